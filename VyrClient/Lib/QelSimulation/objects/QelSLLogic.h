@@ -250,6 +250,8 @@ bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range
 struct sNPC_TBLDAT;
 // The table record of the NPC with that serial, or null.
 sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
+// An NPC that a wish-item set summons (some set's Djinn NPC); it plays no idle variations.
+bool Logic_IsWishgemNPCActor(unsigned int handle);
 // The trigger ids of an NPC (its record's index) and of a trigger object; 0xFFFFFFFF without one.
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);

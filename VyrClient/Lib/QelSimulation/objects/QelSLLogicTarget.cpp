@@ -1,6 +1,7 @@
 // The rule functions about targets, enemies and reach, trigger ids, and the
 // tutorial's input gate.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "shared/tables/WishgemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -163,6 +164,19 @@ sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle)
     CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
     const auto* attr = sob ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
     return attr ? attr->GetNpcTbl() : nullptr;
+}
+
+bool Logic_IsWishgemNPCActor(unsigned int handle)
+{
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(handle);
+    CTableContainer* tables = npc ? API_GetTableContainer() : nullptr;
+    CTable* sets = tables ? tables->GetTable(CTableContainer::TABLE_WISHGEM) : nullptr;
+    if (!sets)
+        return false;
+    for (auto it = sets->Begin(); it != sets->End(); ++it)
+        if (static_cast<const sWISHGEM_TBLDAT*>(it->second)->dwDjinn_NPC_Tblidx == npc->tblidx)
+            return true;
+    return false;
 }
 
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob)

@@ -23,6 +23,13 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "shared/tables/NPCTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "tools/tables/TableWriter.h"
+#include "tools/tables/TableSchema.h"
+#include "tests/support/TempFolder.h"
+#include "shared/tables/TableFileNameList.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
@@ -164,6 +171,37 @@ TEST_F(TargetRulesTest, TheNpcRecordComesOnlyFromAnNpcAttribute)
     EXPECT_EQ(Logic_GetNPCDataFromSob(30), &record);
     EXPECT_EQ(Logic_GetNPCDataFromSob(40), nullptr);
     EXPECT_EQ(Logic_GetNPCDataFromSob(99), nullptr);
+}
+
+TEST_F(TargetRulesTest, OnlyAnNpcThatAWishSetSummonsIsAWishNpc)
+{
+    TempFolder folder{"vyr_wishgem_"};
+    vyr_tables::TableData sets{{"Tblidx", "Altar_Group", "Ball_Type", "Djinn_NPC_Tblidx"}, {{"1", "1", "0", "7000"}}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
+        (folder.Path() / "table_wish_gem_data.rdf").string(),
+        vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CWishgemTable"), sets)));
+    CQelBitFlagManager selection;
+    selection.Create(CTableContainer::TABLE_COUNT);
+    selection.Set(CTableContainer::TABLE_WISHGEM);
+    CTableFileNameList names;
+    names.Create();
+    names.SetFileName(CTableContainer::TABLE_WISHGEM, "table_wish_gem_data");
+    CTableContainer tables;
+    const std::string path = folder.Path().string();
+    ASSERT_TRUE(tables.Create(selection, path.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    CTableContainer* saved = g_pTableContainer;
+    g_pTableContainer = &tables;
+    sNPC_TBLDAT djinn{}, merchant{};
+    djinn.tblidx = 7000;
+    merchant.tblidx = 7001;
+    static_cast<CQelSobNpcAttr*>(Make(3, 30)->GetSobAttr())->SetNpcTbl(&djinn);
+    static_cast<CQelSobNpcAttr*>(Make(3, 31)->GetSobAttr())->SetNpcTbl(&merchant);
+    Make(4, 40);
+    EXPECT_TRUE(Logic_IsWishgemNPCActor(30));
+    EXPECT_FALSE(Logic_IsWishgemNPCActor(31));
+    EXPECT_FALSE(Logic_IsWishgemNPCActor(40)) << "a monster";
+    EXPECT_FALSE(Logic_IsWishgemNPCActor(99));
+    g_pTableContainer = saved;
 }
 
 TEST_F(TargetRulesTest, AnItemKnowsTheSlotOfTheBagHoldingIt)

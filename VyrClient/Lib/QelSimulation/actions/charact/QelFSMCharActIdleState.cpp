@@ -161,6 +161,8 @@ void CQelFSMCharActIdleState::SetAnim(std::uint8_t kind)
             proxy->SetBaseAnimation(idle, 1, 0.0f);
         return;
     }
+    if (Logic_IsWishgemNPCActor(m_pActor->GetSerialID()))
+        return;
     unsigned int variation = kind == 1 ? NML_IDLE_01 : NML_IDLE_02;
     if (HasStaff(m_pActor))
         variation += 50;
