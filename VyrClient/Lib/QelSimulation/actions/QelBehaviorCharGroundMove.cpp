@@ -624,7 +624,8 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
         m_byDashPhase = 2;
         SetDashAnimEnd();
     }
-    const float step = Logic_GetDashSpeed(m_pActor) * elapsed;
+    const float speed = Logic_GetDashSpeed(m_pActor);
+    const float step = speed * elapsed;
     auto climb = [&](RwV3d moved) {
         const float ground = SurfaceHeight(moved);
         if (ground > moved.y && ground > dest.y)
@@ -657,7 +658,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
     if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
         RwV3d corrected = next;
         int refused = 0;
-        const int result = Logic_CharacterCollisionEx(m_pActor, &next, Logic_GetDashSpeed(m_pActor), corrected,
+        const int result = Logic_CharacterCollisionEx(m_pActor, &next, speed, corrected,
                                                       refused, elapsed, 0);
         if (result == 1) {
             m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
