@@ -1,6 +1,7 @@
 // The avatar's controller: action-map callbacks, mouse and wheel, the frame
 // step and the messages that reset it.
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/logic/VyrLogicPassive.h"
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
@@ -44,6 +45,11 @@ constexpr float kHeadingThresholdDegrees = 10.0f;
 constexpr float kCameraFollowDegreesPerSecond = 180.0f;
 constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
 constexpr float kPickGroundLimit = 300.0f, kPickObjectLimit = 100.0f;
+constexpr char kMoveMark[] = "GME_Cursor_Ground";
+constexpr float kMoveMarkLife = 3.0f;
+const char* const SOUND_SL_GROUND_PICKING[] = {
+    "Effect\\GENERAL_Picking_Ground.wav", "Effect\\GENERAL_Picking_Ground-01.wav",
+    "Effect\\GENERAL_Picking_Ground-02.wav", "Effect\\GENERAL_Picking_Ground-03.wav"};
 // A click after a drag longer than this (pixels, either way) is no click.
 constexpr int kLeftClickSlack = 19, kRightClickSlack = 9;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
@@ -167,6 +173,7 @@ void CAvatarController::Destroy()
         return;
     if (s_pMovilCtrl == this)
         s_pMovilCtrl = nullptr;
+    DeleteMoveMark();
     CInputHandler* input = CInputHandler::GetInstance();
     input->UnLinkMouseWheel(m_pWheelHandle);
     input->UnLinkMouseDown(m_pMouseDownHandle);
@@ -235,6 +242,13 @@ bool CAvatarController::ActionAllowed(unsigned int action) const
     return !concepts || concepts->IsEnableAction(static_cast<EAvatarAction>(action));
 }
 
+void CAvatarController::Retarget()
+{
+    const unsigned int target = Logic_GetAvatarTargetHandle();
+    if (target != 0xFFFFFFFF)
+        Logic_SobTarget(target, 255);
+}
+
 void CAvatarController::StopAutoRun()
 {
     if (m_bAutoRun)
@@ -295,6 +309,7 @@ int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
         } else {
             CQelSLEventGenerator::KeyboardMove(flags, 0, 0.0f);
         }
+        DeleteMoveMark();
     } else {
         CQelSLEventGenerator::KeyboardMoveStop();
     }
@@ -310,14 +325,15 @@ int CAvatarController::ActionMapKeyboardDashMove(unsigned int direction)
     if (!avatar || !ActionAllowed(E_ACTION_MOVE) || state == 7 || state == 57 || state == 58)
         return 1;
     if (Flying()) {
-        if (direction == 1) {
+        if (direction == 1 && Logic_IsAirDashPossible()) {
             CQelSLEventGenerator::AirDashMove(0, nullptr, 1, 0);
             StopAutoRun();
         }
         return 1;
     }
-    if (direction >= 1 && direction <= 4) {
+    if (direction >= 1 && direction <= 4 && Logic_IsPassiveDashUsePossible()) {
         CQelSLEventGenerator::KeyboardDashMove(direction);
+        Retarget();
         StopAutoRun();
     }
     return 1;
@@ -332,6 +348,8 @@ int CAvatarController::ActionMapAutoRun()
     if (CQelGameCameraManager* camera = Camera())
         avatar->SetAngleY(camera->GetYaw());
     CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    Retarget();
+    DeleteMoveMark();
     if (!m_bAutoRun)
         Logic_SetAutoRun(1);
     m_bAutoRun = 1;
@@ -409,17 +427,19 @@ int CAvatarController::ActionMapSitAndStand(unsigned int down)
 
 int CAvatarController::ActionMapCharging(unsigned int on)
 {
-    if (on && !ActionAllowed(E_ACTION_CHARGING))
+    if (on && (!ActionAllowed(E_ACTION_CHARGING) || !Logic_IsPassiveChargingUsePossible()))
         return 1;
     CQelSLEventGenerator::ActionMapCharging(on ? 1 : 0);
+    Retarget();
     return 1;
 }
 
 int CAvatarController::ActionMapBlocking(unsigned int on)
 {
-    if (on && !ActionAllowed(E_ACTION_CHARGING))
+    if (on && (!ActionAllowed(E_ACTION_CHARGING) || !Logic_IsPassiveBlockingUsePossible()))
         return 1;
     CQelSLEventGenerator::ActionMapBlocking(on ? 1 : 0);
+    Retarget();
     return 1;
 }
 
@@ -534,6 +554,7 @@ int CAvatarController::MouseDownHandler(unsigned long record)
         if (right) {
             m_bRightDown = 1;
             m_bRightDrag = 0;
+            DoubleClickDash(mouse->iPosX, mouse->iPosY);
         } else {
             m_bLeftDown = 1;
             m_bLeftDrag = 0;
@@ -631,6 +652,55 @@ void CAvatarController::PickPLWorld(_SWorldPickInfo& pick)
     StopAutoRun();
     CQelSLEventGenerator::TerrainClick(pick.vPickPos, 0);
     CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
+    if (!m_pMoveMark)
+        if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+            m_pMoveMark = scene->CreateEntity(PLENTITY_EFFECT, kMoveMark, nullptr);
+    if (m_pMoveMark)
+        m_pMoveMark->SetPosition(&pick.vPickPos);
+    m_fMoveMarkTime = 0.0f;
+    Logic_PlayGUISound(SOUND_SL_GROUND_PICKING[std::rand() % 4]);
+}
+
+void CAvatarController::DeleteMoveMark()
+{
+    if (!m_pMoveMark)
+        return;
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->DeleteEntity(m_pMoveMark);
+    m_pMoveMark = nullptr;
+    m_fMoveMarkTime = 0.0f;
+}
+
+// A right double-click dashes to the ground under the cursor: in the air
+// straight ahead when nothing is under it.
+void CAvatarController::DoubleClickDash(int x, int y)
+{
+    CQelSobAvatar* avatar = Avatar();
+    const unsigned int state = AvatarState();
+    if (!avatar || Logic_IsDirectMode(avatar) || Logic_IsVehicleDriver(avatar) || state == 7 || state == 57 ||
+        state == 58 || !ActionAllowed(E_ACTION_MOVE) || !ActionAllowed(E_ACTION_PICK_WORLD) ||
+        !ActionAllowed(E_ACTION_PICK_OBJECT))
+        return;
+    _SWorldPickInfo pick;
+    if (!PickWorld(x, y, pick)) {
+        if (Flying() && Logic_IsAirDashPossible())
+            CQelSLEventGenerator::AirDashMove(0, nullptr, 1, 0);
+        return;
+    }
+    const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD || pick.pPLEntity->GetSerialID() == 0;
+    if (!ground)
+        return;
+    if (Flying()) {
+        if (Logic_IsAirDashPossible())
+            CQelSLEventGenerator::AirDashMove(1, &pick.vPickPos, 1, 0);
+        return;
+    }
+    if (!Logic_IsPassiveDashUsePossible())
+        return;
+    StopAutoRun();
+    DeleteMoveMark();
+    CQelSLEventGenerator::MouseDashMove(pick.vPickPos, 0.5f);
+    CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
 }
 
 void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
@@ -644,6 +714,7 @@ void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
     auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
     if (!target)
         return;
+    DeleteMoveMark();
     if (target->GetClassID() == kVehicleClass)
         if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
             target = driver;
@@ -827,6 +898,8 @@ void CAvatarController::Update(float elapsed)
 {
     if (!m_bCreated)
         return;
+    if (m_pMoveMark && (m_fMoveMarkTime += elapsed) > kMoveMarkLife)
+        DeleteMoveMark();
     UpdateHeading(elapsed);
     if (m_bAirPitching && Flying())
         if (CQelSobAvatar* avatar = Avatar())

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CQelPLEntity;
 class CQelSobActor;
 struct _SWorldPickInfo;
 
@@ -70,6 +71,10 @@ private:
     // What lies under the screen point within the ground and object limits; false for nothing.
     bool PickWorld(int x, int y, _SWorldPickInfo& pick) const;
     void StopAutoRun();
+    // The target is selected again, so that its marks follow the new action.
+    void Retarget();
+    void DeleteMoveMark();
+    void DoubleClickDash(int x, int y);
     void SendHeading();
     void MoveStopIfFlying();
     void UpdateHeading(float elapsed);
@@ -101,6 +106,9 @@ private:
     std::uint8_t m_bAirPitching = 0, m_bPitchUp = 0;
     std::uint8_t m_bSwallowWheel = 0;
     std::int32_t m_iCursorX = 0, m_iCursorY = 0;
+    // The mark on the clicked ground, for a few seconds.
+    CQelPLEntity* m_pMoveMark = nullptr;
+    float m_fMoveMarkTime = 0.0f;
 
     void* m_pWheelHandle = nullptr;
     void* m_pMouseDownHandle = nullptr;

@@ -106,13 +106,19 @@ int CQelBehaviorCharAirMove::UpdatePositionMove(SMoveStuff& move, RwV3d& positio
 }
 
 // One flight step at the speed: a fall when blocked, a landing when the ground comes up to it.
-int CQelBehaviorCharAirMove::UpdateAir(SMoveStuff& move, float elapsed, float speed)
+int CQelBehaviorCharAirMove::UpdateAir(SMoveStuff& move, float elapsed, float speed, bool reportLanding)
 {
     RwV3d pos = m_pActor->GetPosition();
     int fell = UpdatePositionMove(move, pos, elapsed, speed);
     if (!fell) {
         m_fStandHeight = StandHeight(pos);
         if (pos.y <= m_fStandHeight) {
+            if (reportLanding) {
+                _SWorldHeightStuff ground;
+                Logic_GetWorldHeight(&pos, ground, nullptr);
+                RWS_WARNING(false, "Air fly landed: height " << pos.y << ", ground " << ground.fTerrainHeight
+                                                             << ", water " << ground.fWaterHeight);
+            }
             pos.y = m_fStandHeight;
             StartFall(move, m_fStandHeight);
             fell = 1;
@@ -120,6 +126,21 @@ int CQelBehaviorCharAirMove::UpdateAir(SMoveStuff& move, float elapsed, float sp
     }
     m_pActor->SetPosition(&pos);
     return fell;
+}
+
+int CQelBehaviorCharAirMove::UpdateAirFly(SMoveStuff& move, float elapsed)
+{
+    return UpdateAir(move, elapsed, Logic_GetFrontFlySpeed(m_pActor), true);
+}
+
+int CQelBehaviorCharAirMove::UpdateAirDash(SMoveStuff& move, float elapsed)
+{
+    return UpdateAir(move, elapsed, Logic_GetFlyDashSpeed(m_pActor), false);
+}
+
+int CQelBehaviorCharAirMove::UpdateAirAccel(SMoveStuff& move, float elapsed)
+{
+    return UpdateAir(move, elapsed, Logic_GetFlyAccelSpeed(m_pActor), false);
 }
 
 void CQelBehaviorCharAirMove::Update(float elapsed)
@@ -130,7 +151,7 @@ void CQelBehaviorCharAirMove::Update(float elapsed)
     SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     int fell = 0;
     switch (move.byPace) {
-    case QEL_MOVE_PACE_AIR_ACCEL: fell = UpdateAir(move, dt, Logic_GetFlyAccelSpeed(m_pActor)); break;
+    case QEL_MOVE_PACE_AIR_ACCEL: fell = UpdateAirAccel(move, dt); break;
     case QEL_MOVE_PACE_AIR_DASH:
         if (move.byType == QEL_MOVE_TYPE_AIR_JUMP) {
             RwV3d pos = m_pActor->GetPosition();
@@ -139,10 +160,10 @@ void CQelBehaviorCharAirMove::Update(float elapsed)
                 m_fStandHeight = StandHeight(pos);
             m_pActor->SetPosition(&pos);
         } else {
-            fell = UpdateAir(move, dt, Logic_GetFlyDashSpeed(m_pActor));
+            fell = UpdateAirDash(move, dt);
         }
         break;
-    case QEL_MOVE_PACE_FLY: fell = UpdateAir(move, dt, Logic_GetFrontFlySpeed(m_pActor)); break;
+    case QEL_MOVE_PACE_FLY: fell = UpdateAirFly(move, dt); break;
     default: break;
     }
     if (m_pAirEffect)

@@ -34,7 +34,12 @@ public:
     const RwV3d& GetAirEffectOffset() const { return m_vAirEffectOffset; }
 
 private:
-    int UpdateAir(SMoveStuff& move, float elapsed, float speed);
+    // Keyboard flight, the flying dash and the flying acceleration: one step
+    // each at its own speed; true when a fall began.
+    int UpdateAirFly(SMoveStuff& move, float elapsed);
+    int UpdateAirDash(SMoveStuff& move, float elapsed);
+    int UpdateAirAccel(SMoveStuff& move, float elapsed);
+    int UpdateAir(SMoveStuff& move, float elapsed, float speed, bool reportLanding);
     int UpdatePositionMove(SMoveStuff& move, RwV3d& position, float elapsed, float speed);
     void StartFall(SMoveStuff& move, float landingHeight);
     void ReplaceAirEffect(const char* name);

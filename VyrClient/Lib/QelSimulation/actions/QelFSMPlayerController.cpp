@@ -308,23 +308,23 @@ int CQelFSMPlayerController::HandleEvents(RWS::CMsg& msg)
         {&g_EventSobServerUpdateState, &CQelFSMPlayerController::SobServerUpdateStateEventHandler},
         {&g_EventActionMapHalt, &CQelFSMPlayerController::ActionMapHaltEventHandler},
         {&g_EventActionMapSitAndStand, &CQelFSMPlayerController::ActionMapSitAndStandEventHandler},
-        {&g_EventActionMapJump, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapAirJump, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapSkillUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapQZBUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapItemUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapSocialUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapPrivateShopOpen, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventActionMapCharging, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventAirDashMove, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventAirAccelMove, &CQelFSMPlayerController::ActionMapLockedEventHandler},
-        {&g_EventInputChangeHeading, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapJump, &CQelFSMPlayerController::ActionMapJumpEventHandler},
+        {&g_EventActionMapAirJump, &CQelFSMPlayerController::ActionMapAirJumpEventHandler},
+        {&g_EventActionMapSkillUse, &CQelFSMPlayerController::ActionMapSkillUseEventHandler},
+        {&g_EventActionMapQZBUse, &CQelFSMPlayerController::ActionMapQZBUseEventHandler},
+        {&g_EventActionMapItemUse, &CQelFSMPlayerController::ActionMapItemUseEventHandler},
+        {&g_EventActionMapSocialUse, &CQelFSMPlayerController::ActionMapSocialUseEventHandler},
+        {&g_EventActionMapPrivateShopOpen, &CQelFSMPlayerController::ActionMapPrivateShopOpenEventHandler},
+        {&g_EventActionMapCharging, &CQelFSMPlayerController::ActionMapChargingEventHandler},
+        {&g_EventAirDashMove, &CQelFSMPlayerController::AirDashMoveEventHandler},
+        {&g_EventAirAccelMove, &CQelFSMPlayerController::AirAccelMoveEventHandler},
+        {&g_EventInputChangeHeading, &CQelFSMPlayerController::InputChangeHeadingEventHandler},
         {&g_EventActionMapAutoFollow, &CQelFSMPlayerController::ActionMapAutoFollowEventHandler},
         {&g_EventTerrainClick, &CQelFSMPlayerController::TerrainClickEventHandler},
         {&g_EventKeyboardMove, &CQelFSMPlayerController::KeyboardMoveEventHandler},
         {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::KeyboardMoveStopEventHandler},
-        {&g_EventMouseDashMove, &CQelFSMPlayerController::DashMoveEventHandler},
-        {&g_EventKeyboardDashMove, &CQelFSMPlayerController::DashMoveEventHandler},
+        {&g_EventMouseDashMove, &CQelFSMPlayerController::MouseDashMoveEventHandler},
+        {&g_EventKeyboardDashMove, &CQelFSMPlayerController::KeyboardDashMoveEventHandler},
         {&g_EventSobTargetSelect, &CQelFSMPlayerController::SobTargetSelectEventHandler},
         {&g_EventSobAttackSelect, &CQelFSMPlayerController::SobAttackSelectEventHandler},
         {&g_EventSobSendAttackEnd, &CQelFSMPlayerController::SobSendAttackEndHandler},
@@ -363,10 +363,65 @@ int CQelFSMPlayerController::ActionMapSitAndStandEventHandler(RWS::CMsg&)
     return FSM_RESULT_PASS;
 }
 
-int CQelFSMPlayerController::ActionMapLockedEventHandler(RWS::CMsg&)
+int CQelFSMPlayerController::BlockWhileLocked()
 {
     m_pCommandAI.reset();
     return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::ActionMapJumpEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapAirJumpEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapSkillUseEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapQZBUseEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapItemUseEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapSocialUseEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapPrivateShopOpenEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::ActionMapChargingEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::AirDashMoveEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::AirAccelMoveEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
+}
+
+int CQelFSMPlayerController::InputChangeHeadingEventHandler(RWS::CMsg&)
+{
+    return BlockWhileLocked();
 }
 
 int CQelFSMPlayerController::ActionMapAutoFollowEventHandler(RWS::CMsg& msg)
@@ -407,11 +462,21 @@ int CQelFSMPlayerController::KeyboardMoveStopEventHandler(RWS::CMsg&)
     return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
 }
 
-int CQelFSMPlayerController::DashMoveEventHandler(RWS::CMsg&)
+int CQelFSMPlayerController::DashMoveEventHandler()
 {
     m_pCommandAI.reset();
     FightingOff();
     return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::MouseDashMoveEventHandler(RWS::CMsg&)
+{
+    return DashMoveEventHandler();
+}
+
+int CQelFSMPlayerController::KeyboardDashMoveEventHandler(RWS::CMsg&)
+{
+    return DashMoveEventHandler();
 }
 
 int CQelFSMPlayerController::SobTargetSelectEventHandler(RWS::CMsg&)

@@ -86,16 +86,31 @@ protected:
     virtual int SobServerUpdateStateEventHandler(RWS::CMsg& msg);
     virtual int ActionMapHaltEventHandler(RWS::CMsg& msg);
     virtual int ActionMapSitAndStandEventHandler(RWS::CMsg& msg);
-    virtual int ActionMapLockedEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapJumpEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapAirJumpEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapSkillUseEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapQZBUseEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapItemUseEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapSocialUseEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapPrivateShopOpenEventHandler(RWS::CMsg& msg);
+    virtual int ActionMapChargingEventHandler(RWS::CMsg& msg);
+    virtual int AirDashMoveEventHandler(RWS::CMsg& msg);
+    virtual int AirAccelMoveEventHandler(RWS::CMsg& msg);
+    virtual int InputChangeHeadingEventHandler(RWS::CMsg& msg);
     virtual int ActionMapAutoFollowEventHandler(RWS::CMsg& msg);
     virtual int TerrainClickEventHandler(RWS::CMsg& msg);
     virtual int KeyboardMoveEventHandler(RWS::CMsg& msg);
     virtual int KeyboardMoveStopEventHandler(RWS::CMsg& msg);
-    virtual int DashMoveEventHandler(RWS::CMsg& msg);
+    virtual int MouseDashMoveEventHandler(RWS::CMsg& msg);
+    virtual int KeyboardDashMoveEventHandler(RWS::CMsg& msg);
     virtual int SobTargetSelectEventHandler(RWS::CMsg& msg);
     virtual int SobAttackSelectEventHandler(RWS::CMsg& msg);
     virtual int SobSendAttackEndHandler(RWS::CMsg& msg);
     virtual int SobFaintingEventHandler(RWS::CMsg& msg);
+
+    // The common pre-check: the command AI goes, and a locked input is blocked.
+    int BlockWhileLocked();
+    int DashMoveEventHandler();
 
     virtual void NotifyOldUpdateStateProc(std::uint32_t oldId, std::uint32_t newId);
     virtual void NotifyNextUpdateStateProc(std::uint32_t oldId, std::uint32_t newId);

@@ -81,6 +81,9 @@ constexpr std::size_t VYR_MAX_COUNT_QUICK_SLOT = 48;
 constexpr std::size_t VYR_QUICK_SLOT_SIZE = 10;
 constexpr std::size_t VYR_WAR_FOG_FLAG_SIZE = 10;
 constexpr std::size_t VYR_TITLE_FLAG_SIZE = 64;
+// The registered portals in their order, an empty entry 255.
+constexpr std::size_t VYR_MAX_REGISTERED_PORTAL = 100;
+constexpr std::uint8_t kNoPortal = 255;
 // The world record of the world information, kept whole.
 constexpr std::size_t VYR_WORLD_RECORD_SIZE = 24;
 // The dojos shown in the world: a one-byte count of 15-byte records.
@@ -121,7 +124,7 @@ struct _SAvatarInfo {
     std::uint8_t abyMailInfo[3];
     std::uint8_t abyWarFogFlag[VYR_WAR_FOG_FLAG_SIZE];
     std::uint8_t abyTitleFlag[VYR_TITLE_FLAG_SIZE];
-    std::uint8_t abyPortalInfo[4][32];
+    std::uint8_t abyRegisteredPortal[VYR_MAX_REGISTERED_PORTAL];
     std::uint8_t bPassiveAir;
     // Where the world information places the avatar, its world record (and
     // the one before it) and the dojos of that world.

@@ -609,6 +609,7 @@ struct SVyrEventTeleportProposalNfy {
     std::uint32_t uiValue1;
     std::uint32_t uiValue2;
     std::uint8_t byValue;
+    std::uint8_t abyValueTail[3];
     wchar_t awcName[17];
     bool operator==(const SVyrEventTeleportProposalNfy&) const = default;
 };

@@ -453,7 +453,7 @@ std::vector<ClientEventCase> ClientEventQuestRankingAndEventCases()
     // A link of the full 64 units still arrives as a terminated text.
     static wchar_t link[64] = {};
     std::wmemset(link, L'x', 64);
-    static SVyrEventTeleportProposalNfy proposal{1, 2, 3, L"name"};
+    static SVyrEventTeleportProposalNfy proposal{1, 2, 3, {4, 5, 6}, L"name"};
     static SVyrEventTeleportConfirmRes confirm{500, 1, {2, 3}};
     const auto petition = [](std::int32_t type) {
         return ClientEventFields<SVyrEventPetition>([type](const auto& p) { EXPECT_EQ(p.iType, type); });

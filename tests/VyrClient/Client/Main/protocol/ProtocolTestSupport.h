@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 #include "core/SQelEventStageData.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,6 +39,15 @@ inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
     Bytes body(size < 2 ? 2 : size, 0);
     std::memcpy(body.data(), &opcode, sizeof opcode);
     return body;
+}
+
+// Hands a received body to the handler table in a buffer of exactly its
+// size, so that a read past its end is caught.
+inline void DispatchExact(const Bytes& body)
+{
+    std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+    std::memcpy(exact.get(), body.data(), body.size());
+    CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
 }
 
 // A sender that keeps every packet it is handed and answers `accept`.

@@ -1,0 +1,124 @@
+// The passive movement checks: a dash only once it is learned, while the
+// avatar acts freely and can pay for it; charging and blocking only once
+// learned.
+#include "VyrClient/Client/Main/logic/VyrLogicPassive.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kKey = "PRUEBA_CLAVE_DE_TABLAS1";
+constexpr std::uint32_t kAvatar = 10, kDashPassive = 201, kChargePassive = 300;
+
+void Write(const std::filesystem::path& data, const char* file, const char* schema, const vyr_tables::TableData& rows)
+{
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / file).string(),
+                                                        *vyr_tables::FindTableSchema(schema), rows, kKey));
+}
+
+class PassiveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path data = tmp.Path() / "data";
+        std::filesystem::create_directories(data);
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+        Write(data, "table_system_effect_data", "CSystemEffectTable",
+              {{"Tblidx", "Name"}, {{"10", "PASSIVE_DASH"}, {"12", "PASSIVE_CHARGE"}}});
+        // The dash costs 5 LP and 6 EP.
+        Write(data, "table_skill_data", "CSkillTable",
+              {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Skill_Effect_1", "Skill_Effect_2",
+                "Require_LP", "Require_EP", "Next_Skill_Tblidx"},
+               {{"201", "1", "2", "2", "10", "4294967295", "5", "6", "4294967295"},
+                {"300", "1", "2", "2", "12", "4294967295", "0", "0", "4294967295"}}});
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+        _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info.uiSerialID = kAvatar;
+        info.sCharPf.dwCurLP = info.sCharPf.dwMaxLP = 100;
+        info.sCharPf.dwCurEP = info.sCharPf.dwMaxEP = 50;
+        info.sCharState.sCharStateBase.byStateID = 2;
+        info.sCharState.sCharStateBase.sAspectState[0] = 255;
+        sCHARSTATE state = info.sCharState;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+        SQelEventSobStateTransition toIdle{kAvatar, CHARACT_STATE_IDLE};
+        RWS::CMsg msg(g_EventSobStateTransition, &toIdle);
+        avatar->GetFSMLayer()->HandleEvents(msg);
+        avatar->GetFSMLayer()->Update(0.0f);
+    }
+    void TearDown() override
+    {
+        API_SLTerminate();
+        RWS::CEventHandler::Close();
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+    }
+    CQelSobLifeAttr* Life() { return dynamic_cast<CQelSobLifeAttr*>(avatar->GetSobAttr()); }
+
+    TempFolder tmp{"vyr_passive_", TempFolder::Stay};
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(PassiveTest, ADashNeedsItsPassiveAFreeAvatarAndItsLifeAndEnergy)
+{
+    sltest::Recorder messages({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    messages.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
+    ASSERT_NE(Life(), nullptr);
+    Life()->m_uiLp = 100;
+    Life()->m_uiEp = 50;
+
+    EXPECT_EQ(Logic_IsPassiveDashUsePossible(), 0u) << "not learned";
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 0, kDashPassive);
+    EXPECT_NE(Logic_IsPassiveDashUsePossible(), 0u);
+    EXPECT_TRUE(keys.empty());
+
+    Life()->m_uiLp = 4;
+    EXPECT_EQ(Logic_IsPassiveDashUsePossible(), 0u);
+    Life()->m_uiLp = 100;
+    Life()->m_uiEp = 5;
+    EXPECT_EQ(Logic_IsPassiveDashUsePossible(), 0u);
+    EXPECT_EQ(keys, (std::vector<std::string>{"GAME_SKILL_NOT_ENOUGH_LP", "GAME_SKILL_NOT_ENOUGH_EP"}));
+
+    // Riding a vehicle (aspect 5), no dash and no word of why.
+    Life()->m_uiEp = 50;
+    sCHARSTATE_BASE riding = *avatar->GetServerFullState();
+    riding.sAspectState[0] = 5;
+    avatar->SetServerFullState(riding);
+    EXPECT_EQ(Logic_IsPassiveDashUsePossible(), 0u);
+    EXPECT_EQ(keys.size(), 2u);
+}
+
+TEST_F(PassiveTest, ChargingAndBlockingNeedTheirOwnPassives)
+{
+    EXPECT_FALSE(Logic_IsPassiveChargingUsePossible());
+    EXPECT_FALSE(Logic_IsPassiveBlockingUsePossible());
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 0, kChargePassive);
+    EXPECT_TRUE(Logic_IsPassiveChargingUsePossible());
+    EXPECT_FALSE(Logic_IsPassiveBlockingUsePossible());
+    EXPECT_TRUE(Logic_IsAirDashPossible());
+}
+
+} // namespace
