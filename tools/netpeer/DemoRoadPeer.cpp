@@ -44,6 +44,12 @@ constexpr std::uint32_t kDemoAvatar = 0x42;
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
+// Another player twelve units ahead of the avatar, facing it; when the
+// avatar first turns it walks four units off to the other side, and it
+// leaves with the fallen monster.
+constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
+constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
+constexpr int kChangeHeading = 4028;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
@@ -260,7 +266,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (opcode == 4025)
             return {CharUpdateState({.handle = kDemoAvatar}),
-                    PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
+                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
                     MonsterCreate(kDemoMonster, 1, 4.0f)};
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
@@ -287,10 +293,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(2.6, CharUpdateLevel(kDemoAvatar, 12, 12, 1000));
             Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
             Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
+            Schedule(8.6, ObjectDestroy(kDemoPlayer.handle));
             Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
             Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
             Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
         }
+        if (opcode == kChangeHeading && body.size() == 8 && !m_bPlayerWalked.exchange(true))
+            return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)
             m_bRiding = true;

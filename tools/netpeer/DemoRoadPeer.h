@@ -69,6 +69,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
     std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
+    std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended
     std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way

@@ -86,6 +86,8 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
 {
     constexpr std::size_t kRecord = 26;
     Bytes b = WithOpcode(5005, 51);
+    // The avatar appears at the origin, facing north.
+    PutF32(b, 14 + 8, 1.0f);
     PutU32(b, kRecord + 4, worldTblidx);
     b[kRecord + 12] = ruleType;
     PutU32(b, kRecord + 13, ruleIndex);
@@ -165,6 +167,19 @@ Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
     Bytes b = WithOpcode(5134, 6 + kStateBase + detailBytes);
     PutU32(b, 2, at.handle);
     PutState(b, 6, at);
+    return b;
+}
+
+Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3])
+{
+    constexpr std::size_t kDetail = 6 + kStateBase;
+    ObjectPlacement moving = from;
+    moving.state = 8;
+    Bytes b = CharUpdateState(moving, 28);
+    b[kDetail] = 1;
+    b[kDetail + 15] = 1;
+    for (int i = 0; i < 3; ++i)
+        PutF32(b, kDetail + 16 + 4 * i, to[i]);
     return b;
 }
 

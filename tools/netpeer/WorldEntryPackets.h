@@ -74,6 +74,9 @@ Bytes ObjectDestroy(std::uint32_t handle);
 // GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.
 // `detailBytes` follow the state's common part (fainting has one).
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);
+// A destination move (state 8) from where the object stands to `to`, at
+// run pace: pace 1 at detail byte 0, the node count at 15, the node at 16.
+Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3]);
 // GU_CHAR_ACTION_ATTACK 5060 (53 bytes): attacker, u32 target at 6, u32 sync
 // id at 10, u8 at 14 (bit 0 chained, bits 1-7 result), u32 damage at 15, u8
 // sequence at 19, f32 reflected at 20, u8 guard kind at 24, the LP and EP

@@ -1,6 +1,7 @@
 // The scripted user's steps, run frame by frame from the SDL iteration.
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
@@ -66,13 +67,13 @@ SDL_WindowID Ventana()
     return id;
 }
 
-void PonerRaton(Uint32 tipo, float x, float y)
+void PonerRaton(Uint32 tipo, float x, float y, Uint8 boton = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
     e.type = tipo;
     e.button.timestamp = SDL_GetTicksNS();
     e.button.windowID = Ventana();
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = boton;
     e.button.down = tipo == SDL_EVENT_MOUSE_BUTTON_DOWN;
     e.button.clicks = 1;
     e.button.x = x;
@@ -154,6 +155,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                            n <= CQelSkillContainer::kSkillSlots) ||
                           (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
                            Entero(args[3], &n)) ||
+                          (paso.orden == "arrastrar" && args.size() == 5 &&
+                           (args[0] == "izquierdo" || args[0] == "derecho") && Entero(args[1], &n) &&
+                           Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
                           (paso.orden == "saltar" && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
@@ -233,6 +237,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
     }
     if (paso.orden == "clic")
         return Clic(paso);
+    if (paso.orden == "arrastrar")
+        return Arrastrar(paso);
     if (paso.orden == "pausa") {
         int ms = 0;
         Entero(paso.resto, &ms);
@@ -385,6 +391,37 @@ bool CVyrGuionUsuario::Clic(const SPaso& paso)
     PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, m_fSoltarX, m_fSoltarY);
     m_bSoltarPendiente = true;
     return false;
+}
+
+// A drag with either button: pressed at the first point, moved a step a
+// frame to the second, released there.
+bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
+{
+    constexpr int kPasos = 10;
+    const std::vector<std::string> args = Palabras(paso.resto);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Entero(args[1], &x0);
+    Entero(args[2], &y0);
+    Entero(args[3], &x1);
+    Entero(args[4], &y1);
+    const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    const int i = m_iArrastre++;
+    if (i == 0) {
+        SDL_Log("VYR guion %s:%d arrastrar %s", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
+        PonerMovimiento(static_cast<float>(x0), static_cast<float>(y0));
+        PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), boton);
+        return false;
+    }
+    const float t = static_cast<float>(std::min(i, kPasos)) / kPasos;
+    const float x = static_cast<float>(x0) + t * static_cast<float>(x1 - x0);
+    const float y = static_cast<float>(y0) + t * static_cast<float>(y1 - y0);
+    if (i <= kPasos) {
+        PonerMovimiento(x, y);
+        return false;
+    }
+    PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
+    m_iArrastre = 0;
+    return true;
 }
 
 bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const

@@ -67,6 +67,7 @@ private:
     bool Habilidad(const SPaso& paso);
     bool Mover(const SPaso& paso);
     bool Clic(const SPaso& paso);
+    bool Arrastrar(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
     void Fallo(const SPaso& paso, const std::string& razon);
 
@@ -79,6 +80,7 @@ private:
     std::string m_strCaptura;
     bool m_bSoltarPendiente = false;
     float m_fSoltarX = 0, m_fSoltarY = 0;
+    int m_iArrastre = 0;
     bool m_bEsperaAnunciada = false;
 
     bool m_bEscuchando = false;

@@ -26,6 +26,9 @@ namespace {
 constexpr std::uint32_t kIdle = 3;
 constexpr std::uint32_t kFightingIdle = 19;
 constexpr std::uint32_t kAvatarClass = 1;
+// A destination move's detail: its count after the second destination and a
+// byte the client does not read, then the list.
+constexpr std::size_t kDestCountAt = 15, kDestListAt = 16;
 
 // The detail part of a record, read as the server packs it.
 class Detail
@@ -205,7 +208,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     }
     case 8: {
-        const std::uint8_t count = detail.Byte(14);
+        const std::uint8_t count = detail.Byte(kDestCountAt);
         if (count == 0 || count > kMaxPathNodes) {
             const char* why = count == 0 ? "A dest location counter must be one more."
                                          : "A dest location counter must be less equal than "
@@ -216,7 +219,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         }
         RwV3d nodes[kMaxPathNodes];
         for (int i = 0; i < count; ++i)
-            nodes[i] = detail.Vector(15 + 12 * static_cast<std::size_t>(i));
+            nodes[i] = detail.Vector(kDestListAt + 12 * static_cast<std::size_t>(i));
         if (Logic_IsBus(m_pActor))
             CQelSLEventGenerator::SobSecondDestMove(serial, detail.Byte(0), pos, nodes[0],
                                                     detail.Byte(1) == 1 ? detail.Vector(2) : nodes[0], time);
@@ -365,7 +368,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         }
         break;
     case 8: {
-        const std::uint8_t count = detail.Byte(14);
+        const std::uint8_t count = detail.Byte(kDestCountAt);
         if (count == 0) {
             RWS_WARNING(false, "A dest location counter must be one more. ClassID: " << classId);
             next = kIdle;
@@ -389,7 +392,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byPace = detail.Byte(0);
             m.byPathNodeNum = count;
             for (int i = 0; i < count; ++i)
-                m.arrPathNode[i] = detail.Vector(15 + 12 * static_cast<std::size_t>(i));
+                m.arrPathNode[i] = detail.Vector(kDestListAt + 12 * static_cast<std::size_t>(i));
             m.vDest = m.arrPathNode[0];
             m.vSecondDest = detail.Byte(1) == 1 ? detail.Vector(2) : m.vDest;
         }

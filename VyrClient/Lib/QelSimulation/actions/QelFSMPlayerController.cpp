@@ -42,35 +42,6 @@ enum : std::uint8_t {
     kFollowSkill = 2,
 };
 
-enum : std::uint8_t {
-    SRV_SPAWNING = 0,
-    SRV_DESPAWNING = 1,
-    SRV_STANDING = 2,
-    SRV_SITTING = 3,
-    SRV_FAINTING = 4,
-    SRV_LEAVING = 6,
-    SRV_FALLING = 10,
-    SRV_TELEPORTING = 12,
-    SRV_SLIDING = 13,
-    SRV_KNOCKDOWN = 14,
-    SRV_FOCUSING = 15,
-    SRV_CASTING = 16,
-    SRV_KEEPING_EFFECT = 18,
-    SRV_CASTING_ITEM = 19,
-    SRV_STUNNED = 20,
-    SRV_SLEEPING = 21,
-    SRV_PARALYZED = 22,
-    SRV_QZB = 23,
-    SRV_SANDBAG = 24,
-    SRV_CHARGING = 25,
-    SRV_GUARD = 26,
-    SRV_PRIVATESHOP = 27,
-    SRV_DIRECT_PLAY = 28,
-    SRV_OPERATING = 29,
-    SRV_RIDEON = 30,
-    SRV_AIR_DASH_ACCEL = 33,
-};
-
 bool Passed(std::uint32_t result)
 {
     return result == FSM_RESULT_PASS || result == FSM_RESULT_TRANSITION;
@@ -533,74 +504,74 @@ int CQelFSMPlayerController::ServerStateUpdateAnalysis(RWS::CMsg& msg)
     if (m_pActor->GetClassID() == kPlayerControllerAvatarClass)
         if (CQelClock* clock = API_GetGameClock()) {
             const std::uint32_t now = CQelClock::Tick();
-            if (next == SRV_SPAWNING || next == SRV_TELEPORTING)
+            if (next == CHARSTATE_SPAWNING || next == CHARSTATE_TELEPORTING)
                 clock->SetPause_AvatarTime(true, now);
             else if (clock->IsPause())
                 clock->SetPause_AvatarTime(false, now);
         }
 
     switch (next) {
-    case SRV_SPAWNING:
+    case CHARSTATE_SPAWNING:
         if (m_pActor->IsAirMode())
             m_pActor->SetAngleX(0.0f);
         return update->pState->abyCharStateDetail[0] == 1 ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
-    case SRV_DESPAWNING:
-    case SRV_LEAVING:
-    case SRV_KEEPING_EFFECT:
-    case SRV_PARALYZED:
-    case SRV_RIDEON:
-    case SRV_SITTING:
-    case SRV_FAINTING:
-    case SRV_FALLING:
-    case SRV_TELEPORTING:
-    case SRV_KNOCKDOWN:
-    case SRV_FOCUSING:
-    case SRV_CASTING:
-    case SRV_CASTING_ITEM:
-    case SRV_STUNNED:
-    case SRV_SLEEPING:
-    case SRV_QZB:
-    case SRV_SANDBAG:
-    case SRV_PRIVATESHOP:
-    case SRV_DIRECT_PLAY: return FSM_RESULT_PASS;
-    case SRV_GUARD: CQelSLEventGenerator::BlockingNfy(1, 0); return FSM_RESULT_BLOCK;
-    case SRV_OPERATING: {
+    case CHARSTATE_DESPAWNING:
+    case CHARSTATE_LEAVING:
+    case CHARSTATE_KEEPING_EFFECT:
+    case CHARSTATE_PARALYZED:
+    case CHARSTATE_RIDEON:
+    case CHARSTATE_SITTING:
+    case CHARSTATE_FAINTING:
+    case CHARSTATE_FALLING:
+    case CHARSTATE_TELEPORTING:
+    case CHARSTATE_KNOCKDOWN:
+    case CHARSTATE_FOCUSING:
+    case CHARSTATE_CASTING:
+    case CHARSTATE_CASTING_ITEM:
+    case CHARSTATE_STUNNED:
+    case CHARSTATE_SLEEPING:
+    case CHARSTATE_QZB:
+    case CHARSTATE_SANDBAG:
+    case CHARSTATE_PRIVATESHOP:
+    case CHARSTATE_DIRECT_PLAY: return FSM_RESULT_PASS;
+    case CHARSTATE_GUARD: CQelSLEventGenerator::BlockingNfy(1, 0); return FSM_RESULT_BLOCK;
+    case CHARSTATE_OPERATING: {
         std::uint32_t duration = 0;
         std::memcpy(&duration, update->pState->abyCharStateDetail, sizeof duration);
         CQelSLEventGenerator::OperateObjectTimeBar(true, duration);
         return FSM_RESULT_PASS;
     }
-    case SRV_AIR_DASH_ACCEL: {
+    case CHARSTATE_AIR_DASH_ACCEL: {
         const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
-        const bool keeps = previous == SRV_AIR_DASH_ACCEL && move.byPace == QEL_MOVE_PACE_AIR_DASH &&
+        const bool keeps = previous == CHARSTATE_AIR_DASH_ACCEL && move.byPace == QEL_MOVE_PACE_AIR_DASH &&
                            update->pState->abyCharStateDetail[0] == 5;
         return keeps ? FSM_RESULT_PASS : FSM_RESULT_BLOCK;
     }
-    case SRV_STANDING: break;
+    case CHARSTATE_STANDING: break;
     default: return FSM_RESULT_BLOCK;
     }
 
     switch (previous) {
-    case SRV_SITTING: CQelSLEventGenerator::SobSit(m_pActor->GetSerialID(), 0); return FSM_RESULT_BLOCK;
-    case SRV_SLIDING:
-    case SRV_KNOCKDOWN:
-    case SRV_KEEPING_EFFECT:
-    case SRV_STUNNED:
-    case SRV_SLEEPING:
-    case SRV_PARALYZED:
-    case SRV_SANDBAG:
-    case SRV_CHARGING:
-    case SRV_GUARD:
-    case SRV_PRIVATESHOP:
-    case SRV_OPERATING:
+    case CHARSTATE_SITTING: CQelSLEventGenerator::SobSit(m_pActor->GetSerialID(), 0); return FSM_RESULT_BLOCK;
+    case CHARSTATE_SLIDING:
+    case CHARSTATE_KNOCKDOWN:
+    case CHARSTATE_KEEPING_EFFECT:
+    case CHARSTATE_STUNNED:
+    case CHARSTATE_SLEEPING:
+    case CHARSTATE_PARALYZED:
+    case CHARSTATE_SANDBAG:
+    case CHARSTATE_CHARGING:
+    case CHARSTATE_GUARD:
+    case CHARSTATE_PRIVATESHOP:
+    case CHARSTATE_OPERATING:
         CQelSLEventGenerator::SobStanding(m_pActor->GetSerialID(), m_pActor->GetPosition(), m_pActor->GetDirection());
         return FSM_RESULT_BLOCK;
-    case SRV_TELEPORTING:
+    case CHARSTATE_TELEPORTING:
         CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_CREATE);
         return FSM_RESULT_BLOCK;
-    case SRV_DIRECT_PLAY:
-    case SRV_RIDEON: return FSM_RESULT_PASS;
-    case SRV_FALLING:
+    case CHARSTATE_DIRECT_PLAY:
+    case CHARSTATE_RIDEON: return FSM_RESULT_PASS;
+    case CHARSTATE_FALLING:
         if (m_pActor->IsAirMode()) {
             agent->SetAgentFlags(agent->GetAgentFlags() & ~FSMAGENTFLAG_AIR_MODE);
             agent->SetAirMode(0);

@@ -920,12 +920,12 @@ TEST_F(CharStatesTest, AServerDestinationMoveWalksAMonsterToItsPointAndTheServer
     CQelSobActor* monster = Make(2);
     Run(monster, 30, 0.1f);
     ASSERT_EQ(StateId(monster), 3u);
-    // Destination move: pace 1 at byte 0, one node at byte 15 after the count at 14.
-    std::vector<std::uint8_t> detail(27, 0);
+    // Destination move: pace 1 at byte 0, one node at byte 16 after the count at 15.
+    std::vector<std::uint8_t> detail(28, 0);
     detail[0] = 1;
-    detail[14] = 1;
+    detail[15] = 1;
     const float dest[3] = {4.0f, 2.0f, 0.0f};
-    std::memcpy(&detail[15], dest, sizeof dest);
+    std::memcpy(&detail[16], dest, sizeof dest);
     UpdateState(monster, 8, monster->GetPosition(), detail);
     EXPECT_EQ(StateId(monster), 4u) << "moving";
     Run(monster, 40, 0.1f);

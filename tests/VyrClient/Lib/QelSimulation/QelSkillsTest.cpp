@@ -669,10 +669,12 @@ TEST_F(SkillsTest, ASkillActionCarriesOnlyTheResultsThatCameAndACancelForAnyOthe
     EXPECT_EQ(seen.cancels[0].wReason, 513);
     EXPECT_TRUE(seen.keys.empty());
 
-    // In the combo sandbag a success cancels as well.
-    sCHARSTATE_BASE sandbag = *avatar->GetServerFullState();
-    sandbag.byStateID = 37;
-    avatar->SetServerFullState(sandbag);
+    // In the combo sandbag (the client's state) a success cancels as well.
+    SQelEventSobStateTransition toSandbag{kAvatar, CHARACT_STATE_QZBSANDBAG};
+    RWS::CMsg sandbag(g_EventSobStateTransition, &toSandbag);
+    avatar->GetFSMLayer()->HandleEvents(sandbag);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(Logic_GetActorStateId(avatar), unsigned{CHARACT_STATE_QZBSANDBAG});
     PacketHandler_GSCharSkillAction(action.data(), static_cast<int>(action.size()));
     EXPECT_EQ(seen.actions.size(), 1u);
     EXPECT_EQ(seen.cancels.size(), 2u);

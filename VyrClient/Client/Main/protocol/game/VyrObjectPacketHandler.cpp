@@ -44,7 +44,6 @@ namespace vyrobjectpackethandler_detail {
 constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5;
 constexpr std::uint32_t kWorldItemClass = 6, kDynamicObjectClass = 26;
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
-constexpr std::uint8_t kCharStateFainting = 4;
 // sCHARSTATE's position and direction lie at these offsets of the record.
 constexpr std::size_t kStateLoc = 26, kStateDir = 38;
 constexpr std::uint16_t kGameResultOk = 500;
@@ -292,7 +291,7 @@ void PacketHandler_GSCharUpdateState(void* data, int length)
         return;
     }
     const std::uint32_t classId = sob->GetClassID();
-    if (state->record.sCharStateBase.byStateID == kCharStateFainting && classId != kAvatarClass &&
+    if (state->record.sCharStateBase.byStateID == CHARSTATE_FAINTING && classId != kAvatarClass &&
         classId != kPlayerClass && handle == Logic_GetAvatarTargetHandle())
         Logic_SobTarget(kNoHandle, 255);
     CQelSLEventGenerator::SobServerUpdateState(handle, &state->record);

@@ -38,7 +38,8 @@
 namespace vyrskillpackethandler_detail {
 
 constexpr std::uint16_t kOk = 500;
-constexpr std::uint8_t kComboSandbagState = 37;
+// The client's combo sandbag state, in which a skill's action is not played.
+constexpr std::uint32_t kComboSandbagState = 37;
 constexpr std::uint32_t kAttackerColor = 0xEABF94, kRecoveryColor = 0x50FAAC, kDefenderColor = 0x7C6AF3;
 constexpr std::uint8_t kCombatText = 7, kAbsorbText = 10;
 constexpr std::uint8_t kSourceSkill = 0, kSourceItem = 1;
@@ -183,7 +184,7 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
         CQelSLEventGenerator::SobSkillCancel(caster, result);
         return;
     }
-    if (avatar->GetServerFullState()->byStateID == sk::kComboSandbagState) {
+    if (Logic_GetActorStateId(avatar) == sk::kComboSandbagState) {
         CQelSLEventGenerator::SobSkillCancel(caster, result);
         return;
     }

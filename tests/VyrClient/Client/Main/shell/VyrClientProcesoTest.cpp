@@ -856,6 +856,26 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     };
     EXPECT_GT(camisa(440, 200, 585, 355), 50) << "the other player's shirt";
     EXPECT_GT(camisa(280, 290, 350, 430), 50) << "the monster's shirt";
+    // The right drags turn the camera and the avatar and back: the server hears
+    // the turned heading, 10 degrees off north, and the other player walks four
+    // units off to the right of the screen.
+    const std::vector<vyr::netpeer::Bytes> headings = peer.GameBodies(4028);
+    ASSERT_GE(headings.size(), 1u);
+    bool turned = false;
+    for (const auto& body : headings) {
+        ASSERT_EQ(body.size(), 8u);
+        std::int16_t packed[3];
+        std::memcpy(packed, body.data() + 2, sizeof packed);
+        turned = turned || std::abs(std::abs(packed[0]) - 1736) < 30;
+    }
+    EXPECT_TRUE(turned) << "a heading 10 degrees off north";
+    const ProcesoPng movido(dir + "/captura_otro_movido.png");
+    ASSERT_EQ(movido.w, 1024) << "captura_otro_movido.png";
+    const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
+        return std::max(movido.Cerca(x0, y0, x1, y1, look.top, 40), movido.Cerca(x0, y0, x1, y1, sombra, 40));
+    };
+    EXPECT_LT(camisaMovida(440, 200, 585, 355), 20) << "the other player has left the middle";
+    EXPECT_GT(camisaMovida(700, 250, 850, 400), 50) << "and stands to the right";
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
