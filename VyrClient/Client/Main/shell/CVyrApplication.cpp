@@ -60,6 +60,7 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/CWorkTreadMgr.h"
 #include "network/QelClientNet.h"
@@ -692,6 +693,8 @@ bool CVyrApplication::Update(float, float elapsedTime)
         }
         if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
             locks->Update(dt);
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->Update(dt);
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }

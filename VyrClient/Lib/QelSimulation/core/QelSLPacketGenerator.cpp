@@ -231,8 +231,15 @@ bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d 
 bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
                                                std::uint8_t actorByte)
 {
+    SLastFollow& last = m_LastFollow;
+    if (last.time >= 0.0f && m_fTime - last.time < kFollowRepeatInterval && last.target == target &&
+        last.range == range && last.reason == reason && last.actorByte == actorByte)
+        return true;
     CQelPacketBody body(4036, 16);
-    return Send(body.Put(6, actorByte).Put(7, target).Put(11, range).Put(15, reason));
+    if (!Send(body.Put(6, actorByte).Put(7, target).Put(11, range).Put(15, reason)))
+        return false;
+    last = {target, range, reason, actorByte, m_fTime};
+    return true;
 }
 
 bool CQelSLPacketGenerator::SendLoadingCompleteNfy()

@@ -33,7 +33,12 @@ public:
     bool SendChangeHeading(RwV3d dir);
     bool SendChangePosition(RwV3d loc, RwV3d dir);
     bool SendChangeDirectionFloating(std::uint8_t key, RwV3d dir);
+    // The same chase asked for again within kFollowRepeatInterval is already
+    // the server's: it is not sent again, and counts as sent.
     bool SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason, std::uint8_t actorByte);
+    static constexpr float kFollowRepeatInterval = 0.5f;
+    // The frame's time, for the requests that may not repeat too soon.
+    void Update(float elapsedSeconds) { m_fTime += elapsedSeconds; }
     bool SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key);
     bool SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir);
     bool SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key);
@@ -131,4 +136,11 @@ private:
                                   bool flat);
 
     CQelPacketLockManager* m_pLocks;
+    float m_fTime = 0.0f;
+    struct SLastFollow {
+        std::uint32_t target = 0xFFFFFFFF;
+        float range = 0.0f;
+        std::uint8_t reason = 0, actorByte = 0;
+        float time = -1.0f;
+    } m_LastFollow;
 };

@@ -16,6 +16,7 @@
 #include "shared/rules/QelCompress.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <stb_image_write.h>
@@ -25,6 +26,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
 
 namespace {
+
+constexpr std::uint32_t kFightingPoseState = 19;
 
 std::uint16_t Opcode(const std::vector<std::uint8_t>& packet)
 {
@@ -240,6 +243,41 @@ TEST_F(PlayerControllerTest, TheAttackBeginsWithinReachAndEndsOnlyWellBeyondIt)
     sync.Update(avatar, 0.5f);
     EXPECT_FALSE(sync.IsAttacking());
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4011, 4012}));
+    Logic_LinkEnemyTargetRule(nullptr);
+    monster->Destroy();
+}
+
+// Standing to fight, a target that steps beyond reach + 0.1 is chased: one
+// request, though the check, the controller and the chase state each ask for
+// it; within reach + 0.1 nothing is asked; a chase half a second later is asked again.
+TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
+    CQelSobActor* monster = Make(2, {start.x, start.y, start.z + 1.0f});
+    avatar->GetBehaviorData()->sCtrlStuff.hTargetSerialId = monster->GetSerialID();
+    const float range = Logic_GetAttackRange(avatar, monster->GetSerialID());
+    avatar->GetCharActAgent()->SetFightingMode(1);
+    controller->NotifyUpdateChangeState(CHARACT_STATE_FIGHTING, kFightingPoseState);
+    ASSERT_TRUE(controller->IsRangeCheck());
+    sender.packets.clear();
+    auto place = [&](float distance) {
+        const RwV3d at{start.x, start.y, start.z + distance};
+        monster->SetPosition(&at);
+    };
+    place(range + 0.05f);
+    controller->Update(0.1f);
+    const auto chases = [&] {
+        const std::vector<std::uint16_t> all = Opcodes();
+        return std::count(all.begin(), all.end(), std::uint16_t{4036});
+    };
+    EXPECT_EQ(chases(), 0) << "within reach + 0.1";
+    place(range + 0.5f);
+    controller->Update(0.1f);
+    controller->NotifyUpdateChangeState(kFightingPoseState, CHARACT_STATE_FIGHTINGFOLLOW);
+    EXPECT_EQ(chases(), 1) << "one chase";
+    generator.Update(CQelSLPacketGenerator::kFollowRepeatInterval);
+    controller->NotifyUpdateChangeState(kFightingPoseState, CHARACT_STATE_FIGHTINGFOLLOW);
+    EXPECT_EQ(chases(), 2) << "asked again later";
     Logic_LinkEnemyTargetRule(nullptr);
     monster->Destroy();
 }
