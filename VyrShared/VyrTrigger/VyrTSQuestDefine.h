@@ -2,6 +2,8 @@
 // data a quest copies from its action. Server records are packed.
 #pragma once
 
+#include "VyrShared/VyrTrigger/VyrTSDefine.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -128,3 +130,15 @@ struct sQuestMark_Key {
     bool operator==(const sQuestMark_Key& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
 };
 static_assert(sizeof(sQuestMark_Key) == 16);
+
+// One quest that can start or advance at an NPC or object, as the quest
+// agency lists it: a new quest (kind 0), a running one (1) or one whose goal
+// is reached (2); a pending visit carries its two values, else -1.
+struct sQUEST_INFO {
+    sTS_KEY sKey;
+    std::uint8_t bVisitOP = 0;
+    std::int32_t aiVisitValue[2] = {-1, -1};
+    std::int32_t eProgType = 0;
+    std::uint32_t uiTitle = 0xFFFFFFFF;
+    std::int32_t iStartDialog = -1;
+};

@@ -684,6 +684,17 @@ struct SQelEventSobHit {
 static_assert(sizeof(SQelEventSobHit) == 304);
 
 // A monster's move pattern, out of battle: its present unit.
+// A monster noticed the avatar.
+struct SQelEventBotCaution_Nfy {
+    std::uint32_t hSerialId;
+};
+
+// A monster calls for help; the notice's byte picks the call's look.
+struct SQelEventBotHelpMe_Nfy {
+    std::uint32_t hSerialId;
+    std::int32_t bIsRequester;
+};
+
 struct SQelEventSobMovePatternSync {
     std::uint32_t hSerialId;
     std::uint8_t byPatternId;

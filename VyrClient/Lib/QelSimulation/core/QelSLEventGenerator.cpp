@@ -771,6 +771,24 @@ void CQelSLEventGenerator::SobMovePatternSync(std::uint32_t serial, std::uint8_t
     Send(g_EventSobMovePatternSync, payload);
 }
 
+void CQelSLEventGenerator::QuestMark(std::uint32_t serial, std::uint8_t mark, void* questInfo)
+{
+    SQelEventQuestMark payload{serial, mark, questInfo};
+    Send(g_EventQuestMark, payload);
+}
+
+void CQelSLEventGenerator::BotCaution_Nfy(std::uint32_t serial)
+{
+    SQelEventBotCaution_Nfy payload{serial};
+    Send(g_EventBotCaution_Nfy, payload);
+}
+
+void CQelSLEventGenerator::BotHelpMe_Nfy(std::uint32_t serial, std::int32_t flag)
+{
+    SQelEventBotHelpMe_Nfy payload{serial, flag};
+    Send(g_EventBotHelpMe_Nfy, payload);
+}
+
 void CQelSLEventGenerator::ActionMapJump(std::uint32_t moveFlags)
 {
     SQelEventActionMapJump payload{moveFlags};

@@ -335,6 +335,8 @@ public:
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
     static void TSColTriggerObject(std::uint32_t serial);
     static void SobMovePatternSync(std::uint32_t serial, std::uint8_t pattern);
+    static void BotCaution_Nfy(std::uint32_t serial);
+    static void BotHelpMe_Nfy(std::uint32_t serial, std::int32_t flag);
     static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
     static void SobCooling(std::uint32_t serial, std::int32_t start);
     static void SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone, const char* effect);
@@ -365,6 +367,8 @@ public:
     static void RegisterQuestPosMark(const sQuestMark_Key& key, eQMI_TARGET_TYPE type, std::uint32_t world,
                                      std::uint32_t target, float x, float y, float z, std::uint32_t text);
     static void UnregisterQuestPosMark(const sQuestMark_Key& key);
+    // The mark over an NPC or object; the quest entry is borrowed, null for none.
+    static void QuestMark(std::uint32_t serial, std::uint8_t mark, void* questInfo);
     static void TSBindStone();
     static void TSTeleport();
     static void EventPartySelectState(std::uint32_t serial, std::uint8_t state);

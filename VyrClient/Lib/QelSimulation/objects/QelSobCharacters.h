@@ -5,11 +5,13 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 
 class CQelPetSkillContainer;
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CQelSobPlayer : public CQelSobFeelingActor
 {
@@ -52,7 +54,33 @@ class CQelSobNpc : public CQelSobFeelingActor
 public:
     CQelSobNpc();
     int Create() override;
+    void Update(float elapsed) override;
+    void HandleEvents(RWS::CMsg& msg) override;
+    // Off hides a shown mark; either way the next check waits its second.
+    void ActiveQuestMark(int enable);
+    std::uint8_t GetQuestMark() const { return m_byQuestMark; }
+
+    // The mark over an NPC for its quest list: 3 a running quest's goal
+    // reached, 2 a running quest that advances here, 5 or 1 a quest to start
+    // (5 when the avatar is near and the quest names a target), 4 only visits.
+    static std::uint8_t QuestMarkOf(const std::vector<sQUEST_INFO>& list, float avatarDistance,
+                                    const sQUEST_INFO** chosen);
+
+private:
+    void UpdateQuestMark(float elapsed);
+    void QuestMarkByCondition(std::uint64_t condition);
+    void RaiseQuestMark();
+
+    std::uint8_t m_byQuestMark = 0;
+    float m_fQuestMarkTime = 0.0f;
+    std::int32_t m_bQuestMarkCheck = 1;
+    std::int16_t m_sQuestMarkId = -1;
+    sQUEST_INFO m_QuestMarkInfo;
 };
+
+// The server's quest list of a trigger NPC; the quest agency links it.
+using NpcQuestInfoRule = const std::vector<sQUEST_INFO>& (*)(std::uint32_t triggerId);
+void Logic_LinkNpcQuestInfo(NpcQuestInfoRule rule);
 
 class CQelSobMonster : public CQelSobFeelingActor
 {
@@ -60,6 +88,7 @@ class CQelSobMonster : public CQelSobFeelingActor
 public:
     CQelSobMonster();
     int Create() override;
+    void HandleEvents(RWS::CMsg& msg) override;
 };
 
 class CQelSobPet : public CQelSobFeelingActor

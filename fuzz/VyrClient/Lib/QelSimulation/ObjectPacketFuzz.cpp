@@ -1,5 +1,5 @@
 // Arbitrary received bodies through the object, movement, fight, update,
-// skill, buff and item notices, with the layer's globals and object manager alive and the
+// skill, buff, item and travel notices, with the layer's globals and object manager alive and the
 // objects they create kept across bodies, so that later notices find them.
 // The input is a run of bodies, each a 16-bit length and that many bytes,
 // each handed over in a buffer of exactly its size.
@@ -19,6 +19,9 @@ bool Fuzzed(std::uint16_t opcode)
     case 5032: case 5035: case 5053: case 5054: case 5060: case 5122: case 5123: case 5124: case 5125:
     case 5126: case 5127: case 5129: case 5130: case 5132: case 5133: case 5134: case 5135: case 5219:
     case 5220: case 5222: case 5380: case 5381: case 5396: case 5517: case 5565: return true;
+    // Portals, buses, teleport proposals, dynamic objects and monster notices.
+    case 5362: case 5376: case 5377: case 5389: case 5425: case 5426: case 5427: case 5496: case 5497:
+    case 5498: case 5503: case 5522: case 5523: return true;
     // Skills, combo skills and buffs.
     case 5049: case 5061: case 5065: case 5070: case 5071: case 5072: case 5073: case 5074: case 5075:
     case 5077: case 5078: case 5079: case 5080: case 5081: case 5082: case 5084: case 5088: case 5089:

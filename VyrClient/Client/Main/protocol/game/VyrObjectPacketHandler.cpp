@@ -486,3 +486,13 @@ void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int)
     Vyr_UnlockReply(5480);
     RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }
+
+void PacketHandler_GUBotCautionNfy(void* data, int)
+{
+    CQelSLEventGenerator::BotCaution_Nfy(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GUBotHelpMeNfy(void* data, int)
+{
+    CQelSLEventGenerator::BotHelpMe_Nfy(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+}
