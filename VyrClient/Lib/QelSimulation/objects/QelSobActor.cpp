@@ -25,6 +25,7 @@
 #include "shared/text/QelStringConvert.h"
 #include "presentation/core/QelPLEvent.h"
 
+#include <cstring>
 #include <algorithm>
 #include <memory>
 
@@ -591,14 +592,40 @@ int CQelSobPet::Create()
     return 1;
 }
 
+namespace {
+// The owner's handle in the avatar's pet profile and in another's pet brief.
+constexpr std::size_t kProfileOwnerAt = 9, kBriefOwnerAt = 10;
+
+CQelPetBuffer* OwnersPets(std::uint32_t owner)
+{
+    auto* actor = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(owner));
+    return actor ? actor->GetPetBuffer() : nullptr;
+}
+} // namespace
+
 void CQelSobPet::Destroy()
 {
+    if (CQelPetBuffer* pets = OwnersPets(m_hOwnerSerialId))
+        pets->RemovePet(m_hSerialId);
     m_pSkillContainer->Destroy();
     CQelSobFeelingActor::Destroy();
 }
 
 void CQelSobPet::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventSobCreate && msg.pData) {
+        const auto& create = *static_cast<const SQelEventSobPetCreate*>(msg.pData);
+        if (create.uPetData) {
+            std::uint32_t owner = 0xFFFFFFFF;
+            std::memcpy(&owner,
+                        static_cast<const std::uint8_t*>(create.uPetData) +
+                            (create.bOwnerAvatar ? kProfileOwnerAt : kBriefOwnerAt),
+                        sizeof owner);
+            m_hOwnerSerialId = owner;
+            if (CQelPetBuffer* pets = OwnersPets(owner))
+                pets->AddPet(m_hSerialId);
+        }
+    }
     if (msg.Id == g_EventSobCreate || msg.Id == g_EventSobSkillAction)
         m_pSkillContainer->HandleEvents(msg);
     CQelSobFeelingActor::HandleEvents(msg);

@@ -7,8 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "shared/tables/NPCTable.h"
+#include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,33 @@ TEST_F(NpcMonsterTest, AMonsterThatNoticesTheAvatarOrCallsForHelpShowsItAboveIts
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Mob_SOS_01"), 1);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Mob_SOS_02"), 1);
     monster->Destroy();
+}
+
+// A summoned pet joins its owner's five slots while there is room, and frees
+// its slot when it goes.
+TEST_F(NpcMonsterTest, PetsTakeTheirOwnersFreeSlotsAndGiveThemBack)
+{
+    CQelSobActor* owner = Make(2);
+    std::vector<CQelSob*> pets;
+    for (int i = 0; i < 6; ++i) {
+        std::uint8_t brief[41] = {};
+        const std::uint32_t handle = owner->GetSerialID();
+        std::memcpy(brief + 10, &handle, sizeof handle);
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        pets.push_back(CQelSLEventGenerator::SobPetCreate(5, 900 + i, {0, 2, 0}, {0, 0, 1}, 0, brief, &state));
+        ASSERT_NE(pets.back(), nullptr);
+        EXPECT_EQ(pets.back()->GetOwnerID(), owner->GetSerialID());
+    }
+    CQelPetBuffer* buffer = dynamic_cast<CQelSobFeelingActor*>(owner)->GetPetBuffer();
+    for (int slot = 0; slot < CQelPetBuffer::kSlots; ++slot)
+        EXPECT_EQ(buffer->GetPet(slot), 900u + slot);
+    pets[2]->Destroy();
+    EXPECT_EQ(buffer->GetPet(2), 0xFFFFFFFFu);
+    for (CQelSob* pet : pets)
+        if (pet != pets[2])
+            pet->Destroy();
+    owner->Destroy();
 }
 
 } // namespace
