@@ -40,6 +40,7 @@ enum : std::uint8_t {
     kFollowChase = 0,
     kFollowFighting = 1,
     kFollowSkill = 2,
+    kFollowQZB = 3,
 };
 
 bool Passed(std::uint32_t result)
@@ -653,41 +654,77 @@ void CQelFSMPlayerController::NotifyOldUpdateStateProc(std::uint32_t oldId, std:
 
 void CQelFSMPlayerController::NotifyNextUpdateStateProc(std::uint32_t oldId, std::uint32_t newId)
 {
-    CQelSLPacketGenerator* generator = Generator();
     switch (newId) {
-    case CHARACT_STATE_SPAWN: m_pAttackBegin->SetAttacking(0); break;
-    case CHARACT_STATE_IDLE:
-        if (oldId == kFightingPose || oldId == kFightingShrink)
-            FightingOff();
-        else if (oldId == CHARACT_STATE_SITDOWN || oldId == CHARACT_STATE_SIT)
-            SitOff();
-        break;
-    case CHARACT_STATE_FALLING:
-        if (!generator)
-            break;
-        if (m_pActor->IsAirMode()) {
-            generator->SendAirFalling(m_pActor->GetPosition(), m_pActor->GetDirection(), 0);
-        } else {
-            const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
-            generator->SendFalling(1, m_pActor->GetPosition(), m_pActor->GetDirection(),
-                                   key >= 1 && key <= 28 ? key : 1);
-        }
-        break;
-    case CHARACT_STATE_FOLLOW: SendFollow(kFollowChase); break;
-    case CHARACT_STATE_FIGHTINGFOLLOW:
-        FightingOn();
-        SendFollow(kFollowFighting);
-        break;
-    case CHARACT_STATE_HURT: SitOff(); break;
-    case CHARACT_STATE_SKILLFOLLOW: SendFollow(kFollowSkill); break;
-    case CHARACT_STATE_SKILLREADY: SendSkillRequest(); break;
-    case CHARACT_STATE_QZBREADY:
-        if (CQelSLPacketGenerator* qzb = Generator()) {
-            const SQZBStuff& combo = m_pActor->GetBehaviorData()->sQZBStuff;
-            qzb->SendCharQZBReq(combo.hTargetSerialId, combo.bySlot);
-        }
-        break;
+    case CHARACT_STATE_SPAWN: NotifyNextUpdateStateSpawnProc(oldId); break;
+    case CHARACT_STATE_IDLE: NotifyNextUpdateStateIdleProc(oldId); break;
+    case CHARACT_STATE_FALLING: NotifyNextUpdateStateFallingProc(oldId); break;
+    case CHARACT_STATE_FOLLOW: NotifyNextUpdateStateChaseFollowProc(oldId); break;
+    case CHARACT_STATE_FIGHTINGFOLLOW: NotifyNextUpdateStateFightingFollowProc(oldId); break;
+    case CHARACT_STATE_HURT: NotifyNextUpdateStateHurtProc(oldId); break;
+    case CHARACT_STATE_SKILLFOLLOW: NotifyNextUpdateStateSkillFollowProc(oldId); break;
+    case CHARACT_STATE_SKILLREADY: NotifyNextUpdateStateSkillReadyProc(oldId); break;
+    case CHARACT_STATE_QZBREADY: NotifyNextUpdateStateQZBReadyProc(oldId); break;
     default: break;
+    }
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateSpawnProc(std::uint32_t)
+{
+    m_pAttackBegin->SetAttacking(0);
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateIdleProc(std::uint32_t oldId)
+{
+    if (oldId == kFightingPose || oldId == kFightingShrink)
+        FightingOff();
+    else if (oldId == CHARACT_STATE_SITDOWN || oldId == CHARACT_STATE_SIT)
+        SitOff();
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateFallingProc(std::uint32_t)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    if (!generator)
+        return;
+    if (m_pActor->IsAirMode()) {
+        generator->SendAirFalling(m_pActor->GetPosition(), m_pActor->GetDirection(), 0);
+        return;
+    }
+    const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
+    generator->SendFalling(1, m_pActor->GetPosition(), m_pActor->GetDirection(), key >= 1 && key <= 28 ? key : 1);
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateChaseFollowProc(std::uint32_t)
+{
+    SendFollow(kFollowChase);
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateFightingFollowProc(std::uint32_t)
+{
+    FightingOn();
+    SendFollow(kFollowFighting);
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateHurtProc(std::uint32_t)
+{
+    SitOff();
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateSkillFollowProc(std::uint32_t)
+{
+    SendFollow(kFollowSkill);
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateSkillReadyProc(std::uint32_t)
+{
+    SendSkillRequest();
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateQZBReadyProc(std::uint32_t)
+{
+    if (CQelSLPacketGenerator* generator = Generator()) {
+        const SQZBStuff& combo = m_pActor->GetBehaviorData()->sQZBStuff;
+        generator->SendCharQZBReq(combo.hTargetSerialId, combo.bySlot);
     }
 }
 
@@ -723,6 +760,9 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         {&g_EventSobSkillCancel, &CQelFSMPlayerController::NotifySobSkillCancelEventHandler},
         {&g_EventActionMapSkillUse, &CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler},
         {&g_EventActionMapItemUse, &CQelFSMPlayerController::NotifyActionMapItemUseEventHandler},
+        {&g_EventActionMapSocialUse, &CQelFSMPlayerController::NotifyActionMapSocialUseEventHandler},
+        {&g_EventActionMapPrivateShopOpen, &CQelFSMPlayerController::NotifyActionMapPrivateShopOpenEventHandler},
+        {&g_EventActionMapQZBUse, &CQelFSMPlayerController::NotifyActionMapQZBUseEventHandler},
         {&g_EventTerrainClick, &CQelFSMPlayerController::NotifyTerrainClickEventHandler},
         {&g_EventKeyboardMove, &CQelFSMPlayerController::NotifyKeyboardMoveEventHandler},
         {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler},
@@ -863,6 +903,39 @@ void CQelFSMPlayerController::NotifyActionMapItemUseEventHandler(RWS::CMsg& msg,
     if (CQelSLPacketGenerator* generator = Generator())
         generator->SendCharItemUseReq(m_pActor, use->hTargetSerialId, use->byPlace, use->byPos, use->uiExtraValue,
                                       use->byExtraPlace, use->byExtraPos);
+}
+
+void CQelFSMPlayerController::NotifyActionMapSocialUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                   std::uint32_t oldId, std::uint32_t)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    if (oldId != CHARACT_STATE_IDLE)
+        SendMoveStop();
+    FightingOff();
+    const std::uint32_t action = Payload<SQelEventActionMapSocialUse>(msg)->uiTblidx;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharSocialReq(action);
+    CQelSLEventGenerator::SobSocialActionCooling(action);
+}
+
+void CQelFSMPlayerController::NotifyActionMapPrivateShopOpenEventHandler(RWS::CMsg&, std::uint32_t result,
+                                                                         std::uint32_t, std::uint32_t)
+{
+    if (!Passed(result))
+        return;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendPrivateShopCreateReq();
+}
+
+void CQelFSMPlayerController::NotifyActionMapQZBUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                std::uint32_t, std::uint32_t newId)
+{
+    if (!Passed(result) || newId != CHARACT_STATE_QZBFOLLOW || !msg.pData)
+        return;
+    const auto* use = Payload<SQelEventActionMapQZBUse>(msg);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharFollowMove(use->hTargetSerialId, use->fUseRange, kFollowQZB, m_pActor->GetAvatarType());
 }
 
 void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,

@@ -114,9 +114,25 @@ protected:
 
     virtual void NotifyOldUpdateStateProc(std::uint32_t oldId, std::uint32_t newId);
     virtual void NotifyNextUpdateStateProc(std::uint32_t oldId, std::uint32_t newId);
+    // By the new state; the argument is the old one.
+    virtual void NotifyNextUpdateStateSpawnProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateIdleProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateHurtProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateSkillReadyProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateQZBReadyProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateChaseFollowProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateFightingFollowProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateSkillFollowProc(std::uint32_t oldId);
+    virtual void NotifyNextUpdateStateFallingProc(std::uint32_t oldId);
     virtual void NotifyUpdateStateAttackRangeCheck(std::uint32_t oldId, std::uint32_t newId);
 
     // After the state has acted: the message, the state's answer, the states before and after.
+    virtual void NotifyActionMapSocialUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                      std::uint32_t newId);
+    virtual void NotifyActionMapPrivateShopOpenEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                            std::uint32_t newId);
+    virtual void NotifyActionMapQZBUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                   std::uint32_t newId);
     virtual void NotifyActionMapItemUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
                                                     std::uint32_t newId);
     virtual void NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,

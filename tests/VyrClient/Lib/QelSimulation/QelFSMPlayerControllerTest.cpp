@@ -282,6 +282,42 @@ TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
     monster->Destroy();
 }
 
+// Once a state has taken them: a social action stops a walking avatar first,
+// asks for the action and cools its icons; a private shop is asked for; a
+// combo skill out of reach is chased as a combo (reason 3).
+TEST_F(PlayerControllerTest, SocialActionsShopsAndComboChasesAreAskedOnceTheStateTookThem)
+{
+    constexpr std::uint32_t kPass = 1, kBlock = 2;
+    sltest::Recorder cooling({&g_EventSobSocialActionCooling});
+    SQelEventActionMapSocialUse social{7};
+    RWS::CMsg socialMsg(g_EventActionMapSocialUse, &social);
+    controller->NotifyEvents(socialMsg, kPass, CHARACT_STATE_MOVE, CHARACT_STATE_SOCIALACTION);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4026, 4088}));
+    EXPECT_EQ(sender.packets[0][21], 0) << "stopped";
+    EXPECT_EQ(cooling.got.size(), 1u);
+    sender.packets.clear();
+    controller->NotifyEvents(socialMsg, kPass, CHARACT_STATE_IDLE, CHARACT_STATE_SOCIALACTION);
+    controller->NotifyEvents(socialMsg, kBlock, CHARACT_STATE_IDLE, CHARACT_STATE_SOCIALACTION);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4088})) << "standing, nothing to stop; blocked, nothing";
+
+    sender.packets.clear();
+    RWS::CMsg shop(g_EventActionMapPrivateShopOpen, nullptr);
+    controller->NotifyEvents(shop, kPass, CHARACT_STATE_IDLE, CHARACT_STATE_PRIVATESHOP);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4122}));
+
+    sender.packets.clear();
+    SQelEventActionMapQZBUse combo{avatar->GetSerialID(), 0x77, 0x88, 3.5f, 0};
+    RWS::CMsg comboMsg(g_EventActionMapQZBUse, &combo);
+    controller->NotifyEvents(comboMsg, kPass, CHARACT_STATE_IDLE, CHARACT_STATE_QZBREADY);
+    EXPECT_TRUE(sender.packets.empty()) << "in reach: no chase";
+    controller->NotifyEvents(comboMsg, kPass, CHARACT_STATE_IDLE, CHARACT_STATE_QZBFOLLOW);
+    ASSERT_EQ(Opcodes(), (std::vector<std::uint16_t>{4036}));
+    std::uint32_t target = 0;
+    std::memcpy(&target, sender.packets[0].data() + 7, sizeof target);
+    EXPECT_EQ(target, 0x77u);
+    EXPECT_EQ(sender.packets[0][15], 3) << "a combo's chase";
+}
+
 TEST_F(PlayerControllerTest, AJumpOnFlatGroundRisesSixEleventhsOfASecondToItsTopAndTellsTheServerItsTakeOffAndLanding)
 {
     CQelSLEventGenerator::ActionMapJump(0);
