@@ -251,6 +251,8 @@ struct sNPC_TBLDAT;
 // The table record of the NPC with that serial, or null.
 sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
 // An NPC that a wish-item set summons (some set's Djinn NPC); it plays no idle variations.
+// An NPC that a wish set summons (a djinn of the wish-collectible table).
+bool Logic_IsWishgemNPC(unsigned int npcTableId);
 bool Logic_IsWishgemNPCActor(unsigned int handle);
 // The trigger ids of an NPC (its record's index) and of a trigger object; 0xFFFFFFFF without one.
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob);

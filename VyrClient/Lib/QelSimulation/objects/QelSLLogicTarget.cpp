@@ -166,17 +166,22 @@ sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle)
     return attr ? attr->GetNpcTbl() : nullptr;
 }
 
-bool Logic_IsWishgemNPCActor(unsigned int handle)
+bool Logic_IsWishgemNPC(unsigned int npcTableId)
 {
-    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(handle);
-    CTableContainer* tables = npc ? API_GetTableContainer() : nullptr;
+    CTableContainer* tables = API_GetTableContainer();
     CTable* sets = tables ? tables->GetTable(CTableContainer::TABLE_WISHGEM) : nullptr;
     if (!sets)
         return false;
     for (auto it = sets->Begin(); it != sets->End(); ++it)
-        if (static_cast<const sWISHGEM_TBLDAT*>(it->second)->dwDjinn_NPC_Tblidx == npc->tblidx)
+        if (static_cast<const sWISHGEM_TBLDAT*>(it->second)->dwDjinn_NPC_Tblidx == npcTableId)
             return true;
     return false;
+}
+
+bool Logic_IsWishgemNPCActor(unsigned int handle)
+{
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(handle);
+    return npc && Logic_IsWishgemNPC(npc->tblidx);
 }
 
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob)

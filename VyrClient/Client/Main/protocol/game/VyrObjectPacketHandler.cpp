@@ -14,6 +14,11 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/TableContainer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
@@ -137,7 +142,28 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         auto state = StateAt(data, length, 7 + sizeof(sNPC_BRIEF));
         if (!brief || !state)
             return Refused("PacketHandler_GSObjectCreate", handle);
+        // A djinn of the wish collection arrives whole, not in pieces, and the
+        // camera turns to it when it was summoned.
+        auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(
+            CQelWorldConcept::GetInstance() ? CQelWorldConcept::GetInstance()->GetWorldConceptController(WORLD_PLAY_ZRX)
+                                            : nullptr);
+        if (wishes && Logic_IsWishgemNPC(brief->tblidx)) {
+            CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+            const int scheduling = resources->m_bLoadScheduling;
+            resources->m_bLoadScheduling = 0;
+            CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 0,
+                                               0);
+            resources->m_bLoadScheduling = scheduling;
+            if (wishes->IsSummoned())
+                CQelSLEventGenerator::CameraWGM(handle);
+            return;
+        }
         CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 1, 0);
+        // An NPC that offers portals registers the avatar at it.
+        constexpr std::uint32_t kFuncPortal = 0x04;
+        const auto* record = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, brief->tblidx);
+        if (record && (record->dwFunc_Bit_Flag & kFuncPortal))
+            CQelSLEventGenerator::PortalAddReq(handle);
         return;
     }
     case 2: { // a monster

@@ -109,6 +109,12 @@ void FSMEvent_CharActKeyboardMoveStop(CQelSobActor* actor)
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
+void FSMEvent_CharActSobDirectionFloat(CQelSobActor* actor, const SQelEventSobDirectionFloat* floating)
+{
+    if (floating)
+        actor->GetBehaviorData()->sMoveStuff.byMoveFlags = floating->byMoveDirection;
+}
+
 void FSMEvent_CharActInputChangeHeading(CQelSobActor* actor, const SQelEventInputChangeHeading* heading)
 {
     CQelBeCharData* data = actor->GetBehaviorData();

@@ -8,6 +8,7 @@ class CQelFSMStateBase;
 class CQelSobActor;
 struct SQelEventInputChangeHeading;
 struct SQelEventKeyboardMove;
+struct SQelEventSobDirectionFloat;
 struct SQelEventSobFollowMove;
 struct SQelEventSobStanding;
 struct SQelEventSobAttack;
@@ -33,6 +34,8 @@ void FSMEvent_CharActActionMapJump(CQelSobActor* actor, std::uint32_t moveFlags,
 void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainClick* click);
 void FSMEvent_CharActKeyboardMove(CQelSobActor* actor, const SQelEventKeyboardMove* move);
 void FSMEvent_CharActKeyboardMoveStop(CQelSobActor* actor);
+// The server's hover direction of another's jump or fall: its direction key.
+void FSMEvent_CharActSobDirectionFloat(CQelSobActor* actor, const SQelEventSobDirectionFloat* floating);
 void FSMEvent_CharActInputChangeHeading(CQelSobActor* actor, const SQelEventInputChangeHeading* heading);
 void FSMEvent_CharActSobMove(CQelSobActor* actor, const SQelEventSobMove* move);
 void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSecondDestMove* move);

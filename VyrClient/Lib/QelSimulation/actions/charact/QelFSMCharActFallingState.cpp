@@ -32,7 +32,9 @@ int CQelFSMCharActFallingState::HandleEvents(RWS::CMsg& msg)
         return held;
     if (msg.Id == g_EventInputChangeHeading)
         return TurnInTheAir(msg);
-    if (msg.Id == g_EventSobDirectionFloat)
+    if (msg.Id == g_EventSobDirectionFloat) {
+        FSMEvent_CharActSobDirectionFloat(m_pActor, static_cast<const SQelEventSobDirectionFloat*>(msg.pData));
         return FSM_RESULT_BLOCK;
+    }
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }

@@ -84,6 +84,10 @@ int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)
         m_bJumpEnded = 1;
         return FSM_RESULT_BLOCK;
     }
+    if (msg.Id == g_EventSobDirectionFloat) {
+        FSMEvent_CharActSobDirectionFloat(m_pActor, static_cast<const SQelEventSobDirectionFloat*>(msg.pData));
+        return FSM_RESULT_BLOCK;
+    }
     // Dashes, hits, skills and the rest: the base handling, which sends a dash to Dash.
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }

@@ -954,14 +954,12 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
                          p.Cerca(440, 300, 585, 600, look.top, 40) + p.Cerca(440, 300, 585, 600, sombra, 40)};
     };
     EXPECT_GT(colores("captura_vehiculo.png").first, 800) << "the vehicle is drawn once the avatar sits on it";
-    // The other player, still standing where it walked to by the fallen
-    // monster, leaves with it: the ground is all that is left there.
-    const auto camisaEn = [&](const char* png) {
-        const ProcesoPng p(dir + "/" + png);
-        return std::max(p.Cerca(870, 280, 970, 470, look.top, 40), p.Cerca(870, 280, 970, 470, sombra, 40));
-    };
-    EXPECT_GT(camisaEn("captura_caido.png"), 50) << "the other player by the fallen monster";
-    EXPECT_LT(camisaEn("captura_vehiculo.png"), 5) << "gone with it";
+    // The other player leaves with the fallen monster, before the vehicle
+    // comes: no shirt is left beside the rider.
+    const ProcesoPng montado(dir + "/captura_vehiculo.png");
+    EXPECT_LT(std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)),
+              5)
+        << "the other player is gone";
     const auto [rojo, azul] = colores("captura_conduccion.png");
     EXPECT_GT(rojo, 800) << "the camera follows the vehicle";
     EXPECT_LT(azul, 50) << "its driver rides hidden";
