@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
@@ -35,6 +36,8 @@
 #include <cstring>
 
 CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
+int CAvatarController::sm_cameraMoveCount = 0;
+int CAvatarController::bDrawGUI = 0;
 
 namespace cavatarcontroller_detail {
 
@@ -46,6 +49,8 @@ constexpr float kCameraFollowDegreesPerSecond = 180.0f;
 constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
 constexpr float kPickGroundLimit = 300.0f, kPickObjectLimit = 100.0f;
 constexpr char kMoveMark[] = "GME_Cursor_Ground";
+// Virtual-key codes of the developer's keys.
+constexpr std::uint32_t kKeyNumLock = 0x90, kKeyF5 = 0x74;
 constexpr float kMoveMarkLife = 3.0f;
 const char* const SOUND_SL_GROUND_PICKING[] = {
     "Effect\\GENERAL_Picking_Ground.wav", "Effect\\GENERAL_Picking_Ground-01.wav",
@@ -160,6 +165,7 @@ bool CAvatarController::Create()
     LinkMsg(g_EventSobDelete, nullptr, 0x8000);
     LinkMsg(g_EventSobHit, nullptr, 0x8000);
     LinkMsg(g_EventWorldChange, nullptr, 0x8000);
+    LinkMsg(g_EventQZBRPStock, nullptr, 0x8000);
     m_byMoveFlags = 0;
     m_bAutoRun = 0;
     s_pMovilCtrl = this;
@@ -200,6 +206,7 @@ void CAvatarController::Destroy()
     UnLinkMsg(g_EventSobDelete);
     UnLinkMsg(g_EventSobHit);
     UnLinkMsg(g_EventWorldChange);
+    UnLinkMsg(g_EventQZBRPStock);
     m_bCreated = false;
 }
 
@@ -743,8 +750,28 @@ void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
     Logic_SobTarget(serial, 255);
 }
 
-int CAvatarController::KeyboardDownHandler(unsigned long)
+int CAvatarController::KeyboardDownHandler(unsigned long record)
 {
+    const auto* key = reinterpret_cast<const SKeyData*>(record);
+    if (!key)
+        return 1;
+    // While the combo asks for balls a digit spends that many, if there are.
+    if (m_bBallSelect) {
+        const auto count = static_cast<std::uint8_t>(key->uiChar - '0');
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && count <= Logic_GetRpStock(avatar)) {
+            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+                generator->SendQZBRPBallUseReq(count);
+            m_bBallSelect = 0;
+        }
+    }
+    if (!Logic_IsDevUser())
+        return 1;
+    if (key->uiChar == kKeyNumLock)
+        bDrawGUI = bDrawGUI ? 0 : 1;
+    else if (key->uiChar == kKeyF5)
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+            global->m_bDevDisplay = global->m_bDevDisplay ? 0 : 1;
     return 1;
 }
 
@@ -844,6 +871,7 @@ void CAvatarController::UpdateDrag(int x, int y)
         const int dx = m_iLeftX - x, dy = m_iLeftY - y;
         m_iLeftDragX += std::abs(dx);
         m_iLeftDragY += std::abs(dy);
+        ++sm_cameraMoveCount;
         camera->AddYaw(dx * 0.5f);
         camera->AddPitch(dy * -0.5f);
         m_iLeftX = x;
@@ -1002,6 +1030,10 @@ void CAvatarController::HandleEvents(RWS::CMsg& msg)
         SQelEventSobHit hit;
         std::memcpy(&hit, msg.pData, sizeof hit);
         CounterAttack(hit.sHitStuff.hAttackerSerialId, hit.hDefenderSerialId);
+        return;
+    }
+    if (msg.Id == g_EventQZBRPStock) {
+        m_bBallSelect = 1;
         return;
     }
     if (msg.Id == g_EventSobDelete && msg.pData) {

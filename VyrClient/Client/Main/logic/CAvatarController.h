@@ -118,6 +118,14 @@ private:
     void* m_pKeyUpHandle = nullptr;
 
     static CAvatarController* s_pMovilCtrl;
+    std::uint8_t m_bBallSelect = 0;
+
+public:
+    // Frames of a left-button camera drag; the developer's GUI switch (1 hides it).
+    static int sm_cameraMoveCount;
+    static int bDrawGUI;
+
+private:
 
     int MouseMoveHandler(unsigned long record);
 };

@@ -2,6 +2,7 @@
 // subsystems exist, in the table's order, and the per-frame order of work.
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
@@ -286,7 +287,11 @@ void CVyrApplication::LinkSceneServices()
     links.pfnGuiDestroy = [] { CQelPLGuiManager::GetInstance()->Destroy(); };
     links.pfnGuiUpdate = [](float elapsed) { CQelPLGuiManager::GetInstance()->Update(elapsed); };
     links.pfnGuiUpdateBeforeCamera = [](float elapsed) { CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(elapsed); };
-    links.pfnGuiRender = [] { CQelPLGuiManager::GetInstance()->Render(); };
+    // A developer may hide the interface to look at the world alone.
+    links.pfnGuiRender = [] {
+        if (!CAvatarController::bDrawGUI)
+            CQelPLGuiManager::GetInstance()->Render();
+    };
     links.pfnGuiPostRender = [] { CQelPLGuiManager::GetInstance()->PostRender(); };
     links.pfnSetListenerPosition = [](float x, float y, float z) {
         CQelSoundManager::GetInstance()->SetListenerPosition(x, y, z);

@@ -11,6 +11,9 @@
 #include <string>
 
 void Vyr_ShowResult(std::uint16_t result, const char* context);
+// The developer's view of the server's refusals of the character's state
+// (a chat line each); off unless a developer switches it on.
+extern bool g_bDispServerMsg;
 // A reply whose u16 result at byte 2 is not success: its lock freed first
 // (none for opcode 0), then its result shown; true when it failed.
 bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context = "");

@@ -22,9 +22,14 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
+#include "shared/rules/QelPacketName.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/text/QelUtf8.h"
 #include "sound/QelSoundManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace vyrcharupdatepackethandler_detail {
@@ -275,7 +280,25 @@ void PacketHandler_GSCharRenameRes(void* data, int)
 }
 
 // A request the server refused in the character's state: only a developer display shows it.
-void PacketHandler_GSCharStateWrong(void*, int) {}
+bool g_bDispServerMsg = false;
+
+void PacketHandler_GSCharStateWrong(void* data, int)
+{
+    if (!g_bDispServerMsg)
+        return;
+    char text[1024];
+    const int written = std::snprintf(
+        text, sizeof text,
+        "opcode(%s - 현 상태에서 처리할 수 없는 event), handle(%d) => send opcode(%s), server current state(%s)",
+        QelGetPacketName(Vyr_Read<std::uint16_t>(data, 0)), static_cast<int>(Vyr_Read<std::uint32_t>(data, 4)),
+        QelGetPacketName(Vyr_Read<std::uint16_t>(data, 2)), QelGetCharStateString(Vyr_Read<std::uint8_t>(data, 8)));
+    if (written <= 0)
+        return;
+    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(written), sizeof text - 1);
+    std::wstring line = qel_utf8::DecodeLenient(reinterpret_cast<const unsigned char*>(text), length);
+    line.resize(std::min<std::size_t>(line.size(), 1024));
+    CVyrEventGenerator::SayMessage(7, L"", static_cast<std::uint16_t>(line.size()), line.c_str(), 0xFFFFFFFF, 255);
+}
 
 void PacketHandler_GSPartySelectStateNfy(void* data, int)
 {
