@@ -5,6 +5,10 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "core/QelCoreApi.h"
+#include "core/QelEventQueue.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
@@ -49,6 +53,10 @@ constexpr float kCameraFollowDegreesPerSecond = 180.0f;
 constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
 constexpr float kPickGroundLimit = 300.0f, kPickObjectLimit = 100.0f;
 constexpr char kMoveMark[] = "GME_Cursor_Ground";
+constexpr int kPopupFollow = 26;
+constexpr float kFocusInterval = 0.1f;
+// Objects that never take the mouse's focus.
+constexpr std::uint32_t kNoFocusFlag = 0x80000;
 // Virtual-key codes of the developer's keys.
 constexpr std::uint32_t kKeyNumLock = 0x90, kKeyF5 = 0x74;
 constexpr float kMoveMarkLife = 3.0f;
@@ -60,7 +68,7 @@ constexpr int kLeftClickSlack = 19, kRightClickSlack = 9;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint32_t kClickThroughFlag = 0x40000;
 constexpr int kLeftClick = 1;
-constexpr std::uint32_t kVehicleClass = 25;
+constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
 // dying, teleporting, direction.
@@ -166,6 +174,10 @@ bool CAvatarController::Create()
     LinkMsg(g_EventSobHit, nullptr, 0x8000);
     LinkMsg(g_EventWorldChange, nullptr, 0x8000);
     LinkMsg(g_EventQZBRPStock, nullptr, 0x8000);
+    for (RWS::CEventId* id : {&g_EventQueueProcessFilter, &g_EventCameraShake, &g_EventSobPickWorldItem,
+                              &g_EventIconPopupResult, &g_EventDialog, &g_EventActionFuncBasicAttack,
+                              &g_EventActionFuncAssist, &g_EventActionFuncGetItem, &g_EventActionFuncSitAndStand})
+        LinkMsg(*id, nullptr, 0x8000);
     m_byMoveFlags = 0;
     m_bAutoRun = 0;
     s_pMovilCtrl = this;
@@ -207,6 +219,11 @@ void CAvatarController::Destroy()
     UnLinkMsg(g_EventSobHit);
     UnLinkMsg(g_EventWorldChange);
     UnLinkMsg(g_EventQZBRPStock);
+    for (RWS::CEventId* id : {&g_EventQueueProcessFilter, &g_EventCameraShake, &g_EventSobPickWorldItem,
+                              &g_EventIconPopupResult, &g_EventDialog, &g_EventActionFuncBasicAttack,
+                              &g_EventActionFuncAssist, &g_EventActionFuncGetItem, &g_EventActionFuncSitAndStand})
+        UnLinkMsg(*id);
+    SetFocus(0xFFFFFFFF);
     m_bCreated = false;
 }
 
@@ -940,7 +957,40 @@ void CAvatarController::Update(float elapsed)
     UpdateCameraFollow(elapsed);
     if (CQelGameCameraManager* camera = Camera())
         camera->Update(elapsed);
+    UpdateFocus(elapsed);
+    Logic_UpdateSkillResTimeOut(elapsed);
     UpdateAutoBattle(elapsed);
+}
+
+// What lies under the mouse has the focus, looked at ten times a second; a
+// fallen monster neither takes nor drops it.
+void CAvatarController::UpdateFocus(float elapsed)
+{
+    m_fFocusTime += elapsed;
+    if (m_fFocusTime < kFocusInterval)
+        return;
+    m_fFocusTime = 0.0f;
+    if (!ActionAllowed(E_ACTION_PICK_OBJECT))
+        return;
+    _SWorldPickInfo pick;
+    CQelSob* sob = PickWorld(m_iCursorX, m_iCursorY, pick) ? CQelSobManager::Find(pick.pPLEntity->GetSerialID()) : nullptr;
+    if (auto* actor = dynamic_cast<CQelSobActor*>(sob); actor && actor->GetClassID() == kMonsterClass) {
+        const unsigned int state = Logic_GetActorStateId(actor);
+        if (state == 40 || state == 41)
+            return;
+    }
+    SetFocus(sob && !(sob->GetFlags() & kNoFocusFlag) ? sob->GetSerialID() : 0xFFFFFFFF);
+}
+
+void CAvatarController::SetFocus(std::uint32_t serial)
+{
+    if (serial == m_hFocusSerial)
+        return;
+    if (m_hFocusSerial != 0xFFFFFFFF)
+        CQelSLEventGenerator::SobLostFocus(m_hFocusSerial);
+    m_hFocusSerial = serial;
+    if (serial != 0xFFFFFFFF)
+        CQelSLEventGenerator::SobGotFocus(serial);
 }
 
 int CAvatarController::ActionMapLooting()
@@ -1034,6 +1084,44 @@ void CAvatarController::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventQZBRPStock) {
         m_bBallSelect = 1;
+        return;
+    }
+    // Without keys held, posted key moves are stale: this pass drops them.
+    if (msg.Id == g_EventQueueProcessFilter) {
+        if (m_byMoveFlags == 0)
+            EventQueueCurrentProcessFilterMsg(g_EventKeyboardMove);
+        return;
+    }
+    if (msg.Id == g_EventSobPickWorldItem && msg.pData) {
+        Logic_WorldItemLooting(CQelSobManager::Find(*static_cast<const std::uint32_t*>(msg.pData)));
+        return;
+    }
+    if (msg.Id == g_EventIconPopupResult && msg.pData) {
+        if (static_cast<const SVyrEventIconPopupResult*>(msg.pData)->nWorkId == kPopupFollow)
+            ActionMapAutoFollow();
+        return;
+    }
+    // The dialog that opens with the wheel would otherwise zoom the camera too.
+    if (msg.Id == g_EventDialog && msg.pData) {
+        const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
+        if (dialog->iType == 9 && dialog->iSrcDialog == 3)
+            m_bSwallowWheel = 1;
+        return;
+    }
+    if (msg.Id == g_EventActionFuncBasicAttack) {
+        ActionMapAutoAttack();
+        return;
+    }
+    if (msg.Id == g_EventActionFuncAssist) {
+        ActionMapAutoTarget();
+        return;
+    }
+    if (msg.Id == g_EventActionFuncGetItem) {
+        ActionMapLooting();
+        return;
+    }
+    if (msg.Id == g_EventActionFuncSitAndStand) {
+        ActionMapSitAndStand(1);
         return;
     }
     if (msg.Id == g_EventSobDelete && msg.pData) {

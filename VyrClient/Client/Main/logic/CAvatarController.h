@@ -74,6 +74,8 @@ private:
     // The target is selected again, so that its marks follow the new action.
     void Retarget();
     void DeleteMoveMark();
+    void UpdateFocus(float elapsed);
+    void SetFocus(std::uint32_t serial);
     void DoubleClickDash(int x, int y);
     void SendHeading();
     void MoveStopIfFlying();
@@ -109,6 +111,8 @@ private:
     // The mark on the clicked ground, for a few seconds.
     CQelPLEntity* m_pMoveMark = nullptr;
     float m_fMoveMarkTime = 0.0f;
+    std::uint32_t m_hFocusSerial = 0xFFFFFFFF;
+    float m_fFocusTime = 0.0f;
 
     void* m_pWheelHandle = nullptr;
     void* m_pMouseDownHandle = nullptr;
