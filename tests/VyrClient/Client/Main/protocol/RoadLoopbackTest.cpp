@@ -158,9 +158,7 @@ namespace {
 
 void RoadDispatch(const Bytes& body)
 {
-    std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
-    std::memcpy(exact.get(), body.data(), body.size());
-    CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+    prottest::DispatchExact(body);
 }
 
 // 5059 and 5047 as the peer sends them: result, key, address, port.

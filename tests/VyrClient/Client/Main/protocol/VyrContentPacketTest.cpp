@@ -24,9 +24,7 @@ class ContentPacketTest : public prottest::ProtocolFixture
 protected:
     static void Dispatch(const Bytes& body)
     {
-        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
-        std::memcpy(exact.get(), body.data(), body.size());
-        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+        prottest::DispatchExact(body);
     }
     static void Put16(Bytes& b, std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
     static void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }

@@ -48,9 +48,7 @@ protected:
     }
     static void Dispatch(const Bytes& body)
     {
-        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
-        std::memcpy(exact.get(), body.data(), body.size());
-        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+        prottest::DispatchExact(body);
     }
     CQelSLGlobal sl;
     CapturingSender gameSender;

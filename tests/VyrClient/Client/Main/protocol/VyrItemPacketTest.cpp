@@ -54,9 +54,7 @@ protected:
     }
     static void Dispatch(const Bytes& body)
     {
-        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
-        std::memcpy(exact.get(), body.data(), body.size());
-        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+        prottest::DispatchExact(body);
     }
     // The keys of the system messages and notices, in order.
     const std::vector<std::string>& Keys() const { return keys; }

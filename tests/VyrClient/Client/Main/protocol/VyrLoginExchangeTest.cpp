@@ -156,9 +156,7 @@ TEST_F(LoginReplyTest, ACountBeyondTheBodyIsCutToTheEntriesPresent)
     for (std::size_t present : {0u, 1u, 3u}) {
         Bytes body = Reply(100, 255, present);
         // A body exactly as long as what it holds: reading past it would be seen by ASan.
-        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
-        std::memcpy(exact.get(), body.data(), body.size());
-        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+        prottest::DispatchExact(body);
         EXPECT_EQ(global.GetConnectData().listCharServer.size(), present);
     }
 }
