@@ -774,7 +774,8 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         {&g_EventSobAttackSelect, &CQelFSMPlayerController::NotifySobAttackSelectEventHandler},
         {&g_EventSobFollowMove, &CQelFSMPlayerController::NotifySobFollowMoveEventHandler},
         {&g_EventSobHit, &CQelFSMPlayerController::NotifySobHitEventHandler},
-        {&g_EventSobSpecialAttack, &CQelFSMPlayerController::NotifySobHitEventHandler},
+        {&g_EventSobSpecialAttack, &CQelFSMPlayerController::NotifySobSpecialAttackEventHandler},
+        {&g_EventSobAnimPlay, &CQelFSMPlayerController::NotifySobAnimPlayEventHandler},
     };
     for (const auto& [id, notify] : kNotifies)
         if (msg.Id == *id) {
@@ -1098,6 +1099,23 @@ void CQelFSMPlayerController::NotifySobHitEventHandler(RWS::CMsg&, std::uint32_t
     m_pCommandAI.reset();
     if (Passed(result))
         SitOff();
+}
+
+void CQelFSMPlayerController::NotifySobSpecialAttackEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                 std::uint32_t oldId, std::uint32_t newId)
+{
+    NotifySobHitEventHandler(msg, result, oldId, newId);
+}
+
+// A played animation (a tournament's social action) is the server's to show to others.
+void CQelFSMPlayerController::NotifySobAnimPlayEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                            std::uint32_t)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    RWS_WARNING(false, "CQelFSMPlayerController::NotifySobAnimPlayEventHandler");
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendTolvarSocialAction(Payload<SQelEventSobAnimPlay>(msg)->uiAnimId);
 }
 
 // Re-sends the fighting follow only once the target has got beyond reach:

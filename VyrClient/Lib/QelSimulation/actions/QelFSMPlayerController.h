@@ -175,6 +175,10 @@ protected:
                                                  std::uint32_t newId);
     virtual void NotifySobHitEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
                                           std::uint32_t newId);
+    virtual void NotifySobSpecialAttackEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                    std::uint32_t newId);
+    virtual void NotifySobAnimPlayEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                               std::uint32_t newId);
 
     CQelFSMCharActAgent* CharAgent() const;
     bool IsLocked() const;

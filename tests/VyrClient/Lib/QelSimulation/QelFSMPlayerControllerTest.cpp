@@ -316,6 +316,14 @@ TEST_F(PlayerControllerTest, SocialActionsShopsAndComboChasesAreAskedOnceTheStat
     std::memcpy(&target, sender.packets[0].data() + 7, sizeof target);
     EXPECT_EQ(target, 0x77u);
     EXPECT_EQ(sender.packets[0][15], 3) << "a combo's chase";
+
+    // An animation the avatar plays is a social action the server shows others.
+    sender.packets.clear();
+    SQelEventSobAnimPlay play{avatar->GetSerialID(), 0x1234, 0};
+    RWS::CMsg playMsg(g_EventSobAnimPlay, &play);
+    controller->NotifyEvents(playMsg, kPass, CHARACT_STATE_IDLE, CHARACT_STATE_IDLE);
+    ASSERT_EQ(Opcodes(), (std::vector<std::uint16_t>{4167}));
+    EXPECT_EQ(sender.packets[0][2] | sender.packets[0][3] << 8, 0x1234);
 }
 
 TEST_F(PlayerControllerTest, AJumpOnFlatGroundRisesSixEleventhsOfASecondToItsTopAndTellsTheServerItsTakeOffAndLanding)
