@@ -1,5 +1,6 @@
 // The character updates: life that lands with a blow waits for the blow,
-// other life and levels are set at once; money settles what was held back.
+// other life and levels are set at once; money settles what was held back;
+// a fainting target is let go; the dungeon entry reads its result at 3.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -10,6 +11,8 @@
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,56 @@ TEST_F(CharUpdateTest, ALevelUpdateSetsTheLevelAndShowsAChangeOnlyWhenThereIsOne
     level[7] = 4;
     PacketHandler_GSCharUpdateLevel(level.data(), static_cast<int>(level.size()));
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Level_Up"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A monster the avatar has targeted that faints loses the target; a player
+// that faints keeps it, since players get up again.
+TEST_F(CharUpdateTest, AFaintingMonsterThatIsTheTargetClearsItAPlayerDoesNot)
+{
+    global.GetAvatarInfo()->uiSerialID = 91;
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 91, nullptr, 0);
+    ASSERT_NE(avatar, nullptr);
+    sCHARSTATE standing{};
+    standing.sCharStateBase.byStateID = 2;
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 92, {0, 2, 3}, {0, 0, 1}, nullptr, &standing, 0);
+    CQelSobActor* monster = Make(2);
+    ASSERT_NE(player, nullptr);
+    const auto faint = [](std::uint32_t handle) {
+        Bytes update = Body(5134, 6 + 51 + 1);
+        Put(update, 2, handle);
+        update[6] = 4; // fainting
+        update[6 + 13] = 255;
+        PacketHandler_GSCharUpdateState(update.data(), static_cast<int>(update.size()));
+    };
+    for (CQelSob* target : {static_cast<CQelSob*>(player), static_cast<CQelSob*>(monster)}) {
+        SCOPED_TRACE(target->GetClassID());
+        ASSERT_TRUE(Logic_SobTarget(target->GetSerialID(), 255));
+        ASSERT_EQ(Logic_GetAvatarTargetHandle(), target->GetSerialID());
+        faint(target->GetSerialID());
+        EXPECT_EQ(Logic_GetAvatarTargetHandle(), target == player ? target->GetSerialID() : 0xFFFFFFFFu);
+    }
+    monster->Destroy();
+    player->Destroy();
+    avatar->Destroy();
+}
+
+// The dungeon entry reads its result at 3, after a byte it skips.
+TEST_F(CharUpdateTest, TheDungeonEntryReadsItsResultAtOffsetThree)
+{
+    sltest::Recorder entered({&g_EventUDEnterRes, &g_EventSysMsg});
+    std::vector<std::string> seen;
+    entered.onMessage = [&](RWS::CMsg& msg) { seen.push_back(msg.Id == g_EventUDEnterRes ? "entered" : "refused"); };
+    Bytes reply = Body(5589, 5);
+    Put(reply, 2, std::uint8_t{0xF5}); // would read as a failure at 2
+    Put(reply, 3, std::uint16_t{500});
+    PacketHandler_GSUltimateDungeonEnterRes(reply.data(), static_cast<int>(reply.size()));
+    Put(reply, 3, std::uint16_t{501});
+    PacketHandler_GSUltimateDungeonEnterRes(reply.data(), static_cast<int>(reply.size()));
+    EXPECT_EQ(seen, (std::vector<std::string>{"entered", "refused"}));
 }
 
 } // namespace
