@@ -34,7 +34,6 @@ constexpr unsigned int kBossColour = 0x7C6AF3;
 constexpr unsigned int kCentred = 8;
 constexpr std::uint32_t kMonsterClass = 4;
 constexpr std::uint8_t kBossGrade = 4;
-constexpr unsigned char CHARSTATE_FAINTING = 4;
 constexpr int kMonsterTexts = 5;
 constexpr size_t kMaxText = 256;
 
@@ -151,7 +150,7 @@ void CTerritoryNotifyGui::OnMapName(unsigned int textId)
 void CTerritoryNotifyGui::OnServerState(unsigned int serial, unsigned char stateId)
 {
     using namespace cterritorynotify_detail;
-    if (stateId != cterritorynotify_detail::CHARSTATE_FAINTING || !m_pText)
+    if (stateId != CHARSTATE_FAINTING || !m_pText)
         return;
     CQelSob* sob = CQelSobManager::Find(serial);
     if (!sob) {
