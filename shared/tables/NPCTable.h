@@ -4,6 +4,14 @@
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/TableConvention.h"
 
+// The bits of an NPC record's function flags the client reads.
+enum : std::uint32_t {
+    NPC_FUNC_FLAG_PORTAL = 0x04,        // offers portals
+    NPC_FUNC_FLAG_QUEST = 0x20,         // gives quests: its quest marks are checked
+    NPC_FUNC_FLAG_BUS = 1u << 12,       // a bus
+    NPC_FUNC_FLAG_LIFE_GAUGE = 0x80000, // shows its life gauge
+};
+
 struct sNPC_TBLDAT : public sBOT_TBLDAT {
     std::uint8_t byNpcType;
     std::uint8_t byJob;

@@ -651,7 +651,7 @@ int CAvatarController::MouseUpHandler(unsigned long record)
     const unsigned int serial = pick.pPLEntity->GetSerialID();
     const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD;
     if (leftClick && !Logic_IsClickDisable()) {
-        CQelSob* sob = ground || serial == kNoSerial ? nullptr : CQelSobManager::Find(serial);
+        CQelSob* sob = PickedGround(pick) ? nullptr : CQelSobManager::Find(serial);
         if (!sob || (sob->GetFlags() & kClickThroughFlag))
             PickPLWorld(pick);
         else
@@ -660,6 +660,12 @@ int CAvatarController::MouseUpHandler(unsigned long record)
         PickPLObject(pick, 3, serial == kNoSerial ? mouse->iPosX : 0, serial == kNoSerial ? mouse->iPosY : 0);
     }
     return 1;
+}
+
+// The ground itself, or something drawn on it that is no simulation object.
+bool CAvatarController::PickedGround(const _SWorldPickInfo& pick)
+{
+    return pick.pPLEntity->GetClassType() == PLENTITY_WORLD || pick.pPLEntity->GetSerialID() == kNoSerial;
 }
 
 bool CAvatarController::PickWorld(int x, int y, _SWorldPickInfo& pick) const
@@ -711,8 +717,7 @@ void CAvatarController::DoubleClickDash(int x, int y)
             CQelSLEventGenerator::AirDashMove(0, nullptr, 1, 0);
         return;
     }
-    const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD || pick.pPLEntity->GetSerialID() == 0;
-    if (!ground)
+    if (!PickedGround(pick))
         return;
     if (Flying()) {
         if (Logic_IsAirDashPossible())

@@ -70,6 +70,7 @@ private:
     bool ActionAllowed(unsigned int action) const;
     // What lies under the screen point within the ground and object limits; false for nothing.
     bool PickWorld(int x, int y, _SWorldPickInfo& pick) const;
+    static bool PickedGround(const _SWorldPickInfo& pick);
     void StopAutoRun();
     // The target is selected again, so that its marks follow the new action.
     void Retarget();

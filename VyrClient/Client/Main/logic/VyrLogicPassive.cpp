@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,7 +14,6 @@
 namespace vyrlogicpassive_detail {
 
 constexpr std::uint32_t kFightingPose = 19;
-constexpr std::uint8_t kAspectVehicle = 5, kAspectPassiveBlocked = 1;
 // Stunned, sleeping, paralysed and the like: no passive skill then.
 constexpr std::uint64_t kBlockingConditions = 0x8 | 0x80 | 0x1000 | 0x2000 | 0x40000 | 0x20000000;
 constexpr std::uint64_t kChargingAlsoBlockedBy = 0x20000;
@@ -46,7 +46,7 @@ bool FreeToAct(CQelSobAvatar* avatar, std::uint64_t conditions)
 bool PassiveGuardPossible(bool learned, std::uint64_t conditions)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar && learned && InPassiveState(avatar) && Aspect(avatar) != kAspectVehicle &&
+    return avatar && learned && InPassiveState(avatar) && Aspect(avatar) != ASPECTSTATE_VEHICLE &&
            FreeToAct(avatar, conditions);
 }
 
@@ -63,8 +63,8 @@ std::uint32_t Logic_IsPassiveDashUsePossible()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelAvatarSkillContainer* skills = Skills(avatar);
-    if (!skills || Logic_IsTransformGreatVurevo(avatar) || Aspect(avatar) == kAspectPassiveBlocked ||
-        Aspect(avatar) == kAspectVehicle)
+    if (!skills || Logic_IsTransformGreatVurevo(avatar) || Aspect(avatar) == ASPECTSTATE_PURE_GUMERI ||
+        Aspect(avatar) == ASPECTSTATE_VEHICLE)
         return 0;
     const std::uint32_t state = Logic_GetActorStateId(avatar);
     if (state != CHARACT_STATE_JUMP && !InPassiveState(avatar))

@@ -755,12 +755,11 @@ bool Logic_IsVehicleDriver(CQelSobActor* actor)
 bool Logic_IsBus(CQelSobActor* actor)
 {
     constexpr std::uint32_t kNpcClass = 3;
-    constexpr std::uint32_t kBusFunction = 1u << 12;
     if (!actor || actor->GetClassID() != kNpcClass)
         return false;
     const auto* attr = dynamic_cast<CQelSobNpcAttr*>(actor->GetSobAttr());
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
-    return record && (record->dwFunc_Bit_Flag & kBusFunction) != 0;
+    return record && (record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_BUS) != 0;
 }
 
 bool Logic_IsTransformGreatVurevo(CQelSobActor* actor)

@@ -51,7 +51,6 @@ constexpr unsigned int kCpPrivateShopState = 43;
 constexpr unsigned int kCpIdleLoop = 2;
 constexpr unsigned int kCpSocialHappy = 1503;
 constexpr unsigned int kCpSocialHi = 1511;
-constexpr std::uint32_t kCpNpcLifeGaugeBit = 0x80000;
 constexpr std::uint32_t kCpLifeGaugePart = 2;
 constexpr float kCpLifeGaugeRange = 40.0f;
 constexpr float kCpOutlineCheck = 0.5f;
@@ -242,7 +241,7 @@ bool CQelSobCharProxy::HasNpcLifeGauge() const
         return false;
     auto* attr = dynamic_cast<CQelSobNpcAttr*>(m_pSobObj->GetSobAttr());
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
-    return record && (record->dwFunc_Bit_Flag & kCpNpcLifeGaugeBit) != 0;
+    return record && (record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_LIFE_GAUGE) != 0;
 }
 
 void CQelSobCharProxy::SwitchLifeGauge(int on)

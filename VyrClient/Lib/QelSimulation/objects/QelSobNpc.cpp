@@ -20,8 +20,7 @@ namespace qelsobnpc_detail {
 constexpr float kQuestMarkInterval = 1.0f;
 constexpr float kQuestMarkNear = 25.0f;
 constexpr std::uint64_t kConditionNoQuestMark = 0x200000;
-constexpr std::uint32_t kFuncQuestGiver = 0x20, kFuncFlagged = 0x04;
-// The object flag an NPC of the flagged function carries.
+// The object flag an NPC that offers portals carries.
 constexpr std::uint32_t kFlaggedNpc = 0x200000;
 constexpr unsigned int kGreetingFirst = 1500, kGreetingLast = 1502, kBaseIdle = 2;
 // The parts of a quest list's summary.
@@ -82,7 +81,7 @@ void CQelSobNpc::UpdateQuestMark(float elapsed)
     m_fQuestMarkTime = 0.0f;
     const auto* attr = dynamic_cast<CQelSobNpcAttr*>(m_pSobAttr);
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
-    if (!record || !(record->dwFunc_Bit_Flag & kFuncQuestGiver) || !g_pfnQuestInfo)
+    if (!record || !(record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_QUEST) || !g_pfnQuestInfo)
         return;
     const sQUEST_INFO* chosen = nullptr;
     const std::uint8_t mark =
@@ -131,7 +130,7 @@ void CQelSobNpc::HandleEvents(RWS::CMsg& msg)
         CQelSobFeelingActor::HandleEvents(msg);
         QuestMarkByCondition(create.pCharState ? create.pCharState->sCharStateBase.qwCharCondition : 0);
         const auto* attr = dynamic_cast<CQelSobNpcAttr*>(m_pSobAttr);
-        if (attr && attr->GetNpcTbl() && (attr->GetNpcTbl()->dwFunc_Bit_Flag & kFuncFlagged))
+        if (attr && attr->GetNpcTbl() && (attr->GetNpcTbl()->dwFunc_Bit_Flag & NPC_FUNC_FLAG_PORTAL))
             m_uiFlags |= kFlaggedNpc;
         return;
     }

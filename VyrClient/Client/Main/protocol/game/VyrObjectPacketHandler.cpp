@@ -160,9 +160,8 @@ void PacketHandler_GSObjectCreate(void* data, int length)
         }
         CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 1, 0);
         // An NPC that offers portals registers the avatar at it.
-        constexpr std::uint32_t kFuncPortal = 0x04;
         const auto* record = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, brief->tblidx);
-        if (record && (record->dwFunc_Bit_Flag & kFuncPortal))
+        if (record && (record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_PORTAL))
             CQelSLEventGenerator::PortalAddReq(handle);
         return;
     }
