@@ -607,6 +607,24 @@ SPLBaseAnimPlayInfo* CQelPLCharacter::GetBaseAnimPlayInfo()
     return &m_sBaseAnimPlayInfo;
 }
 
+STypeBoneData* CQelPLCharacter::GetOwnBoneData()
+{
+    if (!m_pOwnBoneData) {
+        m_pOwnBoneData = m_pTypeBoneData ? std::make_unique<STypeBoneData>(*m_pTypeBoneData)
+                                         : std::make_unique<STypeBoneData>();
+        m_pTypeBoneData = m_pOwnBoneData.get();
+    }
+    return m_pOwnBoneData.get();
+}
+
+STypeBoneEntry* CQelPLCharacter::GetBoneScaleEntry(const char* pBoneName)
+{
+    const int index = pBoneName != nullptr ? GetBoneIndex(pBoneName) : -1;
+    if (index < 0 || index >= kMaxBoneScale)
+        return nullptr;
+    return &GetOwnBoneData()->BoneScale[index];
+}
+
 void CQelPLCharacter::SetSBoneStretchTargetPos(const RwV3d& vTarget, const char* pBone)
 {
     m_vStretchTarget = vTarget;

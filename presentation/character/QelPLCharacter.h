@@ -31,6 +31,7 @@ struct RpClump;
 struct RpHAnimHierarchy;
 struct RwTexture;
 struct STypeBoneData;
+struct STypeBoneEntry;
 
 struct SPLCharacterCreateParam : public _SPLEntityCreateParam {
     std::uint32_t uiSerialId = 0xFFFFFFFFu;
@@ -153,6 +154,12 @@ public:
     void SetAnimSpeed(float fSpeed) { m_fAnimSpeed = fSpeed; }
     float GetAnimSpeed() const { return m_fAnimSpeed; }
     void SetAnimUpdate(int bUpdate) { m_bAnimUpdate = bUpdate; }
+    int GetAnimUpdate() const { return m_bAnimUpdate; }
+    // The bone-scale table drawn with; writing through it gives this character its own copy
+    // first, so that the others of its model keep theirs.
+    STypeBoneData* GetOwnBoneData();
+    // The table's entry of the named bone; null when the model has no such bone.
+    STypeBoneEntry* GetBoneScaleEntry(const char* pBoneName);
     // Fires the rest of the current animation's events at once (a cancelled skill keeps its hits).
     void OnAfterAnimEventRun();
     unsigned int GetAfterAnimEventRuns() const { return m_uiAfterAnimEventRuns; }

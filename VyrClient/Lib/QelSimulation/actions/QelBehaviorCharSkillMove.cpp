@@ -3,13 +3,38 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
+
+namespace qelbehaviorcharskillmove_detail {
+constexpr float kTriggerWaitMargin = 1.0f;
+}
+
+void CQelBehaviorCharSkillMove::Trigger()
+{
+    OnTrigger(CQelSobManager::Find(Logic_GetActorTargetSerialId(m_pActor)));
+    m_bFinish = 1;
+}
 
 int CQelBehaviorCharSkillMove::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id != g_EventAnimTrigger || m_bFinish)
-        return 1;
-    OnTrigger(CQelSobManager::Find(Logic_GetActorTargetSerialId(m_pActor)));
-    m_bFinish = 1;
+    if (msg.Id == g_EventAnimTrigger && !m_bFinish)
+        Trigger();
     return 1;
+}
+
+void CQelBehaviorCharSkillMove::Update(float elapsed)
+{
+    if (m_bFinish)
+        return;
+    if (m_fWaitLimit < 0.0f) {
+        CQelSobProxy* proxy = m_pActor->GetSobProxy();
+        auto* character = proxy ? dynamic_cast<CQelPLCharacter*>(proxy->GetPLMainEntity()) : nullptr;
+        m_fWaitLimit = (character ? character->GetBaseDurationAnimTime() : 0.0f) +
+                       qelbehaviorcharskillmove_detail::kTriggerWaitMargin;
+    }
+    m_fWaited += elapsed;
+    if (m_fWaited >= m_fWaitLimit)
+        Trigger();
 }

@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActivePull.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveThroughAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveWarp.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharStretchAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveWarpBackAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharTransform.h"
@@ -171,6 +172,11 @@ int CQelFSMCharActSkillActionState::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventAnimSkillCancel) {
         m_uiFlags = kCancelableFlags;
         m_bCancelable = 1;
+    } else if (msg.Id == g_EventAnimStretch) {
+        // The base handling hands the stretch its event.
+        if (const auto* anim = static_cast<const SQelPLEventAnimData*>(msg.pData);
+            anim && anim->uiSerialId == m_pActor->GetSerialID())
+            AddBehavior(new CQelBehaviorCharStretchAttack);
     }
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }
