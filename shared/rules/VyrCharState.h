@@ -60,12 +60,20 @@ enum eASPECTSTATE : std::uint8_t {
 };
 
 #pragma pack(push, 1)
+// The character's aspect: its id and the aspect's own data (the vehicle's
+// table index for the vehicle aspect), copied whole.
+struct sASPECTSTATE {
+    std::uint8_t byAspectStateId;
+    std::uint8_t abyAspectStateDetail[8];
+};
+static_assert(sizeof(sASPECTSTATE) == 9);
+
 // The common part of a state record.
 struct sCHARSTATE_BASE {
     std::uint8_t byStateID;
     std::uint32_t dwStateTime;
     std::uint64_t qwCharCondition;
-    std::uint8_t sAspectState[9];
+    sASPECTSTATE sAspectState;
     std::uint16_t wMode; // bit 0 fighting mode
     std::uint8_t abyReserved[2];
     float vCurLoc[3];

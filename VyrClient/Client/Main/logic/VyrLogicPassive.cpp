@@ -32,7 +32,7 @@ bool InPassiveState(CQelSobActor* avatar)
 
 std::uint8_t Aspect(CQelSobActor* avatar)
 {
-    return avatar->GetServerFullState()->sAspectState[0];
+    return avatar->GetServerFullState()->sAspectState.byAspectStateId;
 }
 
 bool FreeToAct(CQelSobAvatar* avatar, std::uint64_t conditions)

@@ -124,7 +124,7 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         return FSM_RESULT_PASS;
     }
     if (msg.Id == g_EventSobServerUpdateAspect) {
-        ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->abyAspect, 0);
+        ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->sAspectState, 0);
         return FSM_RESULT_PASS;
     }
     if (msg.Id == g_EventSobVehicleStart) {
@@ -524,7 +524,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     ServerAspectUpdateAnalysis(base.sAspectState, 1);
 }
 
-void CQelFSMCharActAgent::ServerAspectStateVehicle(const std::uint8_t (&)[9])
+void CQelFSMCharActAgent::ServerAspectStateVehicle(const sASPECTSTATE*)
 {
     constexpr std::uint32_t kRideOnOff = 55;
     if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
@@ -534,16 +534,16 @@ void CQelFSMCharActAgent::ServerAspectStateVehicle(const std::uint8_t (&)[9])
     CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), kRideOnOff);
 }
 
-void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect)[9], int create)
+void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect, int create)
 {
     constexpr std::uint32_t kSpinAttack = 53, kRideOnOff = 55, kRollingAttack = 59;
     const std::uint32_t classId = m_pActor ? m_pActor->GetClassID() : 0;
     if (classId != 1 && classId != 2 && classId != 25)
         return;
     sCHARSTATE_BASE state = *m_pActor->GetServerFullState();
-    const std::uint8_t previous = state.sAspectState[0];
+    const std::uint8_t previous = state.sAspectState.byAspectStateId;
     // The vehicle keeps it too: its hover and the state it hands back follow it.
-    std::memcpy(state.sAspectState, aspect, sizeof state.sAspectState);
+    state.sAspectState = aspect;
     m_pActor->SetServerFullState(state);
     const std::uint32_t serial = m_pActor->GetSerialID();
     CQelBeCharData* data = m_pActor->GetBehaviorData();
@@ -561,7 +561,7 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect
         if (classId != kAvatarClass)
             CQelSLEventGenerator::SobTransform(serial, aspect);
     };
-    switch (aspect[0]) {
+    switch (aspect.byAspectStateId) {
     case ASPECTSTATE_SUPER_SOLVAN:
     case ASPECTSTATE_PURE_GUMERI:
         if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
@@ -582,11 +582,11 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect
         else if (previous == ASPECTSTATE_VEHICLE && create)
             ride(false);
         else if (previous == ASPECTSTATE_VEHICLE)
-            ServerAspectStateVehicle(aspect);
+            ServerAspectStateVehicle(&aspect);
         else
             transform();
         break;
     }
-    default: RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect[0]) << "]"); break;
+    default: RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect.byAspectStateId) << "]"); break;
     }
 }

@@ -56,9 +56,9 @@ public:
     virtual void ServerStateUpdateAnalysis(const sCHARSTATE& state);
     // The server's aspect (a form, a spin or a ride) becomes the state that
     // shows it; at creation it only chooses the first state.
-    virtual void ServerAspectUpdateAnalysis(const std::uint8_t (&aspect)[9], int create);
+    virtual void ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect, int create);
     // Leaving the vehicle aspect after creation: both ride flags off, then the ride state takes the actor off.
-    void ServerAspectStateVehicle(const std::uint8_t (&aspect)[9]);
+    void ServerAspectStateVehicle(const sASPECTSTATE* aspect);
     // The server's condition flags become effects on the actor, mode bits and messages.
     virtual void ServerConditionUpdateAnalysis(std::uint8_t serverState, std::uint64_t flags);
     std::uint8_t GetServerState() const { return m_byServerState; }

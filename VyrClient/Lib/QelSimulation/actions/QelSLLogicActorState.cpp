@@ -100,7 +100,7 @@ void Logic_SetAutoRun(int on)
     CQelSobActor* target = CQelSLGlobal::FindAvatar();
     if (!target)
         return;
-    if (IsAvatarOrPlayer(target) && target->GetServerFullState()->sAspectState[0] == kAspectVehicle) {
+    if (IsAvatarOrPlayer(target) && target->GetServerFullState()->sAspectState.byAspectStateId == kAspectVehicle) {
         target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetVehicleID()));
         if (!target)
             return;

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "engine/types/RwV3d.h"
+#include "shared/rules/VyrCharState.h"
 #include "shared/text/SVyrFormatArg.h"
 
 #include <cstddef>
@@ -1039,7 +1040,7 @@ struct SQelEventSobServerUpdateCondition {
 // The aspect record, as the state keeps it (9 bytes), right after the serial.
 struct SQelEventSobServerUpdateAspect {
     std::uint32_t hSerialId;
-    std::uint8_t abyAspect[9];
+    sASPECTSTATE sAspectState;
 };
 
 struct SQelEventSobConvertClass {

@@ -1089,10 +1089,9 @@ void CQelSLEventGenerator::SobServerUpdateCondition(std::uint32_t serial, std::u
     Send(g_EventSobServerUpdateCondition, payload);
 }
 
-void CQelSLEventGenerator::SobServerUpdateAspect(std::uint32_t serial, const std::uint8_t (&aspect)[9])
+void CQelSLEventGenerator::SobServerUpdateAspect(std::uint32_t serial, const sASPECTSTATE& aspect)
 {
-    SQelEventSobServerUpdateAspect payload{serial, {}};
-    std::memcpy(payload.abyAspect, aspect, sizeof payload.abyAspect);
+    SQelEventSobServerUpdateAspect payload{serial, aspect};
     Send(g_EventSobServerUpdateAspect, payload);
 }
 

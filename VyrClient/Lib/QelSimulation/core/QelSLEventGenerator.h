@@ -11,6 +11,7 @@
 
 class CQelSob;
 class CQelSobActor;
+enum ECommuTargetType : std::uint32_t;
 struct CQelAttackData;
 struct SSkillStuff;
 struct sSKILL_RESULT;
@@ -358,7 +359,7 @@ public:
     static void SobTransformCandy(std::uint32_t serial, std::int32_t on);
     static void ActionMapAutoFollow(std::uint32_t target);
     static void SobServerUpdateCondition(std::uint32_t serial, std::uint64_t condition);
-    static void SobServerUpdateAspect(std::uint32_t serial, const std::uint8_t (&aspect)[9]);
+    static void SobServerUpdateAspect(std::uint32_t serial, const sASPECTSTATE& aspect);
     static void SobConvertClass(std::uint32_t serial, std::uint8_t classId);
     static void PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value, std::int32_t second);
     static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
@@ -444,10 +445,11 @@ public:
     static void SobCastingDirect(CQelSobActor* actor, std::int32_t kind, std::int32_t start);
     static void EnableAir(bool enable);
     static void ChargingNfy(std::int32_t start);
-    static void SobTransform(std::uint32_t serial, const std::uint8_t (&aspect)[9]);
+    static void SobTransform(std::uint32_t serial, const sASPECTSTATE& aspect);
     static void SobMobTransform(std::uint32_t serial, std::uint32_t mobTblidx);
     // The name is cut to 16 characters; a null name is empty.
-    static void CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name, std::uint32_t type);
+    static void CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name,
+                                  ECommuTargetType type);
     // Raised only for the avatar: its dash, guard and charging, without targets.
     static void TSSkillUse_Dash(std::uint32_t serial);
     static void TSSkillUse_Guard(std::uint32_t serial);

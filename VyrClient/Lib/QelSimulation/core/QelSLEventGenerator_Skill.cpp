@@ -182,12 +182,6 @@ void CQelSLEventGenerator::SobBuffAutoRecover(std::uint32_t serial, std::uint8_t
     Send(g_EventSobBuffAutoRecover, payload);
 }
 
-void CQelSLEventGenerator::SobTargetMarkSelect(std::uint32_t serial)
-{
-    SQelEventSobTargetMark payload{serial};
-    Send(g_EventSobTargetMarkSelect, payload);
-}
-
 void CQelSLEventGenerator::SobCastingDirect(CQelSobActor* actor, std::int32_t kind, std::int32_t start)
 {
     SQelEventSobCastingDirect payload{actor, kind, start};
@@ -206,10 +200,9 @@ void CQelSLEventGenerator::ChargingNfy(std::int32_t start)
     Send(g_EventChargingNfy, payload);
 }
 
-void CQelSLEventGenerator::SobTransform(std::uint32_t serial, const std::uint8_t (&aspect)[9])
+void CQelSLEventGenerator::SobTransform(std::uint32_t serial, const sASPECTSTATE& aspect)
 {
-    SQelEventTransform payload{serial, {}};
-    std::memcpy(payload.abyAspect, aspect, sizeof payload.abyAspect);
+    SQelEventTransform payload{serial, aspect};
     Send(g_EventTransform, payload);
 }
 
@@ -220,7 +213,7 @@ void CQelSLEventGenerator::SobMobTransform(std::uint32_t serial, std::uint32_t m
 }
 
 void CQelSLEventGenerator::CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name,
-                                             std::uint32_t type)
+                                             ECommuTargetType type)
 {
     SQelEventCommuTargetSelect payload{charId, serial, {}, type};
     for (std::size_t i = 0; name && i < 16 && name[i] != L'\0'; ++i)

@@ -173,7 +173,11 @@ struct SQelEventSobBuffAutoRecover {
     std::uint32_t uiRemainValue;
 };
 
-struct SQelEventSobTargetMark {
+struct SQelEventSobMarkSelect {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobMarkRelease {
     std::uint32_t hSerialId;
 };
 
@@ -196,7 +200,7 @@ struct SQelEventTSSkillUse {
 // A character's transformation: its aspect record as the server sends it.
 struct SQelEventTransform {
     std::uint32_t hSerialId;
-    std::uint8_t abyAspect[9];
+    sASPECTSTATE sAspectState;
 };
 
 struct SQelEventMobTransform {
@@ -204,12 +208,17 @@ struct SQelEventMobTransform {
     std::uint32_t uiMobTblidx;
 };
 
-// A friend (0) or party member (2) chosen as the community target.
+// Where the community target was chosen.
+enum ECommuTargetType : std::uint32_t {
+    COMMU_TARGET_FRIEND = 0,
+    COMMU_TARGET_PARTY = 2,
+};
+
 struct SQelEventCommuTargetSelect {
     std::uint32_t uiCharID; // 0 for a party member
     std::uint32_t hSerialId;
     wchar_t awcName[17];
-    std::uint32_t eType;
+    ECommuTargetType eType;
 };
 
 struct SQelEventChargingNfy {

@@ -1,5 +1,5 @@
 // The senders that read the object layer's records: the trigger system's
-// skill-use and item-use reports and the release of the marked target.
+// skill-use and item-use reports and the marked target.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
@@ -16,10 +16,17 @@
 
 using qelsl_detail::Send;
 
+void CQelSLEventGenerator::SobTargetMarkSelect(std::uint32_t serial)
+{
+    Logic_SetTargetMarkingID(serial);
+    SQelEventSobMarkSelect payload{serial};
+    Send(g_EventSobTargetMarkSelect, payload);
+}
+
 void CQelSLEventGenerator::SobTargetMarkRelease(std::uint32_t serial)
 {
     Logic_SetTargetMarkingID(0xFFFFFFFF);
-    SQelEventSobTargetMark payload{serial};
+    SQelEventSobMarkRelease payload{serial};
     Send(g_EventSobTargetMarkRelease, payload);
 }
 

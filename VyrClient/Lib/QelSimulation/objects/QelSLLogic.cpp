@@ -114,7 +114,7 @@ void Announce(CQelSob* sob, std::uint32_t type)
 
 std::uint8_t AspectOf(CQelSobActor* actor)
 {
-    return actor ? actor->GetServerFullState()->sAspectState[0] : 255;
+    return actor ? actor->GetServerFullState()->sAspectState.byAspectStateId : 255;
 }
 
 bool IsPlayerOfRaceInAspect(CQelSobActor* actor, std::uint8_t race, std::uint8_t aspect)

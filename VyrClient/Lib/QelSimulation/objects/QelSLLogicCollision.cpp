@@ -67,7 +67,7 @@ bool IsGiantForm(CQelSobActor* actor)
     if (classId != 1 && classId != 2)
         return false;
     const auto* social = dynamic_cast<const CQelSobSocialAttr*>(actor->GetSobAttr());
-    return social && social->m_byRace == 1 && actor->GetServerFullState()->sAspectState[0] == ASPECTSTATE_GREAT_VUREVO;
+    return social && social->m_byRace == 1 && actor->GetServerFullState()->sAspectState.byAspectStateId == ASPECTSTATE_GREAT_VUREVO;
 }
 
 bool IsIndoorWorld(CQelPLSceneManager* scene)

@@ -249,7 +249,7 @@ void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
     base.byStateID = 0;
     base.dwStateTime = 0;
     base.qwCharCondition = 0;
-    base.sAspectState[0] = 255;
+    base.sAspectState.byAspectStateId = 255;
     base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
     base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
     base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;

@@ -112,7 +112,7 @@ void CQelSobVehicle::Update(float elapsed)
 
 void CQelSobVehicle::UpdateRideOnHeight(float elapsed)
 {
-    if (GetServerFullState()->sAspectState[0] != ASPECTSTATE_VEHICLE) {
+    if (GetServerFullState()->sAspectState.byAspectStateId != ASPECTSTATE_VEHICLE) {
         m_fTargetRideOnHeight = m_fRideOnHeight = m_fHeightSpeed = 0.0f;
         return;
     }

@@ -103,7 +103,7 @@ TEST_F(CharStatesTest, ASpinAttackSendsItsTurnsCombinedAndAStopWhenTheAspectEnds
     ASSERT_NE(avatar, nullptr);
     SQelEventSobStateTransition toIdle{94, CHARACT_STATE_IDLE};
     Send(avatar, g_EventSobStateTransition, &toIdle);
-    std::uint8_t aspect[9] = {4};
+    sASPECTSTATE aspect{4, {}};
     CQelSLEventGenerator::SobServerUpdateAspect(94, aspect);
     ASSERT_EQ(StateId(avatar), 53u);
     auto keys = [&] {
@@ -118,7 +118,7 @@ TEST_F(CharStatesTest, ASpinAttackSendsItsTurnsCombinedAndAStopWhenTheAspectEnds
     Send(avatar, g_EventKeyboardMove, &turn);
     EXPECT_EQ(keys(), (std::vector<int>{13}));
     EXPECT_EQ(StateId(avatar), 53u) << "the keys steer the attack";
-    aspect[0] = 255;
+    aspect.byAspectStateId = 255;
     CQelSLEventGenerator::SobServerUpdateAspect(94, aspect);
     EXPECT_EQ(StateId(avatar), unsigned{CHARACT_STATE_IDLE});
     EXPECT_EQ(keys(), (std::vector<int>{13, 0}));

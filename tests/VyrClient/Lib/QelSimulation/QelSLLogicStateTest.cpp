@@ -144,7 +144,7 @@ TEST_F(StateTest, DirectModeAndAutoRunFollowTheRiddenVehicle)
     Logic_SetAutoRun(1);
     EXPECT_TRUE(avatar.Agent()->GetAgentFlags() & FSMAGENTFLAG_AUTO_RUN) << "not driving: the avatar itself";
     sCHARSTATE state{};
-    state.sCharStateBase.sAspectState[0] = 5; // driving
+    state.sCharStateBase.sAspectState.byAspectStateId = 5; // driving
     avatar.SetServerFullState(state);
     Logic_SetAutoRun(1);
     EXPECT_TRUE(vehicle.Agent()->GetAgentFlags() & FSMAGENTFLAG_AUTO_RUN);

@@ -148,7 +148,7 @@ protected:
         info.sCharPf.dwCurLP = info.sCharPf.dwMaxLP = 100;
         info.sCharPf.dwCurEP = info.sCharPf.dwMaxEP = 50;
         info.sCharState.sCharStateBase.byStateID = 2;
-        info.sCharState.sCharStateBase.sAspectState[0] = 255; // no aspect
+        info.sCharState.sCharStateBase.sAspectState.byAspectStateId = 255; // no aspect
         info.bySkillCount = 3;
         PutSkill(info.abySkillInfo[0], kStrike, 0, 4000);
         PutSkill(info.abySkillInfo[1], kAirPassive, 1, 0);
@@ -929,9 +929,9 @@ public:
 TEST_F(SkillsTest, ACommunityTargetsNameIsCutToSixteenCharacters)
 {
     CommuNames seen;
-    CQelSLEventGenerator::CommuTargetSelect(0, 5, L"abcdefghijklmnopqrstuvwxyz", 2);
-    CQelSLEventGenerator::CommuTargetSelect(9, 6, L"Bea", 0);
-    CQelSLEventGenerator::CommuTargetSelect(9, 7, nullptr, 0);
+    CQelSLEventGenerator::CommuTargetSelect(0, 5, L"abcdefghijklmnopqrstuvwxyz", COMMU_TARGET_PARTY);
+    CQelSLEventGenerator::CommuTargetSelect(9, 6, L"Bea", COMMU_TARGET_FRIEND);
+    CQelSLEventGenerator::CommuTargetSelect(9, 7, nullptr, COMMU_TARGET_FRIEND);
     EXPECT_EQ(seen.names, (std::vector<std::wstring>{L"abcdefghijklmnop", L"Bea", L""}));
 }
 
@@ -1176,7 +1176,7 @@ sCHARSTATE ServerState(std::uint8_t id, std::uint8_t detail)
 {
     sCHARSTATE state{};
     state.sCharStateBase.byStateID = id;
-    state.sCharStateBase.sAspectState[0] = 255;
+    state.sCharStateBase.sAspectState.byAspectStateId = 255;
     state.abyCharStateDetail[0] = detail;
     return state;
 }

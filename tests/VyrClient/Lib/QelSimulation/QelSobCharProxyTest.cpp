@@ -429,6 +429,11 @@ TEST_F(CharProxyTest, TitlesAreForPlayersOnlyAndCombatEffectsComeAndGo)
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "M_TPP_TUSKARON_TARGET_01"), 1);
     Send(monster, g_EventSobTargetMarkRelease, &self);
     EXPECT_EQ(decoration->GetMarkingMark(), nullptr);
+    // The sender records the mark, so that the end of the cast can release it.
+    CQelSLEventGenerator::SobTargetMarkSelect(40);
+    EXPECT_EQ(Logic_GetTargetMarkingID(), 40u);
+    CQelSLEventGenerator::SobTargetMarkRelease(40);
+    EXPECT_EQ(Logic_GetTargetMarkingID(), 0xFFFFFFFFu);
 }
 
 TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)

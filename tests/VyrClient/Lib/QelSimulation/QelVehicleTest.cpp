@@ -144,7 +144,7 @@ protected:
         _SAvatarInfo* info = global.GetAvatarInfo();
         info->uiSerialID = kAvatar;
         info->sCharState.sCharStateBase.byStateID = 2; // standing, in no aspect
-        info->sCharState.sCharStateBase.sAspectState[0] = ASPECTSTATE_INVALID;
+        info->sCharState.sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
         info->sCharPf.bIsAdult = 1;
     }
     void TearDown() override
@@ -182,7 +182,7 @@ protected:
         auto state = std::make_unique<sCHARSTATE>();
         std::memset(state.get(), 0, sizeof(sCHARSTATE));
         state->sCharStateBase.byStateID = 2;
-        state->sCharStateBase.sAspectState[0] = ASPECTSTATE_INVALID;
+        state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
         auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, state.get(), 0));
         if (auto* move = dynamic_cast<CQelSobMoveableAttr*>(avatar->GetSobAttr()))
             move->m_fRunSpeed = runSpeed;
@@ -196,8 +196,8 @@ protected:
     }
     static void Aspect(std::uint32_t serial, std::uint8_t id, std::uint32_t tblidx = 0)
     {
-        std::uint8_t aspect[9] = {id};
-        std::memcpy(aspect + 1, &tblidx, sizeof tblidx);
+        sASPECTSTATE aspect{id, {}};
+        std::memcpy(aspect.abyAspectStateDetail, &tblidx, sizeof tblidx);
         CQelSLEventGenerator::SobServerUpdateAspect(serial, aspect);
     }
     CQelSobVehicle* VehicleOf(CQelSobActor* driver)
@@ -358,7 +358,7 @@ TEST_F(VehicleTest, TheHoverRisesToTheTablesMaximumAtItsLimitedSpeed)
     auto state = std::make_unique<sCHARSTATE>();
     std::memset(state.get(), 0, sizeof(sCHARSTATE));
     state->sCharStateBase.byStateID = 2;
-    state->sCharStateBase.sAspectState[0] = ASPECTSTATE_VEHICLE;
+    state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_VEHICLE;
     auto* vehicle = dynamic_cast<CQelSobVehicle*>(
         CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0));
     ASSERT_NE(vehicle, nullptr);
@@ -442,7 +442,7 @@ TEST_F(VehicleTest, TheEndOfTheAspectDeletesTheVehicleAndShowsTheDriver)
     EXPECT_EQ(manager.GetSobObject(serial), nullptr);
     EXPECT_EQ(avatar->GetVehicleID(), 0xFFFFFFFFu);
     EXPECT_EQ(proxy->GetAlpha(), 255);
-    EXPECT_EQ(avatar->GetServerFullState()->sAspectState[0], ASPECTSTATE_INVALID);
+    EXPECT_EQ(avatar->GetServerFullState()->sAspectState.byAspectStateId, ASPECTSTATE_INVALID);
     // The driver answers its own messages again.
     CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
     EXPECT_EQ(StateId(avatar), unsigned{CHARACT_STATE_MOVE});
@@ -481,7 +481,7 @@ TEST_F(VehicleTest, TheVehicleMachineStartsInIdleForStatesItDoesNotHandleAndSnap
         auto state = std::make_unique<sCHARSTATE>();
         std::memset(state.get(), 0, sizeof(sCHARSTATE));
         state->sCharStateBase.byStateID = server;
-        state->sCharStateBase.sAspectState[0] = ASPECTSTATE_INVALID;
+        state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
         CQelSob* sob = CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0);
         auto* vehicle = dynamic_cast<CQelSobVehicle*>(sob);
         ASSERT_NE(vehicle, nullptr);

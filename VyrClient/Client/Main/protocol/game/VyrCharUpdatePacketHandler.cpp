@@ -205,8 +205,8 @@ void PacketHandler_GSCharUpdateCondition(void* data, int)
 
 void PacketHandler_GSCharUpdateAspect(void* data, int)
 {
-    std::uint8_t aspect[9];
-    std::memcpy(aspect, static_cast<const std::uint8_t*>(data) + 6, sizeof aspect);
+    sASPECTSTATE aspect;
+    std::memcpy(&aspect, static_cast<const std::uint8_t*>(data) + 6, sizeof aspect);
     CQelSLEventGenerator::SobServerUpdateAspect(Vyr_Read<std::uint32_t>(data, 2), aspect);
 }
 

@@ -32,7 +32,7 @@ void CQelFSMCharRideOnOff::Enter()
     const std::uint32_t classId = m_pActor->GetClassID();
     if (classId != 1 && classId != 2)
         return;
-    const std::uint8_t aspect = m_pActor->GetServerFullState()->sAspectState[0];
+    const std::uint8_t aspect = m_pActor->GetServerFullState()->sAspectState.byAspectStateId;
     if (aspect == ASPECTSTATE_INVALID)
         RideOff();
     else if (aspect == ASPECTSTATE_VEHICLE)
@@ -71,7 +71,7 @@ void CQelFSMCharRideOnOff::RideOn()
     std::memset(state.get(), 0, sizeof(sCHARSTATE));
     state->sCharStateBase = *m_pActor->GetServerFullState();
     std::uint32_t tblidx = 0;
-    std::memcpy(&tblidx, state->sCharStateBase.sAspectState + 1, sizeof tblidx);
+    std::memcpy(&tblidx, state->sCharStateBase.sAspectState.abyAspectStateDetail, sizeof tblidx);
     const bool instant = data->sCtrlStuff.sVehicle.bRideOnAtAppearance != 0;
     RwV3d pos = m_pActor->GetPosition();
     RwV3d dir = m_pActor->GetDirection();

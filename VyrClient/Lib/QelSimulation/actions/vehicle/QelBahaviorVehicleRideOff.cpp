@@ -24,8 +24,7 @@ void CQelBahaviorVehicleRideOff::Enter()
     auto state = std::make_unique<sCHARSTATE>();
     std::memset(state.get(), 0, sizeof(sCHARSTATE));
     state->sCharStateBase = *m_pActor->GetServerFullState();
-    std::uint8_t aspect[9];
-    std::memcpy(aspect, state->sCharStateBase.sAspectState, sizeof aspect);
+    const sASPECTSTATE aspect = state->sCharStateBase.sAspectState;
     driver->SetEventHook(0);
     CQelSLEventGenerator::SobServerUpdateAspect(m_hDriverSerialId, aspect);
     CQelSLEventGenerator::SobServerUpdateState(m_hDriverSerialId, state.get());

@@ -183,7 +183,7 @@ int CQelSobItemIcon::IsUsePossible()
         return 0;
     }
     const sCHARSTATE_BASE& state = *avatar->GetServerFullState();
-    if (!IsValidStateToUseItem(record->tblidx, use->wNeed_State_Bit_Flag, state.byStateID, state.sAspectState[0],
+    if (!IsValidStateToUseItem(record->tblidx, use->wNeed_State_Bit_Flag, state.byStateID, state.sAspectState.byAspectStateId,
                                state.qwCharCondition, false, false, state.byAirState)) {
         m_wUseFailureCode = kCantUseNow;
         return 0;

@@ -133,7 +133,7 @@ int CQelSobSkillIcon::IsUsePossible()
     const sCHARSTATE_BASE& state = *avatar->GetServerFullState();
     const std::uint8_t subState = reinterpret_cast<const sCHARSTATE*>(&state)->abyCharStateDetail[0];
     return Vyr_IsValidStateToUseSkill(skill->dwTransform_Use_Info_Bit_Flag, state.byStateID, subState,
-                                      state.sAspectState[0], state.qwCharCondition, false, false, state.byAirState,
+                                      state.sAspectState.byAspectStateId, state.qwCharCondition, false, false, state.byAirState,
                                       &m_wUseFailureCode)
                ? 1
                : 0;

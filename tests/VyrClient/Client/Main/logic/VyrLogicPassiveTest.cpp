@@ -60,7 +60,7 @@ protected:
         info.sCharPf.dwCurLP = info.sCharPf.dwMaxLP = 100;
         info.sCharPf.dwCurEP = info.sCharPf.dwMaxEP = 50;
         info.sCharState.sCharStateBase.byStateID = 2;
-        info.sCharState.sCharStateBase.sAspectState[0] = 255;
+        info.sCharState.sCharStateBase.sAspectState.byAspectStateId = 255;
         sCHARSTATE state = info.sCharState;
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, &state, 0));
         ASSERT_NE(avatar, nullptr);
@@ -105,7 +105,7 @@ TEST_F(PassiveTest, ADashNeedsItsPassiveAFreeAvatarAndItsLifeAndEnergy)
     // Riding a vehicle (aspect 5), no dash and no word of why.
     Life()->m_uiEp = 50;
     sCHARSTATE_BASE riding = *avatar->GetServerFullState();
-    riding.sAspectState[0] = 5;
+    riding.sAspectState.byAspectStateId = 5;
     avatar->SetServerFullState(riding);
     EXPECT_EQ(Logic_IsPassiveDashUsePossible(), 0u);
     EXPECT_EQ(keys.size(), 2u);
