@@ -10,6 +10,7 @@ enum : std::uint32_t {
     NPC_FUNC_FLAG_QUEST = 0x20,         // gives quests: its quest marks are checked
     NPC_FUNC_FLAG_BUS = 1u << 12,       // a bus
     NPC_FUNC_FLAG_LIFE_GAUGE = 0x80000, // shows its life gauge
+    NPC_FUNC_FLAG_GAMBLE = 1u << 20,    // a gamble merchant
 };
 
 struct sNPC_TBLDAT : public sBOT_TBLDAT {

@@ -171,6 +171,26 @@ std::u16string a_utf16(const wchar_t* text, std::uint64_t limit)
     return out;
 }
 
+int copiar(wchar_t (&destino)[17], const wchar_t* origen)
+{
+    constexpr std::size_t kMax = 16;
+    std::size_t n = 0;
+    int result = 0;
+    for (; origen != nullptr && origen[n] != 0; ++n) {
+        if (!EsEscalar(static_cast<std::int64_t>(origen[n]))) {
+            result = 1;
+            break;
+        }
+        if (n == kMax) {
+            result = 2;
+            break;
+        }
+        destino[n] = origen[n];
+    }
+    destino[n] = 0;
+    return result;
+}
+
 TextoUI ui(const char16_t* name, int count)
 {
     constexpr int kNameUnits = 17;

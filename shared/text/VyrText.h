@@ -37,6 +37,12 @@ private:
 // `count` -1 reads the whole array; a larger count is held to the 17 units.
 TextoUI ui(const char16_t* name, int count);
 
+// Copies a wide name into a 17-unit name field: at most 16 characters,
+// always terminated, stopping before the first character that is not a
+// Unicode scalar. 0 when the whole source fit (null or empty gives an empty
+// name), 1 when an invalid character stopped it, 2 when it was cut at 16.
+int copiar(wchar_t (&destino)[17], const wchar_t* origen);
+
 // Orders a UTF-16 text (read up to its terminator, or `limit` units for a
 // fixed array) against a wide one, unit by unit, a proper prefix first; null
 // counts as empty. -1, 0 or 1.

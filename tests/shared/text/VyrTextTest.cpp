@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct Utf8Case {
@@ -123,4 +126,28 @@ TEST(VyrText, FixedNamesForTheScreen)
     EXPECT_EQ(vyr_text::ui(shortName, -1).str(), L"Kael");
     EXPECT_STREQ(vyr_text::ui(shortName, -1).c_str(), L"Kael");
     EXPECT_EQ(vyr_text::ui(nullptr, -1).str(), L"");
+}
+
+TEST(VyrText, CopiarFillsANameFieldOfSixteenCharacters)
+{
+    struct Case {
+        const wchar_t* source;
+        const wchar_t* name;
+        int result;
+    };
+    const wchar_t invalid[] = {L'a', L'b', static_cast<wchar_t>(0xD800), L'c', 0};
+    const Case cases[] = {
+        {nullptr, L"", 0},
+        {L"", L"", 0},
+        {L"Bea", L"Bea", 0},
+        {L"abcdefghijklmnop", L"abcdefghijklmnop", 0},
+        {L"abcdefghijklmnopq", L"abcdefghijklmnop", 2},
+        {invalid, L"ab", 1},
+    };
+    for (const Case& c : cases) {
+        wchar_t field[17];
+        std::fill(std::begin(field), std::end(field), L'#');
+        EXPECT_EQ(vyr_text::copiar(field, c.source), c.result) << (c.source ? c.source : L"(null)");
+        EXPECT_STREQ(field, c.name);
+    }
 }

@@ -92,7 +92,9 @@ constexpr std::size_t VYR_DOJO_RECORD_SIZE = 15;
 
 #pragma pack(push, 1)
 struct sWORLD_INFO {
-    std::uint32_t tblidx; // the active world
+    std::uint32_t worldID;
+    std::uint32_t tblidx; // the active world's table record
+    // The world's trigger objects are numbered from it.
     std::uint32_t hTriggerObjectOffset;
     std::uint8_t byRuleType;
     // The rule's index: a time-machine quest record with rule type 6.

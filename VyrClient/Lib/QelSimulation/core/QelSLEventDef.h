@@ -852,6 +852,23 @@ static_assert(sizeof(SQelEventSobNpcCommunity) == 16);
 
 struct SQelEventSobTriggerObjCommunity : SQelEventSobNpcCommunity {};
 
+// A player's private shop the avatar reached: the shop's flag and state.
+struct SQelEventSobPrivateShopCommunity {
+    std::uint32_t hSerialId;
+    std::int32_t iShopFlag;
+    std::uint8_t byShopState;
+};
+
+struct SQelEventSobDynamicObjCommunity {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+
+// An item on the ground the avatar reached.
+struct SQelEventSobPickWorldItem {
+    std::uint32_t hSerialId;
+};
+
 // The payload head of every message the object manager forwards by serial.
 struct SQelEventSobSerial {
     std::uint32_t hSerialId;

@@ -1268,6 +1268,24 @@ void CQelSLEventGenerator::SobTriggerObjCommunity(std::uint32_t serial, std::int
     Send(g_EventSobTriggerObjCommunity, payload);
 }
 
+void CQelSLEventGenerator::SobPrivateShopCommunity(std::uint32_t serial, std::int32_t shopFlag, std::uint8_t shopState)
+{
+    SQelEventSobPrivateShopCommunity payload{serial, shopFlag, shopState};
+    Send(g_EventSobPrivateShopCommunity, payload);
+}
+
+void CQelSLEventGenerator::SobDynamicObjCommunity(std::uint32_t serial, std::int32_t show)
+{
+    SQelEventSobDynamicObjCommunity payload{serial, show};
+    Send(g_EventSobDynamicObjCommunity, payload);
+}
+
+void CQelSLEventGenerator::SobPickWorldItem(std::uint32_t serial)
+{
+    SQelEventSobPickWorldItem payload{serial};
+    Send(g_EventSobPickWorldItem, payload);
+}
+
 void CQelSLEventGenerator::SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value)
 {
     SQelEventSobInfoUpdate payload{serial, updateType, value};

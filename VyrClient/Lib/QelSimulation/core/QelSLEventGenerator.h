@@ -397,6 +397,9 @@ public:
     static void SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx, std::uint8_t kind);
     static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
                                        std::uint8_t kind);
+    static void SobPrivateShopCommunity(std::uint32_t serial, std::int32_t shopFlag, std::uint8_t shopState);
+    static void SobDynamicObjCommunity(std::uint32_t serial, std::int32_t show);
+    static void SobPickWorldItem(std::uint32_t serial);
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
     static void SobSetAp(std::int32_t ap, std::int32_t maxAp);
     static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);

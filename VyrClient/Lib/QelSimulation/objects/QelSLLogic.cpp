@@ -1090,27 +1090,6 @@ void Logic_FaceTowards(CQelSob* actor, const RwV3d& point)
     actor->SetDirection(&dir);
 }
 
-unsigned int Logic_GetActiveWorldTableId()
-{
-    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
-    return info ? info->tblidx : 0;
-}
-
-unsigned char Logic_GetActiveWorldRuleType()
-{
-    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
-    return info ? info->byRuleType : 0xFF;
-}
-
-const char* Logic_GetActiveWorldName()
-{
-    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
-    CTableContainer* tables = API_GetTableContainer();
-    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
-    const auto* world = info && worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(info->tblidx)) : nullptr;
-    return world ? world->szName : "";
-}
-
 const wchar_t* Logic_GetAvatarName()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();

@@ -226,7 +226,8 @@ bool Logic_IsCommunityActor(CQelSobActor* actor);
 bool Logic_IsOperationTriggerActor(CQelSobActor* actor);
 // False when either is null or `a` is a vehicle; else within `range`, or less than 1 beyond it.
 bool Logic_CanActorCommunity(CQelSobActor* a, CQelSobActor* b, float range);
-// The conversation with an NPC or the operation of a trigger object begins.
+// The conversation the target offers begins: an NPC, a trigger or dynamic object,
+// a private shop, or an item on the ground to pick up.
 void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target);
 // The world's play rules say who is whose enemy; they answer here (false
 // while no rule is linked).
@@ -259,6 +260,25 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
 // NPCs and trigger objects take part in triggers.
 bool Logic_IsTriggerActive(CQelSob* sob);
+// The direction play a trigger object's record names; 0xFFFFFFFF without one.
+unsigned int Logic_GetDirectIdTriggerActor(CQelSobActor* actor);
+// Quests below 7000 are the normal ones.
+bool Logic_IsNormalQuest(unsigned short questId);
+// An NPC whose record offers the gamble.
+bool Logic_IsGambleActor(CQelSobActor* actor);
+struct sMERCHANT_TBLDAT;
+sMERCHANT_TBLDAT* Logic_GetMerchantDataFromTable(unsigned int tblidx);
+// The object's name is on the avatar's black list.
+bool Logic_IsBlackList(unsigned int handle);
+struct sQelDojoInfo;
+// The avatar's record of the dojo a dojo NPC keeps; null without object, record or avatar.
+sQelDojoInfo* Logic_GetDojoInfo(unsigned int npcHandle);
+// The side of an object's scramble state type (1 or 2): 0 the avatar's
+// team, 1 the other; 2 for other types or without an avatar.
+int Logic_GetScrambleTeam(unsigned char stateType);
+// No other shop within 3 units and no NPC or trigger object within its size
+// of the avatar; a refusal raises its message.
+bool Logic_IsCanCreatePrivateShop();
 struct sMOB_BRIEF;
 struct sNPC_BRIEF;
 struct sCHARSTATE;
@@ -394,6 +414,11 @@ void Logic_FaceTowards(CQelSob* actor, const RwV3d& point);
 unsigned int Logic_GetActiveWorldTableId();
 // The active world's rule type; 0xFF without the simulation.
 unsigned char Logic_GetActiveWorldRuleType();
+// The active world's id and the offset its trigger objects are numbered from; 0 without the simulation.
+unsigned int Logic_GetActiveWorldId();
+unsigned int Logic_GetCurrentWorldTriggerOffsetHandle();
+// Flying is allowed in the active world.
+bool Logic_GetActiveWorldAllowFlight();
 // The folder name of the active world's table record; empty without one.
 const char* Logic_GetActiveWorldName();
 // Ends facing an NPC: the recorded facing target is forgotten.

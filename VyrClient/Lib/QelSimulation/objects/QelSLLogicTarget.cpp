@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
@@ -70,11 +71,24 @@ bool Logic_CanActorCommunity(CQelSobActor* a, CQelSobActor* b, float range)
 
 void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target)
 {
-    constexpr std::uint32_t kNpcClass = 3, kTriggerObjectClass = 23;
+    constexpr std::uint32_t kPlayerClass = 2, kNpcClass = 3, kWorldItemClass = 6, kTriggerObjectClass = 23,
+                            kDynamicObjectClass = 26;
+    constexpr unsigned int kPrivateShopState = 43;
     if (!avatar || !target)
         return;
     const std::uint32_t serial = target->GetSerialID();
-    if (target->GetClassID() == kNpcClass) {
+    if (target->GetClassID() == kPlayerClass) {
+        const CQelBeCharData* data = target->GetBehaviorData();
+        if (data && Logic_GetActorStateId(target) == kPrivateShopState) {
+            const auto& shop = data->sCtrlStuff.uExtra.sPrivateShop;
+            CQelSLEventGenerator::SobPrivateShopCommunity(serial, static_cast<std::int32_t>(shop.uiShopFlag),
+                                                          shop.byShopState);
+        }
+    } else if (target->GetClassID() == kWorldItemClass) {
+        CQelSLEventGenerator::SobPickWorldItem(serial);
+    } else if (target->GetClassID() == kDynamicObjectClass) {
+        CQelSLEventGenerator::SobDynamicObjCommunity(serial, 1);
+    } else if (target->GetClassID() == kNpcClass) {
         const auto* attr = dynamic_cast<CQelSobNpcAttr*>(target->GetSobAttr());
         CQelSLEventGenerator::SobNpcCommunity(serial, 1, attr && attr->GetNpcTbl() ? attr->GetNpcTbl()->tblidx : 0xFFFFFFFF,
                                               0);

@@ -8,4 +8,7 @@ int CQelSLBlackList::Create()
     return 1;
 }
 
-void CQelSLBlackList::Destroy() {}
+void CQelSLBlackList::Destroy()
+{
+    ClearMember();
+}

@@ -176,7 +176,9 @@ constexpr std::size_t kWorldRecord = 26;
 constexpr std::size_t kDojoCount = 50;
 constexpr std::size_t kDojoRecords = 51;
 // Offsets inside the world record.
+constexpr std::size_t kRecordWorldId = 0;
 constexpr std::size_t kRecordTableIndex = 4;
+constexpr std::size_t kRecordTriggerObjectOffset = 8;
 constexpr std::size_t kRecordRuleType = 12;
 constexpr std::size_t kRecordRuleIndex = 13;
 constexpr std::size_t kRecordTimeQuestState = 22;
@@ -195,7 +197,9 @@ void CopyWorldInformation(_SAvatarInfo& info, const void* data, int length)
     std::memcpy(info.vCurDir, body + kWorldDirection, sizeof info.vCurDir);
     std::memcpy(info.abyPrevWorldRecord, info.abyWorldRecord, sizeof info.abyWorldRecord);
     std::memcpy(info.abyWorldRecord, body + kWorldRecord, sizeof info.abyWorldRecord);
+    info.sWorldInfo.worldID = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordWorldId);
     info.sWorldInfo.tblidx = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordTableIndex);
+    info.sWorldInfo.hTriggerObjectOffset = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordTriggerObjectOffset);
     info.sWorldInfo.byRuleType = info.abyWorldRecord[kRecordRuleType];
     info.sWorldInfo.dwRuleIndex = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordRuleIndex);
     const std::span<const std::uint8_t> dojos = Bytes(data, length, kDojoRecords);

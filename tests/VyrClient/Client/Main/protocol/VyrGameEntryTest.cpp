@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
@@ -339,6 +340,8 @@ Bytes WorldInfo(std::uint32_t worldId, std::uint8_t rule, std::uint8_t claimedDo
     std::memcpy(&body[26], &worldId, 4);
     const std::uint32_t table = worldId + 100;
     std::memcpy(&body[30], &table, 4);
+    const std::uint32_t triggerOffset = 0x40000 + worldId;
+    std::memcpy(&body[34], &triggerOffset, 4);
     body[38] = rule;
     body[50] = claimedDojos;
     for (std::size_t i = 0; i < dojos.size(); ++i)
@@ -399,6 +402,9 @@ TEST_F(WorldInfoTest, TheWorldIsCopiedItsDojosRegisteredAndAChangeOfWorldTold)
     EXPECT_EQ(where[1], 2.5f);
     EXPECT_EQ(where[5], 1.0f);
     EXPECT_EQ(+info.sWorldInfo.tblidx, 107u);
+    EXPECT_EQ(Logic_GetActiveWorldId(), 7u);
+    EXPECT_EQ(Logic_GetActiveWorldTableId(), 107u);
+    EXPECT_EQ(Logic_GetCurrentWorldTriggerOffsetHandle(), 0x40007u) << "the world's trigger objects count from it";
     EXPECT_EQ(+info.byDojoCount, 2);
     SQelPLDojoProp dojo;
     ASSERT_TRUE(scene.GetDojoContainer()->GetDojo(12, &dojo));
