@@ -1,6 +1,7 @@
 // The avatar's controller: action-map callbacks, mouse and wheel, the frame
 // step and the messages that reset it.
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrLogicPassive.h"
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -36,6 +37,7 @@
 #include "shared/rules/QelMoveDestination.h"
 
 #include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,6 +57,7 @@ constexpr float kPickGroundLimit = 300.0f, kPickObjectLimit = 100.0f;
 constexpr char kMoveMark[] = "GME_Cursor_Ground";
 constexpr int kPopupFollow = 26;
 constexpr float kFocusInterval = 0.1f;
+
 // Objects that never take the mouse's focus.
 constexpr std::uint32_t kNoFocusFlag = 0x80000;
 // Virtual-key codes of the developer's keys.
@@ -380,6 +383,17 @@ int CAvatarController::ActionMapAutoRun()
     return 1;
 }
 
+std::uint8_t CAvatarController::AirJumpMoveFlags(std::uint8_t held)
+{
+    constexpr std::pair<std::uint8_t, std::uint8_t> kWays[] = {{1, 6},  {2, 7},  {3, 8},  {4, 9},  {21, 8},
+                                                               {22, 8}, {23, 9}, {24, 9}, {25, 6}, {26, 6},
+                                                               {27, 7}, {28, 7}};
+    for (const auto& [from, to] : kWays)
+        if (held == from)
+            return to;
+    return cavatarcontroller_detail::kFlyUp;
+}
+
 int CAvatarController::ActionMapJump(unsigned int moveFlags)
 {
     CQelSobAvatar* avatar = Avatar();
@@ -402,8 +416,13 @@ int CAvatarController::ActionMapJump(unsigned int moveFlags)
         }
         return 1;
     }
-    if (state == 8)
-        return 1; // taking off from a jump joins with the air jump
+    if (state == 8) {
+        if (Logic_IsPassiveAirPossible()) {
+            m_byMoveFlags = AirJumpMoveFlags(m_byMoveFlags);
+            CQelSLEventGenerator::ActionMapAirJump(m_byMoveFlags);
+        }
+        return 1;
+    }
     if (Flying()) {
         m_bPitchUp = 1;
         if (state == 58 || state == 7 || m_byMoveFlags != 0) {
@@ -462,6 +481,10 @@ int CAvatarController::ActionMapBlocking(unsigned int on)
 {
     if (on && (!ActionAllowed(E_ACTION_CHARGING) || !Logic_IsPassiveBlockingUsePossible()))
         return 1;
+    if (on && !Logic_IsPassiveBlockingUsePossibleCoolTime()) {
+        CVyrAlarmLink::KeyAlarm("DST_BLOCK_MODE_COOLTIME", 0);
+        return 1;
+    }
     CQelSLEventGenerator::ActionMapBlocking(on ? 1 : 0);
     Retarget();
     return 1;

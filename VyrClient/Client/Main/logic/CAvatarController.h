@@ -33,6 +33,9 @@ public:
     // Straight movement with the right button held: the flags the keys give
     // then, and the avatar's angle for them from the camera's yaw.
     static std::uint8_t StraightMoveFlags(std::uint32_t flags);
+    // The way a take-off from a jump flies, by the keys held: the four ways
+    // and their turning variants keep their way, anything else climbs.
+    static std::uint8_t AirJumpMoveFlags(std::uint8_t held);
     static float CalcAvatarStraightRotate(std::uint32_t flags, float cameraYaw);
 
     std::uint8_t GetMoveFlags() const { return m_byMoveFlags; }

@@ -1,5 +1,17 @@
 #include "VyrClient/Client/Main/logic/VyrLogicPassive.h"
 
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "engine/types/RwV2d.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "shared/tables/UseItemTable.h"
+
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -55,6 +67,54 @@ CQelAvatarSkillContainer* Skills(CQelSobAvatar* avatar)
     return avatar ? avatar->GetSkillContainer() : nullptr;
 }
 
+// The system effects that lend flight.
+constexpr std::uint32_t kFlightEffects[] = {211, 214};
+constexpr std::uint8_t kItemBuff = 1;
+constexpr std::uint64_t kNoFlightConditions = kBlockingConditions | 0x10000000;
+constexpr std::uint8_t kFlyingServerStates[] = {2, 7, 8, 9, 13, 18};
+
+bool LendsFlight(std::initializer_list<std::uint32_t> effects)
+{
+    for (std::uint32_t id : effects)
+        if (const auto* effect = Logic_GetSystemEffectDataFromTable(id))
+            if (std::find(std::begin(kFlightEffects), std::end(kFlightEffects), effect->effectCode) !=
+                std::end(kFlightEffects))
+                return true;
+    return false;
+}
+
+bool BuffLendsFlight(const CQelSobBuff& buff)
+{
+    if (buff.GetSourceType() == kItemBuff) {
+        const sITEM_TBLDAT* item = Logic_GetItemDataFromTable(buff.GetSourceTblidx());
+        const auto* use = item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM,
+                                                                    item->dwUse_Item_Tblidx)
+                               : nullptr;
+        return use && LendsFlight({use->dwSystem_Effect_1, use->dwSystem_Effect_2});
+    }
+    const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(buff.GetSourceTblidx());
+    return skill && LendsFlight({skill->dwSkill_Effect_1, skill->dwSkill_Effect_2});
+}
+
+// What every take-off needs before the reasons worth telling.
+bool MayFly(CQelSobAvatar*& avatar)
+{
+    avatar = CQelSLGlobal::FindAvatar();
+    return avatar && Logic_IsAirPossible() && !Logic_IsDirectMode(avatar);
+}
+
+bool AspectMayFly(std::uint8_t aspect, bool pureGumeri)
+{
+    return aspect == ASPECTSTATE_SUPER_SOLVAN || aspect == ASPECTSTATE_FERVAX || aspect == ASPECTSTATE_INVALID ||
+           (pureGumeri && aspect == ASPECTSTATE_PURE_GUMERI);
+}
+
+std::uint8_t CombatMode()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetCombatMode() : 0;
+}
+
 } // namespace vyrlogicpassive_detail
 
 using namespace vyrlogicpassive_detail;
@@ -95,9 +155,61 @@ bool Logic_IsPassiveBlockingUsePossible()
     return skills && PassiveGuardPossible(skills->IsPassiveBlocking() != 0, kBlockingConditions);
 }
 
+bool Logic_IsPassiveBlockingUsePossibleCoolTime()
+{
+    return Vyr_GuardGaugeState() == 0;
+}
+
 bool Logic_IsAirPossible()
 {
-    return Logic_IsPassiveAirPossible();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (global && global->GetAvatarInfo()->bPassiveAir != 0)
+        return true;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelBuffContainer* buffs = avatar ? avatar->GetBuffContainer() : nullptr;
+    if (!buffs)
+        return false;
+    for (auto it = buffs->GetBeginBuff(); it != buffs->GetEndBuff(); ++it)
+        if (*it && BuffLendsFlight(**it))
+            return true;
+    return false;
+}
+
+bool Logic_IsPassiveAirPossible()
+{
+    CQelSobAvatar* avatar = nullptr;
+    if (!MayFly(avatar))
+        return false;
+    const auto refuse = [](const char* key, int group) {
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key, group);
+        return false;
+    };
+    if (CombatMode() == 1)
+        return refuse("DST_AIR_CAN_NOT_USE_BATTLE_MODE", 0);
+    if (!Logic_CanRequestFreeBattle())
+        return refuse("GAME_GAMERULE_REG_CANT_PLAY_IN_FREEBATTLE", 1);
+    if (!Logic_GetActiveWorldAllowFlight())
+        return refuse("GAME_MATCH_CAN_NOT_USE_SKILL_IN_THIS_WORLD", 1);
+    const std::uint8_t server = avatar->GetServerFullState()->byStateID;
+    if (std::find(std::begin(kFlyingServerStates), std::end(kFlyingServerStates), server) ==
+        std::end(kFlyingServerStates))
+        return refuse("DST_AIR_CAN_NOT_FLY", 0);
+    return Logic_GetActorStateId(avatar) == CHARACT_STATE_JUMP && AspectMayFly(Aspect(avatar), true) &&
+           !Logic_IsCondition(avatar, kNoFlightConditions);
+}
+
+bool Logic_IsPassiveAirPossibleUi()
+{
+    CQelSobAvatar* avatar = nullptr;
+    return MayFly(avatar) && (CombatMode() & 1) == 0 && Logic_CanRequestFreeBattle() &&
+           Logic_GetActiveWorldAllowFlight() && AspectMayFly(Aspect(avatar), false) &&
+           !Logic_IsCondition(avatar, kNoFlightConditions);
+}
+
+bool IsV2MoreLength(const RwV2d* a, const RwV2d* b, float length)
+{
+    const float dx = a->x - b->x, dy = a->y - b->y;
+    return length * length < dx * dx + dy * dy;
 }
 
 bool Logic_IsAirDashPossible()

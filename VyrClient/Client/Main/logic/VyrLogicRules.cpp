@@ -6,7 +6,13 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>
@@ -17,6 +23,16 @@ CQelWorldConceptController* Running(std::uint32_t grade)
 {
     CQelWorldConcept* world = CQelWorldConcept::GetInstance();
     return world ? world->FindGradeExtController(grade) : nullptr;
+}
+
+constexpr int kQuestProposalDialog = 94, kQuestRewardDialog = 95;
+constexpr unsigned int kTutorialTargetKey = 2;
+constexpr std::uint8_t kCounterpartLevelGap = 3;
+
+bool WorldAllows(EAvatarAction action)
+{
+    CQelWorldConcept* world = CQelWorldConcept::GetInstance();
+    return !world || world->IsEnableAction(action);
 }
 
 } // namespace vyrlogicrules_detail
@@ -60,4 +76,35 @@ void Logic_ShowRegenBox()
         }
     }
     CVyrAlarmLink::KeyAlarm(key, 0);
+}
+
+bool Logic_CanAcceptOthersAsk()
+{
+    using namespace vyrlogicrules_detail;
+    return !Vyr_IsOpenDialog(kQuestProposalDialog) && !Vyr_IsOpenDialog(kQuestRewardDialog) &&
+           WorldAllows(E_ACTION_CAN_COMMUNICATION);
+}
+
+bool Logic_AvatarTarget()
+{
+    using namespace vyrlogicrules_detail;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || !WorldAllows(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(kTutorialTargetKey))
+        return false;
+    return Logic_SobTarget(avatar->GetSerialID(), 255);
+}
+
+std::uint8_t Logic_GetCounterpartGradeType(CQelSobAttr* mine, CQelSobAttr* other)
+{
+    constexpr std::uint8_t kAbove = 0, kEven = 1, kBelow = 2;
+    const auto character = [](const CQelSobAttr* attr) { return attr->GetClassID() >= 1 && attr->GetClassID() <= 5; };
+    if (!mine || !other || !character(mine) || !character(other))
+        return kEven;
+    const auto* myLife = dynamic_cast<CQelSobLifeAttr*>(mine);
+    const auto* otherLife = dynamic_cast<CQelSobLifeAttr*>(other);
+    if (!myLife || !otherLife)
+        return kEven;
+    if (otherLife->m_byLevel > myLife->m_byLevel + vyrlogicrules_detail::kCounterpartLevelGap)
+        return kAbove;
+    return myLife->m_byLevel > otherLife->m_byLevel ? kBelow : kEven;
 }

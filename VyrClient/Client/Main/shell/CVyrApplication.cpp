@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -543,6 +544,15 @@ void CVyrApplication::LinkConnectingBox(bool link)
     dialogs.pfnResetInput = [] {
         if (CInputActionMap* map = CInputActionMap::GetInstance())
             map->Reset();
+    };
+    dialogs.pfnIsOpenDialog = [](int dialogId) {
+        CDialogManager* manager = CDialogManager::GetInstance();
+        return manager && manager->IsOpenDialog(dialogId) != 0;
+    };
+    dialogs.pfnGuardGaugeState = [] { return CSubGaugeGui::GetGuardGaugeState(); };
+    dialogs.pfnSurfaceManager = []() -> gui::CSurfaceManager* {
+        CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+        return guis ? guis->GetSurfaceManager() : nullptr;
     };
     Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(

@@ -187,8 +187,3 @@ void Logic_SetSkillExp(unsigned int slot, unsigned short exp)
     attr->m_wExp = exp;
 }
 
-bool Logic_IsPassiveAirPossible()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global && global->GetAvatarInfo()->bPassiveAir != 0;
-}

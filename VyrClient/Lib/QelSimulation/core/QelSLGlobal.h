@@ -98,6 +98,9 @@ public:
     void SetCurRp(std::uint16_t rp) { m_wCurRp = rp; }
     std::uint8_t GetRpStock() const { return m_byRpStock; }
     void SetRpStock(std::uint8_t stock) { m_byRpStock = stock; }
+    // The server's word that the avatar is in battle (bit 0).
+    std::uint8_t GetCombatMode() const { return m_byCombatMode; }
+    void SetCombatMode(std::uint8_t mode) { m_byCombatMode = mode; }
 
     // The avatar's own summoned pet, as its information notice keeps it: the
     // profile's three parts back to back, cut to the room.
@@ -144,6 +147,7 @@ private:
     std::uint32_t m_hNpcFacing = 0xFFFFFFFF;
     std::uint16_t m_wCurRp = 0;
     std::uint8_t m_byRpStock = 0;
+    std::uint8_t m_byCombatMode = 0;
     std::uint32_t m_hPetSerial = 0xFFFFFFFF;
     std::uint8_t m_abyPetProfile[kPetProfileRoom] = {};
     std::size_t m_uiPetProfileSize = 0;

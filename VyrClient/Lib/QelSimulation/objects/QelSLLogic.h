@@ -426,8 +426,6 @@ const char* Logic_GetActiveWorldName();
 // `length` bytes of `data`) to the avatar, a player or a pet. A block that
 // does not hold what it announces changes nothing.
 void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* data, std::size_t length);
-// Whether the avatar may fly by its passive skill (the flag the life gauge sets).
-bool Logic_IsPassiveAirPossible();
 // The avatar's choice of rage points opens: against a player, or at the sand bag.
 void Logic_ShowQZBRPSelectGui(CQelSobActor* actor, unsigned int targetHandle);
 void Logic_ShowSandBagRPSelectGUI(CQelSobActor* actor);

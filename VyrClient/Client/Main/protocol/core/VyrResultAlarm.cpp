@@ -69,6 +69,21 @@ int Vyr_OpenNpcDialog()
     return g_sDialogLink.pfnOpenNpcDialog ? g_sDialogLink.pfnOpenNpcDialog() : 255;
 }
 
+bool Vyr_IsOpenDialog(int dialogId)
+{
+    return g_sDialogLink.pfnIsOpenDialog && g_sDialogLink.pfnIsOpenDialog(dialogId);
+}
+
+int Vyr_GuardGaugeState()
+{
+    return g_sDialogLink.pfnGuardGaugeState ? g_sDialogLink.pfnGuardGaugeState() : 0;
+}
+
+gui::CSurfaceManager* Vyr_SurfaceManager()
+{
+    return g_sDialogLink.pfnSurfaceManager ? g_sDialogLink.pfnSurfaceManager() : nullptr;
+}
+
 void Vyr_DeleteMsgBox(const char* key)
 {
     if (g_sDialogLink.pfnDeleteMsgBox)

@@ -23,17 +23,30 @@ void Vyr_UnlockReply(int replyOpcode);
 void Vyr_DeleteNetConnectBox();
 void Vyr_LinkNetConnectBoxDelete(void (*remove)());
 
-// What the replies ask of the dialogs and the input above them: the open NPC
-// dialog's id (255 for none), a message box removed by its key, the action
-// keys let go. Each does nothing while nothing is linked.
+namespace gui {
+class CSurfaceManager;
+}
+
+// What the replies and the client rules ask of the dialogs and the input
+// above them: the open NPC dialog's id (255 for none), whether a dialog is
+// open, a message box removed by its key, the action keys let go, the guard
+// gauge's state, the surfaces of the interface. Each answers nothing while
+// nothing is linked.
 struct SVyrDialogLink {
     int (*pfnOpenNpcDialog)() = nullptr;
+    bool (*pfnIsOpenDialog)(int dialogId) = nullptr;
     std::wstring (*pfnFormatDisplayText)(const char* key, std::span<const SVyrFormatArg> args) = nullptr;
     void (*pfnDeleteMsgBox)(const char* key) = nullptr;
     void (*pfnResetInput)() = nullptr;
+    int (*pfnGuardGaugeState)() = nullptr;
+    gui::CSurfaceManager* (*pfnSurfaceManager)() = nullptr;
 };
 void Vyr_LinkDialogs(const SVyrDialogLink& link);
 int Vyr_OpenNpcDialog();
+bool Vyr_IsOpenDialog(int dialogId);
+// The guard gauge's state, 0 when it is ready (and while no gauge is linked).
+int Vyr_GuardGaugeState();
+gui::CSurfaceManager* Vyr_SurfaceManager();
 void Vyr_DeleteMsgBox(const char* key);
 void Vyr_ResetInput();
 // The client's display text of the key with its arguments; empty while

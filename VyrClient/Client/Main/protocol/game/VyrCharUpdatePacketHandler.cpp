@@ -249,6 +249,15 @@ void PacketHandler_GUCharUpdateHonor(void* data, int)
         Logic_SetReputation(avatar, Vyr_Read<std::uint32_t>(data, 2));
 }
 
+// The flight and the interface read the flag from the globals; the dialogs hear the change.
+void PacketHandler_GUCharIsBattleCombating(void* data, int)
+{
+    const std::uint8_t combat = Vyr_Read<std::uint8_t>(data, 2);
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetCombatMode(combat);
+    CVyrEventGenerator::BattleCombatMode(combat != 0);
+}
+
 void PacketHandler_GSConvertClass(void* data, int)
 {
     const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);

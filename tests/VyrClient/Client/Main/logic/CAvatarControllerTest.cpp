@@ -30,6 +30,15 @@ TEST(AvatarControllerStraightMove, TheKeysOfARightDragMoveStraightAlongTheCamera
         EXPECT_FLOAT_EQ(CAvatarController::CalcAvatarStraightRotate(row.flags, 30.0f), row.angle) << row.flags;
 }
 
+TEST(AvatarControllerAirJump, ATakeOffKeepsTheWayHeldOrClimbs)
+{
+    const std::pair<std::uint8_t, std::uint8_t> ways[] = {{1, 6},  {2, 7},  {3, 8},  {4, 9},  {5, 5},  {20, 5},
+                                                          {21, 8}, {22, 8}, {23, 9}, {24, 9}, {25, 6}, {26, 6},
+                                                          {27, 7}, {28, 7}, {0, 5},  {29, 5}};
+    for (const auto& [held, flies] : ways)
+        EXPECT_EQ(CAvatarController::AirJumpMoveFlags(held), flies) << int(held);
+}
+
 struct AutoRunCalls {
     int count = 0;
     int AutoRun() { return ++count; }

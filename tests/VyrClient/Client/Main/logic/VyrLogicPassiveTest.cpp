@@ -12,6 +12,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "engine/types/RwV2d.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -45,13 +47,14 @@ protected:
         std::filesystem::create_directories(data);
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
         Write(data, "table_system_effect_data", "CSystemEffectTable",
-              {{"Tblidx", "Name"}, {{"10", "PASSIVE_DASH"}, {"12", "PASSIVE_CHARGE"}}});
+              {{"Tblidx", "Name"}, {{"10", "PASSIVE_DASH"}, {"12", "PASSIVE_CHARGE"}, {"14", "ACTIVE_AIR_MOVE"}}});
         // The dash costs 5 LP and 6 EP.
         Write(data, "table_skill_data", "CSkillTable",
               {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Skill_Effect_1", "Skill_Effect_2",
                 "Require_LP", "Require_EP", "Next_Skill_Tblidx"},
                {{"201", "1", "2", "2", "10", "4294967295", "5", "6", "4294967295"},
-                {"300", "1", "2", "2", "12", "4294967295", "0", "0", "4294967295"}}});
+                {"300", "1", "2", "2", "12", "4294967295", "0", "0", "4294967295"},
+                {"400", "1", "1", "1", "14", "4294967295", "0", "0", "4294967295"}}});
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -119,6 +122,49 @@ TEST_F(PassiveTest, ChargingAndBlockingNeedTheirOwnPassives)
     EXPECT_TRUE(Logic_IsPassiveChargingUsePossible());
     EXPECT_FALSE(Logic_IsPassiveBlockingUsePossible());
     EXPECT_TRUE(Logic_IsAirDashPossible());
+}
+
+// Flight needs the flight flag or a buff that lends it; a take-off needs the
+// jump too, and says why it cannot while the avatar is in battle.
+TEST_F(PassiveTest, ATakeOffNeedsFlightAJumpAndPeace)
+{
+    constexpr std::uint32_t kFlightBuffSkill = 400;
+    sltest::Recorder messages({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    messages.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+
+    EXPECT_FALSE(Logic_IsAirPossible());
+    EXPECT_FALSE(Logic_IsPassiveAirPossible());
+    EXPECT_FALSE(Logic_IsPassiveAirPossibleUi());
+    sVYR_BUFF_PARAMETER none{};
+    CQelSLEventGenerator::SobBuffAdd(kAvatar, 1, 0, kFlightBuffSkill, 10000, 20000, &none);
+    EXPECT_TRUE(Logic_IsAirPossible()) << "the buff's skill lends flight";
+    CQelSLEventGenerator::SobBuffDrop(kAvatar, 1, 0);
+    EXPECT_FALSE(Logic_IsAirPossible());
+
+    global->GetAvatarInfo()->bPassiveAir = 1;
+    EXPECT_TRUE(Logic_IsAirPossible());
+    EXPECT_TRUE(Logic_IsPassiveAirPossibleUi()) << "the button shows it can";
+    EXPECT_FALSE(Logic_IsPassiveAirPossible()) << "standing, not jumping";
+    EXPECT_TRUE(keys.empty()) << "no word for that";
+
+    global->SetCombatMode(1);
+    EXPECT_FALSE(Logic_IsPassiveAirPossible());
+    EXPECT_FALSE(Logic_IsPassiveAirPossibleUi());
+    EXPECT_EQ(keys, std::vector<std::string>{"DST_AIR_CAN_NOT_USE_BATTLE_MODE"});
+    global->SetCombatMode(0);
+
+    SQelEventSobStateTransition toJump{kAvatar, CHARACT_STATE_JUMP};
+    RWS::CMsg msg(g_EventSobStateTransition, &toJump);
+    avatar->GetFSMLayer()->HandleEvents(msg);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(avatar->GetCurrentState()->GetStateId(), CHARACT_STATE_JUMP);
+    EXPECT_TRUE(Logic_IsPassiveAirPossible()) << "a jump may take off";
+
+    const RwV2d a{0.0f, 0.0f}, b{3.0f, 4.0f};
+    EXPECT_TRUE(IsV2MoreLength(&a, &b, 4.99f));
+    EXPECT_FALSE(IsV2MoreLength(&a, &b, 5.0f));
 }
 
 } // namespace
