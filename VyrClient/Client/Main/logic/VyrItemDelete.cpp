@@ -1,6 +1,6 @@
 // The delete request after the player confirmed dropping an item. The rules
 // refuse what may not be discarded, a sealed item and a bag or device that
-// still holds something; the warehouse's own delete waits for its builder.
+// still holds something.
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
@@ -72,6 +72,16 @@ bool Logic_ItemDeleteProc(sMsgVyrItemInfo* info, int* pending)
     case PLACE_BAGCHILD:
         return Send(Logic_ConvertBagIdxToContainerType(static_cast<std::uint8_t>(info->nPlaceIdx)), own, pending);
     case PLACE_BAGSLOT: return EmptyOrSaid(item) && Send(CONTAINER_TYPE_BAGSLOT, own, pending);
+    case PLACE_WAREHOUSE: {
+        if (vyr_itemmove::HoldsItems(item)) {
+            Say("GAME_ITEM_BAG_IS_NOT_EMPTY");
+            return false;
+        }
+        const auto container = static_cast<std::uint8_t>(CONTAINER_TYPE_BANK_FIRST + info->nPlaceIdx);
+        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+                   return game.SendBankDeleteItem(container, own, pending);
+               }).empty();
+    }
     default: return false;
     }
 }

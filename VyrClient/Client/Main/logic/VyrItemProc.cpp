@@ -25,6 +25,8 @@ namespace vyritemproc_detail {
 
 constexpr std::int32_t kDropItem = 1;
 constexpr std::uint8_t kBeadInserted = 120;
+// The item kinds that take a bead.
+constexpr std::uint8_t kFirstSocketed = 65, kLastSocketed = 69;
 
 // The item in a bag's slot, with the assertions of a missing bag or child.
 CQelSobItem* ChildAt(const char* proc, std::uint8_t bagIdx, std::uint8_t slot)
@@ -109,6 +111,32 @@ bool Logic_ItemIdentification_in_NPCShop_Proc(std::uint8_t bagIdx, std::uint8_t 
                                         [&](CGamePacketGenerator& game, std::uint8_t container) {
                                             return game.SendItemIdentifyReq(npc, container, slot);
                                         });
+}
+
+bool Logic_ItemBeadProc(std::uint8_t bagIdx, std::uint8_t slot)
+{
+    using namespace vyritemproc_detail;
+    CQelSobItem* item = ChildAt("Logic_ItemBeadProc", bagIdx, slot);
+    if (!item)
+        return false;
+    const CQelSobItemAttr* attr = item->GetItemAttr();
+    const sITEM_TBLDAT* record = attr->GetItemTbl();
+    if (attr->IsNeedToIdentify() || !record || record->byItem_Type < kFirstSocketed ||
+        record->byItem_Type > kLastSocketed || attr->m_byRestrictState == kBeadInserted)
+        return false;
+    CQelSobItem* bead = vyr_itemmove::Item(CVyrItemMoveLink::BeadItem());
+    CQelSobItem* beadBag = bead ? bead->GetParentItem() : nullptr;
+    if (!beadBag) {
+        RWS_ASSERT(false, "Logic_ItemBeadProc, Not exist pBeadItem");
+        return false;
+    }
+    const std::uint8_t beadContainer =
+        Logic_ConvertBagIdxToContainerType(static_cast<std::uint8_t>(beadBag->GetItemSlotIdx()));
+    const auto beadSlot = static_cast<std::uint8_t>(bead->GetItemSlotIdx());
+    const std::uint8_t itemContainer = Logic_ConvertBagIdxToContainerType(bagIdx);
+    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+               return game.SendItemSocketInsertBeadReq(beadContainer, beadSlot, itemContainer, slot);
+           }).empty();
 }
 
 bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)

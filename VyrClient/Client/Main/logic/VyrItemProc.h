@@ -17,6 +17,8 @@ bool Logic_ItemIdentificationProc(std::uint8_t bagIdx, std::uint8_t slot);
 // Paid identification at the shop NPC, the avatar's target.
 bool Logic_ItemIdentification_in_NPCShop_Proc(std::uint8_t bagIdx, std::uint8_t slot);
 // Asks before destroying the bead an item holds.
+// The bead the bead dialog holds goes into the socketed item at the bag's slot.
+bool Logic_ItemBeadProc(std::uint8_t bagIdx, std::uint8_t slot);
 bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot);
 // Asks before dropping the item being dragged out of the inventory; the box
 // carries the item and its place, and the icon waits disabled.

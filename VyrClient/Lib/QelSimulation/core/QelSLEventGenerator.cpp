@@ -40,6 +40,12 @@ void CQelSLEventGenerator::SysMsg(std::uint32_t serial, const char* key, std::in
     Send(g_EventSysMsg, payload);
 }
 
+void CQelSLEventGenerator::TLCondition(std::uint32_t type, std::int32_t value)
+{
+    SQelEventTLCondition payload{type, value};
+    Send(g_EventTLCondition, payload);
+}
+
 void CQelSLEventGenerator::SysMsg(wchar_t* text, std::uint32_t kind)
 {
     SQelEventSysStringMsg payload{kind, text};

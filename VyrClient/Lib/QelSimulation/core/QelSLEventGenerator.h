@@ -30,6 +30,8 @@ public:
     // System messages, network notifications, world and camera.
     static void SysMsg(std::uint32_t serial, const char* key, std::int32_t table);
     static void SysMsg(wchar_t* text, std::uint32_t kind);
+    // A condition a running tutorial waits for.
+    static void TLCondition(std::uint32_t type, std::int32_t value);
     static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
     template <class... A>
     static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, const A&... args)

@@ -49,7 +49,5 @@ void Logic_SendTutorialCondition(unsigned int type, int value)
 {
     if (!RunningTutorial())
         return;
-    SQelEventTLCondition condition{type, value};
-    RWS::CMsg msg(g_EventTLCondition, &condition);
-    RWS::_SendMsg(msg);
+    CQelSLEventGenerator::TLCondition(type, value);
 }

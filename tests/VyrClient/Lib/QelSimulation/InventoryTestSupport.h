@@ -45,6 +45,8 @@ enum : std::uint32_t {
     kEarring = 6001, // fits either earring slot
     kNeverNow = 6002, // a usable type that is never used now
     kOwnDialog = 6003, // a type used from its own dialog
+    kSocketed = 6004,  // takes a bead
+    kBead = 6005,
 };
 
 // The effect code of an effect name.
@@ -84,7 +86,9 @@ inline void WriteItemTables(const std::filesystem::path& data)
                            {"6000", "1", "2", "4", "0", "1", "30", "0", "4294967295", "4294967295", "0", "C00"},
                            {"6001", "1", "2", "4", "0", "1", "30", "0", "4294967295", "4294967295", "0", "300"},
                            {"6002", "1", "71", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
-                           {"6003", "1", "48", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"}}};
+                           {"6003", "1", "48", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
+                           {"6004", "1", "66", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"},
+                           {"6005", "1", "39", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_item_data").string(), *FindTableSchema("CItemTable"), items,
                                             kTableKey));
     // Cool_Time_Bit_Flag is hexadecimal: 4 is group bit 2.

@@ -42,6 +42,11 @@ std::uint32_t CVyrItemMoveLink::NpcShopNPC()
     return g_hooks.pNpcShopNPC ? g_hooks.pNpcShopNPC() : kNone;
 }
 
+std::uint32_t CVyrItemMoveLink::BeadItem()
+{
+    return g_hooks.pBeadItem ? g_hooks.pBeadItem() : kNone;
+}
+
 std::uint32_t CVyrItemMoveLink::CommonWarehouseNPC()
 {
     return g_hooks.pCommonWarehouseNPC ? g_hooks.pCommonWarehouseNPC() : kNone;

@@ -20,6 +20,7 @@ public:
         std::uint32_t (*pCommonWarehouseNPC)() = nullptr; // the common warehouse page's NPC
         // True with the partner while the cart of a trade between players is open.
         bool (*pTradePartner)(std::uint32_t* partner) = nullptr;
+        std::uint32_t (*pBeadItem)() = nullptr; // the bead the open bead dialog holds
     };
 
     static void Link(const SHooks& hooks);
@@ -32,4 +33,5 @@ public:
     static std::uint32_t NpcShopNPC();
     static std::uint32_t CommonWarehouseNPC();
     static bool TradePartner(std::uint32_t* partner);
+    static std::uint32_t BeadItem();
 };

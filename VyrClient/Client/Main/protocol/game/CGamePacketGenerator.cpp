@@ -315,6 +315,39 @@ ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t n
     return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
 }
 
+ESendResult CGamePacketGenerator::SendBankStart(std::uint32_t npcHandle, int* held)
+{
+    if (!held)
+        return ESendResult::Held;
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, npcHandle);
+    return SendHeldFlagged(SendLocked(packet, UG_BANK_START_REQ, 5178), held);
+}
+
+ESendResult CGamePacketGenerator::SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held)
+{
+    if (!held)
+        return ESendResult::Held;
+    std::uint8_t packet[7] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = shopKind;
+    return SendHeldFlagged(SendLocked(packet, UG_SHOP_START_REQ, 5141), held);
+}
+
+ESendResult CGamePacketGenerator::SendEventItemShopStartReq(std::uint32_t npcHandle, int* held)
+{
+    if (!held)
+        return ESendResult::Held;
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, npcHandle);
+    return SendHeldFlagged(SendLocked(packet, UG_SHOP_EVENTITEM_START_REQ, 5363), held);
+}
+
+ESendResult CGamePacketGenerator::SendBankDeleteItem(std::uint8_t place, std::uint8_t pos, int* held)
+{
+    return SendHeldFlagged(SendPlaceLocked(UG_BANK_ITEM_DELETE_REQ, place, pos, 5186), held);
+}
+
 ESendResult CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
 {
     std::uint8_t packet[11] = {};

@@ -47,6 +47,12 @@ public:
     bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
+    // The shop and warehouse openings send only when asked for the held flag:
+    // without it they send nothing; with it they write 1 when held, 0 when not.
+    ESendResult SendBankStart(std::uint32_t npcHandle, int* held);
+    ESendResult SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held);
+    ESendResult SendEventItemShopStartReq(std::uint32_t npcHandle, int* held);
+    ESendResult SendBankDeleteItem(std::uint8_t place, std::uint8_t pos, int* held);
     ESendResult SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                       std::uint8_t destPos);
     ESendResult SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,

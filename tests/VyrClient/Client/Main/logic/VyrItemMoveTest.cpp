@@ -8,6 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Client/Main/logic/VyrItemDelete.h"
+#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
@@ -217,6 +219,28 @@ TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheWarehouseAsPlainOrStackMoves)
     };
     Expect(cases);
     EXPECT_EQ(g_iconEnds, 1) << "only the drop on its own slot ends the drag";
+}
+
+// A confirmed drop from the warehouse asks the warehouse's own delete, by the
+// warehouse's container; a warehouse bag that holds something stays.
+TEST_F(ItemMoveTest, AWarehouseItemIsDeletedThroughTheWarehouse)
+{
+    sltest::Recorder said({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    said.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
+    int pending = 7;
+    sMsgVyrItemInfo potions{600, PLACE_WAREHOUSE, 0, 5};
+    sender.packets.clear();
+    EXPECT_TRUE(Logic_ItemDeleteProc(&potions, &pending));
+    EXPECT_EQ(pending, 0);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (Bytes{0xF5, 0x0F, 8, 5}));
+    API_GetSLPacketLockManager()->Unlock(5186);
+
+    sMsgVyrItemInfo bag{500, PLACE_WAREHOUSE, 0, 0};
+    EXPECT_FALSE(Logic_ItemDeleteProc(&bag, &pending));
+    EXPECT_EQ(keys, std::vector<std::string>{"GAME_ITEM_BAG_IS_NOT_EMPTY"});
+    EXPECT_EQ(sender.packets.size(), 1u);
 }
 
 TEST_F(ItemMoveTest, MoneyMovesSendTheirTotalsAndTheMailKeepsItsOwn)

@@ -39,6 +39,8 @@ protected:
         Listed(201, kRing, 1, 4);
         Listed(202, kRing, 1, 5);
         Listed(203, kSword, 2, 0);
+        Listed(204, kSocketed, 2, 1);
+        Listed(205, kBead, 1, 6);
         Listed(300, kStaff, CONTAINER_TYPE_EQUIP, 0);
         MakeAvatar();
         global.SetGamePacketGenerator(&game);
@@ -91,6 +93,24 @@ TEST_F(ItemProcTest, OneClickEquipsIntoTheFirstFittingSlot)
     EXPECT_EQ(Last(), (Bytes{0xD6, 0x0F, 2, 0, 6, 0}));
     EXPECT_FALSE(Logic_ItemDirectEquipProc(200, PLACE_BAGCHILD, 3)) << "a potion is not worn";
     EXPECT_EQ(Last(), Bytes{});
+}
+
+// The bead goes in as the bead, the socketed item as the target; an item
+// that takes no bead, or holds one, sends nothing.
+TEST_F(ItemProcTest, TheBeadOfTheBeadDialogGoesIntoASocketedItem)
+{
+    EXPECT_FALSE(Logic_ItemBeadProc(1, 1)) << "no bead chosen";
+    EXPECT_EQ(Last(), Bytes{});
+    CVyrItemMoveLink::SHooks hooks;
+    hooks.pBeadItem = [] { return std::uint32_t(205); };
+    CVyrItemMoveLink::Link(hooks);
+    EXPECT_TRUE(Logic_ItemBeadProc(1, 1));
+    EXPECT_EQ(Last(), (Bytes{0xCB, 0x10, 1, 6, 2, 1}));
+    EXPECT_FALSE(Logic_ItemBeadProc(0, 3)) << "a potion takes no bead";
+    Item(204)->GetItemAttr()->m_byRestrictState = 120;
+    EXPECT_FALSE(Logic_ItemBeadProc(1, 1)) << "a bead is in already";
+    EXPECT_EQ(Last(), Bytes{});
+    CVyrItemMoveLink::UnLink();
 }
 
 TEST_F(ItemProcTest, ADeleteNamesWhereTheItemLiesAndRefusesWhatMustStay)

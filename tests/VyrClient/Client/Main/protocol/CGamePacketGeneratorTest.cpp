@@ -91,6 +91,16 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"knock-down release", [](CGamePacketGenerator& g) { return SendResultOf(g.SendCharKnockDownReleaseNfy()); },
          {0x93, 0x10}},
         {"title select", [](CGamePacketGenerator& g) { return g.SendCharTitleSelectReq(0x0304); }, {0xBA, 0x10, 4, 3, 0, 0}},
+        {"bank item delete", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendBankDeleteItem(9, 4, &held);
+            return held == 0 ? r : ESendResult::Failed; },
+         {0xF5, 0x0F, 9, 4}},
+        {"bank start", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendBankStart(0x01020304, &held);
+            return held == 0 ? r : ESendResult::Failed; },
+         {0xEF, 0x0F, 4, 3, 2, 1}},
+        {"shop start", [](CGamePacketGenerator& g) { int held = 7; return g.SendNPCShopStartReq(0x01020304, 1, &held); },
+         {0xE0, 0x0F, 4, 3, 2, 1, 1}},
+        {"event item shop start", [](CGamePacketGenerator& g) { int held = 7; return g.SendEventItemShopStartReq(5, &held); },
+         {0x54, 0x10, 5, 0, 0, 0}},
     };
     for (const RequestCase& c : cases) {
         GamePacketRecordingSender sender;
@@ -213,6 +223,16 @@ TEST_F(GamePacketLockTest, HeldRequestsSendNothingAndSaySo)
     EXPECT_EQ(generator.SendSkillResetPlusReq(1, 1), ESendResult::Held) << "its groups include the skills'";
     EXPECT_EQ(sender.packets.size(), 2u);
     EXPECT_FALSE(generator.SendCharCrescentTumoRevivalReq(1, 1)) << "it waits on the items' group";
+    EXPECT_EQ(generator.SendBankDeleteItem(9, 0, &held), ESendResult::Held);
+    EXPECT_EQ(held, 1);
+    // The openings send nothing without their held flag, and one waits for its reply.
+    EXPECT_EQ(generator.SendBankStart(4, nullptr), ESendResult::Held);
+    EXPECT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(generator.SendBankStart(4, &held), ESendResult::Sent);
+    EXPECT_EQ(held, 0);
+    EXPECT_EQ(generator.SendBankStart(4, &held), ESendResult::Held);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(sender.packets.size(), 3u);
 }
 
 TEST_F(GamePacketLockTest, TheCrescentRevivalTakesNoLock)
