@@ -7,18 +7,33 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
 
-bool Logic_IsUsableCharacterName_with_WarningMessage(const wchar_t* name)
+namespace vyrnamelogic_detail {
+
+// What is wrong with the name, or null when nothing is.
+const char* NameAlarm(const wchar_t* name)
 {
     const std::size_t length = name ? std::wcslen(name) : 0;
-    const char* alarm = nullptr;
     if (length == 0)
-        alarm = "DST_LOBBY_EMPTYNAME";
-    else if (length == 1)
-        alarm = "CHARACTER_TOO_SHORT_NAME";
-    else if (length > 16)
-        alarm = "CHARACTER_TOO_LONG_NAME";
-    else if (GetChattingFilter()->IsAnyInvalidText(name))
-        alarm = "DST_LOBBY_CAN_NOT_USE_THE_WORD";
+        return "DST_LOBBY_EMPTYNAME";
+    if (length == 1)
+        return "CHARACTER_TOO_SHORT_NAME";
+    if (length > 16)
+        return "CHARACTER_TOO_LONG_NAME";
+    if (GetChattingFilter()->IsAnyInvalidText(name))
+        return "DST_LOBBY_CAN_NOT_USE_THE_WORD";
+    return nullptr;
+}
+
+} // namespace vyrnamelogic_detail
+
+bool Logic_IsUsableCharacterName(const wchar_t* name)
+{
+    return vyrnamelogic_detail::NameAlarm(name) == nullptr;
+}
+
+bool Logic_IsUsableCharacterName_with_WarningMessage(const wchar_t* name)
+{
+    const char* alarm = vyrnamelogic_detail::NameAlarm(name);
     if (!alarm)
         return true;
     CAlarmManager::GetInstance()->AlarmMessage(alarm);

@@ -2,6 +2,9 @@
 #include "VyrClient/Client/Main/logic/text/VyrTournamentText.h"
 
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "shared/tables/TolvarTable.h"
 #include "shared/text/VyrTextFormat.h"
 
@@ -59,6 +62,30 @@ std::wstring Logic_GetStringQVTMatchState(unsigned char stage)
                                         "DST_TOLVAR_MAJORMATCH_INFO_TITLE_END"};
     const char* key = stage < std::size(kKeys) ? kKeys[stage] : nullptr;
     return key ? std::wstring(Logic_GetDisplayText(key)) : L"Invalid Tolvar Match State(REGISTER ~ END)";
+}
+
+std::wstring Logic_GetAvatarQVTJoinState()
+{
+    // By the join result: entered, then knocked out (or placed) at that stage.
+    static const char* const kStates[][2] = {
+        {"DST_TOLVAR_PC_STATE_MINOR_APPLICANT", "DST_TOLVAR_PC_STATE_MINOR_DROPOUT"},
+        {"DST_TOLVAR_PC_STATE_MINOR_ENTRY", "DST_TOLVAR_PC_STATE_MINOR_DROPOUT"},
+        {"DST_TOLVAR_PC_STATE_32_ENTRY", "DST_TOLVAR_PC_STATE_32_DROPOUT"},
+        {"DST_TOLVAR_PC_STATE_16_ENTRY", "DST_TOLVAR_PC_STATE_16_DROPOUT"},
+        {"DST_TOLVAR_PC_STATE_8_ENTRY", "DST_TOLVAR_PC_STATE_8_DROPOUT"},
+        {"DST_TOLVAR_PC_STATE_SEMIFINAL_ENTRY", "DST_TOLVAR_PC_STATE_PRIZE_WINNER"},
+        {"DST_TOLVAR_PC_STATE_FINAL_ENTRY", "DST_TOLVAR_PC_STATE_SEMIFINAL_WINNER"},
+        {"DST_TOLVAR_PC_STATE_FINAL_WINNER", "DST_TOLVAR_PC_STATE_FINAL_WINNER"},
+    };
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    const sTOLVAR_JOIN_INFO* join = avatar && avatar->GetTolvar() ? &avatar->GetTolvar()->GetJoinInfo()
+                                    : global                      ? &global->GetTolvarStateBlock()->sJoinInfo
+                                                                  : nullptr;
+    const char* key = "DST_TOLVAR_PC_STATE_NONE";
+    if (join && join->byJoinState <= 1 && join->byJoinResult < std::size(kStates))
+        key = kStates[join->byJoinResult][join->byJoinState];
+    return Logic_GetDisplayText(key);
 }
 
 const wchar_t* Logic_GetQVTRemainTimeString(unsigned int seconds)

@@ -118,6 +118,8 @@ TEST_F(FilterManagerTest, CharacterNamesAreCheckedByLengthAndFilter)
     for (const auto& c : cases) {
         CAlarmManager::GetInstance()->Clear(); // a key without text is logged once: once per case here
         rwstest::ReportCapture reports;
+        EXPECT_EQ(Logic_IsUsableCharacterName(c.name), c.alarm == nullptr) << "the same rule without a word";
+        EXPECT_TRUE(reports.Text().empty());
         EXPECT_EQ(Logic_IsUsableCharacterName_with_WarningMessage(c.name), c.alarm == nullptr);
         if (c.alarm)
             EXPECT_NE(reports.Text().find(c.alarm), std::string::npos) << c.alarm;

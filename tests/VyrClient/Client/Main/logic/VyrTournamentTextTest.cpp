@@ -1,6 +1,7 @@
 // Tournament texts over language formats of the test's own.
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/text/VyrTournamentText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,31 @@ TEST_F(TournamentText, KindsTypesAndStagesReadTheirKeysOrSayTheyAreInvalid)
     EXPECT_EQ(Logic_GetStringQVTMatchState(12), L"DST_TOLVAR_MAJORMATCH_INFO_TITLE_FINAL");
     EXPECT_EQ(Logic_GetStringQVTMatchState(11), L"Invalid Tolvar Match State(REGISTER ~ END)");
     EXPECT_EQ(Logic_GetStringQVTMatchState(14), L"Invalid Tolvar Match State(REGISTER ~ END)");
+}
+
+// The entry the simulation keeps before the avatar exists: how far it got,
+// or where it dropped out; anything outside the table is no entry.
+TEST_F(TournamentText, TheAvatarsEntryReadsItsStageAndWhetherItIsOut)
+{
+    CQelSLGlobal global;
+    EXPECT_EQ(Logic_GetAvatarQVTJoinState(), L"DST_TOLVAR_PC_STATE_NONE") << "no entry yet";
+    struct Case {
+        std::uint8_t state, result;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{0, 0, L"DST_TOLVAR_PC_STATE_MINOR_APPLICANT"},
+                          {1, 1, L"DST_TOLVAR_PC_STATE_MINOR_DROPOUT"},
+                          {0, 5, L"DST_TOLVAR_PC_STATE_SEMIFINAL_ENTRY"},
+                          {1, 5, L"DST_TOLVAR_PC_STATE_PRIZE_WINNER"},
+                          {1, 7, L"DST_TOLVAR_PC_STATE_FINAL_WINNER"},
+                          {0, 8, L"DST_TOLVAR_PC_STATE_NONE"},
+                          {2, 3, L"DST_TOLVAR_PC_STATE_NONE"}};
+    for (const Case& c : cases) {
+        auto& join = const_cast<SQelTolvarStateBlock*>(global.GetTolvarStateBlock())->sJoinInfo;
+        join.byJoinState = c.state;
+        join.byJoinResult = c.result;
+        EXPECT_EQ(Logic_GetAvatarQVTJoinState(), c.text) << int(c.state) << "/" << int(c.result);
+    }
 }
 
 TEST_F(TournamentText, TimesShowTheirLargestUnitAndDatesTwelveHours)
