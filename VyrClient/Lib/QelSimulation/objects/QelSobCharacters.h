@@ -63,8 +63,9 @@ public:
     // The mark over an NPC for its quest list: 3 a running quest's goal
     // reached, 2 a running quest that advances here, 5 or 1 a quest to start
     // (5 when the avatar is near and the quest names a target), 4 only visits.
+    // A trigger object counts every running quest as reached.
     static std::uint8_t QuestMarkOf(const std::vector<sQUEST_INFO>& list, float avatarDistance,
-                                    const sQUEST_INFO** chosen);
+                                    const sQUEST_INFO** chosen, bool runningIsReached = false);
 
 private:
     void UpdateQuestMark(float elapsed);
@@ -78,9 +79,11 @@ private:
     sQUEST_INFO m_QuestMarkInfo;
 };
 
-// The server's quest list of a trigger NPC; the quest agency links it.
-using NpcQuestInfoRule = const std::vector<sQUEST_INFO>& (*)(std::uint32_t triggerId);
-void Logic_LinkNpcQuestInfo(NpcQuestInfoRule rule);
+// The quest list of a trigger NPC (kind 0) or trigger object (kind 1) by its
+// trigger id; the quest agency links it. Null while nothing is linked.
+using QuestInfoRule = const std::vector<sQUEST_INFO>& (*)(std::uint8_t kind, std::uint32_t triggerId);
+void Logic_LinkQuestInfo(QuestInfoRule rule);
+const std::vector<sQUEST_INFO>* Logic_GetQuestInfo(std::uint8_t kind, std::uint32_t triggerId);
 
 class CQelSobMonster : public CQelSobFeelingActor
 {

@@ -18,6 +18,7 @@
 namespace qelsobnpc_detail {
 
 constexpr float kQuestMarkInterval = 1.0f;
+constexpr std::uint8_t kNpcQuests = 0;
 constexpr float kQuestMarkNear = 25.0f;
 constexpr std::uint64_t kConditionNoQuestMark = 0x200000;
 // The object flag an NPC that offers portals carries.
@@ -26,19 +27,24 @@ constexpr unsigned int kGreetingFirst = 1500, kGreetingLast = 1502, kBaseIdle = 
 // The parts of a quest list's summary.
 constexpr std::uint8_t kHasVisit = 0x10, kHasRunning = 4, kHasReached = 8, kHasNew = 2;
 
-NpcQuestInfoRule g_pfnQuestInfo = nullptr;
+QuestInfoRule g_pfnQuestInfo = nullptr;
 
 } // namespace qelsobnpc_detail
 
 using namespace qelsobnpc_detail;
 
-void Logic_LinkNpcQuestInfo(NpcQuestInfoRule rule)
+void Logic_LinkQuestInfo(QuestInfoRule rule)
 {
     g_pfnQuestInfo = rule;
 }
 
+const std::vector<sQUEST_INFO>* Logic_GetQuestInfo(std::uint8_t kind, std::uint32_t triggerId)
+{
+    return g_pfnQuestInfo ? &g_pfnQuestInfo(kind, triggerId) : nullptr;
+}
+
 std::uint8_t CQelSobNpc::QuestMarkOf(const std::vector<sQUEST_INFO>& list, float avatarDistance,
-                                     const sQUEST_INFO** chosen)
+                                     const sQUEST_INFO** chosen, bool runningIsReached)
 {
     *chosen = nullptr;
     if (list.empty())
@@ -47,7 +53,7 @@ std::uint8_t CQelSobNpc::QuestMarkOf(const std::vector<sQUEST_INFO>& list, float
     for (const sQUEST_INFO& entry : list) {
         if (entry.bVisitOP)
             summary |= kHasVisit;
-        if (entry.eProgType == 1) {
+        if (entry.eProgType == 1 && !runningIsReached) {
             summary |= kHasRunning;
         } else if (entry.eProgType != 0) {
             summary |= kHasReached;
@@ -81,11 +87,11 @@ void CQelSobNpc::UpdateQuestMark(float elapsed)
     m_fQuestMarkTime = 0.0f;
     const auto* attr = dynamic_cast<CQelSobNpcAttr*>(m_pSobAttr);
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
-    if (!record || !(record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_QUEST) || !g_pfnQuestInfo)
+    const std::vector<sQUEST_INFO>* list = Logic_GetQuestInfo(kNpcQuests, Logic_GetNPCTriggerId(this));
+    if (!record || !(record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_QUEST) || !list)
         return;
     const sQUEST_INFO* chosen = nullptr;
-    const std::uint8_t mark =
-        QuestMarkOf(g_pfnQuestInfo(Logic_GetNPCTriggerId(this)), Logic_GetQuestNpcDistanceFromAvatar(this), &chosen);
+    const std::uint8_t mark = QuestMarkOf(*list, Logic_GetQuestNpcDistanceFromAvatar(this), &chosen);
     const std::int16_t questId = chosen ? static_cast<std::int16_t>(chosen->sKey.tID) : -1;
     if (mark == m_byQuestMark && (mark != 5 || questId == m_sQuestMarkId))
         return;

@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "shared/tables/SkillTable.h"
 
 #include <array>
@@ -208,14 +209,19 @@ TEST_F(LogicTest, TalkReachByClassAndBoundary)
     };
     auto* bus = CQelSLEventGenerator::SobNpcCreate(3, 30, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
     static_cast<CQelSobNpcAttr*>(bus->GetSobAttr())->SetNpcTbl(&busRecord);
+    // No world's object table here: the records are given to the objects.
+    const auto triggerObject = [](std::uint32_t serial, std::uint32_t id, const sOBJECT_TBLDAT* record) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, id, {}, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+        return sob;
+    };
     const Case cases[] = {
         {"npc without a record", CQelSLEventGenerator::SobNpcCreate(3, 31, {}, {0, 0, 1}, nullptr, nullptr, 0, 0), 3},
         {"bus", bus, 20},
         {"item on the ground", CQelSLEventGenerator::SobWorldItemCreate(6, 32, {}, 6, nullptr, nullptr, nullptr), 1},
-        {"trigger object with a boundary", CQelSLEventGenerator::SobTriggerObject(23, 33, 1, {}, &boundary4), 6},
-        {"trigger object whose boundary is none", CQelSLEventGenerator::SobTriggerObject(23, 34, 2, {}, &noBoundary),
-         2},
-        {"trigger object without a record", CQelSLEventGenerator::SobTriggerObject(23, 35, 3, {}, nullptr), 5},
+        {"trigger object with a boundary", triggerObject(33, 1, &boundary4), 6},
+        {"trigger object whose boundary is none", triggerObject(34, 2, &noBoundary), 2},
+        {"trigger object without a record", triggerObject(35, 3, nullptr), 5},
         {"dynamic object without a record", CQelSLEventGenerator::SobDynamicObject(0xFFFFFFFF, 26, 36, 1, 9, {}, 0),
          2},
         {"monster", Monster(37), 2},

@@ -86,7 +86,7 @@ TEST_F(NpcMonsterTest, AnNpcWithoutADirectionFacesNorthAndItsConditionTurnsItsMa
     sNPC_TBLDAT record{};
     record.dwFunc_Bit_Flag = 0x20;
     dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&record);
-    Logic_LinkNpcQuestInfo([](std::uint32_t) -> const std::vector<sQUEST_INFO>& {
+    Logic_LinkQuestInfo([](std::uint8_t, std::uint32_t) -> const std::vector<sQUEST_INFO>& {
         static const std::vector<sQUEST_INFO> list{Entry(1, 12)};
         return list;
     });
@@ -102,7 +102,7 @@ TEST_F(NpcMonsterTest, AnNpcWithoutADirectionFacesNorthAndItsConditionTurnsItsMa
     npc->HandleEvents(offMsg);
     npc->Update(1.1f);
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
-    Logic_LinkNpcQuestInfo(nullptr);
+    Logic_LinkQuestInfo(nullptr);
     dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(nullptr);
     npc->Destroy();
 }

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 
 #include <cstring>
@@ -27,6 +28,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -787,9 +789,12 @@ TEST_F(ClientEventTest, TalkingToAWarFogSignAsksToUncoverIt)
     sOBJECT_TBLDAT sign{}, chest{};
     sign.dwFunction = 0x201;
     chest.dwFunction = 0x1;
-    CQelSLEventGenerator::SobTriggerObject(23, 0x1234, 7, {0, 0, 0}, &sign);
-    CQelSLEventGenerator::SobTriggerObject(23, 0x1235, 8, {0, 0, 0}, &chest);
-    CQelSLEventGenerator::SobTriggerObject(23, 0x1236, 9, {0, 0, 0}, nullptr);
+    // No world's object table here: the records are given to the objects.
+    for (auto [serial, id, record] : {std::tuple{0x1234u, 7u, &sign}, std::tuple{0x1235u, 8u, &chest},
+                                      std::tuple{0x1236u, 9u, static_cast<sOBJECT_TBLDAT*>(nullptr)}}) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, id, {0, 0, 0}, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
     for (std::uint32_t serial : {0x1234u, 0x1235u, 0x1236u, 0x9999u})
         CQelSLEventGenerator::SobTriggerObjCommunity(serial, 1, 0, 0);
     const std::vector<std::uint8_t> request = {0x2F, 0x10, 0x34, 0x12, 0x00, 0x00};
