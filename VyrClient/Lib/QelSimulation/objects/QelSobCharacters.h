@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestMark.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 
 class CQelPetSkillContainer;
@@ -58,7 +59,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     // Off hides a shown mark; either way the next check waits its second.
     void ActiveQuestMark(int enable);
-    std::uint8_t GetQuestMark() const { return m_byQuestMark; }
+    std::uint8_t GetQuestMark() const { return m_QuestMark.GetMark(); }
 
     // The mark over an NPC for its quest list: 3 a running quest's goal
     // reached, 2 a running quest that advances here, 5 or 1 a quest to start
@@ -70,13 +71,8 @@ public:
 private:
     void UpdateQuestMark(float elapsed);
     void QuestMarkByCondition(std::uint64_t condition);
-    void RaiseQuestMark();
 
-    std::uint8_t m_byQuestMark = 0;
-    float m_fQuestMarkTime = 0.0f;
-    std::int32_t m_bQuestMarkCheck = 1;
-    std::int16_t m_sQuestMarkId = -1;
-    sQUEST_INFO m_QuestMarkInfo;
+    CQelQuestMark m_QuestMark{1.0f};
 };
 
 // The quest list of a trigger NPC (kind 0) or trigger object (kind 1) by its

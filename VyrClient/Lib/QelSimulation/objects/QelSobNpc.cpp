@@ -17,7 +17,6 @@
 
 namespace qelsobnpc_detail {
 
-constexpr float kQuestMarkInterval = 1.0f;
 constexpr std::uint8_t kNpcQuests = 0;
 constexpr float kQuestMarkNear = 25.0f;
 constexpr std::uint64_t kConditionNoQuestMark = 0x200000;
@@ -74,17 +73,14 @@ std::uint8_t CQelSobNpc::QuestMarkOf(const std::vector<sQUEST_INFO>& list, float
 
 void CQelSobNpc::Update(float elapsed)
 {
-    if (m_bQuestMarkCheck)
-        UpdateQuestMark(elapsed);
+    UpdateQuestMark(elapsed);
     CQelSobFeelingActor::Update(elapsed);
 }
 
 void CQelSobNpc::UpdateQuestMark(float elapsed)
 {
-    m_fQuestMarkTime += elapsed;
-    if (m_fQuestMarkTime < kQuestMarkInterval)
+    if (!m_QuestMark.Due(elapsed))
         return;
-    m_fQuestMarkTime = 0.0f;
     const auto* attr = dynamic_cast<CQelSobNpcAttr*>(m_pSobAttr);
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
     const std::vector<sQUEST_INFO>* list = Logic_GetQuestInfo(kNpcQuests, Logic_GetNPCTriggerId(this));
@@ -92,29 +88,12 @@ void CQelSobNpc::UpdateQuestMark(float elapsed)
         return;
     const sQUEST_INFO* chosen = nullptr;
     const std::uint8_t mark = QuestMarkOf(*list, Logic_GetQuestNpcDistanceFromAvatar(this), &chosen);
-    const std::int16_t questId = chosen ? static_cast<std::int16_t>(chosen->sKey.tID) : -1;
-    if (mark == m_byQuestMark && (mark != 5 || questId == m_sQuestMarkId))
-        return;
-    m_byQuestMark = mark;
-    m_sQuestMarkId = questId;
-    m_QuestMarkInfo = chosen ? *chosen : sQUEST_INFO{};
-    RaiseQuestMark();
-}
-
-void CQelSobNpc::RaiseQuestMark()
-{
-    CQelSLEventGenerator::QuestMark(m_hSerialId, m_byQuestMark, m_byQuestMark ? &m_QuestMarkInfo : nullptr);
+    m_QuestMark.Show(m_hSerialId, mark, chosen);
 }
 
 void CQelSobNpc::ActiveQuestMark(int enable)
 {
-    if (!enable && m_byQuestMark != 0) {
-        m_byQuestMark = 0;
-        m_sQuestMarkId = -1;
-        RaiseQuestMark();
-    }
-    m_fQuestMarkTime = 0.0f;
-    m_bQuestMarkCheck = enable;
+    m_QuestMark.Enable(m_hSerialId, enable);
 }
 
 void CQelSobNpc::QuestMarkByCondition(std::uint64_t condition)

@@ -26,7 +26,6 @@ constexpr std::uint8_t kNoState = 255;
 constexpr std::uint8_t kStates = 10;
 constexpr int kClickSoundGroup = 5;
 constexpr char kGeneralClick[] = "System\\GENERAL_Click_01.wav";
-constexpr float kQuestMarkInterval = 1.5f;
 constexpr std::uint8_t kObjectQuests = 1;
 constexpr std::uint64_t kConditionNoQuestMark = 0x200000;
 
@@ -177,39 +176,24 @@ void CQelSobTriggerObject::PlayClickSound()
 
 void CQelSobTriggerObject::ActiveQuestMark(int enable)
 {
-    if (!enable && m_byQuestMark != 0) {
-        m_byQuestMark = 0;
-        m_sQuestMarkId = -1;
-        CQelSLEventGenerator::QuestMark(m_hSerialId, 0, nullptr);
-    }
-    m_fQuestMarkTime = 0.0f;
-    m_bQuestMarkCheck = enable;
+    m_QuestMark.Enable(m_hSerialId, enable);
 }
 
 void CQelSobTriggerObject::Update(float elapsed)
 {
-    if (m_bQuestMarkCheck)
-        UpdateQuestMark(elapsed);
+    UpdateQuestMark(elapsed);
     CQelSobActor::Update(elapsed);
 }
 
 void CQelSobTriggerObject::UpdateQuestMark(float elapsed)
 {
-    m_fQuestMarkTime += elapsed;
-    if (m_fQuestMarkTime < tobj::kQuestMarkInterval)
+    if (!m_QuestMark.Due(elapsed))
         return;
-    m_fQuestMarkTime = 0.0f;
     const std::vector<sQUEST_INFO>* list = Logic_GetQuestInfo(tobj::kObjectQuests, Logic_GetTriggerObjectId(this));
     if (!list)
         return;
     const sQUEST_INFO* chosen = nullptr;
     const std::uint8_t mark =
         CQelSobNpc::QuestMarkOf(*list, Logic_GetQuestNpcDistanceFromAvatar(this), &chosen, true);
-    const std::int16_t questId = chosen ? static_cast<std::int16_t>(chosen->sKey.tID) : -1;
-    if (mark == m_byQuestMark && (mark != 5 || questId == m_sQuestMarkId))
-        return;
-    m_byQuestMark = mark;
-    m_sQuestMarkId = questId;
-    m_QuestMarkInfo = chosen ? *chosen : sQUEST_INFO{};
-    CQelSLEventGenerator::QuestMark(m_hSerialId, mark, mark ? &m_QuestMarkInfo : nullptr);
+    m_QuestMark.Show(m_hSerialId, mark, chosen);
 }

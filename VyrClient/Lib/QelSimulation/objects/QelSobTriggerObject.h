@@ -4,7 +4,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
-#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestMark.h"
 
 #include <cstdint>
 
@@ -39,7 +39,7 @@ public:
     std::uint8_t GetMainState() const { return m_byMainState; }
     std::uint8_t GetSubState() const { return m_bySubState; }
     std::uint8_t GetPrevMainState() const { return m_byPrevMainState; }
-    std::uint8_t GetQuestMark() const { return m_byQuestMark; }
+    std::uint8_t GetQuestMark() const { return m_QuestMark.GetMark(); }
     const sOBJECT_TBLDAT* GetRecord() const;
 
 private:
@@ -48,11 +48,7 @@ private:
     void UpdateQuestMark(float elapsed);
     bool HasFunction(std::uint32_t bit) const;
 
-    float m_fQuestMarkTime = 0.0f;
-    std::uint8_t m_byQuestMark = 0;
-    std::int32_t m_bQuestMarkCheck = 1;
-    std::int16_t m_sQuestMarkId = -1;
-    sQUEST_INFO m_QuestMarkInfo;
+    CQelQuestMark m_QuestMark{1.5f};
     std::uint8_t m_byModeType = 255;
     std::uint8_t m_byPrevMainState = 255;
     std::uint8_t m_byPrevSubState = 0;
