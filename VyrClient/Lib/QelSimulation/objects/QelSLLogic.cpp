@@ -655,10 +655,7 @@ float TriggerObjectReach(CQelSobActor* actor)
 float DynamicObjectReach(CQelSobActor* actor)
 {
     const auto* attr = dynamic_cast<CQelSobDynamicObjectAttr*>(actor->GetSobAttr());
-    CTableContainer* tables = API_GetTableContainer();
-    CDynamicObjectTable* table = tables ? tables->GetDynamicObjectTable() : nullptr;
-    const auto* record =
-        attr && table ? dynamic_cast<const sDYNAMIC_OBJECT_TBLDAT*>(table->FindData(attr->m_uiTblidx)) : nullptr;
+    const sDYNAMIC_OBJECT_TBLDAT* record = attr ? attr->GetDynamicObjectTbl() : nullptr;
     return Logic_GetRadius(actor) + (record ? BoundaryReach(record->byBoundaryDistance) : 0.0f);
 }
 } // namespace
