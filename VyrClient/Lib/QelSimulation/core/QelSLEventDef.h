@@ -1010,6 +1010,23 @@ struct SQelEventShareTargetRelease {
     std::uint32_t hSerialId;
 };
 
+// The party's five shared targets, one per mark slot; all bits set for an empty slot.
+#pragma pack(push, 1)
+struct sSHARETARGET_INFO {
+    static constexpr int kSlots = 5;
+    std::uint32_t ahTarget[kSlots];
+};
+#pragma pack(pop)
+static_assert(sizeof(sSHARETARGET_INFO) == 20);
+
+struct SQelEventPartyShareRes {
+    std::uint16_t wResultCode;
+};
+
+struct SQelEventPartyShareNfy {
+    sSHARETARGET_INFO sTargets;
+};
+
 // A monster's fainting is over: who dealt the last blow.
 struct SQelEventMobDie {
     std::uint32_t hSerialId;

@@ -1322,6 +1322,18 @@ void CQelSLEventGenerator::ShareTargetRelease(std::uint32_t serial)
     Send(g_EventShareTargetRelease, payload);
 }
 
+void CQelSLEventGenerator::PartyShareTargetRes(std::uint16_t result)
+{
+    SQelEventPartyShareRes payload{result};
+    Send(g_EventPartyShareTargetRes, payload);
+}
+
+void CQelSLEventGenerator::PartyShareTargetNfy(const sSHARETARGET_INFO& targets)
+{
+    SQelEventPartyShareNfy payload{targets};
+    Send(g_EventPartyShareTargetNfy, payload);
+}
+
 void CQelSLEventGenerator::ChangeClassAuthorityChanged(std::int32_t allowed)
 {
     SQelEventChangeClassAuthorityChanged payload{allowed};

@@ -19,6 +19,7 @@ struct sBUFF_INFO;
 struct sVYR_UPDATED_SKILL_DATA;
 struct sDYNAMIC_OBJECT_BRIEF;
 struct sDYNAMIC_OBJECT_STATE;
+struct sSHARETARGET_INFO;
 struct sPRIVATESHOP_ITEM_DATA;
 struct sPRIVATESHOP_SHOP_DATA;
 struct sQuestMark_Key;
@@ -407,6 +408,8 @@ public:
     static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);
     static void ShareTargetMarking(std::uint32_t serial, std::uint8_t slot);
     static void ShareTargetRelease(std::uint32_t serial);
+    static void PartyShareTargetRes(std::uint16_t result);
+    static void PartyShareTargetNfy(const sSHARETARGET_INFO& targets);
     static void ChangeClassAuthorityChanged(std::int32_t allowed);
     static void SobFainting(std::uint32_t serial);
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);

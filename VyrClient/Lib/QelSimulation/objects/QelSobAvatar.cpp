@@ -89,6 +89,7 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventSobWarehouseItemMove,
     &g_EventSobWarehouseItemStackMove,
     &g_EventSobFakeBuffAdd,
+    &g_EventPartyShareTargetNfy,
     &g_EventSobFakeBuffDrop,
     &g_EventSobFakeBuffRefreshAll,
     &g_EventSobFakeBuffActivate,
@@ -144,7 +145,7 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventDojoState,
     &g_EventScrambleDefaultInfo,
 };
-static_assert(std::size(kAvatarEvents) == 92);
+static_assert(std::size(kAvatarEvents) == 93);
 
 bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
 {
@@ -471,7 +472,7 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
                              &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
         m_pOtherParam->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
-                             &g_EventSobFakeBuffActivate})) {
+                             &g_EventSobFakeBuffActivate, &g_EventPartyShareTargetNfy})) {
         m_pParty->HandleEvents(msg);
     } else if (msg.Id == g_EventPrivateShopState) {
         m_pPrivateShop->HandleEvents(msg);

@@ -1,10 +1,14 @@
 // CQelParty: its life with the avatar's contents, its name, members and shared targets.
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
 #include "core/RwsDebugStream.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 CQelParty::CQelParty() = default;
@@ -13,6 +17,10 @@ CQelParty::~CQelParty() = default;
 // The members' fake-buff messages go to the member they name.
 void CQelParty::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventPartyShareTargetNfy && msg.pData) {
+        PartyShareTargetNfyHandler(msg);
+        return;
+    }
     const bool fakeBuff = msg.Id == g_EventSobFakeBuffAdd || msg.Id == g_EventSobFakeBuffDrop ||
                           msg.Id == g_EventSobFakeBuffRefreshAll || msg.Id == g_EventSobFakeBuffActivate;
     if (!fakeBuff || !msg.pData)
@@ -41,6 +49,22 @@ const CQelFakeBuffContainer* CQelParty::GetFakeBuffContainer(std::uint32_t handl
 {
     auto it = m_mapFakeBuff.find(handle);
     return it == m_mapFakeBuff.end() ? nullptr : it->second.get();
+}
+
+void CQelParty::PartyShareTargetNfyHandler(RWS::CMsg& msg)
+{
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    const sSHARETARGET_INFO& next = static_cast<const SQelEventPartyShareNfy*>(msg.pData)->sTargets;
+    for (std::uint32_t current : m_ahShareTarget)
+        if (current != kNone && std::find(std::begin(next.ahTarget), std::end(next.ahTarget), current) ==
+                                    std::end(next.ahTarget))
+            CQelSLEventGenerator::ShareTargetRelease(current);
+    for (int slot = 0; slot < kShareTargetSlots; ++slot) {
+        const std::uint32_t handle = next.ahTarget[slot];
+        m_ahShareTarget[static_cast<std::size_t>(slot)] = handle;
+        if (handle != kNone)
+            CQelSLEventGenerator::ShareTargetMarking(handle, static_cast<std::uint8_t>(slot));
+    }
 }
 
 int CQelParty::Create()

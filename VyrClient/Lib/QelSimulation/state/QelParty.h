@@ -43,6 +43,9 @@ public:
     // Slots outside 0-4 hold nothing and take nothing.
     std::uint32_t GetShareTargetSerial(int slot) const;
     void SetShareTargetSerial(int slot, std::uint32_t handle);
+    // The server's five shared targets: targets that left lose their mark,
+    // the new ones are marked in their slots.
+    void PartyShareTargetNfyHandler(RWS::CMsg& msg);
 
 private:
     std::wstring m_wstrPartyName;

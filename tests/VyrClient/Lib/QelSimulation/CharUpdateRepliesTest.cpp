@@ -135,3 +135,30 @@ TEST_F(CharUpdateTest, TheDungeonEntryReadsItsResultAtOffsetThree)
 }
 
 } // namespace
+
+namespace {
+
+// The shared-target reply passes the server's own result on, not a fixed
+// success; the notice passes the five targets as they came.
+TEST_F(CharUpdateTest, TheSharedTargetRepliesPassWhatTheServerSaid)
+{
+    std::vector<std::uint32_t> seen;
+    sltest::Recorder raised({&g_EventPartyShareTargetRes, &g_EventPartyShareTargetNfy});
+    raised.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventPartyShareTargetRes)
+            seen.push_back(static_cast<SQelEventPartyShareRes*>(msg.pData)->wResultCode);
+        else
+            for (std::uint32_t target : static_cast<SQelEventPartyShareNfy*>(msg.pData)->sTargets.ahTarget)
+                seen.push_back(target);
+    };
+    Bytes refused = Body(5520, 4);
+    Put(refused, 2, std::uint16_t{60000});
+    PacketHandler_GSPartyShareTargetRes(refused.data(), static_cast<int>(refused.size()));
+    Bytes notice = Body(5521, 22);
+    for (std::uint32_t slot = 0; slot < 5; ++slot)
+        Put(notice, 2 + slot * 4, slot == 1 ? 0xFFFFFFFFu : 40 + slot);
+    PacketHandler_GSPartyShareTargetNfy(notice.data(), static_cast<int>(notice.size()));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{60000, 40, 0xFFFFFFFF, 42, 43, 44}));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
@@ -172,6 +173,40 @@ TEST_F(CommunityTest, TheScrambleSidesAndTheBlackListFollowTheAvatarsRecords)
     ASSERT_TRUE(avatar->GetBlackList()->AddMember(1234, Member(name.c_str())));
     EXPECT_TRUE(Logic_IsBlackList(95));
     EXPECT_FALSE(Logic_IsBlackList(12345)) << "no such object";
+}
+
+} // namespace
+
+namespace {
+
+// The server's five shared targets: one that left loses its mark, the ones
+// that came are marked in their slots.
+class PartyShareTargets : public sltest::SLFixture
+{
+};
+
+TEST_F(PartyShareTargets, ANoticeReleasesTheTargetsThatLeftAndMarksTheNewOnes)
+{
+    std::vector<std::string> seen;
+    sltest::Recorder raised({&g_EventShareTargetRelease, &g_EventShareTargetSelect});
+    raised.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventShareTargetRelease)
+            seen.push_back("release " + std::to_string(static_cast<SQelEventShareTargetRelease*>(msg.pData)->hSerialId));
+        else {
+            const auto& mark = *static_cast<SQelEventShareTargetSelect*>(msg.pData);
+            seen.push_back("mark " + std::to_string(mark.hSerialId) + " in " + std::to_string(mark.byMarkSlot));
+        }
+    };
+    CQelParty party;
+    party.SetShareTargetSerial(0, 100);
+    party.SetShareTargetSerial(1, 200);
+    SQelEventPartyShareNfy notice{{{200, 0xFFFFFFFF, 300, 0xFFFFFFFF, 0xFFFFFFFF}}};
+    RWS::CMsg msg(g_EventPartyShareTargetNfy, &notice);
+    party.HandleEvents(msg);
+    EXPECT_EQ(seen, (std::vector<std::string>{"release 100", "mark 200 in 0", "mark 300 in 2"}));
+    EXPECT_EQ(party.GetShareTargetSerial(0), 200u);
+    EXPECT_EQ(party.GetShareTargetSerial(1), 0xFFFFFFFFu);
+    EXPECT_EQ(party.GetShareTargetSerial(2), 300u);
 }
 
 } // namespace

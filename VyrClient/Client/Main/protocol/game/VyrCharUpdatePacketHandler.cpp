@@ -325,6 +325,19 @@ void PacketHandler_GSPartySelectStateRes(void* data, int)
     CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 4));
 }
 
+// The party hears the server's own result, not a fixed success.
+void PacketHandler_GSPartyShareTargetRes(void* data, int)
+{
+    CQelSLEventGenerator::PartyShareTargetRes(Vyr_Read<std::uint16_t>(data, 2));
+}
+
+void PacketHandler_GSPartyShareTargetNfy(void* data, int)
+{
+    sSHARETARGET_INFO targets;
+    std::memcpy(&targets, static_cast<const std::uint8_t*>(data) + 2, sizeof targets);
+    CQelSLEventGenerator::PartyShareTargetNfy(targets);
+}
+
 void PacketHandler_GSPartySelectStateInitNfy(void* data, int)
 {
     CQelSLEventGenerator::EventPartySelectStateInit(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3),
