@@ -55,15 +55,6 @@ void CQelBehaviorCharStretchAttack::Enter()
     CQelBehaviorBase::Enter();
 }
 
-const char* CQelBehaviorCharStretchAttack::BoneName(int index) const
-{
-    switch (index) {
-    case 0: return m_sStretch.szBoneName[0];
-    case 1: return m_sStretch.szBoneName[1];
-    default: return m_sStretch.szScaleBone;
-    }
-}
-
 int CQelBehaviorCharStretchAttack::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id != g_EventAnimStretch || !msg.pData)
@@ -81,9 +72,12 @@ int CQelBehaviorCharStretchAttack::HandleEvents(RWS::CMsg& msg)
     if (CQelSobProxy* proxy = target->GetSobProxy())
         m_vTargetPos.y += sa::kTargetHeightFactor * proxy->GetPLEntityHeight();
     m_pCharacter->SetSBoneStretchTargetPos(m_vTargetPos, m_sStretch.szAxisBone);
-    for (int i = 0; i < kBones; ++i)
-        if (const STypeBoneEntry* entry = m_pCharacter->GetBoneScaleEntry(BoneName(i)))
-            m_OrgBone[i] = {entry->fLength, entry->fWidth};
+    const char* const names[kBones] = {m_sStretch.szBoneName[0], m_sStretch.szBoneName[1], m_sStretch.szScaleBone};
+    for (int i = 0; i < kBones; ++i) {
+        m_apBone[i] = m_pCharacter->GetBoneScaleEntry(names[i]);
+        if (m_apBone[i])
+            m_OrgBone[i] = {m_apBone[i]->fLength, m_apBone[i]->fWidth};
+    }
     return 1;
 }
 
@@ -124,15 +118,14 @@ void CQelBehaviorCharStretchAttack::Update(float elapsed)
     }
     m_fSpeed += m_fSpeed * m_sStretch.fAccel * elapsed;
 
-    STypeBoneEntry* arm[2] = {m_pCharacter->GetBoneScaleEntry(BoneName(0)),
-                              m_pCharacter->GetBoneScaleEntry(BoneName(1))};
+    STypeBoneEntry* const arm[2] = {m_apBone[0], m_apBone[1]};
     if (!m_bArrived) {
         for (STypeBoneEntry* entry : arm)
             if (entry) {
                 entry->fLength += m_fSpeed * elapsed;
                 entry->fWidth = m_sStretch.fWidth;
             }
-        if (STypeBoneEntry* scale = m_pCharacter->GetBoneScaleEntry(BoneName(2)))
+        if (STypeBoneEntry* scale = m_apBone[2])
             scale->fLength = scale->fWidth = m_sStretch.fScaleSize;
         return;
     }
@@ -159,12 +152,12 @@ void CQelBehaviorCharStretchAttack::Exit()
 {
     if (!m_pCharacter)
         return;
-    if (m_bStretch)
-        for (int i = 0; i < kBones; ++i)
-            if (STypeBoneEntry* entry = m_pCharacter->GetBoneScaleEntry(BoneName(i))) {
-                entry->fLength = m_OrgBone[i].fLength;
-                entry->fWidth = m_OrgBone[i].fWidth;
-            }
+    for (int i = 0; i < kBones; ++i)
+        if (m_apBone[i]) {
+            m_apBone[i]->fLength = m_OrgBone[i].fLength;
+            m_apBone[i]->fWidth = m_OrgBone[i].fWidth;
+            m_apBone[i] = nullptr;
+        }
     m_bArrived = 0;
     m_pCharacter->SetAnimUpdate(1);
     m_pCharacter->GetOwnBoneData()->bBoneScale = m_bOrgBoneScale;

@@ -11,6 +11,7 @@
 
 class CQelPLCharacter;
 class CQelSob;
+struct STypeBoneEntry;
 
 class CQelBehaviorCharStretchAttack : public CQelBehaviorBase
 {
@@ -34,7 +35,6 @@ private:
     };
     static constexpr int kBones = 3;
 
-    const char* BoneName(int index) const;
     void PlaceTarget(CQelSob* target, RwV3d at);
     float Radius() const;
 
@@ -48,4 +48,7 @@ private:
     float m_fSpeed = 0.0f;
     std::int32_t m_bOrgBoneScale = 0;
     SBoneScale m_OrgBone[kBones];
+    // The event's two arm bones and its hand in the character's own table,
+    // found once when the event arrives; null for a bone the model lacks.
+    STypeBoneEntry* m_apBone[kBones] = {};
 };

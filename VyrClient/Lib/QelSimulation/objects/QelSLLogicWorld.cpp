@@ -31,12 +31,6 @@ constexpr unsigned int kPrivateShopState = 43;
 constexpr float kShopToShop = 3.0f;
 constexpr unsigned short kFirstSpecialQuest = 7000;
 
-CQelSobAvatar* Avatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 float GroundDistance(const RwV3d& a, const RwV3d& b)
 {
     return std::hypot(b.x - a.x, b.z - a.z);
@@ -117,7 +111,7 @@ sMERCHANT_TBLDAT* Logic_GetMerchantDataFromTable(unsigned int tblidx)
 bool Logic_IsBlackList(unsigned int handle)
 {
     CQelSob* sob = CQelSobManager::Find(handle);
-    CQelSobAvatar* avatar = lw::Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelSLBlackList* list = avatar ? avatar->GetBlackList() : nullptr;
     if (!sob || !list)
         return false;
@@ -128,14 +122,14 @@ bool Logic_IsBlackList(unsigned int handle)
 sQelDojoInfo* Logic_GetDojoInfo(unsigned int npcHandle)
 {
     const sNPC_TBLDAT* record = Logic_GetNPCDataFromSob(npcHandle);
-    CQelSobAvatar* avatar = lw::Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
     return record && dojo ? dojo->GetDojoInfo(record->contentsTblidx) : nullptr;
 }
 
 int Logic_GetScrambleTeam(unsigned char stateType)
 {
-    CQelSobAvatar* avatar = lw::Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
     if (!dojo || stateType == 0 || stateType > 2)
         return 2;
@@ -146,7 +140,7 @@ int Logic_GetScrambleTeam(unsigned char stateType)
 
 bool Logic_IsCanCreatePrivateShop()
 {
-    CQelSobAvatar* avatar = lw::Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelSobManager* manager = CQelSobManager::GetInstance();
     if (!avatar)
         return false;

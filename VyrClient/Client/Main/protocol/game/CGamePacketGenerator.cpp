@@ -315,32 +315,32 @@ ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t n
     return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
 }
 
-ESendResult CGamePacketGenerator::SendBankStart(std::uint32_t npcHandle, int* held)
-{
-    if (!held)
-        return ESendResult::Held;
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendHeldFlagged(SendLocked(packet, UG_BANK_START_REQ, 5178), held);
-}
-
-ESendResult CGamePacketGenerator::SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held)
+// The openings: nothing without the held flag, else a body with the NPC's handle.
+ESendResult CGamePacketGenerator::SendOpening(std::uint16_t opcode, int reply, std::uint32_t npcHandle,
+                                              const std::uint8_t* kind, int* held)
 {
     if (!held)
         return ESendResult::Held;
     std::uint8_t packet[7] = {};
     PutAt(packet, 2, npcHandle);
-    packet[6] = shopKind;
-    return SendHeldFlagged(SendLocked(packet, UG_SHOP_START_REQ, 5141), held);
+    if (kind)
+        packet[6] = *kind;
+    return SendHeldFlagged(SendLockedBytes(packet, kind ? 7 : 6, opcode, reply), held);
+}
+
+ESendResult CGamePacketGenerator::SendBankStart(std::uint32_t npcHandle, int* held)
+{
+    return SendOpening(UG_BANK_START_REQ, 5178, npcHandle, nullptr, held);
+}
+
+ESendResult CGamePacketGenerator::SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held)
+{
+    return SendOpening(UG_SHOP_START_REQ, 5141, npcHandle, &shopKind, held);
 }
 
 ESendResult CGamePacketGenerator::SendEventItemShopStartReq(std::uint32_t npcHandle, int* held)
 {
-    if (!held)
-        return ESendResult::Held;
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendHeldFlagged(SendLocked(packet, UG_SHOP_EVENTITEM_START_REQ, 5363), held);
+    return SendOpening(UG_SHOP_EVENTITEM_START_REQ, 5363, npcHandle, nullptr, held);
 }
 
 ESendResult CGamePacketGenerator::SendBankDeleteItem(std::uint8_t place, std::uint8_t pos, int* held)

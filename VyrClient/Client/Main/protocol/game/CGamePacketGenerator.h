@@ -142,6 +142,8 @@ private:
     ESendResult SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot, int reply);
     bool SendWorldPick(std::uint16_t opcode, std::uint32_t handle);
     static ESendResult SendHeldFlagged(ESendResult result, int* held);
+    ESendResult SendOpening(std::uint16_t opcode, int reply, std::uint32_t npcHandle, const std::uint8_t* kind,
+                            int* held);
     template <std::size_t N>
     bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
     {

@@ -27,12 +27,6 @@ enum : std::uint32_t { kLoaded = 0, kOpened = 1, kMoneyIn = 3, kMoneyOut = 4, kC
 constexpr std::size_t kItemRecords = 4;
 constexpr std::size_t kBoughtItem = 12;
 
-std::uint32_t AvatarHandle()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetAvatarInfo()->uiSerialID : kNoHandle;
-}
-
 // Frees the reply's lock; true when its result (at `at`) is a success, else shows it.
 bool Succeeded(const void* data, std::size_t at, int reply, const char* name)
 {
@@ -75,7 +69,7 @@ void PacketHandler_GSBankMoveRes(void* data, int)
     if (!wh::Succeeded(data, 18, 5179, "GU_BANK_MOVE_RES"))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    CQelSLEventGenerator::SobWarehouseItemMove(wh::AvatarHandle(), Vyr_Read<std::uint32_t>(data, 6),
+    CQelSLEventGenerator::SobWarehouseItemMove(CQelSLGlobal::FindAvatarSerial(), Vyr_Read<std::uint32_t>(data, 6),
                                                Vyr_Read<std::uint8_t>(data, 14), Vyr_Read<std::uint8_t>(data, 15),
                                                Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint8_t>(data, 16),
                                                Vyr_Read<std::uint8_t>(data, 17));
@@ -87,7 +81,7 @@ void PacketHandler_GSBankStackRes(void* data, int)
         return;
     CVyrItemMoveLink::IconMoveEnd();
     CQelSLEventGenerator::SobWarehouseItemMoveStack(
-        wh::AvatarHandle(), Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint8_t>(data, 14),
+        CQelSLGlobal::FindAvatarSerial(), Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint8_t>(data, 14),
         Vyr_Read<std::uint8_t>(data, 15), Vyr_Read<std::uint8_t>(data, 18), Vyr_Read<std::uint32_t>(data, 10),
         Vyr_Read<std::uint8_t>(data, 16), Vyr_Read<std::uint8_t>(data, 17), Vyr_Read<std::uint8_t>(data, 19));
 }
