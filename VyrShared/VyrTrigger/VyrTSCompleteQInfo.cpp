@@ -1,8 +1,50 @@
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+
+static_assert(CVyrTSCompleteQInfo::MAX_QUEST_ID == sizeof(sCOMPLETE_QUEST_INFO) * 8);
 
 void CVyrTSCompleteQInfo::SetCompletedQInfo(const sCOMPLETE_QUEST_INFO& info)
 {
     std::memcpy(m_arInfo.data(), info.abyQCInfo, m_arInfo.size());
+}
+
+bool CVyrTSCompleteQInfo::HasBeenClearQuest(std::uint16_t questId) const
+{
+    if (questId >= MAX_QUEST_ID) {
+        std::printf("Over the max quest id. Info[%d]. [%s]\n", questId, QelTSLocation().c_str());
+        return false;
+    }
+    return (m_arInfo[questId / 8] >> (questId % 8)) & 1u;
+}
+
+void CVyrTSCompleteQInfo::SetClearQuest(std::uint16_t questId, bool cleared)
+{
+    if (questId >= MAX_QUEST_ID) {
+        std::printf("Over the max quest id. Info[%d]. [%s]\n", questId, QelTSLocation().c_str());
+        return;
+    }
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << (questId % 8));
+    if (cleared)
+        m_arInfo[questId / 8] |= bit;
+    else
+        m_arInfo[questId / 8] &= static_cast<std::uint8_t>(~bit);
+}
+
+void CVyrTSCompleteQInfo::InitQuest(std::uint16_t firstId, std::uint16_t endId)
+{
+    if (firstId >= endId)
+        return;
+    const unsigned int lastValid = endId < MAX_QUEST_ID ? endId : MAX_QUEST_ID;
+    for (unsigned int id = firstId; id < lastValid; ++id)
+        m_arInfo[id / 8] &= static_cast<std::uint8_t>(~(1u << (id % 8)));
+    // One line for the refused range rather than one per id.
+    if (endId > MAX_QUEST_ID) {
+        const unsigned int refusedFrom = firstId > MAX_QUEST_ID ? firstId : MAX_QUEST_ID;
+        CQelTSLog::Log("Over the max quest id. Info[%u - %u]. [%s]", refusedFrom, endId - 1u, QelTSLocation().c_str());
+    }
 }

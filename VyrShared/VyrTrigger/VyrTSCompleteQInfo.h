@@ -1,4 +1,5 @@
-// The cleared-quest record: one bit per quest id, bit id % 8 of byte id / 8.
+// The cleared-quest record: one bit per quest id, bit id % 8 of byte id / 8,
+// in the layout of the server's record.
 #pragma once
 
 #include <array>
@@ -15,6 +16,12 @@ public:
 
     void SetCompletedQInfo(const sCOMPLETE_QUEST_INFO& info);
     const std::array<std::uint8_t, sizeof(sCOMPLETE_QUEST_INFO)>& GetBytes() const { return m_arInfo; }
+
+    // False, with a message, for an id beyond the last quest.
+    bool HasBeenClearQuest(std::uint16_t questId) const;
+    void SetClearQuest(std::uint16_t questId, bool cleared);
+    // Clears the ids from the first up to, not including, the end.
+    void InitQuest(std::uint16_t firstId, std::uint16_t endId);
 
 private:
     std::array<std::uint8_t, sizeof(sCOMPLETE_QUEST_INFO)> m_arInfo;

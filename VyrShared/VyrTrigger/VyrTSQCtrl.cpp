@@ -5,7 +5,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "VyrShared/VyrTrigger/VyrTSActSToCEvt.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
 
 constinit const CQelTSRTTI CVyrTSQCtrl::s_RTTI("CVyrTSQCtrl", &CVyrTSTCtrl::s_RTTI);
 

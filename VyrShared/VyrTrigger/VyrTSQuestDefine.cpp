@@ -6,7 +6,7 @@ sSTOC_EVT_BLOCK MakeEmptySToCEvtBlock()
 {
     sSTOC_EVT_BLOCK block;
     std::memset(&block, 0xFF, sizeof(block));
-    block.uiSubCondType = 0;
-    block.uiSubCondData0 = 0;
+    block.esctype = 0;
+    block.scd0 = 0;
     return block;
 }

@@ -58,11 +58,11 @@ union uSTOC_EVT_DATA {
 // The action's event data block: copied as one.
 struct sSTOC_EVT_BLOCK {
     uSTOC_EVT_DATA uData;
-    std::uint32_t uiCondType;
-    std::uint32_t uiCondData0;
-    std::uint32_t uiCondData1;
-    std::uint32_t uiSubCondType;
-    std::uint32_t uiSubCondData0;
+    std::uint32_t ectype;
+    std::uint32_t cd0;
+    std::uint32_t cd1;
+    std::uint32_t esctype;
+    std::uint32_t scd0;
 };
 
 // Every byte of the union and of the condition fields 0xFF, the sub-condition 0.

@@ -5,9 +5,9 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "VyrShared/VyrTrigger/VyrTSActETimerS.h"
-#include "VyrShared/VyrTrigger/VyrTSContGAct.h"
-#include "VyrShared/VyrTrigger/VyrTSContGCond.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContGAct.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContGCond.h"
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
@@ -273,7 +273,7 @@ void CVyrTSTCtrl::DetachExceptionTimer(std::uint8_t containerId, std::uint8_t ac
 
 void CVyrTSTCtrl::FireExceptionTimer(const sEXCEPTION_TIMER& timer)
 {
-    const std::uint8_t groupId = timer.pAct->GetTGId();
+    const std::uint8_t groupId = timer.pAct->tgid;
     if (IfInterestingDoExceptionGroup(groupId))
         AttachUpdateExceptionGroup(groupId);
 }
@@ -286,7 +286,7 @@ void CVyrTSTCtrl::UpdateExceptionTimer()
         const std::uint32_t now = GetCurTime();
         const std::uint32_t elapsed = now - timer.uiLastUpdateTime;
         timer.uiLastUpdateTime = now;
-        const bool oneShot = timer.pAct->GetTimerSort() == 0;
+        const bool oneShot = timer.pAct->sort == 0;
         if (oneShot && timer.uiRemainTime == 0xFFFFFFFF)
             continue;
         if (timer.uiRemainTime > elapsed) {
@@ -295,7 +295,7 @@ void CVyrTSTCtrl::UpdateExceptionTimer()
         }
         FireExceptionTimer(timer);
         // A repeating timer starts a full period again; the overshoot is dropped.
-        timer.uiRemainTime = oneShot ? 0xFFFFFFFF : timer.pAct->GetTime();
+        timer.uiRemainTime = oneShot ? 0xFFFFFFFF : timer.pAct->time;
     }
     UpdateExceptionGroup();
 }
@@ -303,7 +303,7 @@ void CVyrTSTCtrl::UpdateExceptionTimer()
 const sEXCEPTION_TIMER* CVyrTSTCtrl::GetTimeLimitInfo() const
 {
     for (const auto& [key, timer] : m_mapExceptionTimer) {
-        if (timer.pAct->GetTimerSort() == 0)
+        if (timer.pAct->sort == 0)
             return &timer;
     }
     return nullptr;

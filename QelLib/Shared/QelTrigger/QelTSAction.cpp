@@ -6,9 +6,7 @@ constinit const CQelTSRTTI CQelTSAction::s_RTTI("CQelTSAction", &CQelTSEntity::s
 
 void CQelTSAction::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
 {
-    int value = 0;
-    if (QelTSReadInt(properties, "taid", value))
-        m_byActionId = static_cast<unsigned char>(value);
+    QelTSRead(properties, "taid", m_byActionId);
 }
 
 void CQelTSAction::TakeScriptDataForScript(CQelTSScrProperty& properties)

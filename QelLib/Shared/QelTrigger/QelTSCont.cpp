@@ -1,7 +1,6 @@
 #include "QelLib/Shared/QelTrigger/QelTSCont.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "QelLib/Shared/QelTrigger/QelTSAction.h"
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
@@ -38,11 +37,9 @@ void CQelTSCont::AttachChildForScript(CQelTSScrObject* child)
 
 void CQelTSCont::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
 {
-    int value = 0;
-    if (QelTSReadInt(properties, "cid", value))
-        m_byID = static_cast<unsigned char>(value);
-    if (properties.Has("prelnk"))
-        ParsePrevLinks(properties.GetValue("prelnk"));
+    QelTSRead(properties, "cid", m_byID);
+    if (const std::string* links = properties.Find("prelnk"))
+        ParsePrevLinks(*links);
 }
 
 void CQelTSCont::TakeScriptDataForScript(CQelTSScrProperty& properties)
@@ -50,10 +47,7 @@ void CQelTSCont::TakeScriptDataForScript(CQelTSScrProperty& properties)
     QelTSWriteInt(properties, "cid", m_byID);
     if (m_vecPrevLink.empty())
         return;
-    std::string links;
-    for (unsigned char id : m_vecPrevLink)
-        links += std::to_string(id) + ";";
-    properties.SetValue("prelnk", links);
+    properties.SetValue("prelnk", QelTSWriteList(m_vecPrevLink));
 }
 
 void CQelTSCont::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
@@ -103,22 +97,12 @@ CQelTSEntity* CQelTSCont::GetEventEntity() const
 
 bool CQelTSCont::ParsePrevLinks(const std::string& text)
 {
-    std::string number;
-    for (char c : text) {
-        if (c == ' ')
-            continue;
-        if (c >= '0' && c <= '9') {
-            number += c;
-        } else if (c == ';') {
-            m_vecPrevLink.push_back(static_cast<unsigned char>(std::atoi(number.c_str())));
-            number.clear();
-        } else {
-            m_vecPrevLink.clear();
-            std::printf("The link info must have to be NUMERIC");
-            return false;
-        }
+    std::vector<std::uint32_t> ids;
+    if (!QelTSReadLenientList(text, ids)) {
+        m_vecPrevLink.clear();
+        return false;
     }
-    if (!number.empty())
-        m_vecPrevLink.push_back(static_cast<unsigned char>(std::atoi(number.c_str())));
+    for (const std::uint32_t id : ids)
+        m_vecPrevLink.push_back(static_cast<unsigned char>(id));
     return true;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSAction.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSAction : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSAction : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSEntityFactoryType_CQelTSAction()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSCond.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSCond : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSCond : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSScrObject* CreateObj() override { return new CQelTSCond; }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSCont.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSCont : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSCont : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSEntityFactoryType_CQelTSCont()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSEvent.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSEvent : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSEvent : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSScrObject* CreateObj() override { return new CQelTSEvent; }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSGroup.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSGroup : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSGroup : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSEntityFactoryType_CQelTSGroup()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSEntityFactoryType_CQelTSEntity.h"
 
-class CQelTSEntityFactoryType_CQelTSTrigger : public CQelTSScrFactoryType
+class CQelTSEntityFactoryType_CQelTSTrigger : public CQelTSEntityFactoryType_CQelTSEntity
 {
 public:
     CQelTSEntityFactoryType_CQelTSTrigger()

@@ -36,9 +36,7 @@ void CQelTSGroup::AttachChildForScript(CQelTSScrObject* child)
 
 void CQelTSGroup::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
 {
-    int value = 0;
-    if (QelTSReadInt(properties, "gid", value))
-        m_byID = static_cast<unsigned char>(value);
+    QelTSRead(properties, "gid", m_byID);
 }
 
 void CQelTSGroup::TakeScriptDataForScript(CQelTSScrProperty& properties)

@@ -61,13 +61,20 @@ bool CQelTSScrParser::Parse(CQelTSScrTokenizer& tokenizer)
 {
     eSTATE state = STATE_OBJECT;
     for (;;) {
-        const std::string& token = tokenizer.PeekNextToken();
-        if (token.empty())
-            return true;
-        if (!Step(token, state))
+        const CQelTSScrTokenizer::CToken* token = tokenizer.PeekNextToken();
+        if (!token)
+            break;
+        if (!Step(token->strToken, state))
             return false;
         tokenizer.PopToPeek();
     }
+    // A text that stops inside an object is cut short, not complete.
+    if (!m_vecOpen.empty()) {
+        std::printf("The script ends inside an object. Info[%s]. [%s] \n", m_vecOpen.back()->strTypeName.c_str(),
+                    QelTSLocation().c_str());
+        return false;
+    }
+    return true;
 }
 
 bool CQelTSScrParser::Step(const std::string& token, eSTATE& state)

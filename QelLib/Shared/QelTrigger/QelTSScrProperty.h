@@ -19,6 +19,12 @@ public:
     // Adds the property unless the name is there; true when it was added.
     bool AddValue(const std::string& name, const std::string& value) { return m_mapProperty.emplace(name, value).second; }
     bool Has(const std::string& name) const { return m_mapProperty.count(name) != 0; }
+    // The named value, or null when the bag lacks it.
+    const std::string* Find(const std::string& name) const
+    {
+        const auto it = m_mapProperty.find(name);
+        return it == m_mapProperty.end() ? nullptr : &it->second;
+    }
 
     const PROPERTY_MAP& GetPropertyMap() const { return m_mapProperty; }
     void Clear() { m_mapProperty.clear(); }

@@ -13,8 +13,6 @@ bool IsWhitespace(char c)
 {
     return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' ';
 }
-
-const std::string s_strEnd;
 } // namespace
 
 CQelTSScrTokenizer::CQelTSScrTokenizer(const std::string& name, const char* buffer, int size)
@@ -36,15 +34,15 @@ bool CQelTSScrTokenizer::IsOperator(char c)
     return c == '\0' || std::strchr(",=();{}<+-*/>", c) != nullptr;
 }
 
-const std::string& CQelTSScrTokenizer::PeekNextToken(int* offset)
+const CQelTSScrTokenizer::CToken* CQelTSScrTokenizer::PeekNextToken(int* offset)
 {
     if (m_nPeeked >= m_queToken.size())
-        return s_strEnd;
+        return nullptr;
     const CToken& token = m_queToken[m_nPeeked++];
     m_nCurLine = token.nLine;
     if (offset)
         *offset = token.nOffset;
-    return token.strToken;
+    return &token;
 }
 
 void CQelTSScrTokenizer::PopToPeek()
@@ -100,7 +98,7 @@ bool CQelTSScrTokenizer::Tokenize()
             m_bInComment = true;
             pos += 2;
         } else if (IsOperator(c)) {
-            m_queToken.push_back(CToken{std::string(1, c), pos, line});
+            m_queToken.push_back(CToken{std::string(1, c), KIND_OPERATOR, pos, line});
             ++pos;
         } else if (c == '"') {
             if (!ReadQuoted(pos, line))
@@ -109,7 +107,7 @@ bool CQelTSScrTokenizer::Tokenize()
             const int start = pos;
             while (pos < m_nSize && !IsWhitespace(m_pText[pos]) && !IsOperator(m_pText[pos]))
                 ++pos;
-            m_queToken.push_back(CToken{std::string(m_pText + start, size_t(pos - start)), start, line});
+            m_queToken.push_back(CToken{std::string(m_pText + start, size_t(pos - start)), KIND_WORD, start, line});
         }
     }
     return true;
@@ -136,7 +134,7 @@ bool CQelTSScrTokenizer::ReadQuoted(int& pos, int line)
     // The token is cut at its first NUL byte.
     content.resize(std::strlen(content.c_str()));
     pos = i + 1;
-    m_queToken.push_back(CToken{std::move(content), pos, line});
+    m_queToken.push_back(CToken{std::move(content), KIND_STRING, pos, line});
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The trigger script tokenizer: the whole text is split into words,
-// operators and quoted strings before parsing starts. Tokens carry no kind.
+// operators and quoted strings before parsing starts. A token keeps its kind,
+// so that an empty quoted string is a value and not the end of the text.
 #pragma once
 
 #include <deque>
@@ -9,8 +10,11 @@
 class CQelTSScrTokenizer
 {
 public:
+    enum eKIND { KIND_WORD, KIND_OPERATOR, KIND_STRING };
+
     struct CToken {
         std::string strToken;
+        eKIND eKind = KIND_WORD;
         int nOffset = 0;
         int nLine = 0;
     };
@@ -18,8 +22,8 @@ public:
     // A null buffer reads the file of that name; a buffer is borrowed.
     CQelTSScrTokenizer(const std::string& name, const char* buffer, int size);
 
-    // The next token not yet peeked, or an empty text at the end.
-    const std::string& PeekNextToken(int* offset = nullptr);
+    // The next token not yet peeked; null at the end.
+    const CToken* PeekNextToken(int* offset = nullptr);
     // Drops every token peeked since the last pop.
     void PopToPeek();
     int GetCurLine() const { return m_nCurLine; }

@@ -55,19 +55,12 @@ void CQelTSTrigger::AttachGroup(CQelTSGroup* group)
 
 void CQelTSTrigger::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
 {
-    int value = 0;
-    if (QelTSReadInt(properties, "tid", value))
-        m_tID = static_cast<unsigned short>(value);
-    if (QelTSReadInt(properties, "rq", value))
-        m_bRepeatQuest = value != 0;
-    if (QelTSReadInt(properties, "sq", value))
-        m_bShareQuest = value != 0;
-    if (QelTSReadInt(properties, "sm", value))
-        m_bShowMark = value != 0;
-    if (QelTSReadInt(properties, "title", value))
-        m_uiTitle = static_cast<unsigned int>(value);
-    if (QelTSReadInt(properties, "qc", value))
-        m_uiQuestCategory = static_cast<unsigned int>(value);
+    QelTSRead(properties, "tid", m_tID);
+    QelTSRead(properties, "rq", m_bRepeatQuest);
+    QelTSRead(properties, "sq", m_bShareQuest);
+    QelTSRead(properties, "sm", m_bShowMark);
+    QelTSRead(properties, "title", m_uiTitle);
+    QelTSRead(properties, "qc", m_uiQuestCategory);
 }
 
 void CQelTSTrigger::TakeScriptDataForScript(CQelTSScrProperty& properties)

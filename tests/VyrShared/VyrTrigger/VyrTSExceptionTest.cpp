@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "QelLib/Shared/QelTrigger/QelTSAction.h"
-#include "VyrShared/VyrTrigger/VyrTSActETimerS.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 #include "tools/trigger/TSScriptWriter.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "VyrShared/VyrTrigger/VyrTSActSToCEvt.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
@@ -163,8 +163,8 @@ TEST_F(TSQuestTest, BindingFailuresUnbindAndAResetRestoresTheEmptyData)
     ctrl.SetSToCEvtDBData(EventRecord(255, 255, 0, 0, 0, 0), false);
     EXPECT_EQ(ctrl.GetSToCEvtContId(), 255);
     EXPECT_EQ(ctrl.GetSToCEvtDataType(), eSTOC_EVT_DATA_TYPE_INVALID);
-    EXPECT_EQ(ctrl.GetSToCEvtBlock().uiCondType, 0xFFFFFFFFu);
-    EXPECT_EQ(ctrl.GetSToCEvtBlock().uiSubCondType, 0u);
+    EXPECT_EQ(ctrl.GetSToCEvtBlock().ectype, 0xFFFFFFFFu);
+    EXPECT_EQ(ctrl.GetSToCEvtBlock().esctype, 0u);
 
     const std::pair<sSTOC_EVT_DB_DATA, const char*> failures[] = {
         {EventRecord(7, 4, 0, 0, 0, 0), "Can not find the SToC Event container. Info[300, 7]."},
@@ -204,4 +204,43 @@ TEST_F(TSQuestTest, CompletedQuestsAreCopiedWhole)
     EXPECT_EQ(agency.GetCompletedQInfo()->GetBytes()[0], 0x81);
     EXPECT_EQ(agency.GetCompletedQInfo()->GetBytes()[1749], 0x40);
     EXPECT_EQ(CVyrTSQAgency().GetCompletedQInfo()->GetBytes()[0], 0);
+}
+
+TEST(TSCompleteQInfo, QuestBitsFollowTheServersLayout)
+{
+    CVyrTSCompleteQInfo record;
+    for (std::uint16_t id : {0, 8, 13999})
+        EXPECT_FALSE(record.HasBeenClearQuest(id));
+    record.SetClearQuest(13999, true);
+    EXPECT_EQ(record.GetBytes()[1749], 0x80);
+    sCOMPLETE_QUEST_INFO info{};
+    info.abyQCInfo[1] = 1;
+    record.SetCompletedQInfo(info);
+    EXPECT_TRUE(record.HasBeenClearQuest(8));
+    EXPECT_FALSE(record.HasBeenClearQuest(9));
+    {
+        vyrts_test::CStdoutCapture capture;
+        record.SetClearQuest(14000, true);
+        EXPECT_FALSE(record.HasBeenClearQuest(14000));
+        EXPECT_NE(capture.Text().find("Over the max quest id. Info[14000]."), std::string::npos);
+    }
+    EXPECT_EQ(record.GetBytes()[1749], 0);
+
+    for (std::uint16_t id = 13980; id < 14000; ++id)
+        record.SetClearQuest(id, true);
+    record.InitQuest(5, 5);
+    record.InitQuest(6, 5);
+    EXPECT_TRUE(record.HasBeenClearQuest(13990));
+    vyrts_test::CRecordingLog log;
+    CQelTSLog::Register(&log);
+    record.InitQuest(13990, 14010);
+    EXPECT_TRUE(record.HasBeenClearQuest(13989));
+    EXPECT_FALSE(record.HasBeenClearQuest(13990));
+    record.InitQuest(0, 65535);
+    CQelTSLog::Unregister();
+    EXPECT_FALSE(record.HasBeenClearQuest(13989));
+    EXPECT_FALSE(record.HasBeenClearQuest(8)) << "cleared by the wide range";
+    ASSERT_EQ(log.lines.size(), 2u) << "one line per refused range";
+    EXPECT_TRUE(log.Has("Over the max quest id. Info[14000 - 14009]."));
+    EXPECT_TRUE(log.Has("Info[14000 - 65534]."));
 }

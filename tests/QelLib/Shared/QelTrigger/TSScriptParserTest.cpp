@@ -24,10 +24,10 @@ std::vector<std::string> Tokens(const std::string& text)
     CQelTSScrTokenizer tokenizer("t", text.data(), static_cast<int>(text.size()));
     std::vector<std::string> out;
     for (;;) {
-        const std::string& token = tokenizer.PeekNextToken();
-        if (token.empty())
+        const CQelTSScrTokenizer::CToken* token = tokenizer.PeekNextToken();
+        if (!token)
             break;
-        out.push_back(token);
+        out.push_back(token->strToken);
         tokenizer.PopToPeek();
     }
     capture.Text();
@@ -54,11 +54,12 @@ TEST(TSScriptParser, TokenizerSplitsWordsOperatorsStringsAndComments)
     EXPECT_EQ(Tokens("x\"y z"), (std::vector<std::string>{"x\"y", "z"}));
     EXPECT_EQ(Tokens("\"a \"\"b\"\" c\" /"), (std::vector<std::string>{"a \"b\" c", "/"}));
     EXPECT_EQ(Tokens(std::string("\"ab\0cd\" e", 10)), (std::vector<std::string>{"ab", "e"}));
+    EXPECT_EQ(Tokens("a = \"\" ;"), (std::vector<std::string>{"a", "=", "", ";"}));
     EXPECT_EQ(Tokens("\xC3\xA9t\xE9"), (std::vector<std::string>{"\xC3\xA9t\xE9"}));
     // An unterminated string drops the whole script.
     CStdoutCapture capture;
     CQelTSScrTokenizer broken("t", "a b \"cd", 7);
-    EXPECT_EQ(broken.PeekNextToken(), "");
+    EXPECT_EQ(broken.PeekNextToken(), nullptr);
     EXPECT_NE(capture.Text().find("Parsing the string is failed. Info[7]."), std::string::npos);
 }
 
@@ -67,13 +68,13 @@ TEST(TSScriptParser, TokenizerReportsOffsetsAndLines)
     const std::string text = "ab\n// c\n \"q\" ;";
     CQelTSScrTokenizer tokenizer("t", text.data(), static_cast<int>(text.size()));
     int offset = -1;
-    EXPECT_EQ(tokenizer.PeekNextToken(&offset), "ab");
+    EXPECT_EQ(tokenizer.PeekNextToken(&offset)->strToken, "ab");
     EXPECT_EQ(offset, 0);
-    EXPECT_EQ(tokenizer.PeekNextToken(&offset), "q");
+    EXPECT_EQ(tokenizer.PeekNextToken(&offset)->strToken, "q");
     EXPECT_EQ(offset, 12);
     EXPECT_EQ(tokenizer.GetCurLine(), 2);
     tokenizer.PopToPeek();
-    EXPECT_EQ(tokenizer.PeekNextToken(), ";");
+    EXPECT_EQ(tokenizer.PeekNextToken()->strToken, ";");
 }
 
 TEST(TSScriptParser, TriggerWithGroupBuildsLinkedTree)
@@ -151,11 +152,13 @@ TEST(TSScriptParser, EmptyAndRepeatedPropertiesKeepTheFirstValue)
 TEST(TSScriptParser, QuotedOperatorsActAsOperators)
 {
     CBaseFactory factory;
-    CParsedScript script(factory, "CQelTSTrigger \"{\" tid = 4 \";\" \"}\" CQelTSTrigger t2 { tid = \"\" }");
-    // The empty quoted string ends the script: the open trigger is dropped.
+    CParsedScript script(factory, "CQelTSTrigger \"{\" tid = 4 \";\" \"}\" CQelTSTrigger t2 { tid = \"\"; rq = 1; }");
+    // An empty quoted string is an empty value, not the end of the text.
     ASSERT_TRUE(script.ok) << script.output;
-    ASSERT_EQ(script.roots.size(), 1u);
+    ASSERT_EQ(script.roots.size(), 2u);
     EXPECT_EQ(script.Root<CQelTSTrigger>(0)->GetID(), 4);
+    EXPECT_EQ(script.Root<CQelTSTrigger>(1)->GetID(), 0);
+    EXPECT_TRUE(script.Root<CQelTSTrigger>(1)->IsRepeatQuest());
 }
 
 TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
@@ -172,6 +175,8 @@ TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
         {"CQelTSTrigger { gid ; }", "Don't have the variable type. Info[gid]."},
         {"CQelTSTrigger { / }", "Parsing is failed. ParamInfo[/]."},
         {"CQelTSGroup CQelTSGroup000 { } CQelTSGroup { }", "Inserting a object is failed."},
+        {"CQelTSTrigger t { tid = 1; CQelTSGroup { gid = \"\"", "The script ends inside an object. Info[CQelTSGroup]."},
+        {"CQelTSTrigger", "The script ends inside an object. Info[CQelTSTrigger]."},
     };
     for (const Case& c : cases) {
         CBaseFactory factory;
@@ -183,15 +188,14 @@ TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
     }
 }
 
-TEST(TSScriptParser, TypeNamesInBodiesOpenChildrenAndUnclosedParentsLeaveRoots)
+TEST(TSScriptParser, AnUnclosedParentFailsTheScript)
 {
     CBaseFactory factory;
-    // The missing last "}" leaves the two closed groups as roots of their own.
+    // The missing last "}" cuts the script short: none of it is built.
     CParsedScript script(factory, "CQelTSTrigger { tid = 1; CQelTSGroup { gid = 2; } CQelTSGroup { gid = 3; }");
-    ASSERT_TRUE(script.ok) << script.output;
-    ASSERT_EQ(script.roots.size(), 2u);
-    EXPECT_EQ(script.Root<CQelTSGroup>(0)->GetID(), 2);
-    EXPECT_EQ(script.Root<CQelTSGroup>(1)->GetID(), 3);
+    EXPECT_FALSE(script.ok);
+    EXPECT_TRUE(script.roots.empty());
+    EXPECT_NE(script.output.find("The script ends inside an object. Info[CQelTSTrigger]."), std::string::npos);
 }
 
 TEST(TSScriptParser, UnregisteredTypeFailsTheBuildAndKeepsEarlierRoots)

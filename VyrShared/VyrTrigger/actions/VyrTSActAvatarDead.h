@@ -1,0 +1,21 @@
+// The avatar's death switch on the server; it keeps its own copy of the action id.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+
+class CVyrTSActAvatarDead : public CQelTSAction
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 0x20000031;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint8_t start = 0xFF;
+    std::uint8_t taid = 0xFF;  // its own copy of the action id
+};

@@ -1,0 +1,23 @@
+// A concurrency check the server makes; the client only keeps it with the script.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+
+class CVyrTSActConcCheck : public CQelTSAction
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 0x2000000F;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint32_t ccnt = 2;
+    std::uint32_t rtime = 0;
+    std::uint32_t eobjidx = 0xFFFFFFFF;
+    std::uint16_t etsid = 0xFFFF;
+};

@@ -1,0 +1,21 @@
+// Raises a side hint icon of a hint type and table index.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+
+class CVyrTSActHint : public CQelTSAction
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 0x20000011;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint32_t type = 0;
+    std::uint32_t idx = 0xFFFFFFFF;
+};

@@ -1,0 +1,20 @@
+// A stage of the time-machine quest.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+
+class CVyrTSActVURStage : public CQelTSAction
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 0x20000013;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint8_t stage = 0xFF;
+};

@@ -1,0 +1,20 @@
+// A custom event of a quest; the server tests it.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSCond.h"
+
+class CVyrTSCheckCustomEvent : public CQelTSCond
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 0x10000017;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint16_t qid = 0xFFFF;
+};

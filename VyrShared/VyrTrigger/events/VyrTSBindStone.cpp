@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/events/VyrTSBindStone.h"
+
+constinit const CQelTSRTTI CVyrTSBindStone::s_RTTI("CVyrTSBindStone", &CQelTSEvent::s_RTTI);

@@ -1,0 +1,20 @@
+// Clicking a side icon of a type.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSEvent.h"
+
+class CVyrTSClickSideIcon : public CQelTSEvent
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 27;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint8_t sitype = 255;
+};

@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/events/VyrTSColObject.h"
+
+constinit const CQelTSRTTI CVyrTSColObject::s_RTTI("CVyrTSColObject", &CQelTSEvent::s_RTTI);

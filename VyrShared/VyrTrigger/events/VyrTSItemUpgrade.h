@@ -1,0 +1,14 @@
+// Upgrading an item.
+#pragma once
+
+#include "QelLib/Shared/QelTrigger/QelTSEvent.h"
+
+class CVyrTSItemUpgrade : public CQelTSEvent
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 15;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+};

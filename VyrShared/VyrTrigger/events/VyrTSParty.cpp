@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/events/VyrTSParty.h"
+
+constinit const CQelTSRTTI CVyrTSParty::s_RTTI("CVyrTSParty", &CQelTSEvent::s_RTTI);

@@ -1,0 +1,14 @@
+// A quest.
+#pragma once
+
+#include "QelLib/Shared/QelTrigger/QelTSEvent.h"
+
+class CVyrTSQuest : public CQelTSEvent
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 29;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+};

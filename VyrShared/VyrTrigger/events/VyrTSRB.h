@@ -1,0 +1,21 @@
+// A rank battle ending with one of the outcomes of a mask.
+#pragma once
+
+#include <cstdint>
+
+#include "QelLib/Shared/QelTrigger/QelTSEvent.h"
+
+class CVyrTSRB : public CQelTSEvent
+{
+public:
+    static const CQelTSRTTI s_RTTI;
+    static constexpr unsigned int ENTITY_TYPE = 11;
+
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
+    unsigned int GetEntityType() const override { return ENTITY_TYPE; }
+    void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
+    void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
+
+    std::uint32_t idx = 0xFFFFFFFF;
+    std::uint32_t cond = 0;
+};

@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/events/VyrTSTolvar.h"
+
+constinit const CQelTSRTTI CVyrTSTolvar::s_RTTI("CVyrTSTolvar", &CQelTSEvent::s_RTTI);
