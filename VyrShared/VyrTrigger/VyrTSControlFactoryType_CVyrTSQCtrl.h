@@ -1,10 +1,10 @@
 // Makes quest controllers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSControlFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSControlFactoryType_CVyrTSTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
 
-class CVyrTSControlFactoryType_CVyrTSQCtrl : public CQelTSControlFactoryType
+class CVyrTSControlFactoryType_CVyrTSQCtrl : public CVyrTSControlFactoryType_CVyrTSTCtrl
 {
 public:
     CQelTSControlObject* CreateObj() override { return new CVyrTSQCtrl; }

@@ -1,10 +1,10 @@
 // Makes trigger controllers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSControlFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSControlFactoryType_CQelTSController.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 
-class CVyrTSControlFactoryType_CVyrTSTCtrl : public CQelTSControlFactoryType
+class CVyrTSControlFactoryType_CVyrTSTCtrl : public CQelTSControlFactoryType_CQelTSController
 {
 public:
     CQelTSControlObject* CreateObj() override { return new CVyrTSTCtrl; }

@@ -1,4 +1,4 @@
-// The game's control factory: the game's controllers, one line each.
+// The game's control factory: the game's event mappers and controllers, one line each.
 #pragma once
 
 #include "QelLib/Shared/QelTrigger/QelTSControlFactory.h"

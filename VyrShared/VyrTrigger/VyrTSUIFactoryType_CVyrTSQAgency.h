@@ -1,10 +1,10 @@
 // Makes quest agencies.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSTAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 
-class CVyrTSUIFactoryType_CVyrTSQAgency : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSQAgency : public CVyrTSUIFactoryType_CVyrTSTAgency
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSQAgency; }

@@ -1,10 +1,10 @@
 // Makes quest receivers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSTRecv.h"
 #include "VyrShared/VyrTrigger/VyrTSQRecv.h"
 
-class CVyrTSUIFactoryType_CVyrTSQRecv : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSQRecv : public CVyrTSUIFactoryType_CVyrTSTRecv
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSQRecv; }

@@ -1,10 +1,10 @@
 // Makes trigger receivers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType_CQelTSRecv.h"
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 
-class CVyrTSUIFactoryType_CVyrTSTRecv : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSTRecv : public CQelTSUIFactoryType_CQelTSRecv
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSTRecv; }

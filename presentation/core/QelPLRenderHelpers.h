@@ -17,6 +17,8 @@ struct RpToonInk;
 struct RpToonPaint;
 struct RwFrame;
 struct RwSphere;
+struct RwMatrixTag;
+typedef RwMatrixTag RwMatrix;
 
 struct SToonData {
     RpToonInk* pToonInk = nullptr;

@@ -1,6 +1,7 @@
 // Start-up files of the demo data, made with the project's writers; the fonts
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/DireccionDemo.h"
@@ -278,7 +279,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
            EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
            EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
-           EscribirPersonajeDemo(carpeta);
+           EscribirPersonajeDemo(carpeta) && EscribirDisparadoresDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -125,6 +125,9 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
+    // One NPC whose function flags mark it as one that starts triggers.
+    if (clase == "CNPCTable")
+        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag"}, {{"1", "1", "20"}}};
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
                  "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade"},

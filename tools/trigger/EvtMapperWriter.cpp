@@ -21,6 +21,11 @@ void CEvtMapperWriter::UInt32(std::string& out, std::uint32_t value)
     Append(out, value);
 }
 
+void CEvtMapperWriter::UInt16(std::string& out, std::uint16_t value)
+{
+    Append(out, value);
+}
+
 void CEvtMapperWriter::Name(std::string& out, const std::string& name)
 {
     Int32(out, static_cast<std::int32_t>(name.size()));
@@ -45,6 +50,29 @@ std::string CEvtMapperWriter::Write(const TABLE& table)
             Name(out, name);
             Ids(out, ids);
         }
+    }
+    return out;
+}
+
+std::string CEvtMapperWriter::WriteNameList(const NAMES& names)
+{
+    std::string out;
+    Int32(out, static_cast<std::int32_t>(names.size()));
+    for (const auto& [name, ids] : names) {
+        Name(out, name);
+        Ids(out, ids);
+    }
+    return out;
+}
+
+std::string CEvtMapperWriter::WriteFLinks(const FLINKS& links)
+{
+    std::string out;
+    Int32(out, static_cast<std::int32_t>(links.size()));
+    for (const auto& [questId, link] : links) {
+        UInt16(out, questId);
+        Ids(out, link.first);
+        Ids(out, link.second);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSScrParser.h"
 
 #include <cstdio>
+#include <set>
 
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrFactory.h"
@@ -38,9 +39,13 @@ bool CQelTSScrParser::Run(const std::string& name, CQelTSScrTokenizer& tokenizer
     if (!m_pFactory || !Parse(tokenizer)) {
         std::printf("Parsing error. Info[%s]. [%s]\n", name.c_str(), QelTSLocation().c_str());
         ok = false;
-    } else if (!Build(list)) {
-        std::printf("Building error. Info[%s]. [%s]\n", name.c_str(), QelTSLocation().c_str());
-        ok = false;
+    } else {
+        const size_t firstRoot = list.size();
+        if (!Build(list)) {
+            std::printf("Building error. Info[%s]. [%s]\n", name.c_str(), QelTSLocation().c_str());
+            ok = false;
+        }
+        DeleteOrphans(list, firstRoot);
     }
     Reset();
     return ok;
@@ -55,6 +60,7 @@ void CQelTSScrParser::Reset()
     m_strPropertyName.clear();
     m_strPropertyValue.clear();
     m_mapAutoName.clear();
+    m_vecCreated.clear();
 }
 
 bool CQelTSScrParser::Parse(CQelTSScrTokenizer& tokenizer)
@@ -218,7 +224,32 @@ bool CQelTSScrParser::Build(std::vector<CQelTSScrObject*>& list)
 CQelTSScrObject* CQelTSScrParser::CreateFilled(sOBJ_INFO& record)
 {
     CQelTSScrObject* object = m_pFactory->CreateObj(record.strTypeName);
-    if (object)
+    if (object) {
         object->ApplyScriptDataForScript(record.clProperty);
+        m_vecCreated.push_back(object);
+    }
     return object;
+}
+
+void CQelTSScrParser::DeleteOrphans(const std::vector<CQelTSScrObject*>& list, size_t firstRoot)
+{
+    std::set<CQelTSScrObject*> owned;
+    std::vector<CQelTSScrObject*> tree;
+    for (size_t i = firstRoot; i < list.size(); ++i) {
+        tree.clear();
+        list[i]->MakeAllObjectList(tree);
+        owned.insert(tree.begin(), tree.end());
+    }
+    // Parents are built before their children, so an orphan's own subtree is
+    // marked when the orphan goes, and none of it is deleted twice.
+    for (CQelTSScrObject* object : m_vecCreated) {
+        if (owned.count(object))
+            continue;
+        tree.clear();
+        object->MakeAllObjectList(tree);
+        owned.insert(tree.begin(), tree.end());
+        CQelTSScrObject* orphan = object;
+        m_pFactory->DeleteObj(orphan);
+    }
+    m_vecCreated.clear();
 }

@@ -3,6 +3,7 @@
 // entity factory, parents before children.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ private:
     bool CloseTop();
     bool Build(std::vector<CQelTSScrObject*>& list);
     CQelTSScrObject* CreateFilled(sOBJ_INFO& record);
+    // Deletes what was built but is in no tree of the list: a child its
+    // parent refused (a second container of one id) would otherwise leak.
+    void DeleteOrphans(const std::vector<CQelTSScrObject*>& list, size_t firstRoot);
 
     CQelTSScrFactory* m_pFactory;
     std::map<std::string, std::unique_ptr<sOBJ_INFO>> m_mapObj;
@@ -56,4 +60,5 @@ private:
     std::string m_strPropertyName;
     std::string m_strPropertyValue;
     std::map<std::string, int> m_mapAutoName;
+    std::vector<CQelTSScrObject*> m_vecCreated;
 };

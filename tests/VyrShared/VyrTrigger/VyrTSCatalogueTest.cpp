@@ -14,6 +14,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSScrFactoryType.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrParser.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrProperty.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
@@ -23,6 +24,7 @@
 #include "VyrShared/VyrTrigger/events/VyrTSClickObject.h"
 #include "VyrShared/VyrTrigger/events/VyrTSColRgn.h"
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
+#include "tools/trigger/TSCatalogueWriter.h"
 
 using vyrts_test::CRecordingLog;
 using vyrts_test::CStdoutCapture;
@@ -502,6 +504,32 @@ TEST(TSCatalogue, TournamentStateFollowsModeAndState)
                                   (c.md == 2 && c.st == 1 && state > 9);
             EXPECT_EQ(condition.IsConditionYes(static_cast<std::uint8_t>(state)), expected)
                 << "md " << c.md << " st " << c.st << " state " << state;
+        }
+    }
+}
+
+// The generated scripts that fill the demo's archives and seed the corpus
+// parse whole, and a default script reads back to what it was made from.
+TEST(TSCatalogue, GeneratedScriptsParseWhole)
+{
+    const auto defaults = vyr_trigger::CTSCatalogueWriter::DefaultScripts(1);
+    const auto edges = vyr_trigger::CTSCatalogueWriter::EdgeScripts(500);
+    EXPECT_EQ(defaults.size(), 113u);
+    EXPECT_GT(edges.size(), 30u);
+    CFactory f;
+    for (const auto* set : {&defaults, &edges}) {
+        for (const auto& script : *set) {
+            CQelTSScrParser parser(&f.factory);
+            std::vector<CQelTSScrObject*> built;
+            CStdoutCapture capture;
+            const bool parsed = parser.Parsing("gen.t", script.text.data(), static_cast<int>(script.text.size()), built);
+            capture.Text();
+            ASSERT_TRUE(parsed) << script.text;
+            ASSERT_EQ(built.size(), 1u) << script.text;
+            auto* trigger = static_cast<CQelTSTrigger*>(built[0]);
+            EXPECT_EQ(trigger->GetID(), script.tid);
+            CQelTSScrObject* root = trigger;
+            f.factory.DeleteObj(root);
         }
     }
 }

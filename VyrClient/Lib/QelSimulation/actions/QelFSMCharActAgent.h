@@ -27,6 +27,7 @@ enum : std::uint16_t {
 };
 
 struct sCHARSTATE;
+struct sASPECTSTATE;
 class CQelPLEntity;
 class CQelSobProxySystemEffect;
 

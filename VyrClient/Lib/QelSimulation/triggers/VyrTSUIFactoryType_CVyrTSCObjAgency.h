@@ -1,10 +1,10 @@
 // Makes the client's object agencies.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSTAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCObjAgency.h"
 
-class CVyrTSUIFactoryType_CVyrTSCObjAgency : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSCObjAgency : public CVyrTSUIFactoryType_CVyrTSTAgency
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSCObjAgency; }

@@ -1,10 +1,10 @@
 // Makes the client's quest agencies.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 
-class CVyrTSUIFactoryType_CVyrTSCQAgency : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSCQAgency : public CVyrTSUIFactoryType_CVyrTSQAgency
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSCQAgency; }

@@ -1,10 +1,10 @@
 // Makes the client's quest receivers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSQRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQRecv.h"
 
-class CVyrTSUIFactoryType_CVyrTSCQRecv : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSCQRecv : public CVyrTSUIFactoryType_CVyrTSQRecv
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSCQRecv; }

@@ -1,10 +1,10 @@
 // Makes the client's trigger agencies.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSTAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 
-class CVyrTSUIFactoryType_CVyrTSCTAgency : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSCTAgency : public CVyrTSUIFactoryType_CVyrTSTAgency
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSCTAgency; }

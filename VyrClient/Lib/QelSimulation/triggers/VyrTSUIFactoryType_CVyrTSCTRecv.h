@@ -1,10 +1,10 @@
 // Makes the client's trigger receivers.
 #pragma once
 
-#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactoryType_CVyrTSTRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRecv.h"
 
-class CVyrTSUIFactoryType_CVyrTSCTRecv : public CQelTSUIFactoryType
+class CVyrTSUIFactoryType_CVyrTSCTRecv : public CVyrTSUIFactoryType_CVyrTSTRecv
 {
 public:
     CQelTSUIObject* CreateObj() override { return new CVyrTSCTRecv; }

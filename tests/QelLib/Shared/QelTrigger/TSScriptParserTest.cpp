@@ -237,3 +237,16 @@ TEST(TSScriptParser, StreamReadsFilesAndBuffers)
     EXPECT_EQ(static_cast<CQelTSTrigger*>(fromBuffer.GetObjList()[0])->GetID(), 8);
     factory.DeleteObj(fromBuffer.GetObjList()[0]);
 }
+
+// A child its parent does not keep (a second container of one id, an action
+// straight in a group) is deleted with the parse, not leaked.
+TEST(TSScriptParser, ChildrenTheParentRefusesAreDeleted)
+{
+    CBaseFactory factory;
+    CParsedScript script(factory, "CQelTSGroup { gid = 0; CQelTSCont { cid = 1; CQelTSAction { taid = 2; } } "
+                                  "CQelTSCont { cid = 1; } CQelTSAction { taid = 3; } }");
+    ASSERT_TRUE(script.ok) << script.output;
+    ASSERT_EQ(script.roots.size(), 1u);
+    EXPECT_EQ(script.Root<CQelTSGroup>(0)->GetContainers().size(), 1u);
+    EXPECT_NE(script.output.find("Can not do type cast from CQelTSScrObject to CQelTSCont."), std::string::npos);
+}

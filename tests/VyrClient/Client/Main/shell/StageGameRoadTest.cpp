@@ -34,6 +34,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tools/demo/DisparadoresDemo.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -297,6 +298,30 @@ TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
     ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() != nullptr; }));
     EXPECT_FALSE(game->IsWorldChangePending());
     EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_TELEPORT);
+}
+
+// With the demo's archives and no event-mapper archive, the loading parses
+// every script of the catalogue, and none of them makes the trigger log speak.
+TEST_F(GameStageLoading, TheLoadingParsesTheWholeTriggerCatalogue)
+{
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    rwstest::ReportCapture reports;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    GameStageGate::Open() = true;
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    CVyrTSCMain* triggers = game->GetTSCMain();
+    ASSERT_NE(triggers, nullptr);
+    EXPECT_TRUE(triggers->IsCreated());
+    EXPECT_FALSE(triggers->IsLazyLoading());
+    for (unsigned short tid = 1; tid <= 113; ++tid) {
+        EXPECT_NE(triggers->FindQuestFromTS(tid), nullptr) << tid;
+        EXPECT_NE(triggers->FindTriggerFromTS(static_cast<unsigned short>(1000 + tid)), nullptr) << tid;
+    }
+    EXPECT_EQ(triggers->FindQuestFromTS(114), nullptr);
+    EXPECT_EQ(triggers->GetObjectTriggers().size(), 113u);
+    EXPECT_EQ(reports.Text().find("OnLogEvent"), std::string::npos) << reports.Text();
 }
 
 TEST_F(GameStageLoading, LeavingDuringTheLoadingJoinsTheThread)

@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/mappers/VyrTSEMDialogOpen.h"
+
+constinit const CQelTSRTTI CVyrTSEMDialogOpen::s_RTTI("CVyrTSEMDialogOpen", &CQelTSEvtMapper::s_RTTI);

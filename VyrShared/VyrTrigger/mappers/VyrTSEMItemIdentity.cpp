@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/mappers/VyrTSEMItemIdentity.h"
+
+constinit const CQelTSRTTI CVyrTSEMItemIdentity::s_RTTI("CVyrTSEMItemIdentity", &CQelTSEvtMapper::s_RTTI);

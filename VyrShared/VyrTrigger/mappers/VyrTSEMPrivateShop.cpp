@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/mappers/VyrTSEMPrivateShop.h"
+
+constinit const CQelTSRTTI CVyrTSEMPrivateShop::s_RTTI("CVyrTSEMPrivateShop", &CQelTSEvtMapper::s_RTTI);

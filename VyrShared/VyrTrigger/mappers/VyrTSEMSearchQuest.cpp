@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/mappers/VyrTSEMSearchQuest.h"
+
+constinit const CQelTSRTTI CVyrTSEMSearchQuest::s_RTTI("CVyrTSEMSearchQuest", &CQelTSEvtMapper::s_RTTI);

@@ -1,0 +1,47 @@
+#include "VyrShared/VyrTrigger/mappers/VyrTSMapperFile.h"
+
+#include <cstdint>
+
+#include "port/basics/QelFile.h"
+
+int VyrTSReadMapperFile(const char* path, std::vector<char>& bytes)
+{
+    FILE* file = nullptr;
+    if (qel_fopen_s(&file, path, "rb") != 0 || !file)
+        return -1;
+    char chunk[4096];
+    size_t got = 0;
+    bool ok = true;
+    while (ok && (got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) {
+        // A size is a 32-bit count: a larger file cannot be one of ours.
+        ok = bytes.size() + got <= static_cast<size_t>(INT32_MAX);
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ok = ok && !std::ferror(file);
+    std::fclose(file);
+    return ok ? 1 : 0;
+}
+
+CVyrTSMapperWriter::CVyrTSMapperWriter(const char* path)
+{
+    m_bOk = qel_fopen_s(&m_pFile, path, "wb") == 0 && m_pFile;
+}
+
+CVyrTSMapperWriter::~CVyrTSMapperWriter()
+{
+    Close();
+}
+
+void CVyrTSMapperWriter::Bytes(const void* data, size_t size)
+{
+    m_bOk = m_bOk && std::fwrite(data, 1, size, m_pFile) == size;
+}
+
+bool CVyrTSMapperWriter::Close()
+{
+    if (m_pFile) {
+        m_bOk = std::fclose(m_pFile) == 0 && m_bOk;
+        m_pFile = nullptr;
+    }
+    return m_bOk;
+}
