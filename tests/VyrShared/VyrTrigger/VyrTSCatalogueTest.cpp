@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,11 +21,19 @@
 #include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContGAct.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContReward.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContSwitch.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContUsrSel.h"
 #include "VyrShared/VyrTrigger/events/VyrTSClickObject.h"
 #include "VyrShared/VyrTrigger/events/VyrTSColRgn.h"
+#include "shared/rules/QelBitFlagManager.h"
+#include "shared/tables/QuestRewardSelectTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
 #include "tools/trigger/TSCatalogueWriter.h"
 
 using vyrts_test::CRecordingLog;
@@ -532,4 +542,100 @@ TEST(TSCatalogue, GeneratedScriptsParseWhole)
             f.factory.DeleteObj(root);
         }
     }
+}
+
+namespace {
+// A table container with the reward tables, an item table and the one
+// select row the test fills by hand (no column fills a select row).
+class CRewardTables
+{
+public:
+    void Build()
+    {
+        using vyr_tables::CTableWriter;
+        using vyr_tables::TableData;
+        auto write = [&](const char* file, const char* schema, const TableData& rows) {
+            ASSERT_TRUE(CTableWriter::WriteFile(file, CTableWriter::ToRdf(*vyr_tables::FindTableSchema(schema), rows)));
+        };
+        write("table_item_data.rdf", "CItemTable",
+              {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"}, {{"10", "1", "2"}, {"11", "1", "7F"}, {"12", "1", "1"}}});
+        write("table_quest_reward_data.rdf", "CQuestRewardTable",
+              {{"Tblidx", "Def_Reward_EXP", "Def_Reward_Kelto", "Def_Reward_Type_0", "Def_Reward_Idx_0", "Def_Reward_Val_0",
+                "Def_Reward_Type_1", "Def_Reward_Idx_1", "Def_Reward_Val_1", "Sel_Reward_Type_0", "Sel_Reward_Idx_0",
+                "Sel_Reward_Val_0"},
+               {{"7", "100", "50", "11", "50", "0", "0", "11", "1", "1", "9", "2"}}});
+        write("table_quest_reward_select_data.rdf", "CQuestRewardSelectTable", {{"Tblidx"}, {{"50"}}});
+        CQelBitFlagManager selection;
+        selection.Create(CTableContainer::TABLE_COUNT);
+        CTableFileNameList names;
+        names.Create();
+        for (auto [id, file] : {std::pair{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                std::pair{CTableContainer::TABLE_QUEST_REWARD, "table_quest_reward_data"},
+                                std::pair{CTableContainer::TABLE_QUEST_REWARD_SELECT, "table_quest_reward_select_data"}}) {
+            selection.Set(id);
+            names.SetFileName(id, file);
+        }
+        ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        auto* row = static_cast<sQUEST_REWARD_SELECT_TBLDAT*>(
+            tables.GetTable(CTableContainer::TABLE_QUEST_REWARD_SELECT)->FindData(50));
+        ASSERT_NE(row, nullptr);
+        // {kind, index, value}: an item for class tier 1, a kind the container
+        // does not know, an item for class 0 only, then three items for all.
+        const std::uint32_t entries[][3] = {{0, 10, 1}, {4, 0, 0}, {0, 12, 3}, {0, 11, 4}, {0, 11, 5}, {0, 11, 6}, {255, 0, 0}};
+        std::memset(row->abyData, 0, sizeof row->abyData);
+        for (size_t n = 0; n < std::size(entries); ++n) {
+            row->abyData[n * 12] = static_cast<std::uint8_t>(entries[n][0]);
+            std::memcpy(row->abyData + n * 12 + 4, &entries[n][1], 4);
+            std::memcpy(row->abyData + n * 12 + 8, &entries[n][2], 4);
+        }
+    }
+
+    TempFolder folder{"vyr_reward_tables_"};
+    CTableContainer tables;
+};
+
+std::vector<std::uint32_t> Slots(const CVyrTSContReward::REWARDS& rewards)
+{
+    std::vector<std::uint32_t> out;
+    for (const sREWARD_INFO& reward : rewards)
+        out.push_back(reward.eRewardType == -1 ? 0xFFFFFFFF : reward.uiIdx * 100 + reward.uiValue);
+    return out;
+}
+} // namespace
+
+TEST(TSCatalogue, RewardTablesResolveOnceForTheClassGiven)
+{
+    CRewardTables data;
+    ASSERT_NO_FATAL_FAILURE(data.Build());
+    CRecordingLog log;
+    CQelTSLog::Register(&log);
+    CVyrTSContReward reward;
+    reward.ApplyScriptDataForScript(ToBag({{"usetbl", "yes"}, {"rwdtbl", "7"}, {"rwdkelto", "9"}, {"dtype0", "1"}}));
+    EXPECT_EQ(reward.GetDefRewardInfo()[0].eRewardType, -1) << "the table form ignores scripted rewards";
+    reward.GetContRewardFinal(&data.tables, 10);
+    // Slot 0 from the select row; slot 1 used up by the unknown kind keeps the
+    // table's entry; the class-0 item is skipped; two items fill slots 2 and 3.
+    EXPECT_EQ(Slots(reward.GetDefRewardInfo()), (std::vector<std::uint32_t>{1001, 1101, 1104, 1105}));
+    EXPECT_EQ(Slots(reward.GetSelRewardInfo()), (std::vector<std::uint32_t>{902, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}));
+    EXPECT_EQ(reward.GetRewardExp(), 100);
+    EXPECT_EQ(reward.GetRewardMoney(), 50) << "the table's amounts replace the script's";
+    EXPECT_TRUE(log.Has("Can not find the reward type. [4] [0]"));
+    reward.GetContRewardFinal(&data.tables, 0);
+    EXPECT_EQ(Slots(reward.GetDefRewardInfo())[0], 1001u) << "resolved once, for the first class";
+
+    CVyrTSContReward other;
+    other.ApplyScriptDataForScript(ToBag({{"usetbl", "1"}, {"rwdtbl", "7"}, {"rwdtype", "1"}, {"rwdexp", "3"}}));
+    other.GetContRewardFinal(&data.tables, 10);
+    EXPECT_EQ(Slots(other.GetDefRewardInfo()), (std::vector<std::uint32_t>(4, 0xFFFFFFFF)));
+    EXPECT_EQ(other.GetRewardExp(), 3) << "another reward type keeps the scripted amounts";
+
+    CVyrTSContReward missing;
+    missing.ApplyScriptDataForScript(ToBag({{"usetbl", "1"}, {"rwdtbl", "8"}}));
+    missing.GetContRewardFinal(&data.tables, 10);
+    EXPECT_TRUE(log.Has("Can not find the reward table. [0, 8]"));
+    CVyrTSContReward noTables;
+    noTables.ApplyScriptDataForScript(ToBag({{"usetbl", "1"}}));
+    noTables.GetContRewardFinal(nullptr, 10);
+    EXPECT_TRUE(log.Has("Can not find the reward table. [0]"));
+    CQelTSLog::Unregister();
 }
