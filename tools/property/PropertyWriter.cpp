@@ -95,10 +95,81 @@ std::string CPropertyWriter::PlantXml(const std::string& resPath, const std::str
            "\"/>" + repeat("<set_element/>", sets) + "</plant_property>";
 }
 
-std::string CPropertyWriter::WeatherXml(const std::string& soundPath, const std::string& texPath, int weathers)
+CPropertyWriter::WeatherEmitter::WeatherEmitter()
+    : elements{
+          {"emitter", {{"place_type", "camera_pos"}, {"x", "0"}, {"y", "12"}, {"z", "0"}, {"cx", "20"}, {"cy", "4"},
+                       {"cz", "20"}}},
+          {"particle", {{"texture", "rain.png"}, {"cx", "0.05"}, {"cy", "1.2"}}},
+          {"motion", {{"motion_type", "line"}, {"dir_x", "0"}, {"dir_y", "-1"}, {"dir_z", "0"}, {"velocity", "18"},
+                      {"spline_power", "0"}, {"spline_time", "0"}}},
+          {"color", {{"blend_type", "y"}, {"s_a", "0"}, {"s_r", "170"}, {"s_g", "190"}, {"s_b", "220"},
+                     {"c_a", "160"}, {"c_r", "170"}, {"c_g", "190"}, {"c_b", "220"}, {"e_a", "0"}, {"e_r", "170"},
+                     {"e_g", "190"}, {"e_b", "220"}, {"s_time", "0"}, {"c_time", "0.2"}, {"e_time", "1"}}},
+          {"create", {{"time", "0.05"}, {"time_gap", "0.01"}, {"num", "20"}, {"num_gap", "5"}, {"max", "2000"},
+                      {"effect", ""}, {"event", ""}, {"terrain_dist", "0"}}},
+          {"destroy", {{"effect", ""}, {"lifetime", "1.5"}}},
+          {"collision", {{"linescale", "1"}, {"effect", "rain_splash"}, {"effect_water", "rain_splash"},
+                         {"terrain", "1"}, {"water", "1"}, {"object", "1"}, {"destroy", "1"}}},
+          {"frustum", {{"render_length", "30"}, {"effect_render_length", "15"}, {"render_max", "1500"},
+                       {"update_fast", "5"}}},
+          {"billboard", {{"billboard_type", "y"}, {"v_x", "0"}, {"v_y", "1"}, {"v_z", "0"}}},
+          {"renderstate", {{"fog", "1"}, {"light", "0"}, {"ztest", "1"}}},
+          {"sound", {{"global_sound", "rain.wav"}, {"particle_sound_time", "1"}}},
+      }
 {
-    return "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>" +
-           repeat("<weather/>", weathers) + "</weather_property>";
+}
+
+void CPropertyWriter::WeatherEmitter::Set(const std::string& element, const std::string& attribute,
+                                          const std::string& value)
+{
+    for (auto& [name, attributes] : elements) {
+        if (name != element)
+            continue;
+        for (auto& [key, text] : attributes) {
+            if (key == attribute) {
+                text = value;
+                return;
+            }
+        }
+        attributes.emplace_back(attribute, value);
+        return;
+    }
+    elements.push_back({element, {{attribute, value}}});
+}
+
+void CPropertyWriter::WeatherEmitter::Drop(const std::string& element, const std::string& attribute)
+{
+    for (auto& [name, attributes] : elements) {
+        if (name == element)
+            std::erase_if(attributes, [&](const auto& pair) { return pair.first == attribute; });
+    }
+}
+
+std::string CPropertyWriter::WeatherXml(const std::string& soundPath, const std::string& texPath,
+                                        const std::vector<WeatherEmitter>& emitters)
+{
+    std::string out =
+        "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>";
+    for (const WeatherEmitter& emitter : emitters) {
+        out += "<weather index=\"" + std::to_string(emitter.index) + "\" name=\"" + emitter.name + "\">";
+        for (const auto& [element, attributes] : emitter.elements) {
+            out += "<" + element;
+            for (const auto& [key, value] : attributes)
+                out += " " + key + "=\"" + value + "\"";
+            if (element != "sound") {
+                out += "/>";
+                continue;
+            }
+            out += ">";
+            // An empty count leaves the attribute out.
+            for (const auto& [name, particles] : emitter.particleSounds)
+                out += "<particle_sound name=\"" + name + "\"" +
+                       (particles.empty() ? std::string() : " particle=\"" + particles + "\"") + "/>";
+            out += "</sound>";
+        }
+        out += "</weather>";
+    }
+    return out + "</weather_property>";
 }
 
 std::string CPropertyWriter::SoundFieldXml(int sounds)
@@ -113,9 +184,9 @@ std::map<std::string, std::string> CPropertyWriter::AllScripts()
         {"script/shorelineprop.xml", ShoreLineXml(1, 1, 1)},
         {"script/guiproperty.xml", GuiXml(3, "script\\gui\\", "texture\\gui\\", {"Cursor", "Target"})},
         {"script/plantproperty.xml", PlantXml("world\\plant\\", "texture\\plant\\", "120.5", 2)},
-        {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", 1)},
-        {"script/weatherproperty_lv1.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", 1)},
-        {"script/weatherproperty_lv2.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", 1)},
+        {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", {WeatherEmitter()})},
+        {"script/weatherproperty_lv1.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},
+        {"script/weatherproperty_lv2.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {WeatherEmitter()})},
         {"script/bgmsoundproperty.xml", SoundFieldXml(2)},
         {"script/envsoundproperty.xml", SoundFieldXml(1)},
         {"script/sharesoundproperty.xml", SoundFieldXml(3)},

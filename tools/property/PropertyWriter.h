@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vyr_property {
@@ -35,7 +36,22 @@ public:
                               const std::vector<std::string>& names);
     static std::string PlantXml(const std::string& resPath, const std::string& texPath, const std::string& clip,
                                 int sets);
-    static std::string WeatherXml(const std::string& soundPath, const std::string& texPath, int weathers);
+    // One weather emitter with every key of its element: rain by default.
+    struct WeatherEmitter {
+        using ATTRIBUTES = std::vector<std::pair<std::string, std::string>>;
+        WeatherEmitter();
+        // Replaces an attribute's value (adds it when missing), or drops it.
+        void Set(const std::string& element, const std::string& attribute, const std::string& value);
+        void Drop(const std::string& element, const std::string& attribute);
+
+        int index = 0;
+        std::string name = "rain";
+        std::vector<std::pair<std::string, ATTRIBUTES>> elements;
+        // The sound element's particle_sound children: name, particle count.
+        std::vector<std::pair<std::string, std::string>> particleSounds;
+    };
+    static std::string WeatherXml(const std::string& soundPath, const std::string& texPath,
+                                  const std::vector<WeatherEmitter>& emitters);
     static std::string SoundFieldXml(int sounds);
 
     // Every XML script of a whole load, by its game path under "script".
