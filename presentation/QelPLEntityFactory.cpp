@@ -30,7 +30,7 @@
 #include "presentation/QelPLPlant.h"
 #include "presentation/QelPLWorldLight_Sphere.h"
 #include "presentation/QelPLWorldLight_Box.h"
-#include "presentation/QelPLWeather.h"
+#include "presentation/weather/QelPLWeather.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/QelPLLightObject.h"
 #include "presentation/core/QelPLGameProperty.h"

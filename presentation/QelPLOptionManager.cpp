@@ -7,7 +7,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPLSceneManager.h"
-#include "presentation/QelPLWeatherHandler.h"
+#include "presentation/weather/QelPLWeatherHandler.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/QelWorldObjVisionAnalyzer.h"

@@ -25,7 +25,7 @@
 #include "presentation/QelPLSoundFieldProp.h"
 #include "presentation/QelPLSoundProp.h"
 #include "presentation/QelPLWaterProp.h"
-#include "presentation/QelPLWeatherProperty.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
 #include "presentation/QelPLWorldProp.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "shared/io/QelFileSerializer.h"

@@ -50,7 +50,7 @@
 #include "presentation/QelPLSky.h"
 #include "presentation/QelPLSkyDjinn.h"
 #include "presentation/QelPLWater.h"
-#include "presentation/QelPLWeatherHandler.h"
+#include "presentation/weather/QelPLWeatherHandler.h"
 #include "presentation/QelSpecularManager.h"
 #include "presentation/QelWorldBGMManager.h"
 #include "presentation/QelWorldFieldInfo.h"

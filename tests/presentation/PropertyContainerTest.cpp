@@ -19,7 +19,7 @@
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/QelPLWaterProp.h"
-#include "presentation/QelPLWeatherProperty.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/QelPLWeatherProperty.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/QelXMLDoc.h"

@@ -29,7 +29,7 @@
 #include "presentation/QelPLSkySphere.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelPLWater.h"
-#include "presentation/QelPLWeatherHandler.h"
+#include "presentation/weather/QelPLWeatherHandler.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelSpecularManager.h"
 #include "presentation/QelWorldBGMManager.h"

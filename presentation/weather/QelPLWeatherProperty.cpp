@@ -1,6 +1,6 @@
 // CQelPLWeatherProperty: a weather emitter element, child by child, into a
 // local record that joins the map only when the whole element read.
-#include "presentation/QelPLWeatherProperty.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // CQelPLWeatherHandler: the field's weather ids and the detail level they were loaded at.
-#include "presentation/QelPLWeatherHandler.h"
+#include "presentation/weather/QelPLWeatherHandler.h"
 
 #include <algorithm>
 
@@ -7,15 +7,19 @@
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/QelPLOptionManager.h"
+#include "presentation/weather/QelPLWeatherParticle.h"
 
+// The weather's particles live in one free list as long as the handler.
 CQelPLWeatherHandler::CQelPLWeatherHandler()
 {
+    CQelPLWeatherParticleFreeList::Create();
     LinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED, nullptr, 0x8000);
 }
 
 CQelPLWeatherHandler::~CQelPLWeatherHandler()
 {
     UnLinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED);
+    CQelPLWeatherParticleFreeList::Destroy();
 }
 
 void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
