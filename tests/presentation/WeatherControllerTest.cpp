@@ -4,9 +4,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include "engine/RpPTank.h"
+#include "engine/RpWorld.h"
 #include "presentation/weather/QelPLWeatherController.h"
+#include "presentation/weather/QelPLWeatherControllerPTank.h"
 #include "presentation/weather/QelPLWeatherProperty.h"
+#include "tests/engine/EngineStartedFixture.h"
 
 namespace {
 
@@ -178,4 +184,82 @@ TEST_F(WeatherController, StandingSpritesTurnTowardsTheCamera)
     EXPECT_FLOAT_EQ(m.at.z, -1.0f) << "towards the camera at the origin";
     EXPECT_FLOAT_EQ(std::fabs(m.right.x), 0.5f);
     EXPECT_FLOAT_EQ(m.pos.z, 10.0f);
+}
+
+namespace {
+class WeatherTank : public EngineStarted
+{
+protected:
+    void attachPlugins() override
+    {
+        ASSERT_TRUE(RpWorldPluginAttach());
+        ASSERT_TRUE(RpPTankPluginAttach());
+    }
+    void SetUp() override
+    {
+        EngineStarted::SetUp();
+        ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
+        emitter.strTexture = "rain.png";
+        emitter.fLifeTime = 100.0f;
+        emitter.fCreateTime = 100.0f;
+        emitter.iCreateNum = 500;
+        emitter.iMaxParticle = 1000;
+        emitter.iRenderMax = 150;
+        emitter.fRenderLengthSq = 10000.0f;
+        emitter.rgbaStart = emitter.rgbaMiddle = emitter.rgbaEnd = RwRGBA{10, 20, 30, 40};
+    }
+    void TearDown() override
+    {
+        CQelPLWeatherParticleFreeList::Destroy();
+        EngineStarted::TearDown();
+    }
+    CQelPLWeatherProperty property;
+    SPLWeatherEmitter emitter;
+};
+} // namespace
+
+TEST_F(WeatherTank, TheTankHoldsTheFirstNearParticlesUpToRenderMax)
+{
+    CQelPLWeatherControllerPTank tank;
+    ASSERT_EQ(tank.Create(&property, &emitter), 1);
+    RpPTankFormatDescriptor* format = RpPTankAtomicGetDataFormat(tank.GetPTank());
+    EXPECT_TRUE(format->dataFlags & rpPTANKDFLAGPOSITION) << "camera-facing sprites: positions only";
+    EXPECT_FALSE(format->dataFlags & (rpPTANKDFLAGMATRIX | rpPTANKDFLAGCOLOR | rpPTANKDFLAGVTXCOLOR))
+        << "three equal colours: no colour per particle";
+    EXPECT_EQ(RpPTankAtomicGetData(tank.GetPTank())->publicData.cColor.blue, 30);
+    tank.Update(0.01f, 1.0f);
+    ASSERT_EQ(tank.GetCountParticle(), 500);
+    // 300 of them far away, the others near, in turn.
+    std::vector<const SPLWeatherParticle*> near;
+    int n = 0;
+    for (SPLWeatherParticle* particle : tank.GetParticles()) {
+        const bool far = n % 5 < 3;
+        particle->vPos = RwV3d{far ? 1000.0f : static_cast<float>(n) * 0.01f, 0, 0};
+        if (!far)
+            near.push_back(particle);
+        ++n;
+    }
+    tank.Update(0.0f, 0.0f);
+    ASSERT_EQ(tank.GetCountRender(), 150);
+    RpPTankLockStruct positions{};
+    ASSERT_TRUE(RpPTankAtomicLock(tank.GetPTank(), &positions, rpPTANKDFLAGPOSITION, 0));
+    for (int i = 0; i < 150; ++i) {
+        RwV3d written;
+        std::memcpy(&written, positions.data + i * positions.stride, sizeof written);
+        EXPECT_FLOAT_EQ(written.x, near[static_cast<size_t>(i)]->vPos.x) << i;
+    }
+    RpPTankAtomicUnlock(tank.GetPTank());
+
+    SPLWeatherEmitter standing = emitter;
+    standing.eBillboardType = 1;
+    standing.rgbaEnd = RwRGBA{0, 0, 0, 0};
+    CQelPLWeatherControllerPTank matrices;
+    ASSERT_EQ(matrices.Create(&property, &standing), 1);
+    format = RpPTankAtomicGetDataFormat(matrices.GetPTank());
+    EXPECT_TRUE(format->dataFlags & rpPTANKDFLAGMATRIX);
+    EXPECT_TRUE(format->dataFlags & rpPTANKDFLAGCOLOR);
+    SPLWeatherEmitter nothing = emitter;
+    nothing.iRenderMax = 0;
+    CQelPLWeatherControllerPTank refused;
+    EXPECT_EQ(refused.Create(&property, &nothing), 0);
 }

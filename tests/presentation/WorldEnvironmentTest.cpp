@@ -29,7 +29,13 @@
 #include "presentation/QelPLSkySphere.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelPLWater.h"
+#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/weather/QelPLWeather.h"
 #include "presentation/weather/QelPLWeatherHandler.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/QelXMLDoc.h"
+#include "tools/property/PropertyWriter.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelSpecularManager.h"
 #include "presentation/QelWorldBGMManager.h"
@@ -248,12 +254,11 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     CQelWorldFieldManager& fields = CreateWorld();
     world.Update(0.1f);
     EXPECT_EQ(fields.m_fAnotherFieldTime, 0.01f) << "armed short by the first build";
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 0);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{-1, -1, -1, -1, -1}));
     world.Update(0.1f);
     EXPECT_EQ(fields.m_fAnotherFieldTime, -999.0f);
     EXPECT_EQ(fields.m_bAnotherFieldChanged, 0) << "raised in the same frame";
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 1);
     EXPECT_EQ(fields.m_pPlanetHandler->GetPlanets()[1].iValue, 5);
     EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
     const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();
@@ -267,7 +272,7 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     // Armed again on the same field: the code already announced raises nothing.
     fields.SetAnotherField(1);
     world.Update(0.1f);
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
     EXPECT_EQ(names.codes, std::vector<int>{4010});
 }
 
@@ -278,14 +283,12 @@ TEST_F(WorldEnvironmentTest, TheWeatherLevelOptionRefreshesTheWorldsWeather)
     CQelWorldFieldManager& fields = CreateWorld();
     options.SetWeatherLevel(7);
     EXPECT_EQ(options.GetWeatherLevel(), 2u);
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 1);
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherLevel(), 2u);
     options.SetWeatherLevel(0);
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherLevel(), 0u);
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2);
     scene.RemovePLEntity(&world);
     options.SetWeatherLevel(1);
-    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2) << "the scene has no world";
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherLevel(), 0u) << "the scene has no world";
 }
 
 TEST_F(WorldEnvironmentTest, BloomDjinnSkyAndPlanetsThroughTheScene)
@@ -472,3 +475,86 @@ TEST_F(OccluderProxyTest, AnUnloadedSectorHasNoSlots)
 }
 
 } // namespace
+
+// The place's weather: one entity per weather id at the option's level,
+// shown and hidden whole, and retired entities go once faded and empty.
+TEST_F(WorldEnvironmentTest, ThePlacesWeatherIsMadeFadedAndDropped)
+{
+    CQelPLPropertyContainer container;
+    auto* rain = new CQelPLWeatherProperty;
+    {
+        const std::string xml = vyr_property::CPropertyWriter::WeatherXml("sound\\weather\\", "texture\\weather\\", [] {
+            vyr_property::CPropertyWriter::WeatherEmitter emitter;
+            emitter.index = 7;
+            emitter.Set("particle", "texture", "");
+            emitter.Set("sound", "global_sound", "");
+            return std::vector<vyr_property::CPropertyWriter::WeatherEmitter>{emitter};
+        }());
+        CQelXMLDoc doc;
+        doc.Create();
+        ASSERT_TRUE(doc.LoadXML(xml.c_str()));
+        ASSERT_TRUE(VyrXmlForEachNode(doc.SelectNodeList("/weather_property/weather"),
+                                      [&](IXMLDOMNode* node) { return rain->Load(&doc, node) == 1; }));
+    }
+    rain->SetName("PLWeather_0");
+    ASSERT_EQ(container.AddProp(PLENTITY_WEATHER, rain), 1);
+
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
+    const std::int32_t weather[5] = {7, -1, 7, 3, -1};
+    std::memcpy(prop.iWeather, weather, sizeof weather);
+    ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), kStartField), prop, 1024));
+    CQelWorldFieldManager& fields = CreateWorld();
+    world.Update(0.1f);
+    world.Update(0.1f);
+    CQelPLWeatherHandler& handler = *fields.m_pWeatherHandler;
+    ASSERT_EQ(handler.GetCurrent().size(), 3u) << "one entity per id, a repeated one and one without an emitter too";
+    CQelPLWeather* first = handler.GetCurrent()[0];
+    EXPECT_EQ(first->GetFadeState(), CQelPLWeather::FADE_IN);
+    EXPECT_NE(first->GetWeatherEmitter(), nullptr);
+    EXPECT_EQ(handler.GetCurrent()[2]->GetWeatherEmitter(), nullptr) << "emitter 3 is not in the file";
+    first->Update(0.005f);
+    EXPECT_FLOAT_EQ(first->GetFadeWeight(), 0.5f) << "the first load fades in 0.01 s";
+    first->Update(0.01f);
+    EXPECT_EQ(first->GetFadeState(), CQelPLWeather::FADE_IN_DONE);
+    EXPECT_GT(first->GetCountParticle(), 0);
+
+    // A fade-out half way through a fade-in falls from where it stood.
+    CQelPLWeather* second = handler.GetCurrent()[1];
+    second->SetFadeState(CQelPLWeather::FADE_IN, 1.0f);
+    second->Update(0.3f);
+    second->SetFadeState(CQelPLWeather::FADE_OUT, 1.0f);
+    second->Update(0.1f);
+    EXPECT_NEAR(second->GetFadeWeight(), 0.2f, 1e-5f);
+
+    handler.SetVisible(0);
+    EXPECT_TRUE(handler.GetCurrent().empty());
+    handler.SetVisible(0);
+    EXPECT_EQ(handler.GetVisible(), 0);
+    handler.SetVisible(1);
+    ASSERT_EQ(handler.GetCurrent().size(), 3u) << "rebuilt from the camera's place";
+    for (CQelPLWeather* shown : handler.GetCurrent())
+        shown->Update(0.02f);
+
+    // Retired: kept while particles fall, dropped once faded and empty.
+    CQelPLWeather* retired = handler.GetCurrent()[2];
+    retired->SetFadeState(CQelPLWeather::FADE_OUT, 0.0f);
+    retired->Update(0.1f);
+    EXPECT_EQ(retired->GetFadeState(), CQelPLWeather::FADE_OUT_DONE);
+    const std::int32_t none[5] = {-1, -1, -1, -1, -1};
+    std::memcpy(prop.iWeather, none, sizeof none);
+    RWS::CMsg change(NPEI_IS_ANOTHER_FIELD_CHANGED, &prop);
+    handler.HandleEvents(change);
+    EXPECT_TRUE(handler.GetCurrent().empty()) << "a place without weather makes none";
+    EXPECT_EQ(handler.GetFading().size(), 3u);
+    for (CQelPLWeather* fading : handler.GetFading())
+        fading->Update(0.1f);
+    handler.Update(0.1f);
+    ASSERT_EQ(handler.GetFading().size(), 2u) << "the emitters' particles are still falling";
+    for (int frame = 0; frame < 40; ++frame) {
+        for (CQelPLWeather* fading : handler.GetFading())
+            fading->Update(0.1f);
+        handler.Update(0.1f);
+    }
+    EXPECT_TRUE(handler.GetFading().empty());
+    container.Destroy();
+}
