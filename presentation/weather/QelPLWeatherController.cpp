@@ -16,6 +16,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/weather/QelPLWeatherCollision.h"
 #include "presentation/weather/QelPLWeatherProperty.h"
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundManager.h"
@@ -441,27 +442,84 @@ int CQelPLWeatherController::SendParticleEvent(SPLWeatherParticle*, std::uint32_
     return 1;
 }
 
-// The world tests are not drawn on yet: a particle is taken to meet nothing.
+namespace weather_controller_detail {
+// Terrain, then water, then objects.
+constexpr std::uint32_t kKinds[3][2] = {{SPLWeatherEmitter::COLLISION_TERRAIN, SPLWeatherParticle::HIT_TERRAIN},
+                                        {SPLWeatherEmitter::COLLISION_WATER, SPLWeatherParticle::HIT_WATER},
+                                        {SPLWeatherEmitter::COLLISION_OBJECT, SPLWeatherParticle::HIT_OBJECT}};
+
+// The whole straight flight from birth to the end of life, lengthened back by
+// scale - 1 lives; the nearest hit of each kind sets the life fraction.
+void CollisionTime(SPLWeatherParticle& p, const SPLWeatherEmitter& e, float scale, bool indoor)
+{
+    p.uiHitFlags |= SPLWeatherParticle::HIT_COMPUTED;
+    const RwV3d& v = p.vVelocity;
+    const RwV3d start = Sub(p.vPos, Scale(v, p.fTime + p.fLife * (scale - 1.0f)));
+    const RwV3d end = Add(Sub(p.vPos, Scale(v, p.fTime)), Scale(v, p.fLife));
+    for (const auto& [flag, hit] : kKinds) {
+        float ratio = 0.0f;
+        RwV3d point{};
+        if (!(e.uiCollisionFlags & flag) || !WeatherCollisionSearch(hit, indoor, start, end, ratio, point))
+            continue;
+        const float life = ratio * scale - (scale - 1.0f);
+        if (life < p.fHitRatio) {
+            // The nearer hit says what the particle meets.
+            p.fHitRatio = life;
+            p.vHitPos = point;
+            p.uiHitFlags = (p.uiHitFlags & ~(SPLWeatherParticle::HIT_WATER | SPLWeatherParticle::HIT_TERRAIN |
+                                             SPLWeatherParticle::HIT_OBJECT)) |
+                           hit;
+        }
+    }
+}
+
+// A standing particle meets what lies along either diagonal of its sprite.
+void CollisionXRay(SPLWeatherParticle& p, const SPLWeatherEmitter& e, const RwMatrix& camera, bool indoor)
+{
+    const RwV3d h = Scale(camera.right, e.vHalfSize.x);
+    const RwV3d u = Scale(e.eBillboardType == 1 ? e.vBillboardUp : camera.up, e.vHalfSize.y);
+    const RwV3d lines[2][2] = {{Add(Add(p.vPos, h), u), Sub(Sub(p.vPos, h), u)},
+                               {Add(Sub(p.vPos, h), u), Sub(Add(p.vPos, h), u)}};
+    for (const auto& [flag, hit] : kKinds) {
+        if (!(e.uiCollisionFlags & flag))
+            continue;
+        for (const auto& line : lines) {
+            float ratio = 0.0f;
+            RwV3d point{};
+            if (WeatherCollisionSearch(hit, indoor, line[0], line[1], ratio, point)) {
+                p.vHitPos = point;
+                p.uiHitFlags = (p.uiHitFlags & SPLWeatherParticle::HIT_COMPUTED) | hit;
+                p.fHitRatio = 0.0f;
+                break;
+            }
+        }
+    }
+    p.uiHitFlags |= SPLWeatherParticle::HIT_COMPUTED;
+}
+} // namespace weather_controller_detail
+
 int CQelPLWeatherController::CalcParticleCollisionTimeOutdoor(SPLWeatherParticle* pParticle)
 {
-    pParticle->uiHitFlags |= SPLWeatherParticle::HIT_COMPUTED;
+    wcd::CollisionTime(*pParticle, *m_pEmitter, m_fLineScale, false);
     return 1;
 }
 
 int CQelPLWeatherController::CalcParticleCollisionXRayOutdoor(SPLWeatherParticle* pParticle)
 {
-    pParticle->uiHitFlags |= SPLWeatherParticle::HIT_COMPUTED;
+    wcd::CollisionXRay(*pParticle, *m_pEmitter, CameraMatrix(), false);
     return 1;
 }
 
 int CQelPLWeatherController::CalcParticleCollisionTimeIndoor(SPLWeatherParticle* pParticle)
 {
-    return CalcParticleCollisionTimeOutdoor(pParticle);
+    wcd::CollisionTime(*pParticle, *m_pEmitter, m_fLineScale, true);
+    return 1;
 }
 
 int CQelPLWeatherController::CalcParticleCollisionXRayIndoor(SPLWeatherParticle* pParticle)
 {
-    return CalcParticleCollisionXRayOutdoor(pParticle);
+    wcd::CollisionXRay(*pParticle, *m_pEmitter, CameraMatrix(), true);
+    return 1;
 }
 
 void CQelPLWeatherController::PlaySound(const char* pFile, int iChannelGroup, unsigned int* pHandle)

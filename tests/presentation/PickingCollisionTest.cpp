@@ -24,6 +24,9 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPicking.h"
+#include "presentation/weather/QelPLWeatherController.h"
+#include "presentation/weather/QelPLWeatherParticle.h"
+#include "presentation/weather/QelPLWeatherProperty.h"
 #include "tests/engine/SceneModelFixture.h"
 
 namespace {
@@ -364,3 +367,51 @@ TEST_F(PickingCollisionTest, TheFollowCameraStopsShortOfAWall)
 }
 
 } // namespace
+
+// Falling weather meets the visible placed objects under it, at the life
+// fraction where its straight flight crosses them; atomics flagged to let
+// weather through, and hidden objects, are not met.
+TEST_F(PickingCollisionTest, WeatherParticlesMeetVisiblePlacedObjects)
+{
+    if (IsSkipped())
+        return;
+    ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
+    CQelPLObject& roof = object();
+    panel(RwV3d{0, 0, 0}, RwV3d{0, 1, 0}, 5, &roof, 0);
+    CQelPLObject& awning = object();
+    panel(RwV3d{0, 5, 0}, RwV3d{0, 1, 0}, 5, &awning, 0x2000);
+    CQelPLObject& hidden = object();
+    hidden.SetVisible(0);
+    panel(RwV3d{0, 2, 0}, RwV3d{0, 1, 0}, 5, &hidden, 0);
+
+    CQelPLWeatherProperty property;
+    SPLWeatherEmitter rain;
+    rain.vOffset = RwV3d{0, 10, 20};  // 10 above the roof, from the camera at z -20
+    rain.vDirection = RwV3d{0, -1, 0};
+    rain.fVelocity = 10.0f;
+    rain.eMotionType = 2;
+    rain.fLifeTime = 2.0f;
+    rain.fLineScale = 1.0f;
+    rain.fCreateTime = 100.0f;
+    rain.iCreateNum = 1;
+    rain.iMaxParticle = 10;
+    rain.fRenderLengthSq = 1.0e6f;
+    rain.uiCollisionFlags = SPLWeatherEmitter::COLLISION_OBJECT | SPLWeatherEmitter::COLLISION_DESTROY;
+    CQelPLGlobal::SetActiveCamera(camera);
+    {
+        CQelPLWeatherController controller;
+        ASSERT_EQ(controller.Create(&property, &rain), 1);
+        controller.Update(0.01f, 1.0f);
+        ASSERT_EQ(controller.GetCountParticle(), 1);
+        const SPLWeatherParticle* drop = controller.GetParticles().front();
+        EXPECT_TRUE(drop->IsCollisionComputed());
+        EXPECT_EQ(drop->uiHitFlags & ~SPLWeatherParticle::HIT_COMPUTED, SPLWeatherParticle::HIT_OBJECT);
+        EXPECT_NEAR(drop->vHitPos.y, 0.0f, 1e-3f) << "the awning and the hidden object let it through";
+        EXPECT_NEAR(drop->fHitRatio, 0.5f, 1e-3f);
+        // At its collision the drop ends, as the emitter's destroy bit asks.
+        controller.Update(1.0f, 0.0f);
+        EXPECT_EQ(controller.GetCountParticle(), 0);
+    }
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    CQelPLWeatherParticleFreeList::Destroy();
+}
