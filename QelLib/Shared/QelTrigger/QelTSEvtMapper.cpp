@@ -4,31 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "QelLib/Shared/QelTrigger/QelTSMapperFile.h"
 #include "QelLib/Shared/QelTrigger/QelTSMemInput.h"
-#include "port/basics/QelFile.h"
 
 constinit const CQelTSRTTI CQelTSEvtMapper::s_RTTI("CQelTSEvtMapper", &CQelTSControlObject::s_RTTI);
-
-namespace {
-// The whole file, or false when it is unreadable or larger than a size can say.
-bool ReadWholeFile(FILE* file, std::vector<char>& bytes)
-{
-    char chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) {
-        if (bytes.size() + got > static_cast<size_t>(INT32_MAX))
-            return false;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    return !std::ferror(file);
-}
-
-template <class T>
-bool WriteValue(FILE* file, T value)
-{
-    return std::fwrite(&value, sizeof(value), 1, file) == 1;
-}
-} // namespace
 
 const CQelTSEvtMapper::TS_LIST* CQelTSEvtMapper::FindTSList(unsigned int key, const std::string& name) const
 {
@@ -41,13 +20,11 @@ const CQelTSEvtMapper::TS_LIST* CQelTSEvtMapper::FindTSList(unsigned int key, co
 
 bool CQelTSEvtMapper::Load(const char* path)
 {
-    FILE* file = nullptr;
-    if (qel_fopen_s(&file, path, "rb") != 0 || !file)
-        return false;
     std::vector<char> bytes;
-    const bool read = ReadWholeFile(file, bytes);
-    std::fclose(file);
-    if (!read) {
+    const int read = QelTSReadMapperFile(path, bytes);
+    if (read < 0)
+        return false;
+    if (read == 0) {
         Clear();
         return false;
     }
@@ -97,22 +74,21 @@ bool CQelTSEvtMapper::ReadTable(CQelTSMemInput& input)
 
 bool CQelTSEvtMapper::Save(const char* path)
 {
-    FILE* raw = nullptr;
-    if (qel_fopen_s(&raw, path, "wb") != 0 || !raw)
-        return false;
     // A short write (a full disk) is a failure, not a saved table.
-    bool ok = WriteValue(raw, static_cast<int32_t>(m_mapTSList.size()));
+    CQelTSMapperWriter out(path);
+    out.Int(static_cast<int32_t>(m_mapTSList.size()));
     for (const auto& [key, names] : m_mapTSList) {
-        ok = ok && WriteValue(raw, static_cast<uint32_t>(key)) && WriteValue(raw, static_cast<int32_t>(names.size()));
+        out.Int(static_cast<int32_t>(key));
+        out.Int(static_cast<int32_t>(names.size()));
         for (const auto& [name, ids] : names) {
-            ok = ok && WriteValue(raw, static_cast<int32_t>(name.size())) &&
-                 std::fwrite(name.data(), 1, name.size(), raw) == name.size() &&
-                 WriteValue(raw, static_cast<int32_t>(ids.size()));
+            out.Int(static_cast<int32_t>(name.size()));
+            out.Bytes(name.data(), name.size());
+            out.Int(static_cast<int32_t>(ids.size()));
             for (unsigned short id : ids)
-                ok = ok && WriteValue(raw, static_cast<uint16_t>(id));
+                out.Short(id);
         }
     }
-    return std::fclose(raw) == 0 && ok;
+    return out.Close();
 }
 
 bool CQelTSEvtMapper::AddBuildData(const std::string& name, const TRIGGER_MAP& triggers, void* data, void* extra)

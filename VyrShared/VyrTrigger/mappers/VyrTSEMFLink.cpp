@@ -2,7 +2,7 @@
 
 #include "QelLib/Shared/QelTrigger/QelTSMemInput.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrFormat.h"
-#include "VyrShared/VyrTrigger/mappers/VyrTSMapperFile.h"
+#include "QelLib/Shared/QelTrigger/QelTSMapperFile.h"
 
 constinit const CQelTSRTTI CVyrTSEMFLink::s_RTTI("CVyrTSEMFLink", &CQelTSEvtMapper::s_RTTI);
 
@@ -41,7 +41,7 @@ bool ReadLinks(CQelTSMemInput& input, CVyrTSEMFLink::FLINK_MAP& links)
 bool CVyrTSEMFLink::Load(const char* path)
 {
     std::vector<char> bytes;
-    const int opened = VyrTSReadMapperFile(path, bytes);
+    const int opened = QelTSReadMapperFile(path, bytes);
     if (opened < 0)
         return false;
     if (opened == 0) {
@@ -63,7 +63,7 @@ bool CVyrTSEMFLink::Load(const void* buffer, int size)
 
 bool CVyrTSEMFLink::Save(const char* path)
 {
-    CVyrTSMapperWriter out(path);
+    CQelTSMapperWriter out(path);
     out.Int(static_cast<std::int32_t>(m_mapFLink.size()));
     for (const auto& [questId, link] : m_mapFLink) {
         out.Short(questId);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "QelLib/Shared/QelTrigger/QelTSMemInput.h"
-#include "VyrShared/VyrTrigger/mappers/VyrTSMapperFile.h"
+#include "QelLib/Shared/QelTrigger/QelTSMapperFile.h"
 
 namespace vyrts_namelist_detail {
 bool ReadNames(CQelTSMemInput& input, CQelTSEvtMapper::NAME_MAP& names)
@@ -51,7 +51,7 @@ bool VyrTSReadNameList(const void* buffer, int size, CQelTSEvtMapper::NAME_MAP& 
 bool VyrTSLoadNameList(const char* path, CQelTSEvtMapper::NAME_MAP& names)
 {
     std::vector<char> bytes;
-    const int opened = VyrTSReadMapperFile(path, bytes);
+    const int opened = QelTSReadMapperFile(path, bytes);
     if (opened < 0)
         return false;
     if (opened == 0) {
@@ -63,7 +63,7 @@ bool VyrTSLoadNameList(const char* path, CQelTSEvtMapper::NAME_MAP& names)
 
 bool VyrTSSaveNameList(const char* path, const CQelTSEvtMapper::NAME_MAP& names)
 {
-    CVyrTSMapperWriter out(path);
+    CQelTSMapperWriter out(path);
     out.Int(static_cast<std::int32_t>(names.size()));
     for (const auto& [name, ids] : names) {
         out.Int(static_cast<std::int32_t>(name.size()));

@@ -1,10 +1,10 @@
-#include "VyrShared/VyrTrigger/mappers/VyrTSMapperFile.h"
+#include "QelLib/Shared/QelTrigger/QelTSMapperFile.h"
 
 #include <cstdint>
 
 #include "port/basics/QelFile.h"
 
-int VyrTSReadMapperFile(const char* path, std::vector<char>& bytes)
+int QelTSReadMapperFile(const char* path, std::vector<char>& bytes)
 {
     FILE* file = nullptr;
     if (qel_fopen_s(&file, path, "rb") != 0 || !file)
@@ -22,22 +22,22 @@ int VyrTSReadMapperFile(const char* path, std::vector<char>& bytes)
     return ok ? 1 : 0;
 }
 
-CVyrTSMapperWriter::CVyrTSMapperWriter(const char* path)
+CQelTSMapperWriter::CQelTSMapperWriter(const char* path)
 {
     m_bOk = qel_fopen_s(&m_pFile, path, "wb") == 0 && m_pFile;
 }
 
-CVyrTSMapperWriter::~CVyrTSMapperWriter()
+CQelTSMapperWriter::~CQelTSMapperWriter()
 {
     Close();
 }
 
-void CVyrTSMapperWriter::Bytes(const void* data, size_t size)
+void CQelTSMapperWriter::Bytes(const void* data, size_t size)
 {
     m_bOk = m_bOk && std::fwrite(data, 1, size, m_pFile) == size;
 }
 
-bool CVyrTSMapperWriter::Close()
+bool CQelTSMapperWriter::Close()
 {
     if (m_pFile) {
         m_bOk = std::fclose(m_pFile) == 0 && m_bOk;

@@ -1,4 +1,4 @@
-// The file side of the game mappers' forms: the whole file read at once,
+// The file side of the mappers' forms: the whole file read at once,
 // and a writer that remembers whether every write went through.
 #pragma once
 
@@ -8,15 +8,15 @@
 
 // 1 with the bytes read; 0 when the file opened but could not be read whole;
 // -1 when it could not be opened.
-int VyrTSReadMapperFile(const char* path, std::vector<char>& bytes);
+int QelTSReadMapperFile(const char* path, std::vector<char>& bytes);
 
-class CVyrTSMapperWriter
+class CQelTSMapperWriter
 {
 public:
-    explicit CVyrTSMapperWriter(const char* path);
-    ~CVyrTSMapperWriter();
-    CVyrTSMapperWriter(const CVyrTSMapperWriter&) = delete;
-    CVyrTSMapperWriter& operator=(const CVyrTSMapperWriter&) = delete;
+    explicit CQelTSMapperWriter(const char* path);
+    ~CQelTSMapperWriter();
+    CQelTSMapperWriter(const CQelTSMapperWriter&) = delete;
+    CQelTSMapperWriter& operator=(const CQelTSMapperWriter&) = delete;
 
     void Int(std::int32_t value) { Bytes(&value, sizeof(value)); }
     void Short(std::uint16_t value) { Bytes(&value, sizeof(value)); }
