@@ -14,7 +14,7 @@
 #include "engine/RwVectorOps.h"
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLEntity.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLProperty.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

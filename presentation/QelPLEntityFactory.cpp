@@ -13,7 +13,7 @@
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLWater.h"
 #include "presentation/QelPLShoreLine.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/effects/QelInstanceEffect.h"

@@ -13,7 +13,7 @@
 #include "presentation/effects/QelPLDecal.h"
 #include "presentation/core/QelPLDummyWorld.h"
 #include "presentation/character/QelPLItem.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLPlanet.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/QelPLSound.h"
@@ -33,30 +33,19 @@ struct SPool {
 
 // One line per pool, in creation order.
 const SPool kPools[] = {
-    {PLENTITY_OBJECT, sizeof(CQelPLObject), 100,
-     "object failed to allocate free list"},
-    {PLENTITY_CHARACTER, sizeof(CQelPLCharacter), 100,
-     "character failed to allocate free list"},
-    {PLENTITY_EFFECT, sizeof(CQelInstanceEffect), 100,
-     "effect failed to allocate free list"},
-    {PLENTITY_WORLD, sizeof(CQelPLWorldEntity), 2,
-     "world failed to allocate free list"},
-    {PLENTITY_DUMMY_WORLD, sizeof(CQelPLDummyWorld), 2,
-     "dummy world failed to allocate free list"},
-    {PLENTITY_SOUND, sizeof(CQelPLSound), 100,
-     "sound failed to allocate free list"},
-    {PLENTITY_SOUND_BGM, sizeof(CQelPLSoundBGM), 10,
-     "sound failed to allocate free list"},
+    {PLENTITY_OBJECT, sizeof(CQelPLObject), 100, "object failed to allocate free list"},
+    {PLENTITY_CHARACTER, sizeof(CQelPLCharacter), 100, "character failed to allocate free list"},
+    {PLENTITY_EFFECT, sizeof(CQelInstanceEffect), 100, "effect failed to allocate free list"},
+    {PLENTITY_WORLD, sizeof(CQelPLWorldEntity), 2, "world failed to allocate free list"},
+    {PLENTITY_DUMMY_WORLD, sizeof(CQelPLDummyWorld), 2, "dummy world failed to allocate free list"},
+    {PLENTITY_SOUND, sizeof(CQelPLSound), 100, "sound failed to allocate free list"},
+    {PLENTITY_SOUND_BGM, sizeof(CQelPLSoundBGM), 10, "sound failed to allocate free list"},
     {PLENTITY_ITEM, sizeof(CQelPLItem), 100, nullptr},
-    {PLENTITY_PLAYER_NAME, sizeof(CQelPLPlayerName), 10,
-     "player name failed to allocate free list"},
-    {PLENTITY_DAMAGE_BOX, sizeof(CQelPLDamageBox), 50,
-     "damage box failed to allocate free list"},
-    {PLENTITY_WORLD_DECAL, CQelPLDecal::kEntrySize, 50,
-     "decal failed to allocate free list"},
+    {PLENTITY_PLAYER_NAME, sizeof(CQelPLPlayerName), 10, "player name failed to allocate free list"},
+    {PLENTITY_DAMAGE_BOX, sizeof(CQelPLDamageBox), 50, "damage box failed to allocate free list"},
+    {PLENTITY_WORLD_DECAL, CQelPLDecal::kEntrySize, 50, "decal failed to allocate free list"},
     {PLENTITY_SUN, sizeof(CQelPLSun), 5, "Sun Failed to allocate free list"},
-    {PLENTITY_PLANET, sizeof(CQelPLPlanet), 5,
-     "Sun_Planet Failed to allocate free list"},
+    {PLENTITY_PLANET, sizeof(CQelPLPlanet), 5, "Sun_Planet Failed to allocate free list"},
 };
 
 static_assert(sizeof(CQelPLWorldDecal) <= CQelPLDecal::kEntrySize);
@@ -76,4 +65,3 @@ int CQelPLEntityFreeList::AllocFreeList()
     }
     return 1;
 }
-

@@ -17,7 +17,7 @@
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/core/QelPLGuiProperty.h"
 #include "presentation/character/QelPLItemProperty.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLPlantProperty.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelRecordReader.h"

@@ -26,7 +26,7 @@
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldFieldManager4RWWorld.h"
 #include "presentation/QelPLWorldEntity.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLWorldState.h"
 #include "presentation/QelPLPlant.h"
 #include "presentation/RpQelWorld.h"
@@ -507,16 +507,6 @@ void EndEffectParticleSystemState()
     E(E_ZWRITE, 1);
 }
 
-
-
-
-
-
-
-
-
-
-
 void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
 {
     if (bAlphaBlend) {
@@ -722,12 +712,12 @@ bool rsObjectHidden(const CQelPLObject& object, const RpWorldSector* pSector)
     if (rsActiveWorldType() == 1 && CQelPLGlobal::m_UseTerrainPVSMode && !object.IsRpWorldSectorList(pSector))
         return true;
     const CQelPLObject* pInside = CQelPLWorldState::GetActiveMiniIndoor();
-    const unsigned int uiInside = pInside != nullptr ? pInside->GetObjectType() : QEL_OBJECT_TYPE_NONE;
+    const unsigned int uiInside = pInside != nullptr ? pInside->GetObjectTypeID() : QEL_OBJECT_TYPE_NONE;
     if (uiInside == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE)
-        return object.GetObjectType() == QEL_OBJECT_TYPE_NONE;
+        return object.GetObjectTypeID() == QEL_OBJECT_TYPE_NONE;
     if (uiInside == QEL_OBJECT_TYPE_MINI_INDOOR_OPEN)
         return false;
-    return object.GetObjectType() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE;
+    return object.GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE;
 }
 
 RpAtomic* rsAtomicInSector(RpAtomic* pAtomic, void* pData)

@@ -23,8 +23,8 @@
 #include "presentation/QelPLEntityFactory.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLEventGenerator.h"
-#include "presentation/QelPLObject.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLOptionManager.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/QelPLRenderState.h"
@@ -67,7 +67,7 @@ int eventObjectOf(CQelPLEntity* pEntity)
     const auto* pObject = dynamic_cast<const CQelPLObject*>(pEntity);
     const auto* pProperty =
         pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
-    return pProperty != nullptr ? pProperty->m_iEventObject : 0;
+    return pProperty != nullptr ? pProperty->m_eObjectType : 0;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "engine/RpQelAtomic.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

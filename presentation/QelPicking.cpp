@@ -16,7 +16,7 @@
 #include "engine/types/RwSphere.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLProperty.h"
 
 unsigned short CQelPicking::s_ID = 0;

@@ -48,14 +48,6 @@ sQEL_FIELD_PROP blockDefaultProp()
     return sQEL_FIELD_PROP::Defaults(0, false);
 }
 
-template <std::size_t N>
-void blockCopyText(char (&dst)[N], const char (&src)[N], std::size_t uiMax)
-{
-    const std::size_t n = strnlen(src, uiMax);
-    std::memcpy(dst, src, n);
-    dst[n] = '\0';
-}
-
 } // namespace
 
 std::string CQelWorldBlockMananger::GetFilePath()
@@ -130,47 +122,7 @@ bool CQelWorldBlockMananger::SetAFieldProp(RwV3d& vPos, sQEL_FIELD_PROP& in, eQE
     const int index = GetBlockIdx(vPos);
     if (index == -1)
         return false;
-    sQEL_FIELD_PROP& p = m_pFieldProp[index];
-    switch (eId) {
-    case eFIELD_PROP_NAME: blockCopyText(p.strName, in.strName, 63); break;
-    case eFIELD_PROP_FOG:
-        std::memcpy(&p.clrFog, &in.clrFog, 3);
-        p.fFogNear = in.fFogNear;
-        p.fFogFar = in.fFogFar;
-        break;
-    case eFIELD_PROP_SKY:
-        p.iSkyType = in.iSkyType;
-        std::memcpy(p.clrSky, in.clrSky, sizeof p.clrSky);
-        p.iSkyValue0 = in.iSkyValue0;
-        blockCopyText(p.strSkyTex0, in.strSkyTex0, 9);
-        p.iSkyValue1 = in.iSkyValue1;
-        blockCopyText(p.strSkyTex1, in.strSkyTex1, 9);
-        blockCopyText(p.strSkyTex2, in.strSkyTex2, 9);
-        p.iSkyValue2 = in.iSkyValue2;
-        p.iSkyValue3 = in.iSkyValue3;
-        break;
-    case eFIELD_PROP_REALLIGHT:
-        std::memcpy(p.clrAmbient, in.clrAmbient, sizeof p.clrAmbient);
-        std::memcpy(p.clrLight, in.clrLight, sizeof p.clrLight);
-        std::memcpy(p.vLightDir, in.vLightDir, sizeof p.vLightDir);
-        break;
-    case eFIELD_PROP_BGM: std::memcpy(p.iBGM, in.iBGM, sizeof p.iBGM); break;
-    case eFIELD_PROP_BLOOM: p.fBloom = in.fBloom; break;
-    case eFIELD_PROP_PLANET:
-        for (int i = 0; i < 3; ++i)
-            p.sPlanet[i] = in.sPlanet[i];
-        break;
-    case eFIELD_PROP_SPECULAR:
-        p.iSpecularValue = in.iSpecularValue;
-        std::memcpy(p.fSpecular, in.fSpecular, sizeof p.fSpecular);
-        p.bySpecular = in.bySpecular;
-        p.iSpecularFlag = in.iSpecularFlag;
-        break;
-    case eFIELD_PROP_COLOR: std::memcpy(p.clrField, in.clrField, sizeof p.clrField); break;
-    case eFIELD_PROP_WEATHER: std::memcpy(p.iWeather, in.iWeather, sizeof p.iWeather); break;
-    case eFIELD_PROP_HEATHAZE: std::memcpy(p.iHeatHaze, in.iHeatHaze, sizeof p.iHeatHaze); break;
-    default: break;
-    }
+    QelFieldPropCopyGroup(m_pFieldProp[index], in, eId);
     SaveProperty(static_cast<unsigned int>(index));
     SetAnotherBlock(0.001f);
     return true;

@@ -55,7 +55,7 @@
 #include "presentation/QelWorldBGMManager.h"
 #include "presentation/QelWorldFieldInfo.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/QelWorldObjVisionAnalyzer.h"
 #include "presentation/core/QelWorldParam.h"

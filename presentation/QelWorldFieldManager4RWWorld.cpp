@@ -26,7 +26,7 @@
 #include "presentation/QelPLAtomicSorterContainter.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLPlant.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLSceneManager.h"

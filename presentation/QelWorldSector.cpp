@@ -19,7 +19,7 @@
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/QelPLLightObject.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLPlant.h"
 #include "presentation/core/QelPLSceneManager.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelWorldParam.h"
 

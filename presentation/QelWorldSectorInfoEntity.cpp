@@ -20,7 +20,7 @@
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/QelPLLightObject.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -204,6 +204,8 @@ CQelPLObject* CQelWorldSectorInfo::ObjectLoadFromFile(FILE* pFile, int iWorldTyp
     _SPLObjectCreateParam sParam;
     sParam.pPos = &pos;
     sParam.bLoadingSwitch = bAtOnce ? 1 : g_sQelWorldParam.WorldFieldSwitching;
+    // The shells stand whatever the distance: the camera may be inside one.
+    sParam.bNotFade = bAtOnce ? 1 : 0;
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
     const int bScheduling = pResources->m_bLoadScheduling;
     if (bAtOnce)
@@ -214,7 +216,7 @@ CQelPLObject* CQelWorldSectorInfo::ObjectLoadFromFile(FILE* pFile, int iWorldTyp
         CQelPLObject::SkipToFile(pFile, eWorld, type);
         return nullptr;
     }
-    pObject->SetScaleVector(scale);
+    pObject->SetScale(&scale);
     pObject->SetRotate(rotate.x, rotate.y, rotate.z);
     pObject->SetPosition(&pos);
     pObject->SetObjectType(type);
@@ -641,7 +643,7 @@ int CQelWorldSectorInfo::ObjectSaveIntoFile(FILE* pFile, CQelPLObject* pObject, 
     out.Vec(*pObject->GetScaleVector());
     out.Vec(*pObject->GetRotate());
     out.Vec(pObject->GetPosition());
-    out.U32(pObject->GetObjectType());
+    out.U32(pObject->GetObjectTypeID());
     return pObject->SaveIntoFile(pFile, entityWorldType(iWorldType));
 }
 

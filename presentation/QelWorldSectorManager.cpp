@@ -9,8 +9,8 @@
 #include "presentation/RpQelWorld.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/gbDxGenLODIdx.h"
-#include "presentation/QelPLObject.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorInfo.h"
@@ -106,7 +106,7 @@ bool CQelWorldSectorManager::IsPVSCulled(CQelPLObject* pObject)
 {
     const auto* pProperty =
         pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
-    return pProperty != nullptr && pProperty->m_bPVSCulling != 0;
+    return pProperty != nullptr && pProperty->m_bApplyPVS != 0;
 }
 
 void CQelWorldSectorManager::SetGridDatumPoints()

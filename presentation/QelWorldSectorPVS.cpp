@@ -6,7 +6,7 @@
 
 #include "core/RwsDebugStream.h"
 #include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLShoreLine.h"
 #include "presentation/effects/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"

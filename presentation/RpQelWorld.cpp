@@ -36,7 +36,7 @@
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorInfo.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLWorldState.h"
 #include "presentation/QelWorldSectorManager.h"
 
@@ -376,7 +376,7 @@ int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector)
     int culled = pvsHidden || sector.m_bCull ? 1 : 0;
     // Inside a closed mini-indoor shell the terrain around is not seen.
     const CQelPLObject* pInside = CQelPLWorldState::GetActiveMiniIndoor();
-    if (!culled && pInside != nullptr && pInside->GetObjectType() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE)
+    if (!culled && pInside != nullptr && pInside->GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE)
         culled = 1;
     const RwCamera* pCamera =
         RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;

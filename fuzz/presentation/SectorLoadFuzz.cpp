@@ -12,7 +12,7 @@
 #include "engine/RwEngine.h"
 #include "fuzz/FuzzScratch.h"
 #include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

@@ -15,6 +15,7 @@
 #include "presentation/character/QelPLItem.h"
 #include "presentation/core/QelPLEntityBlendController.h"
 #include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventSound.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/QelInstanceEffect.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr unsigned int kIdleAnimation = 2;
-constexpr unsigned int kNoSound = 0xFFFFFFFFu;
-
-float RandomUnit()
-{
-    return static_cast<float>(std::rand()) / 2147483648.0f;
-}
 
 } // namespace
 
@@ -112,7 +107,8 @@ void CQelPLCharacter::OnEventVisualEffect(SEventVisualEffect* pEvent)
     auto* pEffect =
         dynamic_cast<CQelInstanceEffect*>(pScene->CreateEntity(PLENTITY_EFFECT, pEvent->chEffectName, nullptr));
     if (pEffect == nullptr) {
-        RWS_ASSERT(false, "OnEventVisualEffect" << " pPLEntity == NULL");
+        RWS_ASSERT(false, "OnEventVisualEffect"
+                              << " pPLEntity == NULL");
         return;
     }
     pEffect->SetApplyScale(pEvent->bApplyScale);
@@ -142,38 +138,7 @@ void CQelPLCharacter::OnEventVisualEffect(SEventVisualEffect* pEvent)
 
 void CQelPLCharacter::OnEventVisualSound(SEventSound* pEvent)
 {
-    if (std::strlen(pEvent->chSoundName) < 2)
-        return;
-    if (pEvent->bLoop)
-        for (unsigned int uiHandle : m_vecLoopSound)
-            if (const char* pPlaying = CQelSoundManager::GetInstance()->GetSoundName(uiHandle);
-                pPlaying != nullptr && strcasecmp(pPlaying, pEvent->chSoundName) == 0)
-                return;
-    const char* const names[4] = {pEvent->chSoundName, pEvent->chSoundName2, pEvent->chSoundName3,
-                                  pEvent->chSoundName4};
-    const int count = names[3][0] ? 4 : names[2][0] ? 3 : names[1][0] ? 2 : 1;
-    const char* pFile = count == 1 ? names[0] : names[std::rand() % count];
-    const float lo = std::min(pEvent->fSoundPitchMin, pEvent->fSoundPitchMax);
-    const float pitch = pEvent->fSoundPitchMin != pEvent->fSoundPitchMax
-                            ? lo + RandomUnit() * std::abs(pEvent->fSoundPitchMax - lo)
-                            : lo;
-    const RwV3d at = GetPosition();
-    sQelSoundPlayParameta request;
-    request.hHandle = kNoSound;
-    request.iChannelGroup = pEvent->eSoundType;
-    request.pcFileName = pFile;
-    request.eBGM_Type = 1;
-    request.byFlag = 0;
-    request.bLoop = static_cast<std::uint8_t>(pEvent->bLoop ? 1 : 0);
-    request.fVolume = pEvent->fSoundVolume * 0.01f;
-    request.fSecondFactor = pitch;
-    request.fXPos = at.x;
-    request.fYPos = at.y;
-    request.fZPos = at.z;
-    request.fMinDistance = pEvent->fSoundDist;
-    request.fMaxDistance = pEvent->fSoundDecayDist;
-    if (CQelSoundManager::GetInstance()->Play(&request) == 0 && pEvent->bLoop && request.hHandle != kNoSound)
-        m_vecLoopSound.push_back(request.hHandle);
+    QelPLPlayEventSound(*pEvent, GetPosition(), m_vecLoopSound);
 }
 
 void CQelPLCharacter::OnEventFootStep(SEventFootStep* pEvent)

@@ -63,3 +63,6 @@ struct sQEL_FIELD_PROP {
     // The defaults with `tiles` entries in each tile array (none for an indoor world).
     static sQEL_FIELD_PROP Defaults(int tiles, bool bOutdoor);
 };
+
+// One group of the source into the destination; the tile arrays and unknown ids copy nothing.
+void QelFieldPropCopyGroup(sQEL_FIELD_PROP& dst, const sQEL_FIELD_PROP& src, eQEL_FIELD_PROPID eId);

@@ -92,9 +92,7 @@ CQelPLResourceManager* CQelPLResourceManager::GetInstance()
     return s_pInstance;
 }
 
-CQelPLResourceManager::CQelPLResourceManager() : m_pScheduleManager(std::make_unique<CQelResourceScheduleManager>())
-{
-}
+CQelPLResourceManager::CQelPLResourceManager() : m_pScheduleManager(std::make_unique<CQelResourceScheduleManager>()) {}
 
 CQelPLResourceManager::~CQelPLResourceManager() = default;
 
@@ -304,8 +302,8 @@ void CQelPLResourceManager::UnRegisterResource(const CQelPLResource* pResource)
     case kTypeClump: UnRegisterCounted(pResource, m_mapClump, m_mapClumpClone); break;
     case kTypeAtomic: UnRegisterCounted(pResource, m_mapAtomic, m_mapAtomicClone); break;
     default:
-        RWS_ASSERT(false, "CQelPLResourceManager::UnLoad doesn't support this RenderWare type ( "
-                              << pResource->m_uiType << " )");
+        RWS_ASSERT(false, "CQelPLResourceManager::UnLoad doesn't support this RenderWare type ( " << pResource->m_uiType
+                                                                                                  << " )");
     }
 }
 
@@ -331,8 +329,8 @@ void CQelPLResourceManager::DestroyRwData(unsigned int type, void* pData)
     case kTypeAnimation: RtAnimAnimationDestroy(static_cast<RtAnimAnimation*>(pData)); break;
     case kTypeWorld: RpWorldDestroy(static_cast<RpWorld*>(pData)); break;
     default:
-        RWS_ASSERT(false, "CQelPLResourceManager::DestroyRwData doesn't support this RenderWare type ( " << type
-                                                                                                      << " )");
+        RWS_ASSERT(false,
+                   "CQelPLResourceManager::DestroyRwData doesn't support this RenderWare type ( " << type << " )");
     }
 }
 
@@ -407,7 +405,8 @@ RwTexture* CQelPLResourceManager::LoadTexture(const char* pName, const char* pTe
     if (pTexture == nullptr) {
         char chDirectory[1024] = {};
         VyrGetCurrentDirectory(sizeof chDirectory, chDirectory);
-        RWS_WARNING(false, "the texture find not(" << pName << ") " << " - " << chDirectory << " - " << pTexPath);
+        RWS_WARNING(false, "the texture find not(" << pName << ") "
+                                                   << " - " << chDirectory << " - " << pTexPath);
     }
     return pTexture;
 }
@@ -479,14 +478,28 @@ bool CQelPLResourceManager::LoadTextureShadowMap(RwTexture* pTexture, FILE* pFil
 {
     if (pTexture == nullptr)
         return false;
+    RwRaster* pRaster = RwTextureGetRaster(pTexture);
+    const std::size_t count = pRaster != nullptr ? static_cast<std::size_t>(pRaster->width) * pRaster->height : 0;
+    std::vector<std::uint8_t> rgb(count * 3);
+    for (std::uint8_t& c : rgb) {
+        const int read = pFile != nullptr ? std::fgetc(pFile) : EOF;
+        c = static_cast<std::uint8_t>(read == EOF ? 255 : read);
+    }
+    return LoadTextureShadowMap(pTexture, rgb.data(), rgb.size());
+}
+
+bool CQelPLResourceManager::LoadTextureShadowMap(RwTexture* pTexture, const std::uint8_t* pRGB, std::size_t uiBytes)
+{
+    if (pTexture == nullptr)
+        return false;
     LockedTexels texels(pTexture, rwRASTERLOCKWRITE);
     if (!texels.IsLocked())
         return true;
     for (std::size_t i = 0; i < texels.Count(); ++i) {
         std::uint32_t texel = 0xFF000000u;
-        for (int shift : {16, 8, 0}) {
-            const int c = pFile != nullptr ? std::fgetc(pFile) : EOF;
-            texel |= static_cast<std::uint32_t>(c == EOF ? 255 : c) << shift;
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t at = i * 3 + static_cast<std::size_t>(k);
+            texel |= static_cast<std::uint32_t>(at < uiBytes && pRGB != nullptr ? pRGB[at] : 255) << (16 - 8 * k);
         }
         texels.At(i) = texel;
     }

@@ -4,6 +4,8 @@
 // dictionaries; requests optionally queued on the time-sliced scheduler.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -64,6 +66,8 @@ public:
     bool SaveTexture(RwTexture* pTexture, FILE* pFile);
     bool SaveTextureShadowMap(RwTexture* pTexture, FILE* pFile);
     bool LoadTextureShadowMap(RwTexture* pTexture, FILE* pFile);
+    // Red, green and blue bytes a texel, opaque; texels past the bytes are white.
+    bool LoadTextureShadowMap(RwTexture* pTexture, const std::uint8_t* pRGB, std::size_t uiBytes);
     bool SaveAlphaBits(RwTexture* pTexture, FILE* pFile);
     bool LoadAlphaBits(RwTexture* pTexture, const unsigned char* pAlpha);
     bool SetColor(RwTexture* pTexture, unsigned int uiColor);

@@ -5,7 +5,7 @@
 
 #include "engine/RpAtomic.h"
 #include "engine/RpQelAtomic.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelTestLineSphere.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/RpQelWorld.h"
@@ -64,8 +64,8 @@ RpCollisionTriangle* CollisionWeatherTriangle(RpIntersection*, RpCollisionTriang
     return triangle;
 }
 
-RpCollisionTriangle* CollisionWeatherTriangleAttrCheck(RpIntersection*, RpCollisionTriangle* triangle,
-                                                       float distance, void* data)
+RpCollisionTriangle* CollisionWeatherTriangleAttrCheck(RpIntersection*, RpCollisionTriangle* triangle, float distance,
+                                                       void* data)
 {
     auto& record = *static_cast<SWeatherCollision*>(data);
     SWeatherCollision probe = record;
@@ -85,7 +85,8 @@ RpCollisionTriangle* CollisionWeatherTerrainIndoor(RpIntersection* intersection,
 RpWorldSector* CollisionWeatherTerrainOutdoor(RpIntersection*, RpWorldSector* sector, void* data)
 {
     if (const CQelWorldSector* terrain = wcol::SectorOf(sector))
-        wcol::SearchAtomic(terrain->m_pAtomic, *static_cast<SWeatherCollision*>(data), CollisionWeatherTriangleAttrCheck);
+        wcol::SearchAtomic(terrain->m_pAtomic, *static_cast<SWeatherCollision*>(data),
+                           CollisionWeatherTriangleAttrCheck);
     return sector;
 }
 
@@ -93,7 +94,8 @@ RpWorldSector* CollisionWeatherWaterOutdoor(RpIntersection*, RpWorldSector* sect
 {
     const CQelWorldSector* terrain = wcol::SectorOf(sector);
     if (terrain && terrain->m_pWater)
-        wcol::SearchAtomic(terrain->m_pWater->pAtomic, *static_cast<SWeatherCollision*>(data), CollisionWeatherTriangle);
+        wcol::SearchAtomic(terrain->m_pWater->pAtomic, *static_cast<SWeatherCollision*>(data),
+                           CollisionWeatherTriangle);
     return sector;
 }
 
@@ -110,8 +112,8 @@ RpAtomic* CollisionWeatherAtomic(RpIntersection*, RpWorldSector*, RpAtomic* atom
     return atomic;
 }
 
-bool WeatherCollisionSearch(std::uint32_t uiKind, bool bIndoor, const RwV3d& vStart, const RwV3d& vEnd,
-                            float& fRatio, RwV3d& vPoint)
+bool WeatherCollisionSearch(std::uint32_t uiKind, bool bIndoor, const RwV3d& vStart, const RwV3d& vEnd, float& fRatio,
+                            RwV3d& vPoint)
 {
     RpWorld* world = CQelPLGlobal::m_pRpWorld;
     if (!world)

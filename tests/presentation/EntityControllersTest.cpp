@@ -12,7 +12,7 @@
 #include "presentation/core/QelPLDistanceFilterGroup.h"
 #include "presentation/core/QelPLEntityBlendController.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 
@@ -51,8 +51,8 @@ TEST(AlphaWeightBlendTest, ABlendMovesHoldsAndFinishes)
         float weight;
         int finished;
     };
-    for (const Step s : {Step{1.0f, 0.5f, 0}, Step{0.5f, 0.25f, 0}, Step{0.5f, 0.0f, 0}, Step{2.9f, 0.0f, 0},
-                         Step{0.1f, 0.0f, 1}}) {
+    for (const Step s :
+         {Step{1.0f, 0.5f, 0}, Step{0.5f, 0.25f, 0}, Step{0.5f, 0.0f, 0}, Step{2.9f, 0.0f, 0}, Step{0.1f, 0.0f, 1}}) {
         blend.Update(s.dt);
         EXPECT_FLOAT_EQ(blend.GetWeightValue(), s.weight) << blend.m_fElapsedTime;
         EXPECT_EQ(blend.IsFinish(), s.finished) << blend.m_fElapsedTime;

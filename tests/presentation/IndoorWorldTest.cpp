@@ -23,7 +23,7 @@
 #include "engine/RpWorldSector.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelWorldBlockMananger.h"
 #include "presentation/QelWorldFieldManager4RWWorld.h"
 #include "presentation/core/QelWorldParam.h"

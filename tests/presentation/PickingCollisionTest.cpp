@@ -22,7 +22,7 @@
 #include "presentation/QelCollisionQuery.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPicking.h"
 #include "presentation/weather/QelPLWeatherController.h"
 #include "presentation/weather/QelPLWeatherParticle.h"
@@ -386,7 +386,7 @@ TEST_F(PickingCollisionTest, WeatherParticlesMeetVisiblePlacedObjects)
 
     CQelPLWeatherProperty property;
     SPLWeatherEmitter rain;
-    rain.vOffset = RwV3d{0, 10, 20};  // 10 above the roof, from the camera at z -20
+    rain.vOffset = RwV3d{0, 10, 20}; // 10 above the roof, from the camera at z -20
     rain.vDirection = RwV3d{0, -1, 0};
     rain.fVelocity = 10.0f;
     rain.eMotionType = 2;

@@ -13,7 +13,7 @@
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/core/QelPLGuiProperty.h"
 #include "presentation/character/QelPLItemProperty.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLPlantProperty.h"
 #include "presentation/core/QelPLProperty.h"
 #include "presentation/QelPLPropertyContainer.h"
@@ -44,11 +44,19 @@ Bytes readBytes(const std::filesystem::path& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<Bytes> names(std::initializer_list<const char*> list)
+// Object records with a model, a sound and one trigger animation.
+std::vector<Bytes> objects(std::initializer_list<const char*> list)
 {
     std::vector<Bytes> out;
-    for (const char* name : list)
-        out.push_back(CPropertyWriter::NameRecord(name));
+    for (const char* name : list) {
+        vyr_property::ObjectRecord record;
+        record.name = name;
+        record.meshFile = std::string(name) + ".dff";
+        record.cullDistance = 250.0f;
+        record.soundFiles[0] = "wind.wav";
+        record.animations.push_back({"open.anm", 5, 1.5f, 1, {}});
+        out.push_back(vyr_property::CModelRecordWriter::Object(record));
+    }
     return out;
 }
 
@@ -91,7 +99,7 @@ protected:
         sets = {
             {".\\property\\characterproperty.rdf",
              CPropertyWriter::PropertySet(7, "character\\", characters({"human", "elf"}))},
-            {".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(8, "object\\", names({"tree"}))},
+            {".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(8, "object\\", objects({"tree"}))},
             {".\\property\\itemproperty.rdf",
              CPropertyWriter::PropertySet(9, "item\\", items({"sword", "axe", "cup"}))},
         };
@@ -175,6 +183,14 @@ TEST_F(PropertyContainerTest, WholeLoadFilesEveryPropertyUnderItsName)
     EXPECT_EQ(CQelPLGuiProperty::m_strScriptPath, "script\\gui\\");
     EXPECT_EQ(CQelPLCharacterProperty::m_strVer, 7u);
     EXPECT_EQ(CQelPLObjectProperty::m_strMeshPath, "object\\");
+    const auto* tree = dynamic_cast<CQelPLObjectProperty*>(Get(6, "tree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->m_strMeshFileName, "tree.dff");
+    EXPECT_FLOAT_EQ(tree->m_fCullingDistance, 250.0f);
+    EXPECT_STREQ(tree->m_SoundProp.chSoundName, "wind.wav");
+    EXPECT_EQ(tree->m_bEnableShadow, 1);
+    ASSERT_NE(tree->m_TypeAnimTable.Get(5), nullptr);
+    EXPECT_FLOAT_EQ(tree->m_TypeAnimTable.Get(5)->fPlayTime, 1.5f);
     EXPECT_EQ(CQelPLItemProperty::m_strItemDataPath, "item\\");
     EXPECT_EQ(CQelResourceEffect::m_nVersion, 3u);
 }

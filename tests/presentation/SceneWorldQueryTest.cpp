@@ -33,7 +33,7 @@
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLRenderState.h"
 #include "presentation/core/QelPLResourceManager.h"

@@ -19,8 +19,8 @@
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/QelPLLightObject.h"
-#include "presentation/QelPLObject.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -79,6 +79,8 @@ SectorRecord sectorLoadRich(bool indoor)
     SectorObject tree;
     tree.property = "tree_01";
     tree.type = 1;
+    // A serial id of 0 would take the world's next one when written.
+    tree.values[1] = 7;
     tree.shadows = {SectorShadowEntry{"tree_shadow", 4}};
     tree.lights = {SectorLightAttach{"lamp"}};
     tree.hasLightmap = true;
@@ -300,7 +302,7 @@ TEST_F(SectorLoadTest, EveryPlacedThingBecomesAnEntityWithItsRecordValues)
         ASSERT_EQ(sector.m_vecQelPLEntityOrnament.size(), 1u);
         CQelPLObject* pTree = sector.m_vecQelPLEntityOrnament[0];
         EXPECT_STREQ(pTree->GetName(), "tree_01");
-        EXPECT_EQ(pTree->GetObjectType(), 1u);
+        EXPECT_EQ(pTree->GetObjectTypeID(), 1u);
         ASSERT_EQ(sector.m_vecQelPLEntityEffect.size(), 1u);
         EXPECT_STREQ(sector.m_vecQelPLEntityEffect[0]->GetName(), "fire");
         EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityEffect[0]->GetPosition().z, 3.0f);
@@ -424,7 +426,7 @@ TEST_F(SectorLoadTest, PlantsOccluderSlotsAndDecalAnimationsFollowTheBlocks)
     EXPECT_FLOAT_EQ(sector.m_fInterval, 1.0f);
     ASSERT_EQ(sector.m_vecQelPLEntityOrnament.size(), 1u);
     EXPECT_FALSE(sector.m_vecQelPLEntityOrnament[0]->IsAnimated());
-    EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityOrnament[0]->GetPlayAnimTime(), 0.0f);
+    EXPECT_FALSE(sector.m_vecQelPLEntityOrnament[0]->IsAnimating());
 
     ASSERT_EQ(sector.m_vecQelPLEntityDecal.size(), 5u);
     const auto& decals = sector.m_vecQelPLEntityDecal;

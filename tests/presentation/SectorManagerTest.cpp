@@ -8,8 +8,8 @@
 
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/gbDxGenLODIdx.h"
-#include "presentation/QelPLObject.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelWorldParam.h"
@@ -128,8 +128,9 @@ TEST_F(SectorManagerTest, APVSRecordShowsAndHidesItsSectorsEntities)
     EXPECT_EQ(pvs.GetVisibilityNeighbor(169, 0), 0);
 
     CQelPLObjectProperty culled;
-    culled.m_bPVSCulling = 1;
+    culled.m_bApplyPVS = 1;
     CQelPLObjectProperty kept;
+    kept.m_bApplyPVS = 0;
     SectorTestObject pvsObject, plainObject;
     pvsObject.SetProperty(&culled);
     plainObject.SetProperty(&kept);

@@ -11,8 +11,8 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLObject.h"
-#include "presentation/QelPLObjectProperty.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -296,7 +296,7 @@ TEST_F(VisualManagerTest, EventObjectsAreAnnouncedWhenFiledAndWhenTheyLeave)
     listener.LinkMsg(g_EventCreateEventObject, "SQelPLEventEventObject", 0);
 
     CQelPLObjectProperty eventProperty, plainProperty;
-    eventProperty.m_iEventObject = 1;
+    eventProperty.m_eObjectType = 1;
     CQelPLObject eventObject, plainObject;
     eventObject.SetProperty(&eventProperty);
     plainObject.SetProperty(&plainProperty);

@@ -226,4 +226,43 @@ Bytes CModelRecordWriter::Item(const ItemRecord& r)
     return out;
 }
 
+Bytes CModelRecordWriter::Sound(float time, const std::array<std::string, 4>& files, std::int32_t type,
+                                std::int32_t loop, std::array<float, 5> values)
+{
+    AnimEvent e = Fixed(4, time, 292);
+    for (std::size_t i = 0; i < 4; ++i)
+        PutText(e.body, 8 + 64 * i, files[i].substr(0, 63));
+    PutU32(e.body, 264, static_cast<std::uint32_t>(type));
+    PutU32(e.body, 268, static_cast<std::uint32_t>(loop));
+    for (std::size_t i = 0; i < 5; ++i)
+        PutF32(e.body, 272 + 4 * i, values[i]);
+    return e.body;
+}
+
+Bytes CModelRecordWriter::Object(const ObjectRecord& r)
+{
+    Bytes out;
+    text(out, r.name);
+    u32(out, r.flag);
+    text(out, r.meshFile);
+    text(out, r.uvAnimFile);
+    text(out, r.animFile);
+    text(out, r.collisionMesh);
+    u32(out, static_cast<std::uint32_t>(r.linkEffects.size()));
+    for (const Bytes& link : r.linkEffects)
+        append(out, link);
+    for (float v : r.bbox)
+        f32(out, v);
+    u32(out, static_cast<std::uint32_t>(r.pathCollision));
+    u32(out, static_cast<std::uint32_t>(r.shadow));
+    f32(out, r.uvAnimSpeed);
+    f32(out, r.cullDistance);
+    u32(out, static_cast<std::uint32_t>(r.objectType));
+    u32(out, static_cast<std::uint32_t>(r.applyPVS));
+    append(out, Sound(0.0f, r.soundFiles, r.soundType, r.soundLoop,
+                      {r.soundVolume, r.soundDist, r.soundDecay, r.pitch, r.pitchMax}));
+    append(out, AnimTable(r.animPath, r.animations));
+    return out;
+}
+
 } // namespace vyr_property

@@ -84,6 +84,27 @@ struct ItemRecord {
     std::array<std::string, 16> upgradeEffects;
 };
 
+// A placed-object kind; the sound is written as its 292-byte record.
+struct ObjectRecord {
+    std::string name;
+    std::uint32_t flag = 0;
+    std::string meshFile, uvAnimFile, animFile, collisionMesh;
+    std::vector<Bytes> linkEffects;              // 88 bytes each
+    std::array<float, 6> bbox{0, 0, 0, 0, 0, 0}; // upper x, y, z, lower x, y, z
+    std::int32_t pathCollision = 0;
+    std::int32_t shadow = 1;
+    float uvAnimSpeed = 1.0f;
+    float cullDistance = 300.0f;
+    std::int32_t objectType = 0;
+    std::int32_t applyPVS = 1;
+    std::array<std::string, 4> soundFiles;
+    std::int32_t soundType = 7;
+    std::int32_t soundLoop = 0;
+    float soundVolume = 100.0f, soundDist = 15.0f, soundDecay = 30.0f, pitch = 1.0f, pitchMax = 1.0f;
+    std::string animPath;
+    std::vector<AnimRecord> animations;
+};
+
 class CModelRecordWriter
 {
 public:
@@ -97,6 +118,10 @@ public:
     static Bytes AnimTable(const std::string& path, const std::vector<AnimRecord>& records);
     static Bytes Character(const CharacterRecord& record);
     static Bytes Item(const ItemRecord& record);
+    static Bytes Object(const ObjectRecord& record);
+    // A sound event's 292-byte image: four names of 64, group, loop, volume, distances and pitches.
+    static Bytes Sound(float time, const std::array<std::string, 4>& files, std::int32_t type, std::int32_t loop,
+                       std::array<float, 5> values);
     // A trace record with the item defaults: trail times, edges, blends and colours.
     static Bytes DefaultTrace();
     // A link-effect record: effect on a bone at an offset.

@@ -84,15 +84,17 @@ void writeMesh(SectorOut& out, const SectorRecord& r, int tiles)
         out.bytes.U32(0xFF000000u | static_cast<std::uint32_t>(i));
 }
 
-void writeObject(SectorOut& out, const SectorObject& o, const std::string& at, bool indoor)
+// What follows the head and the type number: the object's own part of the record.
+void writeObjectOwn(SectorOut& out, const SectorObject& o, const std::string& at, bool indoor)
 {
-    out.Name(at + ".name", o.property);
-    out.Vec(o.scale);
-    out.Vec(o.rotation);
-    out.Vec(o.position);
-    out.bytes.I32(o.type);
-    if (o.type == 1 || o.type == 2)
-        out.Filler(429, 7);
+    if (o.type == 1 || o.type == 2) {
+        // The shell's own environment: its name and fog; the other groups zero.
+        out.bytes.Text(o.shellName, 64);
+        out.bytes.U32(o.shellFogColour);
+        out.bytes.F32(o.shellFogNear);
+        out.bytes.F32(o.shellFogFar);
+        out.bytes.Zeros(429 - 76);
+    }
     for (std::int32_t v : o.values)
         out.bytes.I32(v);
     out.Count(at + ".shadows", o.shadows.size());
@@ -135,6 +137,16 @@ void writeObject(SectorOut& out, const SectorObject& o, const std::string& at, b
     }
 }
 
+void writeObject(SectorOut& out, const SectorObject& o, const std::string& at, bool indoor)
+{
+    out.Name(at + ".name", o.property);
+    out.Vec(o.scale);
+    out.Vec(o.rotation);
+    out.Vec(o.position);
+    out.bytes.I32(o.type);
+    writeObjectOwn(out, o, at, indoor);
+}
+
 void writeNamedList(SectorOut& out, const std::vector<SectorNamedPosition>& list, const std::string& what,
                     std::size_t between)
 {
@@ -147,6 +159,14 @@ void writeNamedList(SectorOut& out, const std::vector<SectorNamedPosition>& list
 }
 
 } // namespace
+
+std::vector<std::uint8_t> SectorRecordWriter::ObjectOwnData(const SectorObject& object, bool indoor)
+{
+    m_offsets.clear();
+    SectorOut out(m_offsets);
+    writeObjectOwn(out, object, "object", indoor);
+    return out.bytes.Bytes();
+}
 
 std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
 {

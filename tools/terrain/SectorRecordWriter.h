@@ -40,6 +40,9 @@ struct SectorObject {
     std::string property = "object";
     Vec3 scale{1, 1, 1}, rotation{0, 0, 0}, position{0, 0, 0};
     std::int32_t type = 0; // 1 and 2 carry the 429-byte type-property block
+    std::string shellName = "shell";
+    std::uint32_t shellFogColour = 0xFF203040u;
+    float shellFogNear = 5.0f, shellFogFar = 120.0f;
     std::array<std::int32_t, 5> values{0, 0, 0, 0, 0};
     std::vector<SectorShadowEntry> shadows;
     bool hasExtra = false;
@@ -119,6 +122,8 @@ public:
     // and where each count or name length lies ("objects.count", "objects[0].name", ...).
     std::vector<std::uint8_t> Bytes(const SectorRecord& record);
     const std::map<std::string, std::size_t>& Offsets() const { return m_offsets; }
+    // One object's own part, after its head and type number, as the object reads it.
+    std::vector<std::uint8_t> ObjectOwnData(const SectorObject& object, bool indoor);
 
 private:
     int m_tiles;

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharPrivateShopProxy.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -35,7 +35,8 @@ void CQelSobCharPrivateShopProxy::SetData(CQelSob* owner, CQelPLCharacter*)
         m_pStand->SetSerialID(owner->GetSerialID());
         const RwV3d dir = owner->GetDirection();
         m_pStand->SetRotate(0.0f, CQelMath::LineToAngleY(&dir), 0.0f);
-        if (const RwBBox* box = m_pStand->GetBoundingBox()) {
+        // A stand whose model gives no box keeps the default size.
+        if (const RwBBox* box = m_pStand->GetBoundingBox(); box != nullptr && box->sup.y > box->inf.y) {
             m_fWidth = box->sup.x - box->inf.x;
             m_fHeight = box->sup.y - box->inf.y;
             m_fDepth = box->sup.z - box->inf.z;

@@ -25,7 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "shared/rules/VyrSmallRules.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -738,10 +738,12 @@ void CQelSobManager::TriDoodadsEventHandler(RWS::CMsg& msg)
     if (!objects)
         return;
     for (CQelPLObject* doodad : doodads.vecDoodads) {
-        const auto* record = doodad ? static_cast<sOBJECT_TBLDAT*>(objects->FindData(doodad->GetObjectSerialID())) : nullptr;
+        const auto* record =
+            doodad ? static_cast<sOBJECT_TBLDAT*>(objects->FindData(doodad->GetObjectSerialID())) : nullptr;
         if (!record)
             continue;
-        CQelSLEventGenerator::SobTriggerObject(23, MakeTriggerObjectHandle(world->hTriggerObjectOffset, record->dwSequence),
+        CQelSLEventGenerator::SobTriggerObject(23,
+                                               MakeTriggerObjectHandle(world->hTriggerObjectOffset, record->dwSequence),
                                                record->tblidx, doodad->GetPosition(), doodad);
     }
 }
@@ -813,8 +815,8 @@ void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
     CQelSob* sob = PayloadSob(msg);
     if (!sob)
         return;
-    const bool avatarsOwn = msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobTargetSelectRelease ||
-                            msg.Id == g_EventSobAttackSelect;
+    const bool avatarsOwn =
+        msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobTargetSelectRelease || msg.Id == g_EventSobAttackSelect;
     if (avatarsOwn && sob->GetClassID() == kAvatarClass)
         return;
     sob->HandleEvents(msg);

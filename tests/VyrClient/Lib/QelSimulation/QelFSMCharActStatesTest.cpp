@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
@@ -42,8 +42,8 @@
 
 namespace {
 
-using proxytest::RecordingScene;
 using charstates::CharStatesTest;
+using proxytest::RecordingScene;
 
 struct Row {
     std::uint32_t id;
@@ -110,7 +110,6 @@ const Row kStates[] = {
     {58, "State_AirAccel", 0x0400047e},
     {59, "State_Rolling_Attack", 0x070077fe},
 };
-
 
 TEST_F(CharStatesTest, TheMachineHoldsEveryStateOfTheTableAndUnknownIdsLandInIdle)
 {
@@ -707,8 +706,8 @@ TEST_F(CharStatesTest, TheKeysMoveTheAvatarOnlyOutOfDirectModeAndSelectionsRepor
     global.GetAvatarInfo()->uiSerialID = 91;
     auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 91, nullptr, 0));
     ASSERT_NE(avatar, nullptr);
-    sltest::Recorder input({&g_EventKeyboardMove, &g_EventKeyboardMoveStop, &g_EventAirDashMove,
-                            &g_EventSobTargetSelect});
+    sltest::Recorder input(
+        {&g_EventKeyboardMove, &g_EventKeyboardMoveStop, &g_EventAirDashMove, &g_EventSobTargetSelect});
     CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
     CQelSLEventGenerator::KeyboardMoveStop();
     EXPECT_EQ(input.Count(g_EventKeyboardMove), 1);

@@ -16,7 +16,7 @@
 #include "engine/RpWorld.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RwFrame.h"
-#include "presentation/QelPLObject.h"
+#include "presentation/object/QelPLObject.h"
 #include "presentation/QelPicking.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
