@@ -4,6 +4,7 @@
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 
@@ -183,11 +184,11 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_ITEM_CAN_NOT_MOVE_BASICBAG", 0x10 | 0x04},
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", 0x10 | 0x04},
     };
-    for (const char* fallo : {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL",
-                              "DST_GAME_SERVER_CONNECT_FAIL", "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT",
-                              "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD", "DST_LOBBY_MUST_CHOICE_SERVER",
-                              "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL", "DST_LOBBY_RESERVATED_CHAR",
-                              "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
+    for (const char* fallo :
+         {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
+          "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT", "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD",
+          "DST_LOBBY_MUST_CHOICE_SERVER", "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL",
+          "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
@@ -224,9 +225,9 @@ bool EscribirPropiedades(const fs::path& raiz)
 {
     using vyr_property::CPropertyWriter;
     static constexpr const char* kGuiones[] = {
-        "script/waterproperty.xml",        "script/ShoreLineProp.xml",        "script/guiproperty.xml",
-        "script/PlantProperty.xml",        "script/WeatherProperty.xml",      "script/WeatherProperty_LV1.xml",
-        "script/WeatherProperty_LV2.xml",  "script/BgmSoundProperty.xml",     "script/EnvSoundProperty.xml",
+        "script/waterproperty.xml",       "script/ShoreLineProp.xml",    "script/guiproperty.xml",
+        "script/PlantProperty.xml",       "script/WeatherProperty.xml",  "script/WeatherProperty_LV1.xml",
+        "script/WeatherProperty_LV2.xml", "script/BgmSoundProperty.xml", "script/EnvSoundProperty.xml",
         "script/ShareSoundProperty.xml",
     };
     const auto textos = CPropertyWriter::AllScripts();
@@ -253,8 +254,10 @@ bool EscribirGuiGlobal(const fs::path& raiz)
 {
     fs::create_directories(raiz / "gui");
     vyr_guiscript::GuiScriptWriter frm;
-    frm.Block("tooltipbox", "tooltipcomponent").Rect(0, 0, 0, 0).Number("mousemargin_x", 10).Number(
-        "mousemargin_y", 20);
+    frm.Block("tooltipbox", "tooltipcomponent")
+        .Rect(0, 0, 0, 0)
+        .Number("mousemargin_x", 10)
+        .Number("mousemargin_y", 20);
     // It draws nothing of its own: its resource and surface pages are empty.
     const vyr_guiscript::GuiScriptWriter vacio;
     return frm.Write((raiz / "gui" / "GlobalGui.frm").string()) &&
@@ -276,10 +279,10 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     fs::create_directories(raiz / "script");
     return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
-           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
-           EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
-           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
-           EscribirPersonajeDemo(carpeta) && EscribirDisparadoresDemo(carpeta);
+           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
+           EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
+           EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) &&
+           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta);
 }
 
 } // namespace vyr_demo

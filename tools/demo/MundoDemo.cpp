@@ -1,6 +1,7 @@
 // The world files are made with the terrain writers; the sectors are flat at
 // height 0 and lit white, so the ground shows the base texture's own colour.
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/ObjetosDemo.h"
 
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -33,19 +34,22 @@ constexpr int kTamanoTile = 16;
 std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
 {
     vyr::tools::SectorRecordWriter writer(kTilesPorSector);
-    vyr::tools::SectorRecord sector;
-    sector.baseTexture = "base";
-    std::vector<std::uint8_t> uno = writer.Bytes(sector);
     const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
-    const std::size_t alturas = writer.Offsets().at("heights");
-    std::memset(&uno[alturas], 0, 12 + 4 * vertices);
-    std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
     const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
     const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
     const float lado = static_cast<float>(mundo.WorldSectorSize);
     std::vector<std::uint8_t> campoBytes;
     for (int i = 0; i < 4; ++i) {
-        const float esquina[3] = {x0 + lado * static_cast<float>(i % 2 + 1), 0.0f, z0 + lado * static_cast<float>(i / 2)};
+        const float xs = x0 + lado * static_cast<float>(i % 2);
+        const float zs = z0 + lado * static_cast<float>(i / 2);
+        vyr::tools::SectorRecord sector;
+        sector.baseTexture = "base";
+        sector.objects = ObjetosDelSector(xs, zs, lado);
+        std::vector<std::uint8_t> uno = writer.Bytes(sector);
+        const std::size_t alturas = writer.Offsets().at("heights");
+        std::memset(&uno[alturas], 0, 12 + 4 * vertices);
+        std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+        const float esquina[3] = {xs + lado, 0.0f, zs};
         std::memcpy(&uno[alturas], esquina, sizeof esquina);
         campoBytes.insert(campoBytes.end(), uno.begin(), uno.end());
     }
@@ -73,7 +77,8 @@ bool EscribirMundoDemo(const std::string& carpeta)
 {
     const fs::path mundo = fs::path(carpeta) / "world" / "demo";
     fs::create_directories(mundo);
-    const sQelWorldParam cabecera = vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
+    const sQelWorldParam cabecera =
+        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
     if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
         return false;
     const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;

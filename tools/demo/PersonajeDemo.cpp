@@ -2,6 +2,7 @@
 // models and animations it finds in no pack; the property sets go in the
 // property pack, which the client requires whole once it exists.
 #include "tools/demo/PersonajeDemo.h"
+#include "tools/demo/ObjetosDemo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,11 +30,16 @@ bool Escribir(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
     return static_cast<bool>(f);
 }
 
-constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,          FigureModelWriter::kWalk,
-                                         FigureModelWriter::kRun,           FigureModelWriter::kAttack,
-                                         FigureModelWriter::kJumpStart,     FigureModelWriter::kJumpHover,
-                                         FigureModelWriter::kJumpLandingShort, FigureModelWriter::kJumpLandingLong,
-                                         FigureModelWriter::kHurt,          FigureModelWriter::kFainting,
+constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
+                                         FigureModelWriter::kWalk,
+                                         FigureModelWriter::kRun,
+                                         FigureModelWriter::kAttack,
+                                         FigureModelWriter::kJumpStart,
+                                         FigureModelWriter::kJumpHover,
+                                         FigureModelWriter::kJumpLandingShort,
+                                         FigureModelWriter::kJumpLandingLong,
+                                         FigureModelWriter::kHurt,
+                                         FigureModelWriter::kFainting,
                                          FigureModelWriter::kFightPose,
                                          FigureModelWriter::kFightPoseEnd};
 
@@ -98,9 +104,10 @@ std::vector<std::uint8_t> RegistroVehiculo()
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
     const std::pair<unsigned int, unsigned int> claves[] = {
-        {1, FigureModelWriter::kIdle}, {2, FigureModelWriter::kRun},    {3, FigureModelWriter::kWalk},
-        {4, FigureModelWriter::kWalk}, {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
-        {7, FigureModelWriter::kWalk}, {8, FigureModelWriter::kJumpLandingShort}};
+        {1, FigureModelWriter::kIdle},   {2, FigureModelWriter::kRun},
+        {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
+        {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
+        {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
     for (const auto& [clave, figura] : claves)
         r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
@@ -221,12 +228,12 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    pack.Add(".\\property\\characterproperty.rdf",
-             CPropertyWriter::PropertySet(1, "character\\",
-                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
-                                           RegistroVehiculo()}));
+    pack.Add(
+        ".\\property\\characterproperty.rdf",
+        CPropertyWriter::PropertySet(
+            1, "character\\", {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"), RegistroVehiculo()}));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
-    pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", {}));
+    pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
     return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
 }
 

@@ -9,6 +9,7 @@
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
@@ -596,8 +597,9 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
     const std::array<int, 3> jugar{255, 140, 20};
     EsperarPantalla([&](const ProcesoPng& p) { return p.At(511, 701) == jugar; });
     X("xdotool mousemove 511 701 click 1");
-    const ProcesoPng pregunta = EsperarPantalla(
-        [](const ProcesoPng& p) { return p.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000; });
+    const ProcesoPng pregunta = EsperarPantalla([](const ProcesoPng& p) {
+        return p.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
+    });
     EXPECT_GT(pregunta.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
     X("xdotool mousemove 643 451 click 1");
     ASSERT_TRUE(EsperarTexto("VYR carga: en juego", 120)) << Salida();
@@ -644,7 +646,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
-    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
+    std::ofstream(dir + "/camino.txt") << CaminoDemo()
+                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
                                           "pausa 2500\ncaptura captura_juego_3.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
@@ -752,6 +755,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             // The territory notice fades in its own box meanwhile.
             if (x >= 212 && x < 812 && y >= 264 && y < 354 && !(x >= 470 && x < 555 && y >= 290))
                 continue;
+            // So do the placed objects, by distance, once the first distance check has seen them.
+            if (x >= 560 && x < 840 && y >= 190 && y < 350)
+                continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
             const bool distinto = juego.At(x, y) != despues.At(x, y);
             movidos += enCaja && distinto ? 1 : 0;
@@ -759,6 +765,13 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         }
     EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
     EXPECT_EQ(fuera, 0) << "the ground stays still";
+    // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
+    const ProcesoPng tercera(dir + "/captura_juego_3.png");
+    ASSERT_EQ(tercera.w, 1024) << "captura_juego_3.png";
+    const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
+                                           255};
+    EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
+    EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20), 0) << "and nowhere else";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
@@ -957,8 +970,8 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // The other player leaves with the fallen monster, before the vehicle
     // comes: no shirt is left beside the rider.
     const ProcesoPng montado(dir + "/captura_vehiculo.png");
-    EXPECT_LT(std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)),
-              5)
+    EXPECT_LT(
+        std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)), 5)
         << "the other player is gone";
     const auto [rojo, azul] = colores("captura_conduccion.png");
     EXPECT_GT(rojo, 800) << "the camera follows the vehicle";
@@ -992,10 +1005,12 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const std::size_t termina = salida.find("VYR juego: cinematica termina fov=");
     ASSERT_NE(empieza, std::string::npos);
     ASSERT_NE(termina, std::string::npos);
-    ASSERT_EQ(std::sscanf(salida.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes,
-                          &distAntes), 2);
+    ASSERT_EQ(
+        std::sscanf(salida.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
+        2);
     ASSERT_EQ(std::sscanf(salida.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
-                          &distDespues), 2);
+                          &distDespues),
+              2);
     EXPECT_FLOAT_EQ(fovDespues, fovAntes);
     EXPECT_FLOAT_EQ(distDespues, distAntes);
     const auto [rojoEscena, azulEscena] = colores("captura_cinematica.png");

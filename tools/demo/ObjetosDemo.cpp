@@ -1,0 +1,97 @@
+// The demo's objects are prelit boxes: they need no texture and show their colour whatever the light.
+#include "tools/demo/ObjetosDemo.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/engine/PropModelWriter.h"
+#include "tools/property/ModelRecordWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+constexpr float kPosicionPuerta[3] = {-9.0f, 0.0f, 22.0f};
+constexpr std::array<float, 3> kBisagra{0.6f, 0.0f, 0.0f};
+
+bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+{
+    fs::create_directories(ruta.parent_path());
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+vyr::tools::PropModel Casa()
+{
+    vyr::tools::PropModel casa;
+    const std::array<std::uint8_t, 4> pared{kColorCasa[0], kColorCasa[1], kColorCasa[2], 255};
+    casa.boxes = {vyr::tools::PropBox{"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, pared},
+                  vyr::tools::PropBox{"roof", {0, 3.3f, 0}, {2.3f, 0.3f, 2.3f}, {90, 50, 40, 255}}};
+    return casa;
+}
+
+vyr::tools::PropModel Puerta()
+{
+    vyr::tools::PropModel puerta;
+    puerta.door = true;
+    puerta.hinge = kBisagra;
+    puerta.boxes = {vyr::tools::PropBox{"frame", {0, 2.1f, 0}, {0.8f, 0.1f, 0.1f}, {70, 70, 70, 255}},
+                    vyr::tools::PropBox{"leaf", {0, 1.0f, 0}, {0.6f, 1.0f, 0.05f}, {130, 80, 40, 255}, 0, 1, true}};
+    return puerta;
+}
+
+vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std::uint32_t serie)
+{
+    vyr::tools::SectorObject o;
+    o.property = nombre;
+    o.position = {pos[0], pos[1], pos[2]};
+    o.values = {0, static_cast<std::int32_t>(serie), 0, 0, 0};
+    // The record's view distance; the property's is only a default.
+    float distancia = 300.0f;
+    std::memcpy(&o.values[3], &distancia, 4);
+    return o;
+}
+
+} // namespace
+
+bool EscribirObjetosDemo(const std::string& carpeta)
+{
+    const fs::path raiz(carpeta);
+    return EscribirArchivo(raiz / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
+           EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
+           EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra));
+}
+
+std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
+{
+    vyr_property::ObjectRecord casa;
+    casa.name = "house";
+    casa.meshFile = "house.dff";
+    vyr_property::ObjectRecord puerta;
+    puerta.name = "door";
+    puerta.meshFile = "door.dff";
+    puerta.animPath = "object\\anim\\";
+    puerta.animations.push_back({"door_open.anm", 1, 1.0f, 0, {}});
+    return {vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta)};
+}
+
+std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
+{
+    std::vector<vyr::tools::SectorObject> objetos;
+    const auto dentro = [&](const float(&p)[3]) {
+        return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
+    };
+    if (dentro(kPosicionCasa))
+        objetos.push_back(Colocado("house", kPosicionCasa, 1));
+    if (dentro(kPosicionPuerta))
+        objetos.push_back(Colocado("door", kPosicionPuerta, 2));
+    return objetos;
+}
+
+} // namespace vyr_demo
