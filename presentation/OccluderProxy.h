@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 
-class CQelPLOccluder_Quad;
+class CQelPLOccluder_Base;
 
 struct SOccluderSlot {
-    CQelPLOccluder_Quad* pOccluder = nullptr;
+    CQelPLOccluder_Base* pOccluder = nullptr;
     std::int32_t iResult = 0;
     float fCountdown = 0.0f;
 };

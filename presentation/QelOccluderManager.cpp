@@ -1,96 +1,150 @@
-// CQelOccluderManager: registered quads, cached answers per proxy slot.
+// CQelOccluderManager: the registry of who hides which slot, the announced
+// list of the frame, and the two queries.
 #include "presentation/QelOccluderManager.h"
 
 #include <algorithm>
 
+#include "core/RwsDebugStream.h"
+#include "engine/types/RwBBox.h"
 #include "engine/types/RwSphere.h"
 #include "presentation/OccluderProxy.h"
-#include "presentation/QelPLOccluder_Quad.h"
+#include "presentation/QelPLOccluder_Base.h"
 
 int CQelOccluderManager::Create()
 {
-    m_bCreated = 1;
+    m_bEnable = 1;
     return 1;
 }
 
 void CQelOccluderManager::Update(float fElapsed)
 {
     m_fElapsed = fElapsed;
+    m_vecVisible.clear();
 }
 
 void CQelOccluderManager::Destroy()
 {
-    while (!m_vecOccluders.empty())
-        UnRegisterOccluder(m_vecOccluders.back());
-    m_bCreated = 0;
+    while (!m_mapOccluder.empty())
+        UnRegisterOccluder(m_mapOccluder.begin()->first);
+    m_vecVisible.clear();
 }
 
-void CQelOccluderManager::RegisterOccluder(CQelPLOccluder_Quad* pOccluder)
+void CQelOccluderManager::AddOccluderVisiblity(CQelPLOccluder_Base* pOccluder)
 {
-    if (pOccluder != nullptr &&
-        std::find(m_vecOccluders.begin(), m_vecOccluders.end(), pOccluder) == m_vecOccluders.end())
-        m_vecOccluders.push_back(pOccluder);
-}
-
-void CQelOccluderManager::UnRegisterOccluder(CQelPLOccluder_Quad* pOccluder)
-{
-    std::erase(m_vecOccluders, pOccluder);
-    const auto found = m_mapHidden.find(pOccluder);
-    if (found == m_mapHidden.end())
+    if (pOccluder == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pPLOccluder");
         return;
-    for (COccluderProxy* pProxy : found->second)
-        for (unsigned int i = 0; i < pProxy->m_uiSlotNum; ++i)
-            if (pProxy->m_pSlots[i].pOccluder == pOccluder)
-                pProxy->m_pSlots[i] = SOccluderSlot{nullptr, 0, 0.0f};
-    m_mapHidden.erase(found);
+    }
+    m_vecVisible.push_back(pOccluder);
+}
+
+int CQelOccluderManager::RegisterOccluder(CQelPLOccluder_Base* pOccluder)
+{
+    if (pOccluder == nullptr)
+        return 0;
+    return m_mapOccluder.try_emplace(pOccluder).second ? 1 : 0;
+}
+
+void CQelOccluderManager::UnRegisterOccluder(CQelPLOccluder_Base* pOccluder)
+{
+    std::erase(m_vecVisible, pOccluder);
+    const auto found = m_mapOccluder.find(pOccluder);
+    if (found == m_mapOccluder.end())
+        return;
+    for (const auto& [pProxy, uiSlot] : found->second)
+        if (uiSlot < pProxy->m_uiSlotNum && pProxy->m_pSlots[uiSlot].pOccluder == pOccluder) {
+            pProxy->m_pSlots[uiSlot].pOccluder = nullptr;
+            pProxy->m_pSlots[uiSlot].iResult = 0;
+        }
+    m_mapOccluder.erase(found);
 }
 
 void CQelOccluderManager::UnRegisterProxyInOccluder(COccluderProxy* pProxy)
 {
-    for (unsigned int i = 0; pProxy != nullptr && i < pProxy->m_uiSlotNum; ++i) {
+    for (unsigned int i = 0; pProxy != nullptr && pProxy->m_pSlots && i < pProxy->m_uiSlotNum; ++i) {
         SOccluderSlot& slot = pProxy->m_pSlots[i];
-        if (slot.pOccluder != nullptr) {
-            if (const auto found = m_mapHidden.find(slot.pOccluder); found != m_mapHidden.end())
-                found->second.erase(pProxy);
-            slot.pOccluder = nullptr;
-        }
+        if (slot.pOccluder == nullptr)
+            continue;
+        if (const auto found = m_mapOccluder.find(slot.pOccluder); found != m_mapOccluder.end())
+            std::erase(found->second, std::pair<COccluderProxy*, unsigned int>{pProxy, i});
+        slot.pOccluder = nullptr;
     }
 }
 
-CQelPLOccluder_Quad* CQelOccluderManager::FindHider(unsigned int uiKind, unsigned int uiFlags, void* pData) const
+std::size_t CQelOccluderManager::GetHiddenCount(CQelPLOccluder_Base* pOccluder) const
 {
-    if (uiKind != 0 || uiFlags != 2 || pData == nullptr)
-        return nullptr;
-    const auto& sphere = *static_cast<const RwSphere*>(pData);
-    const auto hider = std::find_if(m_vecOccluders.begin(), m_vecOccluders.end(),
-                                    [&](const CQelPLOccluder_Quad* q) { return q->IsOccluding(sphere) != 0; });
-    return hider != m_vecOccluders.end() ? *hider : nullptr;
+    const auto found = m_mapOccluder.find(pOccluder);
+    return found != m_mapOccluder.end() ? found->second.size() : 0;
 }
 
-int CQelOccluderManager::OccluderQuery(COccluderProxy* pProxy, unsigned int uiKind, unsigned int uiFlags, void* pData,
-                                       unsigned int uiSlot)
+bool CQelOccluderManager::Hides(const CQelPLOccluder_Base& occluder, unsigned int uiTestType, const void* pData)
 {
-    if (pProxy == nullptr || uiSlot >= pProxy->m_uiSlotNum || !pProxy->m_pSlots)
+    switch (uiTestType) {
+    case kTestSphere: return occluder.OccluderTestSphere(static_cast<const RwSphere*>(pData)) != 0;
+    case kTestBox: return occluder.OccluderTestBox(static_cast<const RwBBox*>(pData)) != 0;
+    default: return true;
+    }
+}
+
+int CQelOccluderManager::OccluderQuery(COccluderProxy* pProxy, unsigned int uiTestType, unsigned int uiKinds,
+                                       void* pData, unsigned int uiSlot)
+{
+    if (!m_bEnable || pProxy == nullptr || pData == nullptr || uiSlot >= pProxy->m_uiSlotNum || !pProxy->m_pSlots)
         return 0;
     SOccluderSlot& slot = pProxy->m_pSlots[uiSlot];
+    if (slot.iResult == COccluderProxy::kOccluded && slot.fCountdown > kOccludedRetest)
+        slot.fCountdown = kOccludedRetest;
     slot.fCountdown -= m_fElapsed;
-    if (slot.iResult != 0 && slot.fCountdown > 0.0f)
+    if (slot.fCountdown >= 0.0f)
         return slot.iResult == COccluderProxy::kOccluded ? 1 : 0;
-    if (slot.pOccluder != nullptr)
-        m_mapHidden[slot.pOccluder].erase(pProxy);
-    slot.pOccluder = FindHider(uiKind, uiFlags, pData);
-    if (slot.pOccluder != nullptr) {
-        m_mapHidden[slot.pOccluder].insert(pProxy);
-        slot.iResult = COccluderProxy::kOccluded;
-        slot.fCountdown = std::min(kOccludedRetest, pProxy->m_fInterval);
-        return 1;
+    slot.fCountdown = pProxy->m_fInterval;
+    if (slot.iResult == COccluderProxy::kOccluded) {
+        CQelPLOccluder_Base* pOccluder = slot.pOccluder;
+        if (pOccluder != nullptr && pOccluder->IsRunable() && Hides(*pOccluder, uiTestType, pData))
+            return 1;
+        if (const auto found = m_mapOccluder.find(pOccluder); found != m_mapOccluder.end())
+            std::erase(found->second, std::pair<COccluderProxy*, unsigned int>{pProxy, uiSlot});
+        // Two intervals before the next search.
+        slot = SOccluderSlot{nullptr, 0, slot.fCountdown + pProxy->m_fInterval};
+        return 0;
     }
     slot.iResult = COccluderProxy::kVisible;
-    slot.fCountdown = pProxy->m_fInterval;
+    for (CQelPLOccluder_Base* pOccluder : m_vecVisible) {
+        if (!pOccluder->IsOccluderFuncFlag(uiKinds) || !Hides(*pOccluder, uiTestType, pData))
+            continue;
+        slot.pOccluder = pOccluder;
+        slot.iResult = COccluderProxy::kOccluded;
+        if (const auto found = m_mapOccluder.find(pOccluder); found != m_mapOccluder.end())
+            found->second.emplace_back(pProxy, uiSlot);
+        return 1;
+    }
     return 0;
 }
 
-int CQelOccluderManager::OccluderQuery(unsigned int uiKind, unsigned int uiFlags, void* pData, signed char cMode)
+int CQelOccluderManager::OccluderQuery(unsigned int uiTestType, unsigned int uiKinds, void* pData, signed char cCount)
 {
-    return cMode == 1 && FindHider(uiKind, uiFlags, pData) != nullptr ? 1 : 0;
+    if (!m_bEnable || m_vecVisible.empty())
+        return 0;
+    if (cCount < 1) {
+        RWS_ASSERT(false, "Failed PRE-condition: iNum > 0");
+        cCount = 1;
+    }
+    if (pData == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pData");
+        return 0;
+    }
+    const std::size_t stride = uiTestType == kTestBox ? sizeof(RwBBox) : sizeof(RwSphere);
+    for (CQelPLOccluder_Base* pOccluder : m_vecVisible) {
+        if (!pOccluder->IsOccluderFuncFlag(uiKinds))
+            continue;
+        if (uiTestType != kTestSphere && uiTestType != kTestBox)
+            return 1;
+        int hidden = 0;
+        while (hidden < cCount &&
+               Hides(*pOccluder, uiTestType, static_cast<const unsigned char*>(pData) + stride * hidden))
+            ++hidden;
+        if (hidden == cCount)
+            return 1;
+    }
+    return 0;
 }

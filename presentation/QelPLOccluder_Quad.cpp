@@ -1,19 +1,26 @@
-// CQelPLOccluder_Quad's part of a sector record, and the sphere that bounds its quad.
+// CQelPLOccluder_Quad: the planes, the tests against them, and the quad's
+// part of a sector record.
 #include "presentation/QelPLOccluder_Quad.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "core/RwsDebugStream.h"
+#include "engine/RtIntersection.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwVectorOps.h"
+#include "presentation/QelOccluderManager.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
+#include "shared/maths/QelMath.h"
 
 namespace {
 
 constexpr std::uint32_t kOccluderMaxName = 127;
+constexpr float kOccluderGround = -2048.0f;
 
 RwV3d occluderSub(const RwV3d& a, const RwV3d& b)
 {
@@ -25,36 +32,52 @@ float occluderDot(const RwV3d& a, const RwV3d& b)
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-// n = normalise((b - a) x (c - b)), d = -n.a.
-struct OccluderPlane {
-    RwV3d n{0.0f, 0.0f, 0.0f};
-    float d = 0.0f;
+float occluderSide(const CQelPlane& plane, const RwV3d& p)
+{
+    return occluderDot(plane.normal, p) + plane.d;
+}
 
-    OccluderPlane(const RwV3d& a, const RwV3d& b, const RwV3d& c)
-    {
-        const RwV3d u = occluderSub(b, a), v = occluderSub(c, b);
-        n = RwV3d{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-        const float length = std::sqrt(occluderDot(n, n));
-        if (length > 0.0f)
-            n = RwV3d{n.x / length, n.y / length, n.z / length};
-        d = -occluderDot(n, a);
-    }
-    float DotProduct(const RwV3d& p) const { return occluderDot(n, p) + d; }
-};
+const RwMatrix* occluderView()
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+    return pFrame != nullptr ? RwFrameGetLTM(pFrame) : nullptr;
+}
+
+bool occluderCrosses(const RwV3d& from, const RwV3d& delta, const RwV3d& a, const RwV3d& b, const RwV3d& c)
+{
+    float distance = 0.0f;
+    return RtIntersectionLineTriangle(&from, &delta, &a, &b, &c, &distance);
+}
 
 } // namespace
 
-void CQelPLOccluder_Quad::CalcBoundingSphere()
+CQelPLOccluder_Quad::~CQelPLOccluder_Quad()
 {
-    // The longer diagonal bounds the quad.
-    const RwV3d a = occluderSub(m_vVertex[2], m_vVertex[0]), b = occluderSub(m_vVertex[3], m_vVertex[1]);
-    const bool first = occluderDot(a, a) >= occluderDot(b, b);
-    const RwV3d& p = first ? m_vVertex[0] : m_vVertex[1];
-    const RwV3d& q = first ? m_vVertex[2] : m_vVertex[3];
-    const RwV3d pos = GetPlacedPosition();
-    const RwV3d half = first ? a : b;
-    m_Sphere = RwSphere{RwV3d{pos.x + (p.x + q.x) / 2.0f, pos.y + (p.y + q.y) / 2.0f, pos.z + (p.z + q.z) / 2.0f},
-                        std::sqrt(occluderDot(half, half)) / 2.0f};
+    if (m_bRegistered)
+        Destroy();
+}
+
+int CQelPLOccluder_Quad::Create(const _SPLEntityCreateParam* pParam)
+{
+    if (pParam == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pParam");
+        return 1;
+    }
+    if (pParam->pPos == nullptr)
+        RWS_ASSERT(false, "Failed PRE-condition: pParam->pPos");
+    else
+        SetPosition(pParam->pPos);
+    if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+        m_bRegistered = pManager->RegisterOccluder(this) != 0 || m_bRegistered;
+    return 1;
+}
+
+void CQelPLOccluder_Quad::Destroy()
+{
+    if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+        pManager->UnRegisterOccluder(this);
+    m_bRegistered = false;
 }
 
 void CQelPLOccluder_Quad::SetPosition(const RwV3d* pPos)
@@ -63,11 +86,160 @@ void CQelPLOccluder_Quad::SetPosition(const RwV3d* pPos)
     CalcBoundingSphere();
 }
 
-RwV3d CQelPLOccluder_Quad::WorldVertex(int i) const
+void CQelPLOccluder_Quad::CalcBoundingSphere()
 {
-    const RwV3d& pos = GetPlacedPosition();
-    const RwV3d& v = m_vVertex[i];
-    return RwV3d{pos.x + v.x, pos.y + v.y, pos.z + v.z};
+    // The longer diagonal bounds the quad.
+    const RwV3d* v = m_avVertexOriginal;
+    const RwV3d a = occluderSub(v[2], v[0]), b = occluderSub(v[3], v[1]);
+    const bool first = occluderDot(a, a) >= occluderDot(b, b);
+    const RwV3d& p = first ? v[0] : v[1];
+    const RwV3d& q = first ? v[2] : v[3];
+    const RwV3d pos = GetPlacedPosition();
+    const RwV3d half = first ? a : b;
+    m_BoundingSphere =
+        RwSphere{RwV3d{pos.x + (p.x + q.x) / 2.0f, pos.y + (p.y + q.y) / 2.0f, pos.z + (p.z + q.z) / 2.0f},
+                 std::sqrt(occluderDot(half, half)) / 2.0f};
+}
+
+void CQelPLOccluder_Quad::BuildPlanes(const RwV3d& e)
+{
+    const RwV3d* w = m_avVertex;
+    m_pPlanes[1].PlaneFromPoints(&e, &w[1], &w[0]);
+    m_pPlanes[0].PlaneFromPoints(&e, &w[3], &w[2]);
+    m_pPlanes[2].PlaneFromPoints(&e, &w[2], &w[1]);
+    m_pPlanes[3].PlaneFromPoints(&e, &w[0], &w[3]);
+    m_pPlanes[4].PlaneFromPoints(&w[0], &w[2], &w[1]);
+}
+
+void CQelPLOccluder_Quad::UpdatePlanes(const RwV3d& e, const RwV3d& at)
+{
+    if (m_uiPlaneType == kBillboard) {
+        FaceEye(e, m_avVertex);
+        BuildPlanes(e);
+        return;
+    }
+    const RwV3d pos = GetPlacedPosition();
+    for (int i = 0; i < 4; ++i)
+        m_avVertex[i] =
+            RwV3d{pos.x + m_avVertexOriginal[i].x, pos.y + m_avVertexOriginal[i].y, pos.z + m_avVertexOriginal[i].z};
+    BuildPlanes(e);
+    // A two-sided quad always meets the eye with its front: seen from behind, every plane turns round.
+    if (m_uiPlaneType != kTwoSided || occluderDot(m_pPlanes[4].normal, at) > 0.0f)
+        return;
+    for (CQelPlane& plane : m_pPlanes) {
+        plane.normal = RwV3d{-plane.normal.x, -plane.normal.y, -plane.normal.z};
+        plane.d = -plane.d;
+    }
+}
+
+void CQelPLOccluder_Quad::UpdateOneside()
+{
+    if (const RwMatrix* pView = occluderView())
+        UpdatePlanes(pView->pos, pView->at);
+}
+
+void CQelPLOccluder_Quad::UpdateTwoside()
+{
+    UpdateOneside();
+}
+
+void CQelPLOccluder_Quad::FaceEye(const RwV3d& e, RwV3d (&out)[4]) const
+{
+    const RwV3d pos = GetPlacedPosition();
+    RwV3d dir{pos.x - e.x, 0.0f, pos.z - e.z};
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    dir = length > 0.0f ? RwV3d{dir.x / length, 0.0f, dir.z / length} : RwV3d{0.0f, 0.0f, 1.0f};
+    const RwV3d zAxis{0.0f, 0.0f, 1.0f};
+    RwMatrix turn = CQelPLGlobal::m_matIden;
+    CQelMath::MathGetRotationMatrix(&turn, &zAxis, &dir);
+    turn.pos = pos;
+    for (int i = 0; i < 4; ++i)
+        RwV3dTransformPoint(&out[i], &m_avVertexOriginal[i], &turn);
+}
+
+void CQelPLOccluder_Quad::UpdateBillboard()
+{
+    UpdateOneside();
+}
+
+int CQelPLOccluder_Quad::VisibilityTest() const
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    const RwMatrix* pView = occluderView();
+    if (pView == nullptr)
+        return 0;
+    const RwV3d& e = pView->pos;
+    const RwV3d pos = GetPlacedPosition();
+    RwSphere sphere = m_BoundingSphere;
+    return RwCameraFrustumTestSphere(pCamera, &sphere) != rwSPHEREOUTSIDE &&
+                   occluderDot(occluderSub(pos, e), pView->at) > pCamera->nearPlane &&
+                   occluderDot(m_pPlanes[4].normal, occluderSub(e, pos)) < 0.0f && occluderSide(m_pPlanes[4], e) <= 0.0f
+               ? 1
+               : 0;
+}
+
+int CQelPLOccluder_Quad::OccluderTestSphere(const RwSphere* pSphere) const
+{
+    if (pSphere == nullptr)
+        return 0;
+    const RwV3d& c = pSphere->center;
+    const float r = pSphere->radius;
+    float side[5];
+    for (int i = 0; i < 5; ++i)
+        side[i] = occluderSide(m_pPlanes[static_cast<std::size_t>(i)], c);
+    if (side[4] <= -r)
+        return 0;
+    if (IsOccluderFuncFlag(kFuncPortal))
+        return side[0] <= -r || side[1] <= -r || side[2] <= -r || side[3] <= -r ? 1 : 0;
+    // Wholly behind the quad and wholly inside all four planes through its edges: a sphere
+    // straddling the quad, or reaching past its lower edge, shows.
+    return side[4] >= r && side[0] > r && side[1] > r && side[2] > r && side[3] > r ? 1 : 0;
+}
+
+int CQelPLOccluder_Quad::OccluderTestBox(const RwBBox* pBox) const
+{
+    if (pBox == nullptr || (pBox->sup.x == pBox->inf.x && pBox->sup.y == pBox->inf.y && pBox->sup.z == pBox->inf.z))
+        return 0;
+    const RwV3d corners[2] = {pBox->sup, pBox->inf};
+    if (IsOccluderFuncFlag(kFuncPortal)) {
+        if (occluderSide(m_pPlanes[4], corners[0]) <= 0.0f && occluderSide(m_pPlanes[4], corners[1]) <= 0.0f)
+            return 0;
+        for (int i = 0; i < 4; ++i)
+            if (occluderSide(m_pPlanes[static_cast<std::size_t>(i)], corners[0]) <= 0.0f &&
+                occluderSide(m_pPlanes[static_cast<std::size_t>(i)], corners[1]) <= 0.0f)
+                return 1;
+        return 0;
+    }
+    for (const CQelPlane& plane : m_pPlanes)
+        for (const RwV3d& corner : corners)
+            if (occluderSide(plane, corner) <= 0.0f)
+                return 0;
+    return 1;
+}
+
+int CQelPLOccluder_Quad::PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const
+{
+    if (pFrom == nullptr || pTo == nullptr)
+        return 0;
+    RwV3d w[4];
+    if (m_uiPlaneType == kBillboard) {
+        FaceEye(*pFrom, w);
+    } else {
+        const RwV3d pos = GetPlacedPosition();
+        for (int i = 0; i < 4; ++i)
+            w[i] = RwV3d{pos.x + m_avVertexOriginal[i].x, pos.y + m_avVertexOriginal[i].y,
+                         pos.z + m_avVertexOriginal[i].z};
+    }
+    // The quad reaches down through the ground.
+    w[0].y = kOccluderGround;
+    w[3].y = kOccluderGround;
+    const RwV3d delta = occluderSub(*pTo, *pFrom);
+    if (occluderCrosses(*pFrom, delta, w[0], w[1], w[2]) || occluderCrosses(*pFrom, delta, w[0], w[2], w[3]))
+        return 1;
+    return m_uiPlaneType == kTwoSided && (occluderCrosses(*pFrom, delta, w[2], w[1], w[0]) ||
+                                          occluderCrosses(*pFrom, delta, w[3], w[2], w[0]))
+               ? 1
+               : 0;
 }
 
 void CQelPLOccluder_Quad::SetTriggerName(const char* pName)
@@ -81,50 +253,17 @@ void CQelPLOccluder_Quad::RunableTrigger(const char* pName)
     m_bTriggerRunable = !m_strTrigger.empty() && pName != nullptr && m_strTrigger == pName ? 1 : 0;
 }
 
-int CQelPLOccluder_Quad::OccluderTestSphere(const RwSphere* pSphere, const RwV3d& e) const
-{
-    if (pSphere == nullptr)
-        return 0;
-    const RwV3d w[4] = {WorldVertex(0), WorldVertex(1), WorldVertex(2), WorldVertex(3)};
-    OccluderPlane planes[5] = {{e, w[3], w[2]}, {e, w[1], w[0]}, {e, w[2], w[1]}, {e, w[0], w[3]}, {w[0], w[2], w[1]}};
-    // A two-sided quad turns its planes so that the eye always sees its front.
-    if (m_uiPlaneType == 1 && planes[4].DotProduct(e) > 0.0f)
-        for (OccluderPlane& plane : planes) {
-            plane.n = RwV3d{-plane.n.x, -plane.n.y, -plane.n.z};
-            plane.d = -plane.d;
-        }
-    const RwV3d& c = pSphere->center;
-    const float r = pSphere->radius;
-    if (planes[4].DotProduct(e) > 0.0f || planes[4].DotProduct(c) <= -r)
-        return 0;
-    return planes[0].DotProduct(c) > r && planes[1].DotProduct(c) > r && planes[2].DotProduct(c) > r ? 1 : 0;
-}
-
-int CQelPLOccluder_Quad::IsOccluding(const RwSphere& sphere) const
-{
-    if ((GetOccluderFuncFlag() & kFuncNotCreated) != 0 || (!m_strTrigger.empty() && !m_bTriggerRunable))
-        return 0;
-    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
-    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
-    const RwMatrix* pView = pFrame != nullptr ? RwFrameGetLTM(pFrame) : nullptr;
-    if (pView == nullptr)
-        return 0;
-    const RwV3d eye = pView->pos;
-    // The quad must be in view and beyond the near plane to be worth a test.
-    if (RwCameraFrustumTestSphere(pCamera, &m_Sphere) == rwSPHEREOUTSIDE ||
-        !(occluderDot(occluderSub(GetPlacedPosition(), eye), pView->at) > pCamera->nearPlane))
-        return 0;
-    return OccluderTestSphere(&sphere, eye);
-}
-
 int CQelPLOccluder_Quad::LoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
-    m_uiPlaneType = in.U32();
+    const std::uint32_t uiPlaneType = in.U32();
+    std::string trigger;
     if (std::strcmp(g_sQelWorldParam.WorldLoadVer, "1.4") == 0)
-        SetTriggerName(in.Name(kOccluderMaxName).c_str());
-    for (RwV3d& v : m_vVertex)
+        trigger = in.Name(kOccluderMaxName);
+    for (RwV3d& v : m_avVertexOriginal)
         v = in.Vec();
+    SetOccluderPlaneType(uiPlaneType);
+    SetTriggerName(trigger.c_str());
     CalcBoundingSphere();
     return in.Ok() ? 1 : 0;
 }
@@ -135,7 +274,9 @@ int CQelPLOccluder_Quad::SaveIntoFile(FILE* pFile)
     out.U32(m_uiPlaneType);
     if (std::strcmp(g_sQelWorldParam.WorldSaveVer, "1.4") == 0)
         out.Name(m_strTrigger, kOccluderMaxName);
-    for (const RwV3d& v : m_vVertex)
+    else
+        out.FixedName(m_strTrigger, 128);
+    for (const RwV3d& v : m_avVertexOriginal)
         out.Vec(v);
     return 1;
 }

@@ -1,73 +1,80 @@
-// CQelPLOccluder_Quad: a quad that hides what stands behind it. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLOccluder_Quad: a quad that hides what stands wholly behind it. Each
+// frame it builds the planes through the eye and its edges (one-sided,
+// two-sided, or turned to face the eye as a billboard) and announces itself
+// when it is in view and seen from its front.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "engine/types/RwSphere.h"
 #include "presentation/QelPLOccluder_Base.h"
+#include "shared/maths/QelPlane.h"
+
+// The creation record: the position, and through the user data the occluder kind (1 the quad).
+struct SPLOccluderParam : public _SPLEntityCreateParam {};
 
 class CQelPLOccluder_Quad : public CQelPLOccluder_Base
 {
 public:
-    CQelPLOccluder_Quad()
-    {
-        m_uiClassType = PLENTITY_OCCLUDER;
-        m_uiLayer = 1;
-        m_uiFlags = 0x40;
-    }
+    CQelPLOccluder_Quad() = default;
+    ~CQelPLOccluder_Quad() override;
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    RwSphere* GetBoundingSphere() override { return &m_Sphere; }
+    // Registers the occluder with the manager; Destroy takes it off again.
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    RwSphere* GetBoundingSphere() override { return &m_BoundingSphere; }
+    void SetPosition(const RwV3d* pPos) override;
 
-    // The quad of a sector record: plane type, trigger name, four vertices relative to the position.
-    int LoadFromFile(FILE* pFile);
-    int SaveIntoFile(FILE* pFile);
-    static long SkipToFile(FILE* pFile);
-    std::uint32_t GetPlaneType() const { return m_uiPlaneType; }
-    // 0 one-sided, 1 two-sided.
-    void SetOccluderPlaneType(std::uint32_t uiType) { m_uiPlaneType = uiType; }
-    const std::string& GetTriggerName() const { return m_strTrigger; }
-    const RwV3d* GetVertices() const { return m_vVertex; }
+    void UpdateOneside() override;
+    void UpdateTwoside() override;
+    void UpdateBillboard() override;
+    unsigned int GetOccluderType() const override { return 1; }
+    int OccluderTestSphere(const RwSphere* pSphere) const override;
+    int OccluderTestBox(const RwBBox* pBox) const override;
+    int VisibilityTest() const override;
+    int PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const override;
+    int IsTriggerWorking() const override { return m_strTrigger.empty() || m_bTriggerRunable ? 1 : 0; }
+    // The corners and planes of the plane type for an eye looking along `vAt`.
+    void UpdatePlanes(const RwV3d& vEye, const RwV3d& vAt);
+
     // Corner i (0 to 3) relative to the position.
+    const RwV3d& GetVertexOriginal(int i) const { return m_avVertexOriginal[i & 3]; }
     void SetVertexOriginal(int i, const RwV3d& v)
     {
         if (i >= 0 && i < 4)
-            m_vVertex[i] = v;
+            m_avVertexOriginal[i] = v;
     }
+    // The world corners of the current frame.
+    const RwV3d* GetVertices() const { return m_avVertex; }
+    const CQelPlane& GetPlane(int i) const { return m_pPlanes[static_cast<std::size_t>(i)]; }
     // The sphere about the longer diagonal.
     void CalcBoundingSphere();
-    void SetPosition(const RwV3d* pPos) override;
     // At most 127 characters; the occluder waits for its trigger again.
     void SetTriggerName(const char* pName);
-    // An occluder with a trigger name works only while the avatar is in the mini-indoor object of that name.
+    const std::string& GetTriggerName() const { return m_strTrigger; }
+    // The occluder works once the trigger it names is switched on.
     void RunableTrigger(const char* pName);
     int IsTriggerRunable() const { return m_bTriggerRunable; }
-    // Seen from the active camera: the quad works this frame and hides the whole sphere.
-    virtual int IsOccluding(const RwSphere& sphere) const;
-    // Behind the quad and inside the side planes through the eye and three of its edges.
-    int OccluderTestSphere(const RwSphere* pSphere, const RwV3d& vEye) const;
+
+    // The quad of a sector record: plane type, trigger name, four corners relative to the position.
+    int LoadFromFile(FILE* pFile);
+    int SaveIntoFile(FILE* pFile);
+    static long SkipToFile(FILE* pFile);
 
 private:
-    RwV3d WorldVertex(int i) const;
+    // The planes through the eye and the world corners, and the quad's own plane.
+    void BuildPlanes(const RwV3d& vEye);
+    // The world corners turned to face the eye about the vertical.
+    void FaceEye(const RwV3d& vEye, RwV3d (&vOut)[4]) const;
 
-    const CQelPLProperty* m_pProperty = nullptr;
-    std::uint32_t m_uiPlaneType = 0;
+    std::array<CQelPlane, 5> m_pPlanes{};
+    RwV3d m_avVertexOriginal[4] = {};
+    RwV3d m_avVertex[4] = {};
+    RwSphere m_BoundingSphere{};
     std::string m_strTrigger;
     int m_bTriggerRunable = 0;
-    RwV3d m_vVertex[4] = {};
-    RwSphere m_Sphere{};
+    bool m_bRegistered = false;
 };

@@ -1,6 +1,8 @@
 // CQelWorldFieldManager4RWWorld: the BSP world read once, the leaf-to-grid
 // map built once after it, and the per-frame passes that only look leaves up.
 #include "presentation/QelWorldFieldManager4RWWorld.h"
+#include "presentation/QelPLOccluder_Base.h"
+#include "presentation/QelOccluderManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -637,7 +639,17 @@ void CQelWorldFieldManager4RWWorld::EndRenderSector()
 
 bool CQelWorldFieldManager4RWWorld::RpSectorOccluderQuery(RpWorldSector* pLeaf)
 {
-    // A leaf the map never saw is never drawn; the sphere test against the occluders belongs to
-    // the occluder manager, which this client does not have: a mapped leaf counts as in view.
-    return !m_mapSectorMap[pLeaf];
+    // A leaf the map never saw is never drawn; a mapped one is hidden when an announced occluder
+    // hides the sphere about its box.
+    if (!m_mapSectorMap[pLeaf])
+        return true;
+    CQelOccluderManager* pOccluders = CQelOccluderManager::GetInstance();
+    if (pOccluders == nullptr || pLeaf == nullptr)
+        return false;
+    const RwBBox& box = pLeaf->boundingBox;
+    const RwV3d half{(box.sup.x - box.inf.x) * 0.5f, (box.sup.y - box.inf.y) * 0.5f, (box.sup.z - box.inf.z) * 0.5f};
+    RwSphere sphere{RwV3d{box.inf.x + half.x, box.inf.y + half.y, box.inf.z + half.z},
+                    std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z)};
+    return pOccluders->OccluderQuery(CQelOccluderManager::kTestSphere, CQelPLOccluder_Base::kFuncSector, &sphere, 1) !=
+           0;
 }

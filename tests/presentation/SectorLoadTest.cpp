@@ -98,7 +98,8 @@ SectorRecord sectorLoadRich(bool indoor)
     r.plants = {SectorPlantSet{3, {0, 5, 17}}, SectorPlantSet{9, {}}};
     r.lightSpheres = 2;
     r.lightBoxes = 1;
-    r.occluders = {SectorOccluder{0, "door"}};
+    // The flags a loaded occluder keeps: every kind of asker.
+    r.occluders = {SectorOccluder{0xE, "door"}};
     r.heatHazes = 1;
     r.lightObjects = 2;
     r.decalVolumes = {"blood"};
@@ -381,7 +382,7 @@ TEST_F(SectorLoadTest, DecalTexturePrefixesChooseTheKindAndOccludersMarkedOffAre
         EXPECT_EQ(sector.m_vecQelPLEntityDecal[i]->GetAddressMode(), expected[i]) << i;
     ASSERT_EQ(sector.m_vecQelPLEntityOccluder.size(), 1u);
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetTriggerName(), "shown");
-    EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetOccluderFuncFlag(), 2u);
+    EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetOccluderFuncFlag(), 0xEu) << "a loaded occluder hides every kind";
     sector.MaterialDestructor(0);
 }
 

@@ -39,6 +39,7 @@
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWSEField.h"
 #include "presentation/QelPLLightObject.h"
+#include "presentation/QelOccluderManager.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLWorldLight_Box.h"
 #include "presentation/QelPLWorldLight_Sphere.h"
@@ -207,8 +208,8 @@ TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
     EXPECT_NE(text.find("Clumps still exist in the world when world was destroyed"), std::string::npos) << text;
     EXPECT_NE(text.find("Atomics still exist : RpQelAtomicGetData(NULL)"), std::string::npos) << text;
     EXPECT_NE(text.find("Atomics still exist : PTR(" +
-                        std::to_string(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&owner))) +
-                        ") TYPE(" + std::to_string(PLENTITY_WORLD) + ") NAME(left behind)"),
+                        std::to_string(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&owner))) + ") TYPE(" +
+                        std::to_string(PLENTITY_WORLD) + ") NAME(left behind)"),
               std::string::npos)
         << text;
     RpClumpDestroy(clump);
@@ -494,13 +495,16 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
     destroyCamera(camera);
 }
 
-// Through the active camera: a quad in view and beyond the near plane hides what lies behind it, and
-// one named for a mini-indoor object only while the avatar is in it.
-TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
+// Through the active camera: a quad in view, beyond the near plane and seen from its front announces
+// itself and hides what lies behind it; one named for a trigger only once that trigger runs.
+TEST_F(TerrainQueryTest, AQuadInViewAnnouncesItselfAndHidesWhatLiesBehindIt)
 {
     if (IsSkipped())
         return;
     RwCamera* camera = makeCamera();
+    const bool bOwnManager = CQelOccluderManager::GetInstance() == nullptr;
+    CQelOccluderManager::CreateInstance();
+    CQelOccluderManager* manager = CQelOccluderManager::GetInstance();
     CQelPLOccluder_Quad quad;
     const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
     for (int i = 0; i < 4; ++i)
@@ -508,28 +512,42 @@ TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
     const struct {
         const char* name;
         RwV3d quadAt;
-        RwSphere sphere;
-        int hidden;
+        int announced;
     } cases[] = {
-        {"behind the quad", {0, 0, 10}, {{0, 0, 30}, 1}, 1},
-        {"in front of the quad", {0, 0, 10}, {{0, 0, 5}, 1}, 0},
-        {"quad behind the camera", {0, 0, -10}, {{0, 0, -30}, 1}, 0},
-        {"quad out of view", {200, 0, 10}, {{200, 0, 30}, 1}, 0},
+        {"in view", {0, 0, 10}, 1},
+        {"behind the camera", {0, 0, -10}, 0},
+        {"out of view", {200, 0, 10}, 0},
+    };
+    const RwSphere behind{{0, 0, 30}, 1}, before{{0, 0, 5}, 1};
+    const auto frame = [&] {
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        RwCameraEndUpdate(camera);
+        manager->Update(0.016f);
+        quad.Update(0.016f);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         quad.SetPosition(&c.quadAt);
-        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
-        RwCameraEndUpdate(camera);
-        EXPECT_EQ(quad.IsOccluding(c.sphere), c.hidden);
+        frame();
+        EXPECT_EQ(quad.IsRunable(), c.announced);
+        EXPECT_EQ(manager->GetVisibleOccluders().size(), static_cast<std::size_t>(c.announced));
     }
     quad.SetPosition(&cases[0].quadAt);
+    frame();
+    EXPECT_EQ(quad.OccluderTestSphere(&behind), 1);
+    EXPECT_EQ(quad.OccluderTestSphere(&before), 0);
     quad.SetTriggerName("hut");
-    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "waits for its object";
+    frame();
+    EXPECT_EQ(quad.IsRunable(), 0) << "waits for its trigger";
     quad.RunableTrigger("hut");
-    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 1);
-    quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncNotCreated);
-    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "switched off";
+    frame();
+    EXPECT_EQ(quad.IsRunable(), 1);
+    quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncNotCreated, 1);
+    frame();
+    EXPECT_EQ(quad.IsRunable(), 0) << "switched off";
+    EXPECT_TRUE(manager->GetVisibleOccluders().empty());
+    if (bOwnManager)
+        CQelOccluderManager::DestroyInstance();
     destroyCamera(camera);
 }
 

@@ -311,11 +311,16 @@ TEST_F(WorldEnvironmentTest, BloomDjinnSkyAndPlanetsThroughTheScene)
     EXPECT_FALSE(fields.OnDjinnSkyAppearence(1)) << "no djinn sky";
 }
 
-// A quad whose test says what the case needs.
+// A quad whose test says what the case needs, announced by hand.
 class CTestOccluder : public CQelPLOccluder_Quad
 {
 public:
-    int IsOccluding(const RwSphere&) const override { return hides; }
+    int OccluderTestSphere(const RwSphere*) const override { return hides; }
+    void Announce(CQelOccluderManager* pManager)
+    {
+        m_bRunable = 1;
+        pManager->AddOccluderVisiblity(this);
+    }
     int hides = 1;
 };
 
@@ -327,76 +332,94 @@ protected:
         CQelOccluderManager::CreateInstance();
         manager = CQelOccluderManager::GetInstance();
         manager->Create();
+        manager->RegisterOccluder(&quad);
     }
     void TearDown() override
     {
         manager->Destroy();
         CQelOccluderManager::DestroyInstance();
     }
-    int Query(COccluderProxy& proxy, unsigned int slot = 0) { return proxy.OccluderQuery(0, 2, &sphere, slot); }
+    // One frame: the list emptied, the quad announced again.
+    void Frame(float fElapsed)
+    {
+        manager->Update(fElapsed);
+        quad.Announce(manager);
+    }
+    int Query(COccluderProxy& proxy, unsigned int slot = 0, unsigned int kinds = 2)
+    {
+        return proxy.OccluderQuery(0, kinds, &sphere, slot);
+    }
     CQelOccluderManager* manager = nullptr;
     RwSphere sphere{{0, 0, 0}, 1};
     CTestOccluder quad;
 };
 
-TEST_F(OccluderProxyTest, QueriesAnswerOnlyForSlotsThatExist)
+TEST_F(OccluderProxyTest, AVisibleSlotSearchesOncePerIntervalAndAHiddenOneRetestsEachFrame)
 {
-    manager->RegisterOccluder(&quad);
+    COccluderProxy proxy;
+    proxy.CreateOccluderProxy(0.5f, 2);
+    EXPECT_EQ(Query(proxy, 2), 0) << "slot equal to the count";
+    Frame(0.2f);
+    EXPECT_EQ(Query(proxy), 0) << "the first interval has not run out";
+    Frame(0.2f);
+    EXPECT_EQ(Query(proxy), 0);
+    Frame(0.2f);
+    ASSERT_EQ(Query(proxy), 1) << "searched: hidden";
+    EXPECT_EQ(proxy.m_pSlots[0].pOccluder, &quad);
+    EXPECT_EQ(proxy.m_pSlots[0].iResult, COccluderProxy::kOccluded);
+    EXPECT_EQ(manager->GetHiddenCount(&quad), 1u);
+    quad.hides = 0;
+    Frame(0.02f);
+    EXPECT_EQ(Query(proxy), 0) << "a hidden slot is tested again the next frame";
+    EXPECT_EQ(proxy.m_pSlots[0].iResult, 0);
+    EXPECT_EQ(manager->GetHiddenCount(&quad), 0u);
+    quad.hides = 1;
+    Frame(0.5f);
+    EXPECT_EQ(Query(proxy), 0) << "two intervals before the next search";
+    Frame(0.6f);
+    EXPECT_EQ(Query(proxy), 1);
+    EXPECT_EQ(Query(proxy, 1, 8), 0) << "characters are no kind the quad hides yet";
+    quad.SetOccluderFuncFlag(0);
+    Frame(0.6f);
+    EXPECT_EQ(Query(proxy, 1, 8), 1) << "a loaded occluder hides every kind";
+    proxy.DestroyOccluderProxy();
+    EXPECT_EQ(manager->GetHiddenCount(&quad), 0u) << "a proxy going away takes its pairs";
+}
+
+TEST_F(OccluderProxyTest, WithoutAnAnnouncementNothingIsHidden)
+{
     COccluderProxy none;
     EXPECT_EQ(none.m_fInterval, FLT_MAX);
     EXPECT_EQ(Query(none), 0) << "never created";
-    COccluderProxy empty;
-    empty.CreateOccluderProxy(1.0f, 0);
-    EXPECT_EQ(empty.m_fInterval, 1.0f);
-    EXPECT_EQ(Query(empty), 0) << "no slots";
     COccluderProxy proxy;
-    proxy.CreateOccluderProxy(1.0f, 2);
-    EXPECT_EQ(proxy.m_pSlots[1].fCountdown, 1.0f);
-    EXPECT_EQ(Query(proxy, 2), 0) << "slot equal to the count";
-    EXPECT_EQ(Query(proxy, 1), 1);
-    EXPECT_EQ(proxy.m_pSlots[1].pOccluder, &quad);
-    EXPECT_EQ(proxy.m_pSlots[1].iResult, COccluderProxy::kOccluded);
-    EXPECT_EQ(proxy.OccluderQuery(1, 2, &sphere, 0), 0) << "a kind the occluders do not test";
-    proxy.DestroyOccluderProxy();
-    EXPECT_EQ(proxy.m_uiSlotNum, 0u);
-    EXPECT_EQ(proxy.m_fInterval, FLT_MAX);
-    EXPECT_EQ(Query(proxy, 0), 0);
-    EXPECT_EQ(manager->OccluderQuery(0, 2, &sphere, 1), 1) << "the sphere form";
-    quad.hides = 0;
+    proxy.CreateOccluderProxy(0.1f, 1);
+    manager->Update(0.2f);
+    EXPECT_EQ(Query(proxy), 0) << "registered but not announced this frame";
     EXPECT_EQ(manager->OccluderQuery(0, 2, &sphere, 1), 0);
-}
-
-TEST_F(OccluderProxyTest, AnswersAreCachedForTheIntervalAndOccludedOnesRetestedSoon)
-{
-    COccluderProxy proxy;
-    proxy.CreateOccluderProxy(1.0f, 1);
-    manager->Update(0.4f);
-    EXPECT_EQ(Query(proxy), 0) << "nothing registered";
-    manager->RegisterOccluder(&quad);
-    EXPECT_EQ(Query(proxy), 0) << "visible answer kept";
-    EXPECT_EQ(Query(proxy), 0);
-    EXPECT_EQ(Query(proxy), 1) << "interval over: tested again";
-    quad.hides = 0;
-    manager->Update(0.02f);
-    EXPECT_EQ(Query(proxy), 0) << "an occluded answer lasts only 0.01";
-    quad.hides = 1;
-    EXPECT_EQ(Query(proxy), 0);
+    quad.Announce(manager);
+    RwSphere two[2] = {sphere, sphere};
+    EXPECT_EQ(manager->OccluderQuery(0, 2, two, 2), 1) << "every item hidden";
+    manager->SetEnable(0);
+    EXPECT_EQ(manager->OccluderQuery(0, 2, two, 2), 0) << "switched off";
 }
 
 TEST_F(OccluderProxyTest, UnregisteringForgetsTheOccluderOnBothSides)
 {
-    manager->RegisterOccluder(&quad);
     COccluderProxy a, b;
-    a.CreateOccluderProxy(1.0f, 1);
-    b.CreateOccluderProxy(1.0f, 1);
+    a.CreateOccluderProxy(0.1f, 1);
+    b.CreateOccluderProxy(0.1f, 1);
+    Frame(0.2f);
     ASSERT_EQ(Query(a), 1);
     ASSERT_EQ(Query(b), 1);
     manager->UnRegisterProxyInOccluder(&a);
     EXPECT_EQ(a.m_pSlots[0].pOccluder, nullptr);
+    EXPECT_EQ(manager->GetHiddenCount(&quad), 1u);
     manager->UnRegisterOccluder(&quad);
     EXPECT_EQ(manager->GetOccluderCount(), 0u);
     EXPECT_EQ(b.m_pSlots[0].pOccluder, nullptr);
-    EXPECT_EQ(Query(b), 0) << "the occluder gone, the proxy is tested again";
+    EXPECT_EQ(b.m_pSlots[0].iResult, 0) << "back to untested";
+    manager->Update(0.2f);
+    EXPECT_EQ(Query(b), 0) << "the occluder gone, the proxy is not hidden";
     b.DestroyOccluderProxy();
     a.DestroyOccluderProxy();
 }
@@ -412,34 +435,47 @@ void testQuad(CQelPLOccluder_Quad& quad, std::uint32_t planeType)
     quad.SetPosition(&at);
 }
 
-TEST(OccluderQuadTest, AQuadHidesWhatLiesWhollyBehindItsThreeTestedEdges)
+TEST(OccluderQuadTest, AQuadHidesOnlyWhatLiesWhollyBehindItAndInsideItsFourEdges)
 {
-    CQelPLOccluder_Quad oneSided, twoSided;
+    CQelPLOccluder_Quad oneSided, twoSided, portal;
     testQuad(oneSided, 0);
     testQuad(twoSided, 1);
+    testQuad(portal, 0);
+    portal.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncPortal, 1);
     EXPECT_NEAR(oneSided.GetBoundingSphere()->center.z, 10.0f, 1e-5f);
     EXPECT_NEAR(oneSided.GetBoundingSphere()->radius, std::sqrt(200.0f) / 2.0f, 1e-4f);
-    const RwV3d front{0, 0, 0}, back{0, 0, 40};
+    const RwV3d front{0, 0, 0}, back{0, 0, 40}, ahead{0, 0, 1}, behind{0, 0, -1};
     const struct {
         const char* name;
         RwSphere sphere;
-        RwV3d eye;
-        int oneSided, twoSided;
+        RwV3d eye, at;
+        int oneSided, twoSided, portal;
     } cases[] = {
-        {"behind, small", {{0, 0, 30}, 1}, front, 1, 1},
-        {"straddling the quad plane inside the edges", {{0, 0, 10}, 0.5f}, front, 1, 1},
-        {"wholly in front", {{0, 0, 5}, 1}, front, 0, 0},
-        {"too big for the opening", {{0, 0, 30}, 20}, front, 0, 0},
-        {"beside the quad", {{20, 0, 30}, 1}, front, 0, 0},
-        {"below the untested bottom edge", {{0, -20, 30}, 1}, front, 1, 1},
-        {"seen from behind", {{0, 0, 0}, 0.5f}, back, 0, 1},
+        {"behind, small", {{0, 0, 30}, 1}, front, ahead, 1, 1, 0},
+        {"straddling the quad plane", {{0, 0, 10}, 0.5f}, front, ahead, 0, 0, 0},
+        {"wholly in front", {{0, 0, 5}, 1}, front, ahead, 0, 0, 0},
+        {"too big for the opening", {{0, 0, 30}, 20}, front, ahead, 0, 0, 0},
+        {"beside the quad", {{20, 0, 30}, 1}, front, ahead, 0, 0, 1},
+        {"below the bottom edge", {{0, -20, 30}, 1}, front, ahead, 0, 0, 1},
+        {"seen from behind", {{0, 0, 0}, 0.5f}, back, behind, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(oneSided.OccluderTestSphere(&c.sphere, c.eye), c.oneSided);
-        EXPECT_EQ(twoSided.OccluderTestSphere(&c.sphere, c.eye), c.twoSided);
+        for (CQelPLOccluder_Quad* q : {&oneSided, &twoSided, &portal})
+            q->UpdatePlanes(c.eye, c.at);
+        EXPECT_EQ(oneSided.OccluderTestSphere(&c.sphere), c.oneSided);
+        EXPECT_EQ(twoSided.OccluderTestSphere(&c.sphere), c.twoSided);
+        EXPECT_EQ(portal.OccluderTestSphere(&c.sphere), c.portal);
     }
-    EXPECT_EQ(oneSided.IsOccluding(cases[0].sphere), 0) << "no camera, nothing hidden";
+    oneSided.UpdatePlanes(front, ahead);
+    const RwBBox boxBehind{{1, 1, 31}, {-1, -1, 29}}, boxAcross{{1, 1, 11}, {-1, -1, 9}}, flat{{1, 1, 30}, {1, 1, 30}};
+    EXPECT_EQ(oneSided.OccluderTestBox(&boxBehind), 1);
+    EXPECT_EQ(oneSided.OccluderTestBox(&boxAcross), 0);
+    EXPECT_EQ(oneSided.OccluderTestBox(&flat), 0) << "a box of no size";
+    // The quad reaching down through the ground: a line under it still crosses.
+    const RwV3d from{0, -100, -10}, to{0, -100, 30}, over{0, 100, 30};
+    EXPECT_EQ(oneSided.PVSTest(&from, &to), 1);
+    EXPECT_EQ(oneSided.PVSTest(&front, &over), 0);
 }
 
 TEST(OccluderQuadTest, ATriggerNameWaitsForItsObject)
@@ -464,14 +500,13 @@ TEST(OccluderQuadTest, ATriggerNameWaitsForItsObject)
 
 TEST_F(OccluderProxyTest, AnUnloadedSectorHasNoSlots)
 {
-    manager->RegisterOccluder(&quad);
     CQelWorldSector sector;
-    sector.CreateOccluderProxy(1.0f, 1);
+    sector.CreateOccluderProxy(0.1f, 1);
+    Frame(0.2f);
     ASSERT_EQ(sector.OccluderQuery(0, 2, &sphere, 0), 1);
     sector.MaterialDestructor(0);
     EXPECT_EQ(sector.m_uiSlotNum, 0u);
     EXPECT_EQ(sector.OccluderQuery(0, 2, &sphere, 0), 0);
-    manager->UnRegisterOccluder(&quad);
 }
 
 } // namespace

@@ -45,6 +45,7 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
         sector.objects = ObjetosDelSector(xs, zs, lado);
+        sector.occluders = OcluidoresDelSector(xs, zs, lado);
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         std::memset(&uno[alturas], 0, 12 + 4 * vertices);

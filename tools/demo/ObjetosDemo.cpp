@@ -16,6 +16,8 @@ namespace vyr_demo {
 namespace {
 
 constexpr float kPosicionPuerta[3] = {-9.0f, 0.0f, 22.0f};
+// The quad stands across the view between the start and the hidden crate, its front towards the start.
+constexpr float kPosicionOcluidor[3] = {10.0f, 0.0f, 30.0f};
 constexpr std::array<float, 3> kBisagra{0.6f, 0.0f, 0.0f};
 
 bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
@@ -57,12 +59,26 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
     return o;
 }
 
+vyr::tools::PropModel Caja()
+{
+    vyr::tools::PropModel caja;
+    caja.boxes = {vyr::tools::PropBox{
+        "crate", {0, 0.75f, 0}, {0.75f, 0.75f, 0.75f}, {kColorCaja[0], kColorCaja[1], kColorCaja[2], 255}}};
+    return caja;
+}
+
+bool Dentro(const float (&p)[3], float x0, float z0, float lado)
+{
+    return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
+}
+
 } // namespace
 
 bool EscribirObjetosDemo(const std::string& carpeta)
 {
     const fs::path raiz(carpeta);
     return EscribirArchivo(raiz / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
+           EscribirArchivo(raiz / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra));
@@ -78,20 +94,38 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puerta.meshFile = "door.dff";
     puerta.animPath = "object\\anim\\";
     puerta.animations.push_back({"door_open.anm", 1, 1.0f, 0, {}});
-    return {vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta)};
+    vyr_property::ObjectRecord caja;
+    caja.name = "crate";
+    caja.meshFile = "crate.dff";
+    return {vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
+            vyr_property::CModelRecordWriter::Object(caja)};
 }
 
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
 {
     std::vector<vyr::tools::SectorObject> objetos;
-    const auto dentro = [&](const float(&p)[3]) {
-        return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
-    };
+    const auto dentro = [&](const float(&p)[3]) { return Dentro(p, x0, z0, lado); };
     if (dentro(kPosicionCasa))
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
     if (dentro(kPosicionPuerta))
         objetos.push_back(Colocado("door", kPosicionPuerta, 2));
+    if (dentro(kPosicionCajaOculta))
+        objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
+    if (dentro(kPosicionCajaVista))
+        objetos.push_back(Colocado("crate", kPosicionCajaVista, 4));
     return objetos;
+}
+
+std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado)
+{
+    if (!Dentro(kPosicionOcluidor, x0, z0, lado))
+        return {};
+    vyr::tools::SectorOccluder quad;
+    quad.position = {kPosicionOcluidor[0], kPosicionOcluidor[1], kPosicionOcluidor[2]};
+    quad.planeType = 0;
+    quad.corners = std::array<vyr::tools::Vec3, 4>{vyr::tools::Vec3{-4, -1, 0}, vyr::tools::Vec3{-4, 7, 0},
+                                                   vyr::tools::Vec3{4, 7, 0}, vyr::tools::Vec3{4, -1, 0}};
+    return {quad};
 }
 
 } // namespace vyr_demo

@@ -14,11 +14,18 @@ namespace vyr_demo {
 inline constexpr unsigned char kColorCasa[3] = {200, 60, 40};
 inline constexpr float kPosicionCasa[3] = {-5.0f, 0.0f, 18.0f};
 
+// Two crates ahead on the left: one wholly behind an occluder quad, which no frame draws, one beside it.
+inline constexpr unsigned char kColorCaja[3] = {230, 200, 40};
+inline constexpr float kPosicionCajaOculta[3] = {10.0f, 0.0f, 40.0f};
+inline constexpr float kPosicionCajaVista[3] = {24.0f, 0.0f, 40.0f};
+
 // The models (and the door's swing) under the data folder.
 bool EscribirObjetosDemo(const std::string& carpeta);
 // The object property set's records.
 std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo();
 // The objects of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado);
+// The occluders of that sector.
+std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado);
 
 } // namespace vyr_demo

@@ -251,11 +251,16 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
     out.Mark("occluders");
     out.Count("occluders.count", r.occluders.size());
     for (std::size_t i = 0; i < r.occluders.size(); ++i) {
-        out.bytes.I32(r.occluders[i].functionFlags);
-        out.Vec({0, 0, 0});
-        out.bytes.I32(1);
-        out.Name("occluders[" + std::to_string(i) + "].name", r.occluders[i].trigger);
-        out.Filler(48, 14);
+        const SectorOccluder& o = r.occluders[i];
+        out.bytes.I32(o.functionFlags);
+        out.Vec(o.position);
+        out.bytes.I32(o.planeType);
+        out.Name("occluders[" + std::to_string(i) + "].name", o.trigger);
+        if (o.corners)
+            for (const Vec3& c : *o.corners)
+                out.Vec(c);
+        else
+            out.Filler(48, 14);
     }
     out.Mark("heathaze");
     out.Count("heathaze.count", static_cast<std::size_t>(r.heatHazes));

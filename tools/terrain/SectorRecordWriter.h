@@ -79,6 +79,10 @@ struct SectorPlantSet {
 struct SectorOccluder {
     std::int32_t functionFlags = 0;
     std::string trigger;
+    Vec3 position{0, 0, 0};
+    std::int32_t planeType = 1;
+    // Relative to the position; without them the corners are filler bytes.
+    std::optional<std::array<Vec3, 4>> corners;
 };
 
 struct SectorDojo {

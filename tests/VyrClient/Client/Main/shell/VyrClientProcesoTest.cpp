@@ -756,7 +756,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             if (x >= 212 && x < 812 && y >= 264 && y < 354 && !(x >= 470 && x < 555 && y >= 290))
                 continue;
             // So do the placed objects, by distance, once the first distance check has seen them.
-            if (x >= 560 && x < 840 && y >= 190 && y < 350)
+            if (y >= 190 && y < 350 && ((x >= 560 && x < 840) || x < 140 || (x >= 280 && x < 400)))
                 continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
             const bool distinto = juego.At(x, y) != despues.At(x, y);
@@ -772,6 +772,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                            255};
     EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
     EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20), 0) << "and nowhere else";
+    // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
+    const std::array<std::uint8_t, 4> caja{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1], vyr_demo::kColorCaja[2],
+                                           255};
+    EXPECT_GT(tercera.Cerca(30, 230, 140, 310, caja, 20), 500) << "the crate beside the quad";
+    EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, caja, 20), 0) << "the crate behind it";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
