@@ -35,7 +35,7 @@
 #include "presentation/QelPLLightObject.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/QelPLDecalVolume.h"
-#include "presentation/QelPLDojo.h"
+#include "presentation/object/QelPLDojo.h"
 
 namespace {
 

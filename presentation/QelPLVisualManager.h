@@ -7,7 +7,7 @@
 
 #include "presentation/QelPLAtomicSorterContainter.h"
 #include "presentation/core/QelPLDistanceFilterGroup.h"
-#include "presentation/QelPLDojoContainer.h"
+#include "presentation/object/QelPLDojoContainer.h"
 #include "presentation/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManager.h"
 

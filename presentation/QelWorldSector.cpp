@@ -12,7 +12,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelPLDecalVolume.h"
-#include "presentation/QelPLDojo.h"
+#include "presentation/object/QelPLDojo.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/RpQelWorldMaterial.h"

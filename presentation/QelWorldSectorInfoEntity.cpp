@@ -14,7 +14,7 @@
 #include "core/RwsDebugStream.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelPLDecalVolume.h"
-#include "presentation/QelPLDojo.h"
+#include "presentation/object/QelPLDojo.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGameProperty.h"
@@ -463,12 +463,12 @@ CQelPLDojo* CQelWorldSectorInfo::DojoLoadFromFile(FILE* pFile)
     const RwV3d scale = in.Vec();
     const RwV3d rotate = in.Vec();
     const RwV3d pos = in.Vec();
-    auto pParam = std::make_unique<_SPLDojoCreateParam>();
+    auto pParam = std::make_unique<SPLDojoParam>();
     pParam->iDojoID = in.I32();
     pParam->fFadeInTime = in.F32();
     pParam->fFadeOutTime = in.F32();
     if (entityLoadIsCurrent()) {
-        for (int level = 0; level < _SPLDojoCreateParam::kLevels; ++level)
+        for (int level = 0; level < SPLDojoParam::kLevels; ++level)
             for (char* pName : {pParam->szObject[level], pParam->szUpEffect[level], pParam->szDownEffect[level]}) {
                 const std::string name = in.Name(kMaxName);
                 std::memcpy(pName, name.c_str(), name.size() + 1);
@@ -478,11 +478,13 @@ CQelPLDojo* CQelWorldSectorInfo::DojoLoadFromFile(FILE* pFile)
         return nullptr;
     pParam->pPos = &pos;
     auto* pDojo = entityCreate<CQelPLDojo>(PLENTITY_DOJO, "NULL", *pParam);
-    if (pDojo == nullptr)
+    if (pDojo == nullptr) {
+        RWS_ASSERT(false, "Entity create failed.");
         return nullptr;
+    }
     pDojo->SetPosition(&pos);
     pDojo->SetRotate(rotate.x, rotate.y, rotate.z);
-    pDojo->SetScaleVector(scale);
+    pDojo->SetScaleVector(&scale);
     return pDojo;
 }
 
@@ -799,9 +801,9 @@ int CQelWorldSectorInfo::DojoSaveIntoFile(FILE* pFile, CQelPLDojo* pDojo)
     out.I32(pDojo->GetDojoID());
     out.F32(pDojo->GetFadeInTime());
     out.F32(pDojo->GetFadeOutTime());
-    for (int level = 0; level < _SPLDojoCreateParam::kLevels; ++level)
+    for (int level = 0; level < SPLDojoParam::kLevels; ++level)
         for (const char* pName :
-             {pDojo->GetObjectName(level), pDojo->GetUpEffectName(level), pDojo->GetDownEffectName(level)})
+             {pDojo->GetResObjectName(level), pDojo->GetResEffectNameUp(level), pDojo->GetResEffectNameDown(level)})
             entityName(out, pName, kMaxName, kOldNameSize);
     return 1;
 }

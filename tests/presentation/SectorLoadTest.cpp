@@ -14,7 +14,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelPLDecalVolume.h"
-#include "presentation/QelPLDojo.h"
+#include "presentation/object/QelPLDojo.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
@@ -325,8 +325,8 @@ TEST_F(SectorLoadTest, EveryPlacedThingBecomesAnEntityWithItsRecordValues)
         EXPECT_EQ(sector.m_vecQelPLEntityHeatHaze.size(), 1u);
         EXPECT_EQ(sector.m_vecQelPLEntityLightObject.size(), 2u);
         ASSERT_EQ(sector.m_vecQelPLEntityDojo.size(), 1u);
-        EXPECT_STREQ(sector.m_vecQelPLEntityDojo[0]->GetObjectName(0), "level0");
-        EXPECT_STREQ(sector.m_vecQelPLEntityDojo[0]->GetDownEffectName(7), "level23");
+        EXPECT_STREQ(sector.m_vecQelPLEntityDojo[0]->GetResObjectName(0), "level0");
+        EXPECT_STREQ(sector.m_vecQelPLEntityDojo[0]->GetResEffectNameDown(7), "level23");
         EXPECT_EQ(sector.m_vecQelPLEntityDecalVolume.size(), indoor ? 1u : 0u);
         EXPECT_EQ(sector.m_vecQelPLEntityGameProperty.size(), indoor ? 2u : 0u);
         if (indoor)

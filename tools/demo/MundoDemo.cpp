@@ -46,6 +46,7 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         sector.baseTexture = "base";
         sector.objects = ObjetosDelSector(xs, zs, lado);
         sector.occluders = OcluidoresDelSector(xs, zs, lado);
+        sector.dojos = DojosDelSector(xs, zs, lado);
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         std::memset(&uno[alturas], 0, 12 + 4 * vertices);

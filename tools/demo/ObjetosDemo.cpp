@@ -67,6 +67,15 @@ vyr::tools::PropModel Caja()
     return caja;
 }
 
+// A dojo level's hall: wider and taller with the level.
+vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
+{
+    vyr::tools::PropModel dojo;
+    const float alto = 0.6f + 0.4f * static_cast<float>(nivel);
+    dojo.boxes = {vyr::tools::PropBox{"hall", {0, alto, 0}, {2.5f, alto, 2.5f}, color, 0x100000}};
+    return dojo;
+}
+
 bool Dentro(const float (&p)[3], float x0, float z0, float lado)
 {
     return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
@@ -79,6 +88,11 @@ bool EscribirObjetosDemo(const std::string& carpeta)
     const fs::path raiz(carpeta);
     return EscribirArchivo(raiz / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
            EscribirArchivo(raiz / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
+           EscribirArchivo(raiz / "object" / "dojo_l1.dff",
+                           vyr::tools::PropModelWriter::Clump(Dojo(1, {90, 90, 90, 255}))) &&
+           EscribirArchivo(
+               raiz / "object" / "dojo_l2.dff",
+               vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra));
@@ -97,8 +111,16 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     vyr_property::ObjectRecord caja;
     caja.name = "crate";
     caja.meshFile = "crate.dff";
-    return {vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
-            vyr_property::CModelRecordWriter::Object(caja)};
+    std::vector<std::vector<std::uint8_t>> registros = {vyr_property::CModelRecordWriter::Object(casa),
+                                                        vyr_property::CModelRecordWriter::Object(puerta),
+                                                        vyr_property::CModelRecordWriter::Object(caja)};
+    for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
+        vyr_property::ObjectRecord dojo;
+        dojo.name = nivel;
+        dojo.meshFile = std::string(nivel) + ".dff";
+        registros.push_back(vyr_property::CModelRecordWriter::Object(dojo));
+    }
+    return registros;
 }
 
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
@@ -114,6 +136,18 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
     if (dentro(kPosicionCajaVista))
         objetos.push_back(Colocado("crate", kPosicionCajaVista, 4));
     return objetos;
+}
+
+std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lado)
+{
+    if (!Dentro(kPosicionDojo, x0, z0, lado))
+        return {};
+    vyr::tools::SectorDojo dojo;
+    dojo.id = 1;
+    dojo.position = vyr::tools::Vec3{kPosicionDojo[0], kPosicionDojo[1], kPosicionDojo[2]};
+    for (int nivel = 1; nivel <= 2; ++nivel)
+        dojo.names[static_cast<std::size_t>(3 * nivel)] = "dojo_l" + std::to_string(nivel);
+    return {dojo};
 }
 
 std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado)

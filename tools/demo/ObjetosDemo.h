@@ -19,12 +19,18 @@ inline constexpr unsigned char kColorCaja[3] = {230, 200, 40};
 inline constexpr float kPosicionCajaOculta[3] = {10.0f, 0.0f, 40.0f};
 inline constexpr float kPosicionCajaVista[3] = {24.0f, 0.0f, 40.0f};
 
+// Dojo 1 ahead on the right, whose level 2 model the server's level picks.
+inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
+inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};
+
 // The models (and the door's swing) under the data folder.
 bool EscribirObjetosDemo(const std::string& carpeta);
 // The object property set's records.
 std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo();
 // The objects of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado);
+// The dojos of that sector.
+std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lado);
 // The occluders of that sector.
 std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado);
 

@@ -32,7 +32,6 @@ std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>
 
 } // namespace demo_road_detail
 
-
 namespace {
 
 constexpr std::uint32_t kAccount = 77;
@@ -40,6 +39,9 @@ constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the li
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint32_t kDemoAvatar = 0x42;
+// The dojo the demo world places, at the level the server gives it.
+constexpr std::uint32_t kDemoDojo = 1;
+constexpr std::uint8_t kDemoDojoLevel = 2;
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -196,8 +198,8 @@ void DemoRoadPeer::Serve(Server server)
 void DemoRoadPeer::Schedule(double seconds, Bytes body)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto delay = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
+    const auto delay =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     m_pending.push_back({std::chrono::steady_clock::now() + delay, std::move(body)});
 }
 
@@ -247,7 +249,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             m_gameBodies.push_back(body);
         }
         Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()) +
-                         (server == Game ? demo_road_detail::SimRequestNote(static_cast<std::uint16_t>(opcode), body) : std::string()));
+                         (server == Game ? demo_road_detail::SimRequestNote(static_cast<std::uint16_t>(opcode), body)
+                                         : std::string()));
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4054 && body.size() == 6) {
@@ -265,8 +268,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (opcode == 4025 && !m_bLifeDropped.exchange(true))
             Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (opcode == 4025)
-            return {CharUpdateState({.handle = kDemoAvatar}),
-                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
+            return {CharUpdateState({.handle = kDemoAvatar}), PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
                     MonsterCreate(kDemoMonster, 1, 4.0f)};
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
@@ -281,8 +283,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (opcode == 4010 && !m_bFightStarted.exchange(true)) {
             // Each blow takes 40 of the monster's 100 LP; the life lands with the blow.
             for (std::uint32_t blow = 0; blow < 3; ++blow) {
-                Schedule(0.3 + blow, CharActionAttack({.attacker = kDemoAvatar, .target = kDemoMonster.handle,
-                                                       .syncId = blow + 1, .damage = 40}));
+                Schedule(
+                    0.3 + blow,
+                    CharActionAttack(
+                        {.attacker = kDemoAvatar, .target = kDemoMonster.handle, .syncId = blow + 1, .damage = 40}));
                 const std::uint32_t left = blow < 2 ? 100 - 40 * (blow + 1) : 0;
                 Schedule(0.3 + blow, CharUpdateLp(kDemoMonster.handle, blow + 1, left, 100));
             }
@@ -353,14 +357,20 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .lp = kDemoMaxLp,
-                                .maxLp = kDemoMaxLp, .runSpeed = 8.0f, .attackRange = 2.0f, .stateDetailBytes = 9}),
-                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()),
-                AvatarInfoEnd()};
+                AvatarCharInfo({.handle = kDemoAvatar,
+                                .pcTblidx = 1,
+                                .adult = true,
+                                .name = u"Demo",
+                                .lp = kDemoMaxLp,
+                                .maxLp = kDemoMaxLp,
+                                .runSpeed = 8.0f,
+                                .attackRange = 2.0f,
+                                .stateDetailBytes = 9}),
+                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")
-        return {AvatarWorldInfo(kDemoWorld)};
+        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}})};
     // Back to the characters: the peer names itself as the character server.
     if (name == "UG_CHAR_EXIT_REQ")
         return {CharServerExitRes(kGameOk, CharServerKey(), charServer)};
@@ -447,8 +457,11 @@ void DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
             src->stack = static_cast<std::uint8_t>(src->stack - count);
             srcStack = src->stack;
             if (!dest) {
-                m_items.push_back({.handle = m_nextItemHandle++, .tblidx = src->tblidx, .place = move.destPlace,
-                                   .pos = move.destPos, .stack = 0});
+                m_items.push_back({.handle = m_nextItemHandle++,
+                                   .tblidx = src->tblidx,
+                                   .place = move.destPlace,
+                                   .pos = move.destPos,
+                                   .stack = 0});
                 dest = &m_items.back();
             }
             dest->stack = static_cast<std::uint8_t>(dest->stack + count);

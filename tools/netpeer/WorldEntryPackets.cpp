@@ -82,10 +82,21 @@ Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
     return b;
 }
 
-Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex)
+Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
+                      const std::vector<DojoRecord>& dojos)
 {
     constexpr std::size_t kRecord = 26;
-    Bytes b = WithOpcode(5005, 51);
+    constexpr std::size_t kDojoCount = 50, kDojoRecord = 15;
+    Bytes b = WithOpcode(5005, 51 + kDojoRecord * dojos.size());
+    b[kDojoCount] = static_cast<std::uint8_t>(dojos.size());
+    for (std::size_t i = 0; i < dojos.size(); ++i) {
+        const std::size_t at = kDojoCount + 1 + kDojoRecord * i;
+        PutU32(b, at + 4, dojos[i].id);
+        b[at + 8] = dojos[i].level;
+        // No guild holds it: every emblem part is none.
+        for (std::size_t k = 9; k < kDojoRecord; ++k)
+            b[at + k] = 255;
+    }
     // The avatar appears at the origin, facing north.
     PutF32(b, 14 + 8, 1.0f);
     PutU32(b, kRecord + 4, worldTblidx);

@@ -52,7 +52,13 @@ struct LearnedSkill {
     std::uint8_t slot = 0;
 };
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills);
-Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0);
+// A dojo of the world: its id and level, without an emblem.
+struct DojoRecord {
+    std::uint32_t id = 0;
+    std::uint8_t level = 0;
+};
+Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0,
+                      const std::vector<DojoRecord>& dojos = {});
 Bytes AvatarInfoEnd();
 
 // Objects in the world: where one stands and the server state it is in.

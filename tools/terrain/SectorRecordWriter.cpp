@@ -282,10 +282,17 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
     out.Mark("dojos");
     out.Count("dojos.count", r.dojos.size());
     for (std::size_t i = 0; i < r.dojos.size(); ++i) {
-        out.Filler(36, 19);
-        out.bytes.I32(r.dojos[i].id);
-        out.bytes.F32(1.0f);
-        out.bytes.F32(2.0f);
+        const SectorDojo& d = r.dojos[i];
+        if (d.position) {
+            out.Vec({1, 1, 1});
+            out.Vec({0, 0, 0});
+            out.Vec(*d.position);
+        } else {
+            out.Filler(36, 19);
+        }
+        out.bytes.I32(d.id);
+        out.bytes.F32(d.fadeIn);
+        out.bytes.F32(d.fadeOut);
         for (std::size_t n = 0; n < r.dojos[i].names.size(); ++n)
             out.Name("dojos[" + std::to_string(i) + "].name[" + std::to_string(n) + "]", r.dojos[i].names[n]);
     }

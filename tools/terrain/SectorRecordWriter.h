@@ -87,7 +87,11 @@ struct SectorOccluder {
 
 struct SectorDojo {
     std::int32_t id = 0;
+    // For levels 0 to 7 in turn: model, level-up effect, level-down effect.
     std::array<std::string, 24> names{};
+    // Without a place the scale, rotation and position are filler bytes.
+    std::optional<Vec3> position;
+    float fadeIn = 1.0f, fadeOut = 2.0f;
 };
 
 struct SectorRecord {

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "presentation/QelPLDojoContainer.h"
+#include "presentation/object/QelPLDojoContainer.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLPalette.h"
 
@@ -24,7 +24,8 @@ bool LpIsPlayerLike(const CQelSob* sob)
 CQelPLItem* LpDogiItem(CQelSobPlayer* player, bool fromUiCharacter, CQelSobCharEquipProxy** equipOut = nullptr)
 {
     auto* proxy = player ? dynamic_cast<CQelSobCharProxy*>(player->GetSobProxy()) : nullptr;
-    CQelSobCharEquipProxy* equip = !proxy ? nullptr : (fromUiCharacter ? proxy->GetUIEquipProxy() : proxy->GetEquipProxy());
+    CQelSobCharEquipProxy* equip =
+        !proxy ? nullptr : (fromUiCharacter ? proxy->GetUIEquipProxy() : proxy->GetEquipProxy());
     if (equipOut)
         *equipOut = equip;
     SEquipItem* slot = equip ? equip->GetEquipItem(kLpDogiSlot) : nullptr;

@@ -17,7 +17,7 @@
 #include "engine/types/RwRGBA.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/effects/QelPLDecal.h"
-#include "presentation/QelPLDojoContainer.h"
+#include "presentation/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/character/QelPLPlayerName.h"
@@ -67,8 +67,7 @@ bool DcNameSwitchOn(CQelPLPlayerName* name)
 
 CQelSobCharDecorationProxy::CQelSobCharDecorationProxy()
     : m_pEmblemFactor(std::make_unique<sEmblemFactor>(sEmblemFactor{255, 255, 255, 0, 0, 0}))
-{
-}
+{}
 
 CQelSobCharDecorationProxy::~CQelSobCharDecorationProxy()
 {
@@ -165,7 +164,8 @@ void CQelSobCharDecorationProxy::CreatePLShadowDecal()
     param.bLast = 1;
     m_pShadowDecal = dynamic_cast<CQelPLDecal*>(scene->CreateEntity(PLENTITY_WORLD_DECAL, "NULL", &param));
     if (!m_pShadowDecal) {
-        RWS_ASSERT(false, "CreatePLShadowDecal " << "CQelSobCharProxy::CreatePLShadowDecal");
+        RWS_ASSERT(false, "CreatePLShadowDecal "
+                              << "CQelSobCharProxy::CreatePLShadowDecal");
         return;
     }
     m_pShadowDecal->SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);
@@ -210,8 +210,8 @@ void CQelSobCharDecorationProxy::CreatePLPlayerName()
         if (playerAttr && !(playerAttr->m_byTitleHidden & 0x1) && !playerAttr->m_wstrTitleName.empty())
             title = playerAttr->m_wstrTitleName.c_str();
     }
-    m_pPlayerName = Helper_CreatePlayerName(nullptr, life->m_uiNameColor, life->m_wstrName.c_str(), guildColour,
-                                            guild, emblem, titleColour, title);
+    m_pPlayerName = Helper_CreatePlayerName(nullptr, life->m_uiNameColor, life->m_wstrName.c_str(), guildColour, guild,
+                                            emblem, titleColour, title);
     if (!m_pPlayerName)
         return;
     m_fNameHeight = OwnerHeight() + 0.5f;
@@ -646,9 +646,8 @@ void CQelSobCharDecorationProxy::DeleteWeightElapsedController()
 
 void CQelSobCharDecorationProxy::DetachConvertClassEquipItem()
 {
-    for (CQelPLEntity* entity :
-         {static_cast<CQelPLEntity*>(m_pShadowDecal), static_cast<CQelPLEntity*>(m_pPlayerName), m_pTargetMark,
-          m_pTargetRing, m_pAttackMark, m_pAttackRing, m_pQuestMark})
+    for (CQelPLEntity* entity : {static_cast<CQelPLEntity*>(m_pShadowDecal), static_cast<CQelPLEntity*>(m_pPlayerName),
+                                 m_pTargetMark, m_pTargetRing, m_pAttackMark, m_pAttackRing, m_pQuestMark})
         DcDetach(m_pCharacter, entity);
 }
 
@@ -683,8 +682,8 @@ void CQelSobCharDecorationProxy::SetNickNameColor(const wchar_t* name, unsigned 
         m_pPlayerName->SetNickNameColor(name, colour);
 }
 
-void CQelSobCharDecorationProxy::SetEmblemFactor(unsigned char a1, unsigned char a2, unsigned char a3,
-                                                 unsigned char a4, unsigned char a5, unsigned char a6)
+void CQelSobCharDecorationProxy::SetEmblemFactor(unsigned char a1, unsigned char a2, unsigned char a3, unsigned char a4,
+                                                 unsigned char a5, unsigned char a6)
 {
     if (!m_pEmblemFactor)
         m_pEmblemFactor = std::make_unique<sEmblemFactor>();

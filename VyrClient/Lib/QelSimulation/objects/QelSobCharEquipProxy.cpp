@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSubWeaponController.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/QelPLDojoContainer.h"
+#include "presentation/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -247,8 +247,9 @@ void CQelSobCharEquipProxy::DressFromSlots(const std::array<std::uint32_t, kSlot
             continue;
         const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(ids[slot]);
         if (!record) {
-            RWS_ASSERT(false, (avatar ? "CQelSobCharProxy::CreateEquipPLItem : pItemTblData Must be Present!"
-                                      : "CQelSobCharProxy::SobEquipCreateEventHandler : pItemTblData Must be Present!"));
+            RWS_ASSERT(false,
+                       (avatar ? "CQelSobCharProxy::CreateEquipPLItem : pItemTblData Must be Present!"
+                               : "CQelSobCharProxy::SobEquipCreateEventHandler : pItemTblData Must be Present!"));
             continue;
         }
         if (avatar && record->byEquip_Type == kEqEquipTypeNoModel)
@@ -387,7 +388,8 @@ void CQelSobCharEquipProxy::DeleteEquipItem(std::uint8_t slot)
         RemoveItem(slot);
     }
     equip = SEquipItem{};
-    if (slot == kEqQuestSlot && m_aEquip[kEqLastAccessory].uiItemTblId != kEqNone && !m_aEquip[kEqLastAccessory].pPLItem)
+    if (slot == kEqQuestSlot && m_aEquip[kEqLastAccessory].uiItemTblId != kEqNone &&
+        !m_aEquip[kEqLastAccessory].pPLItem)
         CreateEquipItem(m_aEquip[kEqLastAccessory].uiItemTblId, kEqLastAccessory, m_aEquip[kEqLastAccessory].byGrade);
 }
 

@@ -777,6 +777,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                            255};
     EXPECT_GT(tercera.Cerca(30, 230, 140, 310, caja, 20), 500) << "the crate beside the quad";
     EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, caja, 20), 0) << "the crate behind it";
+    // Beyond the house the dojo stands with the model of the level the server gave it (2).
+    const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
+                                           255};
+    EXPECT_GT(tercera.Cerca(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
+    EXPECT_EQ(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 0) << "not the level 1 one";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
