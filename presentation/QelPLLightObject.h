@@ -52,8 +52,8 @@ public:
     const RwRGBAReal& GetColor() const { return m_sParam.sColor; }
     float GetRadius() const { return m_sParam.fRadius; }
     float GetConeAngle() const { return m_sParam.fConeAngle; }
-    int IsDecal() const { return m_sParam.bDecal; }
-    int IsWorldLight() const { return m_sParam.bWorldLight; }
+    int IsEnabledDecal() const { return m_sParam.bDecal; }
+    int IsEnabledWorldLight() const { return m_sParam.bWorldLight; }
     // Within the radius: the light's colour blended towards *pIn's by distance / radius.
     bool GetWorldLightColorf(const RwV3d* pPos, RwRGBAReal* pOut, void* pIn) const
     {

@@ -244,13 +244,13 @@ int CQelPLOccluder_Quad::PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const
 
 void CQelPLOccluder_Quad::SetTriggerName(const char* pName)
 {
-    m_strTrigger = pName != nullptr ? std::string(pName).substr(0, kOccluderMaxName) : std::string();
+    m_szTriggerName = pName != nullptr ? std::string(pName).substr(0, kOccluderMaxName) : std::string();
     m_bTriggerRunable = 0;
 }
 
 void CQelPLOccluder_Quad::RunableTrigger(const char* pName)
 {
-    m_bTriggerRunable = !m_strTrigger.empty() && pName != nullptr && m_strTrigger == pName ? 1 : 0;
+    m_bTriggerRunable = !m_szTriggerName.empty() && pName != nullptr && m_szTriggerName == pName ? 1 : 0;
 }
 
 int CQelPLOccluder_Quad::LoadFromFile(FILE* pFile)
@@ -273,9 +273,9 @@ int CQelPLOccluder_Quad::SaveIntoFile(FILE* pFile)
     CQelRecordWriter out(pFile);
     out.U32(m_uiPlaneType);
     if (std::strcmp(g_sQelWorldParam.WorldSaveVer, "1.4") == 0)
-        out.Name(m_strTrigger, kOccluderMaxName);
+        out.Name(m_szTriggerName, kOccluderMaxName);
     else
-        out.FixedName(m_strTrigger, 128);
+        out.FixedName(m_szTriggerName, 128);
     for (const RwV3d& v : m_avVertexOriginal)
         out.Vec(v);
     return 1;

@@ -36,7 +36,7 @@ public:
     int OccluderTestBox(const RwBBox* pBox) const override;
     int VisibilityTest() const override;
     int PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const override;
-    int IsTriggerWorking() const override { return m_strTrigger.empty() || m_bTriggerRunable ? 1 : 0; }
+    int IsTriggerWorking() const override { return m_szTriggerName.empty() || m_bTriggerRunable ? 1 : 0; }
     // The corners and planes of the plane type for an eye looking along `vAt`.
     void UpdatePlanes(const RwV3d& vEye, const RwV3d& vAt);
 
@@ -54,7 +54,7 @@ public:
     void CalcBoundingSphere();
     // At most 127 characters; the occluder waits for its trigger again.
     void SetTriggerName(const char* pName);
-    const std::string& GetTriggerName() const { return m_strTrigger; }
+    const std::string& GetTriggerName() const { return m_szTriggerName; }
     // The occluder works once the trigger it names is switched on.
     void RunableTrigger(const char* pName);
     int IsTriggerRunable() const { return m_bTriggerRunable; }
@@ -74,7 +74,7 @@ private:
     RwV3d m_avVertexOriginal[4] = {};
     RwV3d m_avVertex[4] = {};
     RwSphere m_BoundingSphere{};
-    std::string m_strTrigger;
+    std::string m_szTriggerName;
     int m_bTriggerRunable = 0;
     bool m_bRegistered = false;
 };

@@ -769,8 +769,8 @@ int CQelWorldSectorInfo::LightObjectSaveIntoFile(FILE* pFile, CQelPLLightObject*
     }
     out.F32(pLight->GetRadius());
     out.F32(pLight->GetConeAngle());
-    out.I32(pLight->IsDecal());
-    out.I32(pLight->IsWorldLight());
+    out.I32(pLight->IsEnabledDecal());
+    out.I32(pLight->IsEnabledWorldLight());
     return 1;
 }
 

@@ -1,6 +1,6 @@
-// Fuzz target over the model and item scripts: the bytes as a character
-// model script and as an item script, each read into a property; the bone
-// table never holds more than it has room for.
+// Fuzz target over the model, item and object scripts: the bytes as a
+// character model script, an item script and an object script, each read
+// into a property; the bone table never holds more than it has room for.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/character/QelPLItemProperty.h"
 #include "presentation/character/QelPLItemXMLScript.h"
+#include "presentation/object/QelPLObjectProperty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     CQelPLItemProperty item;
     (void)CQelPLItemXMLScript().LoadItemScript(path.c_str(), &item);
+    CQelPLObjectProperty object;
+    (void)object.LoadScript(path.c_str());
     scratch.Clear();
     return 0;
 }

@@ -71,7 +71,7 @@ RpAtomic* objectCollectAtomic(RpAtomic* pAtomic, void* pData)
 }
 
 // The box of every vertex of the clump's geometries in model space.
-RwBBox objectModelBox(const std::vector<RpAtomic*>& atomics)
+RwBBox GetAABB(const std::vector<RpAtomic*>& atomics)
 {
     RwBBox box{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     bool bFirst = true;
@@ -117,7 +117,7 @@ struct SObjectSectorSearch {
     std::vector<const RpWorldSector*>* pSectors;
 };
 
-RpWorldSector* objectSectorOverlap(RpIntersection*, RpWorldSector* pSector, void* pData)
+RpWorldSector* QelRpWorldSectorIntersectionOBB(RpIntersection*, RpWorldSector* pSector, void* pData)
 {
     auto& search = *static_cast<SObjectSectorSearch*>(pData);
     const RwBBox& box = pSector->boundingBox;
@@ -507,7 +507,7 @@ RwBBox CQelPLObject::GetTriggerAABBInfo(const RwV3d& vPos, const RwV3d& vRot, co
         return RwBBox{vPos, vPos};
     RwBBox& model = m_pProperty->m_bbox;
     if (objectLength(model.sup) == 0.0f)
-        model = objectModelBox(m_vecAtomic);
+        model = GetAABB(m_vecAtomic);
     const RwMatrix m = objectTransform(vPos, vRot, vScale);
     RwBBox out{};
     for (int i = 0; i < 8; ++i) {
@@ -577,7 +577,7 @@ void CQelPLObject::CollectIndoorSectors()
     sphere.type = rpINTERSECTSPHERE;
     sphere.t.sphere = *GetBoundingSphere();
     SObjectSectorSearch search{this, &m_obb, &m_vecRpWorldSector};
-    RpWorldForAllWorldSectorIntersections(CQelPLGlobal::m_pRpWorld, &sphere, &objectSectorOverlap, &search);
+    RpWorldForAllWorldSectorIntersections(CQelPLGlobal::m_pRpWorld, &sphere, &QelRpWorldSectorIntersectionOBB, &search);
 }
 
 bool CQelPLObject::IsRpWorldSectorList(const RpWorldSector* pSector) const
