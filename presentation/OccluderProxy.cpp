@@ -3,6 +3,12 @@
 
 #include "presentation/QelOccluderManager.h"
 
+COccluderProxy::~COccluderProxy()
+{
+    if (m_pSlots)
+        COccluderProxy::DestroyOccluderProxy();
+}
+
 int COccluderProxy::CreateOccluderProxy(float fInterval, unsigned int uiCount)
 {
     // Made again (a sector read twice): the occluders forget the slots going away.

@@ -21,7 +21,8 @@ public:
     static constexpr std::int32_t kVisible = 1;
 
     COccluderProxy() = default;
-    virtual ~COccluderProxy() = default;
+    // A proxy going away takes its pairs out of the occluders' registry.
+    virtual ~COccluderProxy();
     COccluderProxy(const COccluderProxy&) = delete;
     COccluderProxy& operator=(const COccluderProxy&) = delete;
 

@@ -184,16 +184,24 @@ int CQelPLOccluder_Quad::OccluderTestSphere(const RwSphere* pSphere) const
         return 0;
     const RwV3d& c = pSphere->center;
     const float r = pSphere->radius;
-    float side[5];
-    for (int i = 0; i < 5; ++i)
-        side[i] = occluderSide(m_pPlanes[static_cast<std::size_t>(i)], c);
-    if (side[4] <= -r)
+    // The quad's own plane first: most askers stand before it and end the test there.
+    const float front = occluderSide(m_pPlanes[4], c);
+    if (front <= -r)
         return 0;
-    if (IsOccluderFuncFlag(kFuncPortal))
-        return side[0] <= -r || side[1] <= -r || side[2] <= -r || side[3] <= -r ? 1 : 0;
+    if (IsOccluderFuncFlag(kFuncPortal)) {
+        for (int i = 0; i < 4; ++i)
+            if (occluderSide(m_pPlanes[static_cast<std::size_t>(i)], c) <= -r)
+                return 1;
+        return 0;
+    }
     // Wholly behind the quad and wholly inside all four planes through its edges: a sphere
     // straddling the quad, or reaching past its lower edge, shows.
-    return side[4] >= r && side[0] > r && side[1] > r && side[2] > r && side[3] > r ? 1 : 0;
+    if (front < r)
+        return 0;
+    for (int i = 0; i < 4; ++i)
+        if (occluderSide(m_pPlanes[static_cast<std::size_t>(i)], c) <= r)
+            return 0;
+    return 1;
 }
 
 int CQelPLOccluder_Quad::OccluderTestBox(const RwBBox* pBox) const
