@@ -784,6 +784,18 @@ struct TreeBuild {
 };
 } // namespace
 
+void AppendBoxTriangles(StreamGeometry& geometry, uint16_t base, uint16_t material)
+{
+    static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                              {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& q : kFaces) {
+        geometry.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[1]),
+                                      static_cast<uint16_t>(base + q[2]), material});
+        geometry.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[2]),
+                                      static_cast<uint16_t>(base + q[3]), material});
+    }
+}
+
 StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
                                   const std::vector<StreamTriangle>& triangles, size_t leafSize)
 {

@@ -171,6 +171,10 @@ struct StreamCollTreeOld {
     std::vector<uint32_t> map;
 };
 
+// The twelve triangles of a box whose eight corners start at `base`, corner
+// bit 0 along x, bit 1 along y, bit 2 along z, each face wound outwards.
+void AppendBoxTriangles(StreamGeometry& geometry, uint16_t base, uint16_t material);
+
 // A collision tree over a geometry's triangles by median splits of their
 // centres on the widest axis, leaves of at most `leafSize` triangles.
 StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,

@@ -232,14 +232,7 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame, const FigureL
             skin.indices.push_back({static_cast<uint8_t>(box.bone), 0, 0, 0});
             skin.weights.push_back({1, 0, 0, 0});
         }
-        static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                                  {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-        for (const auto& q : kFaces) {
-            g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[1]),
-                                   static_cast<uint16_t>(base + q[2]), box.material});
-            g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[2]),
-                                   static_cast<uint16_t>(base + q[3]), box.material});
-        }
+        AppendBoxTriangles(g, static_cast<uint16_t>(base), box.material);
     }
     for (int b = 0; b < kBoneCount; ++b) {
         const std::array<float, 3> at = bindPosition(b);
@@ -364,12 +357,7 @@ Bytes FigureModelWriter::Hat(std::array<uint8_t, 4> colour)
             {v & 1 ? kHalf[0] : -kHalf[0], 0.3f + (v & 2 ? kHalf[1] : -kHalf[1]), v & 4 ? kHalf[2] : -kHalf[2]});
         g.prelit.push_back(colour);
     }
-    static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                              {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-    for (const auto& q : kFaces) {
-        g.triangles.push_back({q[0], q[1], q[2], 0});
-        g.triangles.push_back({q[0], q[2], q[3], 0});
-    }
+    AppendBoxTriangles(g, 0, 0);
     g.numVertices = 8;
     mt.sphere = {0, 0.3f, 0, 0.25f};
     g.morphTargets = {mt};
@@ -434,25 +422,30 @@ Bytes FigureModelWriter::Animation(uint32_t id)
     case kJumpHover:
         // The arms held out, the legs drawn up a little.
         return animationOf(
-            0.5f, 5, [](int b, float) { return isThigh(b) ? -20.0f : isUpperArm(b) ? 35.0f * sideOf(b) : 0.0f; },
-            0.0f);
+            0.5f, 5, [](int b, float) { return isThigh(b)      ? -20.0f
+                                               : isUpperArm(b) ? 35.0f * sideOf(b)
+                                                               : 0.0f; }, 0.0f);
     case kHurt:
         // The arms jerk up and fall back.
         return animationOf(
-            0.4f, 5, [](int b, float p) { return isUpperArm(b) ? 40.0f * std::sin(p * 3.14159265f) * sideOf(b) : 0.0f; },
-            0.0f);
+            0.4f, 5,
+            [](int b, float p) { return isUpperArm(b) ? 40.0f * std::sin(p * 3.14159265f) * sideOf(b) : 0.0f; }, 0.0f);
     case kFainting:
         // The knees give way and the arms drop forward, and the body stays down.
         return animationOf(
             1.0f, 5,
-            [](int b, float p) { return isThigh(b) ? -80.0f * p : isUpperArm(b) ? -50.0f * p * sideOf(b) : 0.0f; },
+            [](int b, float p) { return isThigh(b)      ? -80.0f * p
+                                        : isUpperArm(b) ? -50.0f * p * sideOf(b)
+                                                        : 0.0f; },
             0.0f);
     case kFightPose:
         // Fists up.
-        return animationOf(1.0f, 5, [](int b, float) { return isUpperArm(b) ? -45.0f : 0.0f; }, 0.0f);
+        return animationOf(
+            1.0f, 5, [](int b, float) { return isUpperArm(b) ? -45.0f : 0.0f; }, 0.0f);
     case kFightPoseEnd:
         // The stance's end lowers them again.
-        return animationOf(0.3f, 5, [](int b, float p) { return isUpperArm(b) ? -45.0f * (1.0f - p) : 0.0f; }, 0.0f);
+        return animationOf(
+            0.3f, 5, [](int b, float p) { return isUpperArm(b) ? -45.0f * (1.0f - p) : 0.0f; }, 0.0f);
     default: return {};
     }
 }

@@ -28,12 +28,7 @@ StreamGeometry propBox(const PropBox& box)
                                 box.centre[2] + (v & 4 ? box.half[2] : -box.half[2])});
         g.prelit.push_back(box.colour);
     }
-    static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                              {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-    for (const auto& q : kFaces) {
-        g.triangles.push_back({q[0], q[1], q[2], 0});
-        g.triangles.push_back({q[0], q[2], q[3], 0});
-    }
+    AppendBoxTriangles(g, 0, 0);
     g.numVertices = 8;
     const float radius = std::sqrt(box.half[0] * box.half[0] + box.half[1] * box.half[1] + box.half[2] * box.half[2]);
     mt.sphere = {box.centre[0], box.centre[1], box.centre[2], radius};
