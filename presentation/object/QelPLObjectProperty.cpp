@@ -2,7 +2,6 @@
 #include "presentation/object/QelPLObjectProperty.h"
 
 #include "core/QelLog.h"
-#include "core/RwsDebugStream.h"
 #include "presentation/object/QelPLObjectXMLScript.h"
 #include "shared/io/QelSerializer.h"
 #include "shared/io/QelSerializerReader.h"
@@ -32,14 +31,6 @@ void CQelPLObjectProperty::ClearLinkEffects()
 
 int CQelPLObjectProperty::Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode)
 {
-    if (pDoc == nullptr) {
-        RWS_ASSERT(false, "Failed PRE-condition: pDoc");
-        return 0;
-    }
-    if (pNode == nullptr) {
-        RWS_ASSERT(false, "Failed PRE-condition: pNode");
-        return 0;
-    }
     std::string path;
     if (!ScriptPathOf(pDoc, pNode, m_strObjectDataPath, path))
         return 0;

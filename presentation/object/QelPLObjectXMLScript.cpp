@@ -40,19 +40,6 @@ std::wstring objectScriptInt(int iValue)
     return buf;
 }
 
-// "x;y;z" with at most `limit` - 1 characters a number; a missing number reads 0.
-RwV3d objectScriptVector(const std::string& text, std::size_t limit)
-{
-    float v[3] = {};
-    std::size_t at = 0;
-    for (float& f : v) {
-        const std::size_t end = std::min(text.find(';', at), text.size());
-        f = static_cast<float>(std::atof(text.substr(at, std::min(end - at, limit - 1)).c_str()));
-        at = end < text.size() ? end + 1 : end;
-    }
-    return RwV3d{v[0], v[1], v[2]};
-}
-
 } // namespace
 
 CQelPLObjectXMLScript::CQelPLObjectXMLScript() : m_pHelper(std::make_unique<CQelPLXMLScriptHelper>()) {}
@@ -147,7 +134,7 @@ int CQelPLObjectXMLScript::LoadLinkEffect(CQelPLObjectProperty* pProperty)
         Script::CopyName(pLink->chEffectName, Script::Attribute(*this, node, "NAME", 32));
         Script::CopyName(pLink->chBoneName, Script::Attribute(*this, node, "BONE", 32));
         pLink->bAttachBone = Script::Int(Script::Attribute(*this, node, "ATTACH_BONE", 4));
-        pLink->vOffsetPos = objectScriptVector(Script::Attribute(*this, node, "OFFSET_POS", 64).value_or(""), 10);
+        pLink->vOffsetPos = Helper_String2V3D(Script::Attribute(*this, node, "OFFSET_POS", 64).value_or("").c_str());
         pProperty->m_vecLinkEffect.push_back(pLink);
         return true;
     });
