@@ -265,10 +265,24 @@ bool EscribirGuiGlobal(const fs::path& raiz)
            vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
+// The HP panel's portrait mask: white, opaque inside the 81-pixel circle.
+bool EscribirMascaraRetrato(const fs::path& raiz)
+{
+    constexpr int kLado = 81;
+    std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = x + 0.5f - kLado / 2.0f, dy = y + 0.5f - kLado / 2.0f;
+            rgba[(y * kLado + x) * 4 + 3] = dx * dx + dy * dy <= (kLado / 2.0f) * (kLado / 2.0f) ? 255 : 0;
+        }
+    fs::create_directories(raiz / "texture" / "gui" / "icon");
+    return EscribirPngDemo((raiz / "texture" / "gui" / "icon" / "8181.png").string(), kLado, kLado, rgba.data());
+}
+
 // The game stage's dialog set.
 bool EscribirJuego(const std::string& carpeta)
 {
-    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta);
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirMascaraRetrato(carpeta);
 }
 
 } // namespace

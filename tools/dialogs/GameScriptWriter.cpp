@@ -14,13 +14,13 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-
 } // namespace
 
 bool GameScriptWriter::WriteCommonPages(const std::string& folder)
 {
     GuiScriptWriter common;
     common.ColourSurface("srfSlotDisableEffect", 32, 32, 0, 0, 0, 128);
+    common.ColourSurface("srfSlotGrayedEffect", 32, 32, 0, 0, 0, 150);
     common.ColourSurface("srfSlotRed", 32, 32, 255, 0, 0, 96);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
@@ -40,8 +40,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
     const GuiScriptWriter empty;
-    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) && common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
-           numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) && empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
+    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
+           common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
+           numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) &&
+           empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "particle/VYR_2DParticle.srf"));
 }
@@ -106,8 +108,10 @@ bool GameScriptWriter::WriteCinematic(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     const auto panel = [](vyr_guiscript::GuiScriptBlock& parent, const char* name, int x, int y, int w, int h,
                           const char* surface) -> vyr_guiscript::GuiScriptBlock& {
-        return parent.Child("panel", name).Rect(x, y, w, h).Text("surface_file", "Cinematic.srf").Text("surface",
-                                                                                                       surface);
+        return parent.Child("panel", name)
+            .Rect(x, y, w, h)
+            .Text("surface_file", "Cinematic.srf")
+            .Text("surface", surface);
     };
     panel(main, "pnlCinematicBack", 0, 0, 1024, 768, "srfCinematicBack");
     panel(main, "pnlCinematicUpper", 0, 0, 1024, 128, "srfCinematicBar");
@@ -137,7 +141,8 @@ bool GameScriptWriter::WriteCinematic(const std::string& folder)
         pc.Child("button", button).Rect(60, 8, 671, 25).Text("font_name", "Default");
     panel(pc, "pnlPCSelectFocus", 40, 12, 16, 16, "srfSelectFocus");
     const GuiScriptWriter empty;
-    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.rsr")) && surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.srf")) &&
+    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.rsr")) &&
+           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.frm"));
 }
 
@@ -150,9 +155,6 @@ bool GameScriptWriter::WriteSubGauge(const std::string& folder)
     surfaces.ColourSurface("srfGuardUp", 80, 32, 60, 60, 60, 160);
     surfaces.ColourSurface("srfGuardFocus", 80, 32, 60, 120, 220, 200);
     surfaces.ColourSurface("srfGuardDown", 80, 32, 200, 80, 60, 200);
-    GuiScriptWriter bar;
-    for (int stock = 0; stock <= 7; ++stock)
-        bar.ColourSurface("srfNewRPGauge" + std::to_string(stock), 100, 8, 255, 120 + 15 * stock, 40);
     GuiScriptWriter form;
     // It covers the view to place the gauges anywhere: clicks go through it.
     auto& status = form.Block("dialog", "dlgPcStatus").Rect(0, 0, 1024, 768).Bool("enabled", false);
@@ -162,8 +164,8 @@ bool GameScriptWriter::WriteSubGauge(const std::string& folder)
         .Rect(0, 0, 80, 32)
         .Text("surface_file", "RPCGauge.srf")
         .Text("surface", "srfGuardUp");
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.srf")) && bar.Write(vyr_guiscript::GuiPagePath(folder, "StatusBar.srf")) &&
-           form.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.srf")) &&
+           HudScriptWriter::WriteStatusBar(folder) && form.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.frm"));
 }
 
 bool GameScriptWriter::WriteTimeNotify(const std::string& folder)
@@ -183,8 +185,10 @@ bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
     main.Child("button", "btnRight").Rect(284, 0, 16, 20);
     for (const char* tab : {"btnVUR", "btnPCView", "btnRankBattle", "btnQuestIndicate", "btnTolvarMinor",
                             "btnTolvarMajor", "btnTolvarFinal", "btnDojoScramble", "btnQWXJ"})
-        main.Child("button", tab).Rect(17, 0, 40, 20).Text("surface_file", "SideDialogControl.srf").Text("surface_up",
-                                                                                                          "srfTab");
+        main.Child("button", tab)
+            .Rect(17, 0, 40, 20)
+            .Text("surface_file", "SideDialogControl.srf")
+            .Text("surface_up", "srfTab");
     GuiScriptWriter mini;
     auto& form = mini.Block("dialog", "dlgMain").Rect(0, 0, 200, 24);
     form.Child("button", "btnNormalize").Rect(176, 2, 20, 20);
@@ -192,7 +196,8 @@ bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
     const GuiScriptWriter empty;
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogControl.srf")) &&
            strip.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogControl.frm")) &&
-           empty.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.srf")) && mini.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.frm"));
+           empty.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.srf")) &&
+           mini.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.frm"));
 }
 
 bool GameScriptWriter::WriteGameSet(const std::string& folder)

@@ -59,7 +59,8 @@ bool HudScriptWriter::WriteDojoSide(const std::string& folder)
     main.Child("staticbox", "stbMessage").Rect(8, 8, 206, 30).Text("font_name", "Default");
     // The war's pages name a resource file of their own; the demo's has no resources.
     GuiScriptWriter resources;
-    return resources.Write(GuiPagePath(folder, "Dogi.rsr")) && surfaces.Write(GuiPagePath(folder, "DojoSideIcon.srf")) &&
+    return resources.Write(GuiPagePath(folder, "Dogi.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "DojoSideIcon.srf")) &&
            icon.Write(GuiPagePath(folder, "DojoSideIcon.frm")) && view.Write(GuiPagePath(folder, "DojoSideView.frm"));
 }
 
@@ -147,9 +148,9 @@ bool HudScriptWriter::WriteMainMenu(const std::string& folder)
                      .Text("surface_file", "MainBtn.srf")
                      .Text("surface", "srfMenuBack");
     int row = 0;
-    for (const char* name : {"btnStatus", "btnInven", "btnSkill", "btnQuest", "btnFriendList", "btnCommunity",
-                             "btnPartySearch", "btnRankBoard", "btnMascot", "btnHelp", "btnSystem",
-                             "btnChannelChange", "btnLogin", "btnExit"})
+    for (const char* name :
+         {"btnStatus", "btnInven", "btnSkill", "btnQuest", "btnFriendList", "btnCommunity", "btnPartySearch",
+          "btnRankBoard", "btnMascot", "btnHelp", "btnSystem", "btnChannelChange", "btnLogin", "btnExit"})
         main.Child("button", name)
             .Rect(5, 4 + 24 * row++, 150, 22)
             .Text("surface_file", "MainBtn.srf")
@@ -223,11 +224,71 @@ bool HudScriptWriter::WriteFlashNotify(const std::string& folder)
            levelUp.Write((std::filesystem::path(folder) / "flash_cuadros" / "level_up").string());
 }
 
+bool HudScriptWriter::WriteStatusBar(const std::string& folder)
+{
+    GuiScriptWriter bar;
+    bar.ColourSurface("srfHpBack", 300, 104, 18, 22, 34, 200);
+    bar.ColourSurface("srfLPGauge", 180, 14, 220, 50, 40);
+    bar.ColourSurface("srfEPGauge", 180, 10, 60, 120, 230);
+    bar.ColourSurface("srfGaugeBack", 180, 14, 40, 40, 48, 220);
+    for (int stock = 0; stock <= 7; ++stock)
+        bar.ColourSurface("srfNewRPGauge" + std::to_string(stock), 100, 8, 255, 120 + 15 * stock, 40);
+    for (int balls = 1; balls <= 7; ++balls)
+        bar.ColourSurface("srfRPBallBack" + std::to_string(balls), 14 * balls, 12, 70, 60, 30, 220);
+    bar.ColourSurface("srfRPBall", 98, 12, 255, 200, 60);
+    bar.ColourSurface("srfEmergencyEffect", 86, 86, 255, 40, 40, 160);
+    bar.ColourSurface("srfEffectNewMail", 30, 20, 255, 255, 120);
+    bar.ColourSurface("srfEffectMailFull", 30, 20, 255, 80, 80);
+    bar.ColourSurface("srfPostButton", 30, 20, 200, 180, 120);
+    bar.ColourSurface("srfBattleCombating", 20, 20, 230, 60, 40);
+    bar.ColourSurface("srfBattleCombatingFlicker", 26, 26, 255, 120, 60);
+    bar.ColourSurface("srfAirPoint", 120, 16, 40, 90, 140, 200);
+    return bar.Write(GuiPagePath(folder, "StatusBar.srf"));
+}
+
+bool HudScriptWriter::WriteHpPanel(const std::string& folder)
+{
+    const GuiScriptWriter empty;
+    GuiScriptWriter form;
+    auto surfaced = [](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("surface_file", "StatusBar.srf").Text("surface", surface);
+    };
+    auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default").Number("font_height", 90);
+    };
+    auto& main = surfaced(form.Block("dialog", "dlgPcStatus").Rect(0, 0, 300, 104), "srfHpBack");
+    main.Child("button", "btnAvatarSelect").Rect(10, 7, 81, 81);
+    text(main.Child("staticbox", "sttNickName").Rect(100, 6, 140, 16));
+    text(main.Child("staticbox", "sttLevel").Rect(244, 6, 40, 16));
+    surfaced(main.Child("panel", "pnlLPBack").Rect(100, 26, 180, 14), "srfGaugeBack");
+    surfaced(main.Child("progressbar", "pgbLP").Rect(100, 26, 180, 14), "srfLPGauge");
+    text(main.Child("staticbox", "sttLP").Rect(100, 26, 180, 14)).Text("text_style", "center");
+    surfaced(main.Child("progressbar", "pgbEP").Rect(100, 44, 180, 10), "srfEPGauge");
+    text(main.Child("staticbox", "sttEP").Rect(100, 42, 180, 14)).Text("text_style", "center");
+    main.Child("panel", "pnlRPBack").Rect(100, 58, 180, 8);
+    surfaced(main.Child("progressbar", "pgbRP").Rect(100, 58, 100, 8), "srfNewRPGauge0");
+    surfaced(main.Child("panel", "pnlRPBall").Rect(100, 70, 98, 12), "srfRPBallBack7");
+    surfaced(main.Child("progressbar", "pgbRPBall").Rect(100, 70, 98, 12), "srfRPBall");
+    main.Child("panel", "pnlAggro").Rect(10, 90, 20, 10);
+    text(main.Child("staticbox", "sttTargetAggroPoint").Rect(32, 88, 40, 14));
+    surfaced(main.Child("button", "btnPostButton").Rect(250, 70, 30, 20), "srfPostButton");
+    surfaced(main.Child("panel", "pnlBattleCombating").Rect(76, 70, 20, 20), "srfBattleCombating");
+    main.Child("panel", "pnlBattleCombatingToolTip").Rect(76, 70, 20, 20);
+    surfaced(main.Child("panel", "pnlAirPoint").Rect(100, 86, 120, 16), "srfAirPoint");
+    text(main.Child("staticbox", "sttAirHeight").Rect(100, 86, 40, 16));
+    text(main.Child("staticbox", "sttAirPoint").Rect(140, 86, 80, 16));
+    main.Child("panel", "Pn_HpGaugelBg").Rect(284, 70, 14, 20);
+    main.Child("button", "Btn_HpGaugelOption").Rect(284, 70, 14, 20);
+    return WriteStatusBar(folder) && empty.Write(GuiPagePath(folder, "Aggro.srf")) &&
+           empty.Write(GuiPagePath(folder, "AirPoint.srf")) && empty.Write(GuiPagePath(folder, "HpGaugel.srf")) &&
+           form.Write(GuiPagePath(folder, "HP.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder) && WriteDojoSide(folder);
+           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder);
 }
 
 } // namespace vyr_dialogs_tools

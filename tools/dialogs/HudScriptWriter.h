@@ -38,6 +38,14 @@ public:
     // "Dogi.rsr" (empty), "DojoSideIcon.srf", "DojoSideIcon.frm" and "DojoSideView.frm"
     // (240 x 60: "btnExit" and "stbMessage").
     static bool WriteDojoSide(const std::string& folder);
+    // "StatusBar.srf": the HP panel's gauges, marks and flickers, the RP ball
+    // backs 1 to 7 and the RP gauge colours per ball count 0 to 7 (the sub
+    // gauge reads those too).
+    static bool WriteStatusBar(const std::string& folder);
+    // "StatusBar.srf", the empty "Aggro.srf", "AirPoint.srf" and "HpGaugel.srf",
+    // and "HP.frm": "dlgPcStatus" (300 x 104) with every component the panel
+    // looks up, the portrait button over its 81 x 81 square at (10, 7).
+    static bool WriteHpPanel(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

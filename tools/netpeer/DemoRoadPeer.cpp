@@ -74,7 +74,7 @@ constexpr std::uint8_t kSceneSkippable = 3;
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
-constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300;
+constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
 std::vector<ItemRecord> DemoItems()
 {
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
@@ -267,9 +267,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (opcode == 4025 && !m_bLifeDropped.exchange(true))
             Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
+        // The avatar's life as the server counts it, then the others around it.
         if (opcode == 4025)
-            return {CharUpdateState({.handle = kDemoAvatar}), PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
-                    MonsterCreate(kDemoMonster, 1, 4.0f)};
+            return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp), CharUpdateState({.handle = kDemoAvatar}),
+                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f), MonsterCreate(kDemoMonster, 1, 4.0f)};
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
         if (opcode == 4244) {
@@ -363,6 +364,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                 .name = u"Demo",
                                 .lp = kDemoMaxLp,
                                 .maxLp = kDemoMaxLp,
+                                .ep = kDemoMaxEp,
+                                .maxEp = kDemoMaxEp,
+                                .maxRp = 100,
                                 .runSpeed = 8.0f,
                                 .attackRange = 2.0f,
                                 .stateDetailBytes = 9}),

@@ -61,6 +61,7 @@ const std::vector<Layout>& Layouts()
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
         {4042, "UG_LOADING_COMPLETE_NFY", 2, {}},
+        {4053, "UG_BUFF_DROP_REQ", 8, {{"index", 2, 1}, {"type", 3, 1}, {"tblidx", 4, 4}}},
         {4237, "UG_CHAR_EXIT_REQ", 2, {}},
         {4024, "UG_CHAR_SPAWN_READY", 2, {}},
         {6001, "UT_ENTER_CHAT", 26, {{"account", 2, 4}, {"key", 6, 16}, {"zero", 22, 4}}},

@@ -34,6 +34,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     PutU32(b, p + 53, a.maxLp);
     PutU32(b, p + 57, a.ep);
     PutU32(b, p + 61, a.maxEp);
+    PutU32(b, p + 73, a.maxRp);
     PutU32(b, p + 85, a.money);
     PutU16(b, p + 121, a.attackSpeedRate);
     PutF32(b, p + 131, a.attackRange);

@@ -33,6 +33,7 @@ struct AvatarDescription {
     std::uint32_t charId = 0;
     std::uint8_t level = 1;
     std::uint32_t lp = 0, maxLp = 0, ep = 0, maxEp = 0;
+    std::uint32_t maxRp = 0;
     std::uint32_t money = 0;
     std::uint16_t attackSpeedRate = 0;
     float walkSpeed = 0, runSpeed = 0;

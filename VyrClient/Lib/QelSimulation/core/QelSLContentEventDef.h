@@ -131,13 +131,13 @@ constexpr std::uint32_t kQuestStateErrorBlock = 0x2;
 // A quest's state changed.
 struct SQelEventUpdateQuestState_Nfy {
     sTS_KEY sTSKey;
-    std::int32_t bOutStateMsg;          // 0: silent
-    std::uint32_t uiUpdatedQuestFlag;   // the state bits that changed
-    std::uint32_t uiQuestState;         // the quest's complete state bits
-    std::uint32_t uiQuestTitle;         // 0xFFFFFFFF: none
-    std::int32_t eEvtInfoType;          // eSTOC_EVT_DATA_TYPE
+    std::int32_t bOutStateMsg;        // 0: silent
+    std::uint32_t uiUpdatedQuestFlag; // the state bits that changed
+    std::uint32_t uiQuestState;       // the quest's complete state bits
+    std::uint32_t uiQuestTitle;       // 0xFFFFFFFF: none
+    std::int32_t eEvtInfoType;        // eSTOC_EVT_DATA_TYPE
     uSTOC_EVT_DATA uEvtInfoData;
-    std::uint32_t auiEventValue[3];     // of the quest's starter or reward event
+    std::uint32_t auiEventValue[3]; // of the quest's starter or reward event
 };
 
 // The server accepted a quest's hand-in.
@@ -187,4 +187,25 @@ struct SQelEventUnregisterQuestPosMark {
 struct SQelEventShowQuestPosMark {
     sTS_KEY sTSKey;
     std::int32_t bShow;
+};
+
+// Kind 0 the mail status changed, 1 new mail arrived; the status flags.
+struct SQelEventMailSystemNfy {
+    std::uint32_t uiNotifyType;
+    std::uint32_t uiStatus;
+};
+
+// A value of the party changed: kind 4 names the new leader's serial.
+struct SQelEventPartyUpdateValue {
+    std::int32_t iValueType;
+    std::uint32_t hSerialId;
+    std::uint32_t uiValue;
+    std::int32_t iValue;
+};
+
+// A character renamed: its id, then the new and the old name.
+struct SQelEventChangeCharName {
+    std::uint32_t uiCharID;
+    wchar_t awchNewName[17];
+    wchar_t awchOldName[17];
 };

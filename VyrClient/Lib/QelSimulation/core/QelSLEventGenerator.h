@@ -160,8 +160,8 @@ public:
                                         std::int32_t value2, std::int32_t multi, const char* name1, const char* name2,
                                         float targetHeight, void* extra, float value3);
     static CQelSob* SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
-                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus, std::int32_t rpBonusAuto,
-                                   std::int32_t exp, std::uint32_t remainCoolTime);
+                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus,
+                                   std::int32_t rpBonusAuto, std::int32_t exp, std::uint32_t remainCoolTime);
     static CQelSob* SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
                                       std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime);
     static CQelSob* SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
@@ -283,16 +283,14 @@ public:
     // Delivered after the current message; the state must outlive the delivery.
     static void SobServerUpdateStatePostMsg(std::uint32_t serial, sCHARSTATE* state);
     static void SobOnBus(std::uint32_t rider, bool on, std::uint32_t bus);
-    static void BusMove(std::uint8_t kind, std::uint32_t bus, std::uint32_t route, const RwV3d* pos,
-                        const RwV3d* dir);
+    static void BusMove(std::uint8_t kind, std::uint32_t bus, std::uint32_t route, const RwV3d* pos, const RwV3d* dir);
     static void SobVehicleStart(std::uint32_t driver, std::uint32_t first, std::uint32_t second);
     static void SobVehicleEngine(std::uint32_t serial, std::uint8_t kind, std::uint32_t value);
     static void SobVehicleStunt(std::uint32_t serial);
     static void SobAfterEffectRemainTimeNfy(std::uint32_t time);
 
     // Private shops, the rank battle and the time-machine quest (payloads in QelSLContentEventDef.h).
-    static void PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop,
-                                 bool own);
+    static void PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop, bool own);
     static void PrivateShopStateVisitor(std::uint32_t kind, const sPRIVATESHOP_SHOP_DATA* shop);
     static void PrivateShopNameTag(std::uint32_t owner, std::int32_t flag, std::uint32_t state, const wchar_t* name);
     static void PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item);
@@ -323,6 +321,10 @@ public:
     static void SLTMQEnterRes();
     static void SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data);
     static void SLTMQNotify(std::uint32_t kind, std::uint32_t value);
+    static void MailSystemNfy(std::uint32_t kind, std::uint32_t flags);
+    static void PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value, std::int32_t second);
+    // Names keep at most 16 characters.
+    static void ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName);
     static void SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param);
     static void BlockingNfy(std::int32_t startOrEnd, std::uint32_t coolTime);
     static void SobSit(std::uint32_t serial, std::int32_t sit);

@@ -30,8 +30,8 @@ void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* f
 
 } // namespace slcontentevents_detail
 
-void CQelSLEventGenerator::PrivateShopState(std::uint32_t kind, std::uint32_t state,
-                                            const sPRIVATESHOP_SHOP_DATA* shop, bool own)
+void CQelSLEventGenerator::PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop,
+                                            bool own)
 {
     SQelEventPrivateShopState payload{kind, state, own ? 1 : 0, shop};
     qelsl_detail::Send(g_EventPrivateShopState, payload);
@@ -44,7 +44,7 @@ void CQelSLEventGenerator::PrivateShopStateVisitor(std::uint32_t kind, const sPR
 }
 
 void CQelSLEventGenerator::PrivateShopNameTag(std::uint32_t owner, std::int32_t flag, std::uint32_t state,
-                                               const wchar_t* name)
+                                              const wchar_t* name)
 {
     SQelEventPrivateShopNameTag payload{owner, flag, state, name};
     qelsl_detail::Send(g_EventPrivateShopNameTag, payload);
@@ -194,4 +194,30 @@ void CQelSLEventGenerator::SLTMQNotify(std::uint32_t kind, std::uint32_t value)
 {
     SQelEventVURNotify payload{kind, value};
     qelsl_detail::Send(g_EventVURNotify, payload);
+}
+
+void CQelSLEventGenerator::MailSystemNfy(std::uint32_t kind, std::uint32_t flags)
+{
+    SQelEventMailSystemNfy payload{kind, flags};
+    qelsl_detail::Send(g_EventMailSystemNfy, payload);
+}
+
+void CQelSLEventGenerator::PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value,
+                                            std::int32_t second)
+{
+    SQelEventPartyUpdateValue payload{type, handle, value, second};
+    qelsl_detail::Send(g_EventPartyUpdateValue, payload);
+}
+
+void CQelSLEventGenerator::ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName)
+{
+    SQelEventChangeCharName payload{};
+    payload.uiCharID = charId;
+    const auto copy = [](wchar_t(&to)[17], const wchar_t* from) {
+        for (std::size_t i = 0; from && i < 16 && from[i]; ++i)
+            to[i] = from[i];
+    };
+    copy(payload.awchNewName, newName);
+    copy(payload.awchOldName, oldName);
+    qelsl_detail::Send(g_EventChangeCharName, payload);
 }

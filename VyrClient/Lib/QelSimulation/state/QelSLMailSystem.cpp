@@ -1,11 +1,45 @@
-// CQelMailSystem: its life with the avatar's contents.
+// CQelMailSystem: its counts and their notices.
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
 void CQelMailSystem::HandleEvents(RWS::CMsg&) {}
 
 int CQelMailSystem::Create()
 {
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr)
+        CheckMailSystemNotify(info->abyMailInfo[0], info->abyMailInfo[1], info->abyMailInfo[2]);
     return 1;
 }
 
-void CQelMailSystem::Destroy() {}
+void CQelMailSystem::Destroy()
+{
+    m_uiMailCount = 0;
+}
+
+void CQelMailSystem::CheckMailSystemNotify(std::uint32_t statusCount, std::uint32_t firstUnread,
+                                           std::uint32_t secondUnread)
+{
+    m_uiStatusCount = statusCount;
+    m_uiUnreadNormal = firstUnread;
+    m_uiUnreadManager = secondUnread;
+    ApplyStatus();
+}
+
+void CQelMailSystem::ApplyStatus()
+{
+    m_uiStatus = (m_uiUnreadNormal ? STATUS_UNREAD : 0) | (m_uiUnreadManager ? STATUS_UNREAD_MANAGER : 0) |
+                 (m_uiStatusCount == kFullMailCount ? STATUS_FULL : 0);
+    CQelSLEventGenerator::MailSystemNfy(0, m_uiStatus);
+    if (m_uiUnreadNormal > m_uiHighNormal) {
+        m_uiHighNormal = m_uiUnreadNormal;
+        if (m_uiUnreadManager > m_uiHighManager)
+            m_uiHighManager = m_uiUnreadManager;
+        CQelSLEventGenerator::MailSystemNfy(1, m_uiStatus);
+    } else if (m_uiUnreadManager > m_uiHighManager) {
+        m_uiHighManager = m_uiUnreadManager;
+        CQelSLEventGenerator::MailSystemNfy(1, m_uiStatus);
+    }
+}

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
 #include "VyrClient/Client/Main/hud/CExpGui.h"
+#include "VyrClient/Client/Main/hud/CHpGui.h"
 #include "VyrClient/Client/Main/hud/CInterfaceShakeGui.h"
 #include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
@@ -29,6 +30,7 @@ namespace gamegui_rows_detail {
 
 constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
+    GameGuiRow<CHpGui>(4, "HpGui", GAMEGUI_REGIST_ID, 1),
     GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
     GameGuiRowUnregistered<CMainMenuGroup>(8, "MainMenuGroup", GAMEGUI_REGIST_NOT_ADDED),
     GameGuiRow<CESCMenuGui>(9, "ESCMenu", GAMEGUI_REGIST_ID, 52),

@@ -23,6 +23,11 @@ public:
     static constexpr int kAvatarOnlyStatusCount = 5;
     std::uint16_t m_awAvatarOnlyStatus[kAvatarOnlyStatusCount] = {};
     std::string m_strAvatarText;
+    // RP gained per second while charging, and the drain value (a quarter of
+    // it goes per second). No attribute record names their place yet: 0
+    // keeps the RP gauge where it stands.
+    std::uint16_t m_wRpChargeRate = 0;
+    std::uint16_t m_wRpDiminution = 0;
 
 private:
     void FillFromAvatarInfo();

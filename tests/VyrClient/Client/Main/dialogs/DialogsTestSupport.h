@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "VyrClient/Client/Main/shell/global/CLobby.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -28,6 +30,29 @@
 namespace dlgtest {
 
 using Texts = std::vector<std::pair<std::string, std::wstring>>;
+
+// The lobby of server farm 2, selected, with one character "Kael" (id 1) chosen:
+// what the game stage's dialogs read the player's name from.
+struct ChosenCharacter {
+    ChosenCharacter()
+    {
+        CLobbyManager::CreateInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 2;
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+        CLobbyManager::GetInstance()->SetSelectedServerHandle(2);
+        sPC_SUMMARY summary[1];
+        summary[0].charId = 1;
+        const char16_t name[] = u"Kael";
+        std::copy(std::begin(name), std::end(name), summary[0].awchName);
+        Lobby()->SetCharacterInfo(1, summary);
+        Lobby()->SetSelectedCharacterIndex(0);
+    }
+    ~ChosenCharacter() { CLobbyManager::DestoryInstance(); }
+    ChosenCharacter(const ChosenCharacter&) = delete;
+    ChosenCharacter& operator=(const ChosenCharacter&) = delete;
+    static CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(2); }
+};
 
 // The object manager and the simulation globals with an avatar of serial 70 in them.
 struct AvatarWorld {

@@ -48,7 +48,14 @@ protected:
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
+        lobby = std::make_unique<dlgtest::ChosenCharacter>();
     }
+    void TearDown() override
+    {
+        lobby.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::unique_ptr<dlgtest::ChosenCharacter> lobby;
     static CDialogManager* Dialogs() { return CDialogManager::GetInstance(); }
     static void ExpectAllGone()
     {
@@ -89,6 +96,7 @@ TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
         EXPECT_NE(CQelPLBalloonManager::GetInstance(), nullptr) << "with the presentation group";
         EXPECT_EQ(Dialogs()->GetDialog(DIALOG_DICE_MANAGER), CDiceManager::GetInstance());
         // Rows: under their ids, or in the GUI manager only.
+        EXPECT_EQ(Dialogs()->GetDialog(1), group.GetStepDialog(4)) << "the HP panel";
         EXPECT_EQ(Dialogs()->GetDialog(30), group.GetStepDialog(46));
         EXPECT_EQ(Dialogs()->GetDialog(105), group.GetStepDialog(48));
         EXPECT_EQ(Dialogs()->GetDialog(84), group.GetStepDialog(56));

@@ -725,9 +725,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
-    EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
+    EXPECT_EQ(juego.At(400, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
-    EXPECT_EQ(juego.Claros(0, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
+    EXPECT_EQ(juego.Claros(320, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
@@ -782,6 +782,13 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                            255};
     EXPECT_GT(tercera.Cerca(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
     EXPECT_EQ(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 0) << "not the level 1 one";
+    // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
+    // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
+    EXPECT_GT(tercera.Claros(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
+    EXPECT_GT(tercera.Cerca(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
+    EXPECT_GT(tercera.Cerca(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
+    EXPECT_GT(tercera.Cerca(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
+    EXPECT_EQ(tercera.Cerca(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
