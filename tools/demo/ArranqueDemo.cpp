@@ -21,6 +21,7 @@
 #include "tools/property/PropertyWriter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -265,24 +266,52 @@ bool EscribirGuiGlobal(const fs::path& raiz)
            vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
-// The HP panel's portrait mask: white, opaque inside the 81-pixel circle.
-bool EscribirMascaraRetrato(const fs::path& raiz)
+// A round mask: white, opaque inside the circle that fills the square.
+bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
 {
-    constexpr int kLado = 81;
-    std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
-            const float dx = x + 0.5f - kLado / 2.0f, dy = y + 0.5f - kLado / 2.0f;
-            rgba[(y * kLado + x) * 4 + 3] = dx * dx + dy * dy <= (kLado / 2.0f) * (kLado / 2.0f) ? 255 : 0;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 255);
+    const float radio = lado / 2.0f;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            const float dx = x + 0.5f - radio, dy = y + 0.5f - radio;
+            rgba[(static_cast<std::size_t>(y) * lado + x) * 4 + 3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
     fs::create_directories(raiz / "texture" / "gui" / "icon");
-    return EscribirPngDemo((raiz / "texture" / "gui" / "icon" / "8181.png").string(), kLado, kLado, rgba.data());
+    return EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), lado, lado, rgba.data());
+}
+
+// The minimap's tiles, one per field and numbered as the fields are: the
+// ground's colour, a shade lighter every other field, with a dark edge.
+bool EscribirTeselasMinimapa(const fs::path& raiz)
+{
+    constexpr int kLado = 128;
+    const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
+    fs::create_directories(carpeta);
+    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
+        const int claro = (campo + campo / kCamposPorLado) % 2 ? 30 : 0;
+        std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
+        for (int y = 0; y < kLado; ++y)
+            for (int x = 0; x < kLado; ++x) {
+                unsigned char* p = &rgba[(y * kLado + x) * 4];
+                const bool borde = x < 2 || y < 2 || x >= kLado - 2 || y >= kLado - 2;
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<unsigned char>(borde ? kColorTerreno[c] / 3
+                                                            : std::min(255, kColorTerreno[c] + claro));
+            }
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "%04d.png", campo);
+        if (!EscribirPngDemo((carpeta / nombre).string(), kLado, kLado, rgba.data()))
+            return false;
+    }
+    return true;
 }
 
 // The game stage's dialog set.
 bool EscribirJuego(const std::string& carpeta)
 {
-    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirMascaraRetrato(carpeta);
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) &&
+           EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
+           EscribirTeselasMinimapa(carpeta);
 }
 
 } // namespace

@@ -17,5 +17,7 @@ bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigne
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kCamposPorLado = 4;
 inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};
+// The world record's folder of the minimap's tiles, under the GUI textures.
+inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
 
 } // namespace vyr_demo

@@ -88,8 +88,8 @@ std::string Minusculas(std::string texto)
 TableData FilasDe(std::string_view clase)
 {
     if (clase == "CWorldTable")
-        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name"},
-                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo}}};
+        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
+                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
@@ -97,12 +97,12 @@ TableData FilasDe(std::string_view clase)
     // The avatar's one skill: a strike at its target, 6 units away at most,
     // playing the second attack animation; ready again after 5 s.
     if (clase == "CSkillTable")
-        return {{"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
-                 "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
-                 "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
-                 "Action_Animation_Index", "Next_Skill_Tblidx"},
-                {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503",
-                  "4294967295"}}};
+        return {
+            {"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
+             "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
+             "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
+             "Action_Animation_Index", "Next_Skill_Tblidx"},
+            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295"}}};
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
     if (clase == "CItemTable")

@@ -21,6 +21,20 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     GuiScriptWriter common;
     common.ColourSurface("srfSlotDisableEffect", 32, 32, 0, 0, 0, 128);
     common.ColourSurface("srfSlotGrayedEffect", 32, 32, 0, 0, 0, 150);
+    // The minimap's marks that other dialogs share.
+    common.ColourSurface("srfMarkMobStrong", 8, 8, 255, 40, 40);
+    common.ColourSurface("srfMarkMobNormal", 8, 8, 255, 140, 40);
+    common.ColourSurface("srfMarkMobWeak", 8, 8, 200, 200, 200);
+    common.ColourSurface("srfMarkMobHaveWishgem", 8, 8, 255, 220, 0);
+    common.ColourSurface("srfMarkMobQuest", 8, 8, 255, 0, 255);
+    common.ColourSurface("srfNewQuest", 10, 10, 255, 255, 0);
+    common.ColourSurface("srfProgressQuest", 10, 10, 160, 160, 160);
+    common.ColourSurface("srfRewardQuest", 10, 10, 0, 255, 120);
+    common.ColourSurface("srfTumoStone", 10, 10, 0, 200, 255);
+    common.ColourSurface("srfBindTumoStone", 10, 10, 0, 120, 255);
+    common.ColourSurface("srfMarkPartyMember", 8, 8, 120, 255, 120);
+    common.ColourSurface("srfMarkPartyMemberArrow", 16, 16, 120, 255, 120);
+    common.ColourSurface("srfRideOnBus", 12, 12, 255, 255, 255);
     common.ColourSurface("srfSlotRed", 32, 32, 255, 0, 0, 96);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {

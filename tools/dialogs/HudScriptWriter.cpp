@@ -284,11 +284,39 @@ bool HudScriptWriter::WriteHpPanel(const std::string& folder)
            form.Write(GuiPagePath(folder, "HP.frm"));
 }
 
+bool HudScriptWriter::WriteMinimap(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfMiniMapBack", 174, 150, 0, 0, 0, 0);
+    surfaces.ColourSurface("srfMiniMapTitleBar", 192, 24, 30, 36, 52, 230);
+    surfaces.ColourSurface("srfMarkAvatarMinimap", 12, 12, 255, 255, 255);
+    surfaces.ColourSurface("srfNextQuest", 10, 10, 255, 230, 0);
+    surfaces.ColourSurface("srfNextQuest_Position", 10, 10, 255, 200, 0);
+    surfaces.ColourSurface("srsNextQuestCheck", 10, 10, 120, 255, 120);
+    surfaces.ColourSurface("srfNextQuestArrow", 16, 16, 255, 230, 0);
+    surfaces.ColourSurface("srfHiddenObject", 10, 10, 200, 120, 255);
+    for (int n = 1; n <= 5; ++n)
+        surfaces.ColourSurface("srfCommonTargetMark_" + std::to_string(n), 10, 10, 255, 60, 200);
+    for (const char* seal : {"srfSealMyTeamTeam", "srfSealEnemyTeam", "srfSealNoTeam"})
+        surfaces.ColourSurface(seal, 12, 12, 90, 160, 255);
+    for (const char* camp : {"srfScrambleCampPartyTeam", "srfScrambleCampMyTeam", "srfScrambleCampEnemyTeam"})
+        surfaces.ColourSurface(camp, 8, 8, 120, 200, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 192, 183);
+    main.Child("staticbox", "stbTitle").Rect(8, 4, 120, 18).Text("font_name", "Default");
+    main.Child("button", "btnMapShow").Rect(150, 4, 16, 16);
+    main.Child("button", "btnMapHide").Rect(150, 4, 16, 16);
+    main.Child("button", "btnWorldMap").Rect(170, 4, 16, 16);
+    main.Child("button", "btnZoomIn").Rect(170, 40, 16, 16);
+    main.Child("button", "btnZoomOut").Rect(170, 60, 16, 16);
+    return surfaces.Write(GuiPagePath(folder, "Minimap.srf")) && form.Write(GuiPagePath(folder, "Minimap.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder);
+           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -46,6 +46,11 @@ public:
     // and "HP.frm": "dlgPcStatus" (300 x 104) with every component the panel
     // looks up, the portrait button over its 81 x 81 square at (10, 7).
     static bool WriteHpPanel(const std::string& folder);
+    // "Minimap.srf" (back, title bar, the avatar, quest, check-point, hidden
+    // object, shared-target, seal and scramble marks) and "Minimap.frm":
+    // "dlgMain" (192 x 183) with "stbTitle" and its five buttons. The monster,
+    // NPC-quest, stone, party and bus marks are in "GameCommon.srf".
+    static bool WriteMinimap(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

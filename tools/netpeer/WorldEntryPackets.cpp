@@ -100,6 +100,8 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
     }
     // The avatar appears at the origin, facing north.
     PutF32(b, 14 + 8, 1.0f);
+    // A world of its own record: the instance takes the record's number.
+    PutU32(b, kRecord, worldTblidx);
     PutU32(b, kRecord + 4, worldTblidx);
     b[kRecord + 12] = ruleType;
     PutU32(b, kRecord + 13, ruleIndex);

@@ -30,3 +30,9 @@ private:
     std::map<std::string, std::wstring> m_mapClient;
     std::map<std::string, std::wstring> m_mapSync;
 };
+
+// The client table's text of a key, as a string of its own.
+inline std::wstring DisplayText(const std::string& key)
+{
+    return CDisplayStringManager::GetInstance()->GetString(key);
+}

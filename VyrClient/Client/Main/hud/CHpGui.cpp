@@ -72,12 +72,6 @@ _SAvatarInfo* Info()
     return global ? global->GetAvatarInfo() : nullptr;
 }
 
-std::wstring Str(const char* key)
-{
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key);
-    return text ? text : L"";
-}
-
 void SetUpFlicker(gui::CFlickerEffect& flicker, const char* surface, unsigned char alphaTo)
 {
     Vyr_SetUpSideIconPulse(flicker,
@@ -146,15 +140,15 @@ bool CHpGui::Create()
     m_pRP->SetPos(0);
     m_pRPBall->SetRange(0, 7);
     m_pRPBall->SetPos(0);
-    m_pRPBall->SetToolTip(Str("DST_RPBALL_TOOLTIP"));
-    m_pLevel->SetToolTip(Str("DST_STATUS_LEVEL"));
-    m_pAggro->SetToolTip(Str("DST_AGGROPT_AVATAR"));
+    m_pRPBall->SetToolTip(DisplayText("DST_RPBALL_TOOLTIP"));
+    m_pLevel->SetToolTip(DisplayText("DST_STATUS_LEVEL"));
+    m_pAggro->SetToolTip(DisplayText("DST_AGGROPT_AVATAR"));
     m_pAvatarSelect->SetClickSound(nullptr);
     m_pAvatarSelect->SetDisableSound(nullptr);
     m_pAvatarSelect->SetFocusSound(nullptr);
-    m_pCombatTooltip->SetToolTip(Str("DST_TIPS_BATTLECOMBATING"));
-    m_pAirPoint->SetToolTip(Str("DST_AIR_CAN_NOT_FLY"));
-    m_pGaugelButton->SetToolTip(Str("DST_GAUGEL_BUTTON_EXPLANATION_NON"));
+    m_pCombatTooltip->SetToolTip(DisplayText("DST_TIPS_BATTLECOMBATING"));
+    m_pAirPoint->SetToolTip(DisplayText("DST_AIR_CAN_NOT_FLY"));
+    m_pGaugelButton->SetToolTip(DisplayText("DST_GAUGEL_BUTTON_EXPLANATION_NON"));
 
     m_slotMove = m_pRoot->SigMove().Connect(this, &CHpGui::OnMove);
     m_slotResize = m_pRoot->SigResize().Connect(this, &CHpGui::OnResize);
@@ -202,7 +196,7 @@ bool CHpGui::Create()
     SetUpFlicker(m_flickerCombat, "srfBattleCombatingFlicker", 150);
     m_flickerCombat.m_uRenderTop = 1;
 
-    m_pPostButton->SetToolTip(Str("DST_MAILSYSTEM_STATUS").substr(0, 255));
+    m_pPostButton->SetToolTip(DisplayText("DST_MAILSYSTEM_STATUS").substr(0, 255));
     for (gui::CComponent* hidden :
          {static_cast<gui::CComponent*>(m_pAggro), static_cast<gui::CComponent*>(m_pCombat),
           static_cast<gui::CComponent*>(m_pCombatTooltip), static_cast<gui::CComponent*>(m_pAirPoint)})
@@ -471,17 +465,17 @@ void CHpGui::OnMailStatus()
     CQelMailSystem* mail = avatar ? avatar->GetMailSystem() : nullptr;
     if (!mail)
         return;
-    std::wstring text = chpgui_detail::Str("DST_MAILSYSTEM_STATUS");
+    std::wstring text = DisplayText("DST_MAILSYSTEM_STATUS");
     const std::uint32_t unread = mail->GetUnreadMailCountNormal() + mail->GetUnreadMailCountManager();
     if (unread > 0) {
         wchar_t line[1024];
-        std::swprintf(line, std::size(line), chpgui_detail::Str("DST_MAILSYSTEM_STATUS_UNREAD").c_str(), unread);
+        std::swprintf(line, std::size(line), DisplayText("DST_MAILSYSTEM_STATUS_UNREAD").c_str(), unread);
         text += L"\n";
         text += line;
     }
     // The count the server last reported: the loaded mails are only known once the box is open.
     if (mail->GetStatusCount() >= CQelMailSystem::kFullMailCount) {
-        text += L"\n" + chpgui_detail::Str("DST_MAILSYSTEM_STATUS_FULL");
+        text += L"\n" + DisplayText("DST_MAILSYSTEM_STATUS_FULL");
         Logic_PlayGUISound("System\\GENERAL_BLINK.wav");
         Vyr_StopSideIconPulse(m_flickerNewMail);
         chpgui_detail::Start(m_flickerMailFull);
@@ -513,9 +507,9 @@ void CHpGui::OnGaugel(int userRequest, int switchOn)
         }
         CAlarmManager::GetInstance()->AlarmMessage(on ? "DST_GAUGELITEM_ON_EQUIPMENT" : "DST_GAUGELITEM_OFF_EQUIPMENT");
         m_pGaugelButton->SetToolTip(
-            chpgui_detail::Str(on ? "DST_GAUGEL_BUTTON_EXPLANATION_ON" : "DST_GAUGEL_BUTTON_EXPLANATION_OFF"));
+            DisplayText(on ? "DST_GAUGEL_BUTTON_EXPLANATION_ON" : "DST_GAUGEL_BUTTON_EXPLANATION_OFF"));
     } else {
-        m_pGaugelButton->SetToolTip(chpgui_detail::Str("DST_GAUGEL_BUTTON_EXPLANATION_NON"));
+        m_pGaugelButton->SetToolTip(DisplayText("DST_GAUGEL_BUTTON_EXPLANATION_NON"));
     }
     m_pGaugelButton->ClickEnable(on ? 1 : 0);
     if (CQelOtherParam* other = avatar->GetOtherParam())
@@ -632,7 +626,7 @@ void CHpGui::CheckAir()
     const bool possible = Logic_IsPassiveAirPossibleUi();
     if (possible == m_bAirPossible)
         return;
-    m_pAirPoint->SetToolTip(chpgui_detail::Str(possible ? "DST_AIR_AP_GUI_COMMENT" : "DST_AIR_CAN_NOT_FLY"));
+    m_pAirPoint->SetToolTip(DisplayText(possible ? "DST_AIR_AP_GUI_COMMENT" : "DST_AIR_CAN_NOT_FLY"));
     m_bAirPossible = possible;
 }
 

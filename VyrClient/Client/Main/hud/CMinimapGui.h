@@ -1,23 +1,186 @@
-// The minimap (dialog 6): its display styles, normal, minimised and closed, and
-// the style cycle of the minimap key. The tile renderer and the marks join it
-// with their own code.
+// The minimap (dialog 6): the terrain around the avatar from the tile
+// renderer, the marks of monsters, NPCs, quest NPCs, check points, hidden
+// objects and shared targets over it, the title with the region's name, the
+// three display styles, the zoom and the hover texts.
 #pragma once
 #include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
+#include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
+#include "VyrClient/Client/Main/hud/CMapItem.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
 
-class CMinimapGui : public CQelPLGui
+class CKey;
+struct CPos;
+struct sMOB_TBLDAT;
+struct sNPC_TBLDAT;
+namespace gui {
+class CButton;
+class CComponent;
+class CStaticBox;
+} // namespace gui
+
+class CMinimapGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum eMapStyle : std::uint8_t { MAP_STYLE_NORMAL = 0, MAP_STYLE_MINIMIZE = 1, MAP_STYLE_CLOSE = 2 };
+    enum eMark {
+        MARK_AVATAR = 0,
+        MARK_MOB = 1, // + the monster's mark type 0-4
+        MARK_NPC = 6,
+        MARK_NEW_QUEST = 7,
+        MARK_PROGRESS_QUEST = 8,
+        MARK_REWARD_QUEST = 9,
+        MARK_CHECK_POINT = 14,
+        MARK_CHECK_POINT_ARROW = 15,
+        MARK_HIDDEN_OBJECT = 16,
+        MARK_SHARED_TARGET = 21, // + slot 0-4
+        MARK_COUNT = 32
+    };
+    static constexpr int kShareTargets = 5;
 
-    explicit CMinimapGui(const char* name = "Minimap") : CQelPLGui(name) {}
+    struct sMONSTER {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int bDraw = 0, bHover = 0;
+        int iType = 0;
+        const sMOB_TBLDAT* pTbl = nullptr;
+    };
+    struct sMINIMAP_NPC {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        std::uint8_t byJob = 0;
+        int bBus = 0, bDraw = 0, bHover = 0;
+        const sNPC_TBLDAT* pTbl = nullptr;
+        std::uint32_t hHandle = 0xFFFFFFFF;
+    };
+    struct sMINIMAP_QUEST {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        std::uint8_t byQuestMark = 0;
+        int bDraw = 0, bHover = 0;
+        const sNPC_TBLDAT* pTbl = nullptr;
+    };
+    struct sCHECK_POINT {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int iArrowX = 0, iArrowY = 0;
+        int iType = 0; // 0 a mark, 1 an edge arrow
+        int bVisible = 0;
+        float fAngle = 0;
+        std::wstring wstrName;
+    };
+    struct sHIDDEN_OBJECT {
+        std::uint32_t hHandle = 0xFFFFFFFF;
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int bDraw = 0, bHover = 0;
+        std::wstring wstrName;
+    };
+    struct sSHARE_TARGET {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int bDraw = 0, bHover = 0;
+        std::wstring wstrName;
+    };
+    // One line of the hover list the information window shows.
+    struct sMINIMAPINFO {
+        int iType = 0;
+        std::wstring wstrText;
+        unsigned int uiColor = 0xFEFEFE; // by type: names white, quests cyan, the party green
+    };
 
+    explicit CMinimapGui(const char* name = "Minimap");
+    ~CMinimapGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float elapsed) override;
+    void UpdateBeforeCamera(float elapsed) override;
+    void HandleEvents(RWS::CMsg& msg) override;
     int SwitchDialog(bool open);
     void NextMapStyle();
     void ChangeMapStyle(unsigned char style);
+    void AdjustIconSize();
+    void UpdateRegionTitle();
+    // Zoom level one up (in) or down (out), within 0 to 2.
+    void Zoom(bool in);
+
+    void OnClicked_MapShowButton(gui::CComponent* component);
+    void OnClicked_MapHideButton(gui::CComponent* component);
+    void OnClicked_WorldMap(gui::CComponent* component);
+    void OnClicked_Expansion(gui::CComponent* component);
+    void OnClicked_Reduction(gui::CComponent* component);
+    void OnPaint();
+    void OnMove(int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent* component);
+    void OnMouseUpMovil(const CKey& key);
+    void OnRegionTitleMouseMove(int flags, int x, int y);
+    void OnRegionTitleMouseLeave(gui::CComponent* component);
+    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
+
     unsigned char GetMapStyle() const { return m_byMapStyle; }
+    int GetZoomLevel() const { return m_iZoom; }
+    CMapItem& GetMapItem() { return m_MapItem; }
+    CSurfaceGui& GetMark(int index) { return m_surMark[index]; }
+    const std::vector<sMONSTER>& GetMonsters() const { return m_vecMonster; }
+    const std::vector<sMINIMAP_NPC>& GetNpcs() const { return m_vecNpc; }
+    const std::vector<sMINIMAP_QUEST>& GetQuestNpcs() const { return m_vecQuestNpc; }
+    const std::vector<sCHECK_POINT>& GetCheckPoints() const { return m_vecCheckPoint; }
+    const std::vector<sHIDDEN_OBJECT>& GetHiddenObjects() const { return m_vecHidden; }
+    const sSHARE_TARGET& GetShareTarget(int slot) const { return m_aShareTarget[slot]; }
+    const std::list<sMINIMAPINFO>& GetHoverList() const { return m_listInfo; }
+    unsigned int GetRegionCode() const { return m_uiMapNameCode; }
+    // Screen pixels per world unit, and the radius within which marks are drawn.
+    float PixelsPerUnit() const;
+    float Radius() const;
+    float MarkFactor() const;
 
 private:
+    void RefreshMarks();
+    void AddMonster(class CQelSob* sob, class CQelSobAvatar* avatar);
+    void AddNpc(class CQelSob* sob);
+    // The slot of a shared target (0 to 4), or -1.
+    int ShareSlot(std::uint32_t handle) const;
+    void FillShareSlot(int slot, float x, float z, bool withinReach);
+    void DrawMarks();
+    void DrawInComposite(CSurfaceGui& surface, float x, float z);
+    void DrawArrow(CSurfaceGui& surface, float angle);
+    // Screen position relative to the dialog of a world position.
+    void ScreenOf(float x, float z, int& sx, int& sy) const;
+    void HideMarkList();
+    bool MouseAllowed() const;
+
+    gui::CButton* m_pShow = nullptr;
+    gui::CButton* m_pHide = nullptr;
+    gui::CButton* m_pWorldMap = nullptr;
+    gui::CButton* m_pZoomIn = nullptr;
+    gui::CButton* m_pZoomOut = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    CSurfaceGui m_surTitleBar;
+    CSurfaceGui m_surBack;
+    unsigned int m_uiMapNameCode = 0xFFFFFFFF;
+    CMapItem m_MapItem;
+    CSurfaceGui m_surMark[MARK_COUNT];
+    int m_aiMarkSize[MARK_COUNT][2] = {};
+    float m_fRefresh = 0.0f;
     unsigned char m_byMapStyle = MAP_STYLE_NORMAL;
+    int m_iZoom = 1;
+    float m_afZoom[3] = {2.0f, 1.3f, 1.0f};
+
+    std::vector<sMONSTER> m_vecMonster;
+    std::vector<sMINIMAP_NPC> m_vecNpc;
+    std::vector<sMINIMAP_QUEST> m_vecQuestNpc;
+    std::vector<sCHECK_POINT> m_vecCheckPoint;
+    std::vector<sHIDDEN_OBJECT> m_vecHidden;
+    sSHARE_TARGET m_aShareTarget[kShareTargets];
+    std::list<sMINIMAPINFO> m_listInfo;
+    std::uint32_t m_hAvatarBus = 0xFFFFFFFF;
+    bool m_bLinked = false;
+    std::vector<gui::CSlot> m_vecSlots;
 };

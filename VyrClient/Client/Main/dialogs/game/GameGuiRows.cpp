@@ -19,6 +19,7 @@
 #include "VyrClient/Client/Main/hud/CExpGui.h"
 #include "VyrClient/Client/Main/hud/CHpGui.h"
 #include "VyrClient/Client/Main/hud/CInterfaceShakeGui.h"
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
@@ -34,6 +35,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
     GameGuiRowUnregistered<CMainMenuGroup>(8, "MainMenuGroup", GAMEGUI_REGIST_NOT_ADDED),
     GameGuiRow<CESCMenuGui>(9, "ESCMenu", GAMEGUI_REGIST_ID, 52),
+    GameGuiRow<CMinimapGui>(10, "Minimap", GAMEGUI_REGIST_ID, 6),
     GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),

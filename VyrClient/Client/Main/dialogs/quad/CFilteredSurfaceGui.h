@@ -13,6 +13,7 @@ public:
     void Render(bool bTop = false) override;
     void SetFilterTexture(const gui::CTexture* pTexture) { m_pFilterTexture = const_cast<gui::CTexture*>(pTexture); }
     void UnsetFilterTexture() { m_pFilterTexture = nullptr; }
+    gui::CTexture* GetFilterTexture() const { return m_pFilterTexture; }
 
     static void BeginFilterRenderState();
     static void EndFilterRenderState();

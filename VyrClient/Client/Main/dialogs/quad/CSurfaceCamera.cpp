@@ -22,7 +22,8 @@ CSurfaceCamera::~CSurfaceCamera()
 bool CSurfaceCamera::Create(int width, int height)
 {
     using namespace csurfacecamera_detail;
-    if (width <= 0 || height <= 0)
+    // Without a started engine there is nothing to render into.
+    if (width <= 0 || height <= 0 || !RwEngineInstance || RwEngineInstance->state != rwENGINESTATUSSTARTED)
         return false;
     m_pCamera = RwCameraCreate();
     if (!m_pCamera)

@@ -789,6 +789,19 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(tercera.Cerca(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
     EXPECT_GT(tercera.Cerca(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
     EXPECT_EQ(tercera.Cerca(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
+    // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
+    // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
+    const int mapa = 1024 - 192 - 10;
+    const std::array<std::uint8_t, 4> tesela{suelo[0], suelo[1], suelo[2], 255};
+    const std::array<std::uint8_t, 4> clara{suelo[0] + 30, suelo[1] + 30, suelo[2] + 30, 255};
+    EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
+    EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
+    EXPECT_EQ(tercera.Cerca(mapa + 20, 35, mapa + 35, 50, tesela, 20) +
+                  tercera.Cerca(mapa + 20, 35, mapa + 35, 50, clara, 20),
+              0)
+        << "cut round by the mask";
+    EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
+    EXPECT_GT(tercera.Claros(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the

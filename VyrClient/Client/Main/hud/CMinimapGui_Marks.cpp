@@ -1,0 +1,436 @@
+// The marks: rebuilt from the simulation every 0.1 s, drawn into the tile
+// renderer's composite between its passes (so the zoom and the mask cut them
+// with the terrain), and read back for the hover list.
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
+#include "VyrClient/Client/Main/dialogs/quad/VyrDirectQuad.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CMouse.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTexture.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/NpcServerTable.h"
+#include "shared/tables/TableContainer.h"
+
+namespace cminimapmarks_detail {
+constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4;
+constexpr int kCentreX = 96, kCentreY = 109;
+constexpr int kMarkListInfo = 19;
+constexpr int kArrowReach = 59, kArrowHover = 9;
+constexpr std::uint8_t kHiddenJobs[] = {13, 30, 45};
+constexpr int kShowCheckPoint = 1;
+enum EMapEvent { MAP_ADD_HIDDEN = 2, MAP_DEL_HIDDEN = 3 };
+
+float AngleOf(float ux, float uz)
+{
+    const float a = std::acos(std::clamp(uz, -1.0f, 1.0f)) * 57.29578f;
+    return ux >= 0.0f ? a : -a;
+}
+
+bool InBox(int mx, int my, int sx, int sy, int w, int h)
+{
+    return std::abs(mx - sx) <= w && std::abs(my - sy) <= h;
+}
+
+unsigned int ColourOf(int type)
+{
+    if (type == 2 || type == 6)
+        return 0x00FFFF;
+    if (type == 3)
+        return 0xBEE751;
+    return 0xFEFEFE;
+}
+
+// An NPC the minimap shows: not a hidden job, valid, and marked in the server table.
+bool NpcShown(const sNPC_TBLDAT& npc)
+{
+    if (std::find(std::begin(kHiddenJobs), std::end(kHiddenJobs), npc.byJob) != std::end(kHiddenJobs) ||
+        !npc.bValidity_Able)
+        return false;
+    CTableContainer* tables = API_GetTableContainer();
+    CNpcServerTable* server = tables ? tables->GetNpcServerTable() : nullptr;
+    const auto* record = server ? static_cast<const sNPC_SERVER_TBLDAT*>(server->FindData(npc.tblidx)) : nullptr;
+    return record && record->abyServerData[0] != 0;
+}
+
+std::wstring NpcText(CQelSob* sob, const sNPC_TBLDAT* npc)
+{
+    std::wstring text = sob && Logic_GetName(sob) ? Logic_GetName(sob) : L"";
+    if (const wchar_t* job = npc ? Logic_GetNPCJobName(npc->byJob) : nullptr; job && *job)
+        text += std::wstring(L" : ") + job;
+    return text;
+}
+} // namespace cminimapmarks_detail
+
+void CMinimapGui::ScreenOf(float x, float z, int& sx, int& sy) const
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
+    const float k = PixelsPerUnit();
+    sx = static_cast<int>(cminimapmarks_detail::kCentreX - (x - at.x) * k);
+    sy = static_cast<int>(cminimapmarks_detail::kCentreY - (z - at.z) * k);
+}
+
+int CMinimapGui::ShareSlot(std::uint32_t handle) const
+{
+    if (handle == 0xFFFFFFFF)
+        return -1;
+    for (int slot = 0; slot < kShareTargets; ++slot)
+        if (Logic_GetShareTargetSerial(slot) == handle)
+            return slot;
+    return -1;
+}
+
+void CMinimapGui::FillShareSlot(int slot, float x, float z, bool)
+{
+    sSHARE_TARGET& target = m_aShareTarget[slot];
+    target.bDraw = 1;
+    target.bHover = 1;
+    target.x = x;
+    target.z = z;
+    ScreenOf(x, z, target.sx, target.sy);
+}
+
+void CMinimapGui::AddMonster(CQelSob* sob, CQelSobAvatar* avatar)
+{
+    auto* actor = dynamic_cast<CQelSobActor*>(sob);
+    if (!actor || actor->IsDie())
+        return;
+    auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
+    sMONSTER mark;
+    const RwV3d at = sob->GetPosition();
+    mark.x = at.x;
+    mark.z = at.z;
+    ScreenOf(at.x, at.z, mark.sx, mark.sy);
+    const int level = Logic_GetLevel(sob), own = Logic_GetLevel(avatar);
+    if (attr && attr->IsHaveWishgem())
+        mark.iType = 1;
+    else
+        mark.iType = level > own + 3 ? 0 : level < own ? 2 : 1;
+    CTableContainer* tables = API_GetTableContainer();
+    CMobTable* mobs = tables ? tables->GetMobTable() : nullptr;
+    mark.pTbl = mobs && attr ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    mark.bHover = 1;
+    const int slot = ShareSlot(sob->GetSerialID());
+    mark.bDraw = slot < 0;
+    if (slot >= 0)
+        FillShareSlot(slot, at.x, at.z, true);
+    m_vecMonster.push_back(mark);
+}
+
+void CMinimapGui::AddNpc(CQelSob* sob)
+{
+    auto* npc = dynamic_cast<CQelSobNpc*>(sob);
+    auto* attr = npc ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
+    const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
+    if (!npc || !record)
+        return;
+    const RwV3d at = sob->GetPosition();
+    const int slot = ShareSlot(sob->GetSerialID());
+    if (npc->GetQuestMark() != 0) {
+        sMINIMAP_QUEST mark;
+        mark.x = at.x;
+        mark.z = at.z;
+        ScreenOf(at.x, at.z, mark.sx, mark.sy);
+        mark.byQuestMark = npc->GetQuestMark();
+        mark.bDraw = slot < 0;
+        mark.bHover = 1;
+        mark.pTbl = record;
+        if (slot >= 0)
+            FillShareSlot(slot, at.x, at.z, true);
+        m_vecQuestNpc.push_back(mark);
+        return;
+    }
+    if (!cminimapmarks_detail::NpcShown(*record))
+        return;
+    sMINIMAP_NPC mark;
+    mark.x = at.x;
+    mark.z = at.z;
+    ScreenOf(at.x, at.z, mark.sx, mark.sy);
+    mark.byJob = record->byJob;
+    mark.bHover = 1;
+    mark.pTbl = record;
+    mark.hHandle = sob->GetSerialID();
+    if (slot >= 0) {
+        FillShareSlot(slot, at.x, at.z, true);
+    } else {
+        mark.bDraw = 1;
+        mark.bBus = Logic_IsBus(npc) && mark.hHandle == m_hAvatarBus;
+    }
+    m_vecNpc.push_back(mark);
+}
+
+void CMinimapGui::RefreshMarks()
+{
+    using namespace cminimapmarks_detail;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    m_fRefresh = std::max(m_fRefresh, 0.1f);
+    m_vecMonster.clear();
+    m_vecNpc.clear();
+    m_vecQuestNpc.clear();
+    for (sSHARE_TARGET& target : m_aShareTarget)
+        target.bDraw = 0;
+    const RwV3d at = avatar->GetPosition();
+    if (m_hAvatarBus == 0xFFFFFFFF) {
+        RwV3d dir = avatar->GetDirection();
+        const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+        if (length > 0.0f)
+            m_surMark[MARK_AVATAR].SetZRot(AngleOf(dir.x / length, dir.z / length));
+    }
+    const float v = Radius();
+    if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
+        if (CQelSobGroup* monsters = sobs->GetSobGroup(kMonsterClass))
+            for (auto& [serial, sob] : monsters->GetObjects())
+                AddMonster(sob, avatar);
+        if (CQelSobGroup* npcs = sobs->GetSobGroup(kNpcClass))
+            for (auto& [serial, sob] : npcs->GetObjects())
+                AddNpc(sob);
+    }
+    for (sCHECK_POINT& point : m_vecCheckPoint) {
+        point.bVisible = 1;
+        const float dx = point.x - at.x, dz = point.z - at.z;
+        const float distance = std::sqrt(dx * dx + dz * dz);
+        if (distance > v) {
+            point.iType = 1;
+            point.fAngle = AngleOf(dx / distance, dz / distance);
+            point.iArrowX = static_cast<int>(kCentreX - kArrowReach * dx / distance);
+            point.iArrowY = static_cast<int>(kCentreY - kArrowReach * dz / distance);
+        } else {
+            point.iType = 0;
+            ScreenOf(point.x, point.z, point.sx, point.sy);
+        }
+    }
+    // Shared targets that no list above holds: the objects themselves, within reach.
+    for (int slot = 0; slot < kShareTargets; ++slot) {
+        sSHARE_TARGET& target = m_aShareTarget[slot];
+        if (target.bDraw)
+            continue;
+        const std::uint32_t handle = Logic_GetShareTargetSerial(slot);
+        CQelSob* sob = handle != 0xFFFFFFFF && handle != avatar->GetSerialID() ? CQelSobManager::Find(handle) : nullptr;
+        if (!sob)
+            continue;
+        const RwV3d pos = sob->GetPosition();
+        target.x = pos.x;
+        target.z = pos.z;
+        const float dx = pos.x - at.x, dz = pos.z - at.z;
+        if (std::sqrt(dx * dx + dz * dz) > v)
+            continue;
+        ScreenOf(pos.x, pos.z, target.sx, target.sy);
+        target.bDraw = target.bHover = 1;
+        if (sob->GetClassID() == 2 && Logic_GetName(sob))
+            target.wstrName = Logic_GetName(sob);
+    }
+    for (sHIDDEN_OBJECT& hidden : m_vecHidden)
+        ScreenOf(hidden.x, hidden.z, hidden.sx, hidden.sy);
+}
+
+void CMinimapGui::DrawInComposite(CSurfaceGui& surface, float x, float z)
+{
+    const float f = CMapItem::UnitsPerPixel();
+    if (f <= 0.0f)
+        return;
+    const int cx = static_cast<int>((m_MapItem.GetMaxX() - x) / f);
+    const int cz = static_cast<int>((m_MapItem.GetMaxZ() - z) / f);
+    surface.SetCenterPosition(cx, cz);
+    SVyrDirectQuad quad;
+    Vyr_QuadFromPlane(quad, surface.GetDrawPlane(), false);
+    gui::CTexture* texture = surface.GetTexture();
+    Vyr_DrawQuad(quad, texture ? texture->GetRaster() : nullptr);
+}
+
+void CMinimapGui::DrawMarks()
+{
+    for (sHIDDEN_OBJECT& hidden : m_vecHidden)
+        if (hidden.bDraw)
+            DrawInComposite(m_surMark[MARK_HIDDEN_OBJECT], hidden.x, hidden.z);
+    for (const sMONSTER& mark : m_vecMonster) {
+        if (!mark.bDraw)
+            continue;
+        if (mark.iType >= 5) {
+            RWS_ASSERT(false, "Invalid mob mark type");
+            continue;
+        }
+        DrawInComposite(m_surMark[MARK_MOB + mark.iType], mark.x, mark.z);
+    }
+    const float t = MarkFactor();
+    for (const sMINIMAP_NPC& mark : m_vecNpc) {
+        if (!mark.bDraw)
+            continue;
+        CSurfaceGui& surface = m_surMark[MARK_NPC];
+        gui::CSurface look =
+            mark.bBus
+                ? CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("GameCommon.srf", "srfRideOnBus")
+                : Logic_GetNPCClassIconSurface(mark.byJob, false);
+        surface.SetSurface(look);
+        surface.SetSize(int(float(surface.GetWidth()) * t), int(float(surface.GetHeight()) * t));
+        DrawInComposite(surface, mark.x, mark.z);
+    }
+    for (const sMINIMAP_QUEST& mark : m_vecQuestNpc) {
+        if (!mark.bDraw)
+            continue;
+        const int index = mark.byQuestMark == 3   ? MARK_REWARD_QUEST
+                          : mark.byQuestMark == 2 ? MARK_PROGRESS_QUEST
+                                                  : MARK_NEW_QUEST;
+        DrawInComposite(m_surMark[index], mark.x, mark.z);
+    }
+    for (const sCHECK_POINT& point : m_vecCheckPoint)
+        if (point.bVisible && point.iType == 0)
+            DrawInComposite(m_surMark[MARK_CHECK_POINT], point.x, point.z);
+    for (int slot = 0; slot < kShareTargets; ++slot)
+        if (m_aShareTarget[slot].bDraw)
+            DrawInComposite(m_surMark[MARK_SHARED_TARGET + slot], m_aShareTarget[slot].x, m_aShareTarget[slot].z);
+}
+
+void CMinimapGui::OnMouseMove(int, int mx, int my)
+{
+    using namespace cminimapmarks_detail;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return;
+    m_listInfo.clear();
+    const float t = MarkFactor();
+    auto half = [this](int index, float divide) {
+        return std::pair<int, int>{int(float(m_surMark[index].GetWidth()) / 2.0f / divide),
+                                   int(float(m_surMark[index].GetHeight()) / 2.0f / divide)};
+    };
+    auto add = [this](int type, std::wstring text) { m_listInfo.push_back({type, std::move(text), ColourOf(type)}); };
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    CRectangle avatarRect = m_surMark[MARK_AVATAR].GetRect();
+    avatarRect.Offset(-screen.left, -screen.top);
+    if (avatarRect.PtInRect(mx, my))
+        add(avatar->GetParty() && avatar->GetParty()->IsHaveGroup() ? 3 : 0,
+            Logic_GetName(avatar) ? Logic_GetName(avatar) : L"");
+    for (const sMONSTER& mark : m_vecMonster) {
+        const auto [w, h] = half(MARK_MOB + 1, t);
+        if (!mark.bHover || !InBox(mx, my, mark.sx, mark.sy, w, h))
+            continue;
+        CQelSob* sob = nullptr;
+        if (CQelSobManager* sobs = CQelSobManager::GetInstance())
+            if (CQelSobGroup* monsters = sobs->GetSobGroup(kMonsterClass))
+                for (auto& [serial, object] : monsters->GetObjects())
+                    if (const RwV3d p = object->GetPosition(); p.x == mark.x && p.z == mark.z)
+                        sob = object;
+        auto* attr = sob ? dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()) : nullptr;
+        const bool named = (attr && attr->IsNameShown()) || Logic_IsValidGaugelEquipped(false);
+        add(1, named && sob && Logic_GetName(sob) ? Logic_GetName(sob) : DisplayText("DST_STATUS_UNIDENTIFIED_NAME"));
+    }
+    for (const sMINIMAP_NPC& mark : m_vecNpc) {
+        const auto [w, h] = half(MARK_NPC, 1.0f);
+        if (mark.bHover && InBox(mx, my, mark.sx, mark.sy, w, h))
+            add(0, NpcText(CQelSobManager::Find(mark.hHandle), mark.pTbl));
+    }
+    for (const sMINIMAP_QUEST& mark : m_vecQuestNpc) {
+        const auto [w, h] = half(MARK_NEW_QUEST, t);
+        if (mark.bHover && InBox(mx, my, mark.sx, mark.sy, w, h))
+            add(2, NpcText(nullptr, mark.pTbl));
+    }
+    for (const sCHECK_POINT& point : m_vecCheckPoint) {
+        if (!point.bVisible)
+            continue;
+        const auto [w, h] = half(MARK_CHECK_POINT, t);
+        const bool hit = point.iType == 1 ? std::hypot(mx - point.iArrowX, my - point.iArrowY) <= kArrowHover
+                                          : InBox(mx, my, point.sx, point.sy, w, h);
+        if (hit)
+            add(2, point.wstrName);
+    }
+    for (const sHIDDEN_OBJECT& hidden : m_vecHidden) {
+        const auto [w, h] = half(MARK_HIDDEN_OBJECT, 1.0f);
+        if (hidden.bHover && InBox(mx, my, hidden.sx, hidden.sy, w, h))
+            add(5, hidden.wstrName);
+    }
+    for (int slot = 0; slot < kShareTargets; ++slot) {
+        const sSHARE_TARGET& target = m_aShareTarget[slot];
+        const auto [w, h] = half(MARK_SHARED_TARGET + slot, 1.0f);
+        if (target.bHover && target.bDraw && InBox(mx, my, target.sx, target.sy, w, h))
+            add(0, target.wstrName);
+    }
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (m_listInfo.empty())
+        HideMarkList();
+    else
+        info->ShowInfoWindow(1, kMarkListInfo, CMouse::m_nX, CMouse::m_nY, &m_listInfo, DIALOG_MINIMAP);
+}
+
+void CMinimapGui::OnMouseLeave(gui::CComponent*)
+{
+    HideMarkList();
+}
+
+void CMinimapGui::HandleEvents(RWS::CMsg& msg)
+{
+    using namespace cminimapmarks_detail;
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventMap) {
+        const auto& map = *static_cast<const SVyrEventMap*>(msg.pData);
+        if (map.iType == 0 || map.iType == 1) {
+            Zoom(map.iType == 0);
+        } else if (map.iType == MAP_ADD_HIDDEN) {
+            CQelSob* sob = CQelSobManager::Find(map.uiValue);
+            if (!sob) {
+                RWS_ASSERT(false, "Not exist sob object of handle : " << map.uiValue);
+                return;
+            }
+            sHIDDEN_OBJECT hidden;
+            hidden.hHandle = map.uiValue;
+            hidden.x = sob->GetPosition().x;
+            hidden.z = sob->GetPosition().z;
+            hidden.bDraw = hidden.bHover = 1;
+            hidden.wstrName = DisplayText("DST_MINIMAP_HIDDEN");
+            ScreenOf(hidden.x, hidden.z, hidden.sx, hidden.sy);
+            m_vecHidden.push_back(hidden);
+        } else if (map.iType == MAP_DEL_HIDDEN) {
+            auto it = std::find_if(m_vecHidden.begin(), m_vecHidden.end(),
+                                   [&](const sHIDDEN_OBJECT& hidden) { return hidden.hHandle == map.uiValue; });
+            if (it != m_vecHidden.end())
+                m_vecHidden.erase(it);
+        }
+    } else if (msg.Id == g_EventDirectionNfy) {
+        const auto& direction = *static_cast<const SQelEventDirectionNfy*>(msg.pData);
+        m_vecCheckPoint.clear();
+        if (direction.iType == kShowCheckPoint) {
+            sCHECK_POINT point;
+            point.x = direction.vLoc.x;
+            point.z = direction.vLoc.z;
+            point.wstrName = DisplayText("DST_MINIMAP_CHECK_POINT");
+            m_vecCheckPoint.push_back(point);
+        }
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        const auto& change = *static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (change.eWorldConcept == WORLD_PLAY_TUTORIAL && change.uiState == 3) {
+            ChangeMapStyle(MAP_STYLE_NORMAL);
+        } else if (change.eWorldConcept == WORLD_PLAY_TIME_MACHINE && change.uiState == 3) {
+            m_vecCheckPoint.clear();
+        } else if ((change.eWorldConcept == WORLD_PLAY_RANK_BATTLE || change.eWorldConcept == WORLD_PLAY_TOLVAR ||
+                    change.eWorldConcept == WORLD_PLAY_QWXJ) &&
+                   change.uiState == 1) {
+            if (CDialogManager* dialogs = CDialogManager::GetInstance())
+                dialogs->CloseDialog(DIALOG_MINIMAP, 1);
+        }
+    }
+}

@@ -1,0 +1,237 @@
+// The minimap: the tile grid around a field, tiles reused across a field
+// change, the zoom's window and reach, the style cycle, and the marks of
+// monsters by level, check points within reach or as edge arrows, and hidden
+// objects, with their hover texts.
+#include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "presentation/core/QelWorldParam.h"
+#include "tests/support/BgraPng.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+class MinimapTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteMinimap("."));
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
+        LoadTexts({{"DST_MINIMAP_CHECK_POINT", L"Punto de control"},
+                   {"DST_MINIMAP_HIDDEN", L"Oculto"},
+                   {"DST_STATUS_UNIDENTIFIED_NAME", L"???"}});
+        CInfoWndManager::CreateInstance();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        saved = g_sQelWorldParam;
+        // Four fields a row of 512 units, 16 in all.
+        g_sQelWorldParam.WorldFieldNum = 4;
+        g_sQelWorldParam.WorldTotalFieldNum = 16;
+        g_sQelWorldParam.WorldFieldSize = 512;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_TRUE(map.Create());
+        CDialogManager::GetInstance()->RegistDialog(DIALOG_MINIMAP, &map, &CMinimapGui::SwitchDialog);
+        map.Show(true);
+    }
+    void TearDown() override
+    {
+        CDialogManager::GetInstance()->UnRegistDialog(DIALOG_MINIMAP);
+        map.Destroy();
+        world.reset();
+        g_sQelWorldParam = saved;
+        CDialogManager::DestoryInstance();
+        CInfoWndManager::DeleteInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void Refresh() { map.Update(0.1f); }
+    CQelSob* Monster(std::uint32_t serial, RwV3d at, unsigned char level)
+    {
+        CQelSob* sob = CQelSLEventGenerator::SobMonsterCreate(4, serial, at, {0, 0, 1}, nullptr, nullptr, 0);
+        Logic_SetLevel(sob, level);
+        return sob;
+    }
+
+    sQelWorldParam saved;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMinimapGui map{"Minimap"};
+};
+
+TEST_F(MinimapTest, TheGridAroundAFieldStopsAtTheWorldsEdgesAndRows)
+{
+    // Computed by hand from the row rule: a neighbour across a row edge, or outside the world, is none.
+    const struct {
+        int centre;
+        int fields[9];
+    } rows[] = {
+        {0, {5, 4, -1, 1, 0, -1, -1, -1, -1}},      {3, {-1, 7, 6, -1, 3, 2, -1, -1, -1}},
+        {5, {10, 9, 8, 6, 5, 4, 2, 1, 0}},          {12, {-1, -1, -1, 13, 12, -1, 9, 8, -1}},
+        {15, {-1, -1, -1, -1, 15, 14, -1, 11, 10}},
+    };
+    for (const auto& row : rows)
+        for (int p = 0; p < 9; ++p)
+            EXPECT_EQ(CMapItem::CalcIndex(row.centre, p), row.fields[p]) << row.centre << " at " << p;
+    EXPECT_EQ(CMapItem::CalcIndex(5, 9), -1);
+}
+
+TEST_F(MinimapTest, AFieldChangeReadsOnlyTheTilesItHasNotGot)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui");
+    const std::vector<std::uint8_t> green(128 * 128 * 4, 200);
+    for (int field = 0; field < 16; ++field) {
+        char name[64];
+        std::snprintf(name, sizeof name, "texture/gui/%04d.png", field);
+        ASSERT_TRUE(writeBgraPng(name, green, 128, 128));
+    }
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.worldID = 1;
+    CMapItem& item = map.GetMapItem();
+    const int before = CMapItem::GetTileReads();
+    item.MoveToField(5, {-256, 0, -256});
+    EXPECT_EQ(CMapItem::GetTileReads() - before, 9);
+    EXPECT_FLOAT_EQ(item.GetMaxX(), -256 + 1024);
+    EXPECT_FLOAT_EQ(item.GetMinZ(), -256 - 512);
+    const gui::CTexture* six = item.GetTileSurface(3).GetTexture();
+    ASSERT_NE(six, nullptr) << "field 6 left of 5";
+    // One field to the left: six tiles move over, three are read.
+    item.MoveToField(6, {-768, 0, -256});
+    EXPECT_EQ(CMapItem::GetTileReads() - before, 12);
+    EXPECT_EQ(item.GetTileSurface(4).GetTexture(), six) << "field 6 is now the centre, not read again";
+    EXPECT_EQ(item.GetTileSurface(4).GetRect().left, 128);
+    // Another world with the same field: all nine again.
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.worldID = 2;
+    item.UpdatePotalMapUpdateResource();
+    EXPECT_EQ(CMapItem::GetTileReads() - before, 21);
+}
+
+TEST_F(MinimapTest, TheZoomSetsTheWindowAndTheReachAndTheStyleCycleMinimisesClosesAndReopens)
+{
+    const struct {
+        int level;
+        float units, reach;
+    } zooms[] = {{0, 512.0f, 242.0f}, {1, 332.8f, 152.4f}, {2, 256.0f, 114.0f}};
+    CVyrEventGenerator::MapEvent(1, 0);
+    CVyrEventGenerator::MapEvent(1, 0);
+    EXPECT_EQ(map.GetZoomLevel(), 0) << "no further out than level 0";
+    for (const auto& zoom : zooms) {
+        EXPECT_EQ(map.GetZoomLevel(), zoom.level);
+        EXPECT_NEAR(256.0f * map.GetMapItem().GetScale(), zoom.units, 1e-3f);
+        EXPECT_NEAR(map.Radius(), zoom.reach, 1e-3f);
+        map.Zoom(true);
+    }
+    EXPECT_EQ(map.GetZoomLevel(), 2) << "no further in than level 2";
+    EXPECT_EQ(map.GetMark(CMinimapGui::MARK_MOB + 1).GetWidth(), 7) << "8 x 0.9";
+
+    Logic_PlayGUISound("");
+    map.NextMapStyle();
+    EXPECT_EQ(map.GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_BUTTON_CLICK.wav");
+    EXPECT_EQ(map.GetHeight(), 47);
+    EXPECT_TRUE(map.GetComponent("btnMapShow")->IsVisible());
+    EXPECT_FALSE(map.GetComponent("btnZoomIn")->IsVisible());
+    Logic_PlayGUISound("");
+    map.NextMapStyle();
+    EXPECT_EQ(map.GetMapStyle(), CMinimapGui::MAP_STYLE_CLOSE);
+    EXPECT_NE(Logic_GetLastGUISound(), "System\\SYSTEM_BUTTON_CLICK.wav") << "no click when it closes";
+    map.NextMapStyle();
+    EXPECT_EQ(map.GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
+    EXPECT_EQ(map.GetHeight(), 183);
+    EXPECT_FALSE(map.GetComponent("btnMapShow")->IsVisible());
+}
+
+TEST_F(MinimapTest, MonstersAreMarkedByTheirLevelAgainstTheAvatarsAndSharedTargetsOnlyOnce)
+{
+    Logic_SetLevel(world->avatar, 10);
+    Monster(201, {10, 0, 0}, 13);
+    Monster(202, {0, 0, 10}, 14);
+    Monster(203, {-40, 0, 0}, 9);
+    Refresh();
+    ASSERT_EQ(map.GetMonsters().size(), 3u);
+    std::map<float, int> types;
+    for (const auto& mark : map.GetMonsters())
+        types[mark.x + 100 * mark.z] = mark.iType;
+    EXPECT_EQ(types[10.0f], 1) << "three above: normal";
+    EXPECT_EQ(types[1000.0f], 0) << "four above: strong";
+    EXPECT_EQ(types[-40.0f], 2) << "one below: weak";
+    // Screen positions: the map's centre less the offset, 150 / (256 x 1.3) pixels a unit.
+    const auto& first = map.GetMonsters().front();
+    const float k = 150.0f / (256.0f * 1.3f);
+    EXPECT_EQ(first.sx, static_cast<int>(96 - (first.x - 0) * k));
+    EXPECT_EQ(first.sy, static_cast<int>(109 - (first.z - 0) * k));
+    // Hovering the weak one names it, hidden from an eye without a device.
+    map.OnMouseMove(0, static_cast<int>(96 + 40 * k), 109);
+    ASSERT_EQ(map.GetHoverList().size(), 1u);
+    EXPECT_EQ(map.GetHoverList().front().wstrText, L"???");
+    EXPECT_EQ(map.GetHoverList().front().iType, 1);
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetInfoWndState(), 19);
+    map.OnMouseLeave(nullptr);
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetRequestGui(), 255);
+
+    world->avatar->GetParty()->SetShareTargetSerial(2, 202);
+    Refresh();
+    int drawn = 0;
+    for (const auto& mark : map.GetMonsters())
+        drawn += mark.bDraw;
+    EXPECT_EQ(drawn, 2) << "the shared target shows its slot's mark instead";
+    EXPECT_TRUE(map.GetShareTarget(2).bDraw);
+    EXPECT_FLOAT_EQ(map.GetShareTarget(2).z, 10.0f);
+}
+
+TEST_F(MinimapTest, ACheckPointOutOfReachIsAnEdgeArrowTowardIt)
+{
+    SQelEventDirectionNfy show{1, {0, 0, 100}};
+    RWS::CMsg msg(g_EventDirectionNfy, &show);
+    RWS::_SendMsg(msg);
+    Refresh();
+    ASSERT_EQ(map.GetCheckPoints().size(), 1u);
+    EXPECT_EQ(map.GetCheckPoints()[0].iType, 0) << "100 units lies within 152.4";
+    show.vLoc = {200, 0, 0};
+    RWS::_SendMsg(msg);
+    Refresh();
+    const auto& arrow = map.GetCheckPoints()[0];
+    EXPECT_EQ(arrow.iType, 1);
+    EXPECT_FLOAT_EQ(arrow.fAngle, 90.0f) << "toward +x";
+    EXPECT_EQ(arrow.iArrowX, 96 - 59);
+    EXPECT_EQ(arrow.iArrowY, 109);
+    map.OnMouseMove(0, 96 - 59 + 6, 109 + 6);
+    ASSERT_EQ(map.GetHoverList().size(), 1u) << "within 9 pixels of the point";
+    EXPECT_EQ(map.GetHoverList().front().wstrText, L"Punto de control");
+    EXPECT_EQ(map.GetHoverList().front().uiColor, 0x00FFFFu);
+    map.OnMouseMove(0, 96 - 59 + 7, 109 + 7);
+    EXPECT_TRUE(map.GetHoverList().empty());
+    show.iType = 0;
+    RWS::_SendMsg(msg);
+    EXPECT_TRUE(map.GetCheckPoints().empty());
+}
+
+TEST_F(MinimapTest, HiddenObjectsComeAndGoByTheirMessages)
+{
+    Monster(301, {20, 0, 20}, 1);
+    CVyrEventGenerator::MapEvent(2, 999);
+    EXPECT_TRUE(map.GetHiddenObjects().empty()) << "no such object";
+    CVyrEventGenerator::MapEvent(2, 301);
+    ASSERT_EQ(map.GetHiddenObjects().size(), 1u);
+    EXPECT_EQ(map.GetHiddenObjects()[0].wstrName, L"Oculto");
+    CVyrEventGenerator::MapEvent(3, 301);
+    EXPECT_TRUE(map.GetHiddenObjects().empty());
+}
+
+} // namespace
