@@ -489,6 +489,9 @@ void CMinimapGui::OnPaint()
     if (m_byMapStyle == MAP_STYLE_NORMAL && CQelSLGlobal::FindAvatar()) {
         if (m_MapItem.GetMapSurface().GetTexture())
             m_MapItem.GetMapSurface().Render();
+        for (const sNEXT_QUEST& next : m_vecNextQuest)
+            if (next.bDraw && next.iType == 3)
+                DrawArrow(m_surMark[MARK_NEXT_QUEST_ARROW], next.fAngle);
         for (const sCHECK_POINT& point : m_vecCheckPoint)
             if (point.bVisible && point.iType == 1)
                 DrawArrow(m_surMark[MARK_CHECK_POINT_ARROW], point.fAngle);

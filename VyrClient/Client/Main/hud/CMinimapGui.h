@@ -35,6 +35,8 @@ public:
         MARK_NEW_QUEST = 7,
         MARK_PROGRESS_QUEST = 8,
         MARK_REWARD_QUEST = 9,
+        MARK_NEXT_QUEST = 10, // + the entry's type 0-2
+        MARK_NEXT_QUEST_ARROW = 13,
         MARK_CHECK_POINT = 14,
         MARK_CHECK_POINT_ARROW = 15,
         MARK_HIDDEN_OBJECT = 16,
@@ -64,6 +66,18 @@ public:
         std::uint8_t byQuestMark = 0;
         int bDraw = 0, bHover = 0;
         const sNPC_TBLDAT* pTbl = nullptr;
+    };
+    struct sNEXT_QUEST {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int iArrowX = 0, iArrowY = 0;
+        int iType = 0; // 0 a target, 1 a position, 2 a checked position, 3 an edge arrow
+        int bDraw = 0, bHover = 0;
+        float fAngle = 0;
+        std::uint32_t uiWorldTblIdx = 0xFFFFFFFF;
+        int eTargetType = 0;
+        const std::wstring* pwstrName = nullptr;
+        const sNPC_TBLDAT* pNPC = nullptr;
     };
     struct sCHECK_POINT {
         float x = 0, z = 0;
@@ -132,6 +146,7 @@ public:
     const std::vector<sMINIMAP_NPC>& GetNpcs() const { return m_vecNpc; }
     const std::vector<sMINIMAP_QUEST>& GetQuestNpcs() const { return m_vecQuestNpc; }
     const std::vector<sCHECK_POINT>& GetCheckPoints() const { return m_vecCheckPoint; }
+    const std::vector<sNEXT_QUEST>& GetNextQuests() const { return m_vecNextQuest; }
     const std::vector<sHIDDEN_OBJECT>& GetHiddenObjects() const { return m_vecHidden; }
     const sSHARE_TARGET& GetShareTarget(int slot) const { return m_aShareTarget[slot]; }
     const std::list<sMINIMAPINFO>& GetHoverList() const { return m_listInfo; }
@@ -145,6 +160,9 @@ private:
     void RefreshMarks();
     void AddMonster(class CQelSob* sob, class CQelSobAvatar* avatar);
     void AddNpc(class CQelSob* sob);
+    void AddNextQuests(class CQelSobAvatar* avatar);
+    // An edge arrow's angle and point toward a target farther than the reach; false within it.
+    bool ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const;
     // The slot of a shared target (0 to 4), or -1.
     int ShareSlot(std::uint32_t handle) const;
     void FillShareSlot(int slot, float x, float z, bool withinReach);
@@ -177,6 +195,7 @@ private:
     std::vector<sMINIMAP_NPC> m_vecNpc;
     std::vector<sMINIMAP_QUEST> m_vecQuestNpc;
     std::vector<sCHECK_POINT> m_vecCheckPoint;
+    std::vector<sNEXT_QUEST> m_vecNextQuest;
     std::vector<sHIDDEN_OBJECT> m_vecHidden;
     sSHARE_TARGET m_aShareTarget[kShareTargets];
     std::list<sMINIMAPINFO> m_listInfo;

@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CMouse.h"
@@ -183,6 +184,73 @@ void CMinimapGui::AddNpc(CQelSob* sob)
     m_vecNpc.push_back(mark);
 }
 
+bool CMinimapGui::ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const
+{
+    using namespace cminimapmarks_detail;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
+    const float dx = x - at.x, dz = z - at.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    if (distance <= Radius())
+        return false;
+    angle = AngleOf(dx / distance, dz / distance);
+    arrowX = static_cast<int>(kCentreX - kArrowReach * dx / distance);
+    arrowY = static_cast<int>(kCentreY - kArrowReach * dz / distance);
+    return true;
+}
+
+void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
+{
+    using namespace cminimapmarks_detail;
+    m_vecNextQuest.clear();
+    CQelOtherParam* other = avatar->GetOtherParam();
+    if (!other)
+        return;
+    const unsigned int world = Logic_GetActiveWorldTableId();
+    for (auto it = other->GetNextQuestBegin(); it != other->GetNextQuestEnd(); ++it) {
+        const sNextQuest& next = it->second;
+        if (next.uiWorldTblIdx != world)
+            continue;
+        sNEXT_QUEST mark;
+        mark.bDraw = mark.bHover = next.bShow;
+        mark.uiWorldTblIdx = next.uiWorldTblIdx;
+        mark.eTargetType = next.eTargetType;
+        mark.pwstrName = &next.wstrText;
+        mark.pNPC = next.pNPC_TBLDAT;
+        CQelSob* npc = nullptr;
+        if (next.eTargetType != 0) {
+            mark.x = next.fX;
+            mark.z = next.fZ;
+        } else {
+            // The NPC as it stands in the world; one out of sight has no place here.
+            if (CQelSobManager* sobs = CQelSobManager::GetInstance())
+                if (CQelSobGroup* npcs = sobs->GetSobGroup(kNpcClass))
+                    for (auto& [serial, sob] : npcs->GetObjects()) {
+                        auto* attr = dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr());
+                        if (attr && attr->GetNpcTbl() && attr->GetNpcTbl()->tblidx == next.uiTargetTblIdx)
+                            npc = sob;
+                    }
+            if (!npc)
+                continue;
+            mark.x = npc->GetPosition().x;
+            mark.z = npc->GetPosition().z;
+        }
+        if (ArrowToward(mark.x, mark.z, mark.fAngle, mark.iArrowX, mark.iArrowY)) {
+            mark.iType = 3;
+        } else {
+            mark.iType = next.eTargetType == 2 ? 1 : 0;
+            if (next.eTargetType == 2)
+                mark.bHover = 0;
+            ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
+            if (const int slot = npc ? ShareSlot(npc->GetSerialID()) : -1; slot >= 0) {
+                mark.bDraw = 0;
+                FillShareSlot(slot, mark.x, mark.z, true);
+            }
+        }
+        m_vecNextQuest.push_back(mark);
+    }
+}
+
 void CMinimapGui::RefreshMarks()
 {
     using namespace cminimapmarks_detail;
@@ -209,19 +277,12 @@ void CMinimapGui::RefreshMarks()
             for (auto& [serial, sob] : npcs->GetObjects())
                 AddNpc(sob);
     }
+    AddNextQuests(avatar);
     for (sCHECK_POINT& point : m_vecCheckPoint) {
         point.bVisible = 1;
-        const float dx = point.x - at.x, dz = point.z - at.z;
-        const float distance = std::sqrt(dx * dx + dz * dz);
-        if (distance > v) {
-            point.iType = 1;
-            point.fAngle = AngleOf(dx / distance, dz / distance);
-            point.iArrowX = static_cast<int>(kCentreX - kArrowReach * dx / distance);
-            point.iArrowY = static_cast<int>(kCentreY - kArrowReach * dz / distance);
-        } else {
-            point.iType = 0;
+        point.iType = ArrowToward(point.x, point.z, point.fAngle, point.iArrowX, point.iArrowY) ? 1 : 0;
+        if (point.iType == 0)
             ScreenOf(point.x, point.z, point.sx, point.sy);
-        }
     }
     // Shared targets that no list above holds: the objects themselves, within reach.
     for (int slot = 0; slot < kShareTargets; ++slot) {
@@ -288,14 +349,19 @@ void CMinimapGui::DrawMarks()
         surface.SetSize(int(float(surface.GetWidth()) * t), int(float(surface.GetHeight()) * t));
         DrawInComposite(surface, mark.x, mark.z);
     }
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelOtherParam* other = avatar ? avatar->GetOtherParam() : nullptr;
     for (const sMINIMAP_QUEST& mark : m_vecQuestNpc) {
-        if (!mark.bDraw)
+        if (!mark.bDraw || !mark.pTbl || !other || !other->IsExistNextQuest_of_NPC(mark.pTbl->tblidx))
             continue;
         const int index = mark.byQuestMark == 3   ? MARK_REWARD_QUEST
                           : mark.byQuestMark == 2 ? MARK_PROGRESS_QUEST
                                                   : MARK_NEW_QUEST;
         DrawInComposite(m_surMark[index], mark.x, mark.z);
     }
+    for (const sNEXT_QUEST& next : m_vecNextQuest)
+        if (next.bDraw && next.iType <= 2)
+            DrawInComposite(m_surMark[MARK_NEXT_QUEST + next.iType], next.x, next.z);
     for (const sCHECK_POINT& point : m_vecCheckPoint)
         if (point.bVisible && point.iType == 0)
             DrawInComposite(m_surMark[MARK_CHECK_POINT], point.x, point.z);
@@ -342,10 +408,28 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         if (mark.bHover && InBox(mx, my, mark.sx, mark.sy, w, h))
             add(0, NpcText(CQelSobManager::Find(mark.hHandle), mark.pTbl));
     }
+    CQelOtherParam* other = avatar->GetOtherParam();
     for (const sMINIMAP_QUEST& mark : m_vecQuestNpc) {
         const auto [w, h] = half(MARK_NEW_QUEST, t);
-        if (mark.bHover && InBox(mx, my, mark.sx, mark.sy, w, h))
+        const bool ofNextQuest = other && mark.pTbl && other->IsExistNextQuest_of_NPC(mark.pTbl->tblidx);
+        if (mark.bHover && !ofNextQuest && InBox(mx, my, mark.sx, mark.sy, w, h))
             add(2, NpcText(nullptr, mark.pTbl));
+    }
+    for (const sNEXT_QUEST& next : m_vecNextQuest) {
+        if (!next.bHover)
+            continue;
+        const auto [w, h] = half(MARK_NEXT_QUEST + std::min(next.iType, 2), t);
+        const bool hit = next.iType == 3 ? std::hypot(mx - next.iArrowX, my - next.iArrowY) <= kArrowHover
+                                         : InBox(mx, my, next.sx, next.sy, w, h);
+        if (!hit || !next.pwstrName)
+            continue;
+        const std::wstring& full = *next.pwstrName;
+        const std::size_t bracket = full.find(L']');
+        std::wstring text = bracket == std::wstring::npos ? full : full.substr(bracket + 1);
+        if (next.eTargetType == 0)
+            if (const wchar_t* job = next.pNPC ? Logic_GetNPCJobName(next.pNPC->byJob) : nullptr; job && *job)
+                text += std::wstring(L" : ") + job;
+        add(next.eTargetType != 0 ? 6 : 2, text);
     }
     for (const sCHECK_POINT& point : m_vecCheckPoint) {
         if (!point.bVisible)

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -232,6 +233,35 @@ TEST_F(MinimapTest, HiddenObjectsComeAndGoByTheirMessages)
     EXPECT_EQ(map.GetHiddenObjects()[0].wstrName, L"Oculto");
     CVyrEventGenerator::MapEvent(3, 301);
     EXPECT_TRUE(map.GetHiddenObjects().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MinimapTest, QuestTargetsOfTheWorldAreMarksWithinReachAndArrowsBeyondIt)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    sQuestMark_Key near{};
+    near.byMarkType = 2;
+    near.tID = 7;
+    sQuestMark_Key far = near;
+    far.tID = 8;
+    sQuestMark_Key elsewhere = near;
+    elsewhere.tID = 9;
+    CQelSLEventGenerator::RegisterQuestPosMark(near, eQMI_TARGET_TYPE_POSITION, 1, 0xFFFFFFFF, 50, 0, 50, 100);
+    CQelSLEventGenerator::RegisterQuestPosMark(far, eQMI_TARGET_TYPE_POSITION, 1, 0xFFFFFFFF, 0, 0, -400, 101);
+    CQelSLEventGenerator::RegisterQuestPosMark(elsewhere, eQMI_TARGET_TYPE_POSITION, 2, 0xFFFFFFFF, 10, 0, 10, 102);
+    Refresh();
+    ASSERT_EQ(map.GetNextQuests().size(), 2u) << "only the active world's";
+    std::map<float, const CMinimapGui::sNEXT_QUEST*> byZ;
+    for (const auto& next : map.GetNextQuests())
+        byZ[next.z] = &next;
+    EXPECT_EQ(byZ[50.0f]->iType, 1) << "a position within reach";
+    EXPECT_EQ(byZ[50.0f]->bHover, 0) << "positions tell nothing on hover";
+    EXPECT_EQ(byZ[-400.0f]->iType, 3) << "beyond reach: an arrow";
+    EXPECT_FLOAT_EQ(byZ[-400.0f]->fAngle, 180.0f) << "straight toward -z";
+    EXPECT_EQ(byZ[-400.0f]->iArrowY, 109 + 59);
 }
 
 } // namespace
