@@ -1,0 +1,149 @@
+// The HUD's per-frame costs: three full buff bars (48 slots) updating their
+// sweeps and time texts, goal 0.02 ms a frame; and one minimap refresh with
+// 2,000 monsters and 50 NPCs around the avatar, goal 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "core/RwsEventHandler.h"
+#include "engine/RwEngine.h"
+#include "gui/GuiComponentTypes.h"
+#include "port/device/BgfxDevice.h"
+#include "presentation/core/QelPLEventHandler.h"
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/hud/buff/CBuffDispBar.h"
+#include "VyrClient/Client/Main/hud/buff/CBuffDispGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
+#include "gui/core/CSurfaceManager.h"
+#include "presentation/core/QelWorldParam.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+
+namespace {
+
+// The engine on its no-op renderer (text boxes keep their text in engine
+// textures), the message handlers, the GUI bridge, the object manager and an
+// avatar of serial 70, in a scratch folder.
+struct HudWorld {
+    HudWorld()
+    {
+        char tmpl[] = "/tmp/vyr_hud_bench_XXXXXX";
+        folder = ::mkdtemp(tmpl);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        RwBgfxSetBackend(1);
+        RwEngineInit(nullptr, 1, 0x400000);
+        RwEngineOpenParams params{nullptr};
+        RwEngineOpen(&params);
+        RwEngineStart();
+        RWS::CEventHandler::Open(0, 0);
+        sl.Create();
+        pl.Create();
+        client.Create();
+        gui::RegisterGuiComponentTypes();
+        global.m_iClientWidth = 1024;
+        global.m_iClientHeight = 768;
+        CQelPLGuiManager::GetInstance()->Create(1024, 768);
+        vyr_dialogs_tools::GameScriptWriter::WriteCommonPages(".");
+        vyr_dialogs_tools::HudScriptWriter::WriteMinimap(".");
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
+        sobs.Create();
+        slGlobal.GetAvatarInfo()->uiSerialID = 70;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    }
+    ~HudWorld()
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        CQelPLGuiManager::GetInstance()->Destroy();
+        gui::UnregisterGuiComponentTypes();
+        client.Destroy();
+        pl.Destroy();
+        sl.Destroy();
+        RWS::CEventHandler::Close();
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+        std::error_code ec;
+        std::filesystem::current_path(previous, ec);
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::filesystem::path folder, previous;
+    CQelSLEventHandler sl;
+    CQelPLEventHandler pl;
+    CVyrEventHandler client;
+    CVyrGlobal global;
+    CQelSobManager sobs;
+    CQelSLGlobal slGlobal;
+    CQelSobAvatar* avatar = nullptr;
+};
+
+void BM_BuffBarsFrame(benchmark::State& state)
+{
+    HudWorld world;
+    // 16 blessings, 16 other skill buffs and 16 item buffs, each with its time running.
+    for (int i = 0; i < 48; ++i) {
+        CQelSLEventGenerator::SobBuffAdd(70, static_cast<std::uint8_t>(i), i < 32 ? 0 : 1, 1000 + i, 20000 + 1000 * i,
+                                         60000, nullptr);
+        CQelSobBuff* buff = *std::prev(world.avatar->GetBuffContainer()->GetEndBuff());
+        auto* attr = static_cast<CQelSobBuffAttr*>(buff->GetSobAttr());
+        attr->m_byBuffType = i < 32 ? 0 : 1;
+        attr->m_bBlessing = i < 16;
+    }
+    {
+        CBuffDispGui display;
+        display.Create(7, CBuffDispGui::ICONSIZE_NORMAL, 5, 5, 1, CBuffDispGui::ORIGIN_SOB);
+        display.Show(true);
+        display.SetBuffAll(70);
+        for (auto _ : state)
+            display.Update(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_BuffBarsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MinimapRefresh(benchmark::State& state)
+{
+    HudWorld world;
+    const sQelWorldParam saved = g_sQelWorldParam;
+    g_sQelWorldParam.WorldFieldNum = 4;
+    g_sQelWorldParam.WorldTotalFieldNum = 16;
+    g_sQelWorldParam.WorldFieldSize = 512;
+    for (std::uint32_t i = 0; i < 2000; ++i) {
+        const RwV3d at{static_cast<float>(i % 50) * 6.0f - 150.0f, 0.0f, static_cast<float>(i / 50) * 6.0f - 120.0f};
+        CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 1000 + i, at, {0, 0, 1}, nullptr, nullptr, 0);
+        Logic_SetLevel(monster, static_cast<unsigned char>(1 + i % 20));
+    }
+    for (std::uint32_t i = 0; i < 50; ++i)
+        CQelSLEventGenerator::SobNpcCreate(3, 5000 + i, {static_cast<float>(i) * 4.0f, 0, 30}, {0, 0, 1}, nullptr,
+                                           nullptr, 0, 0);
+    {
+        CMinimapGui map("Minimap");
+        map.Create();
+        map.Show(true);
+        for (auto _ : state)
+            map.Update(0.1f);
+        state.counters["monsters"] = static_cast<double>(map.GetMonsters().size());
+        map.Destroy();
+    }
+    g_sQelWorldParam = saved;
+}
+BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
