@@ -312,11 +312,39 @@ bool HudScriptWriter::WriteMinimap(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "Minimap.srf")) && form.Write(GuiPagePath(folder, "Minimap.frm"));
 }
 
+bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
+{
+    GuiScriptWriter iconSurfaces;
+    iconSurfaces.ColourSurface("srfTolvarSideIcon", 32, 32, 200, 160, 40);
+    iconSurfaces.ColourSurface("srfTolvarPulse", 32, 32, 255, 230, 120);
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", "TolvarSideIcon.srf")
+        .Text("surface_up", "srfTolvarSideIcon");
+    GuiScriptWriter viewSurfaces;
+    viewSurfaces.ColourSurface("srfDialogBackUp", 281, 20, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackCenter", 281, 20, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackDown", 281, 20, 18, 22, 34, 230);
+    GuiScriptWriter view;
+    auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 281, 120);
+    main.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
+    main.Child("staticbox", "stbText").Rect(10, 26, 260, 16).Text("font_name", "Default");
+    main.Child("button", "btnClose").Rect(262, 6, 14, 14);
+    return iconSurfaces.Write(GuiPagePath(folder, "TolvarSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "TolvarSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "TolvarSideView.srf")) &&
+           view.Write(GuiPagePath(folder, "TolvarSideView.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder);
+           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
+           WriteTolvarSide(folder);
 }
 
 } // namespace vyr_dialogs_tools

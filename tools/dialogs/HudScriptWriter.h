@@ -51,6 +51,9 @@ public:
     // "dlgMain" (192 x 183) with "stbTitle" and its five buttons. The monster,
     // NPC-quest, stone, party and bus marks are in "GameCommon.srf".
     static bool WriteMinimap(const std::string& folder);
+    // "TolvarSideIcon.srf"/".frm" (32 x 32 "btnIcon", its pulse) and
+    // "TolvarSideView.srf"/".frm" (281 wide: "stbTitle", "stbText", "btnClose").
+    static bool WriteTolvarSide(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

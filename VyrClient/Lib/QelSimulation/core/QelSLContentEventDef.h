@@ -209,3 +209,11 @@ struct SQelEventChangeCharName {
     wchar_t awchNewName[17];
     wchar_t awchOldName[17];
 };
+
+// A tournament notice: kind 0 a text of the tournament notice table by its
+// number, 2 a text given whole (borrowed for the delivery).
+struct SVyrEventTolvarNoticeNfy {
+    std::uint8_t byNoticeType;
+    std::uint32_t uiTextTblidx;
+    const wchar_t* pwcText;
+};

@@ -322,6 +322,11 @@ public:
     static void SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data);
     static void SLTMQNotify(std::uint32_t kind, std::uint32_t value);
     static void MailSystemNfy(std::uint32_t kind, std::uint32_t flags);
+    static void TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text);
+    // The payloads are the server's records as they came; the match state's
+    // is the match type's byte before the record.
+    static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
+    static void TolvarUpdateMatchStateNfy(std::uint8_t matchType, const sTOLVAR_UPDATE_MATCH_STATE_INFO& state);
     static void PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value, std::int32_t second);
     // Names keep at most 16 characters.
     static void ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName);

@@ -202,6 +202,27 @@ void CQelSLEventGenerator::MailSystemNfy(std::uint32_t kind, std::uint32_t flags
     qelsl_detail::Send(g_EventMailSystemNfy, payload);
 }
 
+void CQelSLEventGenerator::TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text)
+{
+    SVyrEventTolvarNoticeNfy payload{kind, textIndex, text};
+    qelsl_detail::Send(g_EventTolvarNoticeNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state)
+{
+    sTOLVAR_UPDATE_STATE_INFO payload = state;
+    qelsl_detail::Send(g_EventTolvarUpdateStateNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarUpdateMatchStateNfy(std::uint8_t matchType,
+                                                     const sTOLVAR_UPDATE_MATCH_STATE_INFO& state)
+{
+    std::uint8_t payload[1 + sizeof state];
+    payload[0] = matchType;
+    std::memcpy(payload + 1, &state, sizeof state);
+    qelsl_detail::Send(g_EventTolvarUpdateMatchStateNfy, payload);
+}
+
 void CQelSLEventGenerator::PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value,
                                             std::int32_t second)
 {

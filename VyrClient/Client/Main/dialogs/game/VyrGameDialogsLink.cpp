@@ -21,6 +21,8 @@
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideViewGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CTolvarSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CTolvarSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
@@ -125,6 +127,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
         case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
         case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);
+        case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -133,6 +136,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
         case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
         case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);
+        case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

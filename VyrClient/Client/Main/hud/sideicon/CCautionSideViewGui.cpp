@@ -1,4 +1,5 @@
-// Lines are children of the view's root, placed upward from the newest.
+// Lines are children of the view's root, placed upward from the newest. After
+// placing itself the view takes the side views' common place again.
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
@@ -77,6 +78,7 @@ void CCautionSideViewGui::HandleEvents(RWS::CMsg& msg)
     AddLine(p->pcKey ? p->pcKey : "", p->pwcText, p->fLifeTime);
     SendCount();
     OnSideViewLocate(m_rtIcon);
+    VistaLateralMovil(this);
 }
 
 void CCautionSideViewGui::AddLine(const std::string& key, const wchar_t* pwcText, float fLifeTime)
@@ -103,6 +105,7 @@ void CCautionSideViewGui::Update(float fElapsed)
     if (m_listUnit.size() == before)
         return;
     OnSideViewLocate(m_rtIcon);
+    VistaLateralMovil(this);
     SendCount();
 }
 

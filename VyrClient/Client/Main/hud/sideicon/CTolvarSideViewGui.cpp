@@ -1,0 +1,154 @@
+// Lines are children of the view's root, placed upward from the newest. After
+// placing itself the view takes the side views' common place again.
+#include "VyrClient/Client/Main/hud/sideicon/CTolvarSideViewGui.h"
+
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+
+namespace ctolvarsideview_detail {
+constexpr int kLineStep = 15;
+constexpr int kFirstLine = 30;
+constexpr int kFrame = 70;
+constexpr int kNoticeTexts = 19;
+constexpr std::uint8_t kTableText = 0, kGivenText = 2;
+} // namespace ctolvarsideview_detail
+
+CTolvarSideViewGui::CTolvarSideViewGui(const char* name) : CSideViewBase(name) {}
+
+CTolvarSideViewGui::~CTolvarSideViewGui() = default;
+
+bool CTolvarSideViewGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\TolvarSideView.srf", "gui\\TolvarSideView.frm"))
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
+    m_pText = dynamic_cast<gui::CStaticBox*>(GetComponent("stbText"));
+    m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
+    if (!m_pRoot || !m_pTitle || !m_pText || !m_pClose)
+        return false;
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_Background.SetType(CWindowby3::WT_VERTICAL);
+    m_Background.SetSurface(0, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackUp"));
+    m_Background.SetSurface(1, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackCenter"));
+    m_Background.SetSurface(2, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackDown"));
+    m_Background.SetSize(281, 500);
+    m_Background.SetPositionfromParent(0, 0);
+    m_pTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_TOLVAR_SIDEICON_TITLE"));
+    m_pClose->SetPosition(m_pRoot->GetWidth() - 19, 6);
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CTolvarSideViewGui::OnExitClicked);
+    m_slotMove = m_pRoot->SigMove().Connect(this, &CTolvarSideViewGui::OnMove);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CTolvarSideViewGui::OnPaint);
+    Show(false);
+    guis->AddUpdateFunc(this);
+    return true;
+}
+
+void CTolvarSideViewGui::Destroy()
+{
+    CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    m_listUnit.clear();
+    m_slotClose = gui::CSlot();
+    m_slotMove = gui::CSlot();
+    m_slotPaint = gui::CSlot();
+    DestroyComponents();
+    m_pTitle = m_pText = nullptr;
+    m_pClose = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CTolvarSideViewGui::OnSideViewOpen(const void* pData)
+{
+    using namespace ctolvarsideview_detail;
+    const auto* notice = static_cast<const SVyrEventTolvarNoticeNfy*>(pData);
+    if (!notice)
+        return;
+    std::wstring text;
+    if (notice->byNoticeType == kGivenText) {
+        text = notice->pwcText ? notice->pwcText : L"";
+    } else if (notice->byNoticeType == kTableText) {
+        CTableContainer* tables = API_GetTableContainer();
+        CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+        if (CTextTable* notices = all ? all->GetTextTable(kNoticeTexts) : nullptr)
+            text = notices->GetText(notice->uiTextTblidx);
+    } else {
+        return;
+    }
+    if (m_listUnit.empty())
+        Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
+    if (m_listUnit.size() >= kMaxLines)
+        m_listUnit.pop_back();
+    m_listUnit.push_front(std::make_unique<CTolvarSideViewUnit>(m_pRoot, text.c_str()));
+    OnSideViewLocate(m_rtIcon);
+    VistaLateralMovil(this);
+    if (!IsShow())
+        Show(true);
+}
+
+void CTolvarSideViewGui::Update(float fElapsed)
+{
+    if (m_listUnit.empty()) {
+        if (IsShow())
+            OnSideViewClose();
+        return;
+    }
+    const size_t before = m_listUnit.size();
+    m_listUnit.remove_if([fElapsed](const auto& unit) { return !unit->Update(fElapsed); });
+    if (m_listUnit.size() != before) {
+        OnSideViewLocate(m_rtIcon);
+        VistaLateralMovil(this);
+    }
+}
+
+void CTolvarSideViewGui::OnSideViewReceive(void* pData)
+{
+    if (pData)
+        m_rtIcon = *static_cast<const CRectangle*>(pData);
+}
+
+void CTolvarSideViewGui::OnSideViewClose()
+{
+    Show(false);
+}
+
+void CTolvarSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
+{
+    using namespace ctolvarsideview_detail;
+    const int lines = static_cast<int>(m_listUnit.size());
+    int height = kFrame;
+    int y = lines * kLineStep + kFirstLine;
+    for (const auto& unit : m_listUnit) {
+        unit->GetBox()->SetPosition(10, y);
+        y -= kLineStep;
+        height += unit->GetBox()->GetHeight();
+    }
+    m_pRoot->SetHeight(height);
+    SetPosition(rtSideIcon.left + rtSideIcon.GetWidth() - GetWidth(), rtSideIcon.top - height);
+}
+
+void CTolvarSideViewGui::OnExitClicked(gui::CComponent*)
+{
+    OnSideViewClose();
+}
+
+void CTolvarSideViewGui::OnMove(int, int)
+{
+    m_Background.SetRect(m_pRoot->GetScreenRect());
+}
+
+void CTolvarSideViewGui::OnPaint()
+{
+    m_Background.Render();
+}
