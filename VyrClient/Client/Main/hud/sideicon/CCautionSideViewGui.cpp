@@ -11,12 +11,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
-
-namespace ccautionsideview_detail {
-constexpr int kLineStep = 15;
-constexpr int kFirstLine = 30;
-constexpr int kFrame = 70;
-} // namespace ccautionsideview_detail
+#include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 
 CCautionSideViewGui::CCautionSideViewGui(const char* name) : CSideViewBase(name) {}
 
@@ -127,17 +122,7 @@ void CCautionSideViewGui::OnSideViewClose()
 
 void CCautionSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
 {
-    using namespace ccautionsideview_detail;
-    const int lines = static_cast<int>(m_listUnit.size());
-    int height = kFrame;
-    int y = lines * kLineStep + kFirstLine;
-    for (const auto& unit : m_listUnit) {
-        unit->GetBox()->SetPosition(10, y);
-        y -= kLineStep;
-        height += unit->GetBox()->GetHeight();
-    }
-    m_pRoot->SetHeight(height);
-    SetPosition(rtSideIcon.left + rtSideIcon.GetWidth() - GetWidth(), rtSideIcon.top - height);
+    Vyr_LocateTimedLines(*this, m_listUnit, rtSideIcon);
 }
 
 void CCautionSideViewGui::OnExitClicked(gui::CComponent*)

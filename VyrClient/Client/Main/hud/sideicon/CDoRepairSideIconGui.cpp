@@ -76,9 +76,8 @@ void CDoRepairSideIconGui::OnPaint()
 
 void CDoRepairSideIconGui::OnMove(int, int)
 {
-    const CRectangle own = m_Pulse.m_Surface.m_BaseShot.rtRect;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    m_Pulse.SetCenterPos(screen.left + (own.left + own.right) / 2, screen.top + (own.top + own.bottom) / 2);
+    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
 }
 
 void CDoRepairSideIconGui::OnIconButtonClicked(gui::CComponent*)

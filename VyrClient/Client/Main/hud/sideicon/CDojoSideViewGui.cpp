@@ -140,7 +140,8 @@ void CDojoSideViewGui::SetMessage(std::uint32_t uiDojoTableIndex, std::uint8_t b
         sDetailTime when;
         Logic_timeToDetailTime(static_cast<std::int64_t>(ui64time), when);
         const bool minutes = when.byMinute != 0;
-        if (const wchar_t* format = Find(minutes ? "DST_DOJO_SCRAMBLE_STATE_NORMAL" : "DST_DOJO_SCRAMBLE_STATE_NORMAL2")) {
+        if (const wchar_t* format =
+                Find(minutes ? "DST_DOJO_SCRAMBLE_STATE_NORMAL" : "DST_DOJO_SCRAMBLE_STATE_NORMAL2")) {
             const SVyrFormatArg args[] = {SVyrFormatArg(static_cast<int>(when.byHour)),
                                           SVyrFormatArg(static_cast<int>(when.byMinute))};
             VyrFormatText(format, std::span<const SVyrFormatArg>(args, minutes ? 2 : 1), line, SVyrFormatOptions{});
@@ -153,8 +154,8 @@ void CDojoSideViewGui::SetMessage(std::uint32_t uiDojoTableIndex, std::uint8_t b
     }
     if (found) {
         m_pMessage->SetText(line.c_str());
-        CAlarmManager::GetInstance()->AlarmMessage(m_pMessage->GetText().c_str(), CAlarmManager::OUTPUT_SYSTEM_CHAT,
-                                                   "", 0, 0, 0.0f, nullptr, nullptr);
+        CAlarmManager::GetInstance()->AlarmMessage(m_pMessage->GetText().c_str(), CAlarmManager::OUTPUT_SYSTEM_CHAT, "",
+                                                   0, 0, 0.0f, nullptr, nullptr);
     }
     m_iHeight = m_pMessage->GetPosition().bottom + 30;
     icon->Show(true);

@@ -117,9 +117,8 @@ void CTolvarSideIconGui::OnPaint()
 
 void CTolvarSideIconGui::OnMove(int, int)
 {
-    const CRectangle own = m_Pulse.m_Surface.m_BaseShot.rtRect;
     CRectangle screen = m_pRoot->GetScreenRect();
-    m_Pulse.SetCenterPos(screen.left + (own.left + own.right) / 2, screen.top + (own.top + own.bottom) / 2);
+    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
     if (CSideIconGui* column = CSideIconGui::s_pSideIconGui)
         column->OnSideViewSend(SIDEVIEW_TOLVAR, &screen);
 }

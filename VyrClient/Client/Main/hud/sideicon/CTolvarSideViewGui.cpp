@@ -11,14 +11,12 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 
 namespace ctolvarsideview_detail {
-constexpr int kLineStep = 15;
-constexpr int kFirstLine = 30;
-constexpr int kFrame = 70;
 constexpr int kNoticeTexts = 19;
 constexpr std::uint8_t kTableText = 0, kGivenText = 2;
 } // namespace ctolvarsideview_detail
@@ -125,17 +123,7 @@ void CTolvarSideViewGui::OnSideViewClose()
 
 void CTolvarSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
 {
-    using namespace ctolvarsideview_detail;
-    const int lines = static_cast<int>(m_listUnit.size());
-    int height = kFrame;
-    int y = lines * kLineStep + kFirstLine;
-    for (const auto& unit : m_listUnit) {
-        unit->GetBox()->SetPosition(10, y);
-        y -= kLineStep;
-        height += unit->GetBox()->GetHeight();
-    }
-    m_pRoot->SetHeight(height);
-    SetPosition(rtSideIcon.left + rtSideIcon.GetWidth() - GetWidth(), rtSideIcon.top - height);
+    Vyr_LocateTimedLines(*this, m_listUnit, rtSideIcon);
 }
 
 void CTolvarSideViewGui::OnExitClicked(gui::CComponent*)

@@ -23,3 +23,9 @@ void Vyr_StopSideIconPulse(gui::CFlickerEffect& pulse)
 {
     pulse.m_nRunning = 0;
 }
+
+void Vyr_PlaceSideIconPulse(gui::CFlickerEffect& pulse, int x, int y)
+{
+    const CRectangle own = pulse.m_Surface.m_BaseShot.rtRect;
+    pulse.SetCenterPos(x + (own.left + own.right) / 2, y + (own.top + own.bottom) / 2);
+}
