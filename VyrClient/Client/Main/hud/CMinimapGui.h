@@ -40,6 +40,8 @@ public:
         MARK_CHECK_POINT = 14,
         MARK_CHECK_POINT_ARROW = 15,
         MARK_HIDDEN_OBJECT = 16,
+        MARK_TUMO_STONE = 17,
+        MARK_BIND_TUMO_STONE = 18,
         MARK_SHARED_TARGET = 21, // + slot 0-4
         MARK_COUNT = 32
     };
@@ -86,6 +88,13 @@ public:
         int iType = 0; // 0 a mark, 1 an edge arrow
         int bVisible = 0;
         float fAngle = 0;
+        std::wstring wstrName;
+    };
+    // A revival stone.
+    struct sTRIGGER_OBJECT {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int bBind = 0, bHover = 0;
         std::wstring wstrName;
     };
     struct sHIDDEN_OBJECT {
@@ -148,6 +157,7 @@ public:
     const std::vector<sCHECK_POINT>& GetCheckPoints() const { return m_vecCheckPoint; }
     const std::vector<sNEXT_QUEST>& GetNextQuests() const { return m_vecNextQuest; }
     const std::vector<sHIDDEN_OBJECT>& GetHiddenObjects() const { return m_vecHidden; }
+    const std::vector<sTRIGGER_OBJECT>& GetStones() const { return m_vecStone; }
     const sSHARE_TARGET& GetShareTarget(int slot) const { return m_aShareTarget[slot]; }
     const std::list<sMINIMAPINFO>& GetHoverList() const { return m_listInfo; }
     unsigned int GetRegionCode() const { return m_uiMapNameCode; }
@@ -161,6 +171,7 @@ private:
     void AddMonster(class CQelSob* sob, class CQelSobAvatar* avatar);
     void AddNpc(class CQelSob* sob);
     void AddNextQuests(class CQelSobAvatar* avatar);
+    void AddStones(class CQelSobAvatar* avatar);
     // An edge arrow's angle and point toward a target farther than the reach; false within it.
     bool ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const;
     // The slot of a shared target (0 to 4), or -1.
@@ -197,6 +208,7 @@ private:
     std::vector<sCHECK_POINT> m_vecCheckPoint;
     std::vector<sNEXT_QUEST> m_vecNextQuest;
     std::vector<sHIDDEN_OBJECT> m_vecHidden;
+    std::vector<sTRIGGER_OBJECT> m_vecStone;
     sSHARE_TARGET m_aShareTarget[kShareTargets];
     std::list<sMINIMAPINFO> m_listInfo;
     std::uint32_t m_hAvatarBus = 0xFFFFFFFF;

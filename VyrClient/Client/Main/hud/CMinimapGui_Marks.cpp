@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -34,10 +35,13 @@
 #include "shared/tables/MobTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/NpcServerTable.h"
+#include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 
 namespace cminimapmarks_detail {
-constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4;
+constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kFuncRevivalStone = 0x04;
+constexpr std::uint8_t kBoundToStone = 1;
 constexpr int kCentreX = 96, kCentreY = 109;
 constexpr int kMarkListInfo = 19;
 constexpr int kArrowReach = 59, kArrowHover = 9;
@@ -199,6 +203,37 @@ bool CMinimapGui::ArrowToward(float x, float z, float& angle, int& arrowX, int& 
     return true;
 }
 
+void CMinimapGui::AddStones(CQelSobAvatar* avatar)
+{
+    using namespace cminimapmarks_detail;
+    m_vecStone.clear();
+    CQelOtherParam* other = avatar->GetOtherParam();
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    CQelSobGroup* objects = sobs ? sobs->GetSobGroup(kTriggerObjectClass) : nullptr;
+    // Stones show only while the avatar is bound to one in this world.
+    if (!other || !objects || other->GetBindType() != kBoundToStone ||
+        other->GetBindWorldID() != Logic_GetActiveWorldId())
+        return;
+    for (auto& [serial, sob] : objects->GetObjects()) {
+        auto* object = dynamic_cast<CQelSobTriggerObject*>(sob);
+        const sOBJECT_TBLDAT* record = object ? object->GetRecord() : nullptr;
+        if (!record || !(record->dwFunction & kFuncRevivalStone))
+            continue;
+        sTRIGGER_OBJECT stone;
+        stone.x = sob->GetPosition().x;
+        stone.z = sob->GetPosition().z;
+        ScreenOf(stone.x, stone.z, stone.sx, stone.sy);
+        stone.bBind = record->tblidx == other->GetBindObjectTblidx();
+        stone.bHover = 1;
+        stone.wstrName = DisplayText("DST_MINIMAP_TUMOSTONE");
+        if (const int slot = ShareSlot(serial); slot >= 0) {
+            stone.bBind = 0;
+            FillShareSlot(slot, stone.x, stone.z, true);
+        }
+        m_vecStone.push_back(stone);
+    }
+}
+
 void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
 {
     using namespace cminimapmarks_detail;
@@ -269,6 +304,7 @@ void CMinimapGui::RefreshMarks()
             m_surMark[MARK_AVATAR].SetZRot(AngleOf(dir.x / length, dir.z / length));
     }
     const float v = Radius();
+    AddStones(avatar);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
         if (CQelSobGroup* monsters = sobs->GetSobGroup(kMonsterClass))
             for (auto& [serial, sob] : monsters->GetObjects())
@@ -324,6 +360,8 @@ void CMinimapGui::DrawInComposite(CSurfaceGui& surface, float x, float z)
 
 void CMinimapGui::DrawMarks()
 {
+    for (const sTRIGGER_OBJECT& stone : m_vecStone)
+        DrawInComposite(m_surMark[stone.bBind ? MARK_BIND_TUMO_STONE : MARK_TUMO_STONE], stone.x, stone.z);
     for (sHIDDEN_OBJECT& hidden : m_vecHidden)
         if (hidden.bDraw)
             DrawInComposite(m_surMark[MARK_HIDDEN_OBJECT], hidden.x, hidden.z);
@@ -439,6 +477,11 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
                                           : InBox(mx, my, point.sx, point.sy, w, h);
         if (hit)
             add(2, point.wstrName);
+    }
+    for (const sTRIGGER_OBJECT& stone : m_vecStone) {
+        const auto [w, h] = half(MARK_TUMO_STONE, 1.0f);
+        if (stone.bHover && InBox(mx, my, stone.sx, stone.sy, w, h))
+            add(5, stone.wstrName);
     }
     for (const sHIDDEN_OBJECT& hidden : m_vecHidden) {
         const auto [w, h] = half(MARK_HIDDEN_OBJECT, 1.0f);

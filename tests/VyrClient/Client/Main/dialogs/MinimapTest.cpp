@@ -14,11 +14,13 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "presentation/core/QelWorldParam.h"
+#include "shared/tables/ObjectTable.h"
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
@@ -235,10 +237,6 @@ TEST_F(MinimapTest, HiddenObjectsComeAndGoByTheirMessages)
     EXPECT_TRUE(map.GetHiddenObjects().empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MinimapTest, QuestTargetsOfTheWorldAreMarksWithinReachAndArrowsBeyondIt)
 {
     CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
@@ -262,6 +260,36 @@ TEST_F(MinimapTest, QuestTargetsOfTheWorldAreMarksWithinReachAndArrowsBeyondIt)
     EXPECT_EQ(byZ[-400.0f]->iType, 3) << "beyond reach: an arrow";
     EXPECT_FLOAT_EQ(byZ[-400.0f]->fAngle, 180.0f) << "straight toward -z";
     EXPECT_EQ(byZ[-400.0f]->iArrowY, 109 + 59);
+}
+
+TEST_F(MinimapTest, RevivalStonesShowWhileTheAvatarIsBoundInThisWorldTheBoundOneApart)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.worldID = 1;
+    sOBJECT_TBLDAT stone{}, bound{}, door{};
+    stone.tblidx = 10;
+    stone.dwFunction = 0x04;
+    bound.tblidx = 11;
+    bound.dwFunction = 0x04 | 0x01;
+    door.tblidx = 12;
+    door.dwFunction = 0x01;
+    for (const auto& [serial, record] : {std::pair{41u, &stone}, std::pair{42u, &bound}, std::pair{43u, &door}}) {
+        CQelSob* sob =
+            CQelSLEventGenerator::SobTriggerObject(23, serial, record->tblidx, {5.0f * serial, 0, 0}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
+    Refresh();
+    EXPECT_TRUE(map.GetStones().empty()) << "not bound to a stone";
+    CQelSLEventGenerator::BindEvent(1, 2, 11);
+    Refresh();
+    EXPECT_TRUE(map.GetStones().empty()) << "bound in another world";
+    CQelSLEventGenerator::BindEvent(1, 1, 11);
+    Refresh();
+    ASSERT_EQ(map.GetStones().size(), 2u) << "the door is no stone";
+    int bounds = 0;
+    for (const auto& mark : map.GetStones())
+        bounds += mark.bBind;
+    EXPECT_EQ(bounds, 1);
 }
 
 } // namespace
