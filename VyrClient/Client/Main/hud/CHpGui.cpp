@@ -408,9 +408,14 @@ void CHpGui::OnUpdateRP(int current, int max)
     if (m_iRPMode == RP_DRAIN || m_iRPMode == RP_DRAIN_ONCE) {
         m_iRPMode = RP_IDLE;
     } else if (m_iRPMode == RP_CHARGE) {
+        // The charge goes on from the server's value: kept, the old start and
+        // time would put a jumped value into the avatar.
         const float rate = ChargeRate();
-        if (rate > 0.0f)
-            m_fRPDuration = (m_fRPTarget - static_cast<float>(current)) / rate;
+        m_fRPStart = static_cast<float>(current);
+        m_fRPElapsed = 0.0f;
+        m_fRPDuration = rate > 0.0f ? (m_fRPTarget - m_fRPStart) / rate : 0.0f;
+        if (rate <= 0.0f)
+            m_fRPTarget = m_fRPStart;
     }
 }
 

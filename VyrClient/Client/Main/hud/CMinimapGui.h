@@ -176,7 +176,7 @@ private:
     bool ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const;
     // The slot of a shared target (0 to 4), or -1.
     int ShareSlot(std::uint32_t handle) const;
-    void FillShareSlot(int slot, float x, float z, bool withinReach);
+    void FillShareSlot(int slot, float x, float z, class CQelSob* sob);
     void DrawMarks();
     void DrawInComposite(CSurfaceGui& surface, float x, float z);
     void DrawArrow(CSurfaceGui& surface, float angle);

@@ -109,9 +109,12 @@ int CMinimapGui::ShareSlot(std::uint32_t handle) const
     return -1;
 }
 
-void CMinimapGui::FillShareSlot(int slot, float x, float z, bool)
+void CMinimapGui::FillShareSlot(int slot, float x, float z, CQelSob* sob)
 {
     sSHARE_TARGET& target = m_aShareTarget[slot];
+    // Named from its object, whatever it is: a monster's slot would keep a player's old name.
+    if (const wchar_t* name = sob ? Logic_GetName(sob) : nullptr)
+        target.wstrName = name;
     target.bDraw = 1;
     target.bHover = 1;
     target.x = x;
@@ -142,7 +145,7 @@ void CMinimapGui::AddMonster(CQelSob* sob, CQelSobAvatar* avatar)
     const int slot = ShareSlot(sob->GetSerialID());
     mark.bDraw = slot < 0;
     if (slot >= 0)
-        FillShareSlot(slot, at.x, at.z, true);
+        FillShareSlot(slot, at.x, at.z, sob);
     m_vecMonster.push_back(mark);
 }
 
@@ -165,7 +168,7 @@ void CMinimapGui::AddNpc(CQelSob* sob)
         mark.bHover = 1;
         mark.pTbl = record;
         if (slot >= 0)
-            FillShareSlot(slot, at.x, at.z, true);
+            FillShareSlot(slot, at.x, at.z, sob);
         m_vecQuestNpc.push_back(mark);
         return;
     }
@@ -180,7 +183,7 @@ void CMinimapGui::AddNpc(CQelSob* sob)
     mark.pTbl = record;
     mark.hHandle = sob->GetSerialID();
     if (slot >= 0) {
-        FillShareSlot(slot, at.x, at.z, true);
+        FillShareSlot(slot, at.x, at.z, sob);
     } else {
         mark.bDraw = 1;
         mark.bBus = Logic_IsBus(npc) && mark.hHandle == m_hAvatarBus;
@@ -228,7 +231,7 @@ void CMinimapGui::AddStones(CQelSobAvatar* avatar)
         stone.wstrName = DisplayText("DST_MINIMAP_TUMOSTONE");
         if (const int slot = ShareSlot(serial); slot >= 0) {
             stone.bBind = 0;
-            FillShareSlot(slot, stone.x, stone.z, true);
+            FillShareSlot(slot, stone.x, stone.z, sob);
         }
         m_vecStone.push_back(stone);
     }
@@ -279,7 +282,7 @@ void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
             ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
             if (const int slot = npc ? ShareSlot(npc->GetSerialID()) : -1; slot >= 0) {
                 mark.bDraw = 0;
-                FillShareSlot(slot, mark.x, mark.z, true);
+                FillShareSlot(slot, mark.x, mark.z, npc);
             }
         }
         m_vecNextQuest.push_back(mark);
@@ -335,10 +338,7 @@ void CMinimapGui::RefreshMarks()
         const float dx = pos.x - at.x, dz = pos.z - at.z;
         if (std::sqrt(dx * dx + dz * dz) > v)
             continue;
-        ScreenOf(pos.x, pos.z, target.sx, target.sy);
-        target.bDraw = target.bHover = 1;
-        if (sob->GetClassID() == 2 && Logic_GetName(sob))
-            target.wstrName = Logic_GetName(sob);
+        FillShareSlot(slot, pos.x, pos.z, sob);
     }
     for (sHIDDEN_OBJECT& hidden : m_vecHidden)
         ScreenOf(hidden.x, hidden.z, hidden.sx, hidden.sy);

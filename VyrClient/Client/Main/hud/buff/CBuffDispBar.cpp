@@ -183,10 +183,13 @@ void CBuffDispBar::OnMouseDown(const CKey& key)
     const int index = SlotAt(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
     if (index < 0)
         return;
-    if (index == m_iSelected)
+    // After a drop request the next click selects again: one request per two clicks.
+    if (index == m_iSelected) {
         m_vecBuff[index]->DropBuff();
-    else
+        m_iSelected = -1;
+    } else {
         m_iSelected = index;
+    }
 }
 
 void CBuffDispBar::OnMouseMove(int, int x, int y)

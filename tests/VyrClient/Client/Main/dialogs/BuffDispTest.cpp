@@ -192,6 +192,9 @@ TEST_F(BuffDispTest, TwoClicksOnABlessingDropItAndLeavingForgetsTheFirst)
     EXPECT_EQ(body[2], 4) << "the buff index";
     EXPECT_EQ(body[3], 0) << "a skill buff";
     EXPECT_EQ(body[4] | body[5] << 8, 1004) << "its table index";
+    EXPECT_EQ(bar.GetSelectedIndex(), -1) << "the request clears the selection";
+    bar.OnMouseDown(At(12, 12));
+    EXPECT_EQ(Drops(), 1) << "a third click only selects";
     bar.OnMouseLeave(nullptr);
     EXPECT_EQ(bar.GetSelectedIndex(), -1);
     bar.OnMouseDown(At(10, 10));

@@ -153,6 +153,11 @@ TEST_F(HpPanelTest, TheRPGaugeChargesAndDrainsAtTheAvatarsRatesAndWritesItsRP)
     Frames(12, 0.25f);
     EXPECT_EQ(Part<gui::CProgressBar>("pgbRP")->GetPos(), 70);
     EXPECT_EQ(Rp(), 70u) << "the animation writes the avatar's RP";
+    // The server's value mid-charge: the charge goes on from it, without a jump.
+    CVyrEventGenerator::UpdateRP(70, 60, 100);
+    EXPECT_FLOAT_EQ(panel.GetRPDuration(), 4.0f);
+    panel.Update(0.25f);
+    EXPECT_EQ(Rp(), 62u);
     Frames(16, 0.25f);
     EXPECT_EQ(Rp(), 100u) << "full, and kept full while charging";
     EXPECT_EQ(panel.GetRPMode(), CHpGui::RP_CHARGE);

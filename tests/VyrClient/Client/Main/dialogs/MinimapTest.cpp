@@ -196,6 +196,7 @@ TEST_F(MinimapTest, MonstersAreMarkedByTheirLevelAgainstTheAvatarsAndSharedTarge
     EXPECT_EQ(drawn, 2) << "the shared target shows its slot's mark instead";
     EXPECT_TRUE(map.GetShareTarget(2).bDraw);
     EXPECT_FLOAT_EQ(map.GetShareTarget(2).z, 10.0f);
+    EXPECT_EQ(map.GetShareTarget(2).wstrName, Logic_GetName(CQelSobManager::Find(202))) << "named from its object";
 }
 
 TEST_F(MinimapTest, ACheckPointOutOfReachIsAnEdgeArrowTowardIt)
