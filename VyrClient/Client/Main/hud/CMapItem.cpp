@@ -92,11 +92,18 @@ std::string CMapItem::TilePath(int fieldIndex)
     CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
     const auto* record =
         worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(Logic_GetActiveWorldTableId())) : nullptr;
-    // Each character's low byte, as the world table's folder names are plain ASCII.
+    // Plain ASCII only: a wide character narrowed to its low byte could make
+    // a '.' or a backslash of its own (U+012E, U+015C).
     for (std::size_t i = 0; record && i < std::size(record->wszResourceFolder) && record->wszResourceFolder[i] &&
                             folder.size() < cmapitem_detail::kMaxFolder;
-         ++i)
-        folder.push_back(static_cast<char>(record->wszResourceFolder[i] & 0xFF));
+         ++i) {
+        const char16_t c = record->wszResourceFolder[i];
+        folder.push_back(c < 0x80 ? static_cast<char>(c) : '_');
+    }
+    // A folder under the GUI textures only: no drive, no way up, no root.
+    if (folder.find(':') != std::string::npos || folder.find("..") != std::string::npos ||
+        (!folder.empty() && (folder.front() == '\\' || folder.front() == '/')))
+        return {};
     char name[16];
     std::snprintf(name, sizeof name, "%04d", fieldIndex);
     return folder + name;
@@ -104,10 +111,10 @@ std::string CMapItem::TilePath(int fieldIndex)
 
 void CMapItem::LoadingSurface(CCameraRenderTargetSurface& surface, int fieldIndex, int position)
 {
-    if (fieldIndex == -1)
+    const std::string path = fieldIndex == -1 ? std::string() : TilePath(fieldIndex);
+    if (path.empty())
         return;
     ++m_iTileReads;
-    const std::string path = TilePath(fieldIndex);
     surface.SetTexture(Logic_CreateTexture(path.c_str(), TEXTTYPE_FOLDER, ""), 0);
     surface.SetRectWH(position % 3 * kTileSize, position / 3 * kTileSize, kTileSize, kTileSize);
 }

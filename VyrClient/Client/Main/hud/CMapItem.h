@@ -56,7 +56,8 @@ public:
     int GetCurrentField() const { return m_iCurField; }
     // World units per composite pixel.
     static float UnitsPerPixel();
-    // "<folder><%04d>" under the GUI texture folder, the folder from the active world's record.
+    // "<folder><%04d>" under the GUI texture folder, the folder from the active
+    // world's record; empty for a folder that would leave the GUI textures.
     static std::string TilePath(int fieldIndex);
     // Tile files read since the start (tests count reuse).
     static int GetTileReads() { return m_iTileReads; }

@@ -20,7 +20,13 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "presentation/core/QelWorldParam.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
@@ -291,6 +297,39 @@ TEST_F(MinimapTest, RevivalStonesShowWhileTheAvatarIsBoundInThisWorldTheBoundOne
     for (const auto& mark : map.GetStones())
         bounds += mark.bBind;
     EXPECT_EQ(bounds, 1);
+}
+
+TEST_F(MinimapTest, ATilesFolderStaysUnderTheGuiTexturesAndWideCharactersMakeNoSeparators)
+{
+    // U+012E and U+015C narrowed by their low byte would be '.' and a backslash.
+    vyr_tables::TableData rows{{"Tblidx", "Name", "ResourceFolder"},
+                               {{"1", "a", "mapa\\norte\\"},
+                                {"2", "b", "\xC4\xAE\xC4\xAE\xC5\x9Cx\\"},
+                                {"3", "c", "..\\fuera\\"},
+                                {"4", "d", "C:\\"},
+                                {"5", "e", "\\raiz\\"}}};
+    const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CWorldTable");
+    ASSERT_NE(schema, nullptr);
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_world_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
+    CQelBitFlagManager selection;
+    selection.Create(81);
+    selection.Set(CTableContainer::TABLE_WORLD);
+    CTableFileNameList names;
+    names.Create();
+    names.SetFileName(CTableContainer::TABLE_WORLD, "table_world_data");
+    CTableContainer tables;
+    ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    g_pTableContainer = &tables;
+    const struct {
+        unsigned int world;
+        const char* path;
+    } cases[] = {{1, "mapa\\norte\\0007"}, {2, "___x\\0007"}, {3, ""}, {4, ""}, {5, ""}};
+    for (const auto& c : cases) {
+        CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = c.world;
+        EXPECT_EQ(CMapItem::TilePath(7), c.path) << c.world;
+    }
+    g_pTableContainer = nullptr;
 }
 
 } // namespace
