@@ -339,12 +339,29 @@ bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
            view.Write(GuiPagePath(folder, "TolvarSideView.frm"));
 }
 
+bool HudScriptWriter::WriteHintSide(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfHintSideIcon", 32, 32, 80, 170, 230);
+    surfaces.ColourSurface("srfHintPulse", 32, 32, 200, 240, 255);
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", "HintSideIcon.srf")
+        .Text("surface_up", "srfHintSideIcon")
+        .Text("font_name", "Default");
+    return surfaces.Write(GuiPagePath(folder, "HintSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "HintSideIcon.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
            WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder);
+           WriteTolvarSide(folder) && WriteHintSide(folder);
 }
 
 } // namespace vyr_dialogs_tools

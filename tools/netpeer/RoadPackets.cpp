@@ -60,6 +60,7 @@ const std::vector<Layout>& Layouts()
         {4038, "UG_GAME_ENTER_REQ", 27, {{"account", 2, 4}, {"char", 6, 4}, {"key", 10, 16}, {"tutorial", 26, 1}}},
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
+        {4001, "UG_TUTORIAL_HINT_UPDATE_REQ", 6, {{"flags", 2, 4}}},
         {4042, "UG_LOADING_COMPLETE_NFY", 2, {}},
         {4053, "UG_BUFF_DROP_REQ", 8, {{"index", 2, 1}, {"type", 3, 1}, {"tblidx", 4, 4}}},
         {4237, "UG_CHAR_EXIT_REQ", 2, {}},

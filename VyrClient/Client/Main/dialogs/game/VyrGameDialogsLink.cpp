@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideIconGui.h"
@@ -124,6 +125,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
     SSideIconMakers makers;
     makers.pfnIcon = [](eSideIconType type, const char* name, bool* failed) -> CSideIconBase* {
         switch (type) {
+        case SIDEICON_HINT: return Made<CHintSideIconGui>(name, failed);
         case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
         case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
         case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);

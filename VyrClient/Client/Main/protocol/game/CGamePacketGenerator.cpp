@@ -113,6 +113,13 @@ bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t prop
     return SendBody(packet, UG_TELEPORT_CONFIRM_REQ);
 }
 
+bool CGamePacketGenerator::SendTutorialHintUpdateReq(std::uint32_t flags)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, flags);
+    return SendBody(packet, UG_TUTORIAL_HINT_UPDATE_REQ);
+}
+
 bool CGamePacketGenerator::SendTutorialPlayQuitReq()
 {
     return SendOpcode(UG_TUTORIAL_PLAY_QUIT_REQ);
@@ -281,7 +288,7 @@ void PutWarehouseMove(std::uint8_t (&packet)[N], std::uint32_t npcHandle, std::u
 } // namespace
 
 ESendResult CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                                        std::uint8_t destPlace, std::uint8_t destPos)
+                                               std::uint8_t destPlace, std::uint8_t destPos)
 {
     std::uint8_t packet[10] = {};
     PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
@@ -289,7 +296,8 @@ ESendResult CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uin
 }
 
 ESendResult CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
-                                                     std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
+                                                            std::uint8_t srcPos, std::uint8_t destPlace,
+                                                            std::uint8_t destPos)
 {
     std::uint8_t packet[10] = {};
     PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
@@ -297,7 +305,7 @@ ESendResult CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHan
 }
 
 ESendResult CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                                             std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
+                                                    std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
 {
     std::uint8_t packet[11] = {};
     PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
@@ -306,8 +314,8 @@ ESendResult CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std
 }
 
 ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
-                                                          std::uint8_t srcPos, std::uint8_t destPlace,
-                                                          std::uint8_t destPos, std::uint8_t count)
+                                                                 std::uint8_t srcPos, std::uint8_t destPlace,
+                                                                 std::uint8_t destPos, std::uint8_t count)
 {
     std::uint8_t packet[11] = {};
     PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);

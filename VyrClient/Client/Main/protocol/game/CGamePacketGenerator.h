@@ -30,6 +30,8 @@ public:
     bool SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
     // Answers of the message boxes.
     bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
+    // 4001: the help milestones met, one bit each.
+    bool SendTutorialHintUpdateReq(std::uint32_t flags);
     bool SendTutorialPlayQuitReq();
     bool SendBattleDungeonLeaveReq();
     bool SendPartyResponseInvite(std::uint32_t response);
@@ -53,14 +55,14 @@ public:
     ESendResult SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held);
     ESendResult SendEventItemShopStartReq(std::uint32_t npcHandle, int* held);
     ESendResult SendBankDeleteItem(std::uint8_t place, std::uint8_t pos, int* held);
-    ESendResult SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                      std::uint8_t destPos);
+    ESendResult SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                             std::uint8_t destPlace, std::uint8_t destPos);
     ESendResult SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                                   std::uint8_t destPlace, std::uint8_t destPos);
-    ESendResult SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                           std::uint8_t destPos, std::uint8_t count);
+                                          std::uint8_t destPlace, std::uint8_t destPos);
+    ESendResult SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                  std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
     ESendResult SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                                        std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
+                                               std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
     ESendResult SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit);
     ESendResult SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit);
     // The amount is the new total offered.
@@ -69,7 +71,8 @@ public:
     // Items, quick slots, quick teleport, skills and buffs, the avatar's own
     // state. A request held by its reply's lock sends nothing; the two that
     // take an out flag also write 1 to it then, 0 otherwise.
-    ESendResult SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
+    ESendResult SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                                std::uint8_t destPos);
     ESendResult SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                                      std::uint8_t destPos, std::uint8_t count);
     ESendResult SendItemDeleteReq(std::uint8_t place, std::uint8_t pos, int* held);
@@ -78,12 +81,13 @@ public:
                                    std::uint8_t stonePlace, std::uint8_t stonePos, std::uint8_t thirdPlace,
                                    std::uint8_t thirdPos);
     // An option of 0xFFFF: none chosen.
-    bool SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace, std::uint8_t kitPos,
-                                 std::uint16_t option);
+    bool SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace,
+                                 std::uint8_t kitPos, std::uint16_t option);
     ESendResult SendItemChangeBattleAttributeReq(std::uint32_t npcHandle, std::uint8_t itemPlace, std::uint8_t itemPos,
                                                  std::uint8_t additivePlace, std::uint8_t additivePos,
                                                  std::uint8_t attribute);
-    ESendResult SendItemSealReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t sealPlace, std::uint8_t sealPos);
+    ESendResult SendItemSealReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t sealPlace,
+                                std::uint8_t sealPos);
     ESendResult SendItemSealExtractReq(std::uint8_t place, std::uint8_t pos);
     ESendResult SendItemRepair(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos);
     ESendResult SendItemAllRepair(std::uint32_t npcHandle);

@@ -1,0 +1,174 @@
+// Hints pile up, newest last; a hint view's close takes the newest away and
+// shows the next at once.
+#include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
+
+#include <string>
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/hud/hint/CHelpHint.h"
+#include "VyrClient/Client/Main/hud/sideicon/VyrSideIconPulse.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "shared/tables/TableContainer.h"
+
+namespace chintsideicon_detail {
+constexpr std::uint32_t kGuideKind = 1;
+RWS::CEventId* const kMessages[] = {&g_EventRegSideHintIcon, &g_EventHintViewClosed};
+
+void* RecordOf(CTableContainer::eTABLE table, std::uint32_t tblidx)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* records = tables ? tables->GetTable(table) : nullptr;
+    return records ? records->FindData(tblidx) : nullptr;
+}
+} // namespace chintsideicon_detail
+
+CHintSideIconGui::CHintSideIconGui(const char* name) : CSideIconBase(name) {}
+
+CHintSideIconGui::~CHintSideIconGui() = default;
+
+bool CHintSideIconGui::Create()
+{
+    m_pIcon = LoadIcon("", "gui\\HintSideIcon.srf", "gui\\HintSideIcon.frm");
+    if (!m_pIcon)
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    m_slotClick = m_pIcon->SigClicked().Connect(this, &CHintSideIconGui::OnIconButtonClicked);
+    m_slotPaint = m_pIcon->SigPaint().Connect(this, &CHintSideIconGui::OnPaint);
+    m_slotMove = m_pRoot->SigMove().Connect(this, &CHintSideIconGui::OnMove);
+    m_ConditionCheck.Create();
+    Vyr_SetUpSideIconPulse(m_Pulse, guis->GetSurfaceManager()->GetSurface("HintSideIcon.srf", "srfHintPulse"));
+    for (RWS::CEventId* id : chintsideicon_detail::kMessages)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    Show(false);
+    return true;
+}
+
+void CHintSideIconGui::Destroy()
+{
+    m_ConditionCheck.Destroy();
+    m_vecHint.clear();
+    if (m_bLinked) {
+        for (RWS::CEventId* id : chintsideicon_detail::kMessages)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    m_bUpdating = false;
+    m_slotClick = gui::CSlot();
+    m_slotPaint = gui::CSlot();
+    m_slotMove = gui::CSlot();
+    DestroyComponents();
+    m_pIcon = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CHintSideIconGui::Update(float fElapsed)
+{
+    m_Pulse.Update(fElapsed);
+}
+
+void CHintSideIconGui::OnPaint()
+{
+    m_Pulse.Render();
+}
+
+void CHintSideIconGui::OnMove(int, int)
+{
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
+}
+
+bool CHintSideIconGui::UpdateHint()
+{
+    if (m_vecHint.empty()) {
+        m_pIcon->SetText(L"");
+        return false;
+    }
+    m_pIcon->SetText(std::to_wstring(m_vecHint.size()).c_str());
+    return true;
+}
+
+void CHintSideIconGui::HandleEvents(RWS::CMsg& msg)
+{
+    using namespace chintsideicon_detail;
+    if (msg.Id == g_EventRegSideHintIcon && msg.pData) {
+        const auto& hint = *static_cast<const SQelEventRegSideHintIcon*>(msg.pData);
+        m_vecHint.push_back(std::make_unique<CHelpHint>(
+            hint.uiType == kGuideKind ? CHint::HINT_GUIDE : CHint::HINT_HELP, hint.uiHintIndex));
+        if (UpdateHint()) {
+            if (!m_bUpdating)
+                CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+            m_bUpdating = true;
+            Vyr_StartSideIconPulse(m_Pulse);
+            Show(true);
+        }
+        if (hint.uiType == 0)
+            CVyrEventGenerator::OpenHelpWindow(hint.uiHintIndex);
+        Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
+    } else if (msg.Id == g_EventHintViewClosed) {
+        if (!m_vecHint.empty())
+            m_vecHint.pop_back();
+        if (!m_vecHint.empty())
+            ShowHintView();
+        else
+            HideHint();
+        UpdateHint();
+    }
+}
+
+void CHintSideIconGui::OnIconButtonClicked(gui::CComponent*)
+{
+    CSideIconGui* column = CSideIconGui::s_pSideIconGui;
+    const eSideViewType open = column ? column->GetCurrentViewType() : SIDEVIEW_NONE;
+    if (open == SIDEVIEW_HELP_HINT || open == SIDEVIEW_GUIDE_HINT || open == SIDEVIEW_STRING_HINT) {
+        if (CSideViewBase* view = column->GetCurrentView())
+            view->OnSideViewClose();
+        return;
+    }
+    ShowHintView();
+}
+
+void CHintSideIconGui::ShowHintView()
+{
+    using namespace chintsideicon_detail;
+    CSideIconGui* column = CSideIconGui::s_pSideIconGui;
+    if (m_vecHint.empty() || !column)
+        return;
+    CHint* hint = m_vecHint.back().get();
+    switch (hint->GetType()) {
+    case CHint::HINT_HELP:
+        if (void* record = RecordOf(CTableContainer::TABLE_HELP, static_cast<CHelpHint*>(hint)->GetTableIndex()))
+            column->OpenSideView(this, SIDEVIEW_HELP_HINT, record);
+        break;
+    case CHint::HINT_GUIDE:
+        if (void* record = RecordOf(CTableContainer::TABLE_GUIDE_HINT, static_cast<CHelpHint*>(hint)->GetTableIndex()))
+            column->OpenSideView(this, SIDEVIEW_GUIDE_HINT, record);
+        break;
+    case CHint::HINT_STRING: column->OpenSideView(this, SIDEVIEW_STRING_HINT, hint); break;
+    }
+}
+
+void CHintSideIconGui::HideHint()
+{
+    if (UpdateHint())
+        return;
+    CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    m_bUpdating = false;
+    Vyr_StopSideIconPulse(m_Pulse);
+    Show(false);
+}
+
+void CHintSideIconGui::OnSideViewClosed()
+{
+    HideHint();
+}

@@ -1,0 +1,159 @@
+// The hint side icon and its milestones: a level jump meets every level
+// milestone in one message and one report to the server, a skill meets its
+// own milestone and leaves the other heard, the tutorial holds them back,
+// and the pending hints count on the icon until their views close.
+#include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/rules/QelBitFlagManager.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "tools/dialogs/HudScriptWriter.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+
+namespace {
+
+class HintSideTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        // Topics for the level milestones 0 to 8, and for the two skill milestones.
+        vyr_tables::TableData rows{{"Help_Tblidx", "Condition_Check"}, {}};
+        for (int n = 0; n <= 8; ++n)
+            rows.rows.push_back({std::to_string(100 + n), std::to_string(n)});
+        rows.rows.push_back({"116", "16"});
+        rows.rows.push_back({"118", "18"});
+        rows.rows.push_back({"200", "255"});
+        const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CHelpTable");
+        ASSERT_NE(schema, nullptr);
+        ASSERT_TRUE(
+            vyr_tables::CTableWriter::WriteFile("table_help_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
+        CQelBitFlagManager selection;
+        selection.Create(81);
+        selection.Set(CTableContainer::TABLE_HELP);
+        CTableFileNameList names;
+        names.Create();
+        names.SetFileName(CTableContainer::TABLE_HELP, "table_help_data");
+        ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        g_pTableContainer = &tables;
+        global->SetGamePacketGenerator(&game);
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
+        ASSERT_EQ(column.Create(), 1);
+        icon = dynamic_cast<CHintSideIconGui*>(column.GetSideIcon(SIDEICON_HINT));
+        ASSERT_NE(icon, nullptr);
+    }
+    void TearDown() override
+    {
+        column.Destroy();
+        CSideIconGui::LinkMakers({});
+        world.reset();
+        global->SetGamePacketGenerator(nullptr);
+        g_pTableContainer = nullptr;
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::vector<std::uint32_t> Reports() const
+    {
+        std::vector<std::uint32_t> flags;
+        for (const auto& p : sender.packets)
+            if (p.size() == 6 && (p[0] | p[1] << 8) == 4001)
+                flags.push_back(p[2] | p[3] << 8 | p[4] << 16 | static_cast<std::uint32_t>(p[5]) << 24);
+        return flags;
+    }
+    static void SkillAdded(std::uint32_t skill)
+    {
+        SQelEventSobSkillAdd payload{70, 0, skill};
+        RWS::CMsg msg(g_EventSobSkillAdd, &payload);
+        RWS::_SendMsg(msg);
+    }
+    std::wstring Count() const
+    {
+        gui::CStaticBox* text = static_cast<gui::CButton*>(icon->GetComponent("btnIcon"))->GetTextComponent();
+        return text ? text->GetText() : L"";
+    }
+
+    CTableContainer tables;
+    sltest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CSideIconGui column{"SideIconGui"};
+    CHintSideIconGui* icon = nullptr;
+};
+
+TEST_F(HintSideTest, ALevelJumpMeetsEveryLevelMilestoneInOneReport)
+{
+    EXPECT_FALSE(icon->IsShow());
+    Logic_SetLevel(world->avatar, 10);
+    EXPECT_EQ(Reports(), (std::vector<std::uint32_t>{0x1FF})) << "nine bits in one report";
+    EXPECT_EQ(icon->GetHints().size(), 9u);
+    EXPECT_EQ(Count(), L"9");
+    EXPECT_TRUE(icon->IsShow());
+    EXPECT_TRUE(icon->IsPulsing());
+    Logic_SetLevel(world->avatar, 11);
+    EXPECT_EQ(Reports().size(), 1u) << "nothing new";
+    EXPECT_TRUE(icon->GetConditionCheck().IsListening(g_EventSobInfoUpdate))
+        << "level 15 and the faint are still ahead";
+
+    // Each closed view takes the newest hint away; the last one hides the icon.
+    for (int left = 8; left >= 0; --left) {
+        CVyrEventGenerator::HintSideViewClosed();
+        EXPECT_EQ(icon->GetHints().size(), static_cast<size_t>(left));
+    }
+    EXPECT_FALSE(icon->IsShow());
+    EXPECT_FALSE(icon->IsPulsing());
+    EXPECT_EQ(Count(), L"");
+}
+
+TEST_F(HintSideTest, ASkillMeetsItsOwnMilestoneAndTheOtherStaysHeard)
+{
+    CQelSLEventGenerator::SobQZBSkillAdd(70, 0, 1);
+    EXPECT_FALSE(icon->GetConditionCheck().IsListening(g_EventSobQZBSkillAdd)) << "met: no topic names it";
+    SkillAdded(420421);
+    EXPECT_EQ(Reports(), (std::vector<std::uint32_t>{1u << 18}));
+    EXPECT_TRUE(icon->GetConditionCheck().IsListening(g_EventSobSkillAdd)) << "the first skill is still ahead";
+    SkillAdded(420421);
+    EXPECT_EQ(Reports().size(), 1u);
+    SkillAdded(320311);
+    EXPECT_EQ(Reports().back(), (1u << 18) | (1u << 16));
+    EXPECT_FALSE(icon->GetConditionCheck().IsListening(g_EventSobSkillAdd)) << "both met";
+
+    // The server's word replaces the flags.
+    SQelEventHelpHint stored{0x3};
+    RWS::CMsg msg(g_EventHelpHint, &stored);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(icon->GetConditionCheck().GetFlags(), 0x3u);
+}
+
+TEST_F(HintSideTest, TheTutorialHoldsTheMilestonesBack)
+{
+    {
+        CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
+        concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+        ASSERT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_TUTORIAL));
+        Logic_SetLevel(world->avatar, 3);
+        EXPECT_TRUE(Reports().empty());
+        EXPECT_TRUE(icon->GetHints().empty());
+    }
+    Logic_SetLevel(world->avatar, 4);
+    EXPECT_EQ(Reports(), (std::vector<std::uint32_t>{0x7})) << "taken the next time after it";
+}
+
+} // namespace
