@@ -8,7 +8,6 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/hud/hint/CHelpHint.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideIconPulse.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -42,10 +41,8 @@ bool CHintSideIconGui::Create()
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CHintSideIconGui::OnIconButtonClicked);
-    m_slotPaint = m_pIcon->SigPaint().Connect(this, &CHintSideIconGui::OnPaint);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CHintSideIconGui::OnMove);
     m_ConditionCheck.Create();
-    Vyr_SetUpSideIconPulse(m_Pulse, guis->GetSurfaceManager()->GetSurface("HintSideIcon.srf", "srfHintPulse"));
+    m_Pulse.Create(m_pIcon, m_pRoot, guis->GetSurfaceManager()->GetSurface("HintSideIcon.srf", "srfHintPulse"));
     for (RWS::CEventId* id : chintsideicon_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
@@ -65,8 +62,7 @@ void CHintSideIconGui::Destroy()
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_bUpdating = false;
     m_slotClick = gui::CSlot();
-    m_slotPaint = gui::CSlot();
-    m_slotMove = gui::CSlot();
+    m_Pulse.Destroy();
     DestroyComponents();
     m_pIcon = nullptr;
     CQelPLGui::Destroy();
@@ -75,17 +71,6 @@ void CHintSideIconGui::Destroy()
 void CHintSideIconGui::Update(float fElapsed)
 {
     m_Pulse.Update(fElapsed);
-}
-
-void CHintSideIconGui::OnPaint()
-{
-    m_Pulse.Render();
-}
-
-void CHintSideIconGui::OnMove(int, int)
-{
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
 }
 
 bool CHintSideIconGui::UpdateHint()
@@ -109,7 +94,7 @@ void CHintSideIconGui::HandleEvents(RWS::CMsg& msg)
             if (!m_bUpdating)
                 CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
             m_bUpdating = true;
-            Vyr_StartSideIconPulse(m_Pulse);
+            m_Pulse.Start();
             Show(true);
         }
         if (hint.uiType == 0)
@@ -164,7 +149,7 @@ void CHintSideIconGui::HideHint()
         return;
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_bUpdating = false;
-    Vyr_StopSideIconPulse(m_Pulse);
+    m_Pulse.Stop();
     Show(false);
 }
 

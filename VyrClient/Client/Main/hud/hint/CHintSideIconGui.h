@@ -8,9 +8,9 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconBase.h"
 #include "VyrClient/Client/Main/hud/hint/CHelpHintConditionCheck.h"
 #include "VyrClient/Client/Main/hud/hint/CHint.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideIconPulse.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
-#include "gui/widgets/CFlickerEffect.h"
 
 namespace gui {
 class CButton;
@@ -30,8 +30,6 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     virtual void OnIconButtonClicked(gui::CComponent* pComponent);
 
-    void OnPaint();
-    void OnMove(int iOldX, int iOldY);
     void ShowHintView();
     // The count on the icon; false with no hint pending.
     bool UpdateHint();
@@ -39,16 +37,14 @@ public:
 
     const std::vector<std::unique_ptr<CHint>>& GetHints() const { return m_vecHint; }
     CHelpHintConditionCheck& GetConditionCheck() { return m_ConditionCheck; }
-    bool IsPulsing() const { return m_Pulse.m_nRunning != 0; }
+    bool IsPulsing() const { return m_Pulse.IsRunning(); }
 
 private:
     gui::CButton* m_pIcon = nullptr;
     std::vector<std::unique_ptr<CHint>> m_vecHint;
     CHelpHintConditionCheck m_ConditionCheck;
-    gui::CFlickerEffect m_Pulse;
+    CSideIconPulse m_Pulse;
     gui::CSlot m_slotClick;
-    gui::CSlot m_slotPaint;
-    gui::CSlot m_slotMove;
     bool m_bLinked = false;
     bool m_bUpdating = false;
 };

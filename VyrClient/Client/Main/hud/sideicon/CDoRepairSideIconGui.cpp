@@ -4,7 +4,6 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideIconPulse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -38,10 +37,8 @@ bool CDoRepairSideIconGui::Create()
         return false;
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CDoRepairSideIconGui::OnIconButtonClicked);
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
-    m_slotPaint = m_pIcon->SigPaint().Connect(this, &CDoRepairSideIconGui::OnPaint);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CDoRepairSideIconGui::OnMove);
-    Vyr_SetUpSideIconPulse(m_Pulse,
-                           guis->GetSurfaceManager()->GetSurface("DoRepairSide.srf", "srfDoRepairSideIconPulse"));
+    m_Pulse.Create(m_pIcon, m_pRoot,
+                   guis->GetSurfaceManager()->GetSurface("DoRepairSide.srf", "srfDoRepairSideIconPulse"));
     // Hidden until the first warning.
     Show(false);
     LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000);
@@ -57,8 +54,7 @@ void CDoRepairSideIconGui::Destroy()
     }
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_slotClick = gui::CSlot();
-    m_slotPaint = gui::CSlot();
-    m_slotMove = gui::CSlot();
+    m_Pulse.Destroy();
     DestroyComponents();
     m_pIcon = nullptr;
     CQelPLGui::Destroy();
@@ -67,17 +63,6 @@ void CDoRepairSideIconGui::Destroy()
 void CDoRepairSideIconGui::Update(float fElapsed)
 {
     m_Pulse.Update(fElapsed);
-}
-
-void CDoRepairSideIconGui::OnPaint()
-{
-    m_Pulse.Render();
-}
-
-void CDoRepairSideIconGui::OnMove(int, int)
-{
-    const CRectangle screen = m_pRoot->GetScreenRect();
-    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
 }
 
 void CDoRepairSideIconGui::OnIconButtonClicked(gui::CComponent*)
@@ -122,10 +107,10 @@ void CDoRepairSideIconGui::CheckEquipment()
             Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
         Show(true);
         guis->AddUpdateFunc(this);
-        Vyr_StartSideIconPulse(m_Pulse);
+        m_Pulse.Start();
     } else if (flagDoRepairState == 0 && IsShownFlag()) {
         Show(false);
         guis->RemoveUpdateFunc(this);
-        Vyr_StopSideIconPulse(m_Pulse);
+        m_Pulse.Stop();
     }
 }

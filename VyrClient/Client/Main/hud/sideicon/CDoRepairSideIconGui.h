@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconBase.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
-#include "gui/widgets/CFlickerEffect.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideIconPulse.h"
 
 namespace gui {
 class CButton;
@@ -32,17 +32,13 @@ public:
     void OnSideViewClosed() override {}
 
     void OnIconButtonClicked(gui::CComponent* pComponent);
-    void OnPaint();
-    void OnMove(int iOldX, int iOldY);
-    bool IsPulsing() const { return m_Pulse.m_nRunning != 0; }
+    bool IsPulsing() const { return m_Pulse.IsRunning(); }
 
 private:
     void CheckEquipment();
 
     gui::CButton* m_pIcon = nullptr;
-    gui::CFlickerEffect m_Pulse;
+    CSideIconPulse m_Pulse;
     gui::CSlot m_slotClick;
-    gui::CSlot m_slotPaint;
-    gui::CSlot m_slotMove;
     bool m_bLinked = false;
 };

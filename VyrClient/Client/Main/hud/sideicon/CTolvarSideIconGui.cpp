@@ -6,7 +6,6 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideIconPulse.h"
 #include "VyrClient/Client/Main/logic/text/VyrTournamentText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -79,9 +78,8 @@ bool CTolvarSideIconGui::Create()
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CTolvarSideIconGui::OnIconButtonClicked);
-    m_slotPaint = m_pIcon->SigPaint().Connect(this, &CTolvarSideIconGui::OnPaint);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CTolvarSideIconGui::OnMove);
-    Vyr_SetUpSideIconPulse(m_Pulse, guis->GetSurfaceManager()->GetSurface("TolvarSideIcon.srf", "srfTolvarPulse"));
+    m_Pulse.Create(m_pIcon, m_pRoot, guis->GetSurfaceManager()->GetSurface("TolvarSideIcon.srf", "srfTolvarPulse"));
     for (RWS::CEventId* id : ctolvarsideicon_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
@@ -98,8 +96,8 @@ void CTolvarSideIconGui::Destroy()
     }
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_slotClick = gui::CSlot();
-    m_slotPaint = gui::CSlot();
     m_slotMove = gui::CSlot();
+    m_Pulse.Destroy();
     DestroyComponents();
     m_pIcon = nullptr;
     CQelPLGui::Destroy();
@@ -110,22 +108,16 @@ void CTolvarSideIconGui::Update(float fElapsed)
     m_Pulse.Update(fElapsed);
 }
 
-void CTolvarSideIconGui::OnPaint()
-{
-    m_Pulse.Render();
-}
-
 void CTolvarSideIconGui::OnMove(int, int)
 {
     CRectangle screen = m_pRoot->GetScreenRect();
-    Vyr_PlaceSideIconPulse(m_Pulse, screen.left, screen.top);
     if (CSideIconGui* column = CSideIconGui::s_pSideIconGui)
         column->OnSideViewSend(SIDEVIEW_TOLVAR, &screen);
 }
 
 void CTolvarSideIconGui::OnIconButtonClicked(gui::CComponent*)
 {
-    Vyr_StopSideIconPulse(m_Pulse);
+    m_Pulse.Stop();
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->SwitchDialog(ctolvarsideicon_detail::kNewsDialog);
 }
@@ -139,8 +131,8 @@ void CTolvarSideIconGui::HandleEvents(RWS::CMsg& msg)
         if (CSideIconGui* column = CSideIconGui::s_pSideIconGui)
             column->OpenSideView(this, SIDEVIEW_TOLVAR, msg.pData);
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (!(dialogs && dialogs->IsOpenDialog(kNewsDialog)) && !m_Pulse.m_nRunning)
-            Vyr_StartSideIconPulse(m_Pulse);
+        if (!(dialogs && dialogs->IsOpenDialog(kNewsDialog)) && !m_Pulse.IsRunning())
+            m_Pulse.Start();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
         OnUpdateState(*static_cast<const unsigned char*>(msg.pData));
     } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy) {
