@@ -1,7 +1,12 @@
 // An image that cannot be loaded still shows as a rectangle of its colour.
 #include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
 
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/widgets/CInputBox.h"
+#include "shared/tables/ItemTable.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -13,6 +18,19 @@
 #include <string_view>
 #include <vector>
 
+gui::CSurface GuiColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a, int width, int height)
+{
+    gui::CSurface surface;
+    PlaneSnapShot& shot = surface.m_BaseShot;
+    shot.uRed = r;
+    shot.uGreen = g;
+    shot.uBlue = b;
+    shot.uAlpha = a;
+    shot.rtRect = CRectangle(0, 0, width, height);
+    surface.m_DrawShot = shot;
+    return surface;
+}
+
 gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, unsigned char b, unsigned char a,
                          int width, int height)
 {
@@ -20,15 +38,10 @@ gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, uns
     gui::CSurface surface;
     if (surfaces && file)
         surface = surfaces->CreateSurface(file);
-    PlaneSnapShot& shot = surface.m_BaseShot;
     // A loaded image keeps its own colours; only a missing one shows the flat colour.
-    if (!surface.m_pTexture || shot.rtRect.GetWidth() <= 0) {
-        surface = gui::CSurface();
-        shot.uRed = r;
-        shot.uGreen = g;
-        shot.uBlue = b;
-        shot.uAlpha = a;
-    }
+    if (!surface.m_pTexture || surface.m_BaseShot.rtRect.GetWidth() <= 0)
+        return GuiColor(r, g, b, a, width, height);
+    PlaneSnapShot& shot = surface.m_BaseShot;
     shot.rtRect = CRectangle(0, 0, width, height);
     surface.m_DrawShot = shot;
     return surface;
@@ -141,4 +154,61 @@ gui::CButton* MovilW::NuevoBoton(gui::CComponent* parent, int w, int h, const wc
     button->AddSurfaceFocus(GuiTextura(imageUp, lighter(r), lighter(g), lighter(b), 235, w, h));
     GuiTouchButtonText(button, text, fontSize, 0x969696);
     return button;
+}
+
+gui::CButton* MovilW::NuevoTab(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize)
+{
+    auto* button =
+        new gui::CButton(CRectangle(0, 0, w, h), parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    button->AddSurfaceUp(GuiTextura("qirna_pestana.png", 50, 56, 72, 235, w, h));
+    button->AddSurfaceDown(GuiTextura("qirna_pestana_on.png", 80, 50, 10, 240, w, h));
+    button->AddSurfaceDisabled(GuiTextura("qirna_pestana_on.png", 255, 170, 50, 255, w, h));
+    button->AddSurfaceFocus(GuiTextura("qirna_pestana.png", 70, 78, 100, 235, w, h));
+    // Text colours hold red in the low byte: (255, 200, 90).
+    GuiTouchButtonText(button, text, fontSize, 0x5AC8FF);
+    return button;
+}
+
+gui::CInputBox* MovilW::NuevoInput(gui::CComponent* parent, int w, int h, int fontSize, int maxLength, bool multiLine)
+{
+    auto* input =
+        new gui::CInputBox(CRectangle(0, 0, w, h), parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), 0);
+    input->SetMultilineMode(multiLine ? 1 : 0);
+    input->SetMaxLength(maxLength);
+    char face[] = "Default";
+    input->SetFont(face, fontSize);
+    input->SetTextColor(0x1E1919); // (25, 25, 30)
+    input->SetCaretSize(2, fontSize / 6);
+    input->SetReadOnly(0);
+    input->Enable(true);
+    input->Clear();
+    return input;
+}
+
+void MovilW::PartirNombre(const std::wstring& name, std::wstring& line1, std::wstring& line2, int maxChars)
+{
+    const std::size_t limit = maxChars > 0 ? static_cast<std::size_t>(maxChars) : 0;
+    if (name.size() <= limit) {
+        line1 = name;
+        line2.clear();
+        return;
+    }
+    std::size_t cut = limit;
+    const std::size_t space = limit ? name.rfind(L' ', limit) : std::wstring::npos;
+    if (space != std::wstring::npos && space >= 1)
+        cut = space;
+    line1 = name.substr(0, cut);
+    const std::size_t rest = name.find_first_not_of(L' ', cut);
+    line2 = rest == std::wstring::npos ? std::wstring() : name.substr(rest);
+    if (line2.size() > limit + 3)
+        line2 = line2.substr(0, limit) + L"...";
+}
+
+std::wstring MovilW::NombreItem(const CQelSobItemAttr* itemAttr)
+{
+    const sITEM_TBLDAT* record = itemAttr ? itemAttr->GetItemTbl() : nullptr;
+    if (!record || itemAttr->IsNeedToIdentify())
+        return DisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM");
+    const wchar_t* name = Logic_GetItemName(record->tblidx);
+    return name ? name : L"";
 }

@@ -6,13 +6,17 @@
 
 #include <string>
 
+class CQelSobItemAttr;
 namespace gui {
 class CButton;
 class CComponent;
+class CInputBox;
 class CPanel;
 class CStaticBox;
 } // namespace gui
 
+// A flat block of the colour, (0, 0, width, height), without texture.
+gui::CSurface GuiColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a, int width, int height);
 gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, unsigned char b, unsigned char a,
                          int width, int height);
 void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height);
@@ -38,4 +42,12 @@ namespace MovilW {
 // A touch button of w x h at (0, 0) under the parent; the colours show only where an image is missing.
 gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize, const char* imageUp,
                          const char* imageDown, unsigned char r, unsigned char g, unsigned char b);
+// A tab of a row: the selected one is shown by disabling it (its "on" art, light-orange text).
+gui::CButton* NuevoTab(gui::CComponent* parent, int w, int h, const wchar_t* text, int fontSize);
+gui::CInputBox* NuevoInput(gui::CComponent* parent, int w, int h, int fontSize, int maxLength, bool multiLine);
+// A name over two lines of about maxChars: cut at the last space that fits, the
+// second line shortened with "..." when it is much longer.
+void PartirNombre(const std::wstring& name, std::wstring& line1, std::wstring& line2, int maxChars);
+// The item's name, or "not identified" for an item that must be identified first or has no record.
+std::wstring NombreItem(const CQelSobItemAttr* itemAttr);
 } // namespace MovilW
