@@ -352,8 +352,28 @@ bool HudScriptWriter::WriteHintSide(const std::string& folder)
         .Text("surface_file", "HintSideIcon.srf")
         .Text("surface_up", "srfHintSideIcon")
         .Text("font_name", "Default");
+    // The help and string hint views: a title, a text that grows, and their buttons.
+    GuiScriptWriter viewSurfaces;
+    viewSurfaces.ColourSurface("srfDialogBackUp", 250, 20, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackCenter", 250, 20, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackDown", 250, 20, 18, 22, 34, 230);
+    GuiScriptWriter help;
+    auto& helpMain = help.Block("dialog", "dlgMain").Rect(0, 0, 250, 100);
+    helpMain.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
+    helpMain.Child("staticbox", "stbText").Rect(10, 26, 230, 30).Text("font_name", "Default").Bool("dynamic", true);
+    helpMain.Child("button", "btnOpen").Rect(10, 60, 120, 20).Text("font_name", "Default");
+    helpMain.Child("button", "btnClose").Rect(229, 6, 14, 14);
+    GuiScriptWriter text;
+    auto& textMain = text.Block("dialog", "dlgMain").Rect(0, 0, 250, 100);
+    textMain.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
+    textMain.Child("staticbox", "stbText").Rect(10, 26, 230, 30).Text("font_name", "Default").Bool("dynamic", true);
+    textMain.Child("button", "btnClose").Rect(229, 6, 14, 14);
     return surfaces.Write(GuiPagePath(folder, "HintSideIcon.srf")) &&
-           icon.Write(GuiPagePath(folder, "HintSideIcon.frm"));
+           icon.Write(GuiPagePath(folder, "HintSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "HelpHintSideView.srf")) &&
+           help.Write(GuiPagePath(folder, "HelpHintSideView.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "StringHintSideView.srf")) &&
+           text.Write(GuiPagePath(folder, "StringHintSideView.frm"));
 }
 
 bool HudScriptWriter::WriteHudSet(const std::string& folder)

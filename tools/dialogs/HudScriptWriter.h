@@ -54,7 +54,8 @@ public:
     // "TolvarSideIcon.srf"/".frm" (32 x 32 "btnIcon", its pulse) and
     // "TolvarSideView.srf"/".frm" (281 wide: "stbTitle", "stbText", "btnClose").
     static bool WriteTolvarSide(const std::string& folder);
-    // "HintSideIcon.srf" (icon and pulse) and "HintSideIcon.frm": 32 x 32 "btnIcon" with its count.
+    // "HintSideIcon.srf" (icon and pulse) and "HintSideIcon.frm": 32 x 32 "btnIcon" with its count;
+    // the help and string hint views' pages.
     static bool WriteHintSide(const std::string& folder);
 };
 

@@ -17,7 +17,9 @@
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/hint/CHelpHintSideViewGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
+#include "VyrClient/Client/Main/hud/hint/CStringHintSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideIconGui.h"
@@ -135,6 +137,8 @@ SSideIconMakers Vyr_GameSideIconMakers()
     };
     makers.pfnView = [](eSideViewType type, const char* name, bool* failed) -> CSideViewBase* {
         switch (type) {
+        case SIDEVIEW_HELP_HINT: return Made<CHelpHintSideViewGui>(name, failed);
+        case SIDEVIEW_STRING_HINT: return Made<CStringHintSideViewGui>(name, failed);
         case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
         case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
         case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);

@@ -11,6 +11,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 
 CCautionSideViewGui::CCautionSideViewGui(const char* name) : CSideViewBase(name) {}
@@ -32,13 +33,7 @@ bool CCautionSideViewGui::Create()
     m_slotClose = m_pClose->SigClicked().Connect(this, &CCautionSideViewGui::OnExitClicked);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CCautionSideViewGui::OnMove);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCautionSideViewGui::OnPaint);
-    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
-    m_Background.SetType(CWindowby3::WT_VERTICAL);
-    m_Background.SetSurface(0, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackUp"));
-    m_Background.SetSurface(1, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackCenter"));
-    m_Background.SetSurface(2, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackDown"));
-    m_Background.SetSize(250, 160);
-    m_Background.SetPositionfromParent(0, 0);
+    Vyr_SetUpSideViewBack(m_Background, "CautionSideView.srf", 250, 160);
     LinkMsg(g_EventCautionSideNotify, nullptr, 0x8000);
     m_bLinked = true;
     guis->AddUpdateFunc(this);

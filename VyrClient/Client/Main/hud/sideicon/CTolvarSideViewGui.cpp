@@ -11,6 +11,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
@@ -37,13 +38,7 @@ bool CTolvarSideViewGui::Create()
     m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pRoot || !m_pTitle || !m_pText || !m_pClose)
         return false;
-    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
-    m_Background.SetType(CWindowby3::WT_VERTICAL);
-    m_Background.SetSurface(0, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackUp"));
-    m_Background.SetSurface(1, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackCenter"));
-    m_Background.SetSurface(2, surfaces->GetSurface("TolvarSideView.srf", "srfDialogBackDown"));
-    m_Background.SetSize(281, 500);
-    m_Background.SetPositionfromParent(0, 0);
+    Vyr_SetUpSideViewBack(m_Background, "TolvarSideView.srf", 281, 500);
     m_pTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_TOLVAR_SIDEICON_TITLE"));
     m_pClose->SetPosition(m_pRoot->GetWidth() - 19, 6);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CTolvarSideViewGui::OnExitClicked);

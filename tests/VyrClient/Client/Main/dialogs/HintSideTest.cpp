@@ -8,6 +8,8 @@
 #include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
+#include "VyrClient/Client/Main/hud/hint/CStringHint.h"
+#include "VyrClient/Client/Main/hud/hint/CStringHintSideViewGui.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -154,6 +156,54 @@ TEST_F(HintSideTest, TheTutorialHoldsTheMilestonesBack)
     }
     Logic_SetLevel(world->avatar, 4);
     EXPECT_EQ(Reports(), (std::vector<std::uint32_t>{0x7})) << "taken the next time after it";
+}
+
+TEST_F(HintSideTest, ATapShowsTheNewestHintsViewAndItsCloseDropsIt)
+{
+    CQelSLEventGenerator::RegSideHintIcon(0, 104);
+    CQelSLEventGenerator::RegSideHintIcon(0, 999); // no such topic: it opens no view
+    ASSERT_EQ(icon->GetHints().size(), 2u);
+    icon->OnIconButtonClicked(nullptr);
+    EXPECT_EQ(column.GetCurrentViewType(), SIDEVIEW_NONE) << "the newest has no record";
+    CVyrEventGenerator::HintSideViewClosed();
+    ASSERT_EQ(icon->GetHints().size(), 1u);
+    EXPECT_EQ(column.GetCurrentViewType(), SIDEVIEW_HELP_HINT) << "the next one shows at once";
+    CSideViewBase* view = column.GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsShow());
+    icon->OnIconButtonClicked(nullptr);
+    EXPECT_FALSE(view->IsShow()) << "a tap while it shows closes it";
+    EXPECT_EQ(icon->GetHints().size(), 1u) << "and keeps the hint";
+    icon->OnIconButtonClicked(nullptr);
+    ASSERT_TRUE(view->IsShow());
+    static_cast<gui::CButton*>(view->GetComponent("btnClose"))->SigClicked().Call(nullptr);
+    EXPECT_TRUE(icon->GetHints().empty());
+    EXPECT_FALSE(icon->IsShow());
+}
+
+TEST_F(HintSideTest, AStringHintWithALifetimeClosesItselfAndOneWithoutStays)
+{
+    auto* view = dynamic_cast<CStringHintSideViewGui*>(column.GetSideView(SIDEVIEW_STRING_HINT));
+    ASSERT_NE(view, nullptr);
+    int closed = 0;
+    sltest::Recorder closes({&g_EventHintViewClosed});
+    closes.onMessage = [&closed](RWS::CMsg&) { ++closed; };
+    const CStringHint timed(L"Consejo", L"Pulsa B para abrir la bolsa", true, 3.0f);
+    view->OnSideViewOpen(&timed);
+    EXPECT_TRUE(view->IsShow());
+    EXPECT_TRUE(view->IsCounting());
+    view->Update(2.0f);
+    EXPECT_TRUE(view->IsShow());
+    view->Update(1.1f);
+    EXPECT_FALSE(view->IsShow());
+    EXPECT_EQ(closed, 1) << "it drops its hint";
+    const CStringHint lasting(L"Consejo", L"Sin prisa", true, 0.0f);
+    view->OnSideViewOpen(&lasting);
+    view->Update(100.0f);
+    EXPECT_TRUE(view->IsShow()) << "a lifetime of 0 stays until closed";
+    view->OnPressESC();
+    EXPECT_FALSE(view->IsShow());
+    EXPECT_EQ(closed, 2);
 }
 
 } // namespace
