@@ -11,6 +11,13 @@ using vyr_guiscript::GuiPagePath;
 using vyr_guiscript::GuiScriptWriter;
 
 namespace {
+// The side views' three-part back: top, middle and bottom of one dark colour.
+void SideViewBack(GuiScriptWriter& surfaces, long width, long height)
+{
+    for (const char* part : {"srfDialogBackUp", "srfDialogBackCenter", "srfDialogBackDown"})
+        surfaces.ColourSurface(part, width, height, 18, 22, 34, 230);
+}
+
 // A 32 x 32 side icon: its button "btnIcon" drawn with the page's surface.
 GuiScriptWriter SideIconForm(const std::string& surfaceFile, const std::string& surface)
 {
@@ -80,9 +87,7 @@ bool HudScriptWriter::WriteCaution(const std::string& folder)
     iconSurfaces.ColourSurface("srfCautionSideIcon", 32, 32, 230, 70, 50);
     const GuiScriptWriter icon = SideIconForm("CautionSideIcon.srf", "srfCautionSideIcon");
     GuiScriptWriter viewSurfaces;
-    viewSurfaces.ColourSurface("srfDialogBackUp", 250, 10, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackCenter", 250, 10, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackDown", 250, 10, 18, 22, 34, 230);
+    SideViewBack(viewSurfaces, 250, 10);
     GuiScriptWriter view;
     auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 250, 160);
     main.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
@@ -317,17 +322,9 @@ bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
     GuiScriptWriter iconSurfaces;
     iconSurfaces.ColourSurface("srfTolvarSideIcon", 32, 32, 200, 160, 40);
     iconSurfaces.ColourSurface("srfTolvarPulse", 32, 32, 255, 230, 120);
-    GuiScriptWriter icon;
-    icon.Block("dialog", "dlgMain")
-        .Rect(0, 0, 32, 32)
-        .Child("button", "btnIcon")
-        .Rect(0, 0, 32, 32)
-        .Text("surface_file", "TolvarSideIcon.srf")
-        .Text("surface_up", "srfTolvarSideIcon");
+    const GuiScriptWriter icon = SideIconForm("TolvarSideIcon.srf", "srfTolvarSideIcon");
     GuiScriptWriter viewSurfaces;
-    viewSurfaces.ColourSurface("srfDialogBackUp", 281, 20, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackCenter", 281, 20, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackDown", 281, 20, 18, 22, 34, 230);
+    SideViewBack(viewSurfaces, 281, 20);
     GuiScriptWriter view;
     auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 281, 120);
     main.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
@@ -344,19 +341,10 @@ bool HudScriptWriter::WriteHintSide(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfHintSideIcon", 32, 32, 80, 170, 230);
     surfaces.ColourSurface("srfHintPulse", 32, 32, 200, 240, 255);
-    GuiScriptWriter icon;
-    icon.Block("dialog", "dlgMain")
-        .Rect(0, 0, 32, 32)
-        .Child("button", "btnIcon")
-        .Rect(0, 0, 32, 32)
-        .Text("surface_file", "HintSideIcon.srf")
-        .Text("surface_up", "srfHintSideIcon")
-        .Text("font_name", "Default");
+    const GuiScriptWriter icon = SideIconForm("HintSideIcon.srf", "srfHintSideIcon");
     // The help and string hint views: a title, a text that grows, and their buttons.
     GuiScriptWriter viewSurfaces;
-    viewSurfaces.ColourSurface("srfDialogBackUp", 250, 20, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackCenter", 250, 20, 18, 22, 34, 230);
-    viewSurfaces.ColourSurface("srfDialogBackDown", 250, 20, 18, 22, 34, 230);
+    SideViewBack(viewSurfaces, 250, 20);
     GuiScriptWriter help;
     auto& helpMain = help.Block("dialog", "dlgMain").Rect(0, 0, 250, 100);
     helpMain.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");

@@ -53,6 +53,7 @@ public:
         int bDraw = 0, bHover = 0;
         int iType = 0;
         const sMOB_TBLDAT* pTbl = nullptr;
+        std::uint32_t hHandle = 0xFFFFFFFF;
     };
     struct sMINIMAP_NPC {
         float x = 0, z = 0;

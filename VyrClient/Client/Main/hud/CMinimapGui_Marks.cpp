@@ -142,6 +142,7 @@ void CMinimapGui::AddMonster(CQelSob* sob, CQelSobAvatar* avatar)
     CMobTable* mobs = tables ? tables->GetMobTable() : nullptr;
     mark.pTbl = mobs && attr ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
     mark.bHover = 1;
+    mark.hHandle = sob->GetSerialID();
     const int slot = ShareSlot(sob->GetSerialID());
     mark.bDraw = slot < 0;
     if (slot >= 0)
@@ -431,12 +432,7 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         const auto [w, h] = half(MARK_MOB + 1, t);
         if (!mark.bHover || !InBox(mx, my, mark.sx, mark.sy, w, h))
             continue;
-        CQelSob* sob = nullptr;
-        if (CQelSobManager* sobs = CQelSobManager::GetInstance())
-            if (CQelSobGroup* monsters = sobs->GetSobGroup(kMonsterClass))
-                for (auto& [serial, object] : monsters->GetObjects())
-                    if (const RwV3d p = object->GetPosition(); p.x == mark.x && p.z == mark.z)
-                        sob = object;
+        CQelSob* sob = CQelSobManager::Find(mark.hHandle);
         auto* attr = sob ? dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()) : nullptr;
         const bool named = (attr && attr->IsNameShown()) || Logic_IsValidGaugelEquipped(false);
         add(1, named && sob && Logic_GetName(sob) ? Logic_GetName(sob) : DisplayText("DST_STATUS_UNIDENTIFIED_NAME"));
