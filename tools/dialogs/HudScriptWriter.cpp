@@ -261,7 +261,8 @@ bool HudScriptWriter::WriteHpPanel(const std::string& folder)
     auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default").Number("font_height", 90);
     };
-    auto& main = surfaced(form.Block("dialog", "dlgPcStatus").Rect(0, 0, 300, 104), "srfHpBack");
+    // Where the dialog manager puts it, so that the first frame shows it there too.
+    auto& main = surfaced(form.Block("dialog", "dlgPcStatus").Rect(5, 0, 300, 104), "srfHpBack");
     main.Child("button", "btnAvatarSelect").Rect(10, 7, 81, 81);
     text(main.Child("staticbox", "sttNickName").Rect(100, 6, 140, 16));
     text(main.Child("staticbox", "sttLevel").Rect(244, 6, 40, 16));
@@ -307,7 +308,8 @@ bool HudScriptWriter::WriteMinimap(const std::string& folder)
     for (const char* camp : {"srfScrambleCampPartyTeam", "srfScrambleCampMyTeam", "srfScrambleCampEnemyTeam"})
         surfaces.ColourSurface(camp, 8, 8, 120, 200, 255);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 192, 183);
+    // The top right corner of a 1024 x 768 screen, where the dialog manager puts it.
+    auto& main = form.Block("dialog", "dlgMain").Rect(1024 - 192 - 10, 0, 192, 183);
     main.Child("staticbox", "stbTitle").Rect(8, 4, 120, 18).Text("font_name", "Default");
     main.Child("button", "btnMapShow").Rect(150, 4, 16, 16);
     main.Child("button", "btnMapHide").Rect(150, 4, 16, 16);

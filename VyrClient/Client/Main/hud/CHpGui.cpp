@@ -207,6 +207,9 @@ bool CHpGui::Create()
     m_bLinked = true;
     guis->AddUpdateBeforeFunc(this);
     guis->AddUpdateFunc(this);
+    // Placed where its page puts it, before any move: the buffs and marks follow from there.
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    OnMove(screen.left, screen.top);
     return true;
 }
 

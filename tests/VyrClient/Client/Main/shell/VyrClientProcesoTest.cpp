@@ -727,7 +727,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
     EXPECT_EQ(juego.At(400, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
-    EXPECT_EQ(juego.Claros(320, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
+    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
