@@ -358,12 +358,48 @@ bool HudScriptWriter::WriteHintSide(const std::string& folder)
     textMain.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
     textMain.Child("staticbox", "stbText").Rect(10, 26, 230, 30).Text("font_name", "Default").Bool("dynamic", true);
     textMain.Child("button", "btnClose").Rect(229, 6, 14, 14);
+    // The guide view: its record sizes it, a page or a movie fills it.
+    GuiScriptWriter guide;
+    auto& guideMain = guide.Block("dialog", "dlgMain").Rect(0, 0, 300, 200);
+    guideMain.Child("htmlbox", "hbxHtml").Rect(5, 5, 290, 175);
+    guideMain.Child("flash", "flaFlash").Rect(0, 0, 300, 200);
+    guideMain.Child("button", "btnClose").Rect(278, 178, 14, 14);
     return surfaces.Write(GuiPagePath(folder, "HintSideIcon.srf")) &&
            icon.Write(GuiPagePath(folder, "HintSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "GuideHintSideView.srf")) &&
+           guide.Write(GuiPagePath(folder, "GuideHintSideView.frm")) &&
            viewSurfaces.Write(GuiPagePath(folder, "HelpHintSideView.srf")) &&
            help.Write(GuiPagePath(folder, "HelpHintSideView.frm")) &&
            viewSurfaces.Write(GuiPagePath(folder, "StringHintSideView.srf")) &&
            text.Write(GuiPagePath(folder, "StringHintSideView.frm"));
+}
+
+bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBgHelpContentItemUp", 244, 20, 40, 46, 66);
+    surfaces.ColourSurface("srfBgHelpContentItemDown", 244, 20, 30, 36, 52);
+    surfaces.ColourSurface("srfBgHelpContentItemFocus", 244, 20, 60, 70, 96);
+    GuiScriptWriter lines;
+    for (const char* kind : {"Expand", "Reduce"})
+        for (const char* state : {"Up", "Foc", "Down"})
+            lines.ColourSurface("srf" + std::string(kind) + "Btn" + state, 196, 20, 50, 56, 72);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 348, 460);
+    main.Child("staticbox", "stbTitle").Rect(30, 2, 200, 18).Text("font_name", "Default");
+    main.Child("button", "btnClose").Rect(326, 4, 16, 16);
+    auto& list = main.Child("dialog", "dlgList").Rect(0, 0, 348, 460);
+    list.Child("staticbox", "stbListTopTitle").Rect(20, 40, 300, 18).Text("font_name", "Default");
+    list.Child("staticbox", "stbHelpContents").Rect(20, 100, 300, 18).Text("font_name", "Default");
+    auto& content = main.Child("dialog", "dlgContent").Rect(0, 0, 348, 460);
+    content.Child("staticbox", "stbContentTopTitleParent").Rect(20, 40, 300, 18).Text("font_name", "Default");
+    content.Child("staticbox", "stbContentTopTitleChild").Rect(20, 60, 300, 18).Text("font_name", "Default");
+    content.Child("htmlbox", "htmlContent").Rect(20, 90, 308, 320);
+    content.Child("button", "btnGoList").Rect(20, 420, 100, 20);
+    content.Child("staticbox", "stbGoList").Rect(20, 420, 100, 20).Text("font_name", "Default");
+    main.Child("button", "btnRequestPetition").Rect(220, 420, 110, 20).Text("font_name", "Default");
+    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) && lines.Write(GuiPagePath(folder, "QuestList.srf")) &&
+           form.Write(GuiPagePath(folder, "HelpWindow.frm"));
 }
 
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
@@ -371,7 +407,7 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
            WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder) && WriteHintSide(folder);
+           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder);
 }
 
 } // namespace vyr_dialogs_tools

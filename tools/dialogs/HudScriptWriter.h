@@ -57,6 +57,10 @@ public:
     // "HintSideIcon.srf" (icon and pulse) and "HintSideIcon.frm": 32 x 32 "btnIcon" with its count;
     // the help and string hint views' pages.
     static bool WriteHintSide(const std::string& folder);
+    // "HelpWindow.srf" (the topic buttons' surfaces), "HelpWindow.frm" ("dlgMain"
+    // with "dlgList", "dlgContent" and its "htmlContent", the titles and buttons)
+    // and "QuestList.srf" (the category lines' expand and reduce buttons).
+    static bool WriteHelpWindow(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

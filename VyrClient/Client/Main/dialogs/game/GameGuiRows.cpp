@@ -20,6 +20,7 @@
 #include "VyrClient/Client/Main/hud/CHpGui.h"
 #include "VyrClient/Client/Main/hud/CInterfaceShakeGui.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/hud/help/CHelpWindowGui.h"
 #include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
@@ -42,6 +43,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CActionNotifyGui>(30, "ActionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CGroupNotifyGui>(31, "GroupNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRow<CHelpWindowGui>(36, "HelpWndGui", GAMEGUI_REGIST_ID, 60),
     GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),

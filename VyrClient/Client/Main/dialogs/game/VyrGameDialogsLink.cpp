@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/hint/CGuideHintSideViewGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHelpHintSideViewGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
 #include "VyrClient/Client/Main/hud/hint/CStringHintSideViewGui.h"
@@ -138,6 +139,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
     makers.pfnView = [](eSideViewType type, const char* name, bool* failed) -> CSideViewBase* {
         switch (type) {
         case SIDEVIEW_HELP_HINT: return Made<CHelpHintSideViewGui>(name, failed);
+        case SIDEVIEW_GUIDE_HINT: return Made<CGuideHintSideViewGui>(name, failed);
         case SIDEVIEW_STRING_HINT: return Made<CStringHintSideViewGui>(name, failed);
         case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
         case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);

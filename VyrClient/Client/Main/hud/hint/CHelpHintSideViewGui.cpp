@@ -3,31 +3,16 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
+#include "VyrClient/Client/Main/hud/help/VyrHelpText.h"
 #include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "shared/tables/HelpTable.h"
-#include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 namespace chelphintsideview_detail {
-constexpr int kHelpTexts = 14, kHelpHintTexts = 15;
 constexpr int kFrame = 60, kButtonBelowText = 25;
-
-std::wstring TextOf(int category, std::uint32_t index)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
-    std::wstring text;
-    if (texts)
-        texts->GetText(index, &text);
-    return text;
-}
 } // namespace chelphintsideview_detail
 
 CHelpHintSideViewGui::CHelpHintSideViewGui(const char* name) : CSideViewBase(name) {}
@@ -79,8 +64,8 @@ void CHelpHintSideViewGui::ShowHelpHint(const sHELP_TBLDAT* pRecord)
     m_pRecord = pRecord;
     if (!pRecord)
         return;
-    m_pTitle->SetText(TextOf(kHelpTexts, pRecord->dwHelp_Title).c_str());
-    m_pText->SetText(TextOf(kHelpHintTexts, pRecord->dwTumo_Hint).c_str());
+    m_pTitle->SetText(Vyr_HelpText(kHelpTextCategory, pRecord->dwHelp_Title).c_str());
+    m_pText->SetText(Vyr_HelpText(kHelpHintTextCategory, pRecord->dwTumo_Hint).c_str());
     Show(true);
 }
 

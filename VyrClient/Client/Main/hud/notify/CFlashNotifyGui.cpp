@@ -20,6 +20,7 @@
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CFlash.h"
+#include "presentation/core/QelPLEvent.h"
 
 namespace cflashnotify_detail {
 constexpr int kDialog = 31;
@@ -36,10 +37,13 @@ struct SLastNotice {
 SLastNotice g_Last;
 
 RWS::CEventId* const kLinked[] = {
-    &g_EventFlashNotify,     &g_EventFlashNotifyString,     &g_EventRBBattleStateUpdate, &g_EventResize,
-    &g_EventVURCleintState,  &g_EventRBForcedEnd,           &g_EventRBBattleEnd,         &g_EventSobConvertClass,
-    &g_EventSobInfoUpdate,   &g_EventUpdateQuestState_Nfy,  &g_EventQuestAcceptReward_Nfy,
-    &g_EventChangeWorldConceptState, &g_EventQuiboMixInfoUpdate,
+    &g_EventFlashNotify,           &g_EventFlashNotifyString,
+    &g_EventRBBattleStateUpdate,   &g_EventResize,
+    &g_EventVURCleintState,        &g_EventRBForcedEnd,
+    &g_EventRBBattleEnd,           &g_EventSobConvertClass,
+    &g_EventSobInfoUpdate,         &g_EventUpdateQuestState_Nfy,
+    &g_EventQuestAcceptReward_Nfy, &g_EventChangeWorldConceptState,
+    &g_EventQuiboMixInfoUpdate,
 };
 
 CDialogManager* Dialogs()
@@ -120,7 +124,7 @@ bool CFlashNotifyGui::LoadFlash(const char* name, int frameCallback)
         return true;
     }
     RWS_ASSERT(false, "CFlashNotifyGui::LoadFlash, Not eixst file : " << (name ? name : "NULL")
-                                                                        << ". You can continue the game.");
+                                                                      << ". You can continue the game.");
     FinishFlash();
     if (CDialogManager* dialogs = cflashnotify_detail::Dialogs(); dialogs && dialogs->IsOpenDialog(31))
         dialogs->CloseDialog(31, 1);

@@ -18,7 +18,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Client/Main/hud/hint/CGuideHintSideViewGui.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
 #include "gui/widgets/CButton.h"
+#include "shared/tables/GuideHintTable.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/TableContainer.h"
@@ -26,6 +30,9 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -47,12 +54,28 @@ protected:
         ASSERT_NE(schema, nullptr);
         ASSERT_TRUE(
             vyr_tables::CTableWriter::WriteFile("table_help_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
+        // Guide pages: a text page centred at the bottom, a movie, a name that
+        // climbs out of its folder, and a kind the view does not know.
+        vyr_tables::TableData guides{
+            {"Tblidx", "Type", "WidthPosition", "HeightPosition", "WidthSize", "HeightSize", "Resource"},
+            {{"1", "2", "2", "3", "400", "300", "paso1.htm"},
+             {"2", "1", "3", "0", "320", "240", "paso2.swf"},
+             {"3", "2", "0", "0", "200", "100", "..\\fuera.htm"},
+             {"4", "7", "0", "0", "200", "100", "paso1.htm"}}};
+        const vyr_tables::TableSchema* guideSchema = vyr_tables::FindTableSchema("CGuideHintTable");
+        ASSERT_NE(guideSchema, nullptr);
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_guide_hint_data.rdf",
+                                                        vyr_tables::CTableWriter::ToRdf(*guideSchema, guides)));
+        std::filesystem::create_directories("script/guide");
+        std::ofstream("script/guide/paso1.htm") << "Pulsa la tecla M para ver el mapa.";
         CQelBitFlagManager selection;
         selection.Create(81);
         selection.Set(CTableContainer::TABLE_HELP);
+        selection.Set(CTableContainer::TABLE_GUIDE_HINT);
         CTableFileNameList names;
         names.Create();
         names.SetFileName(CTableContainer::TABLE_HELP, "table_help_data");
+        names.SetFileName(CTableContainer::TABLE_GUIDE_HINT, "table_guide_hint_data");
         ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
         g_pTableContainer = &tables;
         global->SetGamePacketGenerator(&game);
@@ -204,6 +227,47 @@ TEST_F(HintSideTest, AStringHintWithALifetimeClosesItselfAndOneWithoutStays)
     view->OnPressESC();
     EXPECT_FALSE(view->IsShow());
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(HintSideTest, AGuidePageTakesItsRecordsSizeAndPlaceAndEscapeKeepsItsHint)
+{
+    auto* view = dynamic_cast<CGuideHintSideViewGui*>(column.GetSideView(SIDEVIEW_GUIDE_HINT));
+    ASSERT_NE(view, nullptr);
+    CQelSLEventGenerator::RegSideHintIcon(1, 1);
+    icon->OnIconButtonClicked(nullptr);
+    ASSERT_EQ(column.GetCurrentViewType(), SIDEVIEW_GUIDE_HINT);
+    EXPECT_TRUE(view->IsShow());
+    EXPECT_EQ(view->GetWidth(), 400);
+    EXPECT_EQ(view->GetHeight(), 300);
+    EXPECT_GT(view->GetHtml()->GetImpl()->GetRows().size(), 0u) << "script/guide/paso1.htm is read";
+    EXPECT_FALSE(view->IsUpdating()) << "a text page needs no updates";
+    view->OnSideViewLocate(CRectangle());
+    EXPECT_EQ(view->GetPosition().left, (1024 - 400) / 2);
+    EXPECT_EQ(view->GetPosition().top, 768 - 300);
+    view->OnPressESC();
+    EXPECT_FALSE(view->IsShow());
+    EXPECT_EQ(icon->GetHints().size(), 1u) << "escape keeps the hint";
+    icon->OnIconButtonClicked(nullptr);
+    ASSERT_TRUE(view->IsShow());
+    static_cast<gui::CButton*>(view->GetComponent("btnClose"))->SigClicked().Call(nullptr);
+    EXPECT_TRUE(icon->GetHints().empty());
+
+    CTable* guides = tables.GetTable(CTableContainer::TABLE_GUIDE_HINT);
+    view->OnSideViewOpen(guides->FindData(2));
+    EXPECT_TRUE(view->IsUpdating()) << "a movie plays through the update list";
+    EXPECT_FALSE(view->GetHtml()->IsVisible());
+    view->OnSideViewLocate(CRectangle());
+    EXPECT_EQ(view->GetPosition().left, 1024 - 320);
+    EXPECT_EQ(view->GetPosition().top, 0);
+    view->OnSideViewClose();
+    EXPECT_FALSE(view->IsUpdating());
+
+    view->OnSideViewOpen(guides->FindData(3));
+    EXPECT_TRUE(view->IsShow());
+    EXPECT_TRUE(view->GetHtml()->GetImpl()->GetRows().empty()) << "a name out of script/guide is not read";
+    view->OnSideViewClose();
+    view->OnSideViewOpen(guides->FindData(4));
+    EXPECT_FALSE(view->IsShow()) << "an unknown kind opens nothing";
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "VyrClient/Client/Main/hud/VyrTableFileName.h"
+
+#include <type_traits>
+
+namespace vyrtablefile_detail {
+template <class Char>
+std::string Plain(const Char* name, std::size_t count)
+{
+    std::string file;
+    for (std::size_t i = 0; name && i < count && name[i]; ++i) {
+        const auto c = static_cast<unsigned int>(static_cast<std::make_unsigned_t<Char>>(name[i]));
+        file.push_back(c < 0x80 ? static_cast<char>(c) : '_');
+    }
+    if (file.find_first_of(":\\/") != std::string::npos || file.find("..") != std::string::npos)
+        return {};
+    return file;
+}
+} // namespace vyrtablefile_detail
+
+std::string Vyr_TableFileName(const char16_t* name, std::size_t count)
+{
+    return vyrtablefile_detail::Plain(name, count);
+}
+
+std::string Vyr_TableFileName(const char* name, std::size_t count)
+{
+    return vyrtablefile_detail::Plain(name, count);
+}

@@ -1,0 +1,11 @@
+// A file name taken from a table record, as a plain name inside the folder it
+// is looked up in. A non-ASCII character becomes '_' first (its low byte could
+// be a '.' or a '\' of its own); a name with a separator, a ':' or a ".." is
+// refused (empty).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+std::string Vyr_TableFileName(const char16_t* name, std::size_t count);
+std::string Vyr_TableFileName(const char* name, std::size_t count);
