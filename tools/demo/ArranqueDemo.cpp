@@ -1,6 +1,7 @@
 // Start-up files of the demo data, made with the project's writers; the fonts
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/AyudaDemo.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
@@ -104,6 +105,11 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_LOBBY_SKIN", L"Piel"},
         {"DST_LOBBY_RANDOM_CHOICE", L"Al azar"},
         {"DST_STATUS_NAME", L"Nombre"},
+        {"DST_HELPWND_TITLE", L"Ayuda"},
+        {"DST_HELPWND_TOP_TITLE", L"Temas de ayuda"},
+        {"DST_HELPWND_HELPCONTENTS", L"Contenido"},
+        {"DST_HELPWND_GOLIST", L"Lista"},
+        {"DST_HELPWND_PETITION_TO_GM", L"Consultar a un GM"},
         {"DST_MSG_BTN_OK", L"Aceptar"},
         {"DST_MSG_BTN_CANCEL", L"Cancelar"},
         {"DST_TODAT_TIP", L"Consejo"},
@@ -325,7 +331,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
            EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
            EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) &&
-           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta);
+           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta);
 }
 
 } // namespace vyr_demo

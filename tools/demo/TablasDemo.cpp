@@ -1,6 +1,7 @@
 // The demo's table files, built with the project's table writer from the
 // record layouts: most empty, a few rows where the start reads them.
 #include "tools/demo/TablasDemo.h"
+#include "tools/demo/AyudaDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/tables/TableWriter.h"
 
@@ -128,6 +129,8 @@ TableData FilasDe(std::string_view clase)
     // One NPC whose function flags mark it as one that starts triggers.
     if (clase == "CNPCTable")
         return {{"Tblidx", "Validity_Able", "Function_Bit_Flag"}, {{"1", "1", "20"}}};
+    if (clase == "CHelpTable")
+        return FilasAyuda();
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
                  "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade"},
@@ -147,6 +150,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"}};
+        textos.categories[14] = TextosAyuda();
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -1063,6 +1063,22 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     const ProcesoPng caido(dir + "/captura_caido.png");
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+
+    // The help window over the world, 24 pixels in from each edge: its list
+    // panel from (48, 128), 928 x 596, a category's orange rule under its
+    // header, a card per topic and the scroll thumb; then a topic's page.
+    const ProcesoPng ayuda(dir + "/captura_ayuda.png");
+    ASSERT_EQ(ayuda.w, 1024) << "captura_ayuda.png";
+    EXPECT_GT(ayuda.Cerca(980, 150, 998, 700, {18, 22, 34, 255}, 14), 18 * 550 * 9 / 10) << "the window's fill";
+    EXPECT_LT(ayuda.Cerca(0, 0, 1024, 20, {18, 22, 34, 255}, 14), 1024 * 20 / 2) << "the world above it";
+    EXPECT_GT(ayuda.Cerca(100, 177, 900, 179, {255, 170, 50, 255}, 12), 1400) << "the first header's rule";
+    EXPECT_GT(ayuda.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 10), 300 * 50 * 9 / 10) << "the first topic's card";
+    EXPECT_GT(ayuda.Cerca(971, 140, 973, 600, {166, 117, 44, 255}, 16), 2 * 460 * 9 / 10) << "the thumb";
+    const ProcesoPng tema(dir + "/captura_ayuda_tema.png");
+    ASSERT_EQ(tema.w, 1024) << "captura_ayuda_tema.png";
+    EXPECT_EQ(tema.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";
+    EXPECT_GT(tema.Cerca(650, 45, 880, 100, {50, 56, 72, 255}, 10), 230 * 55 / 2) << "the way back to the list";
+    EXPECT_GT(tema.Claros(60, 150, 960, 220, {200, 200, 200}), 300) << "the page's text";
 }
 
 // A password login keeps the server's token; the next start offers it, and
