@@ -297,6 +297,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             // The kill's experience: the bar fills to 300 of 1000 and the gain floats up.
             Schedule(2.6, CharUpdateLevel(kDemoAvatar, 12, 12, 1000));
             Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
+            // At level 12 the class change opens: a banner says so.
+            Schedule(2.8, ChangeClassAuthorityChangedNfy(true));
             Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
             Schedule(8.6, ObjectDestroy(kDemoPlayer.handle));
             Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));

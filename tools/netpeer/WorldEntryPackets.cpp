@@ -277,4 +277,11 @@ Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t af
     return b;
 }
 
+Bytes ChangeClassAuthorityChangedNfy(bool allowed)
+{
+    Bytes b = WithOpcode(5416, 3);
+    b[2] = allowed ? 1 : 0;
+    return b;
+}
+
 } // namespace vyr::netpeer

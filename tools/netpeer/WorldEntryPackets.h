@@ -119,5 +119,7 @@ Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain,
                     std::uint32_t bonus);
 // 5132: the level before and after, and the experience the new level needs.
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp);
+// 5416: whether the avatar may now change its class.
+Bytes ChangeClassAuthorityChangedNfy(bool allowed);
 
 } // namespace vyr::netpeer

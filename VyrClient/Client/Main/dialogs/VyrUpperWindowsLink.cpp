@@ -63,3 +63,9 @@ bool Vyr_CommunityTurnToGuildPage(CQelPLGui* pCommunity)
 {
     return g_upper.pfnCommunityTurnToGuildPage && pCommunity && g_upper.pfnCommunityTurnToGuildPage(pCommunity);
 }
+
+void Vyr_MovilAviso(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction)
+{
+    if (g_upper.pfnMovilAviso)
+        g_upper.pfnMovilAviso(pwszTitle, pwszText, iAction);
+}

@@ -18,6 +18,8 @@ struct SVyrUpperWindows {
     void (*pfnBalloonsNarration)(bool bNarration) = nullptr;
     // False when the community window already shows its guild page.
     bool (*pfnCommunityTurnToGuildPage)(CQelPLGui* pCommunity) = nullptr;
+    // A banner notice of the touch interface; action 1 opens the skill window when tapped.
+    void (*pfnMovilAviso)(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) = nullptr;
 };
 
 void Vyr_LinkUpperWindows(const SVyrUpperWindows& windows);
@@ -33,3 +35,4 @@ void Vyr_DiceCancelAll();
 void Vyr_ChatFixedPosition(CQelPLGui* pChat);
 void Vyr_BalloonsNarration(bool bNarration);
 bool Vyr_CommunityTurnToGuildPage(CQelPLGui* pCommunity);
+void Vyr_MovilAviso(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction);

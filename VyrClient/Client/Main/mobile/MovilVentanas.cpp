@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
 
 namespace movilventanas_detail {
 bool g_bCreadas = false;
@@ -32,6 +33,7 @@ void MovilVentanas_EntrarMundo()
 void MovilVentanas_Destruir()
 {
     movilventanas_detail::g_bCreadas = false;
+    CMovilAvisoGui::Destruir();
 }
 
 bool MovilVentanas_Creadas()
@@ -40,6 +42,11 @@ bool MovilVentanas_Creadas()
 }
 
 void MovilVentanas_CerrarTodas() {}
+
+bool MovilVentanas_AlgunaAbierta()
+{
+    return false;
+}
 
 void MovilVentanas_Inventario(bool bAbrir)
 {

@@ -10,3 +10,5 @@ bool MovilVentanas_Creadas();
 bool MovilVentanas_Alternar(int iDialog);
 void MovilVentanas_Inventario(bool bAbrir);
 void MovilVentanas_CerrarTodas();
+// Whether any window the switcher manages is shown.
+bool MovilVentanas_AlgunaAbierta();

@@ -25,6 +25,7 @@
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
@@ -287,7 +288,9 @@ void CVyrApplication::LinkSceneServices()
     links.pfnGuiCreate = [](int width, int height) { return CQelPLGuiManager::GetInstance()->Create(width, height); };
     links.pfnGuiDestroy = [] { CQelPLGuiManager::GetInstance()->Destroy(); };
     links.pfnGuiUpdate = [](float elapsed) { CQelPLGuiManager::GetInstance()->Update(elapsed); };
-    links.pfnGuiUpdateBeforeCamera = [](float elapsed) { CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(elapsed); };
+    links.pfnGuiUpdateBeforeCamera = [](float elapsed) {
+        CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(elapsed);
+    };
     // A developer may hide the interface to look at the world alone.
     links.pfnGuiRender = [] {
         if (!CAvatarController::bDrawGUI)
@@ -572,6 +575,9 @@ void CVyrApplication::LinkUpperWindows(bool link)
         Vyr_GameDialogWindows(windows);
         windows.pfnMovilAlternar = &MovilVentanas_Alternar;
         windows.pfnMovilInventario = &MovilVentanas_Inventario;
+        windows.pfnMovilAviso = [](const wchar_t* title, const wchar_t* text, int action) {
+            MovilAviso_Mostrar(title, text, static_cast<eMovilAvisoAccion>(action));
+        };
         windows.pfnMinimapNextStyle = [](CQelPLGui* minimap) {
             if (auto* map = dynamic_cast<CMinimapGui*>(minimap))
                 map->NextMapStyle();
@@ -1019,8 +1025,8 @@ bool CVyrApplication::HandleSdlEvent(const void* event)
         }
     }
     // A window made larger or smaller: the frame and the layout follow it.
-    if (const auto* e = static_cast<const SDL_Event*>(event); e && e->type == SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED &&
-                                                              e->window.data1 > 0 && e->window.data2 > 0) {
+    if (const auto* e = static_cast<const SDL_Event*>(event);
+        e && e->type == SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED && e->window.data1 > 0 && e->window.data2 > 0) {
         Resize(e->window.data1, e->window.data2, 1, 0);
         return true;
     }

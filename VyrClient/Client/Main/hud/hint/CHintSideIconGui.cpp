@@ -3,14 +3,18 @@
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
 
 #include <string>
+#include <string_view>
 
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/hud/hint/CHelpHint.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -20,7 +24,34 @@
 
 namespace chintsideicon_detail {
 constexpr std::uint32_t kGuideKind = 1;
-RWS::CEventId* const kMessages[] = {&g_EventRegSideHintIcon, &g_EventHintViewClosed};
+RWS::CEventId* const kMessages[] = {&g_EventRegSideHintIcon, &g_EventHintViewClosed, &g_EventTumoNotify,
+                                    &g_EventMailSystemNfy, &g_EventChangeClassAuthorityChangedNfy};
+constexpr std::uint32_t kNewMail = 1;
+
+// A notice of a skill to learn or upgrade leads to the skill window.
+int TumoAction(const wchar_t* title)
+{
+    if (!title)
+        return 0;
+    const CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    for (const char* key : {"DST_SKILL_NOTYFY_UPGRADE_TITLE", "DST_SKILL_NOTYFY_LEARN_MASTER_SKILL_TITLE",
+                            "DST_SKILL_NOTYFY_LEARN_SELF_SKILL_TITLE"})
+        if (const wchar_t* text = strings->FindString(key); text && std::wstring_view(title) == text)
+            return 1;
+    return 0;
+}
+
+void Notice(const wchar_t* title, const wchar_t* text, int action)
+{
+    Vyr_MovilAviso(title, text, action);
+    Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
+}
+
+void NoticeOf(const char* title, const char* text, int action)
+{
+    const CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    Notice(strings->GetString(title), strings->GetString(text), action);
+}
 
 void* RecordOf(CTableContainer::eTABLE table, std::uint32_t tblidx)
 {
@@ -100,6 +131,15 @@ void CHintSideIconGui::HandleEvents(RWS::CMsg& msg)
         if (hint.uiType == 0)
             CVyrEventGenerator::OpenHelpWindow(hint.uiHintIndex);
         Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
+    } else if (msg.Id == g_EventTumoNotify && msg.pData) {
+        const auto& notice = *static_cast<const SQelEventTumoNotify*>(msg.pData);
+        Notice(notice.pwszTitle, notice.pwszText, TumoAction(notice.pwszTitle));
+    } else if (msg.Id == g_EventMailSystemNfy && msg.pData) {
+        if (static_cast<const SQelEventMailSystemNfy*>(msg.pData)->uiNotifyType == kNewMail)
+            NoticeOf("DST_SIDEICON_HINT_NEWMAIL_TITLE", "DST_SIDEICON_HINT_NEWMAIL_TEXT", 0);
+    } else if (msg.Id == g_EventChangeClassAuthorityChangedNfy && msg.pData) {
+        if (static_cast<const SQelEventChangeClassAuthorityChanged*>(msg.pData)->bAllowed)
+            NoticeOf("DST_SIDEICON_HINT_CLASS_CHANGE_TITLE", "DST_SIDEICON_HINT_CLASS_CHANGE_TEXT", 1);
     } else if (msg.Id == g_EventHintViewClosed) {
         if (!m_vecHint.empty())
             m_vecHint.pop_back();

@@ -32,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -343,11 +344,10 @@ void PacketHandler_GSCharActionAttack(void* data, int length)
     // A reflected damage past what 32 bits hold (or not a number) is clamped, never wrapped.
     const float read = Vyr_Read<float>(data, 20);
     const float reflected = read > 0.0f ? std::min(read, 4294967040.0f) : 0.0f;
-    CQelSLEventGenerator::SobAttack(attacker, attacker, target, flags & 1, static_cast<std::uint8_t>(flags >> 1),
-                                    Vyr_Read<std::uint8_t>(data, 19), Vyr_Read<std::uint8_t>(data, 24),
-                                    Vyr_Read<std::uint32_t>(data, 15), 0,
-                                    reflected > 0.0f ? static_cast<std::uint32_t>(reflected) : 0, *recovered,
-                                    Vyr_Read<std::uint32_t>(data, 10));
+    CQelSLEventGenerator::SobAttack(
+        attacker, attacker, target, flags & 1, static_cast<std::uint8_t>(flags >> 1), Vyr_Read<std::uint8_t>(data, 19),
+        Vyr_Read<std::uint8_t>(data, 24), Vyr_Read<std::uint32_t>(data, 15), 0,
+        reflected > 0.0f ? static_cast<std::uint32_t>(reflected) : 0, *recovered, Vyr_Read<std::uint32_t>(data, 10));
     CQelSLEventGenerator::SobAttacked(target, attacker);
 }
 
@@ -484,10 +484,13 @@ void PacketHandler_GSCharTeleportRes(void* data, int)
 namespace vyrobjectpackethandler_detail {
 
 // The revival question's boxes, wherever the avatar was offered to come back.
-constexpr const char* kRevivalBoxes[] = {
-    "DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO", "DST_REGEN_PLAYER_MAINWORLD", "DST_REGEN_PLAYER_ZQH",
-    "DST_REGEN_PLAYER_VUR",                 "DST_REGEN_PLAYER_PARTY_DUNGEON", "DST_REGEN_PLAYER_DOJO",
-    "DST_REGEN_PLAYER_QWXJ"};
+constexpr const char* kRevivalBoxes[] = {"DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO",
+                                         "DST_REGEN_PLAYER_MAINWORLD",
+                                         "DST_REGEN_PLAYER_ZQH",
+                                         "DST_REGEN_PLAYER_VUR",
+                                         "DST_REGEN_PLAYER_PARTY_DUNGEON",
+                                         "DST_REGEN_PLAYER_DOJO",
+                                         "DST_REGEN_PLAYER_QWXJ"};
 
 void RevivalResult(std::uint16_t result, const char* context)
 {
@@ -510,6 +513,16 @@ void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int)
 {
     Vyr_UnlockReply(5480);
     RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
+}
+
+void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int)
+{
+    const auto allowed = Vyr_Read<std::uint8_t>(data, 2);
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (auto* attr = avatar ? dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr()) : nullptr)
+        attr->m_byChangeClassAuthority = allowed;
+    CQelSLEventGenerator::ChangeClassAuthorityChanged(allowed);
 }
 
 void PacketHandler_GUBotCautionNfy(void* data, int)

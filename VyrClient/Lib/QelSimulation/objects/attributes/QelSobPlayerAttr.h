@@ -19,6 +19,8 @@ public:
     sPC_TBLDAT* m_pPcTbl = nullptr;
     // 1 while the player stands in a free-battle area.
     std::uint8_t m_byFreePvpZone = 0;
+    // Set by the game server: a first-class avatar may now change its class.
+    std::uint8_t m_byChangeClassAuthority = 0;
     // Bit 0 switches the title off.
     std::uint8_t m_byTitleHidden = 0;
     std::wstring m_wstrTitleName;

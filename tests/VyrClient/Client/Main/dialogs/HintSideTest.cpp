@@ -5,6 +5,8 @@
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
@@ -32,6 +34,7 @@
 #include "tools/tables/TableWriter.h"
 
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 
 namespace {
@@ -268,6 +271,43 @@ TEST_F(HintSideTest, AGuidePageTakesItsRecordsSizeAndPlaceAndEscapeKeepsItsHint)
     view->OnSideViewClose();
     view->OnSideViewOpen(guides->FindData(4));
     EXPECT_FALSE(view->IsShow()) << "an unknown kind opens nothing";
+}
+
+// The icon turns three kinds of news into banner notices: a skill to learn
+// (its tap opens the skill window), new mail, and a class change allowed.
+std::vector<std::tuple<std::wstring, std::wstring, int>> g_notices;
+
+TEST_F(HintSideTest, SkillNewsNewMailAndAClassChangeBecomeBannerNotices)
+{
+    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    strings->AddString(0, "DST_SKILL_NOTYFY_UPGRADE_TITLE", L"Mejora de habilidad");
+    strings->AddString(0, "DST_SIDEICON_HINT_NEWMAIL_TITLE", L"Correo");
+    strings->AddString(0, "DST_SIDEICON_HINT_NEWMAIL_TEXT", L"Tienes carta nueva");
+    strings->AddString(0, "DST_SIDEICON_HINT_CLASS_CHANGE_TITLE", L"Clase");
+    strings->AddString(0, "DST_SIDEICON_HINT_CLASS_CHANGE_TEXT", L"Ya puedes cambiar de clase");
+    SVyrUpperWindows windows;
+    windows.pfnMovilAviso = [](const wchar_t* title, const wchar_t* text, int action) {
+        g_notices.emplace_back(title ? title : L"(null)", text ? text : L"(null)", action);
+    };
+    Vyr_LinkUpperWindows(windows);
+    g_notices.clear();
+    CQelSLEventGenerator::TumoNotify(L"Mejora de habilidad", L"Golpe de Vyr 2", 0, 5.0f);
+    CQelSLEventGenerator::TumoNotify(L"Consejo", L"Descansa", 0, 5.0f);
+    CQelSLEventGenerator::TumoNotify(nullptr, L"Sin t\u00EDtulo", 0, 5.0f);
+    CQelSLEventGenerator::MailSystemNfy(1, 0);
+    CQelSLEventGenerator::MailSystemNfy(2, 0);
+    CQelSLEventGenerator::ChangeClassAuthorityChanged(1);
+    CQelSLEventGenerator::ChangeClassAuthorityChanged(0);
+    Vyr_LinkUpperWindows({});
+    strings->Clear();
+    const std::vector<std::tuple<std::wstring, std::wstring, int>> expected{
+        {L"Mejora de habilidad", L"Golpe de Vyr 2", 1},
+        {L"Consejo", L"Descansa", 0},
+        {L"", L"Sin t\u00EDtulo", 0},
+        {L"Correo", L"Tienes carta nueva", 0},
+        {L"Clase", L"Ya puedes cambiar de clase", 1},
+    };
+    EXPECT_EQ(g_notices, expected);
 }
 
 } // namespace

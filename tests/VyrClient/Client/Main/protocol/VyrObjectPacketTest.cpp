@@ -9,6 +9,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -23,10 +27,7 @@ using vyr::netpeer::ObjectPlacement;
 class ObjectPacketTest : public prottest::ProtocolFixture
 {
 protected:
-    static void Dispatch(const Bytes& body)
-    {
-        prottest::DispatchExact(body);
-    }
+    static void Dispatch(const Bytes& body) { prottest::DispatchExact(body); }
     CQelSLGlobal sl;
 };
 
@@ -87,7 +88,9 @@ TEST_F(ObjectPacketTest, WhatLeavesTheViewIsDeletedButNeverTheAvatar)
     sl.GetAvatarInfo()->uiSerialID = 0x42;
     std::vector<std::uint32_t> deletedSerials;
     sltest::Recorder deleted({&g_EventSobDelete});
-    deleted.onMessage = [&](RWS::CMsg& msg) { deletedSerials.push_back(*static_cast<const std::uint32_t*>(msg.pData)); };
+    deleted.onMessage = [&](RWS::CMsg& msg) {
+        deletedSerials.push_back(*static_cast<const std::uint32_t*>(msg.pData));
+    };
     Dispatch(vyr::netpeer::ObjectDestroy(0x42));
     EXPECT_TRUE(deletedSerials.empty()) << "the avatar's own handle";
     Dispatch(vyr::netpeer::ObjectDestroy(0x51));
@@ -134,6 +137,31 @@ TEST_F(ObjectPacketTest, AnAttackNoticeBecomesTheAttackersBlowAndTheDefendersHur
 
     Dispatch(Bytes(blow.begin(), blow.begin() + 46));
     EXPECT_EQ(attacks.size(), 1u) << "a cut body is refused";
+}
+
+// The class-change authority lands in the avatar's attribute and is announced.
+TEST_F(ObjectPacketTest, TheClassChangeAuthorityIsKeptOnTheAvatarAndAnnounced)
+{
+    CQelSobManager sobs;
+    sobs.Create();
+    sl.GetAvatarInfo()->uiSerialID = 70;
+    auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    std::vector<std::int32_t> heard;
+    sltest::Recorder changes({&g_EventChangeClassAuthorityChangedNfy});
+    changes.onMessage = [&](RWS::CMsg& msg) {
+        heard.push_back(static_cast<const SQelEventChangeClassAuthorityChanged*>(msg.pData)->bAllowed);
+    };
+    auto* attr = dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    Dispatch(vyr::netpeer::ChangeClassAuthorityChangedNfy(true));
+    EXPECT_EQ(attr->m_byChangeClassAuthority, 1);
+    Dispatch(vyr::netpeer::ChangeClassAuthorityChangedNfy(false));
+    EXPECT_EQ(attr->m_byChangeClassAuthority, 0);
+    Dispatch(Bytes{0x28, 0x15}); // cut before its flag
+    EXPECT_EQ(heard, (std::vector<std::int32_t>{1, 0}));
+    sobs.RemoveAllObject();
+    sobs.Destroy();
 }
 
 } // namespace

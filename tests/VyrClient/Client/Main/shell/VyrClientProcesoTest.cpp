@@ -1063,6 +1063,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     const ProcesoPng caido(dir + "/captura_caido.png");
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    // The server's class-change notice as a banner centred near the top: 597
+    // wide on 768 lines, its orange bar down the left edge.
+    EXPECT_GT(caido.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
+    EXPECT_GT(caido.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
 
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 928 x 596, a category's orange rule under its
