@@ -402,12 +402,37 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
            form.Write(GuiPagePath(folder, "HelpWindow.frm"));
 }
 
+bool HudScriptWriter::WriteZRXSide(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfZRXNoSeason", 32, 32, 90, 90, 90);
+    surfaces.ColourSurface("srfZRXSeason", 32, 32, 240, 200, 40);
+    surfaces.ColourSurface("srfZRXCollect", 32, 32, 120, 230, 60);
+    GuiScriptWriter icon;
+    auto& main = icon.Block("dialog", "dlgMain").Rect(0, 0, 32, 32);
+    for (const auto& [face, surface] :
+         {std::pair{"btnZRXSideIconNoSeason", "srfZRXNoSeason"}, std::pair{"btnZRXSideIconSeason", "srfZRXSeason"},
+          std::pair{"btnZRXSideIconCollect", "srfZRXCollect"}})
+        main.Child("button", face)
+            .Rect(0, 0, 32, 32)
+            .Text("surface_file", "ZRXSideIcon.srf")
+            .Text("surface_up", surface);
+    GuiScriptWriter viewSurfaces;
+    SideViewBack(viewSurfaces, 290, 20);
+    GuiScriptWriter view;
+    view.Block("dialog", "dlgMain").Rect(0, 0, 290, 100).Child("button", "btnClose").Rect(269, 6, 14, 14);
+    return surfaces.Write(GuiPagePath(folder, "ZRXSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "ZRXSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "ZRXSideView.srf")) &&
+           view.Write(GuiPagePath(folder, "ZRXSideView.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
            WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder);
+           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -61,6 +61,9 @@ public:
     // with "dlgList", "dlgContent" and its "htmlContent", the titles and buttons)
     // and "QuestList.srf" (the category lines' expand and reduce buttons).
     static bool WriteHelpWindow(const std::string& folder);
+    // "ZRXSideIcon.srf"/".frm" (32 x 32 "dlgMain" with its three faces) and
+    // "ZRXSideView.srf"/".frm" (290 wide: "btnClose" and the three-part back).
+    static bool WriteZRXSide(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

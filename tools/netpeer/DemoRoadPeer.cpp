@@ -375,8 +375,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
-    if (name == "UG_ENTER_WORLD")
-        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}})};
+    // A collection-event season runs from yesterday for a month.
+    if (name == "UG_ENTER_WORLD") {
+        const std::int64_t now = std::time(nullptr);
+        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}),
+                ZRXSchedule(true, now - 86400, now + 30 * 86400)};
+    }
     // Back to the characters: the peer names itself as the character server.
     if (name == "UG_CHAR_EXIT_REQ")
         return {CharServerExitRes(kGameOk, CharServerKey(), charServer)};

@@ -277,6 +277,15 @@ Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t af
     return b;
 }
 
+Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
+{
+    Bytes b = WithOpcode(5277, 29);
+    b[2] = season ? 1 : 0;
+    std::memcpy(b.data() + 4, &start, sizeof start);
+    std::memcpy(b.data() + 12, &end, sizeof end);
+    return b;
+}
+
 Bytes ChangeClassAuthorityChangedNfy(bool allowed)
 {
     Bytes b = WithOpcode(5416, 3);

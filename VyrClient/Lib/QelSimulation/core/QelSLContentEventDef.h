@@ -189,6 +189,18 @@ struct SQelEventShowQuestPosMark {
     std::int32_t bShow;
 };
 
+// The collection event's schedule as the game server sent it: the season's
+// flag and value, its start and end (seconds), and the rest of the record.
+struct SQelEventZRXShedule_Info {
+    std::uint8_t byFlag;
+    std::uint8_t byValue;
+    std::int64_t tmStart;
+    std::int64_t tmEnd;
+    std::uint32_t uiValue1;
+    std::uint32_t uiValue2;
+    std::uint8_t byValue3;
+};
+
 // Kind 0 the mail status changed, 1 new mail arrived; the status flags.
 struct SQelEventMailSystemNfy {
     std::uint32_t uiNotifyType;

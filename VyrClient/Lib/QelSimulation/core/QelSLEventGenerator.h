@@ -322,6 +322,8 @@ public:
     static void SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data);
     static void SLTMQNotify(std::uint32_t kind, std::uint32_t value);
     static void MailSystemNfy(std::uint32_t kind, std::uint32_t flags);
+    static void ZRXSchedule_Info(std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end,
+                                 std::uint32_t value1, std::uint32_t value2, std::uint8_t value3);
     static void TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text);
     // The payloads are the server's records as they came; the match state's
     // is the match type's byte before the record.

@@ -202,6 +202,13 @@ void CQelSLEventGenerator::MailSystemNfy(std::uint32_t kind, std::uint32_t flags
     qelsl_detail::Send(g_EventMailSystemNfy, payload);
 }
 
+void CQelSLEventGenerator::ZRXSchedule_Info(std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end,
+                                            std::uint32_t value1, std::uint32_t value2, std::uint8_t value3)
+{
+    SQelEventZRXShedule_Info payload{flag, value, start, end, value1, value2, value3};
+    qelsl_detail::Send(g_EventZRXShedule_Info, payload);
+}
+
 void CQelSLEventGenerator::TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text)
 {
     SVyrEventTolvarNoticeNfy payload{kind, textIndex, text};

@@ -27,6 +27,8 @@
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CTolvarSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CTolvarSideViewGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CZRXSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CZRXSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
@@ -133,6 +135,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
         case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);
         case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
+        case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -145,6 +148,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
         case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);
         case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
+        case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

@@ -49,6 +49,17 @@ struct _SConnectData {
     bool PopCharacterServer(_SCharServerInfo* out);
 };
 
+// The collection event's schedule block as the game server sends it.
+struct SVyrZRXSchedule {
+    std::uint16_t wSeason; // the season is on exactly when 1
+    std::int64_t tmStart;  // seconds
+    std::int64_t tmEnd;
+    std::uint32_t uiValue1;
+    std::uint32_t uiValue2;
+    std::uint8_t byValue3;
+};
+static_assert(sizeof(SVyrZRXSchedule) == 40);
+
 struct SConfigData {
     std::string strAddr;
     std::int32_t dwPort = 0;
@@ -153,7 +164,7 @@ public:
     std::int32_t m_iTradeTarget = -1;
     std::int32_t m_iCommunityTarget = -1;
     std::int32_t m_bServerChange = 0;
-    std::uint8_t m_abySchedule[40] = {};
+    SVyrZRXSchedule m_sZRXSchedule{};
     std::int32_t m_bEnterTutorial = 0;
     std::int32_t m_bFirstEntry = 0;
     wchar_t m_wchUserId[34] = {};

@@ -1,6 +1,7 @@
 // The private shop, rank battle, time-machine quest and vehicle replies:
 // what reaches the simulation from each, and the bytes they refuse to read.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -9,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tools/netpeer/VehiclePackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,10 +24,7 @@ using vyr::netpeer::Bytes;
 class ContentPacketTest : public prottest::ProtocolFixture
 {
 protected:
-    static void Dispatch(const Bytes& body)
-    {
-        prottest::DispatchExact(body);
-    }
+    static void Dispatch(const Bytes& body) { prottest::DispatchExact(body); }
     static void Put16(Bytes& b, std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
     static void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
 
@@ -204,6 +203,26 @@ TEST_F(ContentPacketTest, TheVehicleNoticesReachTheRider)
     Put32(fuel, 4, 321);
     Dispatch(fuel);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{0x42, 7, 9, 0x42, 2, 321}));
+}
+
+// The collection event's schedule is kept in the global object before its
+// notice goes out, so that what hears the notice reads the new season.
+TEST_F(ContentPacketTest, TheCollectionSeasonIsKeptBeforeItIsAnnounced)
+{
+    CVyrGlobal global;
+    std::vector<std::pair<std::uint16_t, std::int64_t>> seen;
+    sltest::Recorder schedule({&g_EventZRXShedule_Info});
+    schedule.onMessage = [&](RWS::CMsg& msg) {
+        const auto& info = *static_cast<const SQelEventZRXShedule_Info*>(msg.pData);
+        EXPECT_EQ(info.tmEnd, 2000);
+        seen.emplace_back(global.m_sZRXSchedule.wSeason, global.m_sZRXSchedule.tmStart);
+    };
+    Dispatch(vyr::netpeer::ZRXSchedule(true, 1000, 2000));
+    Bytes off = vyr::netpeer::ZRXSchedule(false, 1000, 2000);
+    off[3] = 1; // a value beside the flag: the season counts as off
+    Dispatch(off);
+    Dispatch(Bytes(off.begin(), off.end() - 1));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint16_t, std::int64_t>>{{1, 1000}, {0x100, 1000}}));
 }
 
 } // namespace contentpackets

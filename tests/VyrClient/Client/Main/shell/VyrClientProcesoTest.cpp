@@ -727,7 +727,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
     EXPECT_EQ(juego.At(400, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
-    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
+    // Bright there is only the collection season's side icon, 32 x 32 at (642, 15).
+    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {40, 40, 40}) - juego.Claros(640, 13, 676, 49, {40, 40, 40}), 0)
+        << "no developer overlay for a player";
+    EXPECT_EQ(juego.Claros(642, 15, 674, 47, {200, 160, 30}), 32 * 32) << "the season's icon";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
@@ -1078,6 +1081,12 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(ayuda.Cerca(100, 177, 900, 179, {255, 170, 50, 255}, 12), 1400) << "the first header's rule";
     EXPECT_GT(ayuda.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 10), 300 * 50 * 9 / 10) << "the first topic's card";
     EXPECT_GT(ayuda.Cerca(971, 140, 973, 600, {166, 117, 44, 255}, 16), 2 * 460 * 9 / 10) << "the thumb";
+    // The collection season's view beside its icon (top centre): its back,
+    // 290 x 100, and the headline in cyan.
+    const ProcesoPng coleccion(dir + "/captura_coleccion.png");
+    ASSERT_EQ(coleccion.w, 1024) << "captura_coleccion.png";
+    EXPECT_GT(coleccion.Cerca(370, 100, 650, 190, {16, 20, 31, 255}, 6), 280 * 90 * 8 / 10) << "the view's back";
+    EXPECT_GT(coleccion.Cerca(370, 100, 650, 140, {34, 253, 253, 255}, 40), 30) << "its headline";
     const ProcesoPng tema(dir + "/captura_ayuda_tema.png");
     ASSERT_EQ(tema.w, 1024) << "captura_ayuda_tema.png";
     EXPECT_EQ(tema.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";

@@ -1,0 +1,50 @@
+// The collection event's side view (side view 3): the season's period, that
+// no season is on, or that a wish-item set is complete.
+#pragma once
+#include <cstdint>
+
+#include "VyrClient/Client/Main/dialogs/CWindowby3.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CStaticBox;
+} // namespace gui
+
+class CZRXSideViewGui : public CSideViewBase, public RWS::CEventHandler
+{
+public:
+    explicit CZRXSideViewGui(const char* name);
+    ~CZRXSideViewGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg&) override {}
+
+    void OnPressESC() override {}
+    void OnSideViewOpen(const void* pData) override;
+    void OnSideViewClose() override;
+    void OnSideViewLocate(const CRectangle& rtSideIcon) override;
+
+    void SetState(std::uint32_t state);
+    gui::CStaticBox* GetHeadline() const { return m_pHeadline; }
+    gui::CStaticBox* GetDetail() const { return m_pDetail; }
+
+private:
+    void OnExitClicked(gui::CComponent* pComponent);
+    void OnMove(int iOldX, int iOldY);
+    void OnResize(int iOldW, int iOldH);
+    void OnPaint();
+
+    gui::CButton* m_pClose = nullptr;
+    gui::CStaticBox* m_pHeadline = nullptr;
+    gui::CStaticBox* m_pDetail = nullptr;
+    CWindowby3 m_Background;
+    gui::CSlot m_slotClose;
+    gui::CSlot m_slotMove;
+    gui::CSlot m_slotResize;
+    gui::CSlot m_slotPaint;
+};
