@@ -1,6 +1,7 @@
 // The HUD's per-frame costs: three full buff bars (48 slots) updating their
 // sweeps and time texts, goal 0.02 ms a frame; and one minimap refresh with
-// 2,000 monsters and 50 NPCs around the avatar, goal 1 ms.
+// 2,000 monsters and 50 NPCs around the avatar, goal 1 ms; and the collection
+// event's check for a whole wish-item set over full bags, goal 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -33,6 +34,15 @@
 #include "presentation/core/QelWorldParam.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/hud/sideicon/CZRXSideIconGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "shared/rules/QelBitFlagManager.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
 
 namespace {
 
@@ -143,6 +153,61 @@ void BM_MinimapRefresh(benchmark::State& state)
     g_sQelWorldParam = saved;
 }
 BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMicrosecond);
+
+// Five sets of seven items, each missing its last item, and four bags of 16
+// filled with the rest and other items: every set is searched to its end.
+void BM_CollectionSetCheck(benchmark::State& state)
+{
+    HudWorld world;
+    using vyr_tables::CTableWriter;
+    vyr_tables::TableData items{
+        {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability"},
+        {{"1000", "1", "27", "255", "1", "16", "10"}}};
+    for (int i = 0; i < 100; ++i)
+        items.rows.push_back({std::to_string(7000 + i), "1", "10", "255", "1", "0", "10"});
+    vyr_tables::TableData sets{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx",
+                                "Ball_3_Tblidx", "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx"},
+                               {}};
+    for (int type = 1; type <= 5; ++type) {
+        sets.rows.push_back({std::to_string(type), "1", std::to_string(type)});
+        for (int ball = 0; ball < 7; ++ball)
+            sets.rows.back().push_back(std::to_string(7000 + type * 10 + ball));
+    }
+    CTableWriter::WriteFile("table_item_data.rdf",
+                            CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CItemTable"), items));
+    CTableWriter::WriteFile("table_wishgem_data.rdf",
+                            CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CWishgemTable"), sets));
+    CQelBitFlagManager selection;
+    selection.Create(81);
+    selection.Set(CTableContainer::TABLE_ITEM);
+    selection.Set(CTableContainer::TABLE_WISHGEM);
+    CTableFileNameList names;
+    names.Create();
+    names.SetFileName(CTableContainer::TABLE_ITEM, "table_item_data");
+    names.SetFileName(CTableContainer::TABLE_WISHGEM, "table_wishgem_data");
+    CTableContainer tables;
+    tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr);
+    g_pTableContainer = &tables;
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    std::uint32_t serial = 500;
+    const auto add = [&](std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot) {
+        CQelSLEventGenerator::SobItemAdd(70, serial++, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         0, 0, 0);
+    };
+    for (std::uint8_t bag = 0; bag < 4; ++bag)
+        add(1000, CONTAINER_TYPE_BAGSLOT, bag);
+    int filled = 0;
+    for (int type = 1; type <= 5; ++type)
+        for (int ball = 0; ball < 6; ++ball, ++filled)
+            add(7000 + type * 10 + ball, static_cast<std::uint8_t>(CONTAINER_TYPE_BAG1 + filled / 16),
+                static_cast<std::uint8_t>(filled % 16));
+    for (; filled < 64; ++filled)
+        add(7090, static_cast<std::uint8_t>(CONTAINER_TYPE_BAG1 + filled / 16), static_cast<std::uint8_t>(filled % 16));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CZRXSideIconGui::IsCompleteSet());
+    g_pTableContainer = nullptr;
+}
+BENCHMARK(BM_CollectionSetCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
