@@ -1,7 +1,8 @@
 // The HUD's per-frame costs: three full buff bars (48 slots) updating their
 // sweeps and time texts, goal 0.02 ms a frame; and one minimap refresh with
 // 2,000 monsters and 50 NPCs around the avatar, goal 1 ms; and the collection
-// event's check for a whole wish-item set over full bags, goal 0.2 ms.
+// event's check for a whole wish-item set over full bags, goal 0.2 ms; and the
+// minimap's frame after a world change, which reads all nine tiles, goal 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -34,6 +35,10 @@
 #include "presentation/core/QelWorldParam.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/hud/CMapItem.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "tests/support/BgraPng.h"
 #include "VyrClient/Client/Main/hud/sideicon/CZRXSideIconGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -208,6 +213,44 @@ void BM_CollectionSetCheck(benchmark::State& state)
     g_pTableContainer = nullptr;
 }
 BENCHMARK(BM_CollectionSetCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_MinimapWorldChange(benchmark::State& state)
+{
+    HudWorld world;
+    const sQelWorldParam saved = g_sQelWorldParam;
+    g_sQelWorldParam.WorldFieldNum = 4;
+    g_sQelWorldParam.WorldTotalFieldNum = 16;
+    g_sQelWorldParam.WorldFieldSize = 512;
+    RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
+    std::filesystem::create_directories("texture/gui");
+    std::vector<std::uint8_t> tile(CMapItem::kTileSize * CMapItem::kTileSize * 4);
+    for (std::size_t i = 0; i < tile.size(); ++i)
+        tile[i] = static_cast<std::uint8_t>(i * 7);
+    for (int field = 0; field < 16; ++field) {
+        char name[64];
+        std::snprintf(name, sizeof name, "texture/gui/%04d.png", field);
+        writeBgraPng(name, tile, CMapItem::kTileSize, CMapItem::kTileSize);
+    }
+    {
+        CMinimapGui map("Minimap");
+        map.Create();
+        map.Show(true);
+        CMapItem& item = map.GetMapItem();
+        item.MoveToField(5, {-256, 0, -256});
+        std::uint32_t worldId = 1;
+        const int before = CMapItem::GetTileReads();
+        for (auto _ : state) {
+            world.slGlobal.GetAvatarInfo()->sWorldInfo.worldID = ++worldId;
+            item.UpdatePotalMapUpdateResource();
+            map.Update(0.1f);
+        }
+        state.counters["tiles"] = benchmark::Counter(static_cast<double>(CMapItem::GetTileReads() - before),
+                                                     benchmark::Counter::kAvgIterations);
+        map.Destroy();
+    }
+    g_sQelWorldParam = saved;
+}
+BENCHMARK(BM_MinimapWorldChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
