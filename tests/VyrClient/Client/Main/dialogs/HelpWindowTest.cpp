@@ -58,21 +58,11 @@ protected:
                                  t.file, "255"});
             texts.categories[14].push_back({10000u + t.tblidx, "Tema " + std::to_string(t.tblidx)});
         }
-        const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CHelpTable");
-        ASSERT_NE(schema, nullptr);
-        ASSERT_TRUE(
-            vyr_tables::CTableWriter::WriteFile("table_help_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
+        ASSERT_TRUE(dlgtest::WriteTable("CHelpTable", "table_help_data", rows));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
-        CQelBitFlagManager selection;
-        selection.Create(81);
-        selection.Set(CTableContainer::TABLE_HELP);
-        selection.Set(CTableContainer::TABLE_TEXT_ALL);
-        CTableFileNameList names;
-        names.Create();
-        names.SetFileName(CTableContainer::TABLE_HELP, "table_help_data");
-        names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "table_text_all_data");
-        ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_HELP, "table_help_data"},
+                                                 {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
         g_pTableContainer = &tables;
         std::filesystem::create_directories("script/help");
         std::ofstream("script/help/estado.htm") << "Tu personaje tiene vida, energia y experiencia.";

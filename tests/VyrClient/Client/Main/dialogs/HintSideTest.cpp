@@ -53,10 +53,7 @@ protected:
         rows.rows.push_back({"116", "16"});
         rows.rows.push_back({"118", "18"});
         rows.rows.push_back({"200", "255"});
-        const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CHelpTable");
-        ASSERT_NE(schema, nullptr);
-        ASSERT_TRUE(
-            vyr_tables::CTableWriter::WriteFile("table_help_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
+        ASSERT_TRUE(dlgtest::WriteTable("CHelpTable", "table_help_data", rows));
         // Guide pages: a text page centred at the bottom, a movie, a name that
         // climbs out of its folder, and a kind the view does not know.
         vyr_tables::TableData guides{
@@ -65,21 +62,11 @@ protected:
              {"2", "1", "3", "0", "320", "240", "paso2.swf"},
              {"3", "2", "0", "0", "200", "100", "..\\fuera.htm"},
              {"4", "7", "0", "0", "200", "100", "paso1.htm"}}};
-        const vyr_tables::TableSchema* guideSchema = vyr_tables::FindTableSchema("CGuideHintTable");
-        ASSERT_NE(guideSchema, nullptr);
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_guide_hint_data.rdf",
-                                                        vyr_tables::CTableWriter::ToRdf(*guideSchema, guides)));
+        ASSERT_TRUE(dlgtest::WriteTable("CGuideHintTable", "table_guide_hint_data", guides));
         std::filesystem::create_directories("script/guide");
         std::ofstream("script/guide/paso1.htm") << "Pulsa la tecla M para ver el mapa.";
-        CQelBitFlagManager selection;
-        selection.Create(81);
-        selection.Set(CTableContainer::TABLE_HELP);
-        selection.Set(CTableContainer::TABLE_GUIDE_HINT);
-        CTableFileNameList names;
-        names.Create();
-        names.SetFileName(CTableContainer::TABLE_HELP, "table_help_data");
-        names.SetFileName(CTableContainer::TABLE_GUIDE_HINT, "table_guide_hint_data");
-        ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_HELP, "table_help_data"},
+                                                 {CTableContainer::TABLE_GUIDE_HINT, "table_guide_hint_data"}}));
         g_pTableContainer = &tables;
         global->SetGamePacketGenerator(&game);
         world = std::make_unique<dlgtest::AvatarWorld>();

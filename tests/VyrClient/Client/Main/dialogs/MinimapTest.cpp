@@ -312,14 +312,8 @@ TEST_F(MinimapTest, ATilesFolderStaysUnderTheGuiTexturesAndWideCharactersMakeNoS
     ASSERT_NE(schema, nullptr);
     ASSERT_TRUE(
         vyr_tables::CTableWriter::WriteFile("table_world_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
-    CQelBitFlagManager selection;
-    selection.Create(81);
-    selection.Set(CTableContainer::TABLE_WORLD);
-    CTableFileNameList names;
-    names.Create();
-    names.SetFileName(CTableContainer::TABLE_WORLD, "table_world_data");
     CTableContainer tables;
-    ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"}}));
     g_pTableContainer = &tables;
     const struct {
         unsigned int world;

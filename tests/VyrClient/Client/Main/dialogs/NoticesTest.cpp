@@ -52,14 +52,8 @@ protected:
         texts.categories[10] = {{1001, "Valle;Norte;"}, {1002, "Valle;Sur;"}, {1003, "Bosque;"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
-        CQelBitFlagManager selection;
-        selection.Create(81);
-        selection.Set(CTableContainer::TABLE_TEXT_ALL);
-        CTableFileNameList names;
-        names.Create();
-        names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "table_text_all_data");
         tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(tables->Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
         g_pTableContainer = tables.get();
     }
     static void Run(CQelPLGui& dialog, float seconds)

@@ -49,14 +49,8 @@ protected:
         ASSERT_NE(schema, nullptr);
         ASSERT_TRUE(
             vyr_tables::CTableWriter::WriteFile("table_item_data.rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows)));
-        CQelBitFlagManager selection;
-        selection.Create(81);
-        selection.Set(CTableContainer::TABLE_ITEM);
-        CTableFileNameList names;
-        names.Create();
-        names.SetFileName(CTableContainer::TABLE_ITEM, "table_item_data");
         tables = std::make_unique<CTableContainer>();
-        ASSERT_TRUE(tables->Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = tables.get();
     }
     dlgtest::PlainDialog* parent = nullptr;

@@ -34,7 +34,6 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
-        using vyr_tables::CTableWriter;
         vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size"},
                                     {{std::to_string(kBag), "1", "27", "255", "1", "16"}}};
         for (std::uint32_t ball = kFirstBall; ball < kFirstBall + 7; ++ball)
@@ -45,19 +44,10 @@ protected:
                                    {{"1", "1", "1"}}};
         for (std::uint32_t ball = kFirstBall; ball < kFirstBall + 7; ++ball)
             sets.rows[0].push_back(std::to_string(ball));
-        ASSERT_TRUE(CTableWriter::WriteFile("table_item_data.rdf",
-                                            CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CItemTable"), items)));
-        ASSERT_TRUE(CTableWriter::WriteFile("table_wishgem_data.rdf",
-                                            CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CWishgemTable"), sets)));
-        CQelBitFlagManager selection;
-        selection.Create(81);
-        selection.Set(CTableContainer::TABLE_ITEM);
-        selection.Set(CTableContainer::TABLE_WISHGEM);
-        CTableFileNameList names;
-        names.Create();
-        names.SetFileName(CTableContainer::TABLE_ITEM, "table_item_data");
-        names.SetFileName(CTableContainer::TABLE_WISHGEM, "table_wishgem_data");
-        ASSERT_TRUE(tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::WriteTable("CWishgemTable", "table_wishgem_data", sets));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                                 {CTableContainer::TABLE_WISHGEM, "table_wishgem_data"}}));
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         AddItem(500, kBag, CONTAINER_TYPE_BAGSLOT, 0);
