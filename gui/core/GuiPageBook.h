@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "gui/core/GuiPageName.h"
 
@@ -48,7 +49,8 @@ public:
 
     Page* FindByShortName(const std::string& page) const
     {
-        auto it = m_stlShortPage.find(GuiPageShortName(page));
+        // Looked up by a view: a surface lookup every frame allocates nothing.
+        auto it = m_stlShortPage.find(GuiPageShortNameView(page));
         return it == m_stlShortPage.end() ? nullptr : it->second;
     }
 
@@ -59,6 +61,6 @@ public:
     }
 
     std::map<std::string, std::unique_ptr<Page>> m_stlPage;
-    std::map<std::string, Page*> m_stlShortPage;
+    std::map<std::string, Page*, std::less<>> m_stlShortPage;
 };
 } // namespace gui
