@@ -46,8 +46,7 @@ constexpr std::array<std::array<uint32_t, 2>, 5> ptankConstantPairs{{
 
 RpPTankData*& ptankSlot(const RpAtomic* atomic)
 {
-    return *reinterpret_cast<RpPTankData**>(reinterpret_cast<char*>(const_cast<RpAtomic*>(atomic)) +
-                                            ptankAtomicOffset);
+    return *reinterpret_cast<RpPTankData**>(reinterpret_cast<char*>(const_cast<RpAtomic*>(atomic)) + ptankAtomicOffset);
 }
 
 void* ptankEngineOpen(void* instance, int32_t, int32_t)
@@ -177,10 +176,20 @@ uint32_t _rpPTankNormaliseFlags(uint32_t flags)
     return flags;
 }
 
+namespace {
+const RpPTankCallBacks* g_ptankDefaultCallBacks = nullptr;
+} // namespace
+
+void RpPTankSetDefaultCallBacks(const RpPTankCallBacks* callbacks)
+{
+    g_ptankDefaultCallBacks = callbacks;
+}
+
 RpAtomic* RpPTankAtomicCreate(int32_t maxParticleNum, uint32_t dataFlags, uint32_t platFlags)
 {
     static const RpPTankCallBacks defaults{nullptr, PTankPortCreate, PTankPortInstance, PTankPortRender};
-    return _rpPTankAtomicCreateCustom(maxParticleNum, _rpPTankNormaliseFlags(dataFlags), platFlags, &defaults);
+    return _rpPTankAtomicCreateCustom(maxParticleNum, _rpPTankNormaliseFlags(dataFlags), platFlags,
+                                      g_ptankDefaultCallBacks ? g_ptankDefaultCallBacks : &defaults);
 }
 
 RpAtomic* _rpPTankAtomicCreateCustom(int32_t maxParticleNum, uint32_t dataFlags, uint32_t platFlags,

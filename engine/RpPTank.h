@@ -115,6 +115,8 @@ struct RpPTankData {
 
 int32_t RpPTankPluginAttach();
 RpAtomic* RpPTankAtomicCreate(int32_t maxParticleNum, uint32_t dataFlags, uint32_t platFlags);
+// The table RpPTankAtomicCreate hands on from now; null restores the engine's own.
+void RpPTankSetDefaultCallBacks(const RpPTankCallBacks* callbacks);
 RpAtomic* _rpPTankAtomicCreateCustom(int32_t maxParticleNum, uint32_t dataFlags, uint32_t platFlags,
                                      const RpPTankCallBacks* callbacks);
 // The flags RpPTankAtomicCreate hands on for a request.

@@ -2,6 +2,8 @@
 // file index, and everything released again in reverse.
 #include "presentation/QelPLApi.h"
 
+#include "engine/RpPTankDraw.h"
+
 #include "engine/RwTexture.h"
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharMeshRenderPipe.h"
@@ -50,6 +52,8 @@ int API_PLEffectCreate()
     uva.SetRootPath("Effect\\");
     uva.SubLoadPath();
     CQelEffectSystemFreeList::Create();
+    // Effects and weather draw their particle tanks.
+    RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks());
     return 1;
 }
 

@@ -1,7 +1,8 @@
 // The engine opened and started on the device over the OpenGL renderer: a
 // camera with a colour and a depth raster clears through the device, 2-D
 // immediate-mode primitives land on the expected pixels, and the camera
-// transforms carry the half-pixel shift.
+// transforms carry the half-pixel shift; particle tanks draw their particles
+// as quads facing the camera or on their own axes.
 #include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 
 #include <vector>
 
+#include "engine/RpAtomic.h"
+#include "engine/RpPTank.h"
+#include "engine/RpPTankDraw.h"
+#include "engine/RpWorld.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
@@ -35,6 +40,7 @@ protected:
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
         RwBgfxSetDisplaySize(64, 64);
         ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
+        ASSERT_TRUE(RpWorldPluginAttach() && RpPTankPluginAttach());
         RwEngineOpenParams params{m_window};
         ASSERT_EQ(RwEngineOpen(&params), 1);
         ASSERT_EQ(RwEngineStart(), 1);
@@ -181,6 +187,78 @@ TEST_F(EngineOnDevice, ACameraWithoutADepthRasterClearsColourOnly)
     EXPECT_EQ(RwCameraClear(m_camera, &c, rwCAMERACLEARIMAGE), nullptr);
     EXPECT_EQ(RwCameraBeginUpdate(m_camera), nullptr);
     m_camera->frameBuffer = fb;
+}
+
+// Four red particles two units off the axis, five ahead: four small squares
+// at their projected points; a matrix tank turned 45 degrees draws a diamond;
+// two overlapping particles added one to one read twice their colour.
+TEST_F(EngineOnDevice, AParticleTankDrawsItsParticlesAsQuads)
+{
+    auto draw = [this](uint32_t flags, auto fill) {
+        RpAtomic* tank = _rpPTankAtomicCreateCustom(4, _rpPTankNormaliseFlags(flags), 0, RpPTankDrawCallBacks());
+        EXPECT_NE(tank, nullptr);
+        RwFrame* frame = RwFrameCreate();
+        RpAtomicSetFrame(tank, frame);
+        RpPTankData* data = RpPTankAtomicGetData(tank);
+        fill(*data);
+        RwRGBA fondo{0, 0, 128, 255};
+        RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        RwCameraBeginUpdate(m_camera);
+        BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
+        tank->renderCallBack(tank);
+        RwCameraEndUpdate(m_camera);
+        std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
+        unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, px.data(), 0);
+        RwCameraShowRaster(m_camera, nullptr, 0);
+        EXPECT_EQ(rwgpuReadbackWait(id), 1);
+        RpAtomicSetFrame(tank, nullptr);
+        RwFrameDestroy(frame);
+        RpAtomicDestroy(tank);
+        return px;
+    };
+    auto at = [](const std::vector<uint8_t>& px, int x, int y) {
+        const uint8_t* p = &px[(size_t(y) * 64 + x) * 4];
+        return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+    };
+    const auto squares = draw(rpPTANKDFLAGPOSITION, [](RpPTankData& tank) {
+        const RwV3d at[4] = {{-2, -2, 5}, {2, -2, 5}, {-2, 2, 5}, {2, 2, 5}};
+        for (int i = 0; i < 4; ++i)
+            reinterpret_cast<RwV3d*>(tank.publicData.clusters[rpPTANKPOSITION].data)[i] = at[i];
+        tank.publicData.cSize = {1.0f, 1.0f};
+        tank.publicData.cColor = {255, 0, 0, 255};
+        tank.actPCount = 4;
+    });
+    // Two units are about 13 pixels out, one unit about 6 across.
+    for (const auto& [x, y] : {std::pair{19, 20}, std::pair{46, 20}, std::pair{19, 45}, std::pair{46, 45}})
+        EXPECT_EQ(at(squares, x, y), 0xFFFF0000u) << x << ", " << y;
+    for (const auto& [x, y] :
+         {std::pair{32, 32}, std::pair{19, 32}, std::pair{32, 20}, std::pair{26, 20}, std::pair{2, 2}})
+        EXPECT_EQ(at(squares, x, y), 0xFF000080u) << x << ", " << y;
+
+    const auto diamond = draw(rpPTANKDFLAGMATRIX, [](RpPTankData& tank) {
+        RwMatrix& m = reinterpret_cast<RwMatrix*>(tank.publicData.clusters[rpPTANKMATRIX].data)[0];
+        const float h = 0.7071f;
+        m.right = {h, h, 0};
+        m.up = {-h, h, 0};
+        m.at = {0, 0, 1};
+        m.pos = {0, 0, 5};
+        tank.publicData.cColor = {0, 255, 0, 255};
+        tank.actPCount = 1;
+    });
+    EXPECT_EQ(at(diamond, 32, 32), 0xFF00FF00u) << "its centre";
+    EXPECT_EQ(at(diamond, 32, 26), 0xFF00FF00u) << "a point up its axis";
+    EXPECT_EQ(at(diamond, 27, 27), 0xFF000080u) << "a corner of the square it is not";
+
+    const auto added = draw(rpPTANKDFLAGPOSITION, [](RpPTankData& tank) {
+        for (int i = 0; i < 2; ++i)
+            reinterpret_cast<RwV3d*>(tank.publicData.clusters[rpPTANKPOSITION].data)[i] = {0, 0, 5};
+        tank.publicData.cSize = {2.0f, 2.0f};
+        tank.publicData.cColor = {100, 0, 0, 255};
+        tank.publicData.srcBlend = 2; // one
+        tank.publicData.dstBlend = 2;
+        tank.actPCount = 2;
+    });
+    EXPECT_EQ(at(added, 32, 32) & 0x00FF0000u, 0x00C80000u) << "100 + 100 red over the clear's 0";
 }
 
 } // namespace
