@@ -14,6 +14,7 @@
 #include "engine/RwIm3D.h"
 #include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
+#include "engine/RwVectorOps.h"
 
 namespace rpptankdraw_detail {
 // 16-bit indices: 65,532 vertices a batch.
@@ -37,19 +38,18 @@ RwV3d Add(RwV3d a, RwV3d b, float s)
 
 RwV3d Transform(const RwMatrix* m, RwV3d p)
 {
-    if (m == nullptr)
-        return p;
-    return {m->right.x * p.x + m->up.x * p.y + m->at.x * p.z + m->pos.x,
-            m->right.y * p.x + m->up.y * p.y + m->at.y * p.z + m->pos.y,
-            m->right.z * p.x + m->up.z * p.y + m->at.z * p.z + m->pos.z};
+    RwV3d out = p;
+    if (m != nullptr)
+        RwV3dTransformPoint(&out, &p, m);
+    return out;
 }
 
 RwV3d Rotate(const RwMatrix* m, RwV3d v)
 {
-    if (m == nullptr)
-        return v;
-    return {m->right.x * v.x + m->up.x * v.y + m->at.x * v.z, m->right.y * v.x + m->up.y * v.y + m->at.y * v.z,
-            m->right.z * v.x + m->up.z * v.y + m->at.z * v.z};
+    RwV3d out = v;
+    if (m != nullptr)
+        RwV3dTransformVector(&out, &v, m);
+    return out;
 }
 
 uint32_t Pack(RwRGBA c)
