@@ -1,6 +1,6 @@
 // Clump loading benchmarks over a 60,000-triangle model made by the stream
 // writer, each reporting its comparison as a ratio in one run: loading from
-// memory and from a file against reading the same bytes plus building the
+// memory and from a file against reading the same bytes the same way plus building the
 // meshes (goal: load ≤ 3 × read + mesh build, so `goal_ratio` ≤ 1), and
 // tri-strip against tri-list mesh building.
 #include <benchmark/benchmark.h>
@@ -121,6 +121,20 @@ double readBytes(const vyr::tools::Bytes& bytes, std::vector<uint8_t>& sink)
     return seconds(t0, Clock::now());
 }
 
+// The same from the file, so that the file case compares file with file.
+double readFileBytes(const std::string& path, std::size_t size, std::vector<uint8_t>& sink)
+{
+    const auto t0 = Clock::now();
+    RwStream* stream = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMREAD, path.c_str());
+    if (stream == nullptr)
+        return 0;
+    sink.resize(size);
+    RwStreamRead(stream, sink.data(), static_cast<uint32_t>(size));
+    RwStreamClose(stream, nullptr);
+    benchmark::DoNotOptimize(sink.data());
+    return seconds(t0, Clock::now());
+}
+
 // Building the model's meshes from its triangles, as the geometry's unlock does.
 double buildMeshes(RpGeometry* geometry, uint32_t flags)
 {
@@ -171,7 +185,7 @@ void loadBench(benchmark::State& state, bool fromFile)
             return;
         }
         state.PauseTiming();
-        read += readBytes(bytes, sink);
+        read += fromFile ? readFileBytes(path, bytes.size(), sink) : readBytes(bytes, sink);
         mesh += buildMeshes(geometryOf(clump), GeometryTriStrip);
         RpClumpDestroy(clump);
         state.ResumeTiming();
