@@ -16,6 +16,10 @@
 
 #include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
+
+#include "tools/demo/ArranqueDemo.h"
+#include "port/gpu/rwgpu.h"
+#include "port/device/BgfxDevice.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,20 +106,27 @@ BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void FrameLoop(benchmark::State& state)
 {
-    // A data folder with the tables and the configuration the creation reads.
+    // A data folder made whole by the demo writers: the tables, and the UI
+    // configuration, language, fonts and screens the creation reads.
     const auto home = std::filesystem::current_path();
     const auto dir = std::filesystem::temp_directory_path() / ("vyr_bench_loop_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
     vyr_demo::EscribirTablasDemo("data");
+    vyr_demo::EscribirArranqueDemo(".");
     vyr::AsegurarConfig(dir.string());
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
+    // The renderer's shader pack, from the build's bundle.
+    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUNDLE_GENERADO, 1);
     SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
     if (!SDL_Init(SDL_INIT_VIDEO)) {
         state.SkipWithError(SDL_GetError());
         return;
     }
     {
+        // As the boot does: the renderer, and the screen size it draws at.
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        RwBgfxSetDisplaySize(1024, 768);
         CVyrApplication app;
         if (!app.Create(nullptr, 0, 0, 1024, 768, false)) {
             state.SkipWithError("Create failed");
