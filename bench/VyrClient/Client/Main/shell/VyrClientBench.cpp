@@ -16,6 +16,9 @@
 
 #include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
+#include <vector>
+#include <chrono>
+#include <algorithm>
 
 #include "tools/demo/ArranqueDemo.h"
 #include "port/gpu/rwgpu.h"
@@ -137,9 +140,27 @@ void FrameLoop(benchmark::State& state)
         app.SetRenderEnable(0); // nothing drawn: what is left is the loop itself
         const std::uint32_t saved = CQelApplication::m_uiFrameRate;
         CQelApplication::m_uiFrameRate = 0; // the loop's own cost, without the cap's sleep
-        for (auto _ : state)
+        // Each iteration timed on its own, for the percentiles and the worst.
+        std::vector<double> frames;
+        frames.reserve(1 << 20);
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(app.Iterate());
+            frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
         CQelApplication::m_uiFrameRate = saved;
+        if (!frames.empty()) {
+            std::sort(frames.begin(), frames.end());
+            const auto pct = [&frames](double p) {
+                return frames[std::min(frames.size() - 1,
+                                       static_cast<std::size_t>(p * static_cast<double>(frames.size())))];
+            };
+            state.counters["p50_us"] = pct(0.50);
+            state.counters["p99_us"] = pct(0.99);
+            state.counters["worst_us"] = frames.back();
+        }
+        state.counters["rss_KiB"] = static_cast<double>(ResidentKiB());
+        std::printf("resident memory in the login stage's frame loop: %ld KiB\n", ResidentKiB());
         app.Destroy();
     }
     SDL_Quit();
