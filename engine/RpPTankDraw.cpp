@@ -126,16 +126,12 @@ void TexCoords(const RpPTankCallBackArea& area, int32_t i, RwTexCoords out[4])
 
 void DrawBatch(int32_t firstQuad, int32_t quads)
 {
-    g_indices.resize(static_cast<std::size_t>(quads) * 6);
-    for (int32_t q = 0; q < quads; ++q) {
+    // Every batch uses the same pattern from vertex 0: written once, grown when needed.
+    for (auto q = static_cast<int32_t>(g_indices.size() / 6); q < quads; ++q) {
         const auto v = static_cast<RwImVertexIndex>(q * 4);
-        RwImVertexIndex* idx = &g_indices[static_cast<std::size_t>(q) * 6];
-        idx[0] = v;
-        idx[1] = static_cast<RwImVertexIndex>(v + 1);
-        idx[2] = static_cast<RwImVertexIndex>(v + 2);
-        idx[3] = v;
-        idx[4] = static_cast<RwImVertexIndex>(v + 2);
-        idx[5] = static_cast<RwImVertexIndex>(v + 3);
+        g_indices.insert(g_indices.end(),
+                         {v, static_cast<RwImVertexIndex>(v + 1), static_cast<RwImVertexIndex>(v + 2), v,
+                          static_cast<RwImVertexIndex>(v + 2), static_cast<RwImVertexIndex>(v + 3)});
     }
     RwIm3DVertex* first = &g_vertices[static_cast<std::size_t>(firstQuad) * 4];
     if (RwIm3DTransform(first, static_cast<uint32_t>(quads) * 4, nullptr,

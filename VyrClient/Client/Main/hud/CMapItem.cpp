@@ -2,6 +2,7 @@
 // textures the old and the new block share move to their new positions
 // without being read again.
 #include "VyrClient/Client/Main/hud/CMapItem.h"
+#include "VyrClient/Client/Main/hud/VyrTableFileName.h"
 
 #include <cstdio>
 #include <map>
@@ -87,19 +88,13 @@ int CMapItem::CalcIndex(int c, int position)
 
 std::string CMapItem::TilePath(int fieldIndex)
 {
-    std::string folder;
     CTableContainer* tables = API_GetTableContainer();
     CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
     const auto* record =
         worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(Logic_GetActiveWorldTableId())) : nullptr;
-    // Plain ASCII only: a wide character narrowed to its low byte could make
-    // a '.' or a backslash of its own (U+012E, U+015C).
-    for (std::size_t i = 0; record && i < std::size(record->wszResourceFolder) && record->wszResourceFolder[i] &&
-                            folder.size() < cmapitem_detail::kMaxFolder;
-         ++i) {
-        const char16_t c = record->wszResourceFolder[i];
-        folder.push_back(c < 0x80 ? static_cast<char>(c) : '_');
-    }
+    const std::string folder = record ? Vyr_TableAscii(record->wszResourceFolder, std::size(record->wszResourceFolder),
+                                                       cmapitem_detail::kMaxFolder)
+                                      : std::string();
     // A folder under the GUI textures only: no drive, no way up, no root.
     if (folder.find(':') != std::string::npos || folder.find("..") != std::string::npos ||
         (!folder.empty() && (folder.front() == '\\' || folder.front() == '/')))

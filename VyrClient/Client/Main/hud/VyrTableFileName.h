@@ -8,4 +8,6 @@
 #include <string>
 
 std::string Vyr_TableFileName(const char16_t* name, std::size_t count);
+// Only the narrowing: up to max characters, non-ASCII as '_'.
+std::string Vyr_TableAscii(const char16_t* name, std::size_t count, std::size_t max);
 std::string Vyr_TableFileName(const char* name, std::size_t count);

@@ -8,7 +8,6 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Client/Main/hud/help/VyrHelpText.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "shared/tables/HelpTable.h"
 
 namespace chelphintsideview_detail {
@@ -32,20 +31,19 @@ bool CHelpHintSideViewGui::Create()
     m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pRoot || !m_pTitle || !m_pText || !m_pOpen || !m_pClose)
         return false;
-    Vyr_SetUpSideViewBack(m_Background, "HelpHintSideView.srf", 43, 43);
+    m_Background.Create(m_pRoot, "HelpHintSideView.srf", 43, 43);
     m_pOpen->SetText(CDisplayStringManager::GetInstance()->GetString("DST_SIDEICON_HINT_HELP_MORE"));
     m_slotOpen = m_pOpen->SigClicked().Connect(this, &CHelpHintSideViewGui::OnOpenButtonClicked);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CHelpHintSideViewGui::OnCloseButtonClicked);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CHelpHintSideViewGui::OnMove);
-    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CHelpHintSideViewGui::OnPaint);
     Show(false);
     return true;
 }
 
 void CHelpHintSideViewGui::Destroy()
 {
-    for (gui::CSlot* slot : {&m_slotOpen, &m_slotClose, &m_slotMove, &m_slotPaint})
+    for (gui::CSlot* slot : {&m_slotOpen, &m_slotClose})
         *slot = gui::CSlot();
+    m_Background.Destroy();
     DestroyComponents();
     m_pTitle = m_pText = nullptr;
     m_pOpen = m_pClose = nullptr;
@@ -95,14 +93,4 @@ void CHelpHintSideViewGui::OnCloseButtonClicked(gui::CComponent*)
 {
     OnSideViewClose();
     CVyrEventGenerator::HintSideViewClosed();
-}
-
-void CHelpHintSideViewGui::OnMove(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CHelpHintSideViewGui::OnPaint()
-{
-    m_Background.Render();
 }

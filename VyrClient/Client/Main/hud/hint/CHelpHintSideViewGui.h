@@ -1,8 +1,8 @@
 // The help hint view (side view 0): a help topic's title and hint text, a
 // button to its page of the help window, and the close that drops the hint.
 #pragma once
-#include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideViewBack.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -30,8 +30,6 @@ public:
     void ShowHelpHint(const sHELP_TBLDAT* pRecord);
     void OnOpenButtonClicked(gui::CComponent* pComponent);
     void OnCloseButtonClicked(gui::CComponent* pComponent);
-    void OnMove(int iOldX, int iOldY);
-    void OnPaint();
 
 private:
     gui::CStaticBox* m_pTitle = nullptr;
@@ -39,9 +37,7 @@ private:
     gui::CButton* m_pOpen = nullptr;
     gui::CButton* m_pClose = nullptr;
     const sHELP_TBLDAT* m_pRecord = nullptr;
-    CWindowby3 m_Background;
+    CSideViewBack m_Background;
     gui::CSlot m_slotOpen;
     gui::CSlot m_slotClose;
-    gui::CSlot m_slotMove;
-    gui::CSlot m_slotPaint;
 };

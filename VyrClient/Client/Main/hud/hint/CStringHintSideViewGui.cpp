@@ -7,7 +7,6 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 
 namespace cstringhintsideview_detail {
 constexpr int kFrame = 60;
@@ -29,10 +28,8 @@ bool CStringHintSideViewGui::Create()
     m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pRoot || !m_pTitle || !m_pText || !m_pClose)
         return false;
-    Vyr_SetUpSideViewBack(m_Background, "StringHintSideView.srf", 200, 124);
+    m_Background.Create(m_pRoot, "StringHintSideView.srf", 200, 124);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CStringHintSideViewGui::OnCloseButtonClicked);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CStringHintSideViewGui::OnMove);
-    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CStringHintSideViewGui::OnPaint);
     Show(false);
     return true;
 }
@@ -42,8 +39,8 @@ void CStringHintSideViewGui::Destroy()
     if (m_bUpdating)
         CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_bUpdating = false;
-    for (gui::CSlot* slot : {&m_slotClose, &m_slotMove, &m_slotPaint})
-        *slot = gui::CSlot();
+    m_slotClose = gui::CSlot();
+    m_Background.Destroy();
     DestroyComponents();
     m_pTitle = m_pText = nullptr;
     m_pClose = nullptr;
@@ -106,14 +103,4 @@ void CStringHintSideViewGui::OnPressESC()
 void CStringHintSideViewGui::OnCloseButtonClicked(gui::CComponent*)
 {
     OnPressESC();
-}
-
-void CStringHintSideViewGui::OnMove(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CStringHintSideViewGui::OnPaint()
-{
-    m_Background.Render();
 }

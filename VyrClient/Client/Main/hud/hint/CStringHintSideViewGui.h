@@ -1,8 +1,8 @@
 // The string hint view (side view 2): a hint's own title and text; with its
 // immediate flag it closes itself once its lifetime has passed.
 #pragma once
-#include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideViewBack.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -28,20 +28,16 @@ public:
     void HandleEvents(RWS::CMsg&) override {}
 
     void OnCloseButtonClicked(gui::CComponent* pComponent);
-    void OnMove(int iOldX, int iOldY);
-    void OnPaint();
     bool IsCounting() const { return m_bCounting; }
 
 private:
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pText = nullptr;
     gui::CButton* m_pClose = nullptr;
-    CWindowby3 m_Background;
+    CSideViewBack m_Background;
     bool m_bCounting = false;
     bool m_bUpdating = false;
     float m_fShown = 0.0f;
     float m_fLifeTime = 0.0f;
     gui::CSlot m_slotClose;
-    gui::CSlot m_slotMove;
-    gui::CSlot m_slotPaint;
 };

@@ -11,7 +11,6 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 
 CCautionSideViewGui::CCautionSideViewGui(const char* name) : CSideViewBase(name) {}
@@ -31,9 +30,7 @@ bool CCautionSideViewGui::Create()
         return false;
     m_pTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_CAUTION_SIDEICON_TITLE"));
     m_slotClose = m_pClose->SigClicked().Connect(this, &CCautionSideViewGui::OnExitClicked);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CCautionSideViewGui::OnMove);
-    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCautionSideViewGui::OnPaint);
-    Vyr_SetUpSideViewBack(m_Background, "CautionSideView.srf", 250, 160);
+    m_Background.Create(m_pRoot, "CautionSideView.srf", 250, 160);
     LinkMsg(g_EventCautionSideNotify, nullptr, 0x8000);
     m_bLinked = true;
     guis->AddUpdateFunc(this);
@@ -50,8 +47,7 @@ void CCautionSideViewGui::Destroy()
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_listUnit.clear();
     m_slotClose = gui::CSlot();
-    m_slotMove = gui::CSlot();
-    m_slotPaint = gui::CSlot();
+    m_Background.Destroy();
     DestroyComponents();
     m_pTitle = nullptr;
     m_pClose = nullptr;
@@ -123,14 +119,4 @@ void CCautionSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
 void CCautionSideViewGui::OnExitClicked(gui::CComponent*)
 {
     OnSideViewClose();
-}
-
-void CCautionSideViewGui::OnMove(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CCautionSideViewGui::OnPaint()
-{
-    m_Background.Render();
 }

@@ -11,7 +11,6 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "VyrClient/Client/Main/hud/sideicon/VyrTimedLines.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
@@ -38,12 +37,10 @@ bool CTolvarSideViewGui::Create()
     m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pRoot || !m_pTitle || !m_pText || !m_pClose)
         return false;
-    Vyr_SetUpSideViewBack(m_Background, "TolvarSideView.srf", 281, 500);
+    m_Background.Create(m_pRoot, "TolvarSideView.srf", 281, 500);
     m_pTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_TOLVAR_SIDEICON_TITLE"));
     m_pClose->SetPosition(m_pRoot->GetWidth() - 19, 6);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CTolvarSideViewGui::OnExitClicked);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CTolvarSideViewGui::OnMove);
-    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CTolvarSideViewGui::OnPaint);
     Show(false);
     guis->AddUpdateFunc(this);
     return true;
@@ -54,8 +51,7 @@ void CTolvarSideViewGui::Destroy()
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     m_listUnit.clear();
     m_slotClose = gui::CSlot();
-    m_slotMove = gui::CSlot();
-    m_slotPaint = gui::CSlot();
+    m_Background.Destroy();
     DestroyComponents();
     m_pTitle = m_pText = nullptr;
     m_pClose = nullptr;
@@ -124,14 +120,4 @@ void CTolvarSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
 void CTolvarSideViewGui::OnExitClicked(gui::CComponent*)
 {
     OnSideViewClose();
-}
-
-void CTolvarSideViewGui::OnMove(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CTolvarSideViewGui::OnPaint()
-{
-    m_Background.Render();
 }

@@ -4,8 +4,8 @@
 #include <list>
 #include <memory>
 
-#include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideViewBack.h"
 #include "VyrClient/Client/Main/hud/sideicon/CTolvarSideViewUnit.h"
 #include "gui/core/CSlot.h"
 
@@ -37,16 +37,12 @@ public:
 
 private:
     void OnExitClicked(gui::CComponent* pComponent);
-    void OnMove(int iOldX, int iOldY);
-    void OnPaint();
 
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pText = nullptr;
     gui::CButton* m_pClose = nullptr;
     std::list<std::unique_ptr<CTolvarSideViewUnit>> m_listUnit;
-    CWindowby3 m_Background;
+    CSideViewBack m_Background;
     CRectangle m_rtIcon;
     gui::CSlot m_slotClose;
-    gui::CSlot m_slotMove;
-    gui::CSlot m_slotPaint;
 };

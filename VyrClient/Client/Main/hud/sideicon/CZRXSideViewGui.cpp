@@ -6,7 +6,6 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/hud/sideicon/VyrSideViewBack.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
@@ -61,21 +60,18 @@ bool CZRXSideViewGui::Create()
     m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
     if (!m_pRoot || !m_pClose)
         return false;
-    Vyr_SetUpSideViewBack(m_Background, "ZRXSideView.srf", m_pRoot->GetWidth(), m_pRoot->GetHeight());
+    m_Background.Create(m_pRoot, "ZRXSideView.srf", m_pRoot->GetWidth(), m_pRoot->GetHeight());
     m_pHeadline = Line(m_pRoot, 20);
     m_pDetail = Line(m_pRoot, 50);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CZRXSideViewGui::OnExitClicked);
-    m_slotMove = m_pRoot->SigMove().Connect(this, &CZRXSideViewGui::OnMove);
-    m_slotResize = m_pRoot->SigResize().Connect(this, &CZRXSideViewGui::OnResize);
-    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CZRXSideViewGui::OnPaint);
     Show(false);
     return true;
 }
 
 void CZRXSideViewGui::Destroy()
 {
-    for (gui::CSlot* slot : {&m_slotClose, &m_slotMove, &m_slotResize, &m_slotPaint})
-        *slot = gui::CSlot();
+    m_slotClose = gui::CSlot();
+    m_Background.Destroy();
     DestroyComponents();
     m_pClose = nullptr;
     m_pHeadline = m_pDetail = nullptr;
@@ -130,19 +126,4 @@ void CZRXSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
 void CZRXSideViewGui::OnExitClicked(gui::CComponent*)
 {
     OnSideViewClose();
-}
-
-void CZRXSideViewGui::OnMove(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CZRXSideViewGui::OnResize(int, int)
-{
-    m_Background.SetRect(m_pRoot->GetScreenRect());
-}
-
-void CZRXSideViewGui::OnPaint()
-{
-    m_Background.Render();
 }

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/hud/sideicon/CSideViewBack.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -35,16 +35,10 @@ public:
 
 private:
     void OnExitClicked(gui::CComponent* pComponent);
-    void OnMove(int iOldX, int iOldY);
-    void OnResize(int iOldW, int iOldH);
-    void OnPaint();
 
     gui::CButton* m_pClose = nullptr;
     gui::CStaticBox* m_pHeadline = nullptr;
     gui::CStaticBox* m_pDetail = nullptr;
-    CWindowby3 m_Background;
+    CSideViewBack m_Background;
     gui::CSlot m_slotClose;
-    gui::CSlot m_slotMove;
-    gui::CSlot m_slotResize;
-    gui::CSlot m_slotPaint;
 };
