@@ -40,13 +40,38 @@ void CQelFSMLayer::ChangeState(std::uint32_t nextId)
 {
     if (!m_pFSM || !m_pCurrState)
         return;
-    m_pCurrState.reset(m_pFSM->Transition(m_pActor, m_pCurrState.release(), nextId));
+    if (m_iStateBusy > 0) {
+        m_bDeferredChange = true;
+        m_uiDeferredStateId = nextId;
+        return;
+    }
+    m_bDeferredChange = false;
+    ++m_iStateBusy;
+    CQelFSMStateBase* next = m_pFSM->Transition(m_pActor, m_pCurrState.release(), nextId);
+    m_pCurrState.reset(next);
+    --m_iStateBusy;
+}
+
+void CQelFSMLayer::ApplyDeferredChange()
+{
+    if (m_iStateBusy > 0)
+        return;
+    // A state that at once asks for another is followed a few steps, not forever.
+    for (int step = 0; step < 8 && m_bDeferredChange && m_pCurrState; ++step) {
+        const std::uint32_t oldId = m_pCurrState->GetStateId();
+        const std::uint32_t nextId = m_uiDeferredStateId;
+        ChangeState(nextId);
+        NotifyUpdateChangeState(oldId, nextId);
+    }
+    m_bDeferredChange = false;
 }
 
 void CQelFSMLayer::Update(float elapsed)
 {
     if (m_pCurrState) {
+        ++m_iStateBusy;
         m_pCurrState->Update(elapsed);
+        --m_iStateBusy;
         if (m_pCurrState->IsFinish() && m_pFSM && m_pAgent) {
             const std::uint32_t oldId = m_pCurrState->GetStateId();
             std::uint32_t nextId = m_pCurrState->GetNextStateId();
@@ -56,6 +81,7 @@ void CQelFSMLayer::Update(float elapsed)
             NotifyUpdateChangeState(oldId, nextId);
             m_pAgent->EventProc();
         }
+        ApplyDeferredChange();
     }
     if (!m_pAgent)
         return;
@@ -84,19 +110,24 @@ int CQelFSMLayer::HandleEvents(RWS::CMsg& msg)
             const std::uint32_t oldId = m_pCurrState->GetStateId();
             ChangeState(pending);
             NotifyEvents(msg, FSM_RESULT_TRANSITION, oldId, m_pCurrState ? m_pCurrState->GetStateId() : pending);
-        } else if (m_pFSM && pending != 0) {
+        } else if (m_pFSM && pending != 0 && m_iStateBusy == 0) {
             // The first state sees the message that made it before it is entered.
             m_pCurrState.reset(m_pFSM->CreateState(m_pActor, pending));
             if (m_pCurrState) {
+                ++m_iStateBusy;
                 m_pCurrState->HandleEvents(msg);
                 m_pCurrState->Enter();
+                --m_iStateBusy;
+                ApplyDeferredChange();
             }
         }
         return FSM_RESULT_TRANSITION;
     }
     if (!m_pCurrState)
         return agentResult;
+    ++m_iStateBusy;
     const int stateResult = m_pCurrState->HandleEvents(msg);
+    --m_iStateBusy;
     const std::uint32_t oldId = m_pCurrState->GetStateId();
     std::uint32_t nextId = m_pCurrState->GetNextStateId();
     if (stateResult == FSM_RESULT_TRANSITION) {
@@ -105,15 +136,20 @@ int CQelFSMLayer::HandleEvents(RWS::CMsg& msg)
         ChangeState(nextId);
     }
     NotifyEvents(msg, static_cast<std::uint32_t>(stateResult), oldId, nextId);
+    ApplyDeferredChange();
     return stateResult;
 }
 
 void CQelFSMLayer::Dump(CQelDumpTarget& target)
 {
-    target << "\n" << "=== fsm dump(begin) ===" << "\n";
+    target << "\n"
+           << "=== fsm dump(begin) ==="
+           << "\n";
     if (m_pAgent)
         m_pAgent->Dump(target);
-    target << "\n" << "=== fsm dump(end) ===" << "\n";
+    target << "\n"
+           << "=== fsm dump(end) ==="
+           << "\n";
     target.Flush();
 }
 

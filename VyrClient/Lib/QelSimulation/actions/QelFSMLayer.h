@@ -53,7 +53,10 @@ public:
     unsigned int GetControllerKind() const { return m_uiControllerKind; }
 
 protected:
+    // While a state's code runs, a change it causes through its own actor
+    // waits until that code has returned: the state is not freed under it.
     void ChangeState(std::uint32_t nextId);
+    void ApplyDeferredChange();
     void DestroyCurrState();
 
     CQelSobActor* m_pActor = nullptr;
@@ -61,4 +64,7 @@ protected:
     CQelFSMBase* m_pFSM = nullptr;
     std::unique_ptr<CQelFSMStateBase> m_pCurrState;
     unsigned int m_uiControllerKind = 0;
+    int m_iStateBusy = 0;
+    bool m_bDeferredChange = false;
+    std::uint32_t m_uiDeferredStateId = 0;
 };

@@ -534,6 +534,14 @@ struct SQelEventSobDirectionFloat {
     std::uint8_t byMoveDirection;
 };
 
+// The server pushed the actor: the blow's result and damage, and where it lands.
+struct SQelEventSobPushingNfy {
+    std::uint32_t hSerialId;
+    std::uint8_t byAttackResult;
+    std::uint16_t wAttackResultValue;
+    RwV3d vDestLoc;
+};
+
 struct SQelEventSobDash {
     std::uint32_t hSerialId;
     RwV3d vDest;

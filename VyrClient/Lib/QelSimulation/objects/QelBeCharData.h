@@ -34,6 +34,12 @@ struct SCtrlStuff {
             std::uint32_t uiTblidx;
             std::uint32_t uiAnimId;
         } sDirectPlay;
+        // A push the server reported: the blow's result and damage, and where it ends.
+        struct {
+            std::uint8_t byResult;
+            std::uint16_t wDamage;
+            RwV3d vDestLoc;
+        } sPushing;
         // The player's private shop: its name, flag and state.
         struct {
             wchar_t wszShopName[33];

@@ -2,12 +2,27 @@
 // messages they raise; barrier and reflection on hits; the low-life display.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
+#include "shared/rules/QelCompress.h"
+#include "shared/rules/QelBitFlagManager.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "tests/support/TempFolder.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,8 +123,8 @@ TEST_F(ConditionTest, ModeBitsFollowTheirConditionsAndTransparencyThinsTheOutlin
     CQelSobActor* actor = Monster();
     Condition(actor, Bit(20) | Bit(21) | Bit(4) | Bit(5) | Bit(0));
     const std::uint16_t flags = Agent(actor)->GetAgentFlags();
-    for (std::uint16_t bit : {FSMAGENTFLAG_CLICK_DISABLE, FSMAGENTFLAG_CLIENT_UI_DISABLE,
-                              FSMAGENTFLAG_ATTACK_DISALLOW, FSMAGENTFLAG_TRANSPARENT, FSMAGENTFLAG_FADE_OUT})
+    for (std::uint16_t bit : {FSMAGENTFLAG_CLICK_DISABLE, FSMAGENTFLAG_CLIENT_UI_DISABLE, FSMAGENTFLAG_ATTACK_DISALLOW,
+                              FSMAGENTFLAG_TRANSPARENT, FSMAGENTFLAG_FADE_OUT})
         EXPECT_TRUE(flags & bit) << bit;
     EXPECT_TRUE(actor->IsClickDisable());
     Run(actor, 3, 0.05f);
@@ -144,6 +159,183 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     Send(actor, g_EventSobHit, &hit);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_STS_REFLECTION"), 2);
     EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 1) << "the reflected damage rises above the attacker";
+}
+
+// Terror sends the actor 30 units straight away from what frightens it, at a run, and the
+// move it raises on itself waits until the terror's own handling has returned.
+TEST_F(ConditionTest, ATerrifiedActorRunsThirtyUnitsAwayFromWhatFrightensIt)
+{
+    CQelSobActor* actor = Monster();
+    CQelSobActor* fright = Monster();
+    const RwV3d there{3.0f, 2.0f, -4.0f};
+    fright->SetPosition(&there);
+    SQelEventCondTerror terror{1, actor->GetSerialID(), fright->GetSerialID()};
+    EXPECT_EQ(Send(actor, g_EventSobCondTerror, &terror), FSM_RESULT_PASS);
+    EXPECT_EQ(StateId(actor), CHARACT_STATE_IDLE) << "without the terror condition nothing happens";
+
+    Condition(actor, Bit(13));
+    EXPECT_EQ(Send(actor, g_EventSobCondTerror, &terror), FSM_RESULT_PASS);
+    EXPECT_EQ(StateId(actor), CHARACT_STATE_MOVE);
+    const SMoveStuff& move = actor->GetBehaviorData()->sMoveStuff;
+    EXPECT_NEAR(move.vDest.x, -0.6f * 30.0f, 1e-3f);
+    EXPECT_NEAR(move.vDest.z, 0.8f * 30.0f, 1e-3f);
+    EXPECT_NEAR(move.vDest.y, 2.0f, 1e-3f);
+    EXPECT_EQ(move.byPace, QEL_MOVE_PACE_RUN);
+
+    terror.bAffect = 0;
+    Send(actor, g_EventSobCondTerror, &terror);
+    Run(actor, 1, 0.05f);
+    EXPECT_NE(StateId(actor), CHARACT_STATE_MOVE) << "the end of terror ends the flight";
+}
+
+TEST_F(ConditionTest, TheAvatarTellsTheServerWhereTerrorSendsItAndAttacksWhomConfusionNames)
+{
+    CQelSLGlobal global;
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    global.GetAvatarInfo()->uiSerialID = 90;
+    auto standing = std::make_unique<sCHARSTATE>();
+    std::memset(standing.get(), 0, sizeof(sCHARSTATE));
+    standing->sCharStateBase.byStateID = 2;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 90, standing.get(), 0));
+    ASSERT_NE(avatar, nullptr);
+    Run(avatar, 60, 0.05f);
+    ASSERT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
+    CQelSobActor* fright = Monster();
+    const RwV3d there{0.0f, 2.0f, 5.0f};
+    fright->SetPosition(&there);
+    Condition(avatar, Bit(13));
+    sender.packets.clear();
+    CQelSLEventGenerator::SobCondTerror(1, 90, fright->GetSerialID());
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& packet = sender.packets[0];
+    _compressedLocation dest{};
+    std::memcpy(&dest, packet.data() + 15, sizeof dest);
+    float x = 0, y = 0, z = 0;
+    QelLocationDecompress(&dest, &x, &y, &z);
+    EXPECT_NEAR(z, -30.0f, 0.05f) << "opcode " << (packet[0] | packet[1] << 8);
+    EXPECT_EQ(StateId(avatar), CHARACT_STATE_MOVE);
+
+    sltest::Recorder selected({&g_EventSobAttackSelect});
+    std::vector<std::uint32_t> targets;
+    selected.onMessage = [&](RWS::CMsg& msg) { targets.push_back(*static_cast<std::uint32_t*>(msg.pData)); };
+    CQelSLEventGenerator::SobCondConfused(1, 90, fright->GetSerialID());
+    EXPECT_TRUE(targets.empty()) << "not confused";
+    Condition(avatar, Bit(12));
+    CQelSLEventGenerator::SobCondConfused(1, 90, fright->GetSerialID());
+    EXPECT_EQ(targets, (std::vector<std::uint32_t>{fright->GetSerialID()}));
+    g_pSLPacketGenerator = nullptr;
+    avatar->Destroy();
+}
+
+// A push the server reports shows its damage and sends the actor to Pushing; a dodged one only dodges.
+TEST_F(ConditionTest, APushNoticeShowsItsBlowAndPushesUnlessItWasDodged)
+{
+    CQelSobActor* actor = Monster();
+    SQelEventSobPushingNfy push{actor->GetSerialID(), 2, 0, {0.0f, 2.0f, 3.0f}};
+    EXPECT_EQ(Send(actor, g_EventSobPushingNfy, &push), FSM_RESULT_BLOCK);
+    EXPECT_EQ(StateId(actor), CHARACT_STATE_IDLE);
+    EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 0);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "TXT_Miss_001"), 1);
+
+    push.byAttackResult = 0;
+    push.wAttackResultValue = 75;
+    SQelEventSobPushingNfy other = push;
+    other.hSerialId = actor->GetSerialID() + 1000;
+    EXPECT_EQ(Send(actor, g_EventSobPushingNfy, &other), FSM_RESULT_BLOCK) << "not for this actor";
+    EXPECT_EQ(Send(actor, g_EventSobPushingNfy, &push), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), CHARACT_STATE_PUSHING);
+    EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 1);
+    const auto& pushing = actor->GetBehaviorData()->sCtrlStuff.uExtra.sPushing;
+    EXPECT_EQ(pushing.wDamage, 75);
+    EXPECT_FLOAT_EQ(pushing.vDestLoc.z, 3.0f);
+}
+
+// A hit of a skill that drains life sends the drained share back to its attacker as a projectile.
+TEST_F(ConditionTest, ADrainingSkillsHitCarriesItsShareBackToTheAttacker)
+{
+    TempFolder folder{"vyr_drain_"};
+    const vyr_tables::TableData effects{
+        {"Tblidx", "Name", "Success_Effect_Name", "Success_End_Effect_Name", "Target_Effect_Position"},
+        {{"8", "ACTIVE_DIRECT_DAMAGE", "", "", "255"},
+         {"21", "ACTIVE_LP_STEAL", "GME_Drain_Ball", "GME_Drain_Hit", "50"}}};
+    const vyr_tables::TableData skills{
+        {"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2", "Skill_Effect_Value_1", "Skill_Effect_Value_2"},
+        {{"300", "1", "8", "21", "100", "30"}}};
+    using vyr_tables::CTableWriter;
+    ASSERT_TRUE(
+        CTableWriter::WriteFile((folder.Path() / "table_system_effect_data.rdf").string(),
+                                CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSystemEffectTable"), effects)));
+    ASSERT_TRUE(CTableWriter::WriteFile((folder.Path() / "table_skill_data.rdf").string(),
+                                        CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), skills)));
+    CQelBitFlagManager selection;
+    selection.Create(CTableContainer::TABLE_COUNT);
+    selection.Set(CTableContainer::TABLE_SYSTEM_EFFECT);
+    selection.Set(CTableContainer::TABLE_SKILL);
+    CTableFileNameList names;
+    names.Create();
+    names.SetFileName(CTableContainer::TABLE_SYSTEM_EFFECT, "table_system_effect_data");
+    names.SetFileName(CTableContainer::TABLE_SKILL, "table_skill_data");
+    CTableContainer tables;
+    const std::string path = folder.Path().string();
+    ASSERT_TRUE(tables.Create(selection, path.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    CTableContainer* saved = g_pTableContainer;
+    g_pTableContainer = &tables;
+
+    CQelSobActor* caster = Monster();
+    CQelSobActor* victim = Monster();
+    std::vector<SQelEventSobProjectileCreate> shots;
+    sltest::Recorder created({&g_EventSobCreate});
+    created.onMessage = [&](RWS::CMsg& msg) {
+        if (static_cast<SQelEventSobCreate*>(msg.pData)->uiClassId == 9)
+            shots.push_back(*static_cast<SQelEventSobProjectileCreate*>(msg.pData));
+    };
+    std::vector<SHitStuff> delivered;
+    sltest::Recorder hits({&g_EventSobHit});
+    hits.onMessage = [&](RWS::CMsg& msg) { delivered.push_back(static_cast<SQelEventSobHit*>(msg.pData)->sHitStuff); };
+    auto hit = [&](std::uint64_t word) {
+        SQelEventSobHit blow{};
+        blow.hDefenderSerialId = victim->GetSerialID();
+        blow.sHitStuff.uiHitWord = word;
+        blow.sHitStuff.hAttackerSerialId = caster->GetSerialID();
+        blow.sHitStuff.hTargetSerialId = victim->GetSerialID();
+        blow.sHitStuff.uiSkillTblId = 300;
+        blow.sHitStuff.sDamage.iDamage = 200;
+        delivered.clear();
+        Send(victim, g_EventSobHit, &blow);
+    };
+    struct Case {
+        const char* what;
+        std::uint64_t word;
+    };
+    for (const Case& c : {Case{"a plain attack", 0}, Case{"a blocked skill", (1ull << 10) | 1},
+                          Case{"a skill marked 2 in bits 32-36", (1ull << 10) | (2ull << 32)}}) {
+        hit(c.word);
+        EXPECT_TRUE(shots.empty()) << c.what;
+    }
+    hit(1ull << 10);
+    ASSERT_EQ(shots.size(), 1u) << "one drain effect, one projectile";
+    const SQelEventSobProjectileCreate* shot = &shots[0];
+    EXPECT_EQ(shot->hShooterSerialId, victim->GetSerialID());
+    EXPECT_EQ(shot->hTargetSerialId, caster->GetSerialID());
+    EXPECT_EQ(shot->uiBehavior, PROJECTILE_BEHAVIOR_STEAL);
+    EXPECT_FLOAT_EQ(shot->fValue, 20.0f);
+    EXPECT_STREQ(shot->chSecondName, "GME_Drain_Ball");
+    CQelSobGroup* flying = manager.GetSobGroup(9);
+    ASSERT_TRUE(flying && flying->GetCount() == 1);
+    auto* projectile = dynamic_cast<CQelSobProjectile*>(flying->Begin()->second);
+    ASSERT_NE(projectile, nullptr);
+    projectile->DamageProc();
+    ASSERT_EQ(delivered.size(), 1u);
+    const SHitStuff& back = delivered[0];
+    EXPECT_EQ(back.uiHitWord & 0xF, 7u) << "a drain";
+    EXPECT_EQ(back.hAttackerSerialId, victim->GetSerialID());
+    EXPECT_EQ(back.hTargetSerialId, caster->GetSerialID());
+    EXPECT_EQ(back.sDamage.iDamage, 60) << "30 % of 200";
+    EXPECT_STREQ(back.chTargetEffectKey, "GME_Drain_Hit");
+    EXPECT_FLOAT_EQ(back.fTargetHeight, 0.5f);
+    g_pTableContainer = saved;
 }
 
 } // namespace

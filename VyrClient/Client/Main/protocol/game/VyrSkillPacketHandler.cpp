@@ -83,7 +83,6 @@ void LearnNotice(const wchar_t* name)
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_LEARN_SKILL", 0, name);
 }
 
-
 void CombatText(const char* key, std::initializer_list<SVyrFormatArg> args, std::uint32_t color, std::uint8_t kind)
 {
     const std::wstring text = Vyr_FormatDisplayText(key, args);
@@ -114,7 +113,8 @@ void EffectText(CQelSob* sob, const sSYSTEM_EFFECT_TBLDAT& effect)
     CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
     CTextTable* texts = all ? all->GetTextTable(kEffectDescriptions) : nullptr;
     std::wstring text;
-    if (!proxy || effect.dwEffect_Info_Text == 0xFFFFFFFF || !texts || !texts->GetText(effect.dwEffect_Info_Text, &text))
+    if (!proxy || effect.dwEffect_Info_Text == 0xFFFFFFFF || !texts ||
+        !texts->GetText(effect.dwEffect_Info_Text, &text))
         return;
     std::string name;
     for (wchar_t c : text) {
@@ -258,8 +258,8 @@ void PacketHandler_GSCharSkillUpgradeRes(void* data, int)
 void PacketHandler_GSCharSkillCoolTimeStartNfy(void* data, int)
 {
     CQelSobAvatar* avatar = sk::Avatar();
-    CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(Vyr_Read<std::uint32_t>(data, 6))
-                            : nullptr;
+    CQelSob* skill =
+        avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(Vyr_Read<std::uint32_t>(data, 6)) : nullptr;
     auto* icon = skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr;
     if (!icon) {
         RWS_WARNING(false, "PacketHandler_GSCharSkillCoolTimeStartNfy : Invalid Skill table id");
@@ -427,10 +427,9 @@ void PacketHandler_GSEffectAffected(void* data, int)
                            {Logic_GetName(sob), Logic_GetSkillName(source), amount}, color, sk::kCombatText);
     } else if (!recovery && (code == sk::kEpAbsorption || code == sk::kLpAbsorption) && (onAvatar || onTarget)) {
         const bool ep = code == sk::kEpAbsorption;
-        const char* key = onAvatar ? (ep ? "DST_SYSTEMMSG_SKILL_EP_ABSORBED_ATTACKER"
-                                         : "DST_SYSTEMMSG_SKILL_LP_ABSORBED_ATTACKER")
-                                   : (ep ? "DST_SYSTEMMSG_SKILL_EP_ABSORBED_DEFENDER"
-                                         : "DST_SYSTEMMSG_SKILL_LP_ABSORBED_DEFENDER");
+        const char* key =
+            onAvatar ? (ep ? "DST_SYSTEMMSG_SKILL_EP_ABSORBED_ATTACKER" : "DST_SYSTEMMSG_SKILL_LP_ABSORBED_ATTACKER")
+                     : (ep ? "DST_SYSTEMMSG_SKILL_EP_ABSORBED_DEFENDER" : "DST_SYSTEMMSG_SKILL_LP_ABSORBED_DEFENDER");
         sk::CombatText(key, {Logic_GetName(sob), Logic_GetSkillName(source), amount},
                        onAvatar ? sk::kDefenderColor : sk::kRecoveryColor, sk::kAbsorbText);
     }
@@ -454,8 +453,8 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int)
         return;
     const auto itemId = Vyr_Read<std::uint32_t>(data, 8);
     const auto* item = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, itemId);
-    const auto* use = item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx)
-                           : nullptr;
+    const auto* use =
+        item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
     const sSYSTEM_EFFECT_TBLDAT* effect = use ? Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_1) : nullptr;
     if (!effect) {
         RWS_WARNING(false, "PacketHandler_GSAutoRecoverNfy => item table is null ( " << itemId << " )");
@@ -475,4 +474,15 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int)
     if (handle == sk::AvatarHandle())
         CQelSLEventGenerator::SobBuffAutoRecover(handle, Vyr_Read<std::uint8_t>(data, 6),
                                                  Vyr_Read<std::uint32_t>(data, 16), Vyr_Read<std::uint32_t>(data, 20));
+}
+
+// A confused object turns on the one the server names; a terrified one runs from it.
+void PacketHandler_GUSkillConfuseTragetNfy(void* data, int)
+{
+    CQelSLEventGenerator::SobCondConfused(1, Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+}
+
+void PacketHandler_GUSkillTerrorCourseChangeNfy(void* data, int)
+{
+    CQelSLEventGenerator::SobCondTerror(1, Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
 }

@@ -9,7 +9,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "presentation/core/QelPLEntity.h"
@@ -348,15 +350,19 @@ void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAct
     skill.byFlag1 = action->byRpBonusType;
     skill.vPos = action->vFinalLoc;
     if (count > 0)
-        skill.vFinalLoc = vector(reinterpret_cast<const std::uint8_t*>(&action->pSkillResult[0]) + offsetof(sSKILL_RESULT, vFinalLoc));
+        skill.vFinalLoc = vector(reinterpret_cast<const std::uint8_t*>(&action->pSkillResult[0]) +
+                                 offsetof(sSKILL_RESULT, vFinalLoc));
     CQelAttackData& attacks = data->sAttackData;
     attacks.byAttackStuffCount = static_cast<std::uint8_t>(count);
     attacks.bySkillActionFlag = 1;
     for (std::size_t index = 0; index < count; ++index) {
         const sSKILL_RESULT& result = action->pSkillResult[index];
-        FillAttackStuff(attacks.sAttackStuff[index], actor->GetSerialID(), result.hTarget, result.byAttackResult,
-                        false, 0, result.byBlockedAction, SkillResultDamage(result), rwV3dUnit(vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vShift))),
-                        1, 1, action->uiSkillTblidx, action->dwReserved, vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vFinalLoc)));
+        FillAttackStuff(
+            attacks.sAttackStuff[index], actor->GetSerialID(), result.hTarget, result.byAttackResult, false, 0,
+            result.byBlockedAction, SkillResultDamage(result),
+            rwV3dUnit(vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vShift))), 1, 1,
+            action->uiSkillTblidx, action->dwReserved,
+            vector(reinterpret_cast<const std::uint8_t*>(&result) + offsetof(sSKILL_RESULT, vFinalLoc)));
     }
     if (action->hTargetSerialId != actor->GetSerialID())
         data->sCtrlStuff.hTargetSerialId = action->hTargetSerialId;
@@ -425,8 +431,8 @@ int FirstEffectKind(std::uint32_t skillId)
     if (!skill || !tables)
         return -1;
     auto* effects = static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT));
-    const auto* effect = effects ? static_cast<const sSYSTEM_EFFECT_TBLDAT*>(effects->FindData(skill->dwSkill_Effect_1))
-                                 : nullptr;
+    const auto* effect =
+        effects ? static_cast<const sSYSTEM_EFFECT_TBLDAT*>(effects->FindData(skill->dwSkill_Effect_1)) : nullptr;
     return effect ? effect->byEffect_Type : -1;
 }
 
@@ -452,10 +458,9 @@ void FollowSelected(CQelSobActor* actor, std::uint32_t serial, bool airMode)
     data->sCtrlStuff.fTargetRange = range;
 }
 
-constexpr std::uint32_t kHitBlock = 1, kHitDodge = 2, kHitHealing = 5, kHitNothing = 6, kHitDrain = 7,
-                        kHitImmune = 8, kHitResisted = 9;
+constexpr std::uint32_t kHitBlock = 1, kHitDodge = 2, kHitHealing = 5, kHitNothing = 6, kHitDrain = 7, kHitImmune = 8,
+                        kHitResisted = 9;
 constexpr std::uint32_t kNoGuard = 255;
-
 
 std::uint64_t HitBits(const SHitStuff& hit, int shift, std::uint64_t mask)
 {
@@ -494,6 +499,24 @@ void FSMEvent_CharActHit(CQelSobActor* actor, const SHitStuff* hit)
     data->sHitStuff = *hit;
     HitTargetEffectDirect(actor, hit);
     HitResultDirect(actor, hit);
+    HitStatusStealSkillDirect(actor, hit);
+}
+
+void FSMEvent_CharActHit(CQelSobActor* actor, std::uint8_t result, std::uint16_t damage)
+{
+    SHitStuff& hit = actor->GetBehaviorData()->sHitStuff;
+    hit = SHitStuff{};
+    hit.uiHitWord = (result & 0xFull) | (std::uint64_t{kNoGuard} << 21);
+    hit.sDamage.iDamage = damage;
+    HitResultDirect(actor, &hit);
+}
+
+void FSMEvent_CharActSobPushing(CQelSobActor* actor, const SQelEventSobPushingNfy* pushing)
+{
+    auto& push = actor->GetBehaviorData()->sCtrlStuff.uExtra.sPushing;
+    push.byResult = pushing->byAttackResult;
+    push.wDamage = pushing->wAttackResultValue;
+    push.vDestLoc = pushing->vDestLoc;
 }
 
 void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit)
@@ -523,8 +546,7 @@ void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit)
         if (result == kHitBlock)
             effect = proxy->CreatePLEffect("GME_Target_Block", &pos, 0);
         else if (hit->byTargetAttach && chars)
-            effect = chars->CreatePLChildEffect(hit->chTargetEffectKey,
-                                                RwV3d{0.0f, height * 0.7f, 0.0f}, 0, 1);
+            effect = chars->CreatePLChildEffect(hit->chTargetEffectKey, RwV3d{0.0f, height * 0.7f, 0.0f}, 0, 1);
         else
             effect = proxy->CreatePLEffect(hit->chTargetEffectKey, &pos, 0);
     }
@@ -602,6 +624,42 @@ void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit)
     }
 }
 
+void HitStatusStealSkillDirect(CQelSobActor* actor, const SHitStuff* hit)
+{
+    constexpr std::uint32_t kLpSteal = 221, kEpSteal = 222, kStealBehavior = 2010;
+    constexpr float kStealSpeed = 20.0f;
+    const std::uint32_t result = HitResult(*hit);
+    if (result == kHitBlock || result == kHitDrain || HitBits(*hit, 32, 0x1F) == 2 || HitBits(*hit, 10, 0xF) == 0)
+        return;
+    const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(hit->uiSkillTblId);
+    if (!skill)
+        return;
+    const std::uint32_t effects[] = {skill->dwSkill_Effect_1, skill->dwSkill_Effect_2};
+    const double percents[] = {skill->dSkill_Effect_Value_1, skill->dSkill_Effect_Value_2};
+    for (int i = 0; i < 2; ++i) {
+        const sSYSTEM_EFFECT_TBLDAT* effect = Logic_GetSystemEffectDataFromTable(effects[i]);
+        if (!effect || (effect->effectCode != kLpSteal && effect->effectCode != kEpSteal))
+            continue;
+        auto* projectile = dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, actor->GetSerialID(), hit->hAttackerSerialId, kStealBehavior, 0, kStealSpeed, 1, 1, nullptr,
+            effect->szSuccess_Effect_Name, 0.5f, nullptr, 1.0f));
+        if (!projectile)
+            continue;
+        SHitStuff back;
+        back.uiHitWord = (hit->uiHitWord & ~0xFull) | kHitDrain;
+        back.hAttackerSerialId = hit->hTargetSerialId;
+        back.hTargetSerialId = hit->hAttackerSerialId;
+        back.sDamage = hit->sDamage;
+        back.sDamage.iDamage = static_cast<std::int32_t>(hit->sDamage.iDamage * percents[i] / 100.0);
+        back.uiSkillTblId = hit->uiSkillTblId;
+        back.uiProjectileBehaviorId = kStealBehavior;
+        back.fSpeed = kStealSpeed;
+        std::strncpy(back.chTargetEffectKey, effect->szSuccess_End_Effect_Name, sizeof back.chTargetEffectKey - 1);
+        back.fTargetHeight = static_cast<float>(effect->byTarget_Effect_Position) / 100.0f;
+        projectile->AddHit(back);
+    }
+}
+
 void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTargetSelect* select)
 {
     FollowSelected(actor, select->hSerialId, true);
@@ -623,12 +681,18 @@ void FillAttackStuff(SAttackStuff& record, std::uint32_t attacker, std::uint32_t
     switch (serverResult) {
     case 0: result = 0; break;
     case 1: result = 0 | (1ull << 14); break;
-    case 2: result = 2; keepExtra = false; break;
+    case 2:
+        result = 2;
+        keepExtra = false;
+        break;
     case 3: result = 9; break;
     case 4: result = 1; break;
     case 6: result = 3; break;
     case 7: result = 4; break;
-    case 8: result = 8; keepExtra = false; break;
+    case 8:
+        result = 8;
+        keepExtra = false;
+        break;
     default: break;
     }
     if (attackKind == 1 && serverResult != 3 && serverResult != 6 && serverResult != 7 && serverResult != 8) {
@@ -811,7 +875,8 @@ void FSMEvent_CharActKeyboardDashMove(CQelSobActor* actor, const SQelEventKeyboa
     case 3: dir = {f.z, 0.0f, -f.x}; break;
     default: dir = {-f.z, 0.0f, f.x}; break;
     }
-    const float reach = key == 1 ? Logic_GetMaxDashDistanceForward(actor) : Logic_GetMaxDashDistanceBackLeftRight(actor);
+    const float reach =
+        key == 1 ? Logic_GetMaxDashDistanceForward(actor) : Logic_GetMaxDashDistanceBackLeftRight(actor);
     const RwV3d pos = actor->GetPosition();
     move.vDir = dir;
     move.vDest = {pos.x + dir.x * reach, pos.y + dir.y * reach + reach * 0.5f, pos.z + dir.z * reach};
@@ -826,8 +891,8 @@ void FSMEvent_CharActMouseDashMove(CQelSobActor* actor, const SQelEventMouseDash
     const RwV3d dir = rwV3dUnit(offset);
     const float reach = Logic_GetMaxDashDistanceForward(actor);
     move.vDir = dir;
-    move.vDest = distance > reach ? RwV3d{pos.x + dir.x * reach, pos.y + dir.y * reach, pos.z + dir.z * reach}
-                                  : dash->vDest;
+    move.vDest =
+        distance > reach ? RwV3d{pos.x + dir.x * reach, pos.y + dir.y * reach, pos.z + dir.z * reach} : dash->vDest;
     actor->SetDirection(&dir);
 }
 
@@ -918,8 +983,8 @@ void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSob
     const RwV3d pos = actor->GetPosition();
     _SWorldHeightStuff height;
     move.byForm = Logic_IsSwimmingActor(actor, &pos, height) ? QEL_MOVE_FORM_SWIMMING
-                  : actor->IsAirMode()                      ? QEL_MOVE_FORM_FLYING
-                                                            : QEL_MOVE_FORM_GROUND;
+                  : actor->IsAirMode()                       ? QEL_MOVE_FORM_FLYING
+                                                             : QEL_MOVE_FORM_GROUND;
     CQelSobManager* manager = CQelSobManager::GetInstance();
     auto* target = manager ? dynamic_cast<CQelSobActor*>(manager->GetSobObject(follow->hSerialId)) : nullptr;
     const float range = target ? Logic_GetCommunityRange(target) : 0.0f;
@@ -962,7 +1027,8 @@ bool FSMEvent_CharActAirAccel(CQelSobActor* actor, const SQelEventSobAirAccel* a
     move.vDir = accel->vDir;
     actor->SetDirection(&accel->vDir);
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
-    return previous == QEL_MOVE_PACE_FLY || (previous == QEL_MOVE_PACE_AIR_DASH && move.byPace == QEL_MOVE_PACE_AIR_ACCEL);
+    return previous == QEL_MOVE_PACE_FLY ||
+           (previous == QEL_MOVE_PACE_AIR_DASH && move.byPace == QEL_MOVE_PACE_AIR_ACCEL);
 }
 
 void FSMEvent_CharActItemCasting(CQelSobActor* actor, const SQelEventSobItemCasting* casting)

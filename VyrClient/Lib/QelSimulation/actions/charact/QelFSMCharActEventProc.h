@@ -57,6 +57,7 @@ struct SQelEventSobDirectPlay;
 struct SQelEventSobAnimPlay;
 struct SQelEventSobPrivateShop;
 struct SQelEventPrivateShopState;
+struct SQelEventSobPushingNfy;
 void FSMEvent_CharActDirectPlay(CQelSobActor* actor, const SQelEventSobDirectPlay* play);
 void FSMEvent_CharActAnimPlay(CQelSobActor* actor, const SQelEventSobAnimPlay* play);
 void FSMEvent_CharActPrivateShop(CQelSobActor* actor, const SQelEventSobPrivateShop* shop);
@@ -70,10 +71,15 @@ void FSMEvent_CharActAttack(CQelSobActor* actor, const SQelEventSobAttack* attac
 
 // A hit on the actor: its record kept, then what the player sees of it.
 void FSMEvent_CharActHit(CQelSobActor* actor, const SHitStuff* hit);
+// A blow known only by its result and damage (a push): its words and number.
+void FSMEvent_CharActHit(CQelSobActor* actor, std::uint8_t result, std::uint16_t damage);
+void FSMEvent_CharActSobPushing(CQelSobActor* actor, const SQelEventSobPushingNfy* pushing);
 // The hit's effect on the actor, in front of it towards the camera.
 void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit);
 // The hit's words, damage number and sound; the actor learns who hurt it last.
 void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit);
+// A draining skill's hit sends the drained share back to the attacker as a projectile.
+void HitStatusStealSkillDirect(CQelSobActor* actor, const SHitStuff* hit);
 
 // One attack record from the server's outcome; a skill whose first effect
 // heals shows as healing.

@@ -9,12 +9,15 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEntity.h"
@@ -25,6 +28,7 @@
 #include "shared/tables/SkillTable.h"
 
 #include <array>
+#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -117,6 +121,13 @@ enum : int {
 
 constexpr std::uint8_t kServerStateQZB = 23;
 constexpr std::uint32_t kAvatarClass = 1;
+constexpr std::uint64_t kConditionConfused = 1ull << 12, kConditionTerror = 1ull << 13;
+
+CQelSob* SobOf(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetSobObject(serial) : nullptr;
+}
 
 template <typename T>
 const T* Payload(const RWS::CMsg& msg)
@@ -289,8 +300,8 @@ int CQelFSMCharActStateBase::EventProcActionMapSkillUse(RWS::CMsg& msg)
     }
     Logic_SkillUseVisualEffect(m_pActor, use->hSkillSerialId);
     FSMEvent_CharActActionMapSkillUse(m_pActor, use);
-    const bool ready = Logic_IsNotFollowMoveSkill(m_pActor, use->bySkillSlotIdx) ||
-                       use->hTargetSerialId == m_pActor->GetSerialID();
+    const bool ready =
+        Logic_IsNotFollowMoveSkill(m_pActor, use->bySkillSlotIdx) || use->hTargetSerialId == m_pActor->GetSerialID();
     return ChangeTo(ready ? CHARACT_STATE_SKILLREADY : CHARACT_STATE_SKILLFOLLOW);
 }
 
@@ -424,7 +435,7 @@ int CQelFSMCharActStateBase::EventProcInputAirDashMove(RWS::CMsg& msg)
     if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
         return FSM_RESULT_BLOCK;
     return FSMEvent_CharActAirDashMove(m_pActor, Payload<SQelEventAirDashMove>(msg)) ? ChangeTo(CHARACT_STATE_AIRACCEL)
-                                                                                      : FSM_RESULT_PASS;
+                                                                                     : FSM_RESULT_PASS;
 }
 
 int CQelFSMCharActStateBase::EventProcInputAirAccelMove(RWS::CMsg& msg)
@@ -527,15 +538,9 @@ int CQelFSMCharActStateBase::EventProcSobFollowMove(RWS::CMsg& msg)
     if (HasFlag(kNoMove) || !follow)
         return FSM_RESULT_BLOCK;
     switch (follow->byReason) {
-    case 1:
-        FSMEvent_CharActSobFightingFollowMove(m_pActor, follow);
-        return ChangeTo(CHARACT_STATE_FIGHTINGFOLLOW);
-    case 2:
-        FSMEvent_CharActSobSkillFollowMove(m_pActor, follow);
-        return ChangeTo(CHARACT_STATE_SKILLFOLLOW);
-    default:
-        FSMEvent_CharActSobFollowMove(m_pActor, follow);
-        return ChangeTo(CHARACT_STATE_FOLLOW);
+    case 1: FSMEvent_CharActSobFightingFollowMove(m_pActor, follow); return ChangeTo(CHARACT_STATE_FIGHTINGFOLLOW);
+    case 2: FSMEvent_CharActSobSkillFollowMove(m_pActor, follow); return ChangeTo(CHARACT_STATE_SKILLFOLLOW);
+    default: FSMEvent_CharActSobFollowMove(m_pActor, follow); return ChangeTo(CHARACT_STATE_FOLLOW);
     }
 }
 
@@ -655,9 +660,23 @@ int CQelFSMCharActStateBase::EventProcSobPrivateShopState(RWS::CMsg&)
     return FSM_RESULT_PASS;
 }
 
-int CQelFSMCharActStateBase::EventProcSobPushingNfy(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobPushingNfy(RWS::CMsg& msg)
 {
-    return FSM_RESULT_PASS;
+    constexpr std::uint8_t kDodge = 2;
+    constexpr unsigned int kStaffDodge = 546, kDodgeAnim = 507; // BTL_STAFF_DODGE, BTL_DEF_DODGE
+    const auto* pushing = Payload<SQelEventSobPushingNfy>(msg);
+    if (!pushing || pushing->hSerialId != m_pActor->GetSerialID())
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActHit(m_pActor, pushing->byAttackResult, pushing->wAttackResultValue);
+    if (pushing->byAttackResult == kDodge) {
+        if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy()))
+            proxy->SetBaseAnimation(
+                Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(m_pActor)) ? kStaffDodge : kDodgeAnim, 0,
+                0.0f);
+        return FSM_RESULT_BLOCK;
+    }
+    FSMEvent_CharActSobPushing(m_pActor, pushing);
+    return ChangeTo(CHARACT_STATE_PUSHING);
 }
 
 // The next state stays as set before: normally none, and the agent chooses.
@@ -750,8 +769,14 @@ int CQelFSMCharActStateBase::EventProcCondConfused(RWS::CMsg& msg)
     const auto* confused = Payload<SQelEventCondConfused>(msg);
     if (!confused || confused->hSubject != m_pActor->GetSerialID())
         return FSM_RESULT_BLOCK;
-    if (!confused->bAffect || confused->hTargetSerialId == 0xFFFFFFFF)
+    if (!confused->bAffect || confused->hTargetSerialId == 0xFFFFFFFF) {
         Finish();
+        return FSM_RESULT_PASS;
+    }
+    if (!HasCondition(kConditionConfused))
+        return FSM_RESULT_BLOCK;
+    if (m_pActor->GetClassID() == kAvatarClass)
+        CQelSLEventGenerator::SobAttackSelect(confused->hTargetSerialId);
     return FSM_RESULT_PASS;
 }
 
@@ -760,9 +785,32 @@ int CQelFSMCharActStateBase::EventProcCondTerror(RWS::CMsg& msg)
     const auto* terror = Payload<SQelEventCondTerror>(msg);
     if (!terror || terror->hSubject != m_pActor->GetSerialID())
         return FSM_RESULT_BLOCK;
-    if (!terror->bAffect)
+    if (!terror->bAffect) {
         Finish();
+        return FSM_RESULT_PASS;
+    }
+    CQelSob* fright = HasCondition(kConditionTerror) ? SobOf(terror->hTargetSerialId) : nullptr;
+    if (!fright)
+        return FSM_RESULT_PASS;
+    const RwV3d pos = m_pActor->GetPosition(), from = fright->GetPosition();
+    RwV3d away{pos.x - from.x, 0.0f, pos.z - from.z};
+    const float length = std::sqrt(away.x * away.x + away.z * away.z);
+    if (length > 0.0f)
+        away = {away.x / length, 0.0f, away.z / length};
+    const RwV3d dest{pos.x + away.x * VYR_MAX_TERROR_MOVEMENT_DISTANCE, pos.y,
+                     pos.z + away.z * VYR_MAX_TERROR_MOVEMENT_DISTANCE};
+    // Only the client that moves the actor tells the server where it flees.
+    if (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED)
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendMouseMove(pos, dest, m_pActor->GetAvatarType());
+    CQelSLEventGenerator::SobDestMove(m_pActor->GetSerialID(), 1, pos, dest, 0, 0, nullptr);
     return FSM_RESULT_PASS;
+}
+
+bool CQelFSMCharActStateBase::HasCondition(std::uint64_t mask) const
+{
+    const auto* agent = dynamic_cast<const CQelFSMCharActAgent*>(GetFSMAgent());
+    return agent && (agent->GetConditionFlags() & mask) != 0;
 }
 
 RwV3d CQelFSMCharActStateBase::BeginRideFall()
@@ -800,7 +848,8 @@ int CQelFSMCharActStateBase::HoldMovesWhileFalling(RWS::CMsg& msg)
 {
     SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     if (msg.Id == g_EventKeyboardMove && msg.pData) {
-        move.byMoveFlags = JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
+        move.byMoveFlags =
+            JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
         return FSM_RESULT_QUEUE;
     }
     if (msg.Id == g_EventKeyboardMoveStop) {

@@ -10,6 +10,9 @@
 class CQelPLEntity;
 struct sSKILL_TBLDAT;
 
+// How far a terrified character runs from what frightens it.
+constexpr float VYR_MAX_TERROR_MOVEMENT_DISTANCE = 30.0f;
+
 // The character states' ids.
 enum : std::uint32_t {
     CHARACT_STATE_CREATE = 1,
@@ -124,6 +127,8 @@ public:
     virtual int EventProcAfterEffectRemainTime(RWS::CMsg& msg);
     virtual int EventProcCondConfused(RWS::CMsg& msg);
     virtual int EventProcCondTerror(RWS::CMsg& msg);
+    // The agent's condition flags hold one of the mask's.
+    bool HasCondition(std::uint64_t mask) const;
 
 protected:
     bool HasFlag(int bit) const { return (m_uiFlags >> bit) & 1u; }

@@ -1,4 +1,4 @@
-// The private shop, rank battle, time-machine quest and vehicle replies:
+// The private shop, rank battle, time-machine quest, vehicle and condition replies:
 // what reaches the simulation from each, and the bytes they refuse to read.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
@@ -223,6 +223,26 @@ TEST_F(ContentPacketTest, TheCollectionSeasonIsKeptBeforeItIsAnnounced)
     Dispatch(off);
     Dispatch(Bytes(off.begin(), off.end() - 1));
     EXPECT_EQ(seen, (std::vector<std::pair<std::uint16_t, std::int64_t>>{{1, 1000}, {0x100, 1000}}));
+}
+
+// Confusion names whom to attack and terror whom to flee: both reach the object as active conditions.
+TEST_F(ContentPacketTest, ConfusionAndTerrorNoticesNameTheirOtherObject)
+{
+    std::vector<std::uint32_t> seen;
+    sltest::Recorder conditions({&g_EventSobCondConfused, &g_EventSobCondTerror});
+    conditions.onMessage = [&](RWS::CMsg& msg) {
+        const auto& c = *static_cast<const SQelEventCondConfused*>(msg.pData);
+        seen.insert(seen.end(), {msg.Id == g_EventSobCondTerror ? 1u : 0u, static_cast<std::uint32_t>(c.bAffect),
+                                 c.hSubject, c.hTargetSerialId});
+    };
+    for (const std::uint16_t opcode : {5332, 5333}) {
+        Bytes notice = prottest::Body(opcode, 10);
+        Put32(notice, 2, 0x42);
+        Put32(notice, 6, 0x77);
+        Dispatch(notice);
+        Dispatch(Bytes(notice.begin(), notice.end() - 1));
+    }
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{0, 1, 0x42, 0x77, 1, 1, 0x42, 0x77}));
 }
 
 } // namespace contentpackets
