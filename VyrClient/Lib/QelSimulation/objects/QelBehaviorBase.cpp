@@ -2,8 +2,35 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
 
 #include "core/QelDumpTarget.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <cstring>
+
+CQelBehaviorBase::~CQelBehaviorBase()
+{
+    DeletePLEntities();
+}
+
+void CQelBehaviorBase::Exit()
+{
+    DeletePLEntities();
+}
+
+void CQelBehaviorBase::AddPLEntity(CQelPLEntity* entity)
+{
+    if (entity)
+        m_listPLEntity.push_back(entity);
+}
+
+void CQelBehaviorBase::DeletePLEntities()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    for (CQelPLEntity* entity : m_listPLEntity)
+        if (scene)
+            scene->DeleteEntity(entity);
+    m_listPLEntity.clear();
+}
 
 void CQelBehaviorBase::Dump(CQelDumpTarget& target)
 {

@@ -2,6 +2,7 @@
 // character from its server state, its creation, spawn and idle, and the
 // base reactions every state shares.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharShock.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
@@ -151,6 +152,26 @@ TEST_F(CharStatesTest, ANewStateStartsWithItsClassFlagsWhateverTheLastOneOfItsPo
     EXPECT_EQ(sequela->GetIdleState(), STATE_IDLE_NONE);
     EXPECT_GE(sequela->GetIdleInterval(), 10.0f);
     EXPECT_LT(sequela->GetIdleInterval(), 20.0f);
+}
+
+// Entities a behaviour owns go with its exit, or with the behaviour when it never exits.
+TEST_F(CharStatesTest, ABehaviourDeletesTheEntitiesItOwnsOnExitOrWhenItGoes)
+{
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    const RwV3d at{0.0f, 2.0f, 0.0f};
+    const int before = scene.Live(PLENTITY_EFFECT);
+    {
+        CQelBehaviorCharShock behaviour;
+        behaviour.SetActor(actor);
+        behaviour.AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_Owned_A", &at, 0));
+        behaviour.AddPLEntity(nullptr);
+        EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before + 1);
+        behaviour.CQelBehaviorBase::Exit();
+        EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before);
+        behaviour.AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_Owned_B", &at, 0));
+    }
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before);
 }
 
 TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
