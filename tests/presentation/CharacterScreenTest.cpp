@@ -159,6 +159,31 @@ TEST_F(CharacterScreen, TheFigureStandsInItsIdleAndWalks)
         differing += pixels[i] != idle[i] || pixels[i + 1] != idle[i + 1] ? 1 : 0;
     EXPECT_GT(differing, 100) << "the stride changes the picture";
 }
+// Half faded (a monster spawning or dying), the figure's shirt shows half over the background.
+TEST_F(CharacterScreen, AHalfFadedFigureShowsHalfOverTheBackground)
+{
+    const vyr::tools::FigureLook look;
+    auto count = [&](std::array<int, 3> want) {
+        int n = 0;
+        for (int y = 0; y < kSide / 2; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const std::array<int, 3> got = at(x, y);
+                bool same = true;
+                for (std::size_t i = 0; i < 3; ++i)
+                    same = same && std::abs(got[i] - want[i]) <= 10;
+                n += same ? 1 : 0;
+            }
+        return n;
+    };
+    const std::array<int, 3> whole{look.top[0], look.top[1], look.top[2]};
+    const std::array<int, 3> half{look.top[0] / 2, look.top[1] / 2, (look.top[2] + 60) / 2};
+    character->SetAlpha(128);
+    character->Update(0.016f);
+    draw("character_screen_faded.png");
+    EXPECT_GT(count(half), 300) << "the shirt half over the dark blue";
+    EXPECT_EQ(count(whole), 0) << "nowhere whole";
+}
+
 TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
 {
     using vyr::tools::FigureModelWriter;
