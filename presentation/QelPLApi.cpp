@@ -7,12 +7,14 @@
 #include "engine/RwTexture.h"
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharMeshRenderPipe.h"
+#include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
+#include "presentation/QelPLPropertyContainer.h"
 #include "presentation/character/QelPLPalette.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelResourceScheduleManager.h"
@@ -52,6 +54,12 @@ int API_PLEffectCreate()
     uva.SetRootPath("Effect\\");
     uva.SubLoadPath();
     CQelEffectSystemFreeList::Create();
+    CQelEffectSystemFreeList::m_pfnFindSplinePath = [](const char* pName) -> const CQelEffectSplinePath* {
+        CQelPLPropertyContainer* pContainer = CQelPLPropertyContainer::GetInstance();
+        return pContainer
+                   ? dynamic_cast<const CQelEffectSplinePath*>(pContainer->GetProperty(EQelPLEntityType(10), pName))
+                   : nullptr;
+    };
     // Effects and weather draw their particle tanks.
     RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks());
     return 1;

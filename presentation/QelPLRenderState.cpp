@@ -494,19 +494,6 @@ void EndSkyLightningRenderState()
     RestoreFog();
 }
 
-void BeginEffectParticleSystemState()
-{
-    SaveLight();
-    D(D_LIGHTING, 0);
-    E(E_ZWRITE, 0);
-}
-
-void EndEffectParticleSystemState()
-{
-    RestoreLight();
-    E(E_ZWRITE, 1);
-}
-
 void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
 {
     if (bAlphaBlend) {

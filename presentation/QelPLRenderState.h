@@ -61,8 +61,6 @@ void BegDummySkyRenderState();
 void EndDummySkyRenderState();
 void BeginSkyLightningRenderState();
 void EndSkyLightningRenderState();
-void BeginEffectParticleSystemState();
-void EndEffectParticleSystemState();
 void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
 void EndEffectDecalSystemState(int bAlphaBlend);
 void BeginPostEffectState(int bTex);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "port/device/BgfxD3D9States.h"
+
 namespace qel_effect_state_detail {
 
 void Set(RwRenderState state, std::uintptr_t value)
@@ -22,6 +24,9 @@ void BlendOff()
     Set(rwRENDERSTATESRCBLEND, rwBLENDSRCALPHA);
     Set(rwRENDERSTATEDESTBLEND, rwBLENDINVSRCALPHA);
 }
+
+constexpr DWORD kDeviceLighting = 137;
+DWORD s_uiSavedLighting = 0;
 
 } // namespace qel_effect_state_detail
 
@@ -102,4 +107,17 @@ void EndEffectPostSystemState()
 {
     Set(rwRENDERSTATEZWRITEENABLE, 1);
     BlendOff();
+}
+
+void BeginEffectParticleSystemState()
+{
+    RwD3D9GetRenderState(kDeviceLighting, &s_uiSavedLighting);
+    RwD3D9SetRenderState(kDeviceLighting, 0);
+    Set(rwRENDERSTATEZWRITEENABLE, 0);
+}
+
+void EndEffectParticleSystemState()
+{
+    RwD3D9SetRenderState(kDeviceLighting, s_uiSavedLighting);
+    Set(rwRENDERSTATEZWRITEENABLE, 1);
 }

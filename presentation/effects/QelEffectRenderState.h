@@ -13,5 +13,8 @@ void BeginEffectHurricaneSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBl
 void EndEffectHurricaneSystem(int bAlphaBlend);
 void BeginEffectTraceSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
 void EndEffectTraceSystem(int bAlphaBlend);
+// Particles: lighting and depth writes off, the lighting as it was restored.
+void BeginEffectParticleSystemState();
+void EndEffectParticleSystemState();
 void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
 void EndEffectPostSystemState();

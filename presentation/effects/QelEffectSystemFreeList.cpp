@@ -8,6 +8,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelInstanceParticleSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
 #include "presentation/effects/QelInstanceTrailSystem.h"
@@ -25,6 +26,8 @@ struct SPool {
 };
 
 const SPool kPools[] = {
+    {kQelEffectSystemParticle, &CQelEffectSystemFreeList::m_pParticleSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
     {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
     {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
@@ -49,7 +52,9 @@ RwFreeList** ListOf(int nType)
 
 using namespace qel_effect_pool_detail;
 
+RwFreeList* CQelEffectSystemFreeList::m_pParticleSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
+const CQelEffectSplinePath* (*CQelEffectSystemFreeList::m_pfnFindSplinePath)(const char*) = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
@@ -79,6 +84,7 @@ void CQelEffectSystemFreeList::Destroy()
     }
     m_UvAnimationFileManager.Clear();
     m_strClumpTexturePath.clear();
+    m_pfnFindSplinePath = nullptr;
 }
 
 void* CQelEffectSystemFreeList::Alloc(int nType)
@@ -105,6 +111,7 @@ void CQelEffectSystemFreeList::Free(int nType, void* pMemory)
 CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
+    case kQelEffectSystemParticle: return new CQelInstanceParticleSystem();
     case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();

@@ -10,10 +10,12 @@
 
 struct RwFreeList;
 struct RwTexture;
+class CQelEffectSplinePath;
 class CQelInstanceComponentSystem;
 
 // Pool and component-system type ids.
 enum : int {
+    kQelEffectSystemParticle = 1,
     kQelEffectSystemLightning = 5,
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
@@ -38,6 +40,7 @@ public:
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
 
+    static RwFreeList* m_pParticleSystemFreeList;
     static RwFreeList* m_pLightningSystemFreeList;
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;
@@ -45,4 +48,6 @@ public:
     static RwFreeList* m_pTrailSystemFreeList;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
+    // The effect files' spline path of a name, found by the layer that keeps them.
+    static const CQelEffectSplinePath* (*m_pfnFindSplinePath)(const char* pName);
 };

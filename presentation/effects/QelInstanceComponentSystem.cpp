@@ -86,8 +86,9 @@ RwV3d MultiVector(const std::vector<SQelMultiVectorKey>& keys, int nSeed, float 
     const float r = CQelInstanceComponentSystem::RandomFactor(nSeed);
     RwV3d from, to;
     float at = 0.0f;
-    Segment(keys, t, Biased(start, startBias, r), Biased(end, endBias, r),
-            [r](const SQelMultiVectorKey& key) { return Biased(key.midValue, key.midValueBias, r); }, from, to, at);
+    Segment(
+        keys, t, Biased(start, startBias, r), Biased(end, endBias, r),
+        [r](const SQelMultiVectorKey& key) { return Biased(key.midValue, key.midValueBias, r); }, from, to, at);
     return ToVector(from, to, at);
 }
 
@@ -142,6 +143,11 @@ int CQelInstanceComponentSystem::Create(CQelInstanceEffect* pEffect, CQelResourc
 {
     (void)pEffect;
     m_pResource = pResource;
+    m_pSplinePath = nullptr;
+    if (pResource != nullptr && pResource->m_uiPathFlag == kQelEffectPathFlag &&
+        !(pResource->m_uiDataFlags & kQelEffectFlagSpiral))
+        if (CQelEffectSystemFreeList::m_pfnFindSplinePath != nullptr)
+            m_pSplinePath = CQelEffectSystemFreeList::m_pfnFindSplinePath(pResource->m_SplinePathAction.strName);
     if (pResource != nullptr && (pResource->m_uiDataFlags & kQelEffectFlagMultiTexture))
         CreateMultiTextures(pResource->m_MultiTexture);
     m_nRandomSeed = std::rand();
@@ -304,8 +310,8 @@ float CQelInstanceComponentSystem::RandomFactor(int nSeed)
 void CQelInstanceComponentSystem::RebuildColor(RwRGBA& color, int nSeed, float t, const SQelEffectColor& block)
 {
     const float r = RandomFactor(nSeed);
-    color = ToColor(Biased(block.prtStartCol, block.prtStartColBias, r), Biased(block.prtEndCol, block.prtEndColBias, r),
-                    t);
+    color = ToColor(Biased(block.prtStartCol, block.prtStartColBias, r),
+                    Biased(block.prtEndCol, block.prtEndColBias, r), t);
 }
 
 void CQelInstanceComponentSystem::RebuildSize(RwV3d& size, int nSeed, float t, const SQelPrtStdEmitterPrtSize& block)
@@ -333,9 +339,10 @@ void CQelInstanceComponentSystem::RebuildMultiColor(RwRGBA& color, int nSeed, fl
     const float r = RandomFactor(nSeed);
     RwRGBAReal from, to;
     float at = 0.0f;
-    Segment(keys.list, t, Biased(block.prtStartCol, block.prtStartColBias, r),
-            Biased(block.prtEndCol, block.prtEndColBias, r),
-            [r](const SQelMultiColorKey& key) { return Biased(key.midCol, key.midColBias, r); }, from, to, at);
+    Segment(
+        keys.list, t, Biased(block.prtStartCol, block.prtStartColBias, r),
+        Biased(block.prtEndCol, block.prtEndColBias, r),
+        [r](const SQelMultiColorKey& key) { return Biased(key.midCol, key.midColBias, r); }, from, to, at);
     color = ToColor(from, to, at);
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/effects/QelResourceEffectBlocks.h"
 
 struct RwTexture;
+class CQelEffectSplinePath;
 class CQelInstanceEffect;
 class CQelPLAttach;
 class CQelResourceComponentSystem;
@@ -98,6 +99,7 @@ public:
     int m_bAttachMatrix = 0;
     CQelResourceComponentSystem* m_pResource = nullptr;
     CQelPLAttach* m_pAttachParent = nullptr;
+    const CQelEffectSplinePath* m_pSplinePath = nullptr;
     float m_fScale = 1.0f;
     RwTexture* m_pTexture = nullptr;
     RwTexture* m_pCurrentTexture = nullptr;

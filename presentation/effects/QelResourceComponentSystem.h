@@ -30,6 +30,7 @@ enum ERESOURCE_SYSTEMTYPE : int {
 // The header's data-flag bits every kind shares.
 enum : std::uint32_t {
     kQelEffectFlagMultiTexture = 0x01000000,
+    kQelEffectFlagSpiral = 0x02000000,
     kQelEffectFlagEndAction = 0x04000000,
     kQelEffectPathFlag = 0x10000000,
 };

@@ -12,6 +12,10 @@
 #include "presentation/effects/QelResourceComponentSystem.h"
 #include "presentation/effects/QelResourceEffectBlocks.h"
 
+struct RpPrtStdEmitter;
+struct RpPrtStdEmitterClass;
+struct RpPrtStdParticleClass;
+
 // The shape of the place particles start from.
 enum : std::uint32_t {
     kQelEmitterShapePointList = 0x10000,
@@ -51,12 +55,16 @@ class CQelResourceParticleSystem : public CQelResourceComponentSystem
 public:
     explicit CQelResourceParticleSystem(const char* pName)
         : CQelResourceComponentSystem(RESOURCE_SYSTEMTYPE_PARTICLE, pName)
-    {
-    }
+    {}
     using CQelResourceComponentSystem::Load;
 
     void Destroy() override;
     int Load(CQelRecordReader& in) override;
+
+    // The engine's emitter and particle classes for this record; 0 when either cannot be made.
+    int CreateParticleClass(RpPrtStdEmitterClass*& pEmitterClass, RpPrtStdParticleClass*& pParticleClass) const;
+    // The record's optional blocks into the emitter's properties.
+    int ResourceDataCopy(RpPrtStdEmitterClass* pEmitterClass, RpPrtStdEmitter* pEmitter) const;
 
     std::uint32_t m_nEmitterShape = 0;
     std::uint32_t m_nParticleBatch = 0;

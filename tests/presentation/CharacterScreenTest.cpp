@@ -29,6 +29,9 @@
 #include "presentation/effects/QelInstanceTraceSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/QelResourceParticleSystem.h"
+#include "engine/RpPTank.h"
+#include "engine/RpPTankDraw.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
@@ -349,3 +352,53 @@ TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
     preview.Destroy();
 }
 #endif
+
+// A fountain of engine particles beside the figure: red quads rising from its place.
+TEST_F(CharacterScreen, AFountainOfParticlesRisesBesideTheFigure)
+{
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks()); // as the layer's start sets it
+    CQelResourceEffect definition("fountain");
+    auto part = std::make_unique<CQelResourceParticleSystem>("drops");
+    part->m_bEternity = 0;
+    part->m_fLifeTime = 2.0f;
+    part->m_nParticleBatch = 32;
+    auto put = [&](std::size_t at, auto value) {
+        std::memcpy(part->m_EmitterStandard.data() + at, &value, sizeof value);
+    };
+    put(4, std::int32_t{64});
+    put(52, 0.03f);
+    put(68, std::int32_t{2});
+    put(76, 1.5f);
+    put(84, 0.5f);
+    put(92, RwV3d{0.0f, 1.0f, 0.0f});
+    put(116, RwV2d{0.06f, 0.06f});
+    put(124, RwRGBA{255, 40, 40, 255});
+    definition.AddResourceSystem(std::move(part));
+    auto* effect = new CQelInstanceEffect();
+    effect->SetProperty(&definition);
+    ASSERT_EQ(effect->GetSystems().size(), 1u);
+    const RwV3d beside{-0.45f, 0.3f, 0.0f};
+    effect->SetPosition(&beside);
+    for (int frame = 0; frame < 30; ++frame)
+        effect->Update(0.03f);
+    character->Update(0.016f);
+    draw("character_screen_fountain.png", {}, [&] { effect->Render(); });
+    // The drops add their red to the dark blue, to the figure's right as the camera sees it (-x),
+    // from the fountain's height upwards.
+    int drops = 0, elsewhere = 0, low = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> c = at(x, y);
+            if (c[0] < 180 || c[1] > 120)
+                continue;
+            (x > kSide / 2 ? drops : elsewhere) += 1;
+            low += y > kSide * 3 / 4 ? 1 : 0;
+        }
+    EXPECT_GT(drops, 60) << "the drops";
+    EXPECT_EQ(elsewhere, 0) << "only on their side";
+    EXPECT_EQ(low, 0) << "none below the fountain";
+    delete effect;
+    RpPTankSetDefaultCallBacks(nullptr);
+    CQelEffectSystemFreeList::Destroy();
+}

@@ -1,7 +1,9 @@
 // The effect files as the effect tools wrote them: every part's header and a
 // line burst's blocks across the versions that changed them, the paths and
 // their poses, damaged files; and the line burst an effect plays from them.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelInstanceParticleSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
@@ -86,7 +89,7 @@ TEST_F(EffectFile, ALineBurstReadsWholeInEveryVersionThatChangedItsRecord)
 {
     struct Case {
         std::uint32_t version;
-        float radius;   // stored from version 18 on
+        float radius;    // stored from version 18 on
         bool sphereRead; // version 3 stores its blocks whatever the flags
     };
     for (const Case& c : {Case{3, 5.0f, false}, Case{17, 5.0f, true}, Case{19, 7.0f, true}, Case{24, 7.0f, true},
@@ -253,6 +256,76 @@ protected:
     CQelInstanceEffect effect;
 };
 
+// A fountain of engine particles: the record's standard emitter as the tools stored it.
+struct Fountain {
+    std::unique_ptr<CQelResourceEffect> definition = std::make_unique<CQelResourceEffect>("fountain");
+    CQelResourceParticleSystem* part = nullptr;
+    explicit Fountain(float partLife, float particleLife = 0.3f)
+    {
+        auto made = std::make_unique<CQelResourceParticleSystem>("drops");
+        part = made.get();
+        part->m_bEternity = 0;
+        part->m_fLifeTime = partLife;
+        part->m_nParticleBatch = 16;
+        auto put = [&](std::size_t at, auto value) {
+            std::memcpy(part->m_EmitterStandard.data() + at, &value, sizeof value);
+        };
+        put(4, std::int32_t{32}); // most particles
+        put(52, 0.1f);            // a gap of 0.1 s between emissions
+        put(68, std::int32_t{4}); // four at each
+        put(76, 5.0f);            // upwards at 5 units a second
+        put(84, particleLife);
+        put(92, RwV3d{0.0f, 1.0f, 0.0f});
+        put(116, RwV2d{0.5f, 0.5f});
+        put(124, RwRGBA{255, 40, 40, 255});
+        definition->AddResourceSystem(std::move(made));
+    }
+};
+
+TEST_F(LineBurst, AFountainEmitsUntilItsLifeThenEndsWithItsLastParticle)
+{
+    Fountain fountain(0.35f);
+    effect.SetProperty(fountain.definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* drops = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(drops, nullptr);
+    ASSERT_NE(drops->GetAtomic(), nullptr);
+    EXPECT_EQ(effect.Update(0.05f), 1);
+    int most = 0;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(effect.Update(0.05f), 1);
+        most = std::max(most, drops->GetLiveParticleCount());
+    }
+    EXPECT_GE(most, 8) << "four every 0.1 s";
+    EXPECT_LE(most, 32);
+    EXPECT_FALSE(drops->IsPlaying()) << "the part's life is over";
+    const int left = drops->GetLiveParticleCount();
+    EXPECT_GT(left, 0) << "the living ones run out";
+    int steps = 0;
+    while (effect.Update(0.05f) != 0)
+        ASSERT_LT(++steps, 40);
+    EXPECT_EQ(drops->GetLiveParticleCount(), 0) << "the effect ends with its last particle";
+}
+
+TEST_F(LineBurst, AFountainScalesItsSizesFromTheRecordNotFromTheLastScale)
+{
+    Fountain fountain(2.0f);
+    fountain.part->m_uiDataFlags |= 0x10;
+    fountain.part->m_EmitterPrtSize = {1.0f, 1.0f, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f};
+    effect.SetProperty(fountain.definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* drops = static_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
+    drops->SetScale(2.0f);
+    drops->SetScale(3.0f);
+    EXPECT_FLOAT_EQ(drops->m_pStandardProperty->prtSize.x, 1.5f) << "0.5 three times";
+    auto* size = rpPrtStdProperty<RpPrtStdEmitterPrtScale>(
+        drops->GetEmitter(), RpPrtStdPropTabGetPropOffset(drops->GetEmitter()->emtClass->propTab, 5));
+    ASSERT_NE(size, nullptr);
+    EXPECT_FLOAT_EQ(size->prtEndSize.x, 6.0f);
+    drops->Stop();
+    EXPECT_EQ(drops->m_pStandardProperty->emtPrtEmit, 0) << "a stopped fountain emits no more";
+}
+
 TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
 {
     CQelInstanceLineSystem* lines = Play(3, 0.35f);
@@ -326,8 +399,8 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
     // The fan's rim lies 100 pixels past the farthest corner from its centre.
     const auto& vertices = flash->GetScreenVertices();
     ASSERT_EQ(vertices.size(), 18u);
-    const float farthest = std::hypot(std::max(vertices[0].x, 1600.0f - vertices[0].x),
-                                      std::max(vertices[0].y, 720.0f - vertices[0].y));
+    const float farthest =
+        std::hypot(std::max(vertices[0].x, 1600.0f - vertices[0].x), std::max(vertices[0].y, 720.0f - vertices[0].y));
     for (std::size_t i = 1; i < vertices.size(); ++i)
         EXPECT_NEAR(std::hypot(vertices[i].x - vertices[0].x, vertices[i].y - vertices[0].y), farthest + 100.0f,
                     farthest * 0.5f)

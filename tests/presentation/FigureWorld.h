@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RpPTank.h"
+#include "engine/RpPrtAdv.h"
+#include "engine/RpPrtStd.h"
 #include "engine/RpCollision.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpQelAtomic.h"
@@ -55,7 +58,8 @@ public:
         m_bStarted = RwEngineInit(nullptr, 1, 0x800000) != 0 && RtAnimInitialize() && RpWorldPluginAttach() &&
                      RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
                      RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach() &&
-                     RpCollisionPluginAttach();
+                     RpCollisionPluginAttach() && RpPTankPluginAttach() && RpPrtStdPluginAttach() &&
+                     RpPrtAdvPluginAttach();
         RwEngineOpenParams params{pWindow};
         m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
         if (!m_bStarted) {
