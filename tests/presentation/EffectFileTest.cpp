@@ -256,36 +256,47 @@ protected:
     CQelInstanceEffect effect;
 };
 
-// A fountain of engine particles: the record's standard emitter as the tools stored it.
+// A fountain of engine particles as the effect tools write it.
 struct Fountain {
-    std::unique_ptr<CQelResourceEffect> definition = std::make_unique<CQelResourceEffect>("fountain");
+    TempFolder folder{"vyr_fountain_"};
+    CQelPLPropertyContainer container;
+    const CQelResourceEffect* definition = nullptr;
     CQelResourceParticleSystem* part = nullptr;
     explicit Fountain(float partLife, float particleLife = 0.3f)
     {
-        auto made = std::make_unique<CQelResourceParticleSystem>("drops");
-        part = made.get();
-        part->m_bEternity = 0;
-        part->m_fLifeTime = partLife;
-        part->m_nParticleBatch = 16;
-        auto put = [&](std::size_t at, auto value) {
-            std::memcpy(part->m_EmitterStandard.data() + at, &value, sizeof value);
-        };
-        put(4, std::int32_t{32}); // most particles
-        put(52, 0.1f);            // a gap of 0.1 s between emissions
-        put(68, std::int32_t{4}); // four at each
-        put(76, 5.0f);            // upwards at 5 units a second
-        put(84, particleLife);
-        put(92, RwV3d{0.0f, 1.0f, 0.0f});
-        put(116, RwV2d{0.5f, 0.5f});
-        put(124, RwRGBA{255, 40, 40, 255});
-        definition->AddResourceSystem(std::move(made));
+        EffectPartHeader header;
+        header.lifeTime = partLife;
+        vyr_property::EffectParticles drops;
+        drops.batch = 16;
+        drops.maxParticles = 32;
+        drops.gap = 0.1f;
+        drops.perEmission = 4;
+        drops.speed = 5.0f;
+        drops.life = particleLife;
+        drops.size = {0.5f, 0.5f};
+        drops.colour = {255, 40, 40, 255};
+        drops.sphereRadius = 0.25f;
+        EffectSpec spec{"fountain"};
+        spec.parts.push_back(EffectPart{1, "drops", CEffectFileWriter::Particles(24, header, drops)});
+        const Bytes bytes = CEffectFileWriter::File(24, {}, {spec});
+        const std::string path = (folder.Path() / "fountain.eff").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_EQ(container.LoadEffect(path.c_str()), 1);
+        definition = dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, "fountain"));
+        if (definition != nullptr && !definition->m_svResourceSystem.empty())
+            part = dynamic_cast<CQelResourceParticleSystem*>(definition->m_svResourceSystem[0].get());
     }
+    ~Fountain() { container.Destroy(); }
 };
 
 TEST_F(LineBurst, AFountainEmitsUntilItsLifeThenEndsWithItsLastParticle)
 {
     Fountain fountain(0.35f);
-    effect.SetProperty(fountain.definition.get());
+    ASSERT_NE(fountain.part, nullptr);
+    EXPECT_EQ(fountain.part->m_nEmitterShape, 0x30000u) << "a sphere";
+    EXPECT_FLOAT_EQ(fountain.part->m_EmitterSphere.fRadius, 0.25f);
+    effect.SetProperty(fountain.definition);
     ASSERT_EQ(effect.GetSystems().size(), 1u);
     auto* drops = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
     ASSERT_NE(drops, nullptr);
@@ -310,9 +321,10 @@ TEST_F(LineBurst, AFountainEmitsUntilItsLifeThenEndsWithItsLastParticle)
 TEST_F(LineBurst, AFountainScalesItsSizesFromTheRecordNotFromTheLastScale)
 {
     Fountain fountain(2.0f);
+    ASSERT_NE(fountain.part, nullptr);
     fountain.part->m_uiDataFlags |= 0x10;
     fountain.part->m_EmitterPrtSize = {1.0f, 1.0f, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f};
-    effect.SetProperty(fountain.definition.get());
+    effect.SetProperty(fountain.definition);
     ASSERT_EQ(effect.GetSystems().size(), 1u);
     auto* drops = static_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
     drops->SetScale(2.0f);

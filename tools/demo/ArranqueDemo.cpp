@@ -187,6 +187,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_WONDER_GUMERI", L"Gumeri prodigio"},
         {"DST_EXP_INFO", L"Experiencia %u / %u"},
         {"DST_NOTIFY_GAIN_EXP", L"Ganas %u de experiencia"},
+        {"DST_NOTIFY_LEVEL_UP", L"Subes del nivel %d al %d"},
         {"DST_NOTIFY_GAIN_EXP_AND_BONUS", L"Ganas %u de experiencia y %u de bonificaci\u00F3n"},
         {"DST_ITEM_CAN_NOT_MOVE_BASICBAG", L"La bolsa b\u00E1sica no se mueve"},
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", L"Ese objeto no va en ese lugar del equipo"},
@@ -197,6 +198,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
         // Gains and refused moves go to the action notices and the system chat.
         {"DST_NOTIFY_GAIN_EXP", 0x10 | 0x04},
+        {"DST_NOTIFY_LEVEL_UP", 0x10 | 0x04},
         {"DST_NOTIFY_GAIN_EXP_AND_BONUS", 0x10 | 0x04},
         {"DST_ITEM_CAN_NOT_MOVE_BASICBAG", 0x10 | 0x04},
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", 0x10 | 0x04},

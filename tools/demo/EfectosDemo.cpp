@@ -35,7 +35,7 @@ EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
     return efecto;
 }
 
-// Golden streaks rising from the feet for a second and a half.
+// Golden streaks rising from the feet for a second and a half, and sparks of light.
 EffectSpec Nivel()
 {
     EffectPartHeader cabecera;
@@ -56,6 +56,19 @@ EffectSpec Nivel()
     lineas.endColour = {255, 160, 40, 0};
     EffectSpec efecto{"GME_Level_Up"};
     efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    // And sparks of light rising round the feet with them.
+    EffectPartHeader chispas;
+    chispas.lifeTime = 1.2f;
+    EffectParticles luces;
+    luces.maxParticles = 96;
+    luces.gap = 0.03f;
+    luces.perEmission = 3;
+    luces.speed = 1.6f;
+    luces.life = 0.9f;
+    luces.size = {0.09f, 0.09f};
+    luces.colour = {255, 235, 120, 255};
+    luces.sphereRadius = 0.45f;
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, luces)});
     return efecto;
 }
 

@@ -294,8 +294,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             ObjectPlacement fainted = kDemoMonster;
             fainted.state = 4;
             Schedule(2.6, CharUpdateState(fainted, 1));
-            // The kill's experience: the bar fills to 300 of 1000 and the gain floats up.
-            Schedule(2.6, CharUpdateLevel(kDemoAvatar, 12, 12, 1000));
+            // The kill raises the avatar from its first level to the twelfth, with the level-up's sparks;
+            // its experience bar fills to 300 of 1000 and the gain floats up.
+            Schedule(2.6, CharUpdateLevel(kDemoAvatar, 1, 12, 1000));
             Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
             // At level 12 the class change opens: a banner says so.
             Schedule(2.8, ChangeClassAuthorityChangedNfy(true));

@@ -46,7 +46,6 @@ void Trail(Bytes& out, std::uint32_t version, float value)
 
 } // namespace effect_writer_detail
 
-
 void CEffectFileWriter::PutString(Bytes& out, const std::string& text)
 {
     // The tools counted the terminating zero.
@@ -136,6 +135,47 @@ Bytes CEffectFileWriter::Lines(std::uint32_t version, EffectPartHeader header, c
     return out;
 }
 
+Bytes CEffectFileWriter::Particles(std::uint32_t version, EffectPartHeader header, const EffectParticles& p)
+{
+    header.dataFlags |= p.colourBlock ? 0x2u : 0u;
+    Bytes out = Header(version, header);
+    AppendU32(out, p.sphereRadius > 0.0f ? 0x30000u : 0u);
+    AppendU32(out, p.batch);
+    PutString(out, "");
+    PutString(out, p.texture);
+    // The standard emitter as the 32-bit tools stored it: 164 bytes, then two pointer slots.
+    Bytes standard(172, 0);
+    auto put = [&](std::size_t at, const void* value, std::size_t size) {
+        std::memcpy(standard.data() + at, value, size);
+    };
+    const float times[2] = {p.gap, 0.0f};
+    const std::int32_t counts[2] = {p.perEmission, 0};
+    const float speeds[4] = {p.speed, p.speedBias, p.life, 0.0f};
+    const float uv[8] = {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f};
+    put(4, &p.maxParticles, 4);
+    put(52, times, sizeof times);
+    put(68, counts, sizeof counts);
+    put(76, speeds, sizeof speeds);
+    put(92, p.direction.data(), 12);
+    put(104, p.directionBias.data(), 12);
+    put(116, p.size.data(), 8);
+    put(124, p.colour.data(), 4);
+    put(132, uv, sizeof uv);
+    out.insert(out.end(), standard.begin(), standard.end());
+    if (p.colourBlock) {
+        const std::array<float, 4> noBias{};
+        for (const std::array<float, 4>* colour : {&p.startColour, &noBias, &p.endColour, &noBias})
+            for (float channel : *colour)
+                AppendF32(out, channel);
+    }
+    if (p.sphereRadius > 0.0f) {
+        AppendF32(out, p.sphereRadius);
+        AppendF32(out, 0.0f);
+        AppendU32(out, 1); // outwards
+    }
+    return out;
+}
+
 Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill)
 {
     using namespace effect_writer_detail;
@@ -156,7 +196,7 @@ Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHea
         AppendU32(out, 7);       // particles per batch
         PutString(out, "child");
         PutString(out, "spark");
-        Floats(out, 43, fill);   // the standard emitter, pointer slots included
+        Floats(out, 43, fill); // the standard emitter, pointer slots included
         Floats(out, 16 + 16 + 4 + 8, fill);
         Floats(out, 29 + 4 + 3 + 5, fill); // matrix, spiral, orbit point, particle emitter and its slot
         List(out, 2, 40, fill);

@@ -74,15 +74,37 @@ struct EffectLines {
     bool sphere = false;
 };
 
+// A fountain of engine particles: the particle kind's standard emitter and its optional
+// colour block and sphere shape.
+struct EffectParticles {
+    std::string texture;
+    std::uint32_t batch = 32;
+    std::int32_t maxParticles = 64;
+    float gap = 0.05f;
+    std::int32_t perEmission = 2;
+    float speed = 1.0f, speedBias = 0.0f;
+    float life = 1.0f;
+    std::array<float, 3> direction{0.0f, 1.0f, 0.0f}, directionBias{};
+    std::array<float, 2> size{0.1f, 0.1f};
+    std::array<std::uint8_t, 4> colour{255, 255, 255, 255};
+    // Start and end colours (0 to 255 per channel), written when set.
+    bool colourBlock = false;
+    std::array<float, 4> startColour{255, 255, 255, 255}, endColour{255, 255, 255, 255};
+    // Particles start on a sphere of this radius when it is above 0.
+    float sphereRadius = 0.0f;
+};
+
 class CEffectFileWriter
 {
 public:
-    static Bytes File(std::uint32_t version, const std::vector<EffectPath>& paths, const std::vector<EffectSpec>& effects,
-                      const std::string& word = "effect");
+    static Bytes File(std::uint32_t version, const std::vector<EffectPath>& paths,
+                      const std::vector<EffectSpec>& effects, const std::string& word = "effect");
     // The shared header as the version stores it.
     static Bytes Header(std::uint32_t version, const EffectPartHeader& header);
     // A line record: the header (its flags set for the blocks written), the vertex part and the line block.
     static Bytes Lines(std::uint32_t version, EffectPartHeader header, const EffectLines& lines);
+    // A particle record: the header (its flags set for the blocks written), the emitter and its blocks.
+    static Bytes Particles(std::uint32_t version, EffectPartHeader header, const EffectParticles& particles);
     // A record of the kind (1-7, 9) with every optional block its flags and the version allow, each filled with
     // the value `fill`; a particle has a point-list shape of two points. The header's flags are set here.
     static Bytes FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill);

@@ -1058,6 +1058,12 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_LT(escena.At(900, 740)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(colores("captura_tras_cinematica.png").second, 800) << "the avatar is back";
 
+    // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
+    const ProcesoPng nivel(dir + "/captura_nivel_2.png");
+    ASSERT_EQ(nivel.w, 1024) << "captura_nivel_2.png";
+    EXPECT_GT(nivel.Claros(420, 430, 610, 560, {230, 230, 140}), 20) << "the level-up's sparks";
+    EXPECT_EQ(nivel.Claros(0, 430, 300, 768, {230, 230, 140}) + nivel.Claros(700, 430, 1024, 700, {230, 230, 140}), 0)
+        << "only round the avatar";
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height; the boss's fall is announced there in its own colour.
     const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
