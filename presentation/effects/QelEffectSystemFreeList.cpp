@@ -6,6 +6,7 @@
 #include "engine/memory/RwFreeList.h"
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
+#include "presentation/effects/QelInstanceBeamSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstanceParticleSystem.h"
@@ -28,6 +29,8 @@ struct SPool {
 const SPool kPools[] = {
     {kQelEffectSystemParticle, &CQelEffectSystemFreeList::m_pParticleSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
+    {kQelEffectSystemBeam, &CQelEffectSystemFreeList::m_pBeamSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceBeamSystem)), 10, "Beam System failed to allocate free list"},
     {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
     {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
@@ -53,6 +56,7 @@ RwFreeList** ListOf(int nType)
 using namespace qel_effect_pool_detail;
 
 RwFreeList* CQelEffectSystemFreeList::m_pParticleSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pBeamSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
 const CQelEffectSplinePath* (*CQelEffectSystemFreeList::m_pfnFindSplinePath)(const char*) = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
@@ -112,6 +116,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
     case kQelEffectSystemParticle: return new CQelInstanceParticleSystem();
+    case kQelEffectSystemBeam: return new CQelInstanceBeamSystem();
     case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();

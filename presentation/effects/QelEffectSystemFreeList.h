@@ -16,6 +16,7 @@ class CQelInstanceComponentSystem;
 // Pool and component-system type ids.
 enum : int {
     kQelEffectSystemParticle = 1,
+    kQelEffectSystemBeam = 3,
     kQelEffectSystemLightning = 5,
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
@@ -41,6 +42,7 @@ public:
     static RwTexture* FindTexture(const char* pName);
 
     static RwFreeList* m_pParticleSystemFreeList;
+    static RwFreeList* m_pBeamSystemFreeList;
     static RwFreeList* m_pLightningSystemFreeList;
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;

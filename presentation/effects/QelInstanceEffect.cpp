@@ -14,7 +14,9 @@
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceBeamSystem.h"
 #include "presentation/effects/QelInstanceComponentSystem.h"
+#include "presentation/effects/QelResourceBeamSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 
@@ -82,8 +84,9 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             continue;
         // Kinds whose instances are not built make none, without the pool's complaint.
         const int type = pRecord->GetSystemType();
-        if (type != RESOURCE_SYSTEMTYPE_PARTICLE && type != RESOURCE_SYSTEMTYPE_LINE &&
-            type != RESOURCE_SYSTEMTYPE_POSTEFFECT && type != RESOURCE_SYSTEMTYPE_LIGHTNING)
+        if (type != RESOURCE_SYSTEMTYPE_PARTICLE && type != RESOURCE_SYSTEMTYPE_BEAM &&
+            type != RESOURCE_SYSTEMTYPE_LINE && type != RESOURCE_SYSTEMTYPE_POSTEFFECT &&
+            type != RESOURCE_SYSTEMTYPE_LIGHTNING)
             continue;
         CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {
@@ -96,6 +99,19 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             pSystem->Reset();
             CQelEffectSystemFreeList::DeleteSystem(pSystem);
         }
+    }
+    // A beam carries the system its block names at its end.
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem) {
+        auto* pBeam = dynamic_cast<CQelInstanceBeamSystem*>(pSystem);
+        const auto* pRecord = pBeam ? static_cast<const CQelResourceBeamSystem*>(pBeam->GetResource()) : nullptr;
+        if (pRecord == nullptr || pRecord->GetLinkedSystemName()[0] == '\0')
+            continue;
+        for (CQelInstanceComponentSystem* pOther : m_svSystem)
+            if (pOther != pSystem && pOther->GetResource() != nullptr &&
+                strcasecmp(pOther->GetResource()->GetSystemName().c_str(), pRecord->GetLinkedSystemName()) == 0) {
+                pBeam->SetEndSystem(pOther);
+                break;
+            }
     }
     for (CQelInstanceComponentSystem* pSystem : m_svSystem) {
         const CQelResourceComponentSystem* pRecord = pSystem->GetResource();

@@ -2,7 +2,18 @@
 // system of the same effect it is linked to.
 #pragma once
 
+#include "engine/types/RwRGBA.h"
+#include "engine/types/RwV3d.h"
 #include "presentation/effects/QelResourceImVertexSystem.h"
+
+// The beam's block: growth speed, cap and body sizes, colour, and the system carried at its end.
+struct SQelBeamEmitterStandard {
+    float fSpeed = 0.0f;
+    RwV3d vSize{0.0f, 0.0f, 0.0f};
+    RwRGBA color{0, 0, 0, 0};
+    char strSystemName[260] = {};
+};
+static_assert(sizeof(SQelBeamEmitterStandard) == 280);
 
 class CQelResourceBeamSystem : public CQelResourceImVertexSystem
 {
@@ -12,7 +23,7 @@ public:
 
     int Load(CQelRecordReader& in) override;
     // The linked system's name, terminated inside the block.
-    const char* GetLinkedSystemName() const { return reinterpret_cast<const char*>(m_BeamSystem + 20); }
+    const char* GetLinkedSystemName() const { return m_BeamSystem.strSystemName; }
 
-    unsigned char m_BeamSystem[280] = {};
+    SQelBeamEmitterStandard m_BeamSystem;
 };

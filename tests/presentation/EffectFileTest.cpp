@@ -15,12 +15,14 @@
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
+#include "presentation/effects/QelInstanceBeamSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstanceParticleSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceBeamSystem.h"
 #include "presentation/effects/QelResourceDecalSystem.h"
 #include "presentation/effects/QelResourceLightningSystem.h"
 #include "presentation/effects/QelResourceLineSystem.h"
@@ -420,6 +422,64 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
     EXPECT_EQ(vertices.back().x, vertices[1].x) << "the fan closes on its first rim vertex";
     effect.Destroy();
     EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "and leaves the camera with its effect";
+}
+
+// A beam seen from its side grows along its z axis at its speed, its body across the view, carrying
+// the system its block names at its end; without an end phase or finish it ends when stopped.
+TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
+{
+    RwCamera* camera = RwCameraCreate();
+    RwFrame* frame = RwFrameCreate();
+    ASSERT_TRUE(camera && frame);
+    RwCameraSetFrame(camera, frame);
+    RwMatrix view;
+    rwMatrixSetIdentity(&view);
+    view.right = RwV3d{0.0f, 0.0f, 1.0f};
+    view.up = RwV3d{0.0f, 1.0f, 0.0f};
+    view.at = RwV3d{-1.0f, 0.0f, 0.0f};
+    view.pos = RwV3d{10.0f, 0.0f, 5.0f};
+    RwFrameTransform(frame, &view, CombineReplace);
+    CQelPLGlobal::m_RwCamera = camera;
+
+    definition = std::make_unique<CQelResourceEffect>("ray");
+    auto beam = std::make_unique<CQelResourceBeamSystem>("beam");
+    beam->m_bEternity = 0;
+    beam->m_fLifeTime = 0.5f;
+    beam->m_BeamSystem.fSpeed = 4.0f;
+    beam->m_BeamSystem.vSize = RwV3d{0.3f, 0.1f, 0.6f};
+    beam->m_BeamSystem.color = RwRGBA{90, 200, 255, 255};
+    std::strcpy(beam->m_BeamSystem.strSystemName, "Tip");
+    definition->AddResourceSystem(std::move(beam));
+    auto tip = std::make_unique<CQelResourceLineSystem>("tip");
+    tip->m_EmitterStandard.nMaxLineCount = 1;
+    definition->AddResourceSystem(std::move(tip));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 2u);
+    auto* ray = dynamic_cast<CQelInstanceBeamSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(ray, nullptr);
+    EXPECT_EQ(ray->GetVertices().size(), 12u);
+    EXPECT_EQ(ray->GetVertices()[0].color, QelImVertexColor(RwRGBA{90, 200, 255, 255}));
+    effect.Update(0.1f);
+    effect.Update(0.15f);
+    EXPECT_NEAR(ray->GetEndPoint().z, 4.0f * 0.25f, 1e-5f) << "4 units a second since its start";
+    const std::vector<RwIm3DVertex>& v = ray->GetVertices();
+    // The body's sides lie across the view (world y), its width 0.1; the end cap is 0.6 about the end.
+    EXPECT_NEAR(v[4].objVertex.y, 0.1f, 1e-5f);
+    EXPECT_NEAR(v[5].objVertex.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(v[6].objVertex.y, -0.1f, 1e-5f);
+    EXPECT_NEAR(v[8].objVertex.y, 0.6f, 1e-5f);
+    EXPECT_NEAR(v[8].objVertex.z, 1.0f - 0.6f, 1e-5f);
+    EXPECT_NEAR(v[0].objVertex.y, 0.3f, 1e-5f) << "the start cap";
+    EXPECT_FLOAT_EQ(effect.GetSystems()[1]->m_matAttach.pos.z, 1.0f) << "the tip rides the end";
+    int steps = 0;
+    while (ray->Update(0.1f) != 0)
+        ASSERT_LT(++steps, 10);
+    EXPECT_FALSE(ray->IsActive()) << "no end phase and no finish: over once stopped";
+
+    CQelPLGlobal::m_RwCamera = nullptr;
+    RwCameraSetFrame(camera, nullptr);
+    RwFrameDestroy(frame);
+    RwCameraDestroy(camera);
 }
 
 TEST_F(LineBurst, ABoltRunsFromItsStartToItsEndAndChangesShapeOnlyAtItsInterval)
