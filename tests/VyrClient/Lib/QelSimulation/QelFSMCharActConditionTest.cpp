@@ -10,12 +10,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "shared/rules/QelCompress.h"
-#include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/TableContainer.h"
-#include "shared/tables/TableFileNameList.h"
+#include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
-#include "tools/tables/TableSchema.h"
-#include "tools/tables/TableWriter.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
@@ -256,30 +253,21 @@ TEST_F(ConditionTest, APushNoticeShowsItsBlowAndPushesUnlessItWasDodged)
 TEST_F(ConditionTest, ADrainingSkillsHitCarriesItsShareBackToTheAttacker)
 {
     TempFolder folder{"vyr_drain_"};
-    const vyr_tables::TableData effects{
-        {"Tblidx", "Name", "Success_Effect_Name", "Success_End_Effect_Name", "Target_Effect_Position"},
-        {{"8", "ACTIVE_DIRECT_DAMAGE", "", "", "255"},
-         {"21", "ACTIVE_LP_STEAL", "GME_Drain_Ball", "GME_Drain_Hit", "50"}}};
-    const vyr_tables::TableData skills{
-        {"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2", "Skill_Effect_Value_1", "Skill_Effect_Value_2"},
-        {{"300", "1", "8", "21", "100", "30"}}};
-    using vyr_tables::CTableWriter;
-    ASSERT_TRUE(
-        CTableWriter::WriteFile((folder.Path() / "table_system_effect_data.rdf").string(),
-                                CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSystemEffectTable"), effects)));
-    ASSERT_TRUE(CTableWriter::WriteFile((folder.Path() / "table_skill_data.rdf").string(),
-                                        CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CSkillTable"), skills)));
-    CQelBitFlagManager selection;
-    selection.Create(CTableContainer::TABLE_COUNT);
-    selection.Set(CTableContainer::TABLE_SYSTEM_EFFECT);
-    selection.Set(CTableContainer::TABLE_SKILL);
-    CTableFileNameList names;
-    names.Create();
-    names.SetFileName(CTableContainer::TABLE_SYSTEM_EFFECT, "table_system_effect_data");
-    names.SetFileName(CTableContainer::TABLE_SKILL, "table_skill_data");
+    const std::string at = folder.Path().string() + "/";
+    ASSERT_TRUE(testtables::WriteTable(
+        "CSystemEffectTable", at + "table_system_effect_data",
+        {{"Tblidx", "Name", "Success_Effect_Name", "Success_End_Effect_Name", "Target_Effect_Position"},
+         {{"8", "ACTIVE_DIRECT_DAMAGE", "", "", "255"},
+          {"21", "ACTIVE_LP_STEAL", "GME_Drain_Ball", "GME_Drain_Hit", "50"}}}));
+    ASSERT_TRUE(testtables::WriteTable("CSkillTable", at + "table_skill_data",
+                                       {{"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2",
+                                         "Skill_Effect_Value_1", "Skill_Effect_Value_2"},
+                                        {{"300", "1", "8", "21", "100", "30"}}}));
     CTableContainer tables;
-    const std::string path = folder.Path().string();
-    ASSERT_TRUE(tables.Create(selection, path.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    ASSERT_TRUE(testtables::LoadTables(tables,
+                                       {{CTableContainer::TABLE_SYSTEM_EFFECT, "table_system_effect_data"},
+                                        {CTableContainer::TABLE_SKILL, "table_skill_data"}},
+                                       folder.Path().string()));
     CTableContainer* saved = g_pTableContainer;
     g_pTableContainer = &tables;
 

@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "tools/tables/TableWriter.h"
 #include "tools/tables/TableSchema.h"
+#include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TableContainer.h"
@@ -176,19 +177,12 @@ TEST_F(TargetRulesTest, TheNpcRecordComesOnlyFromAnNpcAttribute)
 TEST_F(TargetRulesTest, OnlyAnNpcThatAWishSetSummonsIsAWishNpc)
 {
     TempFolder folder{"vyr_wishgem_"};
-    vyr_tables::TableData sets{{"Tblidx", "Altar_Group", "Ball_Type", "Djinn_NPC_Tblidx"}, {{"1", "1", "0", "7000"}}};
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-        (folder.Path() / "table_wish_gem_data.rdf").string(),
-        vyr_tables::CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CWishgemTable"), sets)));
-    CQelBitFlagManager selection;
-    selection.Create(CTableContainer::TABLE_COUNT);
-    selection.Set(CTableContainer::TABLE_WISHGEM);
-    CTableFileNameList names;
-    names.Create();
-    names.SetFileName(CTableContainer::TABLE_WISHGEM, "table_wish_gem_data");
+    ASSERT_TRUE(testtables::WriteTable(
+        "CWishgemTable", (folder.Path() / "table_wish_gem_data").string(),
+        {{"Tblidx", "Altar_Group", "Ball_Type", "Djinn_NPC_Tblidx"}, {{"1", "1", "0", "7000"}}}));
     CTableContainer tables;
-    const std::string path = folder.Path().string();
-    ASSERT_TRUE(tables.Create(selection, path.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_WISHGEM, "table_wish_gem_data"}},
+                                       folder.Path().string()));
     CTableContainer* saved = g_pTableContainer;
     g_pTableContainer = &tables;
     sNPC_TBLDAT djinn{}, merchant{};

@@ -10,11 +10,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/GuiComponentTypes.h"
 #include "tools/guiscript/GuiScriptWriter.h"
-#include "tools/tables/TableSchema.h"
-#include "tools/tables/TableWriter.h"
-#include "shared/rules/QelBitFlagManager.h"
-#include "shared/tables/TableContainer.h"
-#include "shared/tables/TableFileNameList.h"
+#include "tests/support/TableFiles.h"
 #include "engine/RwEngine.h"
 #include "port/device/BgfxDevice.h"
 
@@ -62,27 +58,8 @@ inline void WriteDialogPage(const std::string& file, int width, int height)
     ASSERT_TRUE(writer.Write(file));
 }
 
-// A table of the schema's columns written as "<file>.rdf" in the working folder.
-inline bool WriteTable(const char* schemaName, const std::string& file, const vyr_tables::TableData& rows)
-{
-    const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(schemaName);
-    return schema && vyr_tables::CTableWriter::WriteFile(file + ".rdf", vyr_tables::CTableWriter::ToRdf(*schema, rows));
-}
-
-// Loads the binary tables named, each from "<file>.rdf" in the working folder.
-inline bool LoadTables(CTableContainer& tables,
-                       std::initializer_list<std::pair<CTableContainer::eTABLE, const char*>> files)
-{
-    CQelBitFlagManager selection;
-    selection.Create(81);
-    CTableFileNameList names;
-    names.Create();
-    for (const auto& [table, file] : files) {
-        selection.Set(table);
-        names.SetFileName(table, file);
-    }
-    return tables.Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr);
-}
+using testtables::LoadTables;
+using testtables::WriteTable;
 
 class GuiFixture : public MessagesFixture
 {
