@@ -7,6 +7,7 @@
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/QelInstanceBeamSystem.h"
+#include "presentation/effects/QelInstanceHurricaneSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstanceParticleSystem.h"
@@ -31,6 +32,8 @@ const SPool kPools[] = {
      static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
     {kQelEffectSystemBeam, &CQelEffectSystemFreeList::m_pBeamSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceBeamSystem)), 10, "Beam System failed to allocate free list"},
+    {kQelEffectSystemHurricane, &CQelEffectSystemFreeList::m_pHurricaneSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceHurricaneSystem)), 10, "Hurricane System failed to allocate free list"},
     {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
     {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
@@ -57,6 +60,7 @@ using namespace qel_effect_pool_detail;
 
 RwFreeList* CQelEffectSystemFreeList::m_pParticleSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pBeamSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pHurricaneSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
 const CQelEffectSplinePath* (*CQelEffectSystemFreeList::m_pfnFindSplinePath)(const char*) = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
@@ -117,6 +121,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
     switch (nType) {
     case kQelEffectSystemParticle: return new CQelInstanceParticleSystem();
     case kQelEffectSystemBeam: return new CQelInstanceBeamSystem();
+    case kQelEffectSystemHurricane: return new CQelInstanceHurricaneSystem();
     case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();

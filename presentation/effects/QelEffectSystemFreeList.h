@@ -17,6 +17,7 @@ class CQelInstanceComponentSystem;
 enum : int {
     kQelEffectSystemParticle = 1,
     kQelEffectSystemBeam = 3,
+    kQelEffectSystemHurricane = 4,
     kQelEffectSystemLightning = 5,
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
@@ -43,6 +44,7 @@ public:
 
     static RwFreeList* m_pParticleSystemFreeList;
     static RwFreeList* m_pBeamSystemFreeList;
+    static RwFreeList* m_pHurricaneSystemFreeList;
     static RwFreeList* m_pLightningSystemFreeList;
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;

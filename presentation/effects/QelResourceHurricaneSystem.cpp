@@ -3,6 +3,6 @@
 int CQelResourceHurricaneSystem::Load(CQelRecordReader& in)
 {
     CQelResourceImVertexSystem::Load(in);
-    in.Bytes(m_HurricaneSystem, sizeof m_HurricaneSystem);
+    in.Bytes(&m_HurricaneSystem, sizeof m_HurricaneSystem);
     return in.Ok() ? 1 : 0;
 }

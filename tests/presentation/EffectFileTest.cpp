@@ -16,6 +16,8 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/effects/QelInstanceBeamSystem.h"
+#include "presentation/effects/QelEffectVector.h"
+#include "presentation/effects/QelInstanceHurricaneSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstanceParticleSystem.h"
@@ -23,6 +25,7 @@
 #include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceBeamSystem.h"
+#include "presentation/effects/QelResourceHurricaneSystem.h"
 #include "presentation/effects/QelResourceDecalSystem.h"
 #include "presentation/effects/QelResourceLightningSystem.h"
 #include "presentation/effects/QelResourceLineSystem.h"
@@ -480,6 +483,44 @@ TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
     RwCameraSetFrame(camera, nullptr);
     RwFrameDestroy(frame);
     RwCameraDestroy(camera);
+}
+
+// A ribbon on a rising helix grows a pair an update up to half its vertices, its oldest pairs
+// fading away; its finish trims it from the old end.
+TEST_F(LineBurst, AHurricaneWindsUpItsHelixAndFadesFromItsOldEnd)
+{
+    definition = std::make_unique<CQelResourceEffect>("storm");
+    auto part = std::make_unique<CQelResourceHurricaneSystem>("funnel");
+    part->m_bEternity = 0;
+    part->m_fLifeTime = 10.0f;
+    SQelHurricaneSystem& block = part->m_HurricaneSystem;
+    block.fSpeed = 2.0f;
+    block.vSize = RwV3d{0.4f, 0.0f, 0.0f};
+    block.color = RwRGBA{200, 220, 255, 20};
+    block.nMaxVertex = 12;
+    block.fFadeTime = 0.255f; // a step every millisecond: one a frame
+    block.fRadius = 1.0f;
+    block.nRotateCount = 1;
+    definition->AddResourceSystem(std::move(part));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* funnel = dynamic_cast<CQelInstanceHurricaneSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(funnel, nullptr);
+    effect.Update(0.25f); // started: the first point
+    EXPECT_EQ(funnel->GetPairCount(), 0);
+    effect.Update(0.25f);
+    ASSERT_EQ(funnel->GetPairCount(), 1);
+    // The first pair straddles the first point, a quarter turn before the second, 0.2 either side.
+    const std::vector<RwIm3DVertex>& v = funnel->GetVertices();
+    const RwV3d mid = rwV3dScale(rwV3dAdd(v[0].objVertex, v[1].objVertex), 0.5f);
+    EXPECT_NEAR(QelEffectLength(rwV3dSub(v[0].objVertex, v[1].objVertex)), 0.4f, 1e-4f);
+    EXPECT_NEAR(std::hypot(mid.x, mid.y), 1.0f, 1e-4f) << "on the helix's radius";
+    EXPECT_NEAR(mid.z, 2.0f * 0.25f, 1e-4f) << "risen at its speed";
+    for (int i = 0; i < 10; ++i)
+        effect.Update(0.25f);
+    EXPECT_EQ(funnel->GetPairCount(), 6) << "half its twelve vertices";
+    EXPECT_GT(funnel->GetFirstPair(), 0) << "the oldest pairs faded from 20 by 5 a step";
+    EXPECT_EQ(v[0].color >> 24, 0u);
 }
 
 TEST_F(LineBurst, ABoltRunsFromItsStartToItsEndAndChangesShapeOnlyAtItsInterval)
