@@ -534,6 +534,12 @@ struct SQelEventSobDirectionFloat {
     std::uint8_t byMoveDirection;
 };
 
+// An NPC's nickname line becomes the NPC text of the id.
+struct SQelEventChangeNickName {
+    std::uint32_t hSerialId;
+    std::uint32_t uiNickNameTblidx;
+};
+
 // The server pushed the actor: the blow's result and damage, and where it lands.
 struct SQelEventSobPushingNfy {
     std::uint32_t hSerialId;

@@ -119,6 +119,11 @@ void CQelSobNpc::HandleEvents(RWS::CMsg& msg)
             m_uiFlags |= kFlaggedNpc;
         return;
     }
+    if (msg.Id != nullptr && msg.Id == g_EventChangeNickName && msg.pData && m_pSobAttr) {
+        m_pSobAttr->HandleEvents(msg);
+        Logic_SetNickNameColor(this);
+        return;
+    }
     if (msg.Id != nullptr && msg.Id == g_EventSobServerUpdateCondition && msg.pData)
         QuestMarkByCondition(static_cast<const SQelEventSobServerUpdateCondition*>(msg.pData)->uiCondition);
     if (msg.Id != nullptr && msg.Id == g_EventAnimEnd && msg.pData && m_pSobProxy) {

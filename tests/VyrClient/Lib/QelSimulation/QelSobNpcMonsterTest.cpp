@@ -107,6 +107,28 @@ TEST_F(NpcMonsterTest, AnNpcWithoutADirectionFacesNorthAndItsConditionTurnsItsMa
     npc->Destroy();
 }
 
+// An NPC's nickname line names its job; a nickname change the server sends takes the line
+// anew from the NPC's record, in the job's colour.
+TEST_F(NpcMonsterTest, ANicknameChangeRenamesTheLineUnderTheNpcsName)
+{
+    CQelSobNpc* npc = Npc({0, 0, 1});
+    ASSERT_NE(npc, nullptr);
+    auto* attr = dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    sNPC_TBLDAT record{};
+    record.byJob = 7;
+    attr->SetNpcTbl(&record);
+    LinkCallback_GetNPCJobName([](unsigned char job) -> const wchar_t* { return job == 7 ? L"Herrero" : L"?"; });
+    SQelEventChangeNickName change{npc->GetSerialID(), 1234};
+    RWS::CMsg msg(g_EventChangeNickName, &change);
+    npc->HandleEvents(msg);
+    EXPECT_EQ(attr->m_wstrNickName, L"Herrero");
+    EXPECT_EQ(attr->m_uiNickNameColor, 0x68FFFFu);
+    LinkCallback_GetNPCJobName(nullptr);
+    attr->SetNpcTbl(nullptr);
+    npc->Destroy();
+}
+
 TEST_F(NpcMonsterTest, AMonsterThatNoticesTheAvatarOrCallsForHelpShowsItAboveItsHead)
 {
     CQelSobActor* monster = Make(2);

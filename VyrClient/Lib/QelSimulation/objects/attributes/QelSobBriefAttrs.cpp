@@ -13,6 +13,9 @@
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include <cstring>
 #include <string>
@@ -80,6 +83,34 @@ void FillBotRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
         attr.m_wstrName = name;
 }
 
+constexpr int kNpcTexts = 6;
+constexpr std::uint8_t kNamedNickNameJob = 34;
+constexpr std::uint32_t kNamedNickNameColor = 0x5AFEB0, kJobNickNameColor = 0x68FFFF;
+
+std::wstring NpcText(std::uint32_t id)
+{
+    CTableContainer* tables = Tables();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(kNpcTexts) : nullptr;
+    std::wstring text;
+    if (texts && texts->GetText(id, &text))
+        return text;
+    return {};
+}
+
+// The nickname line under an NPC's name: a named one for its job, else the job's name.
+void SetNickName(CQelSobNpcAttr& attr, const sNPC_TBLDAT& record, std::uint32_t textId)
+{
+    if (record.byJob == kNamedNickNameJob) {
+        attr.m_wstrNickName = NpcText(textId);
+        attr.m_uiNickNameColor = kNamedNickNameColor;
+    } else {
+        const wchar_t* job = Logic_GetSLNPCJobName(record.byJob);
+        attr.m_wstrNickName = job ? job : L"";
+        attr.m_uiNickNameColor = kJobNickNameColor;
+    }
+}
+
 } // namespace qelsobbriefattrs_detail
 
 using namespace qelsobbriefattrs_detail;
@@ -144,6 +175,11 @@ void CQelSobMonsterAttr::HandleEvents(RWS::CMsg& msg)
 
 void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventChangeNickName && msg.pData) {
+        if (m_pNpcTbl)
+            SetNickName(*this, *m_pNpcTbl, static_cast<const SQelEventChangeNickName*>(msg.pData)->uiNickNameTblidx);
+        return;
+    }
     sNPC_BRIEF brief;
     if (!BriefOf(msg, brief))
         return;
@@ -157,4 +193,5 @@ void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
     SetNpcTbl(record);
     FillBotRecord(*this, *record);
     m_uiNameColor = 0xFFFFFF;
+    SetNickName(*this, *record, brief.dwNickName);
 }
