@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "tools/tables/TableWriter.h"
 #include "tools/tables/TableSchema.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 #include "shared/tables/TableFileNameList.h"
@@ -247,6 +248,7 @@ namespace {
 
 TEST_F(TargetRulesTest, TheAvatarsTournamentStateStartsFromTheKeptNoticeAndCountsDownBySeconds)
 {
+    API_LinkSLAvatarParts(); // the tournament state is one of the avatar's parts, as the simulation's start links them
     CQelSLGlobal global;
     const SQelTolvarStateBlock& kept = *global.GetTolvarStateBlock();
     EXPECT_EQ(kept.sJoinInfo.byJoinKind, 0xFF);
