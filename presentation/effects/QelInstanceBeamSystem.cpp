@@ -166,12 +166,7 @@ int CQelInstanceBeamSystem::Update(float fElapsedTime)
             m_bActive = 0;
         }
     }
-    if (!(r.m_uiDataFlags & kQelEffectFlagFinish)) {
-        m_bActive = 0;
-        return 0;
-    }
-    m_bActive = UpdateFinish(fElapsedTime);
-    return m_bActive;
+    return WindDown(fElapsedTime);
 }
 
 int CQelInstanceBeamSystem::UpdateFinish(float fElapsedTime)

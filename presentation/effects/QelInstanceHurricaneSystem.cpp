@@ -130,24 +130,14 @@ int CQelInstanceHurricaneSystem::Update(float fElapsedTime)
     CQelInstanceImVertexSystem::Update(fElapsedTime);
     if (m_pResourceHurricane == nullptr)
         return 0;
-    const CQelResourceHurricaneSystem& r = *m_pResourceHurricane;
     if (StepLifeCycle(fElapsedTime) == LIFE_WAITING)
         return 1;
     if (m_bActive) {
-        const float f = r.m_fLifeTime > 0.0f ? m_fElapsedTime / r.m_fLifeTime : 1.0f;
-        if (r.m_uiDataFlags & kQelEffectFlagSize)
-            UpdateSize(f);
-        if (r.m_uiDataFlags & kQelEffectFlagColor)
-            UpdateColor(f);
-        if (r.m_uiDataFlags & kQelEffectFlagMultiTexture)
-            UpdateMultiTexture(fElapsedTime);
+        UpdateLifeBlocks(fElapsedTime);
         if (m_bPlaying)
             UpdateVertices(fElapsedTime, m_fElapsedTime);
     }
-    if (m_bPlaying)
-        return m_bActive;
-    m_bActive = (r.m_uiDataFlags & kQelEffectFlagFinish) ? UpdateFinish(fElapsedTime) : 0;
-    return m_bActive;
+    return m_bPlaying ? m_bActive : WindDown(fElapsedTime);
 }
 
 int CQelInstanceHurricaneSystem::UpdateFinish(float fElapsedTime)

@@ -96,7 +96,8 @@ void CQelInstanceImVertexSystem::UpdateColor(float fDeltaTime)
         return;
     RwRGBA color = m_Color;
     if (pResource->m_uiDataFlags & kQelEffectFlagMultiColor)
-        RebuildMultiColor(color, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtCol, pResource->m_EmitterPrtMultiCol);
+        RebuildMultiColor(color, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtCol,
+                          pResource->m_EmitterPrtMultiCol);
     else
         RebuildColor(color, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtCol);
     SetVertexColor(color);
@@ -119,4 +120,25 @@ RwV3d CQelInstanceImVertexSystem::CameraPosition()
     RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
     RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
     return pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+void CQelInstanceImVertexSystem::UpdateLifeBlocks(float fElapsedTime)
+{
+    const CQelResourceImVertexSystem* r = m_pResourceImVertexSystem;
+    if (r == nullptr)
+        return;
+    const float f = r->m_fLifeTime > 0.0f ? m_fElapsedTime / r->m_fLifeTime : 1.0f;
+    if (r->m_uiDataFlags & kQelEffectFlagSize)
+        UpdateSize(f);
+    if (r->m_uiDataFlags & kQelEffectFlagColor)
+        UpdateColor(f);
+    if (r->m_uiDataFlags & kQelEffectFlagMultiTexture)
+        UpdateMultiTexture(fElapsedTime);
+}
+
+int CQelInstanceImVertexSystem::WindDown(float fElapsedTime)
+{
+    const CQelResourceImVertexSystem* r = m_pResourceImVertexSystem;
+    m_bActive = r != nullptr && (r->m_uiDataFlags & kQelEffectFlagFinish) ? UpdateFinish(fElapsedTime) : 0;
+    return m_bActive;
 }

@@ -38,6 +38,10 @@ public:
     // The record's colour or size rule at the life fraction.
     virtual void UpdateColor(float fDeltaTime);
     virtual void UpdateSize(float fDeltaTime);
+    // The timed size, colour and texture sequence at the part's life fraction, as its flags ask.
+    void UpdateLifeBlocks(float fElapsedTime);
+    // A stopped part winds down through its finish block, or ends at once without one.
+    int WindDown(float fElapsedTime);
 
     const std::vector<RwIm3DVertex>& GetVertices() const { return m_vecVertex; }
     // Where the presentation layer's camera stands; the origin without one.

@@ -142,22 +142,13 @@ int CQelInstanceLightningSystem::Update(float fElapsedTime)
     if (StepLifeCycle(fElapsedTime) == LIFE_WAITING)
         return 1;
     if (m_bActive) {
-        const float f = r.m_fLifeTime > 0.0f ? m_fElapsedTime / r.m_fLifeTime : 1.0f;
-        if (r.m_uiDataFlags & kQelEffectFlagSize)
-            UpdateSize(f);
-        if (r.m_uiDataFlags & kQelEffectFlagColor)
-            UpdateColor(f);
-        if (r.m_uiDataFlags & kQelEffectFlagMultiTexture)
-            UpdateMultiTexture(fElapsedTime);
+        UpdateLifeBlocks(fElapsedTime);
         if (m_fUpdateTimer > r.m_EmitterStandard.fUpdateTime || r.m_EmitterStandard.fUpdateTime <= 0.0f) {
             UpdateVertices();
             m_fUpdateTimer = 0.0f;
         }
     }
-    if (m_bPlaying)
-        return m_bActive;
-    m_bActive = (r.m_uiDataFlags & kQelEffectFlagFinish) ? UpdateFinish(fElapsedTime) : 0;
-    return m_bActive;
+    return m_bPlaying ? m_bActive : WindDown(fElapsedTime);
 }
 
 int CQelInstanceLightningSystem::UpdateFinish(float fElapsedTime)

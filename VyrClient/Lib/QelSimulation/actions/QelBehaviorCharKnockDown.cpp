@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/Qel2DTimeSequence.h"
@@ -274,9 +275,8 @@ void CQelBehaviorCharKnockDown::ChangeKnockDownState(unsigned int phase)
             character->SetBlend(BLEND_TWEEN, 0.0f, 0.1f);
         PlayAnim(BTL_DEF_KD_LANDING, BTL_STAFF_KD_LANDING, 1.0f);
         // Only a body the client moves itself tells the server where it lies.
-        if (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED)
-            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-                generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
+        if (CQelSLPacketGenerator* generator = FSMUtil_ControllerSender(m_pActor))
+            generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
         break;
     case STANDING_UP:
         if (kd::IsAvatar(m_pActor))

@@ -1,6 +1,8 @@
 // The state tests. The first four need a state: without one nothing is allowed.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 
@@ -60,4 +62,9 @@ bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state)
 bool FSMUtil_IsOnBus(CQelFSMStateBase* state)
 {
     return state && state->GetStateId() == kOnBusState;
+}
+
+CQelSLPacketGenerator* FSMUtil_ControllerSender(const CQelSobActor* actor)
+{
+    return actor && (actor->GetFlags() & SLFLAG_CLIENT_CONTROLLED) ? API_GetSLPacketGenerator() : nullptr;
 }

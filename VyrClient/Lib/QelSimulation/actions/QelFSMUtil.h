@@ -2,6 +2,7 @@
 #pragma once
 
 class CQelFSMStateBase;
+class CQelSLPacketGenerator;
 class CQelSobActor;
 
 bool FSMUtil_CanMoveState(CQelFSMStateBase* state);
@@ -15,3 +16,6 @@ bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state);
 bool FSMUtil_IsOnBus(CQelFSMStateBase* state);
 // Other players and monsters stand where the server's standing puts them.
 bool FSMUtil_IsStandingAdjustMoveClass(CQelSobActor* actor);
+// The request sender for an actor this client moves itself, null for any other: only
+// the client that moves an actor tells the server.
+CQelSLPacketGenerator* FSMUtil_ControllerSender(const CQelSobActor* actor);

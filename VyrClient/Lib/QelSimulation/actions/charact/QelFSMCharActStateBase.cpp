@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -799,17 +800,15 @@ int CQelFSMCharActStateBase::EventProcCondTerror(RWS::CMsg& msg)
         away = {away.x / length, 0.0f, away.z / length};
     const RwV3d dest{pos.x + away.x * VYR_MAX_TERROR_MOVEMENT_DISTANCE, pos.y,
                      pos.z + away.z * VYR_MAX_TERROR_MOVEMENT_DISTANCE};
-    // Only the client that moves the actor tells the server where it flees.
-    if (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED)
-        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-            generator->SendMouseMove(pos, dest, m_pActor->GetAvatarType());
+    if (CQelSLPacketGenerator* generator = FSMUtil_ControllerSender(m_pActor))
+        generator->SendMouseMove(pos, dest, m_pActor->GetAvatarType());
     CQelSLEventGenerator::SobDestMove(m_pActor->GetSerialID(), 1, pos, dest, 0, 0, nullptr);
     return FSM_RESULT_PASS;
 }
 
 bool CQelFSMCharActStateBase::HasCondition(std::uint64_t mask) const
 {
-    const auto* agent = dynamic_cast<const CQelFSMCharActAgent*>(GetFSMAgent());
+    const CQelFSMCharActAgent* agent = m_pActor ? m_pActor->GetCharActAgent() : nullptr;
     return agent && (agent->GetConditionFlags() & mask) != 0;
 }
 

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharSpinAttack.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
@@ -14,12 +15,6 @@ QEL_DEFINE_FREELIST(CQelFSMCharSpinAttack)
 
 namespace spinattack_detail {
 constexpr std::uint8_t kTurnLeft = 11, kTurnRight = 12, kForwardLeft = 13, kForwardRight = 14;
-
-// Only the client that moves the actor tells the server.
-CQelSLPacketGenerator* Sender(CQelSobActor* actor)
-{
-    return (actor->GetFlags() & SLFLAG_CLIENT_CONTROLLED) ? API_GetSLPacketGenerator() : nullptr;
-}
 } // namespace spinattack_detail
 
 CQelFSMCharSpinAttack::CQelFSMCharSpinAttack()
@@ -62,14 +57,14 @@ int CQelFSMCharSpinAttack::HandleEvents(RWS::CMsg& msg)
             keys->byMoveFlags = d::kForwardRight;
         FSMEvent_CharActKeyboardMove(m_pActor, keys);
         UpdateBehavior();
-        if (CQelSLPacketGenerator* generator = d::Sender(m_pActor))
+        if (CQelSLPacketGenerator* generator = FSMUtil_ControllerSender(m_pActor))
             generator->SendKeyboardMove(m_pActor->GetPosition(), m_pActor->GetDirection(), keys->byMoveFlags,
                                         m_pActor->GetAvatarType());
     } else if (msg.Id == g_EventTerrainClick && msg.pData) {
         const auto* click = static_cast<const SQelEventTerrainClick*>(msg.pData);
         FSMEvent_CharActTerrainClick(m_pActor, click);
         UpdateBehavior();
-        if (CQelSLPacketGenerator* generator = d::Sender(m_pActor))
+        if (CQelSLPacketGenerator* generator = FSMUtil_ControllerSender(m_pActor))
             generator->SendMouseMove(m_pActor->GetPosition(), click->vPickPos, m_pActor->GetAvatarType());
     } else if (msg.Id == g_EventSobMove && msg.pData) {
         // Another player's move is carried out in the attack, which only its aspect ends.
@@ -91,7 +86,7 @@ void CQelFSMCharSpinAttack::Exit()
 {
     RemoveAllBehavior();
     m_pMove = nullptr;
-    if (CQelSLPacketGenerator* generator = spinattack_detail::Sender(m_pActor))
+    if (CQelSLPacketGenerator* generator = FSMUtil_ControllerSender(m_pActor))
         generator->SendKeyboardMove(m_pActor->GetPosition(), m_pActor->GetDirection(), 0, m_pActor->GetAvatarType());
     CQelFSMCharActStateBase::Exit();
 }

@@ -54,6 +54,18 @@ namespace {
 // The engine on its no-op renderer (text boxes keep their text in engine
 // textures), the message handlers, the GUI bridge, the object manager and an
 // avatar of serial 70, in a scratch folder.
+// The minimap's world: 4 x 4 fields of 512 units, for the bench's life.
+struct MinimapFields {
+    MinimapFields() : saved(g_sQelWorldParam)
+    {
+        g_sQelWorldParam.WorldFieldNum = 4;
+        g_sQelWorldParam.WorldTotalFieldNum = 16;
+        g_sQelWorldParam.WorldFieldSize = 512;
+    }
+    ~MinimapFields() { g_sQelWorldParam = saved; }
+    const sQelWorldParam saved;
+};
+
 struct HudWorld {
     HudWorld()
     {
@@ -134,10 +146,7 @@ BENCHMARK(BM_BuffBarsFrame)->Unit(benchmark::kMicrosecond);
 void BM_MinimapRefresh(benchmark::State& state)
 {
     HudWorld world;
-    const sQelWorldParam saved = g_sQelWorldParam;
-    g_sQelWorldParam.WorldFieldNum = 4;
-    g_sQelWorldParam.WorldTotalFieldNum = 16;
-    g_sQelWorldParam.WorldFieldSize = 512;
+    const MinimapFields fields;
     for (std::uint32_t i = 0; i < 2000; ++i) {
         const RwV3d at{static_cast<float>(i % 50) * 6.0f - 150.0f, 0.0f, static_cast<float>(i / 50) * 6.0f - 120.0f};
         CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 1000 + i, at, {0, 0, 1}, nullptr, nullptr, 0);
@@ -155,7 +164,6 @@ void BM_MinimapRefresh(benchmark::State& state)
         state.counters["monsters"] = static_cast<double>(map.GetMonsters().size());
         map.Destroy();
     }
-    g_sQelWorldParam = saved;
 }
 BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMicrosecond);
 
@@ -170,8 +178,8 @@ void BM_CollectionSetCheck(benchmark::State& state)
         {{"1000", "1", "27", "255", "1", "16", "10"}}};
     for (int i = 0; i < 100; ++i)
         items.rows.push_back({std::to_string(7000 + i), "1", "10", "255", "1", "0", "10"});
-    vyr_tables::TableData sets{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx",
-                                "Ball_3_Tblidx", "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx"},
+    vyr_tables::TableData sets{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
+                                "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx"},
                                {}};
     for (int type = 1; type <= 5; ++type) {
         sets.rows.push_back({std::to_string(type), "1", std::to_string(type)});
@@ -217,10 +225,7 @@ BENCHMARK(BM_CollectionSetCheck)->Unit(benchmark::kMicrosecond);
 void BM_MinimapWorldChange(benchmark::State& state)
 {
     HudWorld world;
-    const sQelWorldParam saved = g_sQelWorldParam;
-    g_sQelWorldParam.WorldFieldNum = 4;
-    g_sQelWorldParam.WorldTotalFieldNum = 16;
-    g_sQelWorldParam.WorldFieldSize = 512;
+    const MinimapFields fields;
     RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
     std::filesystem::create_directories("texture/gui");
     std::vector<std::uint8_t> tile(CMapItem::kTileSize * CMapItem::kTileSize * 4);
@@ -248,7 +253,6 @@ void BM_MinimapWorldChange(benchmark::State& state)
                                                      benchmark::Counter::kAvgIterations);
         map.Destroy();
     }
-    g_sQelWorldParam = saved;
 }
 BENCHMARK(BM_MinimapWorldChange)->Unit(benchmark::kMillisecond);
 
