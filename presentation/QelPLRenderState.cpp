@@ -215,10 +215,17 @@ sQelD3D9StateCalls QelRenderStateSetD3D9Calls(const sQelD3D9StateCalls* pCalls)
     return previous;
 }
 
-const QelRenderStateFunc g_BeginRS[17] = {
-    nullptr, nullptr, nullptr, nullptr, BeginCharacterDecalState, BeginNameRenderState, BeginDamageBoxRenderState};
+// By the entities' layers: 5 decals, 6 player names, 7 damage numbers.
+const QelRenderStateFunc g_BeginRS[17] = {nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          BeginCharacterDecalState,
+                                          BeginNameRenderState,
+                                          BeginDamageBoxRenderState};
 const QelRenderStateFunc g_EndRS[17] = {
-    nullptr, nullptr, nullptr, nullptr, EndCharacterDecalState, EndNameRenderState, EndDamageBoxRenderState};
+    nullptr, nullptr, nullptr, nullptr, nullptr, EndCharacterDecalState, EndNameRenderState, EndDamageBoxRenderState};
 
 void BeginRenderGroupLayer(unsigned int uiLayer)
 {

@@ -1,31 +1,33 @@
-// CQelPLDamageBox: a damage number. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it, and the digit pictures all numbers share.
+// CQelPLDamageBox: a number that rises from a character for a second, growing
+// and facing the camera, one textured square per digit.
 #pragma once
 
-#include "presentation/core/QelPLEntity.h"
 #include <cstddef>
+#include <cstdint>
+
+#include "engine/RwIm3D.h"
+#include "engine/types/RwMatrix.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
 struct RwTexture;
 
-// A number's creation: where it rises from, its value and its kind (0 damage
-// on a player character, 1 damage on anything else, 2 and 3 the same for a
-// recovery).
-struct SPLDamageBoxCreateParam : _SPLEntityCreateParam {
-    RwV3d vPos{0.0f, 0.0f, 0.0f};
-    unsigned int uiValue = 0;
-    unsigned int uiKind = 0;
+// A number's creation: `pPos` is where it rises from; the kind is 0 for damage
+// on a player character, 1 on anything else, 2 and 3 the same for a recovery.
+struct SPLDamageBoxParam : _SPLEntityCreateParam {
+    std::uint32_t uiNumber = 0;
+    std::int32_t iKind = 0;
 };
 
 class CQelPLDamageBox : public CQelPLEntity
 {
 public:
-    CQelPLDamageBox()
-    {
-        m_uiClassType = PLENTITY_DAMAGE_BOX;
-        m_uiLayer = 7;
-        m_uiFlags = 0x0;
-    }
+    static constexpr int kPictureKinds = 4; // damage and recovery, of players and of the rest
+    static constexpr int kDigits = 10;
+    static constexpr int kMaxShownDigits = 9; // what "%u" leaves in ten bytes
+    static constexpr float kLifeTime = 1.0f;
+
+    CQelPLDamageBox();
 
     // Entries of the pool of key PLENTITY_DAMAGE_BOX; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -34,38 +36,34 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_DAMAGE_BOX, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (const auto* box = static_cast<const SPLDamageBoxCreateParam*>(pParam)) {
-            m_vPos = box->vPos;
-            m_uiValue = box->uiValue;
-            m_uiKind = box->uiKind;
-        }
-        return 1;
-    }
-    RwV3d GetPosition() override { return m_vPos; }
-    unsigned int GetValue() const { return m_uiValue; }
-    unsigned int GetKind() const { return m_uiKind; }
+    int Create(const _SPLEntityCreateParam* pParam) override;
     void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    int Update(float fElapsed) override;
+    int Render() override;
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    RwV3d GetPosition() override { return m_vPos; }
+
+    int GetDigitCount() const { return m_nDigitCount; }
+    int GetDigit(int i) const { return m_abyDigit[i]; }
+    unsigned int GetKind() const { return m_byKind; }
+    float GetLifeTime() const { return m_fLifeTime; }
+    const RwIm3DVertex* GetDigitVertices(int i) const { return m_aVertex[i]; }
 
     // The digit pictures every number shares, loaded once for the game.
-    static constexpr int kPictureKinds = 4; // damage and recovery, of players and of the rest
-    static constexpr int kDigits = 10;
     static void CreateResource();
     static void DestroyResource();
     // Index kind x 10 + digit; a picture that could not be loaded is null.
     static RwTexture* m_ppTexture[kPictureKinds * kDigits];
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    void VertexAssin();
+
+    float m_fLifeTime = 0.0f;
+    int m_nDigitCount = 0;
+    std::uint8_t m_byKind = 0;
+    std::uint8_t m_abyDigit[kDigits] = {};
     RwV3d m_vPos{0.0f, 0.0f, 0.0f};
-    unsigned int m_uiValue = 0;
-    unsigned int m_uiKind = 0;
+    RwV3d m_avCorner[kDigits][4] = {};
+    RwIm3DVertex m_aVertex[kDigits][4] = {};
+    RwMatrix m_matBillboard{};
 };

@@ -130,37 +130,48 @@ TEST_F(RenderStateTest, EachPairIssuesItsStatesInTableOrder)
         {"character decal", BeginCharacterDecalState, {"E6=1", "E8=0", "E12=1", "E10=5", "E11=6"}},
         {"character decal end", EndCharacterDecalState, {"tex0 none", "E8=1", "E12=0", "E10=5", "E11=6", "E1=0"}},
         {"gui end", EndGuiRenderState,
-         renderStateJoin({{"tex0 none", "tex1 none"}, kDefaultS0,
-                          {"E7=2", "E6=1", "E8=1", "E1=0", "E12=0", "E10=5", "E11=6"}})},
-        {"terrain common", BegTerrainLayerCommonState,
+         renderStateJoin(
+             {{"tex0 none", "tex1 none"}, kDefaultS0, {"E7=2", "E6=1", "E8=1", "E1=0", "E12=0", "E10=5", "E11=6"}})},
+        {"terrain common",
+         BegTerrainLayerCommonState,
          {"D137=0", "D60=4210752", "s0 11=0", "s1 11=0", "s0 24=2", "s1 24=2"}},
-        {"terrain common end", EndTerrainLayerCommonState,
+        {"terrain common end",
+         EndTerrainLayerCommonState,
          {"D137=0", "D60=4294967295", "tex0 none", "tex1 none", "T0=I", "T1=I", "s0 11=0", "s1 11=1", "s0 24=0",
           "s1 24=0"}},
-        {"terrain base, blended", [] { BegTerrainBaseLayerState(1); },
+        {"terrain base, blended",
+         [] { BegTerrainBaseLayerState(1); },
          {"E12=1", "s0 2=0", "s0 3=3", "s0 1=10", "s0 5=0", "s0 4=2", "s1 2=2", "s1 3=1", "s1 1=4", "s1 5=1",
           "s1 4=2"}},
-        {"terrain base, opaque", [] { BegTerrainBaseLayerState(0); },
+        {"terrain base, opaque",
+         [] { BegTerrainBaseLayerState(0); },
          {"s0 2=0", "s0 3=3", "s0 1=10", "s0 4=1", "s1 2=2", "s1 3=1", "s1 1=4", "s1 4=1"}},
         {"terrain base end", [] { EndTerrainBaseLayerState(1); }, renderStateJoin({{"E12=0"}, kDefaultS0, kDefaultS1})},
-        {"detail with alpha", [] { BegTerrainDetailLayerState(1); },
+        {"detail with alpha",
+         [] { BegTerrainDetailLayerState(1); },
          {"E12=1", "E10=5", "E11=6", "s0 2=0", "s0 3=3", "s0 1=10", "s0 5=2", "s0 4=2", "s1 2=2", "s1 3=1", "s1 1=4",
           "s1 5=1", "s1 6=0", "s1 4=4"}},
-        {"shadow", BeginTerrrainShadowState,
+        {"shadow",
+         BeginTerrrainShadowState,
          {"s2 2=2", "s2 3=1", "s2 1=4", "s2 6=1", "s2 4=3", "s2 11=131072", "s2 24=2"}},
-        {"linear fog", [] { BegLinearFogRenderState(0xFF102030u, 1.0f, 2.0f); },
+        {"linear fog",
+         [] { BegLinearFogRenderState(0xFF102030u, 1.0f, 2.0f); },
          {"E14=1", "E15=4279246896", "D36=1065353216", "D37=1073741824"}},
-        {"effect mesh, blended", [] { BeginEffectMeshSystemState(1, rwBLENDSRCALPHA, rwBLENDONE, 0); },
+        {"effect mesh, blended",
+         [] { BeginEffectMeshSystemState(1, rwBLENDSRCALPHA, rwBLENDONE, 0); },
          {"E20=1", "E8=0", "E12=1", "E10=5", "E11=2"}},
         {"effect trace end", [] { EndEffectTraceSystem(1); }, {"E20=2", "E8=1", "E12=0", "E10=5", "E11=6", "E21=0"}},
-        {"decal effect", [] { BeginEffectDecalSystemState(0, rwBLENDSRCALPHA, rwBLENDONE); },
+        {"decal effect",
+         [] { BeginEffectDecalSystemState(0, rwBLENDSRCALPHA, rwBLENDONE); },
          {"E20=2", "D195=3092363031"}},
         {"alpha test", BeginQelAotmicAlphaTestState, {"E30=208", "E29=7"}},
         {"alpha test shadow", BeginQelAotmicAlphaTestStateShadow, {"E30=112", "E29=7"}},
         {"alpha test end", EndQelAtomicAlphaTestState, {"E30=0", "E29=5"}},
-        {"lens flare end leaves vertex alpha on", EndLensFlareState,
+        {"lens flare end leaves vertex alpha on",
+         EndLensFlareState,
          {"D137=0", "E8=1", "E20=2", "E12=1", "E10=5", "E11=6", "s0 2=2", "s0 3=1", "s0 1=4", "s0 5=0", "s0 4=2"}},
-        {"blur end leaves blending as it was", EndBlurEffect,
+        {"blur end leaves blending as it was",
+         EndBlurEffect,
          {"E20=2", "s0 1=4", "s0 2=2", "s0 3=1", "s0 4=2", "s0 5=0"}},
         {"weather", [] { BeginWeatherPTankRenderState(0, 1, 1); }, {"E14=1", "D137=1", "E6=0", "E8=0"}},
     };
@@ -176,21 +187,22 @@ TEST_F(RenderStateTest, EachPairIssuesItsStatesInTableOrder)
     g_sQelWorldParam = sQelWorldParam{};
 }
 
-TEST_F(RenderStateTest, OnlyTheCharacterDecalNameAndDamageBoxLayersSetStates)
+TEST_F(RenderStateTest, OnlyTheDecalNameAndDamageNumberLayersSetStates)
 {
     if (IsSkipped())
         return;
-    for (unsigned int layer : {0u, 3u, 7u, 16u, 17u}) {
+    // The world (4) is drawn by its sectors, the sky (3) and effects (9) by their own states.
+    for (unsigned int layer : {0u, 3u, 4u, 9u, 16u, 17u}) {
         g_renderStateTrace.clear();
         BeginRenderGroupLayer(layer);
         EndRenderGroupLayer(layer);
         EXPECT_TRUE(g_renderStateTrace.empty()) << layer;
     }
-    const Trace name = traceOf([] { BeginRenderGroupLayer(5); });
+    const Trace name = traceOf([] { BeginRenderGroupLayer(6); });
     EXPECT_EQ(name, (Trace{"tex0 none", "E12=1", "E10=5", "E11=6"}));
-    EXPECT_EQ(traceOf([] { BeginRenderGroupLayer(6); }), name);
-    EXPECT_EQ(traceOf([] { EndRenderGroupLayer(6); }), (Trace{"tex0 none", "E12=0", "E10=5", "E11=6"}));
-    EXPECT_EQ(traceOf([] { BeginRenderGroupLayer(4); }), traceOf(BeginCharacterDecalState));
+    EXPECT_EQ(traceOf([] { BeginRenderGroupLayer(7); }), name) << "damage numbers blend as names do";
+    EXPECT_EQ(traceOf([] { EndRenderGroupLayer(7); }), (Trace{"tex0 none", "E12=0", "E10=5", "E11=6"}));
+    EXPECT_EQ(traceOf([] { BeginRenderGroupLayer(5); }), traceOf(BeginCharacterDecalState)) << "decals";
 }
 
 TEST_F(RenderStateTest, TheLightingSlotIsSingleSoInnerPairsDecideWhatComesBack)
@@ -237,7 +249,7 @@ TEST_F(RenderStateTest, TheSkyHandsTheFarClipBackToTheTerrainDistance)
 class RenderStateNameEntity : public CQelPLEntity
 {
 public:
-    RenderStateNameEntity() { m_uiLayer = 5; }
+    RenderStateNameEntity() { m_uiLayer = 6; }
     int Create(const _SPLEntityCreateParam*) override { return 1; }
     void Destroy() override {}
     int Update(float) override { return 1; }
@@ -276,8 +288,7 @@ TEST_F(RenderStateTest, TheSorterSetsTheWaterStatesEveryFrameAndEachEntityItsLay
     g_renderStateTrace.clear();
     sorter.Render();
     const Trace withEntity = g_renderStateTrace;
-    const Trace expectedStart{"tex0 none", "E12=1", "E10=5", "E11=6", "entity", "tex0 none", "E12=0", "E10=5",
-                              "E11=6"};
+    const Trace expectedStart{"tex0 none", "E12=1", "E10=5", "E11=6", "entity", "tex0 none", "E12=0", "E10=5", "E11=6"};
     const bool underWaterFirst = std::equal(expectedStart.begin(), expectedStart.end(), withEntity.begin());
     const bool overWaterLast = std::equal(expectedStart.rbegin(), expectedStart.rend(), withEntity.rbegin());
     EXPECT_TRUE(underWaterFirst || overWaterLast);

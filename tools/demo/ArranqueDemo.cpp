@@ -343,7 +343,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
            EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
            EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) &&
-           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta);
+           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) &&
+           EscribirCifrasDemo(carpeta);
 }
 
 } // namespace vyr_demo

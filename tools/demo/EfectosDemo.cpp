@@ -1,7 +1,17 @@
 #include "tools/demo/EfectosDemo.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "tools/demo/MundoDemo.h"
 #include "tools/property/EffectFileWriter.h"
 
 namespace vyr_demo {
@@ -72,7 +82,64 @@ EffectSpec Nivel()
     return efecto;
 }
 
+// A digit in `color` with a dark outline, centred on a transparent square.
+std::vector<unsigned char> Cifra(const stbtt_fontinfo& fuente, int digito, std::array<unsigned char, 3> color)
+{
+    constexpr int kLado = 32, kBorde = 2;
+    const float escala = stbtt_ScaleForPixelHeight(&fuente, 34.0f);
+    int ancho = 0, alto = 0, dx = 0, dy = 0;
+    unsigned char* glifo = stbtt_GetCodepointBitmap(&fuente, 0, escala, '0' + digito, &ancho, &alto, &dx, &dy);
+    std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
+    const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            if (x0 + x >= 0 && x0 + x < kLado && y0 + y >= 0 && y0 + y < kLado)
+                tinta[static_cast<std::size_t>(y0 + y) * kLado + x0 + x] = glifo[y * ancho + x];
+    stbtt_FreeBitmap(glifo, nullptr);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            int borde = 0;
+            for (int v = -kBorde; v <= kBorde; ++v)
+                for (int u = -kBorde; u <= kBorde; ++u)
+                    if (x + u >= 0 && x + u < kLado && y + v >= 0 && y + v < kLado)
+                        borde = std::max<int>(borde, tinta[static_cast<std::size_t>(y + v) * kLado + x + u]);
+            const int t = tinta[static_cast<std::size_t>(y) * kLado + x];
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>(color[c] * t / 255 + 30 * (255 - t) / 255);
+            p[3] = static_cast<unsigned char>(borde);
+        }
+    return rgba;
+}
+
 } // namespace
+
+bool EscribirCifrasDemo(const std::string& carpeta)
+{
+    std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
+    const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
+    stbtt_fontinfo fuente;
+    if (datos.empty() || !stbtt_InitFont(&fuente, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+        return false;
+    struct Juego {
+        const char* prefijo;
+        std::array<unsigned char, 3> color;
+    };
+    static constexpr Juego kJuegos[] = {
+        {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
+    const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
+    std::filesystem::create_directories(destino);
+    for (const Juego& juego : kJuegos)
+        for (int d = 0; d < 10; ++d) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "%s_%d.png", juego.prefijo, d);
+            const std::vector<unsigned char> rgba = Cifra(fuente, d, juego.color);
+            if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
+                return false;
+        }
+    return true;
+}
 
 std::vector<std::uint8_t> ArchivoEfectosDemo()
 {

@@ -173,7 +173,8 @@ bool EscribirDegradado(const fs::path& ruta)
     return EscribirPngDemo(ruta.string(), kAncho, 1, rgba.data());
 }
 
-// Solid textures of the figure's colours, in the folders characters and items name first.
+// Solid textures of the figure's colours, in the folders characters and items name first (one
+// "texture" root: a second spelling would hide the first from case-blind lookups).
 bool EscribirTexturas(const fs::path& raiz)
 {
     std::vector<std::array<std::uint8_t, 4>> colores = FigureModelWriter::Colours(kAspectoDemo);
@@ -182,7 +183,7 @@ bool EscribirTexturas(const fs::path& raiz)
     for (const auto& c : colores) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
-        for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
+        for (const char* carpeta : {"texture/character", "texture/item"}) {
             fs::create_directories(raiz / carpeta);
             const fs::path ruta = raiz / carpeta / (FigureModelWriter::TextureName(c) + ".png");
             if (!EscribirPngDemo(ruta.string(), 2, 2, rgba.data()))

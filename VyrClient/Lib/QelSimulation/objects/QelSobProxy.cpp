@@ -301,8 +301,7 @@ void CQelSobProxy::RemoveVisualSystemEffectColorFlickering(CQelSobProxySystemEff
         entity->SetColor(255, 255, 255);
 }
 
-CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned char r, unsigned char g,
-                                                         unsigned char b)
+CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned char r, unsigned char g, unsigned char b)
 {
     if (!enable) {
         if (!m_pWorldLightEffect)
@@ -358,14 +357,20 @@ CQelPLEntity* CQelSobProxy::CreatePLDamageBox(RwV3d pos, unsigned int value, int
     if (!scene)
         return nullptr;
     const std::uint32_t classId = m_pSobObj->GetClassID();
-    SPLDamageBoxCreateParam param;
-    param.vPos = {pos.x, pos.y + GetPLEntityHeight() + 0.2f, pos.z};
-    param.uiValue = value;
-    param.uiKind = (recovery ? 2u : 0u) + (classId != 1 && classId != 2 ? 1u : 0u);
-    param.pPos = &param.vPos;
+    const RwV3d at{pos.x, pos.y + GetPLEntityHeight() + 0.2f, pos.z};
+    SPLDamageBoxParam param;
+    param.pPos = &at;
+    param.uiNumber = value;
+    param.iKind = (recovery ? 2 : 0) + (classId != 1 && classId != 2 ? 1 : 0);
     CQelPLEntity* box = scene->CreateEntity(PLENTITY_DAMAGE_BOX, "NULL", &param);
-    if (box)
-        box->SetSerialID(m_pSobObj->GetSerialID());
+    if (box == nullptr)
+        return nullptr;
+    box->SetSerialID(m_pSobObj->GetSerialID());
+    // A slowed or hastened object's number rises at its pace.
+    if (m_pSobObj->GetFlags() & SLFLAG_WEIGHT_ELAPSED_TIME) {
+        box->SetFlags(box->GetFlags() | QEL_PLEFLAG_WEIGHT_ELAPSED_TIME);
+        box->SetWeightElapsedTime(m_pSobObj->GetWeightElapsedTime());
+    }
     return box;
 }
 

@@ -68,8 +68,8 @@ TEST(FillAttackStuff, TheServersResultsBecomeHitResultsAndADodgeCarriesNoSyncUni
         bool critical;
         bool keepsSync;
     };
-    const Case cases[] = {{0, 0, false, true}, {1, 0, true, true}, {2, 2, false, false}, {3, 9, false, true},
-                          {4, 1, false, true}, {6, 3, false, true},  {7, 4, false, true},  {8, 8, false, false}};
+    const Case cases[] = {{0, 0, false, true}, {1, 0, true, true},  {2, 2, false, false}, {3, 9, false, true},
+                          {4, 1, false, true}, {6, 3, false, true}, {7, 4, false, true},  {8, 8, false, false}};
     for (const Case& c : cases) {
         SAttackStuff record;
         SAttackDamageStuff damage{};
@@ -171,7 +171,8 @@ TEST_F(CharStatesTest, AHitFlinchesTheMonsterAndShowsItsDamage)
     ASSERT_EQ(StateId(monster), CHARACT_STATE_HURT);
     const auto* box = scene.Find<CQelPLDamageBox>(PLENTITY_DAMAGE_BOX, "NULL");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->GetValue(), 33u);
+    ASSERT_EQ(box->GetDigitCount(), 2);
+    EXPECT_EQ(box->GetDigit(0) * 10 + box->GetDigit(1), 33);
     EXPECT_EQ(box->GetKind(), 1u) << "damage on a monster";
     EXPECT_NEAR(monster->GetDirection().z, 1.0f, 1e-4f) << "turned to its attacker";
     EXPECT_EQ(monster->GetFinialHurtSerialId(), attacker->GetSerialID());

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"
 #include "tests/core/RwsTestSupport.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         SLFixture::SetUp();
+        API_LinkSLAvatarParts(); // as the simulation's start does, so that a test passes alone
         manager.Create();
     }
     void TearDown() override

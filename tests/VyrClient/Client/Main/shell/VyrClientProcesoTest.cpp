@@ -1058,6 +1058,16 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_LT(escena.At(900, 740)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(colores("captura_tras_cinematica.png").second, 800) << "the avatar is back";
 
+    // The blows' damage rises over the monster in the monsters' yellow digits,
+    // each number for a second; the fight and the kill's first frames show one.
+    int cifras = 0;
+    for (const char* png : {"captura_combate.png", "captura_nivel.png"}) {
+        const ProcesoPng golpe(dir + "/" + png);
+        ASSERT_EQ(golpe.w, 1024) << png;
+        cifras = std::max(cifras, golpe.Cerca(200, 180, 700, 420, {255, 230, 60, 255}, 30));
+    }
+    EXPECT_GT(cifras, 40) << "a damage number over the monster";
+
     // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
     const ProcesoPng nivel(dir + "/captura_nivel_2.png");
     ASSERT_EQ(nivel.w, 1024) << "captura_nivel_2.png";
