@@ -32,6 +32,6 @@ void CQelFieldColorManager::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == nullptr || !(msg.Id == NPEI_IS_ANOTHER_FIELD_CHANGED) || msg.pData == nullptr)
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
-    m_Color = RwRGBAReal{pProp->clrField[0] / 255.0f, pProp->clrField[1] / 255.0f, pProp->clrField[2] / 255.0f,
-                         pProp->clrField[3] / 255.0f};
+    const RwRGBA& c = pProp->m_FieldColor;
+    m_Color = RwRGBAReal{c.red / 255.0f, c.green / 255.0f, c.blue / 255.0f, c.alpha / 255.0f};
 }

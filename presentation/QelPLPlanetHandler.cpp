@@ -21,7 +21,7 @@ void CQelPLPlanetHandler::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == nullptr || !(msg.Id == NPEI_IS_ANOTHER_FIELD_CHANGED) || msg.pData == nullptr)
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
-    std::copy(std::begin(pProp->sPlanet), std::end(pProp->sPlanet), m_Planets.begin());
+    std::copy(std::begin(pProp->m_aPlanet), std::end(pProp->m_aPlanet), m_Planets.begin());
 }
 
 void CQelPLPlanetHandler::Update(float fElapsed)

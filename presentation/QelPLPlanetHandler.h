@@ -19,10 +19,10 @@ public:
     void Update(float fElapsed);
     void SetVisible(int bVisible) { m_bVisible = bVisible; }
     int IsVisible() const { return m_bVisible; }
-    const std::array<sQEL_FIELD_PLANET, 3>& GetPlanets() const { return m_Planets; }
+    const std::array<sQEL_PLANET, 3>& GetPlanets() const { return m_Planets; }
 
 private:
     int m_bVisible = 1;
     float m_fTime = 0.0f;
-    std::array<sQEL_FIELD_PLANET, 3> m_Planets{};
+    std::array<sQEL_PLANET, 3> m_Planets{};
 };

@@ -2,9 +2,7 @@
 // for a usable player position, and the queries that need no terrain mesh.
 #include "presentation/QelPLWorldEntity.h"
 
-#include <cctype>
 #include <cstdlib>
-#include <string_view>
 
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -175,8 +173,7 @@ int CQelPLWorldEntity::GetActiveWorldType() const
     const CQelWorldFieldManager* fields = Fields();
     if (!fields)
         return AW_NONE;
-    return dynamic_cast<const CQelWorldFieldManager4RWWorld*>(fields) != nullptr ? AW_RWWORLD
-                                                                                                       : AW_HEIGHTFIELD;
+    return dynamic_cast<const CQelWorldFieldManager4RWWorld*>(fields) != nullptr ? AW_RWWORLD : AW_HEIGHTFIELD;
 }
 
 int CQelPLWorldEntity::GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const
@@ -194,18 +191,7 @@ int CQelPLWorldEntity::GetMapNameCode(const RwV3d& vPos) const
     const int index = GetWorldFieldIdx(vPos, origin);
     const CQelWorldField* pField = index >= 0 ? Fields()->GetField(index) : nullptr;
     const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
-    auto isNull = [](std::string_view name) {
-        constexpr std::string_view kNull = "null";
-        if (name.size() != kNull.size())
-            return false;
-        for (std::size_t i = 0; i < name.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(name[i])) != kNull[i])
-                return false;
-        return true;
-    };
-    if (pProp == nullptr || pProp->strName[0] == '\0' || isNull(pProp->strName))
-        return -1;
-    return std::atoi(pProp->strName);
+    return pProp != nullptr ? pProp->GetMapNameCode() : -1;
 }
 
 void CQelPLWorldEntity::OnDjinnSkyAppearence(int bAppear)

@@ -24,5 +24,7 @@ void CQelWorldBGMManager::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == nullptr || !(msg.Id == NPEI_IS_ANOTHER_FIELD_CHANGED) || msg.pData == nullptr)
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
-    std::copy(std::begin(pProp->iBGM), std::end(pProp->iBGM), m_iBGM.begin());
+    m_iBGM[0] = pProp->m_iBgmId;
+    m_iBGM[1] = pProp->m_iEnvSoundId;
+    std::copy(std::begin(pProp->m_aiShareBgmId), std::end(pProp->m_aiShareBgmId), m_iBGM.begin() + 2);
 }

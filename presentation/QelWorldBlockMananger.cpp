@@ -4,11 +4,9 @@
 #include "presentation/QelWorldBlockMananger.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string_view>
 
 #include "core/RwsDebugStream.h"
 #include "engine/RpCollisionQuery.h"
@@ -30,18 +28,6 @@ struct BlockFileCloser {
     void operator()(FILE* pFile) const { std::fclose(pFile); }
 };
 using BlockFile = std::unique_ptr<FILE, BlockFileCloser>;
-
-bool blockNameIsNull(const char* pName)
-{
-    constexpr std::string_view kNull = "null";
-    const std::string_view name(pName);
-    if (name.size() != kNull.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) != kNull[i])
-            return false;
-    return true;
-}
 
 sQEL_FIELD_PROP blockDefaultProp()
 {
@@ -149,10 +135,9 @@ void CQelWorldBlockMananger::AnnounceDelayed(RwV3d& vPos)
 {
     sQEL_FIELD_PROP prop = blockDefaultProp();
     GetAFieldProp(vPos, prop);
-    if (prop.strName[0] == '\0' || blockNameIsNull(prop.strName)) {
+    if (const int code = prop.GetMapNameCode(); code == -1) {
         m_CurMapNameNum = -1;
     } else {
-        const int code = std::atoi(prop.strName);
         if (m_CurMapNameNum == -1 || m_CurMapNameNum != code) {
             m_CurMapNameNum = code;
             CQelPLEventGenerator::OnMapNameChange(&m_CurMapNameNum);

@@ -33,11 +33,21 @@ public:
         return f;
     }
     std::uint8_t U8() { return m_bytes[m_at++]; }
-    template <std::size_t N> void Text(char (&out)[N])
+    template <std::size_t N>
+    void Text(char (&out)[N])
     {
         std::memcpy(out, m_bytes.data() + m_at, N);
         out[N - 1] = '\0';
         m_at += N;
+    }
+    void Colour(RwRGBA& c) { c.red = U8(), c.green = U8(), c.blue = U8(), c.alpha = U8(); }
+    void Real(RwRGBAReal& c) { c.red = F32(), c.green = F32(), c.blue = F32(), c.alpha = F32(); }
+    // By value: the packed planet and specular groups leave their vectors unaligned.
+    RwV3d V3()
+    {
+        RwV3d v;
+        v.x = F32(), v.y = F32(), v.z = F32();
+        return v;
     }
 
 private:
@@ -61,12 +71,16 @@ public:
         U32(bits);
     }
     void U8(std::uint8_t v) { m_bytes.push_back(v); }
-    template <std::size_t N> void Text(const char (&text)[N])
+    template <std::size_t N>
+    void Text(const char (&text)[N])
     {
         const std::size_t length = strnlen(text, N - 1);
         m_bytes.insert(m_bytes.end(), text, text + length);
         m_bytes.insert(m_bytes.end(), N - length, 0);
     }
+    void Colour(const RwRGBA& c) { U8(c.red), U8(c.green), U8(c.blue), U8(c.alpha); }
+    void Real(const RwRGBAReal& c) { F32(c.red), F32(c.green), F32(c.blue), F32(c.alpha); }
+    void V3(RwV3d v) { F32(v.x), F32(v.y), F32(v.z); }
     int Flush(FILE* pFile) const
     {
         if (pFile != nullptr && m_bytes.empty())
@@ -88,7 +102,8 @@ bool fieldReadSection(FILE* pFile, std::size_t size, std::vector<std::uint8_t>* 
     return size == 0 || std::fread(pBytes->data(), 1, size, pFile) == size;
 }
 
-template <typename Fill> int fieldLoad(FILE* pFile, sQEL_FIELD_PROP* pProp, std::size_t size, Fill fill)
+template <typename Fill>
+int fieldLoad(FILE* pFile, sQEL_FIELD_PROP* pProp, std::size_t size, Fill fill)
 {
     std::vector<std::uint8_t> bytes;
     if (pProp == nullptr || !fieldReadSection(pFile, size, &bytes))
@@ -98,7 +113,8 @@ template <typename Fill> int fieldLoad(FILE* pFile, sQEL_FIELD_PROP* pProp, std:
     return 1;
 }
 
-template <typename Emit> int fieldSave(FILE* pFile, const sQEL_FIELD_PROP* pProp, Emit emit)
+template <typename Emit>
+int fieldSave(FILE* pFile, const sQEL_FIELD_PROP* pProp, Emit emit)
 {
     if (pProp == nullptr)
         return 0;
@@ -133,7 +149,7 @@ void CQelWorldFieldInfo::DestroyInstance()
 
 int CQelWorldFieldInfo::FieldNameLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
-    return fieldLoad(pFile, pProp, 64, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) { in.Text(p.strName); });
+    return fieldLoad(pFile, pProp, 64, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) { in.Text(p.m_acName); });
 }
 
 int CQelWorldFieldInfo::FieldBitPropLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp, int iTiles)
@@ -143,8 +159,8 @@ int CQelWorldFieldInfo::FieldBitPropLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* p
         // Indoor fields keep no tile arrays: the bytes are passed over.
         for (std::size_t i = 0; i < tiles; ++i) {
             const std::uint32_t v = in.U32();
-            if (i < p.vecBitProp.size())
-                p.vecBitProp[i] = v;
+            if (i < p.m_pBitProp.size())
+                p.m_pBitProp[i] = v;
         }
     });
 }
@@ -152,39 +168,35 @@ int CQelWorldFieldInfo::FieldBitPropLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* p
 int CQelWorldFieldInfo::FieldFogLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 12, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        p.clrFog = in.U32();
-        p.fFogNear = in.F32();
-        p.fFogFar = in.F32();
+        in.Colour(p.m_FogColor);
+        p.m_fFogNear = in.F32();
+        p.m_fFogFar = in.F32();
     });
 }
 
 int CQelWorldFieldInfo::FieldSkyLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 62, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        p.iSkyType = in.I32();
-        for (auto& colour : p.clrSky)
-            for (std::uint8_t& c : colour)
-                c = in.U8();
-        p.iSkyValue0 = in.I32();
-        in.Text(p.strSkyTex0);
-        p.iSkyValue1 = in.I32();
-        in.Text(p.strSkyTex1);
-        in.Text(p.strSkyTex2);
-        p.iSkyValue2 = in.I32();
-        p.iSkyValue3 = in.I32();
+        p.m_iBaseSkyMode = in.I32();
+        for (RwRGBA& colour : p.m_aSkyColor)
+            in.Colour(colour);
+        p.m_fSkyParam = in.F32();
+        in.Text(p.m_acBaseSkyTex);
+        p.m_fBaseSkySpeed = in.F32();
+        in.Text(p.m_acBlendedTex[0]);
+        in.Text(p.m_acBlendedTex[1]);
+        p.m_afBlendedTexSpeed[0] = in.F32();
+        p.m_afBlendedTexSpeed[1] = in.F32();
     });
 }
 
 int CQelWorldFieldInfo::FieldRealLightLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 100, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (float& c : p.clrAmbient)
-            c = in.F32();
+        in.Real(p.m_AmbientColor);
         for (int light = 0; light < 3; ++light) {
-            for (float& c : p.clrLight[light])
-                c = in.F32();
-            for (float& a : p.vLightDir[light])
-                a = in.F32();
+            in.Real(p.m_aDirLightColor[light]);
+            p.m_avDirLightAngle[light] = in.V3();
         }
     });
 }
@@ -192,25 +204,26 @@ int CQelWorldFieldInfo::FieldRealLightLoadFromFile(FILE* pFile, sQEL_FIELD_PROP*
 int CQelWorldFieldInfo::FieldBGMLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 28, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (std::int32_t& id : p.iBGM)
+        p.m_iBgmId = in.I32();
+        p.m_iEnvSoundId = in.I32();
+        for (std::int32_t& id : p.m_aiShareBgmId)
             id = in.I32();
     });
 }
 
 int CQelWorldFieldInfo::FieldBloomLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
-    return fieldLoad(pFile, pProp, 4, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) { p.fBloom = in.F32(); });
+    return fieldLoad(pFile, pProp, 4, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) { p.m_fMonoFactor = in.F32(); });
 }
 
 int CQelWorldFieldInfo::FieldPlanetLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 90, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (sQEL_FIELD_PLANET& planet : p.sPlanet) {
-            planet.iValue = in.I32();
-            for (float& f : planet.fValue)
-                f = in.F32();
-            in.Text(planet.strTexture);
-            planet.iFlag = in.I32();
+        for (sQEL_PLANET& planet : p.m_aPlanet) {
+            planet.m_vPos = in.V3();
+            planet.m_fScale = in.F32();
+            in.Text(planet.m_acTexName);
+            planet.m_bLensFlare = in.I32();
         }
     });
 }
@@ -218,11 +231,11 @@ int CQelWorldFieldInfo::FieldPlanetLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pP
 int CQelWorldFieldInfo::FieldSpecularLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 25, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        p.iSpecularValue = in.I32();
-        for (float& f : p.fSpecular)
-            f = in.F32();
-        p.bySpecular = in.U8();
-        p.iSpecularFlag = in.I32();
+        p.m_Specular.m_vDirection = in.V3();
+        p.m_Specular.m_fViewWidth = in.F32();
+        p.m_Specular.m_fViewHeight = in.F32();
+        p.m_Specular.m_byIntensity = in.U8();
+        p.m_Specular.m_bEnable = in.I32();
     });
 }
 
@@ -232,24 +245,21 @@ int CQelWorldFieldInfo::FieldWorldMaterialLoadFromFile(FILE* pFile, sQEL_FIELD_P
     return fieldLoad(pFile, pProp, tiles, [tiles](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
         for (std::size_t i = 0; i < tiles; ++i) {
             const std::uint8_t v = in.U8();
-            if (i < p.vecMaterial.size())
-                p.vecMaterial[i] = v;
+            if (i < p.m_pWorldMaterial.size())
+                p.m_pWorldMaterial[i] = v;
         }
     });
 }
 
 int CQelWorldFieldInfo::FieldColorLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
-    return fieldLoad(pFile, pProp, 4, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (std::uint8_t& c : p.clrField)
-            c = in.U8();
-    });
+    return fieldLoad(pFile, pProp, 4, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) { in.Colour(p.m_FieldColor); });
 }
 
 int CQelWorldFieldInfo::FieldWeatherLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 20, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (std::int32_t& id : p.iWeather)
+        for (std::int32_t& id : p.m_aiWeatherId)
             id = in.I32();
     });
 }
@@ -257,14 +267,17 @@ int CQelWorldFieldInfo::FieldWeatherLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* p
 int CQelWorldFieldInfo::FieldHeatHazeLoadFromFile(FILE* pFile, sQEL_FIELD_PROP* pProp)
 {
     return fieldLoad(pFile, pProp, 20, [](FieldSectionReader& in, sQEL_FIELD_PROP& p) {
-        for (std::int32_t& v : p.iHeatHaze)
-            v = in.I32();
+        p.m_HeatHaze.m_fSpeed = in.F32();
+        p.m_HeatHaze.m_fExtent = in.F32();
+        p.m_HeatHaze.m_fExtentRand = in.F32();
+        p.m_HeatHaze.m_fScale = in.F32();
+        p.m_HeatHaze.m_bEnable = in.I32();
     });
 }
 
 int CQelWorldFieldInfo::FieldNameSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
-    return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) { out.Text(p.strName); });
+    return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) { out.Text(p.m_acName); });
 }
 
 int CQelWorldFieldInfo::FieldBitPropSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp, int iTiles)
@@ -272,46 +285,42 @@ int CQelWorldFieldInfo::FieldBitPropSaveIntoFile(FILE* pFile, const sQEL_FIELD_P
     const std::size_t tiles = fieldTiles(iTiles);
     return fieldSave(pFile, pProp, [tiles](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
         for (std::size_t i = 0; i < tiles; ++i)
-            out.U32(i < p.vecBitProp.size() ? p.vecBitProp[i] : 0u);
+            out.U32(i < p.m_pBitProp.size() ? p.m_pBitProp[i] : 0u);
     });
 }
 
 int CQelWorldFieldInfo::FieldFogSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        out.U32(p.clrFog);
-        out.F32(p.fFogNear);
-        out.F32(p.fFogFar);
+        out.Colour(p.m_FogColor);
+        out.F32(p.m_fFogNear);
+        out.F32(p.m_fFogFar);
     });
 }
 
 int CQelWorldFieldInfo::FieldSkySaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        out.I32(p.iSkyType);
-        for (const auto& colour : p.clrSky)
-            for (std::uint8_t c : colour)
-                out.U8(c);
-        out.I32(p.iSkyValue0);
-        out.Text(p.strSkyTex0);
-        out.I32(p.iSkyValue1);
-        out.Text(p.strSkyTex1);
-        out.Text(p.strSkyTex2);
-        out.I32(p.iSkyValue2);
-        out.I32(p.iSkyValue3);
+        out.I32(p.m_iBaseSkyMode);
+        for (const RwRGBA& colour : p.m_aSkyColor)
+            out.Colour(colour);
+        out.F32(p.m_fSkyParam);
+        out.Text(p.m_acBaseSkyTex);
+        out.F32(p.m_fBaseSkySpeed);
+        out.Text(p.m_acBlendedTex[0]);
+        out.Text(p.m_acBlendedTex[1]);
+        out.F32(p.m_afBlendedTexSpeed[0]);
+        out.F32(p.m_afBlendedTexSpeed[1]);
     });
 }
 
 int CQelWorldFieldInfo::FieldRealLightSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (float c : p.clrAmbient)
-            out.F32(c);
+        out.Real(p.m_AmbientColor);
         for (int light = 0; light < 3; ++light) {
-            for (float c : p.clrLight[light])
-                out.F32(c);
-            for (float a : p.vLightDir[light])
-                out.F32(a);
+            out.Real(p.m_aDirLightColor[light]);
+            out.V3(p.m_avDirLightAngle[light]);
         }
     });
 }
@@ -319,25 +328,26 @@ int CQelWorldFieldInfo::FieldRealLightSaveIntoFile(FILE* pFile, const sQEL_FIELD
 int CQelWorldFieldInfo::FieldBGMSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (std::int32_t id : p.iBGM)
+        out.I32(p.m_iBgmId);
+        out.I32(p.m_iEnvSoundId);
+        for (std::int32_t id : p.m_aiShareBgmId)
             out.I32(id);
     });
 }
 
 int CQelWorldFieldInfo::FieldBloomSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
-    return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) { out.F32(p.fBloom); });
+    return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) { out.F32(p.m_fMonoFactor); });
 }
 
 int CQelWorldFieldInfo::FieldPlanetSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (const sQEL_FIELD_PLANET& planet : p.sPlanet) {
-            out.I32(planet.iValue);
-            for (float f : planet.fValue)
-                out.F32(f);
-            out.Text(planet.strTexture);
-            out.I32(planet.iFlag);
+        for (const sQEL_PLANET& planet : p.m_aPlanet) {
+            out.V3(planet.m_vPos);
+            out.F32(planet.m_fScale);
+            out.Text(planet.m_acTexName);
+            out.I32(planet.m_bLensFlare);
         }
     });
 }
@@ -345,11 +355,11 @@ int CQelWorldFieldInfo::FieldPlanetSaveIntoFile(FILE* pFile, const sQEL_FIELD_PR
 int CQelWorldFieldInfo::FieldSpecularSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        out.I32(p.iSpecularValue);
-        for (float f : p.fSpecular)
-            out.F32(f);
-        out.U8(p.bySpecular);
-        out.I32(p.iSpecularFlag);
+        out.V3(p.m_Specular.m_vDirection);
+        out.F32(p.m_Specular.m_fViewWidth);
+        out.F32(p.m_Specular.m_fViewHeight);
+        out.U8(p.m_Specular.m_byIntensity);
+        out.I32(p.m_Specular.m_bEnable);
     });
 }
 
@@ -358,22 +368,20 @@ int CQelWorldFieldInfo::FieldWorldMaterialSaveIntoFile(FILE* pFile, const sQEL_F
     const std::size_t tiles = fieldTiles(iTiles);
     return fieldSave(pFile, pProp, [tiles](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
         for (std::size_t i = 0; i < tiles; ++i)
-            out.U8(i < p.vecMaterial.size() ? p.vecMaterial[i] : 0);
+            out.U8(i < p.m_pWorldMaterial.size() ? p.m_pWorldMaterial[i] : 0);
     });
 }
 
 int CQelWorldFieldInfo::FieldColorSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
-    return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (std::uint8_t c : p.clrField)
-            out.U8(c);
-    });
+    return fieldSave(pFile, pProp,
+                     [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) { out.Colour(p.m_FieldColor); });
 }
 
 int CQelWorldFieldInfo::FieldWeatherSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (std::int32_t id : p.iWeather)
+        for (std::int32_t id : p.m_aiWeatherId)
             out.I32(id);
     });
 }
@@ -381,8 +389,11 @@ int CQelWorldFieldInfo::FieldWeatherSaveIntoFile(FILE* pFile, const sQEL_FIELD_P
 int CQelWorldFieldInfo::FieldHeatHazeSaveIntoFile(FILE* pFile, const sQEL_FIELD_PROP* pProp)
 {
     return fieldSave(pFile, pProp, [](FieldSectionWriter& out, const sQEL_FIELD_PROP& p) {
-        for (std::int32_t v : p.iHeatHaze)
-            out.I32(v);
+        out.F32(p.m_HeatHaze.m_fSpeed);
+        out.F32(p.m_HeatHaze.m_fExtent);
+        out.F32(p.m_HeatHaze.m_fExtentRand);
+        out.F32(p.m_HeatHaze.m_fScale);
+        out.I32(p.m_HeatHaze.m_bEnable);
     });
 }
 

@@ -454,7 +454,7 @@ void CQelWorldFieldManager::UpdateCurMapName(const RwV3d& vPos)
 {
     sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(0, false);
     GetAFieldProp(vPos, prop);
-    const std::string_view name = prop.strName;
+    const std::string_view name = prop.m_acName;
     const bool bNull = name.empty() || (name.size() == 4 && std::tolower(static_cast<unsigned char>(name[0])) == 'n' &&
                                         std::tolower(static_cast<unsigned char>(name[1])) == 'u' &&
                                         std::tolower(static_cast<unsigned char>(name[2])) == 'l' &&
@@ -463,7 +463,7 @@ void CQelWorldFieldManager::UpdateCurMapName(const RwV3d& vPos)
         m_CurMapNameNum = -1;
         return;
     }
-    const int code = std::atoi(prop.strName);
+    const int code = std::atoi(prop.m_acName);
     if (m_CurMapNameNum == -1 || m_CurMapNameNum != code) {
         m_CurMapNameNum = code;
         CQelPLEventGenerator::OnMapNameChange(&m_CurMapNameNum);
@@ -1110,9 +1110,9 @@ unsigned int CQelWorldFieldManager::GetMapTileProp(const RwV3d& vPos) const
     const CQelWorldField* pField = GetField(GetFieldIdx(vPos));
     const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
     const int tile = pProp != nullptr ? fieldTileIndex(*pField, vPos) : -1;
-    if (tile < 0 || static_cast<std::size_t>(tile) >= pProp->vecBitProp.size())
+    if (tile < 0 || static_cast<std::size_t>(tile) >= pProp->m_pBitProp.size())
         return 0xFFFFFFFFu;
-    return pProp->vecBitProp[static_cast<std::size_t>(tile)];
+    return pProp->m_pBitProp[static_cast<std::size_t>(tile)];
 }
 
 unsigned int CQelWorldFieldManager::GetMaterialTileProp(const RwV3d& vPos) const
@@ -1120,9 +1120,9 @@ unsigned int CQelWorldFieldManager::GetMaterialTileProp(const RwV3d& vPos) const
     const CQelWorldField* pField = GetField(GetFieldIdx(vPos));
     const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
     const int tile = pProp != nullptr ? fieldTileIndex(*pField, vPos) : -1;
-    if (tile < 0 || static_cast<std::size_t>(tile) >= pProp->vecMaterial.size())
+    if (tile < 0 || static_cast<std::size_t>(tile) >= pProp->m_pWorldMaterial.size())
         return 0;
-    return pProp->vecMaterial[static_cast<std::size_t>(tile)];
+    return pProp->m_pWorldMaterial[static_cast<std::size_t>(tile)];
 }
 
 float CQelWorldFieldManager::GetWaterHeight(const RwV3d& vPos) const

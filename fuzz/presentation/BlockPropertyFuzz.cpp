@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (whole < 0 || whole > blocks.GetBlockCount())
         std::abort();
     for (int i = 0; i < blocks.GetBlockCount(); ++i)
-        if (blocks.m_pFieldProp[i].strName[63] != '\0' || !blocks.m_pFieldProp[i].vecBitProp.empty())
+        if (blocks.m_pFieldProp[i].m_acName[63] != '\0' || !blocks.m_pFieldProp[i].m_pBitProp.empty())
             std::abort();
     FILE* out = std::tmpfile();
     if (out == nullptr)

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int whole = CQelWorldFieldInfo::GetInstance()->LoadAll(file, &prop, tiles);
     const long used = std::ftell(file);
     std::fclose(file);
-    if (prop.vecBitProp.size() != static_cast<std::size_t>(tiles) || prop.strName[63] != '\0')
+    if (prop.m_pBitProp.size() != static_cast<std::size_t>(tiles) || prop.m_acName[63] != '\0')
         std::abort();
     if (whole) {
         const std::vector<std::uint8_t> again = vyr::tools::FieldPropertyWriter::Bytes(prop, tiles);

@@ -83,18 +83,19 @@ void CQelPLWeatherHandler::LoadWeatherReal(const sQEL_FIELD_PROP& prop, float fF
     const CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
     m_uiWeatherLevel = options ? options->GetWeatherLevel() : 0u;
     for (int n = 0; n < 5; ++n)
-        m_iWeather[static_cast<size_t>(n)] = prop.iWeather[n];
+        m_iWeather[static_cast<size_t>(n)] = prop.m_aiWeatherId[n];
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     char name[64];
     std::snprintf(name, sizeof name, "%s_%u", "PLWeather", m_uiWeatherLevel);
     const RwV3d at = weather_handler_detail::CameraPos();
-    for (const std::int32_t id : prop.iWeather) {
+    for (const std::int32_t id : prop.m_aiWeatherId) {
         if (id == -1)
             continue;
         SPLWeatherCreateParam param;
         param.pPos = &at;
         param.iWeatherIndex = id;
-        auto* weather = scene ? dynamic_cast<CQelPLWeather*>(scene->CreateEntity(PLENTITY_WEATHER, name, &param)) : nullptr;
+        auto* weather =
+            scene ? dynamic_cast<CQelPLWeather*>(scene->CreateEntity(PLENTITY_WEATHER, name, &param)) : nullptr;
         if (!weather) {
             RWS_ASSERT(false, "Entity create failed.");
             continue;

@@ -39,7 +39,7 @@ public:
         if (msg.Id == NPEI_IS_MAPNAME_CHANGE)
             codes.push_back(*static_cast<int*>(msg.pData));
         else
-            names.push_back(static_cast<sQEL_FIELD_PROP*>(msg.pData)->strName);
+            names.push_back(static_cast<sQEL_FIELD_PROP*>(msg.pData)->m_acName);
         ids.push_back(msg.Id);
     }
     std::vector<RWS::CRegisteredMsgs*> ids;
@@ -67,16 +67,16 @@ protected:
     {
         std::vector<BlockRecord> records(16);
         for (int i = 0; i < 16; ++i) {
-            std::snprintf(records[i].prop.strName, sizeof records[i].prop.strName, "%d", 100 + i);
-            records[i].prop.fFogFar = 100.0f + static_cast<float>(i);
-            records[i].prop.iBGM[i % 7] = i;
+            std::snprintf(records[i].prop.m_acName, sizeof records[i].prop.m_acName, "%d", 100 + i);
+            records[i].prop.m_fFogFar = 100.0f + static_cast<float>(i);
+            records[i].prop.m_aiShareBgmId[i % 5] = i;
             records[i].tileAttr = 0x10u << i;
         }
-        std::strcpy(records[3].prop.strName, "NULL");
-        std::strcpy(records[6].prop.strName, "107");
-        std::strcpy(records[7].prop.strSkyTex2, "sky_c");
-        records[7].prop.sPlanet[1].iFlag = 2;
-        records[9].prop.clrField[2] = 7;
+        std::strcpy(records[3].prop.m_acName, "NULL");
+        std::strcpy(records[6].prop.m_acName, "107");
+        std::strcpy(records[7].prop.m_acBlendedTex[1], "sky_c");
+        records[7].prop.m_aPlanet[1].m_bLensFlare = 2;
+        records[9].prop.m_FieldColor.blue = 7;
         return records;
     }
     static RwV3d Centre(int block)
@@ -100,11 +100,11 @@ TEST_F(BlockManagerTest, TheFileReadsIntoEveryBlockAndWritesBackByteForByte)
     sQEL_BLOCK_PROP block;
     ASSERT_TRUE(blocks.GetAFieldProp(at, prop));
     ASSERT_TRUE(blocks.GetABlockProp(at, block));
-    EXPECT_STREQ(prop.strName, "107");
-    EXPECT_STREQ(prop.strSkyTex2, "sky_c");
-    EXPECT_EQ(prop.sPlanet[1].iFlag, 2);
+    EXPECT_STREQ(prop.m_acName, "107");
+    EXPECT_STREQ(prop.m_acBlendedTex[1], "sky_c");
+    EXPECT_EQ(+prop.m_aPlanet[1].m_bLensFlare, 2) << "a copy: the packed planet is unaligned";
     EXPECT_EQ(block.TileAttr, 0x10u << 7);
-    EXPECT_TRUE(prop.vecBitProp.empty());
+    EXPECT_TRUE(prop.m_pBitProp.empty());
     std::filesystem::remove(File());
     ASSERT_TRUE(blocks.SaveProperty());
     EXPECT_EQ(blockFileBytes(File()), written);
@@ -130,14 +130,14 @@ TEST_F(BlockManagerTest, AnEditRewritesOnlyItsOwnRecord)
     EXPECT_EQ(after[2165 + 430], 0xAB);
     // Edits by section: the name is copied, the per-tile sections copy nothing.
     sQEL_FIELD_PROP named = sQEL_FIELD_PROP::Defaults(0, false);
-    std::strcpy(named.strName, "555");
-    named.fFogFar = 1.0f;
+    std::strcpy(named.m_acName, "555");
+    named.m_fFogFar = 1.0f;
     ASSERT_TRUE(blocks.SetAFieldProp(at, named, eFIELD_PROP_NAME));
     ASSERT_TRUE(blocks.SetAFieldProp(at, named, eFIELD_PROP_BITPROP));
     sQEL_FIELD_PROP read;
     ASSERT_TRUE(blocks.GetAFieldProp(at, read));
-    EXPECT_STREQ(read.strName, "555");
-    EXPECT_FLOAT_EQ(read.fFogFar, 105.0f);
+    EXPECT_STREQ(read.m_acName, "555");
+    EXPECT_FLOAT_EQ(read.m_fFogFar, 105.0f);
 }
 
 TEST_F(BlockManagerTest, ShortAndMissingFilesKeepTheDefaults)
@@ -172,9 +172,9 @@ TEST_F(BlockManagerTest, ShortAndMissingFilesKeepTheDefaults)
             } else {
                 EXPECT_EQ(block.TileAttr, 0u) << i;
                 if (i > c.whole) {
-                    EXPECT_STREQ(prop.strName, "null") << i;
+                    EXPECT_STREQ(prop.m_acName, "null") << i;
                 }
-                EXPECT_FLOAT_EQ(prop.clrAmbient[0], 100.0f / 255.0f);
+                EXPECT_FLOAT_EQ(prop.m_AmbientColor.red, 100.0f / 255.0f);
             }
         }
     }

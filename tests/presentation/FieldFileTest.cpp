@@ -44,19 +44,19 @@ protected:
     static sQEL_FIELD_PROP Sample(int tiles)
     {
         sQEL_FIELD_PROP p = sQEL_FIELD_PROP::Defaults(tiles, true);
-        std::strcpy(p.strName, "4010");
-        p.vecBitProp[1] = 0x80000001u;
-        p.vecMaterial[tiles - 1] = 7;
-        p.fFogFar = 300.0f;
-        p.iSkyType = 2;
-        std::strcpy(p.strSkyTex1, "sky_b.dds");
-        p.vLightDir[2][1] = 30.0f;
-        p.iBGM[6] = 12;
-        p.sPlanet[2].iFlag = 3;
-        p.bySpecular = 9;
-        p.clrField[1] = 128;
-        p.iWeather[4] = 2;
-        p.iHeatHaze[0] = 5;
+        std::strcpy(p.m_acName, "4010");
+        p.m_pBitProp[1] = 0x80000001u;
+        p.m_pWorldMaterial[tiles - 1] = 7;
+        p.m_fFogFar = 300.0f;
+        p.m_iBaseSkyMode = 2;
+        std::strcpy(p.m_acBlendedTex[0], "sky_b.dds");
+        p.m_avDirLightAngle[2].y = 30.0f;
+        p.m_aiShareBgmId[4] = 12;
+        p.m_aPlanet[2].m_bLensFlare = 3;
+        p.m_Specular.m_byIntensity = 9;
+        p.m_FieldColor.green = 128;
+        p.m_aiWeatherId[4] = 2;
+        p.m_HeatHaze.m_fSpeed = 5.0f;
         return p;
     }
     TempFolder tmp{"vyr_field_file_"};
@@ -82,12 +82,12 @@ TEST_F(FieldFileTest, APropertyFileRoundTripsThroughTheField)
     EXPECT_EQ(field.GetTexInfo().sLayer[0].byUVRepeat, 4);
     ASSERT_EQ(field.CreateFieldFromFile(12), 1);
     const sQEL_FIELD_PROP& read = *field.GetProp();
-    EXPECT_STREQ(read.strName, "4010");
-    EXPECT_EQ(read.vecBitProp[1], 0x80000001u);
-    EXPECT_EQ(read.vecMaterial[tiles - 1], 7);
-    EXPECT_STREQ(read.strSkyTex1, "sky_b.dds");
-    EXPECT_EQ(read.iWeather[4], 2);
-    EXPECT_EQ(read.iHeatHaze[0], 5);
+    EXPECT_STREQ(read.m_acName, "4010");
+    EXPECT_EQ(read.m_pBitProp[1], 0x80000001u);
+    EXPECT_EQ(read.m_pWorldMaterial[tiles - 1], 7);
+    EXPECT_STREQ(read.m_acBlendedTex[0], "sky_b.dds");
+    EXPECT_EQ(read.m_aiWeatherId[4], 2);
+    EXPECT_EQ(read.m_HeatHaze.m_fSpeed, 5.0f);
 
     std::filesystem::remove(path);
     ASSERT_EQ(field.DeleteFieldIntoFile(12), 1);
@@ -107,10 +107,11 @@ TEST_F(FieldFileTest, AFreshFieldWritesTheDefaults)
     EXPECT_EQ(fieldFileBytes(FieldPropertyWriter::PathOf(World(), 0)), FieldPropertyWriter::Bytes(defaults, tiles));
     CQelWorldField again;
     ASSERT_EQ(again.CreateFieldFromFile(0), 1);
-    EXPECT_STREQ(again.GetProp()->strName, "null");
-    EXPECT_EQ(again.GetProp()->clrFog, 0xFFFFFFFFu);
-    EXPECT_FLOAT_EQ(again.GetProp()->fBloom, 2.4f);
-    EXPECT_EQ(again.GetProp()->clrSky[1][2], 255);
+    EXPECT_STREQ(again.GetProp()->m_acName, "null");
+    EXPECT_EQ(again.GetProp()->m_FogColor.red, 255);
+    EXPECT_EQ(again.GetProp()->m_FogColor.alpha, 255);
+    EXPECT_FLOAT_EQ(again.GetProp()->m_fMonoFactor, 2.4f);
+    EXPECT_EQ(again.GetProp()->m_aSkyColor[1].blue, 255);
 }
 
 TEST_F(FieldFileTest, AShortFileKeepsDefaultsForWhatItLacks)
@@ -124,11 +125,11 @@ TEST_F(FieldFileTest, AShortFileKeepsDefaultsForWhatItLacks)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     CQelWorldField field;
     ASSERT_EQ(field.CreateFieldFromFile(1), 1);
-    EXPECT_STREQ(field.GetProp()->strName, "4010");
-    EXPECT_FLOAT_EQ(field.GetProp()->fFogFar, 300.0f);
-    EXPECT_EQ(field.GetProp()->iSkyType, 1);
-    EXPECT_EQ(field.GetProp()->iWeather[4], -1);
-    EXPECT_EQ(field.GetProp()->vecMaterial[tiles - 1], 0);
+    EXPECT_STREQ(field.GetProp()->m_acName, "4010");
+    EXPECT_FLOAT_EQ(field.GetProp()->m_fFogFar, 300.0f);
+    EXPECT_EQ(field.GetProp()->m_iBaseSkyMode, 1);
+    EXPECT_EQ(field.GetProp()->m_aiWeatherId[4], -1);
+    EXPECT_EQ(field.GetProp()->m_pWorldMaterial[tiles - 1], 0);
 }
 
 TEST_F(FieldFileTest, FieldsThatCannotBeReadLeaveThePropertyAlone)
@@ -167,7 +168,7 @@ TEST_F(FieldFileTest, TheTerrainPackServesTheFileAndMustHoldItWhole)
     packs->SetActiveTypeFlags(CQelPLResoucePackManager::kActiveTerrain);
     CQelWorldField field;
     EXPECT_EQ(field.CreateFieldFromFile(3), 1);
-    EXPECT_EQ(field.GetProp() ? field.GetProp()->iHeatHaze[0] : 0, 5);
+    EXPECT_EQ(field.GetProp() ? field.GetProp()->m_HeatHaze.m_fSpeed : 0.0f, 5.0f);
     CQelWorldField cut;
     EXPECT_EQ(cut.CreateFieldFromFile(5), 0) << "an entry shorter than the file";
     packs->SetActiveTypeFlags(0);

@@ -278,18 +278,18 @@ TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds
     EXPECT_TRUE(pObject->IsMiniIndoor());
     auto* pType = static_cast<CQelPLObjectTypeHasProperty*>(pObject->GetObjectType());
     sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(0, true);
-    std::snprintf(prop.strName, sizeof prop.strName, "%s", "hall");
-    prop.fFogFar = 77.0f;
-    prop.iWeather[0] = 3;
+    std::snprintf(prop.m_acName, sizeof prop.m_acName, "%s", "hall");
+    prop.m_fFogFar = 77.0f;
+    prop.m_aiWeatherId[0] = 3;
     pType->SetObjectProperty(prop, eFIELD_PROP_NAME);
     pType->SetObjectProperty(prop, eFIELD_PROP_BITPROP);
     sQEL_FIELD_PROP out;
     ASSERT_EQ(pType->GetObjectProperty(out), 1);
-    EXPECT_STREQ(out.strName, "hall");
-    EXPECT_NE(out.fFogFar, 77.0f) << "one group at a time";
+    EXPECT_STREQ(out.m_acName, "hall");
+    EXPECT_NE(out.m_fFogFar, 77.0f) << "one group at a time";
     pType->SetObjectProperty(prop, eFIELD_PROP_WEATHER);
     pType->GetObjectProperty(out);
-    EXPECT_EQ(out.iWeather[0], 3);
+    EXPECT_EQ(out.m_aiWeatherId[0], 3);
 
     // The 429 bytes of a world record round-trip through the field groups.
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
@@ -301,8 +301,8 @@ TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds
     auto* pOtherType = static_cast<CQelPLObjectTypeHasProperty*>(pOther->GetObjectType());
     pOtherType->LoadFromFile(file.get());
     pOtherType->GetObjectProperty(out);
-    EXPECT_STREQ(out.strName, "hall");
-    EXPECT_EQ(out.iWeather[0], 3);
+    EXPECT_STREQ(out.m_acName, "hall");
+    EXPECT_EQ(out.m_aiWeatherId[0], 3);
 
     // Not the active shell: the timer waits at 2 s.
     pType->Update(1.0f);

@@ -160,9 +160,9 @@ protected:
 
         const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
         sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
-        std::strcpy(prop.strName, "4010");
-        prop.vecBitProp[tileOf(kIgnoredTile)] = kTileNoHeight;
-        prop.vecBitProp[tileOf(kMiniIndoorTile)] = kTileMiniIndoor;
+        std::strcpy(prop.m_acName, "4010");
+        prop.m_pBitProp[tileOf(kIgnoredTile)] = kTileNoHeight;
+        prop.m_pBitProp[tileOf(kMiniIndoorTile)] = kTileMiniIndoor;
         ASSERT_TRUE(
             FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path() / "world", 0), prop, side * side));
     }

@@ -445,7 +445,7 @@ TEST_F(TerrainQueryTest, RaysDownHitThePlaneUnlessTooFarOrOnIgnoredTiles)
     CQelWorldField* field = fields.GetField(fields.GetFieldIdx(RwV3d{-10, 0, 10}));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(fields.GetMapTileProp(RwV3d{-10, 0, 10}), 0u);
-    std::fill(field->GetProp()->vecBitProp.begin(), field->GetProp()->vecBitProp.end(), 0x4000u);
+    std::fill(field->GetProp()->m_pBitProp.begin(), field->GetProp()->m_pBitProp.end(), 0x4000u);
     EXPECT_EQ(fields.GetMapTileProp(RwV3d{-10, 0, 10}), 0x4000u);
     EXPECT_FALSE(fields.PickTerrain(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit));
     field->DeleteFieldInMemory(fieldIdx);

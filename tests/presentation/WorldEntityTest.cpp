@@ -33,7 +33,7 @@ protected:
     void WriteName(int field, const char* name)
     {
         sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
-        std::strcpy(prop.strName, name);
+        std::strcpy(prop.m_acName, name);
         ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), field), prop, 1024));
     }
     TempFolder tmp{"vyr_world_entity_"};
@@ -89,10 +89,10 @@ TEST_F(WorldEntityTest, TheFirstUpdateLoadsTheFieldsAroundThePlayer)
     EXPECT_EQ(world.GetMapNameCode(start), 4010);
     sQEL_FIELD_PROP prop;
     ASSERT_TRUE(fields.GetAFieldProp(start, prop));
-    EXPECT_STREQ(prop.strName, "4010");
+    EXPECT_STREQ(prop.m_acName, "4010");
     ASSERT_FALSE(fields.IsFieldLoaded(0));
     ASSERT_TRUE(fields.GetAFieldProp(RwV3d{-1000, 0, -1000}, prop)) << "read from the file of a field not loaded";
-    EXPECT_STREQ(prop.strName, "7001");
+    EXPECT_STREQ(prop.m_acName, "7001");
     EXPECT_FALSE(fields.GetAFieldProp(RwV3d{-1000, 0, -800}, prop)) << "no file";
     EXPECT_FALSE(fields.GetAFieldProp(RwV3d{5000, 0, 0}, prop));
     EXPECT_EQ(world.GetMapNameCode(RwV3d{130, 0, 10}), -1) << "named null in another case";

@@ -242,13 +242,12 @@ TEST_F(WorldEnvironmentTest, AMissingHandlerIsReportedAndTheOtherStillUpdated)
 TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
 {
     sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
-    std::strcpy(prop.strName, "4010");
+    std::strcpy(prop.m_acName, "4010");
     const std::int32_t weather[5] = {7, 8, 9, 10, 11};
-    std::memcpy(prop.iWeather, weather, sizeof weather);
-    prop.iBGM[0] = 42;
-    const std::uint8_t colour[4] = {255, 0, 51, 255};
-    std::memcpy(prop.clrField, colour, sizeof colour);
-    prop.sPlanet[1].iValue = 5;
+    std::memcpy(prop.m_aiWeatherId, weather, sizeof weather);
+    prop.m_iBgmId = 42;
+    prop.m_FieldColor = {255, 0, 51, 255};
+    prop.m_aPlanet[1].m_vPos.x = 5.0f;
     ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), kStartField), prop, 1024));
 
     CQelWorldFieldManager& fields = CreateWorld();
@@ -259,7 +258,7 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     EXPECT_EQ(fields.m_fAnotherFieldTime, -999.0f);
     EXPECT_EQ(fields.m_bAnotherFieldChanged, 0) << "raised in the same frame";
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
-    EXPECT_EQ(fields.m_pPlanetHandler->GetPlanets()[1].iValue, 5);
+    EXPECT_EQ(+fields.m_pPlanetHandler->GetPlanets()[1].m_vPos.x, 5.0f) << "a copy: the packed planet is unaligned";
     EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
     const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();
     EXPECT_FLOAT_EQ(c.red, 1.0f);
@@ -536,7 +535,7 @@ TEST_F(WorldEnvironmentTest, ThePlacesWeatherIsMadeFadedAndDropped)
 
     sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
     const std::int32_t weather[5] = {7, -1, 7, 3, -1};
-    std::memcpy(prop.iWeather, weather, sizeof weather);
+    std::memcpy(prop.m_aiWeatherId, weather, sizeof weather);
     ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), kStartField), prop, 1024));
     CQelWorldFieldManager& fields = CreateWorld();
     world.Update(0.1f);
@@ -576,7 +575,7 @@ TEST_F(WorldEnvironmentTest, ThePlacesWeatherIsMadeFadedAndDropped)
     retired->Update(0.1f);
     EXPECT_EQ(retired->GetFadeState(), CQelPLWeather::FADE_OUT_DONE);
     const std::int32_t none[5] = {-1, -1, -1, -1, -1};
-    std::memcpy(prop.iWeather, none, sizeof none);
+    std::memcpy(prop.m_aiWeatherId, none, sizeof none);
     RWS::CMsg change(NPEI_IS_ANOTHER_FIELD_CHANGED, &prop);
     handler.HandleEvents(change);
     EXPECT_TRUE(handler.GetCurrent().empty()) << "a place without weather makes none";

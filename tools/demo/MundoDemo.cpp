@@ -86,7 +86,7 @@ bool EscribirMundoDemo(const std::string& carpeta)
     const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;
     sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
     // Its name is a map-name code: the zone and sector the territory notice shows.
-    std::snprintf(propiedades.strName, sizeof propiedades.strName, "%u", kCodigoNombreMapa);
+    std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodigoNombreMapa);
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
