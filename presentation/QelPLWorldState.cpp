@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <vector>
 
+#include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpCollisionQuery.h"
@@ -173,6 +174,20 @@ bool CheckEventsWorldEffectChanged(const RWS::CMsg& msg)
 {
     return EffectChangedBy(msg, NPEI_IS_ANOTHER_FIELD_CHANGED, NPEI_IS_ANOTHER_BLOCK_CHANGED,
                            NPEI_IS_ANOTHER_OBJECT_CHANGED);
+}
+
+void LinkWorldEffectChanged(RWS::CEventHandler& handler)
+{
+    handler.LinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED, nullptr, 0x8000);
+    handler.LinkMsg(NPEI_IS_ANOTHER_BLOCK_CHANGED, nullptr, 0x8000);
+    handler.LinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED, nullptr, 0x8000);
+}
+
+void UnLinkWorldEffectChanged(RWS::CEventHandler& handler)
+{
+    handler.UnLinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED);
+    handler.UnLinkMsg(NPEI_IS_ANOTHER_BLOCK_CHANGED);
+    handler.UnLinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED);
 }
 
 bool CheckEventsWorldEffectChangedWithOutDelay(const RWS::CMsg& msg)

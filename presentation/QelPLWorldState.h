@@ -11,8 +11,9 @@
 class CQelPLEntity;
 class CQelPLObject;
 namespace RWS {
+class CEventHandler;
 class CMsg;
-}
+} // namespace RWS
 
 class CQelPLWorldState
 {
@@ -35,4 +36,7 @@ public:
 bool GetQelWorldSpace(const RwV3d* pPos, CQelPLEntity** ppEntity, float* pDist);
 // Whether a field, block or object change message should change the receiver's environment effect.
 bool CheckEventsWorldEffectChanged(const RWS::CMsg& msg);
+// The field, block and object change messages, linked at priority 0x8000 or unlinked.
+void LinkWorldEffectChanged(RWS::CEventHandler& handler);
+void UnLinkWorldEffectChanged(RWS::CEventHandler& handler);
 bool CheckEventsWorldEffectChangedWithOutDelay(const RWS::CMsg& msg);

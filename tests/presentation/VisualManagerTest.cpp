@@ -223,6 +223,8 @@ protected:
         VisualManagerTest::TearDown();
         UnLinkSceneManagerServices();
         CQelDNController::DeleteInstance();
+        CQelDNController::GetInstance()->m_byLevel = 0; // the level outlives its nodes
+        CQelDNController::GetInstance()->m_bChanged = 0;
     }
 };
 
@@ -232,14 +234,14 @@ TEST_F(VisualManagerLinksTest, CreateMakesGuiSorterDayNightFilterAndDojoThenDest
     EXPECT_EQ(g_calls, std::vector<std::string>{"gui create 1024x768"});
     EXPECT_NE(manager.GetAtomicSorter(), nullptr);
     EXPECT_NE(manager.GetDojoContainer(), nullptr);
-    EXPECT_NE(CQelDNController::GetInstance(), nullptr);
+    CQelDNController::GetInstance()->AddDNNode(5.0f, 1.0f, 0, 255, 1.0f);
     EXPECT_FLOAT_EQ(manager.GetDistanceFilterInterval(), CQelPLGlobal::m_fDistFiterFrequency);
     ASSERT_NE(manager.GetPickingObject(), nullptr);
     EXPECT_NE(manager.GetPickingObject()->m_pPickEntityPool, nullptr) << "the picking object is created";
     manager.Destroy();
     EXPECT_EQ(manager.GetPickingObject(), nullptr);
     EXPECT_EQ(g_calls.back(), "gui destroy");
-    EXPECT_EQ(CQelDNController::GetInstance(), nullptr);
+    EXPECT_TRUE(CQelDNController::GetInstance()->GetNodes().empty()) << "its queued fades go with the scene";
     EXPECT_EQ(manager.GetDojoContainer(), nullptr);
     EXPECT_EQ(manager.GetAtomicSorter(), nullptr);
 
@@ -257,6 +259,7 @@ TEST_F(VisualManagerLinksTest, TheFrameDrivesSoundDayNightAndGuiInOrderUnlessLoa
 {
     ASSERT_EQ(manager.Create(), 1);
     Add(PLENTITY_FOG, 2, "fog");
+    CQelDNController::GetInstance()->AddDNNode(0.0f, 1.0f, 0, 255, 1.0f);
     g_calls.clear();
     manager.UpdateBeforeCamera(0.1f);
     manager.Update(0.25f);
@@ -264,7 +267,7 @@ TEST_F(VisualManagerLinksTest, TheFrameDrivesSoundDayNightAndGuiInOrderUnlessLoa
     EXPECT_EQ(g_calls, (std::vector<std::string>{"gui before camera", "sound update", "gui update", "gui render",
                                                  "gui post render"}));
     EXPECT_EQ(g_updated, std::vector<std::string>{"fog"});
-    EXPECT_FLOAT_EQ(CQelDNController::GetInstance()->GetElapsedTime(), 0.25f);
+    EXPECT_EQ(CQelDNController::GetInstance()->GetLevel(), 63) << "a quarter into the night";
 
     g_calls.clear();
     manager.SetThreadLoad(1);
@@ -272,7 +275,7 @@ TEST_F(VisualManagerLinksTest, TheFrameDrivesSoundDayNightAndGuiInOrderUnlessLoa
     manager.Update(0.1f);
     manager.PostRender();
     EXPECT_TRUE(g_calls.empty()) << "the loading thread owns the scene";
-    EXPECT_FLOAT_EQ(CQelDNController::GetInstance()->GetElapsedTime(), 0.25f);
+    EXPECT_EQ(CQelDNController::GetInstance()->GetLevel(), 63);
     manager.SetThreadLoad(0);
 }
 

@@ -260,6 +260,7 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
     EXPECT_EQ(+fields.m_pPlanetHandler->GetPlanets()[1].m_vPos.x, 5.0f) << "a copy: the packed planet is unaligned";
     EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
+    CQelFieldColorManager::GetInstance()->Update(3.0f); // the tint's fade
     const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();
     EXPECT_FLOAT_EQ(c.red, 1.0f);
     EXPECT_FLOAT_EQ(c.green, 0.0f);

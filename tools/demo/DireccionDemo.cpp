@@ -1,6 +1,6 @@
 // The demo scene: a camera pan written with the direction spline writer,
 // and the script that plays it with a monster that walks into view, a fade
-// and the acknowledgement.
+// and the acknowledgement; the script also darkens the world at night.
 #include "tools/demo/DireccionDemo.h"
 
 #include "tools/property/DirectionSplineWriter.h"
@@ -60,6 +60,12 @@ function Demo_Directo()
     LuaGlue_EndCinematicLayer()
     LuaGlue_EndCinematic()
 end
+
+-- When the server switches the night on, the world darkens to 100 in two seconds.
+function Demo_Noche()
+    LuaGlue_AddDNNode(0, 2, 0, 100, 1)
+end
+LuaGlue_RegisterDjinnDNEnter('Demo_Noche')
 )";
 
 } // namespace

@@ -87,6 +87,10 @@ bool EscribirMundoDemo(const std::string& carpeta)
     sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
     // Its name is a map-name code: the zone and sector the territory notice shows.
     std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodigoNombreMapa);
+    // A pale haze that swallows the ground well before the world's edge.
+    propiedades.m_FogColor = kNieblaDemo;
+    propiedades.m_fFogNear = 20.0f;
+    propiedades.m_fFogFar = 150.0f;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/types/RwRGBA.h"
+
 namespace vyr_demo {
 
 // The map-name text of the demo field.
@@ -17,6 +19,8 @@ bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigne
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kCamposPorLado = 4;
 inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};
+// The fields' fog colour, a pale blue, which the far ground turns to.
+inline constexpr RwRGBA kNieblaDemo{180, 190, 210, 255};
 // The world record's folder of the minimap's tiles, under the GUI textures.
 inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
 

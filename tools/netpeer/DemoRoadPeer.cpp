@@ -379,8 +379,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
-        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}),
-                ZRXSchedule(true, now - 86400, now + 30 * 86400)};
+        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}})};
+        if (m_bNight)
+            entry.push_back(AvatarWorldZoneInfo(true));
+        entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));
+        return entry;
     }
     // Back to the characters: the peer names itself as the character server.
     if (name == "UG_CHAR_EXIT_REQ")

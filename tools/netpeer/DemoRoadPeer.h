@@ -39,6 +39,8 @@ public:
     std::vector<std::string> Requests() const;
     // The bodies of the requests of that opcode the game server read, in order.
     std::vector<Bytes> GameBodies(std::uint16_t opcode) const;
+    // Whether the world is entered at night (sent after the world's information); set before Start.
+    void SetNight(bool night) { m_bNight = night; }
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -75,12 +77,13 @@ private:
     std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
     std::atomic<int> m_iRideDrives{0};        // drives the player stopped while riding
     mutable std::mutex m_mutex;
+    bool m_bNight = false;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;
     std::vector<Pending> m_pending;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
-    std::vector<ItemRecord> m_items;   // the avatar's, as the game server keeps them
+    std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
     std::uint32_t m_nextItemHandle = 0x7100;
 };
 

@@ -277,6 +277,13 @@ Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t af
     return b;
 }
 
+Bytes AvatarWorldZoneInfo(bool night)
+{
+    Bytes b = WithOpcode(5006, 7);
+    b[6] = night ? 1 : 0;
+    return b;
+}
+
 Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
 {
     Bytes b = WithOpcode(5277, 29);

@@ -119,6 +119,8 @@ Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain,
                     std::uint32_t bonus);
 // 5132: the level before and after, and the experience the new level needs.
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp);
+// 5006: the world zone's night effect, on or off (byte 6).
+Bytes AvatarWorldZoneInfo(bool night);
 // 5277: the collection event's schedule: the season on or off, its first and last second.
 Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end);
 // 5416: whether the avatar may now change its class.

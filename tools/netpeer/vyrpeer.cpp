@@ -1,13 +1,15 @@
 // The demo servers as a program of their own: prints the login server's
 // address on standard output ("vyrpeer login <host>:<port>"), each request
-// it reads on standard error, and serves until SIGINT or SIGTERM.
+// it reads on standard error, and serves until SIGINT or SIGTERM. With the
+// argument "noche" the world is entered at night.
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <pthread.h>
 
-int main()
+int main(int argc, char** argv)
 {
     // Blocked before the servers' threads start, so only sigwait takes them.
     sigset_t ending;
@@ -17,6 +19,7 @@ int main()
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 
     vyr::netpeer::DemoRoadPeer peer;
+    peer.SetNight(argc > 1 && std::strcmp(argv[1], "noche") == 0);
     peer.SetRequestObserver([](const std::string& line) { std::fprintf(stderr, "vyrpeer %s\n", line.c_str()); });
     if (!peer.Start()) {
         std::fprintf(stderr, "vyrpeer: no se pudo escuchar en loopback\n");

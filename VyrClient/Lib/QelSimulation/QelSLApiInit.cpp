@@ -52,7 +52,6 @@ CQelWorldConcept* g_pWorldConcept = nullptr;
 CQelDTCinematicManager* g_pDTCinematicManager = nullptr;
 MEMORYSTATUS g_memStaus{};
 
-
 namespace {
 
 constexpr const char* kDirectFile = "property\\direct.dsf";
@@ -86,7 +85,6 @@ void DestroyAndNull(T*& object)
         object->Destroy();
     DeleteAndNull(object);
 }
-
 
 void CreateGameCameraManager()
 {
@@ -232,7 +230,6 @@ int API_LoadSLDevMasterInformation(const char* path)
     return 0;
 }
 
-
 // The action states' script hooks and the combo camera's hold, which lie above them.
 static void LinkActionScriptHooks()
 {
@@ -263,6 +260,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
     API_LinkSLActions();
     API_LinkSLAvatarParts();
     CQelWorldConceptTutorial::LinkMaker();
+    CQelWorldConcept::LinkNightEnter(&LuaExec_DjinnDNEnter);
     CQelDTCinematicServerAckNode::LinkTutorialCondition(&Logic_SendTutorialCondition);
     LinkActionScriptHooks();
     g_pSLEventHander = new CQelSLEventHandler;

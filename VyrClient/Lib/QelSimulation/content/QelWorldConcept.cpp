@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
+#include "presentation/QelDNController.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -40,10 +41,18 @@
 namespace {
 
 RWS::CEventId* const kLinkedEvents[] = {
-    &g_EventNightEffect,          &g_EventTLCondition,     &g_EventDirectionNfy,
-    &g_EventTLMouseInputLockUnlock, &g_EventTLKeyboardInputLockUnlock, &g_EventTLAttackLockUnlock,
-    &g_EventSobTargetInfoUpdate,  &g_EventSobAttack,       &g_EventSobSkillAction,
-    &g_EventTLDisableMinimap,     &g_EventTLEnableSkip,    &g_EventDojo,
+    &g_EventNightEffect,
+    &g_EventTLCondition,
+    &g_EventDirectionNfy,
+    &g_EventTLMouseInputLockUnlock,
+    &g_EventTLKeyboardInputLockUnlock,
+    &g_EventTLAttackLockUnlock,
+    &g_EventSobTargetInfoUpdate,
+    &g_EventSobAttack,
+    &g_EventSobSkillAction,
+    &g_EventTLDisableMinimap,
+    &g_EventTLEnableSkip,
+    &g_EventDojo,
 };
 
 void DjinnSky(bool appear)
@@ -233,9 +242,8 @@ bool CQelWorldConcept::IsEnableAction(EAvatarAction action, int) const
 
 bool CQelWorldConcept::CanUseSkill(unsigned int targetSerial, unsigned int& resultCode) const
 {
-    return std::all_of(m_controllers.begin(), m_controllers.end(), [&](const auto& controller) {
-        return controller->CanUseSkill(targetSerial, resultCode);
-    });
+    return std::all_of(m_controllers.begin(), m_controllers.end(),
+                       [&](const auto& controller) { return controller->CanUseSkill(targetSerial, resultCode); });
 }
 
 bool CQelWorldConcept::IsMoveableArea(CQelSobActor* actor, const RwV3d* from, const RwV3d* to) const
@@ -356,16 +364,20 @@ CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor
     return nullptr;
 }
 
-
 void CQelWorldConcept::OnNightEffect(const RWS::CMsg& msg)
 {
     const bool on = msg.pData && static_cast<const SQelEventNightEffect*>(msg.pData)->bOn != 0;
     if (on && !m_bWishSky) {
         DjinnSky(true);
         m_bWishSky = true;
+        // The script queues the darkening.
+        if (m_pfnNightEnter)
+            m_pfnNightEnter();
     } else if (!on && m_bWishSky) {
         DjinnSky(false);
         m_bWishSky = false;
+        // From whatever level the night reached, back to day in three seconds.
+        CQelDNController::GetInstance()->AddDNNodeCurrentStart(0.0f, 3.0f, 0, 1.0f);
     }
 }
 

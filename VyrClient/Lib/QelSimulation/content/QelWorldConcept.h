@@ -38,6 +38,8 @@ public:
     // link its maker (CQelWorldConceptTutorial::LinkMaker); unlinked, none is made.
     using ControllerMaker = std::unique_ptr<CQelWorldConceptController> (*)();
     static void LinkTutorialMaker(ControllerMaker make) { m_pfnMakeTutorial = make; }
+    // The script's night entry lives in the Lua host above; the simulation's start links it.
+    static void LinkNightEnter(void (*enter)()) { m_pfnNightEnter = enter; }
 
     bool Create();
     void Destroy();
@@ -87,6 +89,7 @@ private:
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
     static inline ControllerMaker m_pfnMakeTutorial = nullptr;
+    static inline void (*m_pfnNightEnter)() = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;
     bool m_bActionEnable = true;
     bool m_bWishSky = false;

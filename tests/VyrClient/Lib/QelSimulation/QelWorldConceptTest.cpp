@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLController.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
+#include "presentation/QelDNController.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
@@ -73,10 +74,12 @@ TEST_F(WorldConceptTest, RemovalEndsAConceptAtOnceOrOnTheNextUpdateAsItsControll
         bool goneAtOnce;
     };
     const Case cases[] = {
-        {WORLD_PLAY_TUTORIAL, false},        {WORLD_PLAY_TIME_MACHINE, false}, {WORLD_PLAY_PARTY_DUNGEON, false},
-        {WORLD_PLAY_ZQH, false},             {WORLD_PLAY_QWXJ, false},         {WORLD_PLAY_PRIVATESHOP, false},
-        {WORLD_PLAY_ZRX, false},             {WORLD_PLAY_NPC_COMMU, true},     {WORLD_PLAY_TRADE, true},
-        {WORLD_PLAY_PRIVATESHOP_VISITOR, true}, {WORLD_PLAY_DIRECT, true},
+        {WORLD_PLAY_TUTORIAL, false},      {WORLD_PLAY_TIME_MACHINE, false},
+        {WORLD_PLAY_PARTY_DUNGEON, false}, {WORLD_PLAY_ZQH, false},
+        {WORLD_PLAY_QWXJ, false},          {WORLD_PLAY_PRIVATESHOP, false},
+        {WORLD_PLAY_ZRX, false},           {WORLD_PLAY_NPC_COMMU, true},
+        {WORLD_PLAY_TRADE, true},          {WORLD_PLAY_PRIVATESHOP_VISITOR, true},
+        {WORLD_PLAY_DIRECT, true},
     };
     for (const Case& c : cases) {
         concepts.AddWorldPlayConcept(c.id);
@@ -163,9 +166,15 @@ TEST_F(WorldConceptTest, EachActivityAllowsOnlyItsOwnActions)
     };
     const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const Case cases[] = {
-        {WORLD_PLAY_PARTY_DUNGEON, all}, {WORLD_PLAY_ZQH, all},      {WORLD_PLAY_QWXJ, all},
-        {WORLD_PLAY_TRADE, all},         {WORLD_PLAY_NPC_COMMU, {}}, {WORLD_PLAY_DIRECT, {}},
-        {WORLD_PLAY_ZRX, {}},            {WORLD_PLAY_PRIVATESHOP, {6, 10}}, {WORLD_PLAY_PRIVATESHOP_VISITOR, {10}},
+        {WORLD_PLAY_PARTY_DUNGEON, all},
+        {WORLD_PLAY_ZQH, all},
+        {WORLD_PLAY_QWXJ, all},
+        {WORLD_PLAY_TRADE, all},
+        {WORLD_PLAY_NPC_COMMU, {}},
+        {WORLD_PLAY_DIRECT, {}},
+        {WORLD_PLAY_ZRX, {}},
+        {WORLD_PLAY_PRIVATESHOP, {6, 10}},
+        {WORLD_PLAY_PRIVATESHOP_VISITOR, {10}},
     };
     for (const Case& c : cases) {
         concepts.AddWorldPlayConcept(c.id);
@@ -211,7 +220,7 @@ TEST_F(WorldConceptTest, TimeMachineClientStatesFollowTheServerAndGateTheAvatar)
         bool acts;
     };
     // 11 is unknown: the previous client state stays and is announced again.
-    const Case cases[] = {{0, 0, false}, {2, 3, false}, {3, 4, true},   {7, 8, true},
+    const Case cases[] = {{0, 0, false}, {2, 3, false},  {3, 4, true},    {7, 8, true},
                           {8, 9, false}, {9, 10, false}, {11, 10, false}, {10, 11, false}};
     sltest::Recorder got({&g_EventVURCleintState, &g_EventCameraTimeMachineArrive});
     sltest::ReportCapture reports;
@@ -317,7 +326,9 @@ TEST_F(WorldConceptTest, TheTutorialWatchesForMonsterTargetsAndCheckPointsAndDis
 class TimedStep : public CVyrTLEntity
 {
 public:
-    TimedStep(std::string name, float seconds, std::vector<std::string>& log) : m_name(std::move(name)), m_left(seconds), m_log(log) {}
+    TimedStep(std::string name, float seconds, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_left(seconds), m_log(log)
+    {}
     void Enter() override { m_log.push_back(m_name + " enter"); }
     void Update(float dt) override
     {
@@ -440,8 +451,8 @@ TEST_F(WorldConceptTest, TheSummoningRunsByTimeFromStateFiveToTheRewardChoice)
     zrx->RemoveWishgem(gem);
     EXPECT_TRUE(zrx->GetWishgems().empty());
 
-    sltest::Recorder got({&g_EventChangeWorldConceptState, &g_EventZRXNarration, &g_EventZRXScatter,
-                          &g_EventCameraControlDelete});
+    sltest::Recorder got(
+        {&g_EventChangeWorldConceptState, &g_EventZRXNarration, &g_EventZRXScatter, &g_EventCameraControlDelete});
     std::vector<std::uint32_t> states;
     std::vector<std::int32_t> narrations;
     got.onMessage = [&](RWS::CMsg& msg) {
@@ -463,7 +474,7 @@ TEST_F(WorldConceptTest, TheSummoningRunsByTimeFromStateFiveToTheRewardChoice)
     // No set record: no narration on entering 8, only its end.
     EXPECT_EQ(narrations, (std::vector<std::int32_t>{3}));
 
-    zrx->ChangeState(11); // the reward dialog moves on
+    zrx->ChangeState(11);                    // the reward dialog moves on
     for (int frame = 0; frame < 19; ++frame) // 4.5 + 2 + 3 seconds
         concepts.Update(0.5f);
     EXPECT_EQ(got.Count(g_EventZRXScatter), 1);
@@ -473,6 +484,34 @@ TEST_F(WorldConceptTest, TheSummoningRunsByTimeFromStateFiveToTheRewardChoice)
     EXPECT_FALSE(concepts.IsActivePlayConcept(WORLD_PLAY_ZRX));
     EXPECT_EQ(got.Count(g_EventCameraControlDelete), 1);
     EXPECT_EQ(states, (std::vector<std::uint32_t>{5, 6, 7, 8, 9, 11, 12, 13, 3, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// The night switched off fades the world back to day from the level it had, in three seconds.
+TEST_F(WorldConceptTest, TheNightSwitchedOffFadesBackFromTheCurrentLevel)
+{
+    CQelDNController& dn = *CQelDNController::GetInstance();
+    CQelSLEventGenerator::NightEffect(1);
+    EXPECT_TRUE(dn.GetNodes().empty()) << "without a registered script nothing darkens";
+    dn.m_byLevel = 120;
+    CQelSLEventGenerator::NightEffect(0);
+    ASSERT_EQ(dn.GetNodes().size(), 1u);
+    const sDN_NODE& back = dn.GetNodes().front();
+    EXPECT_EQ(back.bCurrentStart, 1);
+    EXPECT_EQ(back.byEnd, 0);
+    EXPECT_FLOAT_EQ(back.fFadeTime, 3.0f);
+    dn.m_byLevel = 140; // moved before the fade begins: the start is read then
+    dn.Update(1.5f);
+    EXPECT_EQ(dn.GetLevel(), 70);
+    dn.Update(1.5f);
+    EXPECT_EQ(dn.GetLevel(), 0);
+    CQelSLEventGenerator::NightEffect(0);
+    EXPECT_EQ(dn.GetNodes().size(), 1u) << "off twice queues one way back";
+    CQelDNController::DeleteInstance();
+    dn.m_byLevel = 0;
 }
 
 } // namespace
