@@ -1,55 +1,33 @@
-// CQelPLWorldLight_Box: a box-shaped world light. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLWorldLight_Box: a turned box whose colour replaces the world light of
+// whatever stands inside it. Its six face planes are kept facing inwards.
 #pragma once
 
-#include "engine/RpLight.h"
-#include "presentation/QelWorldLightColor.h"
-
-#include "presentation/core/QelPLEntity.h"
-#include "presentation/core/QelPLPlaced.h"
 #include "presentation/QelPLWorldLightParam.h"
+#include "presentation/QelPLWorldLight_Base.h"
+#include "shared/maths/QelPlane.h"
 
-class CQelPLWorldLight_Box : public CQelPLPlaced<CQelPLEntity>
+class CQelPLWorldLight_Box : public CQelPLWorldLight_Base
 {
 public:
-    CQelPLWorldLight_Box()
-    {
-        m_uiClassType = PLENTITY_WORLD_LIGHT;
-        m_uiLayer = 1;
-        m_uiFlags = 0x40;
-    }
-
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (pParam == nullptr)
-            return 1;
-        SetPosition(pParam->pPos);
-        const auto* pLight = static_cast<const _SPLWorldLightCreateParam*>(pParam);
-        m_sColor = pLight->sColor;
-        SetRotate(pLight->vRotate.x, pLight->vRotate.y, pLight->vRotate.z);
-        SetScaleVector(pLight->vScale);
-        return 1;
-    }
+    int Create(const _SPLEntityCreateParam* pParam) override;
     void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    const RwRGBA& GetColor() const { return m_sColor; }
-    // Inside the box (of size the scale vector, turned by the rotation in degrees about x, y, z): its own colour.
-    bool GetWorldLightColorf(const RwV3d* pPos, RwRGBAReal* pOut, void*) const
-    {
-        if (pPos == nullptr || pOut == nullptr ||
-            !QelWorldLightInBox(GetPlacedPosition(), *GetRotate(), *GetScaleVector(), *pPos))
-            return false;
-        *pOut = QelWorldLightReal(m_sColor);
-        return true;
-    }
+    int GetWorldLightType() const override { return 2; }
+    bool GetWorldLightColorf(const RwV3d* pPos, RwRGBAReal* pOut, void* pBase) const override;
+    void SetVision(int) override {}
+    // Inside the bounding sphere and on the inner side of all six faces.
+    bool IsIn(const RwV3d* pPos, float* pDist) const override;
+    void SetPosition(const RwV3d* pPos) override;
+
+    // Degrees: x pitch, y yaw, z roll.
+    virtual void SetRotate(const RwV3d* pRotate);
+    virtual const RwV3d* GetRotate() const { return &m_vRotate; }
+    // The box's full extents along its own axes.
+    virtual void SetScaleVector(const RwV3d* pScale);
+    virtual const RwV3d* GetScaleVector() const { return &m_vScale; }
+    virtual void CalcWorldLightBoxData();
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
-    RwRGBA m_sColor{0, 0, 0, 0};
+    CQelPlane m_aPlane[6] = {};
+    RwV3d m_vScale{1.0f, 1.0f, 1.0f};
+    RwV3d m_vRotate{0.0f, 0.0f, 0.0f};
 };

@@ -300,8 +300,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
             // At level 12 the class change opens: a banner says so.
             Schedule(2.8, ChangeClassAuthorityChangedNfy(true));
-            Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
-            Schedule(8.6, ObjectDestroy(kDemoPlayer.handle));
+            // Both leave well before the vehicle comes, so that their fades are over however slowly
+            // the client draws.
+            Schedule(7.6, ObjectDestroy(kDemoMonster.handle));
+            Schedule(7.6, ObjectDestroy(kDemoPlayer.handle));
             Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
             Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
             Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));

@@ -244,10 +244,18 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
             out.bytes.I32(t);
     }
     out.Mark("lights");
+    // Filler records whose colour keeps the whole alpha a volume reads and writes back.
+    auto volumes = [&](int count, std::size_t size, std::uint8_t seed) {
+        for (int i = 0; i < count; ++i) {
+            out.Filler(15, seed);
+            out.bytes.U8(255);
+            out.Filler(size - 16, seed);
+        }
+    };
     out.Count("lights.spheres", static_cast<std::size_t>(r.lightSpheres));
-    out.Filler(static_cast<std::size_t>(r.lightSpheres) * 20, 12);
+    volumes(r.lightSpheres, 20, 12);
     out.Count("lights.boxes", static_cast<std::size_t>(r.lightBoxes));
-    out.Filler(static_cast<std::size_t>(r.lightBoxes) * 40, 13);
+    volumes(r.lightBoxes, 40, 13);
     out.Mark("occluders");
     out.Count("occluders.count", r.occluders.size());
     for (std::size_t i = 0; i < r.occluders.size(); ++i) {
