@@ -61,8 +61,7 @@ Bytes CPropertyWriter::EffectFile(std::uint32_t version, const std::vector<std::
 std::string CPropertyWriter::WaterXml(const std::string& version, const std::string& texPath,
                                       const std::vector<WaterType>& types)
 {
-    std::string out =
-        "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>";
+    std::string out = "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>";
     for (const WaterType& t : types)
         out += "<element name=\"" + t.name + "\" fps=\"" + t.fps + "\" frame=\"" + t.frame + "\" specular=\"" +
                t.specular + "\"/>";
@@ -71,10 +70,20 @@ std::string CPropertyWriter::WaterXml(const std::string& version, const std::str
 
 std::string CPropertyWriter::ShoreLineXml(int single, int dual, int sequence)
 {
-    return "<shoreline_property><uv_single_element>" + repeat("<element/>", single) +
-           "</uv_single_element><uv_dual_element>" + repeat("<element/>", dual) +
-           "</uv_dual_element><sequence_element>" + repeat("<element/>", sequence) +
-           "</sequence_element></shoreline_property>";
+    std::string out = "<shoreline_property><uv_single_element>";
+    for (int i = 0; i < single; ++i)
+        out += "<element name=\"single_" + std::to_string(i) +
+               "\" size=\"4\" mps=\"0.5\" uvrange=\"0.25\" texname0=\"shore_foam\"/>";
+    out += "</uv_single_element><uv_dual_element>";
+    for (int i = 0; i < dual; ++i)
+        out += "<element name=\"dual_" + std::to_string(i) +
+               "\" size=\"4\" mps0=\"0.5\" mps1=\"0.25\" uvrange0=\"0.25\" uvrange1=\"0.5\" "
+               "texname0=\"shore_foam\" texname1=\"shore_wave\"/>";
+    out += "</uv_dual_element><sequence_element>";
+    for (int i = 0; i < sequence; ++i)
+        out += "<element name=\"sequence_" + std::to_string(i) +
+               "\" size=\"4\" fps=\"10\" frame=\"4\" texname0=\"shore_seq\"/>";
+    return out + "</sequence_element></shoreline_property>";
 }
 
 std::string CPropertyWriter::GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
@@ -97,27 +106,65 @@ std::string CPropertyWriter::PlantXml(const std::string& resPath, const std::str
 
 CPropertyWriter::WeatherEmitter::WeatherEmitter()
     : elements{
-          {"emitter", {{"place_type", "camera_pos"}, {"x", "0"}, {"y", "12"}, {"z", "0"}, {"cx", "20"}, {"cy", "4"},
-                       {"cz", "20"}}},
+          {"emitter",
+           {{"place_type", "camera_pos"},
+            {"x", "0"},
+            {"y", "12"},
+            {"z", "0"},
+            {"cx", "20"},
+            {"cy", "4"},
+            {"cz", "20"}}},
           {"particle", {{"texture", "rain.png"}, {"cx", "0.05"}, {"cy", "1.2"}}},
-          {"motion", {{"motion_type", "line"}, {"dir_x", "0"}, {"dir_y", "-1"}, {"dir_z", "0"}, {"velocity", "18"},
-                      {"spline_power", "0"}, {"spline_time", "0"}}},
-          {"color", {{"blend_type", "y"}, {"s_a", "0"}, {"s_r", "170"}, {"s_g", "190"}, {"s_b", "220"},
-                     {"c_a", "160"}, {"c_r", "170"}, {"c_g", "190"}, {"c_b", "220"}, {"e_a", "0"}, {"e_r", "170"},
-                     {"e_g", "190"}, {"e_b", "220"}, {"s_time", "0"}, {"c_time", "0.2"}, {"e_time", "1"}}},
-          {"create", {{"time", "0.05"}, {"time_gap", "0.01"}, {"num", "20"}, {"num_gap", "5"}, {"max", "2000"},
-                      {"effect", ""}, {"event", ""}, {"terrain_dist", "0"}}},
+          {"motion",
+           {{"motion_type", "line"},
+            {"dir_x", "0"},
+            {"dir_y", "-1"},
+            {"dir_z", "0"},
+            {"velocity", "18"},
+            {"spline_power", "0"},
+            {"spline_time", "0"}}},
+          {"color",
+           {{"blend_type", "y"},
+            {"s_a", "0"},
+            {"s_r", "170"},
+            {"s_g", "190"},
+            {"s_b", "220"},
+            {"c_a", "160"},
+            {"c_r", "170"},
+            {"c_g", "190"},
+            {"c_b", "220"},
+            {"e_a", "0"},
+            {"e_r", "170"},
+            {"e_g", "190"},
+            {"e_b", "220"},
+            {"s_time", "0"},
+            {"c_time", "0.2"},
+            {"e_time", "1"}}},
+          {"create",
+           {{"time", "0.05"},
+            {"time_gap", "0.01"},
+            {"num", "20"},
+            {"num_gap", "5"},
+            {"max", "2000"},
+            {"effect", ""},
+            {"event", ""},
+            {"terrain_dist", "0"}}},
           {"destroy", {{"effect", ""}, {"lifetime", "1.5"}}},
-          {"collision", {{"linescale", "1"}, {"effect", "rain_splash"}, {"effect_water", "rain_splash"},
-                         {"terrain", "1"}, {"water", "1"}, {"object", "1"}, {"destroy", "1"}}},
-          {"frustum", {{"render_length", "30"}, {"effect_render_length", "15"}, {"render_max", "1500"},
-                       {"update_fast", "5"}}},
+          {"collision",
+           {{"linescale", "1"},
+            {"effect", "rain_splash"},
+            {"effect_water", "rain_splash"},
+            {"terrain", "1"},
+            {"water", "1"},
+            {"object", "1"},
+            {"destroy", "1"}}},
+          {"frustum",
+           {{"render_length", "30"}, {"effect_render_length", "15"}, {"render_max", "1500"}, {"update_fast", "5"}}},
           {"billboard", {{"billboard_type", "y"}, {"v_x", "0"}, {"v_y", "1"}, {"v_z", "0"}}},
           {"renderstate", {{"fog", "1"}, {"light", "0"}, {"ztest", "1"}}},
           {"sound", {{"global_sound", "rain.wav"}, {"particle_sound_time", "1"}}},
       }
-{
-}
+{}
 
 void CPropertyWriter::WeatherEmitter::Set(const std::string& element, const std::string& attribute,
                                           const std::string& value)
@@ -148,8 +195,7 @@ void CPropertyWriter::WeatherEmitter::Drop(const std::string& element, const std
 std::string CPropertyWriter::WeatherXml(const std::string& soundPath, const std::string& texPath,
                                         const std::vector<WeatherEmitter>& emitters)
 {
-    std::string out =
-        "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>";
+    std::string out = "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>";
     for (const WeatherEmitter& emitter : emitters) {
         out += "<weather index=\"" + std::to_string(emitter.index) + "\" name=\"" + emitter.name + "\">";
         for (const auto& [element, attributes] : emitter.elements) {
@@ -180,13 +226,16 @@ std::string CPropertyWriter::SoundFieldXml(int sounds)
 std::map<std::string, std::string> CPropertyWriter::AllScripts()
 {
     return {
-        {"script/waterproperty.xml", WaterXml("1.5", "texture\\water\\", {{"sea", "10", "4", "1"}, {"lake", "7.5", "2", "0"}})},
+        {"script/waterproperty.xml",
+         WaterXml("1.5", "texture\\water\\", {{"sea", "10", "4", "1"}, {"lake", "7.5", "2", "0"}})},
         {"script/shorelineprop.xml", ShoreLineXml(1, 1, 1)},
         {"script/guiproperty.xml", GuiXml(3, "script\\gui\\", "texture\\gui\\", {"Cursor", "Target"})},
         {"script/plantproperty.xml", PlantXml("world\\plant\\", "texture\\plant\\", "120.5", 2)},
         {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", {WeatherEmitter()})},
-        {"script/weatherproperty_lv1.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},
-        {"script/weatherproperty_lv2.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {WeatherEmitter()})},
+        {"script/weatherproperty_lv1.xml",
+         WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},
+        {"script/weatherproperty_lv2.xml",
+         WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {WeatherEmitter()})},
         {"script/bgmsoundproperty.xml", SoundFieldXml(2)},
         {"script/envsoundproperty.xml", SoundFieldXml(1)},
         {"script/sharesoundproperty.xml", SoundFieldXml(3)},

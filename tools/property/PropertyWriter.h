@@ -31,6 +31,7 @@ public:
     };
     static std::string WaterXml(const std::string& version, const std::string& texPath,
                                 const std::vector<WaterType>& types);
+    // Containers named single_i, dual_i and sequence_i (0.5 a second over 0.25; 10 frames a second of 4).
     static std::string ShoreLineXml(int single, int dual, int sequence);
     static std::string GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
                               const std::vector<std::string>& names);

@@ -1,0 +1,101 @@
+// The shore-line property read from its XML: its three kinds of container,
+// their animations and the lookup by name.
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "presentation/QelPLShoreLineProp.h"
+#include "shared/xml/IXMLDOMNode.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/QelXMLDoc.h"
+#include "tests/core/RwsTestSupport.h"
+#include "tools/property/PropertyWriter.h"
+
+namespace {
+
+// Every element of the three lists, read as the property container reads them.
+bool LoadAll(CQelPLShoreLineProp& prop, const std::string& xml)
+{
+    CQelXMLDoc doc;
+    if (!doc.Create() || !doc.LoadXML(xml.c_str()))
+        return false;
+    auto each = [&](const char* path, int (CQelPLShoreLineProp::*load)(CQelXMLDoc*, IXMLDOMNode*)) {
+        return VyrXmlForEachNode(doc.SelectNodeList(path),
+                                 [&](IXMLDOMNode* node) { return (prop.*load)(&doc, node) == 1; });
+    };
+    return each("shoreline_property/uv_single_element/element", &CQelPLShoreLineProp::LoadUVSingleShoreLineContainer) &&
+           each("shoreline_property/uv_dual_element/element", &CQelPLShoreLineProp::LoadUVDualShoreLineContainer) &&
+           each("shoreline_property/sequence_element/element", &CQelPLShoreLineProp::LoadSequenceShoreLineContainer);
+}
+
+TEST(ShoreLinePropTest, EachKindAnimatesAsItsRecordSays)
+{
+    rwstest::ReportCapture reports; // the demo's pictures are not here: their slots stay empty
+    CQelPLShoreLineProp prop;
+    ASSERT_TRUE(LoadAll(prop, vyr_property::CPropertyWriter::ShoreLineXml(1, 1, 1)));
+    ASSERT_EQ(prop.GetContainerCount(), 3u);
+    auto* single = dynamic_cast<CUVSingleShoreLineContainer*>(prop.GetContainer("single_0"));
+    auto* dual = dynamic_cast<CUVDualShoreLineContainer*>(prop.GetContainer("dual_0"));
+    auto* sequence = dynamic_cast<CSequenceShoreLineContainer*>(prop.GetContainer("sequence_0"));
+    ASSERT_TRUE(single && dual && sequence);
+    EXPECT_EQ(single->m_Slide.pTexture, nullptr);
+    EXPECT_NE(reports.Text().find("Texture load failed."), std::string::npos);
+
+    // Frames of 1/64 s, which add up exactly: the slide turns in the frame that passes its end.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            prop.Update(1.0f / 64.0f);
+    };
+    frames(32);
+    EXPECT_FLOAT_EQ(single->m_Slide.fOffset, -0.25f) << "down first, to -uvrange in half a second";
+    EXPECT_EQ(single->m_Slide.bDown, 1) << "at its end, not past it";
+    frames(1);
+    EXPECT_FLOAT_EQ(single->m_Slide.fOffset, -0.25f) << "held at the end";
+    EXPECT_EQ(single->m_Slide.bDown, 0) << "and turned";
+    EXPECT_FLOAT_EQ(single->m_Slide.matTexture.at.y, -0.25f) << "the v translation of the texture";
+    EXPECT_FLOAT_EQ(dual->m_aSlide[1].fOffset, -0.25f * 33.0f / 64.0f) << "the second slide at its own speed";
+    frames(64);
+    EXPECT_FLOAT_EQ(single->m_Slide.fOffset, 0.25f) << "a second later at the other end";
+
+    sequence->m_fAccum = 0.0f;
+    sequence->m_nCurFrame = 0;
+    sequence->Update(2.05f);
+    EXPECT_EQ(sequence->m_nCurFrame, 0) << "only the fraction of a second counts";
+    EXPECT_NEAR(sequence->m_fAccum, 0.05f, 1e-5f);
+    sequence->Update(0.36f);
+    EXPECT_EQ(sequence->m_nCurFrame, 0) << "four steps of four frames wrap round";
+    sequence->m_nFPS = 0;
+    sequence->Update(0.5f);
+    EXPECT_EQ(sequence->m_nCurFrame, 0) << "no rate never steps";
+}
+
+TEST(ShoreLinePropTest, ALookupTakesTheFirstListAndAMissingOrLongAttributeFailsTheElement)
+{
+    rwstest::ReportCapture reports;
+    CQelPLShoreLineProp prop;
+    const std::string both = "<shoreline_property><uv_single_element><element name=\"a\" size=\"1\" mps=\"1\" "
+                             "uvrange=\"1\" texname0=\"t\"/></uv_single_element><sequence_element><element "
+                             "name=\"a\" size=\"1\" fps=\"5\" frame=\"2\" texname0=\"s\"/></sequence_element>"
+                             "</shoreline_property>";
+    ASSERT_TRUE(LoadAll(prop, both));
+    EXPECT_NE(dynamic_cast<CUVSingleShoreLineContainer*>(prop.GetContainer("a")), nullptr);
+    EXPECT_EQ(prop.GetContainer("A"), nullptr) << "names match exactly";
+
+    CQelPLShoreLineProp bad;
+    EXPECT_FALSE(LoadAll(bad, "<shoreline_property><uv_single_element><element name=\"a\" size=\"1\" mps=\"1\" "
+                              "texname0=\"t\"/></uv_single_element></shoreline_property>"))
+        << "uvrange missing";
+    const std::string longName(32, 'n');
+    EXPECT_FALSE(LoadAll(bad, "<shoreline_property><sequence_element><element name=\"" + longName +
+                                  "\" size=\"1\" fps=\"5\" frame=\"2\" texname0=\"s\"/></sequence_element>"
+                                  "</shoreline_property>"))
+        << "32 characters do not fit";
+    EXPECT_EQ(bad.GetContainerCount(), 0u);
+    EXPECT_TRUE(LoadAll(bad, "<shoreline_property><sequence_element><element name=\"" + std::string(31, 'n') +
+                                 "\" size=\"1\" fps=\"5\" frame=\"2\" texname0=\"s\"/></sequence_element>"
+                                 "</shoreline_property>"))
+        << "31 do";
+}
+
+} // namespace
