@@ -1,7 +1,7 @@
 // CQelPLWorldLight_Sphere: its blend by the distance from its centre.
 #include "presentation/QelPLWorldLight_Sphere.h"
 
-#include <algorithm>
+#include "presentation/QelWorldLightColor.h"
 
 int CQelPLWorldLight_Sphere::Create(const _SPLEntityCreateParam* pParam)
 {
@@ -22,9 +22,9 @@ bool CQelPLWorldLight_Sphere::GetWorldLightColorf(const RwV3d* pPos, RwRGBAReal*
     const RwRGBAReal base = pBase != nullptr ? *static_cast<const RwRGBAReal*>(pBase) : RwRGBAReal{0, 0, 0, 0};
     // A sphere of no size holds only its centre, which takes its own colour.
     const float t = m_fRadius > 0.0f ? d / m_fRadius : 0.0f;
-    auto blend = [t](float c, float b) { return std::clamp(c + t * (b - c), 0.0f, 1.0f); };
-    pOut->red = blend(m_Color.red, base.red);
-    pOut->green = blend(m_Color.green, base.green);
-    pOut->blue = blend(m_Color.blue, base.blue);
+    // The alpha of the colour so far stays as it was.
+    const float alpha = pOut->alpha;
+    *pOut = QelWorldLightMix(m_Color, base, t);
+    pOut->alpha = alpha;
     return true;
 }

@@ -4,6 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+RwRGBAReal QelWorldLightMix(const RwRGBAReal& light, const RwRGBAReal& base, float t)
+{
+    auto mix = [t](float a, float b) { return std::clamp(a + (b - a) * t, 0.0f, 1.0f); };
+    return {mix(light.red, base.red), mix(light.green, base.green), mix(light.blue, base.blue),
+            mix(light.alpha, base.alpha)};
+}
+
 bool QelWorldLightBlend(const RwV3d& vCentre, const RwRGBAReal& light, float fRadius, const RwV3d& vPos,
                         RwRGBAReal& out, const RwRGBAReal* pIn)
 {
@@ -11,10 +18,6 @@ bool QelWorldLightBlend(const RwV3d& vCentre, const RwRGBAReal& light, float fRa
     const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (!(fRadius > 0.0f) || d > fRadius)
         return false;
-    const float t = d / fRadius;
-    const RwRGBAReal in = pIn != nullptr ? *pIn : RwRGBAReal{0.0f, 0.0f, 0.0f, 0.0f};
-    auto mix = [t](float a, float b) { return std::clamp(a + (b - a) * t, 0.0f, 1.0f); };
-    out = RwRGBAReal{mix(light.red, in.red), mix(light.green, in.green), mix(light.blue, in.blue),
-                     mix(light.alpha, in.alpha)};
+    out = QelWorldLightMix(light, pIn != nullptr ? *pIn : RwRGBAReal{0.0f, 0.0f, 0.0f, 0.0f}, d / fRadius);
     return true;
 }
