@@ -36,7 +36,9 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    virtual int GetVisibility() { return m_bVisibility; }
 
 private:
+    int m_bVisibility = 1;
     const CQelPLProperty* m_pProperty = nullptr;
 };

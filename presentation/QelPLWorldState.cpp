@@ -121,9 +121,7 @@ void CQelPLWorldState::UpdateSpace(const RwV3d& vPos)
     pActiveMiniIndoorNew = GetQelWorldSpace(&vPos, &pFound, nullptr) ? static_cast<CQelPLObject*>(pFound) : nullptr;
     if (pActiveMiniIndoorNew == pActiveMiniIndoor)
         return;
-    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
-    CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+    CQelWorldFieldManager* pFields = GetActiveFieldManager();
     // The occluders around switch to the object entered (none when it was left).
     const int iSector = pFields != nullptr ? pFields->GetSectorIdx(vPos) : -1;
     if (iSector != -1) {
@@ -176,22 +174,55 @@ bool CheckEventsWorldEffectChanged(const RWS::CMsg& msg)
                            NPEI_IS_ANOTHER_OBJECT_CHANGED);
 }
 
+namespace {
+
+// A field, block and object change message each, at the environment's priority, or none of them.
+void LinkEffectMessages(RWS::CEventHandler& handler, bool bLink, RWS::CEventId& field, RWS::CEventId& block,
+                        RWS::CEventId& object)
+{
+    for (RWS::CEventId* pId : {&field, &block, &object}) {
+        if (bLink)
+            handler.LinkMsg(*pId, nullptr, 0x8000);
+        else
+            handler.UnLinkMsg(*pId);
+    }
+}
+
+} // namespace
+
 void LinkWorldEffectChanged(RWS::CEventHandler& handler)
 {
-    handler.LinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED, nullptr, 0x8000);
-    handler.LinkMsg(NPEI_IS_ANOTHER_BLOCK_CHANGED, nullptr, 0x8000);
-    handler.LinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED, nullptr, 0x8000);
+    LinkEffectMessages(handler, true, NPEI_IS_ANOTHER_FIELD_CHANGED, NPEI_IS_ANOTHER_BLOCK_CHANGED,
+                       NPEI_IS_ANOTHER_OBJECT_CHANGED);
 }
 
 void UnLinkWorldEffectChanged(RWS::CEventHandler& handler)
 {
-    handler.UnLinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED);
-    handler.UnLinkMsg(NPEI_IS_ANOTHER_BLOCK_CHANGED);
-    handler.UnLinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED);
+    LinkEffectMessages(handler, false, NPEI_IS_ANOTHER_FIELD_CHANGED, NPEI_IS_ANOTHER_BLOCK_CHANGED,
+                       NPEI_IS_ANOTHER_OBJECT_CHANGED);
 }
 
 bool CheckEventsWorldEffectChangedWithOutDelay(const RWS::CMsg& msg)
 {
     return EffectChangedBy(msg, NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY,
                            NPEI_IS_ANOTHER_BLOCK_CHANGED_WITHOUT_DELAY, NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY);
+}
+
+void LinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler)
+{
+    LinkEffectMessages(handler, true, NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY,
+                       NPEI_IS_ANOTHER_BLOCK_CHANGED_WITHOUT_DELAY, NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY);
+}
+
+void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler)
+{
+    LinkEffectMessages(handler, false, NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY,
+                       NPEI_IS_ANOTHER_BLOCK_CHANGED_WITHOUT_DELAY, NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY);
+}
+
+CQelWorldFieldManager* GetActiveFieldManager()
+{
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    return pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
 }

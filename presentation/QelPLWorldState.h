@@ -9,6 +9,7 @@
 #include "presentation/QelPLWorldEntity.h"
 
 class CQelPLEntity;
+class CQelWorldFieldManager;
 class CQelPLObject;
 namespace RWS {
 class CEventHandler;
@@ -40,3 +41,8 @@ bool CheckEventsWorldEffectChanged(const RWS::CMsg& msg);
 void LinkWorldEffectChanged(RWS::CEventHandler& handler);
 void UnLinkWorldEffectChanged(RWS::CEventHandler& handler);
 bool CheckEventsWorldEffectChangedWithOutDelay(const RWS::CMsg& msg);
+// Their undelayed forms.
+void LinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler);
+void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler);
+// The field manager of the scene's world; none while no world is set.
+CQelWorldFieldManager* GetActiveFieldManager();

@@ -17,6 +17,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwImage.h"
+#include "engine/RwEngine.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwRaster.h"
 #include "engine/RwStream.h"
@@ -94,14 +95,16 @@ RpClump* API_PL_LoadClump(const char* pPath)
     std::string copy = pPath != nullptr ? pPath : "";
     std::replace(copy.begin(), copy.end(), '/', '\\');
     RpClump* pClump = nullptr;
-    if (pPath != nullptr) {
+    // Streams come from the engine's free lists: nothing loads before it starts.
+    const bool bEngine = RwEngineInstance != nullptr && RwEngineInstance->state == rwENGINESTATUSSTARTED;
+    if (pPath != nullptr && bEngine) {
         ApiObjectStream stream(pPath, copy.c_str());
         if (stream.Get() != nullptr && RwStreamFindChunk(stream.Get(), rwID_CLUMP, nullptr, nullptr))
             pClump = RpClumpStreamRead(stream.Get());
     }
     if (pClump == nullptr)
-        RWS_WARNING(false, "fail: pathName: " << (pPath ? copy.c_str() : "NULL")
-                                               << " filename: " << (pPath ? pPath : "NULL"));
+        RWS_WARNING(false,
+                    "fail: pathName: " << (pPath ? copy.c_str() : "NULL") << " filename: " << (pPath ? pPath : "NULL"));
     return pClump;
 }
 

@@ -56,9 +56,7 @@ CQelPLWeatherHandler::~CQelPLWeatherHandler()
 
 CQelWorldFieldManager* CQelPLWeatherHandler::Fields()
 {
-    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    auto* world = scene ? dynamic_cast<CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
-    return world ? world->GetFieldManager() : nullptr;
+    return GetActiveFieldManager();
 }
 
 void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)

@@ -323,7 +323,7 @@ TEST_F(VisualManagerTest, TheActiveSkyTakesTheRainLightningAndTheWorldPointerIsT
     manager.SetActiveSky(&sky);
     EXPECT_EQ(manager.GetSky(), &sky);
     manager.RunableRainSkyLight(0.2f, 0.4f);
-    EXPECT_EQ(sky.IsLightning(), 1);
+    EXPECT_FLOAT_EQ(sky.GetLightningTime(), 0.2f) << "a flash from dark runs its whole fade-in";
     EXPECT_FLOAT_EQ(sky.GetLightningFadeIn(), 0.2f);
     EXPECT_FLOAT_EQ(sky.GetLightningFadeOut(), 0.4f);
     EXPECT_EQ(manager.GetWorldPtr(), CQelPLGlobal::m_pRpWorld);

@@ -2,6 +2,7 @@
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/AyudaDemo.h"
+#include "tools/demo/CieloDemo.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
@@ -342,9 +343,9 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
            EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
-           EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) &&
-           EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) &&
-           EscribirCifrasDemo(carpeta);
+           EscribirMundoDemo(carpeta) && EscribirCieloDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
+           EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
+           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -1,6 +1,7 @@
 // The world files are made with the terrain writers; the sectors are flat at
 // height 0 and lit white, so the ground shows the base texture's own colour.
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/CieloDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 
 #include "tools/terrain/FieldPropertyWriter.h"
@@ -91,6 +92,11 @@ bool EscribirMundoDemo(const std::string& carpeta)
     propiedades.m_FogColor = kNieblaDemo;
     propiedades.m_fFogNear = 20.0f;
     propiedades.m_fFogFar = 150.0f;
+    propiedades.m_iBaseSkyMode = 1;
+    for (int i = 0; i < 3; ++i)
+        propiedades.m_aSkyColor[i] = kCieloDemo[i];
+    std::snprintf(propiedades.m_acBlendedTex[0], sizeof propiedades.m_acBlendedTex[0], "%s", kNubesDemo);
+    propiedades.m_afBlendedTexSpeed[0] = kGiroNubesDemo;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);

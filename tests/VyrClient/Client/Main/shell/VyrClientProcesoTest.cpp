@@ -7,6 +7,7 @@
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/CieloDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
@@ -431,6 +432,17 @@ struct ProcesoPng {
             }
         return n;
     }
+    // Pixels of a box whose blue stands well above their red and is at most `maximo`.
+    int Azules(int x0, int y0, int x1, int y1, int maximo) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                n += c[2] >= c[0] + 60 && c[2] <= maximo ? 1 : 0;
+            }
+        return n;
+    }
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;
 };
@@ -717,19 +729,18 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(carga.Claros(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
     EXPECT_EQ(carga.At(300, 300), (Rgb{0, 0, 0}));
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
-    // The first frame in the world: the flat ground in its base colour below the horizon, the sky
-    // (the clear colour) above it.
+    // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
+    // blue above it.
     const ProcesoPng juego(dir + "/captura_juego.png");
     ASSERT_EQ(juego.w, 1024) << "captura_juego.png";
     const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
-    EXPECT_EQ(juego.At(400, 100), (Rgb{0, 0, 0})) << "above the horizon";
+    EXPECT_GE(juego.At(400, 100)[2], juego.At(400, 100)[0] + 60) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
-    // Bright there is only the collection season's side icon, 32 x 32 at (642, 15).
-    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {40, 40, 40}) - juego.Claros(640, 13, 676, 49, {40, 40, 40}), 0)
-        << "no developer overlay for a player";
+    // White there is no text: the clouds never reach it over the blue.
+    EXPECT_EQ(juego.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
     EXPECT_EQ(juego.Claros(642, 15, 674, 47, {200, 160, 30}), 32 * 32) << "the season's icon";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
@@ -788,6 +799,21 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                            255};
     EXPECT_GT(tercera.Cerca(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
     EXPECT_EQ(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 0) << "not the level 1 one";
+    // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
+    // horizon, so the far ground meets it; white clouds cross it.
+    EXPECT_GT(tercera.Azules(320, 0, 800, 120, 255), 480 * 120 * 6 / 10) << "the sky's blue";
+    const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
+                                            vyr_demo::kNieblaDemo.blue, 255};
+    EXPECT_GT(tercera.Cerca(320, 205, 560, 230, bruma, 8), 240 * 25 * 8 / 10) << "the horizon in the fog's colour";
+    // Clouds only lighten, so the darkest of a row is the dome's own colour there.
+    auto rojoMinimo = [&tercera](int y) {
+        int menor = 255;
+        for (int x = 320; x < 800; ++x)
+            menor = std::min(menor, tercera.At(x, y)[0]);
+        return menor;
+    };
+    EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";
+    EXPECT_GT(tercera.Claros(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
     EXPECT_GT(tercera.Claros(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
@@ -869,6 +895,12 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     const std::array<std::uint8_t, 4> oscuro{noche155(vyr_demo::kColorTerreno[0]), noche155(vyr_demo::kColorTerreno[1]),
                                              noche155(vyr_demo::kColorTerreno[2]), 255};
     EXPECT_GT(noche.Cerca(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
+    // The night brings the event sky over the normal one, its dome darkened by the same level.
+    const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kCieloEventoDemo[0]),
+                                             noche155(vyr_demo::kCieloEventoDemo[1]),
+                                             noche155(vyr_demo::kCieloEventoDemo[2]), 255};
+    EXPECT_GT(noche.Cerca(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
+    EXPECT_EQ(noche.Azules(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
 TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
@@ -963,7 +995,7 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // The skill follows to its own range (reason 2), which it is already in;
     // then one chase to attack reach (reason 1), and the attack begins there.
     const std::vector<vyr::netpeer::Bytes> chases = peer.GameBodies(4036);
-    ASSERT_EQ(chases.size(), 2u);
+    ASSERT_EQ(chases.size(), 2u) << Salida();
     EXPECT_EQ(chases[0][15], 2) << "for the skill";
     EXPECT_EQ(chases[1].size(), 16u);
     std::memcpy(&target, chases[1].data() + 7, sizeof target);
@@ -1120,10 +1152,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(ayuda.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 10), 300 * 50 * 9 / 10) << "the first topic's card";
     EXPECT_GT(ayuda.Cerca(971, 140, 973, 600, {166, 117, 44, 255}, 16), 2 * 460 * 9 / 10) << "the thumb";
     // The collection season's view beside its icon (top centre): its back,
-    // 290 x 100, and the headline in cyan.
+    // 290 x 100, a dark fill through which the sky shows a little, and the headline in cyan.
     const ProcesoPng coleccion(dir + "/captura_coleccion.png");
     ASSERT_EQ(coleccion.w, 1024) << "captura_coleccion.png";
-    EXPECT_GT(coleccion.Cerca(370, 100, 650, 190, {16, 20, 31, 255}, 6), 280 * 90 * 8 / 10) << "the view's back";
+    EXPECT_GT(coleccion.Cerca(370, 100, 650, 190, {31, 38, 53, 255}, 20), 280 * 90 * 8 / 10) << "the view's back";
     EXPECT_GT(coleccion.Cerca(370, 100, 650, 140, {34, 253, 253, 255}, 40), 30) << "its headline";
     const ProcesoPng tema(dir + "/captura_ayuda_tema.png");
     ASSERT_EQ(tema.w, 1024) << "captura_ayuda_tema.png";
