@@ -1,20 +1,35 @@
-// CQelPLSun: the sun. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLSun: a body of the sky, a square that always faces the camera at a
+// fixed offset from it, so it keeps its direction however far the avatar
+// walks. The sky draws it between its base dome and its clouds; it dims at
+// night and fades in and out by colour.
 #pragma once
 
-#include "presentation/core/QelPLAttach.h"
 #include <cstddef>
+#include <string>
+
+#include "engine/types/RwMatrixRules.h"
+#include "engine/types/RwRGBA.h"
+#include "engine/types/RwV3d.h"
+#include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+
+struct RwTexture;
+struct RxObjSpace3DVertex;
+class CQelPLLensFlare;
+
+// What a body is made with (a body's Create reads its parameter as one): its subtype
+// (1 sun, 2 planet) in the user data, then its look.
+struct SPLSunCreateParam : public _SPLEntityCreateParam {
+    std::string strTexture;
+    int bLensFlare = 0;
+    float fScale = 1.0f;
+};
 
 class CQelPLSun : public CQelPLAttach
 {
 public:
-    CQelPLSun()
-    {
-        m_uiClassType = PLENTITY_SUN;
-        m_uiLayer = 3;
-        m_uiFlags = QEL_PLEFLAG_ATTACH;
-    }
+    CQelPLSun();
+    ~CQelPLSun() override;
 
     // Entries of the pool of key PLENTITY_SUN; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -23,22 +38,45 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_SUN, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    virtual int GetVisibility() { return m_bVisibility; }
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int Render() override;
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void SetPosition(const RwV3d* pPos) override;
+    void SetScale(float fScale) override { m_fScale = fScale; }
+    float GetScale() override { return m_fScale; }
+    void SetMatrix(RwMatrix& matrix) override;
 
-private:
+    using CQelPLAttach::SetColor;
+    virtual void SetColor(RwRGBA color);
+    virtual void SetTexture(RwTexture* pTexture) { m_pTexture = pTexture; }
+    // Drawn only while visible and not wholly faded.
+    virtual int GetVisibility();
+    virtual void SetVisibility(int bVisible);
+    // Towards opaque (nonzero) or transparent over the seconds.
+    void SetFadeEffect(int bFadeIn, float fSeconds);
+
+    const RwV3d& GetOffset() const { return m_vOffset; }
+    const RwRGBA& GetColor() const { return m_Color; }
+    RwTexture* GetTexture() const { return m_pTexture; }
+    int IsFading() const { return m_bFading; }
+    CQelPLLensFlare* GetLensFlare() const { return m_pLensFlare; }
+    // The vertices' colour word: the alpha dimmed by the night.
+    unsigned int GetVertexColor() const;
+
+protected:
+    RxObjSpace3DVertex* m_pVertices = nullptr;
+    RwV3d m_vOffset{0, 0, 0};
+    float m_fScale = 1.0f;
+    RwTexture* m_pTexture = nullptr;
+    RwMatrix m_Matrix{};
+    RwRGBA m_Color{255, 255, 255, 255};
     int m_bVisibility = 1;
-    const CQelPLProperty* m_pProperty = nullptr;
+    int m_bFading = 0;
+    RwRGBA m_FadeTarget{255, 255, 255, 255};
+    RwRGBA m_FadeStart{255, 255, 255, 255};
+    float m_fFadeTime = 0.0f;
+    float m_fFadeElapsed = 0.0f;
+    CQelPLLensFlare* m_pLensFlare = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/RwRenderState.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 
 CQelPostEffectCamera::CQelPostEffectCamera()
@@ -43,10 +44,13 @@ void CQelPostEffectCamera::GetScreenSize(float& width, float& height) const
 RwCamera* CQelPostEffectCamera::MainCameraBeginUpdate(float fElapsed)
 {
     RwCamera* pCamera = CQelCamera::MainCameraBeginUpdate(fElapsed);
-    if (pCamera == nullptr || m_vecPostEffectSystem.empty())
+    if (pCamera == nullptr || (m_vecPostEffectSystem.empty() && m_vecLensFlare.empty()))
         return pCamera;
     RwRenderStateSet(rwRENDERSTATEZTESTENABLE, nullptr);
     RwRenderStateSet(rwRENDERSTATEZWRITEENABLE, nullptr);
+    for (CQelPLEntity* pFlare : m_vecLensFlare)
+        if (pFlare->IsVisible(0xFFFFFFFFu))
+            pFlare->Render();
     // A system may end its effect while it draws: the walk runs over a copy.
     const std::vector<CQelInstancePostEffectSystem*> systems = m_vecPostEffectSystem;
     for (CQelInstancePostEffectSystem* pSystem : systems)
@@ -68,4 +72,16 @@ void CQelPostEffectCamera::DetachPostEffectSystem(CQelInstancePostEffectSystem* 
     if (pSystem != nullptr)
         m_vecPostEffectSystem.erase(std::remove(m_vecPostEffectSystem.begin(), m_vecPostEffectSystem.end(), pSystem),
                                     m_vecPostEffectSystem.end());
+}
+
+void CQelPostEffectCamera::AttachLensFlare(CQelPLEntity* pFlare)
+{
+    if (pFlare != nullptr)
+        m_vecLensFlare.push_back(pFlare);
+}
+
+void CQelPostEffectCamera::DetachLensFlare(CQelPLEntity* pFlare)
+{
+    if (pFlare != nullptr)
+        m_vecLensFlare.erase(std::remove(m_vecLensFlare.begin(), m_vecLensFlare.end(), pFlare), m_vecLensFlare.end());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CQelInstancePostEffectSystem;
+class CQelPLEntity;
 
 class CQelPostEffectCamera : public CQelCamera
 {
@@ -30,6 +31,10 @@ public:
     void AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
     void DetachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
     const std::vector<CQelInstancePostEffectSystem*>& GetPostEffectSystems() const { return m_vecPostEffectSystem; }
+    // The suns' lens flares, drawn over the scene before the effects; not owned.
+    void AttachLensFlare(CQelPLEntity* pFlare);
+    void DetachLensFlare(CQelPLEntity* pFlare);
+    const std::vector<CQelPLEntity*>& GetLensFlares() const { return m_vecLensFlare; }
 
 private:
     static inline CQelPostEffectCamera* m_pInstance = nullptr;
@@ -38,4 +43,5 @@ private:
     std::int32_t m_iScreenHeight = 128;
     std::int32_t m_bEnableBlur = 0;
     std::vector<CQelInstancePostEffectSystem*> m_vecPostEffectSystem;
+    std::vector<CQelPLEntity*> m_vecLensFlare;
 };

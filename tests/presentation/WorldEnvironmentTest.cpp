@@ -22,6 +22,7 @@
 #include "presentation/QelPLLight.h"
 #include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLOptionManager.h"
+#include "presentation/QelPLPlanet.h"
 #include "presentation/QelPLPlanetHandler.h"
 #include "presentation/QelPLPlant.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -247,9 +248,11 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     std::memcpy(prop.m_aiWeatherId, weather, sizeof weather);
     prop.m_iBgmId = 42;
     prop.m_FieldColor = {255, 0, 51, 255};
-    prop.m_aPlanet[1].m_vPos.x = 5.0f;
+    prop.m_aPlanet[1].m_vPos.x = 5.5f;
+    std::strcpy(prop.m_aPlanet[1].m_acTexName, "moon");
     ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), kStartField), prop, 1024));
 
+    rwstest::ReportCapture reports;
     CQelWorldFieldManager& fields = CreateWorld();
     world.Update(0.1f);
     EXPECT_EQ(fields.m_fAnotherFieldTime, 0.01f) << "armed short by the first build";
@@ -258,7 +261,9 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     EXPECT_EQ(fields.m_fAnotherFieldTime, -999.0f);
     EXPECT_EQ(fields.m_bAnotherFieldChanged, 0) << "raised in the same frame";
     EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
-    EXPECT_EQ(+fields.m_pPlanetHandler->GetPlanets()[1].m_vPos.x, 5.0f) << "a copy: the packed planet is unaligned";
+    // Without the engine's pools the field's planet cannot be made: said, and its slot stays empty.
+    EXPECT_NE(reports.Text().find("Entity create failed."), std::string::npos);
+    EXPECT_EQ(fields.m_pPlanetHandler->GetPlanet(1), nullptr);
     EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
     CQelFieldColorManager::GetInstance()->Update(3.0f); // the tint's fade
     const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();

@@ -85,6 +85,35 @@ bool EscribirColor(const fs::path& ruta, const unsigned char (&color)[3])
     return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
 }
 
+// A disc whose edge fades out: `nucleo` of the radius is solid, the rest a ramp; `anillo` leaves a hole.
+bool EscribirDisco(const fs::path& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+{
+    constexpr int kLado = 64;
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
+            if (r < anillo)
+                a *= r / anillo;
+            rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
+        }
+    return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
+}
+
+bool EscribirSol(const fs::path& carpeta)
+{
+    fs::create_directories(carpeta);
+    const unsigned char blanco[3] = {255, 255, 255};
+    return EscribirDisco(carpeta / (std::string(kTexturaSolDemo) + ".png"), kColorSolDemo, 0.45f, 0.0f) &&
+           EscribirDisco(carpeta / "LensFlare_01.png", blanco, 0.0f, 0.0f) &&
+           EscribirDisco(carpeta / "LensFlare_02.png", blanco, 0.2f, 0.0f) &&
+           EscribirDisco(carpeta / "LensFlare_03.png", blanco, 0.8f, 0.6f) &&
+           EscribirDisco(carpeta / "LensFlare_04.png", blanco, 0.9f, 0.0f);
+}
+
 } // namespace
 
 bool EscribirCieloDemo(const std::string& carpeta)
@@ -102,7 +131,8 @@ bool EscribirCieloDemo(const std::string& carpeta)
            EscribirModelo(mallas / "sky_blended1T.dff", Nubes(kNubesDemo)) &&
            EscribirNubes(texturas / (std::string(kNubesDemo) + ".png"), blanco) &&
            EscribirNubes(texturas / "cloud-t03.png", kNubesEventoDemo) &&
-           EscribirColor(texturas / "sky01.png", kCieloEventoDemo);
+           EscribirColor(texturas / "sky01.png", kCieloEventoDemo) &&
+           EscribirSol(fs::path(carpeta) / "texture" / "verav" / "Planet");
 }
 
 } // namespace vyr_demo

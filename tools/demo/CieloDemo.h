@@ -18,6 +18,13 @@ inline constexpr float kGiroNubesDemo = 0.02f;
 inline constexpr unsigned char kCieloEventoDemo[3] = {110, 30, 80};
 inline constexpr unsigned char kNubesEventoDemo[3] = {255, 170, 120};
 
+// The sun the fields name: where it sits from the camera, its size and its picture's colour.
+// It has no lens flare, whose sprites would cross every screen the tests read.
+inline constexpr float kSolDemo[3] = {45.0f, 70.0f, 400.0f};
+inline constexpr float kTamanoSolDemo = 40.0f;
+inline constexpr const char* kTexturaSolDemo = "sun01";
+inline constexpr unsigned char kColorSolDemo[3] = {255, 240, 170};
+
 bool EscribirCieloDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -97,6 +97,11 @@ bool EscribirMundoDemo(const std::string& carpeta)
         propiedades.m_aSkyColor[i] = kCieloDemo[i];
     std::snprintf(propiedades.m_acBlendedTex[0], sizeof propiedades.m_acBlendedTex[0], "%s", kNubesDemo);
     propiedades.m_afBlendedTexSpeed[0] = kGiroNubesDemo;
+    sQEL_PLANET sol;
+    sol.m_vPos = RwV3d{kSolDemo[0], kSolDemo[1], kSolDemo[2]};
+    sol.m_fScale = kTamanoSolDemo;
+    std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
+    propiedades.m_aPlanet[0] = sol;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL3/SDL_log.h>
+
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
@@ -161,6 +163,8 @@ void CMovilAvisoGui::MostrarActual()
     if (m_deqAvisos.empty() || !m_pTitulo)
         return;
     const SAviso& aviso = m_deqAvisos.front();
+    // Scripted runs wait for a banner by this line.
+    SDL_Log("VYR aviso movil: %zu letras", aviso.titulo.size());
     m_pTitulo->SetText(aviso.titulo.c_str());
     std::wstring linea1, linea2;
     PartirTexto(aviso.texto, linea1, linea2);

@@ -737,7 +737,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
-    EXPECT_GE(juego.At(400, 100)[2], juego.At(400, 100)[0] + 60) << "above the horizon";
+    EXPECT_GT(juego.Azules(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
     // White there is no text: the clouds never reach it over the blue.
     EXPECT_EQ(juego.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
@@ -801,7 +801,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 0) << "not the level 1 one";
     // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
     // horizon, so the far ground meets it; white clouds cross it.
-    EXPECT_GT(tercera.Azules(320, 0, 800, 120, 255), 480 * 120 * 6 / 10) << "the sky's blue";
+    EXPECT_GT(tercera.Azules(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
+    // The field's sun, drawn between the dome and the clouds up there, its solid core in its colour.
+    const std::array<std::uint8_t, 4> sol{vyr_demo::kColorSolDemo[0], vyr_demo::kColorSolDemo[1],
+                                          vyr_demo::kColorSolDemo[2], 255};
+    EXPECT_GT(tercera.Cerca(330, 0, 490, 120, sol, 12), 600) << "the sun";
     const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
                                             vyr_demo::kNieblaDemo.blue, 255};
     EXPECT_GT(tercera.Cerca(320, 205, 560, 230, bruma, 8), 240 * 25 * 8 / 10) << "the horizon in the fog's colour";
@@ -1138,8 +1142,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
     // The server's class-change notice as a banner centred near the top: 597
     // wide on 768 lines, its orange bar down the left edge.
-    EXPECT_GT(caido.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
-    EXPECT_GT(caido.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+    const ProcesoPng banner(dir + "/captura_aviso.png");
+    ASSERT_EQ(banner.w, 1024) << "captura_aviso.png";
+    EXPECT_GT(banner.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
+    EXPECT_GT(banner.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
 
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 928 x 596, a category's orange rule under its
