@@ -1,5 +1,6 @@
-// CQelPLSound: a placed sound. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLSound: a placed environment sound, a looping 3-D sound with its
+// distances (a waterfall, a fire); effects use it for one-shot sounds too.
+// The sound layer plays it; the entity keeps its settings and its handle.
 #pragma once
 
 #include <cstddef>
@@ -11,19 +12,18 @@
 
 struct _SPLSoundCreateParam : public _SPLEntityCreateParam {
     float fVolume = 1.0f;
-    float fMinRadius = 0.0f;
-    float fMaxRadius = 0.0f;
+    float fMinRadius = 10.0f;
+    float fMaxRadius = 50.0f;
 };
 
 class CQelPLSound : public CQelPLPlaced<CQelPLEntity>
 {
 public:
-    CQelPLSound()
-    {
-        m_uiClassType = PLENTITY_SOUND;
-        m_uiLayer = 8;
-        m_uiFlags = 0x0;
-    }
+    static constexpr unsigned int kNoHandle = 0xFFFFFFFFu;
+    static constexpr std::size_t kNameMax = 127;
+
+    CQelPLSound();
+    ~CQelPLSound() override;
 
     // Entries of the pool of key PLENTITY_SOUND; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -32,37 +32,37 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_SOUND, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (pParam == nullptr)
-            return 1;
-        SetPosition(pParam->pPos);
-        const auto* pSound = static_cast<const _SPLSoundCreateParam*>(pParam);
-        m_fVolume = pSound->fVolume;
-        m_fMinRadius = pSound->fMinRadius;
-        m_fMaxRadius = pSound->fMaxRadius;
-        return 1;
-    }
-    void Destroy() override {}
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float) override { return 1; }
     int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void SetPosition(const RwV3d* pPos) override;
 
-    float GetVolume() const { return m_fVolume; }
-    // 1: the minimum radius, 0: the maximum radius.
-    float GetRadius(int bMin) const { return bMin ? m_fMinRadius : m_fMaxRadius; }
-    // The sound layer plays the file; the entity keeps its name.
-    void PlaySound(const char* pName) { m_strSound = pName != nullptr ? pName : ""; }
-    const std::string& GetSoundName() const { return m_strSound; }
+    virtual void SetVision(int) {}
+    virtual const char* GetName() { return m_strName.c_str(); }
+    virtual float& GetVolume() { return m_fVolume; }
+    // Nonzero: the minimum distance, else the maximum.
+    virtual float& GetRadius(int bMin) { return bMin ? m_fMinRadius : m_fMaxRadius; }
+    virtual void ControlVolume(float fDelta);
+    virtual void ControlRadiusMin(float fDelta);
+    virtual void ControlRadiusMax(float fDelta);
+    // The sound layer's result: 0 when it plays.
+    virtual unsigned int PlaySound(const char* pName);
+    virtual unsigned int PlayEffectSound(const char* pName, int bLoop, int iVolumePercent, float fMinDistance,
+                                         float fMaxDistance, float fPitch);
 
-private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    unsigned int GetSoundHandle() const { return m_hSound; }
+
+protected:
+    void StoreName(const std::string& name) { m_strName = name.substr(0, kNameMax); }
+    // The environment request for this sound's name, volume, place and distances.
+    unsigned int PlayEnvironment();
+    static float ClampToSector(float fValue);
+
+    std::string m_strName;
     float m_fVolume = 1.0f;
-    float m_fMinRadius = 0.0f;
-    float m_fMaxRadius = 0.0f;
-    std::string m_strSound;
+    float m_fMinRadius = 10.0f;
+    float m_fMaxRadius = 50.0f;
+    unsigned int m_hSound = kNoHandle;
 };

@@ -1,27 +1,20 @@
-// CQelPLSoundBGM: a placed background music. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLSoundBGM: music placed in a sector, which plays while the listener is
+// within its radius of its point; the sound layer's range music plays it.
 #pragma once
 
 #include <cstddef>
-#include <string>
 
-#include "presentation/core/QelPLEntity.h"
-#include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/core/QelPLPlaced.h"
+#include "presentation/QelPLSound.h"
 
 struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
-    float fRadius = 0.0f;
+    float fRadius = 50.0f;
 };
 
-class CQelPLSoundBGM : public CQelPLPlaced<CQelPLEntity>
+class CQelPLSoundBGM : public CQelPLSound
 {
 public:
-    CQelPLSoundBGM()
-    {
-        m_uiClassType = PLENTITY_SOUND_BGM;
-        m_uiLayer = 8;
-        m_uiFlags = 0x0;
-    }
+    CQelPLSoundBGM();
+    ~CQelPLSoundBGM() override;
 
     // Entries of the pool of key PLENTITY_SOUND_BGM; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -30,31 +23,19 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_SOUND_BGM, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (pParam == nullptr)
-            return 1;
-        SetPosition(pParam->pPos);
-        m_fRadius = static_cast<const _SPLSoundBGMCreateParam*>(pParam)->fRadius;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-
-    float GetVolume() const { return 1.0f; }
-    // The single radius, whichever is asked.
-    float GetRadius(int) const { return m_fRadius; }
-    void PlaySound(const char* pName) { m_strSound = pName != nullptr ? pName : ""; }
-    const std::string& GetSoundName() const { return m_strSound; }
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    void SetPosition(const RwV3d* pPos) override;
+    void SetVision(int) override {}
+    float& GetRadius(int) override { return m_fRadius; }
+    void ControlVolume(float) override {}
+    void ControlRadiusMin(float fDelta) override;
+    void ControlRadiusMax(float fDelta) override { ControlRadiusMin(fDelta); }
+    // 0 when the range music took it, 2 when not.
+    unsigned int PlaySound(const char* pName) override;
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
-    float m_fRadius = 0.0f;
-    std::string m_strSound;
+    void ChangeRange();
+
+    float m_fRadius = 50.0f;
 };

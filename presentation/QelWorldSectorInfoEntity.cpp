@@ -667,7 +667,7 @@ int CQelWorldSectorInfo::SoundEffectSaveIntoFile(FILE* pFile, CQelPLSound* pSoun
     if (pFile == nullptr || pSound == nullptr)
         return 0;
     CQelRecordWriter out(pFile);
-    entityName(out, pSound->GetSoundName(), kMaxShortName, kOldShortNameSize);
+    entityName(out, std::string(pSound->GetName()), kMaxShortName, kOldShortNameSize);
     out.F32(pSound->GetVolume());
     out.F32(pSound->GetRadius(1));
     out.F32(pSound->GetRadius(0));
@@ -680,7 +680,7 @@ int CQelWorldSectorInfo::SoundEffectBGMSaveIntoFile(FILE* pFile, CQelPLSoundBGM*
     if (pFile == nullptr || pSound == nullptr)
         return 0;
     CQelRecordWriter out(pFile);
-    entityName(out, pSound->GetSoundName(), kMaxShortName, kOldShortNameSize);
+    entityName(out, std::string(pSound->GetName()), kMaxShortName, kOldShortNameSize);
     out.F32(pSound->GetRadius(0));
     out.Vec(pSound->GetPosition());
     return 1;

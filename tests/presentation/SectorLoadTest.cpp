@@ -309,9 +309,9 @@ TEST_F(SectorLoadTest, EveryPlacedThingBecomesAnEntityWithItsRecordValues)
         EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityEffect[0]->GetPosition().z, 3.0f);
         EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityEffect[0]->GetVisibleCullingDistance(), 300.0f);
         ASSERT_EQ(sector.m_vecQelPLEntitySound.size(), 1u);
-        EXPECT_EQ(sector.m_vecQelPLEntitySound[0]->GetSoundName(), "bird.wav");
+        EXPECT_EQ(sector.m_vecQelPLEntitySound[0]->GetName(), std::string("bird.wav"));
         ASSERT_EQ(sector.m_vecQelPLEntitySoundBGM.size(), 1u);
-        EXPECT_EQ(sector.m_vecQelPLEntitySoundBGM[0]->GetSoundName(), "night.ogg");
+        EXPECT_EQ(sector.m_vecQelPLEntitySoundBGM[0]->GetName(), std::string("night.ogg"));
         ASSERT_NE(sector.m_pQelPLEntityShoreLine, nullptr);
         EXPECT_EQ(sector.m_pQelPLEntityShoreLine->GetVertices().size(), 6u);
         EXPECT_EQ(sector.m_pQelPLEntityShoreLine->GetContainerName(), "shore_a");

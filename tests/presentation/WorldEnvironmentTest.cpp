@@ -264,7 +264,9 @@ TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
     // Without the engine's pools the field's planet cannot be made: said, and its slot stays empty.
     EXPECT_NE(reports.Text().find("Entity create failed."), std::string::npos);
     EXPECT_EQ(fields.m_pPlanetHandler->GetPlanet(1), nullptr);
-    EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
+    // No sound property names music 42: said, and no field music plays.
+    EXPECT_NE(reports.Text().find("FIELD BGM ERROR.(42)"), std::string::npos);
+    EXPECT_EQ(g_pQelWorldBGMManager->GetMusicId(), -1);
     CQelFieldColorManager::GetInstance()->Update(3.0f); // the tint's fade
     const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();
     EXPECT_FLOAT_EQ(c.red, 1.0f);

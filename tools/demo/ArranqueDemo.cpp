@@ -9,6 +9,7 @@
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
+#include "tools/demo/SonidoDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -343,9 +344,9 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
            EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
-           EscribirMundoDemo(carpeta) && EscribirCieloDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
-           EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta);
+           EscribirMundoDemo(carpeta) && EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) &&
+           EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) &&
+           EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta);
 }
 
 } // namespace vyr_demo

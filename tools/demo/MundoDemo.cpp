@@ -2,6 +2,7 @@
 // height 0 and lit white, so the ground shows the base texture's own colour.
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/CieloDemo.h"
+#include "tools/demo/SonidoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 
 #include "tools/terrain/FieldPropertyWriter.h"
@@ -102,6 +103,9 @@ bool EscribirMundoDemo(const std::string& carpeta)
     sol.m_fScale = kTamanoSolDemo;
     std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
     propiedades.m_aPlanet[0] = sol;
+    propiedades.m_iBgmId = kMusicaCampoDemo;
+    propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
+    propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);

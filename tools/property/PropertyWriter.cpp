@@ -218,9 +218,12 @@ std::string CPropertyWriter::WeatherXml(const std::string& soundPath, const std:
     return out + "</weather_property>";
 }
 
-std::string CPropertyWriter::SoundFieldXml(int sounds)
+std::string CPropertyWriter::SoundFieldXml(const std::vector<std::pair<int, std::string>>& sounds)
 {
-    return "<sound_property>" + repeat("<sound/>", sounds) + "</sound_property>";
+    std::string out = "<sound_property>";
+    for (const auto& [index, name] : sounds)
+        out += "<sound index=\"" + std::to_string(index) + "\" name=\"" + name + "\"/>";
+    return out + "</sound_property>";
 }
 
 std::map<std::string, std::string> CPropertyWriter::AllScripts()
@@ -236,9 +239,9 @@ std::map<std::string, std::string> CPropertyWriter::AllScripts()
          WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},
         {"script/weatherproperty_lv2.xml",
          WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {WeatherEmitter()})},
-        {"script/bgmsoundproperty.xml", SoundFieldXml(2)},
-        {"script/envsoundproperty.xml", SoundFieldXml(1)},
-        {"script/sharesoundproperty.xml", SoundFieldXml(3)},
+        {"script/bgmsoundproperty.xml", SoundFieldXml({{1, "field_plain.wav"}, {2, "field_night.wav"}})},
+        {"script/envsoundproperty.xml", SoundFieldXml({{1, "wind.wav"}})},
+        {"script/sharesoundproperty.xml", SoundFieldXml({{1, "share_a.wav"}, {2, "share_b.wav"}, {3, "share_c.wav"}})},
     };
 }
 

@@ -53,7 +53,8 @@ public:
     };
     static std::string WeatherXml(const std::string& soundPath, const std::string& texPath,
                                   const std::vector<WeatherEmitter>& emitters);
-    static std::string SoundFieldXml(int sounds);
+    // Field sound ids and their files under the sound folder's BGM.
+    static std::string SoundFieldXml(const std::vector<std::pair<int, std::string>>& sounds);
 
     // Every XML script of a whole load, by its game path under "script".
     static std::map<std::string, std::string> AllScripts();
