@@ -1,40 +1,65 @@
-// CQelPLPlant: the plants of the terrain. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLPlant: the terrain's grass and small plants. They are not stored:
+// when a sector loads, each tile its plant sets name gets random plants from
+// the set's models; eight times a second the tiles near the camera that pass
+// the clip plane and the frustum are gathered, and the terrain's sector pass
+// draws them, alpha-tested, one shared model moved from plant to plant.
 #pragma once
 
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/RwsEventHandler.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLEntity.h"
+#include "shared/maths/QelPlane.h"
 
 class CQelWorldSector;
+class CQelPLPlantProperty;
+class CQelPLResource;
+struct sSECTOR_PLANT_SET_ATTR;
 
-class CQelPLPlant : public CQelPLEntity
+struct sQELPLPlantResource {
+    int iRefCount = 0;
+    CQelPLResource* pResource = nullptr;
+};
+
+class CQelPLPlant : public CQelPLEntity, public RWS::CEventHandler
 {
 public:
-    CQelPLPlant()
-    {
-        m_uiClassType = PLENTITY_PLANT;
-        m_uiLayer = 4;
-        m_uiFlags = 0x0;
-    }
+    static constexpr float kRebuildInterval = 0.125f;
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
+    CQelPLPlant();
+    ~CQelPLPlant() override;
+
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
     void Destroy() override {}
+    int Update(float fElapsed) override;
     int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    // Draws the plant instances of one terrain sector; the instances belong to the environment layer.
-    virtual void RenderSector(CQelWorldSector*) {}
-    // Generate and remove a sector's plants from its plant sets; the instances belong to the environment layer.
-    virtual void OnLoad(CQelWorldSector*) {}
-    virtual void OnUnload(CQelWorldSector*) {}
+    int SetProperty(const CQelPLProperty* pProperty) override;
+    void HandleEvents(RWS::CMsg&) override {}
+    virtual int RenderSector(CQelWorldSector* pSector);
+
+    virtual void OnLoad(CQelWorldSector* pSector);
+    virtual void OnUnload(CQelWorldSector* pSector);
+    void LoadResourceSet(int iIndex);
+    void UnloadResourceSet(int iIndex);
+    void OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* pSet, int iTile);
+
+    const std::map<std::string, sQELPLPlantResource>& GetResources() const { return m_mapResource; }
+    // The plant lists drawn for a sector, by model; empty when none.
+    const std::map<std::string, std::list<const std::vector<RwMatrix>*>>* GetVisible(CQelWorldSector* pSector) const;
+    const CQelPlane& GetClipPlane() const { return m_ClipPlane; }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    // Tile centre on the ground and its place in the sector's grid.
+    RwV3d TileCentre(const CQelWorldSector* pSector, int iTile, bool bCentred) const;
+
+    const CQelPLPlantProperty* m_pProperty = nullptr;
+    CQelPlane m_ClipPlane{};
+    std::map<std::string, sQELPLPlantResource> m_mapResource;
+    std::map<CQelWorldSector*, std::map<std::string, std::list<const std::vector<RwMatrix>*>>> m_mapVisible;
+    float m_fClipDistance = 100.0f;
+    float m_fRebuildTime = 1.0f;
 };

@@ -177,7 +177,7 @@ TEST_F(PropertyContainerTest, WholeLoadFilesEveryPropertyUnderItsName)
     EXPECT_FLOAT_EQ(water->m_vecWaterProp[1].fFPS, 7.5f);
     EXPECT_EQ(water->m_vecWaterProp[1].iFrameCount, 2);
     EXPECT_EQ(water->m_vecWaterProp[1].bSpecular, 0);
-    EXPECT_FLOAT_EQ(static_cast<CQelPLPlantProperty*>(Get(22, "PLPlant"))->m_fClipDistance, 120.5f);
+    EXPECT_FLOAT_EQ(static_cast<CQelPLPlantProperty*>(Get(22, "PLPlant"))->m_fClipDistance, 300.5f);
     EXPECT_EQ(static_cast<CQelPLWeatherProperty*>(Get(24, "PLWeather_2"))->m_strTexPath, "texture\\weather\\lv2\\");
     EXPECT_EQ(CQelPLGuiProperty::m_strVer, 3);
     EXPECT_EQ(CQelPLGuiProperty::m_strScriptPath, "script\\gui\\");

@@ -4,6 +4,7 @@
 #include "tools/demo/CieloDemo.h"
 #include "tools/demo/SonidoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
+#include "tools/demo/PlantasDemo.h"
 
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -49,6 +50,7 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         sector.objects = ObjetosDelSector(xs, zs, lado);
         sector.occluders = OcluidoresDelSector(xs, zs, lado);
         sector.dojos = DojosDelSector(xs, zs, lado);
+        sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         std::memset(&uno[alturas], 0, 12 + 4 * vertices);
@@ -116,7 +118,7 @@ bool EscribirMundoDemo(const std::string& carpeta)
         if (!f)
             return false;
     }
-    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav");
+    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta);
 }
 
 } // namespace vyr_demo

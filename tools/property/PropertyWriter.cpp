@@ -98,10 +98,20 @@ std::string CPropertyWriter::GuiXml(int version, const std::string& scriptPath, 
 }
 
 std::string CPropertyWriter::PlantXml(const std::string& resPath, const std::string& texPath, const std::string& clip,
-                                      int sets)
+                                      const std::vector<PlantSet>& sets)
 {
-    return "<plant_property><header respath=\"" + resPath + "\" texpath=\"" + texPath + "\" clipdistance=\"" + clip +
-           "\"/>" + repeat("<set_element/>", sets) + "</plant_property>";
+    std::string out = "<plant_property><header respath=\"" + resPath + "\" texpath=\"" + texPath +
+                      "\" clipdistance=\"" + clip + "\"/>";
+    for (const PlantSet& set : sets) {
+        out += "<set_element index=\"" + std::to_string(set.index) + "\" name=\"" + set.name + "\" nummin=\"" +
+               std::to_string(set.numMin) + "\" nummax=\"" + std::to_string(set.numMax) + "\" scalemin=\"" +
+               set.scaleMin + "\" scalemax=\"" + set.scaleMax + "\" rotationterrain=\"" +
+               std::to_string(set.rotationTerrain) + "\">";
+        for (const std::string& model : set.models)
+            out += "<set_res_element name=\"" + model + "\"/>";
+        out += "</set_element>";
+    }
+    return out + "</plant_property>";
 }
 
 CPropertyWriter::WeatherEmitter::WeatherEmitter()
@@ -233,7 +243,10 @@ std::map<std::string, std::string> CPropertyWriter::AllScripts()
          WaterXml("1.5", "texture\\water\\", {{"sea", "10", "4", "1"}, {"lake", "7.5", "2", "0"}})},
         {"script/shorelineprop.xml", ShoreLineXml(1, 1, 1)},
         {"script/guiproperty.xml", GuiXml(3, "script\\gui\\", "texture\\gui\\", {"Cursor", "Target"})},
-        {"script/plantproperty.xml", PlantXml("world\\plant\\", "texture\\plant\\", "120.5", 2)},
+        {"script/plantproperty.xml",
+         PlantXml("world\\plant\\", "texture\\plant\\", "300.5",
+                  {{1, "grass", 90, 60, "0.8", "1.4", 1, {"grass_a.dff", "grass_b.dff", "flower.dff"}},
+                   {2, "flowers", 2, 2, "1", "1", 0, {"flower.dff"}}})},
         {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", {WeatherEmitter()})},
         {"script/weatherproperty_lv1.xml",
          WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},

@@ -35,8 +35,17 @@ public:
     static std::string ShoreLineXml(int single, int dual, int sequence);
     static std::string GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
                               const std::vector<std::string>& names);
+    // One plant set of the plant property file: its counts, heights, slope flag and models.
+    struct PlantSet {
+        int index = 0;
+        std::string name;
+        int numMin = 1, numMax = 1;
+        std::string scaleMin = "1", scaleMax = "1";
+        int rotationTerrain = 0;
+        std::vector<std::string> models;
+    };
     static std::string PlantXml(const std::string& resPath, const std::string& texPath, const std::string& clip,
-                                int sets);
+                                const std::vector<PlantSet>& sets);
     // One weather emitter with every key of its element: rain by default.
     struct WeatherEmitter {
         using ATTRIBUTES = std::vector<std::pair<std::string, std::string>>;

@@ -12,6 +12,7 @@
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/PersonajeDemo.h"
+#include "tools/demo/PlantasDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/DirectPlayPackets.h"
@@ -818,6 +819,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     };
     EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";
     EXPECT_GT(tercera.Claros(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
+    // Beyond the crates on the left, the field's patch of grass, its blades and flowers in their colours.
+    const std::array<std::uint8_t, 4> hierba{vyr_demo::kColorHierba[0], vyr_demo::kColorHierba[1],
+                                             vyr_demo::kColorHierba[2], 255};
+    const std::array<std::uint8_t, 4> flor{vyr_demo::kColorFlor[0], vyr_demo::kColorFlor[1], vyr_demo::kColorFlor[2],
+                                           255};
+    EXPECT_GT(tercera.Cerca(40, 240, 520, 290, hierba, 30), 300) << "the grass";
+    EXPECT_GT(tercera.Cerca(40, 240, 520, 290, flor, 40), 30) << "its flowers";
+    EXPECT_EQ(tercera.Cerca(0, 400, 1024, 768, hierba, 30), 0) << "only there";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
     EXPECT_GT(tercera.Claros(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
