@@ -279,9 +279,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(0.3, CharSkillTargetListReq(1));
             return {};
         }
-        // The avatar's attack: three blows a second apart, and the monster faints after
-        // the last one and leaves six seconds later.
-        if (opcode == 4010 && !m_bFightStarted.exchange(true)) {
+        // The avatar's attack: three blows a second apart from its chase to attack reach
+        // (reason 1), so a slowly drawing client still sees the fight it clicked for; the
+        // monster faints after the last one.
+        if (opcode == 4036 && body.size() == 16 && body[15] == 1 && !m_bFightStarted.exchange(true)) {
             // Each blow takes 40 of the monster's 100 LP; the life lands with the blow.
             for (std::uint32_t blow = 0; blow < 3; ++blow) {
                 Schedule(
@@ -300,6 +301,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
             // At level 12 the class change opens: a banner says so.
             Schedule(2.8, ChangeClassAuthorityChangedNfy(true));
+        }
+        // The fallen leave, and the vehicle comes, on the clock of the first fighting toggle.
+        if (opcode == 4010 && !m_bRideScheduled.exchange(true)) {
             // Both leave well before the vehicle comes, so that their fades are over however slowly
             // the client draws.
             Schedule(7.6, ObjectDestroy(kDemoMonster.handle));
