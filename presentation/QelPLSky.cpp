@@ -37,12 +37,6 @@ constexpr unsigned int kGeoTextured = 78;
 constexpr unsigned int kGeoColoured = 74;
 constexpr const char* kSkyTextures = "texture\\verav\\sky\\";
 
-// A field's ten-byte name, which need not end in a zero.
-std::string skyFieldName(const char (&name)[10])
-{
-    return std::string(name, strnlen(name, sizeof name));
-}
-
 bool skyIsNull(const std::string& name)
 {
     return name == "null";
@@ -272,8 +266,8 @@ void CQelPLSky::RunableVariation(const sQEL_FIELD_PROP* pProp, int bImmediate)
     const float fColorTime = bImmediate ? FLT_MIN : kColorTime;
     const float fTextureTime = bImmediate ? FLT_MIN : kTextureTime;
     const float fSpeedTime = bImmediate ? FLT_MIN : kSpeedTime;
-    const std::string base = skyFieldName(pProp->m_acBaseSkyTex);
-    const std::string clouds[2] = {skyFieldName(pProp->m_acBlendedTex[0]), skyFieldName(pProp->m_acBlendedTex[1])};
+    const std::string base = FieldName(pProp->m_acBaseSkyTex);
+    const std::string clouds[2] = {FieldName(pProp->m_acBlendedTex[0]), FieldName(pProp->m_acBlendedTex[1])};
 
     // The dome's mode: a textured base, or the gradient.
     const int iMode = GetBaseSkyMode();

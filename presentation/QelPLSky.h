@@ -4,6 +4,9 @@
 // of lightning over the screen. It blends to each new field's settings.
 #pragma once
 
+#include <cstring>
+#include <string>
+
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwRGBA.h"
 #include "engine/types/RwV3d.h"
@@ -79,6 +82,8 @@ public:
 
     // The name of the texture on a layer's first material; "" when it has none.
     static const char* LayerTextureName(const sSKY_LAYER* pLayer);
+    // A field's ten-byte texture name, which need not end in a zero.
+    static std::string FieldName(const char (&name)[10]) { return std::string(name, strnlen(name, sizeof name)); }
 
 protected:
     // A layer with the mesh (none: an empty record), whether it starts drawn and its geometry flags.

@@ -42,7 +42,7 @@ void CQelPLSkySphere::HandleEvents(RWS::CMsg& msg)
     const char(*names[3])[10] = {&prop.m_acBaseSkyTex, &prop.m_acBlendedTex[0], &prop.m_acBlendedTex[1]};
     sSKY_LAYER* layers[3] = {m_pBase, m_pShown[0], m_pShown[1]};
     for (int i = 0; i < 3; ++i) {
-        const std::string name(*names[i], strnlen(*names[i], sizeof *names[i]));
+        const std::string name = FieldName(*names[i]);
         if (name == LayerTextureName(layers[i]))
             continue;
         if (name != "null")
