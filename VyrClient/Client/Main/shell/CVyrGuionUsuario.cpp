@@ -30,6 +30,7 @@ namespace cvyrguionusuario_detail {
 
 // The user's own lines are not what it waits for.
 constexpr std::string_view kPrefijoPropio = "VYR guion";
+constexpr std::string_view kPrefijoHistoria = "VYR ";
 constexpr std::size_t kLineasGuardadas = 20000;
 
 std::string Recortar(const std::string& s)
@@ -143,22 +144,20 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                    numero};
         const std::vector<std::string> args = Palabras(paso.resto);
         int n = 0;
-        const bool bien = (paso.orden == "esperar" && !paso.resto.empty()) ||
-                          (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-                          (paso.orden == "clic" && args.size() == 2) ||
-                          (paso.orden == "texto" && !paso.resto.empty()) ||
-                          ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") &&
-                           args.size() == 1) ||
-                          (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-                          (paso.orden == "captura" && args.size() == 1) ||
-                          (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
-                           n <= CQelSkillContainer::kSkillSlots) ||
-                          (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
-                           Entero(args[3], &n)) ||
-                          (paso.orden == "arrastrar" && args.size() == 5 &&
-                           (args[0] == "izquierdo" || args[0] == "derecho") && Entero(args[1], &n) &&
-                           Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
-                          (paso.orden == "saltar" && args.empty());
+        const bool bien =
+            ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
+            (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+            (paso.orden == "clic" && args.size() == 2) || (paso.orden == "texto" && !paso.resto.empty()) ||
+            ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
+            (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+            (paso.orden == "captura" && args.size() == 1) ||
+            (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
+             n <= CQelSkillContainer::kSkillSlots) ||
+            (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
+             Entero(args[3], &n)) ||
+            (paso.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+             Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
+            (paso.orden == "saltar" && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -189,6 +188,11 @@ void CVyrGuionUsuario::SalidaDelLog(void* datos, int categoria, SDL_LogPriority 
     if (self->m_Lineas.size() >= kLineasGuardadas)
         self->m_Lineas.pop_front();
     self->m_Lineas.emplace_back(mensaje);
+    if (!std::string_view(mensaje).starts_with(kPrefijoHistoria))
+        return;
+    if (self->m_Historia.size() >= kLineasGuardadas)
+        self->m_Historia.pop_front();
+    self->m_Historia.emplace_back(mensaje);
 }
 
 // Lines up to the one found are used up, so the next wait looks after it.
@@ -204,6 +208,12 @@ bool CVyrGuionUsuario::LineaVista(const std::string& texto)
     return false;
 }
 
+bool CVyrGuionUsuario::LineaVistaAlgunaVez(const std::string& texto)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return std::ranges::any_of(m_Historia, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+}
+
 void CVyrGuionUsuario::Avanzar()
 {
     while (!Terminado()) {
@@ -217,12 +227,12 @@ void CVyrGuionUsuario::Avanzar()
 
 bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
 {
-    if (paso.orden == "esperar") {
+    if (paso.orden == "esperar" || paso.orden == "visto") {
         if (!m_bEsperaAnunciada) {
             SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
             m_bEsperaAnunciada = true;
         }
-        if (!LineaVista(paso.resto))
+        if (!(paso.orden == "esperar" ? LineaVista(paso.resto) : LineaVistaAlgunaVez(paso.resto)))
             return false;
         m_bEsperaAnunciada = false;
         return true;
@@ -366,8 +376,8 @@ bool CVyrGuionUsuario::Mover(const SPaso& paso)
     const CQelSobItemAttr* attr = item->GetItemAttr();
     if (args.size() < 5 || !Entero(args[4], &cuenta))
         cuenta = attr ? attr->m_byStackCount : 1;
-    const int recogido = drag->IconMovePickUp(origen.item, origen.place, origen.slot, static_cast<std::uint32_t>(cuenta),
-                                              nullptr);
+    const int recogido =
+        drag->IconMovePickUp(origen.item, origen.place, origen.slot, static_cast<std::uint32_t>(cuenta), nullptr);
     const int puesto = recogido ? drag->IconMovePutDown(destino.place, destino.parent, destino.slot) : 0;
     SDL_Log("VYR guion mover %s", puesto ? "pedido" : recogido ? "rechazado" : "retenido");
     return true;

@@ -4,6 +4,8 @@
 //
 //   # a comment
 //   esperar <text>            until a log line holds <text> (after the last one waited for)
+//   visto <text>              until a "VYR" log line holds <text>, one logged before included,
+//                             for what may come before or after the last one waited for
 //   cuadros <n>               let n frames pass
 //   clic <x> <y>              left click at a window point
 //   clic <dialog> <component> left click at the centre of a widget on screen
@@ -62,6 +64,7 @@ public:
 private:
     static void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje);
     bool LineaVista(const std::string& texto);
+    bool LineaVistaAlgunaVez(const std::string& texto);
     // False while the step waits for later frames.
     bool Ejecutar(const SPaso& paso);
     bool Habilidad(const SPaso& paso);
@@ -88,4 +91,5 @@ private:
     void* m_pAnteriorDatos = nullptr;
     std::mutex m_Mutex;
     std::deque<std::string> m_Lineas;
+    std::deque<std::string> m_Historia; // the "VYR" lines, not used up by waits
 };

@@ -75,7 +75,6 @@
 
 namespace cgamestage_detail {
 
-
 constexpr unsigned short kPriority = 0x8000;
 
 void RunLoading(CGameStage* stage)
@@ -477,6 +476,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         }
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
+    LogCrowd();
     LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
@@ -495,6 +495,18 @@ void CGameStage::LogRide(CQelSobActor* avatar)
         return;
     m_bRidingLogged = seated;
     SDL_Log(seated ? "VYR juego: vehiculo montado" : "VYR juego: vehiculo dejado");
+}
+
+void CGameStage::LogCrowd()
+{
+    const CQelSobManager* sobs = CQelSobManager::GetInstance();
+    const int players = sobs ? sobs->GetSobObjectCount(kPlayerClass) : 0;
+    const int monsters = sobs ? sobs->GetSobObjectCount(kMonsterClass) : 0;
+    if (players == m_iPlayersLogged && monsters == m_iMonstersLogged)
+        return;
+    m_iPlayersLogged = players;
+    m_iMonstersLogged = monsters;
+    SDL_Log("VYR juego: jugadores %d monstruos %d", players, monsters);
 }
 
 void CGameStage::LogCinematic()
@@ -552,8 +564,8 @@ void CGameStage::UpdateDebugDisplay(float)
     cgamestage_detail::PrintState(m_hDebugPrint[6], "Avatar", avatar);
     UpdateDebugWorld(pos);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
-        print->Format(m_hDebugPrint[10], "Player Count : (%u)", unsigned(sobs->GetSobObjectCount(2)));
-        print->Format(m_hDebugPrint[11], "Monster Count : (%u)", unsigned(sobs->GetSobObjectCount(4)));
+        print->Format(m_hDebugPrint[10], "Player Count : (%u)", unsigned(sobs->GetSobObjectCount(kPlayerClass)));
+        print->Format(m_hDebugPrint[11], "Monster Count : (%u)", unsigned(sobs->GetSobObjectCount(kMonsterClass)));
     }
     UpdateDebugTarget(avatar);
 }
@@ -821,11 +833,10 @@ void CGameStage::CreateWorld(const RwV3d& pos)
     if (!cgamestage_detail::LoadWorldHeader("\\world\\" + name + "\\#######.gwp"))
         return;
     if (std::strcmp(g_sQelWorldParam.WorldVer, cgamestage_detail::kWorldVersion) != 0)
-        RWS_ASSERT(false, "invalid world resource version. world(" << g_sQelWorldParam.WorldProjectFolderName
-                                                                    << ") support_version("
-                                                                    << cgamestage_detail::kWorldVersion
-                                                                    << ") resource_version("
-                                                                    << g_sQelWorldParam.WorldVer << ")");
+        RWS_ASSERT(false, "invalid world resource version. world("
+                              << g_sQelWorldParam.WorldProjectFolderName << ") support_version("
+                              << cgamestage_detail::kWorldVersion << ") resource_version(" << g_sQelWorldParam.WorldVer
+                              << ")");
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     if (!scene)
         return;

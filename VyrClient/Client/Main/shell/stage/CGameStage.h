@@ -120,6 +120,10 @@ private:
     bool m_bAvatarStoodLogged = false;
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
+    // ... and for the players and monsters around, once their fades have ended.
+    int m_iPlayersLogged = 0;
+    int m_iMonstersLogged = 0;
+    void LogCrowd();
     // ... and for the start and end of a cinematic, and where its camera is.
     bool m_bCinematicLogged = false;
     int m_iCinematicFrames = 0;
@@ -127,6 +131,7 @@ private:
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
     static constexpr unsigned int kAvatarIdleState = 3;
+    static constexpr int kPlayerClass = 2, kMonsterClass = 4;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

@@ -1083,6 +1083,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_LT(
         std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)), 5)
         << "the other player is gone";
+    const std::size_t llegan = Salida().find("VYR juego: jugadores 1 monstruos 1");
+    EXPECT_NE(llegan, std::string::npos);
+    EXPECT_NE(Salida().find("VYR juego: jugadores 0 monstruos 0", llegan), std::string::npos)
+        << "both are deleted once their fades end";
     const auto [rojo, azul] = colores("captura_conduccion.png");
     EXPECT_GT(rojo, 800) << "the camera follows the vehicle";
     EXPECT_LT(azul, 50) << "its driver rides hidden";
