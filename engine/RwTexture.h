@@ -34,6 +34,13 @@ struct RwTexDictionary {
     RwLLLink lInInstance;
 };
 
+enum RwTextureAddressMode : int32_t {
+    rwTEXTUREADDRESSWRAP = 1,
+    rwTEXTUREADDRESSMIRROR = 2,
+    rwTEXTUREADDRESSCLAMP = 3,
+    rwTEXTUREADDRESSBORDER = 4,
+};
+
 enum RwTextureFilterMode : int32_t {
     rwFILTERNAFILTERMODE = 0,
     rwFILTERNEAREST = 1,

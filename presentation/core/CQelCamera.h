@@ -45,8 +45,11 @@ public:
     void SetCameraResize(RwCamera* camera, RwRect* rect);
     void SetCalcFov(RwCamera* camera, float fov);
     float GetFov() const { return m_fFov; }
+    // The camera the 3-D scene is drawn with, which the game camera orients.
+    RwCamera* GetCamera() const { return m_pCamera; }
 
 protected:
+    void SetCamera(RwCamera* camera) { m_pCamera = camera; }
     float m_fFov = 45.0f;
 
 private:

@@ -9,7 +9,7 @@
 class RecordingCamera : public CQelCamera
 {
 public:
-    explicit RecordingCamera(RwCamera* main = nullptr) : m_pMain(main) {}
+    explicit RecordingCamera(RwCamera* main = nullptr) : m_pMain(main) { SetCamera(main); }
 
     using CQelCamera::SetCalcFov;
     void SetCalcFov(float fov) override
@@ -23,7 +23,11 @@ public:
         ++mainAsked;
         return m_pMain;
     }
-    void SetMain(RwCamera* main) { m_pMain = main; }
+    void SetMain(RwCamera* main)
+    {
+        m_pMain = main;
+        SetCamera(main);
+    }
 
     std::vector<float> fovs;
     std::vector<std::pair<int, float>> blurs;

@@ -423,11 +423,12 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
 #if VYR_HAY_MOTOR
     if (IsEngineStarted()) {
         m_pCamera = new CQelPostEffectCamera;
-        if (!m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f)) {
+        RwCamera* scene = m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f);
+        if (!scene) {
             VyrCreateFail(566);
             return false;
         }
-        CQelPLGlobal::SetActiveCamera(m_pCamera->GetMainCamera());
+        CQelPLGlobal::SetActiveCamera(scene);
         m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground),
                                      cvyrapplication_detail::Empaquetar(m_ClearColour));
         if (!m_pCharset) {

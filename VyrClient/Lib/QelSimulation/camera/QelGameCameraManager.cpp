@@ -123,9 +123,9 @@ void CQelGameCameraManager::DeleteQueue()
     m_listController.clear();
 }
 
-RwCamera* CQelGameCameraManager::GetMainCamera() const
+RwCamera* CQelGameCameraManager::GetEngineCamera() const
 {
-    return m_pCamera ? m_pCamera->GetMainCamera() : nullptr;
+    return m_pCamera ? m_pCamera->GetCamera() : nullptr;
 }
 
 void CQelGameCameraManager::Update(float elapsed)
@@ -162,7 +162,7 @@ void CQelGameCameraManager::Update(float elapsed)
 
     RwV3d position = m_vCameraPos + m_vPosOffset;
     RwV3d lookAt = m_vLookAt + m_vLookAtOffset;
-    RwCamera* engine = GetMainCamera();
+    RwCamera* engine = GetEngineCamera();
     if (m_bCollisionCheck && collisionAllowed)
         CollisionStep(engine, elapsed, position, lookAt, m_bInterpolation && interpAllowed);
     OrientEngineCamera(engine, position, lookAt);
@@ -302,7 +302,7 @@ void CQelGameCameraManager::SetEnableBlur(int enable, float fadeTime)
 
 RwV3d CQelGameCameraManager::GetCameraDir() const
 {
-    RwCamera* engine = GetMainCamera();
+    RwCamera* engine = GetEngineCamera();
     RwFrame* frame = engine ? RwCameraGetFrame(engine) : nullptr;
     return frame ? RwFrameGetMatrix(frame)->at : RwV3d{0.0f, 0.0f, 0.0f};
 }
@@ -341,7 +341,7 @@ void CQelGameCameraManager::ResetCamera()
         m_pActiveController->ResetCamera();
     for (CQelCameraController* controller : m_listController)
         controller->ResetCamera();
-    RwCamera* engine = GetMainCamera();
+    RwCamera* engine = GetEngineCamera();
     if (!engine)
         return;
     const RwV3d position = m_vCameraPos + m_vPosOffset;
@@ -363,7 +363,7 @@ void CQelGameCameraManager::SetCaptureScreenShot()
     std::snprintf(name, sizeof name, "./ScreenShot/%d-%02d-%02d-%02d-%02d-%02d.bmp", part(local.tm_year + 1900),
                   part(local.tm_mon + 1), part(local.tm_mday), part(local.tm_hour), part(local.tm_min),
                   part(local.tm_sec));
-    RwCamera* engine = GetMainCamera();
+    RwCamera* engine = m_pCamera->GetMainCamera();
     if (!engine)
         return;
     // A picture that could not be written is not announced.

@@ -83,7 +83,7 @@ public:
     void SetActiveCamera(CQelCamera* camera) { m_pCamera = camera; }
     CQelCamera* GetActiveCamera() const { return m_pCamera; }
     // The engine camera the application's camera wraps, or null.
-    RwCamera* GetMainCamera() const;
+    RwCamera* GetEngineCamera() const;
     void SetFov(float degrees);
     float GetFov() const;
 

@@ -151,7 +151,7 @@ void CQelGameCameraManager::CollisionObj()
     CQelSobManager* objects = CQelSobManager::GetInstance();
     if (!objects)
         return;
-    const RwV3d camera = *Logic_GetCameraPos(GetMainCamera());
+    const RwV3d camera = *Logic_GetCameraPos(GetEngineCamera());
     for (int classId : camcollision_detail::kFadeClasses) {
         CQelSobGroup* group = objects->GetSobGroup(classId);
         if (!group)

@@ -122,7 +122,7 @@ void CQelSobCameraExplosion::Update(float elapsed)
 void CQelSobCameraExplosion::UpdateCamera(RwMatrixTag& offset)
 {
     CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
-    RwCamera* engine = manager ? manager->GetMainCamera() : nullptr;
+    RwCamera* engine = manager ? manager->GetEngineCamera() : nullptr;
     RwFrame* frame = engine ? RwCameraGetFrame(engine) : nullptr;
     if (!m_pSource || !frame)
         return;

@@ -240,15 +240,12 @@ TEST_F(CameraTest, TheActiveActorSetsTheAnglesAndReachesEveryController)
     EXPECT_EQ(calls, (std::vector<std::string>{"actor", "no actor"}));
 }
 
-TEST_F(CameraTest, AResetRunsEveryControllerThenAsksForTheEngineCameraOnlyWhenThereIsOne)
+TEST_F(CameraTest, AResetRunsEveryControllerWithOrWithoutAnEngineCamera)
 {
-    g_standIn.mainAsked = 0;
     std::vector<std::string> calls;
     camera.AddController(new ActorProbe(calls));
     camera.ResetCamera();
-    EXPECT_EQ(g_standIn.mainAsked, 0);
     camera.SetActiveCamera(kCamera);
     camera.ResetCamera();
-    EXPECT_EQ(g_standIn.mainAsked, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"reset", "reset"}));
 }

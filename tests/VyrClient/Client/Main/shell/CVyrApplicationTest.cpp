@@ -183,7 +183,9 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         // The scene is drawn through the post-effect camera, the presentation's active camera.
         ASSERT_NE(CQelPostEffectCamera::GetInstance(), nullptr);
         EXPECT_EQ(app.GetMainCamera(), CQelPostEffectCamera::GetInstance());
-        EXPECT_EQ(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetMainCamera());
+        EXPECT_EQ(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetCamera());
+        EXPECT_NE(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetMainCamera())
+            << "the scene has its own target";
         float w = 0, h = 0;
         CQelPostEffectCamera::GetInstance()->GetScreenSize(w, h);
         EXPECT_GT(w, 0.0f);
@@ -373,7 +375,7 @@ TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
                 ++lit;
         }
     EXPECT_EQ(transparent, 0u);
-    EXPECT_GT(lit, 50u); // "FPS: ..." 
+    EXPECT_GT(lit, 50u); // "FPS: ..."
     const unsigned char* corner = pixels + (size_t(h - 1) * size_t(w)) * 4;
     EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
     stbi_image_free(pixels);
