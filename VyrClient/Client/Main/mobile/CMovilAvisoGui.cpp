@@ -178,10 +178,12 @@ void CMovilAvisoGui::MostrarActual()
 void CMovilAvisoGui::Siguiente()
 {
     m_deqAvisos.pop_front();
-    if (!m_deqAvisos.empty())
+    if (!m_deqAvisos.empty()) {
         MostrarActual();
-    else
-        Show(false);
+        return;
+    }
+    Show(false);
+    SDL_Log("VYR aviso movil: ninguno");
 }
 
 void CMovilAvisoGui::Update(float fElapsed)

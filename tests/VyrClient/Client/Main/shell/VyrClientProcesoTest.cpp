@@ -18,6 +18,7 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrTestPaths.h"
 #include "tests/support/MesaDriver.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <fstream>
 #include <initializer_list>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +120,18 @@ protected:
     void TearDown() override
     {
         servidor.Parar();
+        // A failed run leaves its screens beside the build, for whoever reads the failure.
+        if (HasFailure()) {
+            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::error_code error;
+            fs::create_directories(kept, error);
+            for (const auto& entry : fs::directory_iterator(dir, error))
+                if (entry.path().extension() == ".png")
+                    fs::copy_file(entry.path(), kept / entry.path().filename(), fs::copy_options::overwrite_existing,
+                                  error);
+            std::cerr << "screens of the failed run: " << kept << "\n";
+        }
         fs::remove_all(dir);
     }
 
