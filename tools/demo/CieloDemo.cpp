@@ -114,6 +114,14 @@ bool EscribirSol(const fs::path& carpeta)
            EscribirDisco(carpeta / "LensFlare_04.png", blanco, 0.9f, 0.0f);
 }
 
+// The water's specular highlight: a soft white spot.
+bool EscribirAgua(const fs::path& carpeta)
+{
+    fs::create_directories(carpeta);
+    const unsigned char blanco[3] = {255, 255, 255};
+    return EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f);
+}
+
 } // namespace
 
 bool EscribirCieloDemo(const std::string& carpeta)
@@ -132,7 +140,8 @@ bool EscribirCieloDemo(const std::string& carpeta)
            EscribirNubes(texturas / (std::string(kNubesDemo) + ".png"), blanco) &&
            EscribirNubes(texturas / "cloud-t03.png", kNubesEventoDemo) &&
            EscribirColor(texturas / "sky01.png", kCieloEventoDemo) &&
-           EscribirSol(fs::path(carpeta) / "texture" / "verav" / "Planet");
+           EscribirSol(fs::path(carpeta) / "texture" / "verav" / "Planet") &&
+           EscribirAgua(fs::path(carpeta) / "texture" / "verav" / "Water");
 }
 
 } // namespace vyr_demo

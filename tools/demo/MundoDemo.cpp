@@ -105,6 +105,13 @@ bool EscribirMundoDemo(const std::string& carpeta)
     sol.m_fScale = kTamanoSolDemo;
     std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
     propiedades.m_aPlanet[0] = sol;
+    // The water's highlight, from the east, fading in on entry.
+    sQEL_SPECULAR brillo;
+    brillo.m_vDirection = RwV3d{1.0f, 100.0f, 0.0f};
+    brillo.m_fViewHeight = 80.0f;
+    brillo.m_byIntensity = 180;
+    brillo.m_bEnable = 1;
+    propiedades.m_Specular = brillo;
     propiedades.m_iBgmId = kMusicaCampoDemo;
     propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
     propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
