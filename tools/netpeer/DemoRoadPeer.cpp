@@ -65,7 +65,7 @@ constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
 // late: the client sends nothing more) and plays it again.
-constexpr double kSceneStart = kVehicleEnd + 3.0;
+constexpr double kSceneStart = 0.5;
 constexpr std::uint32_t kDemoScene = 1;
 constexpr std::uint8_t kSceneSkippable = 3;
 
@@ -317,12 +317,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)
             m_bRiding = true;
-        if (opcode == 4026 && body.size() == 26 && m_bRiding) {
+        // The player's first step on foot after the ride starts a scene, however slowly the client draws.
+        if (opcode == 4026 && body.size() == 26 && body[21] != 0 && m_bSceneArmed.exchange(false)) {
+            Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
+        } else if (opcode == 4026 && body.size() == 26 && m_bRiding && m_iRideDrives < 2) {
             if (body[21] != 0) {
                 m_bRideDriving = true;
             } else if (m_bRideDriving.exchange(false) && ++m_iRideDrives == 2) {
                 Schedule(kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
-                Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
+                m_bSceneArmed = true;
             }
         }
         if (opcode == kDirectPlayAck && body.size() == 2 && ++m_iScenesAcked == 1) {

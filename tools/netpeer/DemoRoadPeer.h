@@ -77,6 +77,7 @@ private:
     std::atomic<bool> m_bRiding{false};        // the mount show has ended
     std::atomic<bool> m_bRideDriving{false};   // a drive forward is under way
     std::atomic<int> m_iRideDrives{0};         // drives the player stopped while riding
+    std::atomic<bool> m_bSceneArmed{false};    // the ride is over: the next step plays the scene
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

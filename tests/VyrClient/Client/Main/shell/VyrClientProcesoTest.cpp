@@ -1076,9 +1076,11 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0].size(), 2u);
     // The long drive, then the short one after which the server ends the ride.
-    ASSERT_GE(moves.size(), 6u);
-    const vyr::netpeer::Bytes& drive = moves[moves.size() - 4];
-    const vyr::netpeer::Bytes& halt = moves[moves.size() - 3];
+    // The step on foot that asks for the scene comes last.
+    ASSERT_GE(moves.size(), 8u);
+    EXPECT_EQ(moves[moves.size() - 2][21], 1) << "the step";
+    const vyr::netpeer::Bytes& drive = moves[moves.size() - 6];
+    const vyr::netpeer::Bytes& halt = moves[moves.size() - 5];
     EXPECT_EQ(drive[21], 1) << "forward";
     EXPECT_EQ(halt[21], 0) << "the release";
     EXPECT_GT(where(halt)[2], where(drive)[2] + 4.0f) << "three seconds on a ramp towards 8 a second";
