@@ -3,6 +3,8 @@
 // lights and asks it for the light's priority.
 #pragma once
 
+#include <cfloat>
+
 struct RpLight;
 
 class CQelWorldRpLightProxy
@@ -12,6 +14,8 @@ public:
 
     virtual void OnAddRpLight(RpLight*) {}
     virtual void OnRemoveRpLight(RpLight*) {}
+    // Not called by the manager.
+    virtual void OnRequestAddRpLight(RpLight*) {}
     // Pushed out of the lights in the world: the entity fades the light out and asks for its removal.
     virtual void OnRequestRemoveRpLight(RpLight*) {}
     virtual void OnUpdate(RpLight*, float) {}
@@ -21,5 +25,5 @@ public:
     virtual void SetLightValue(float fValue) { m_fLightValue = fValue; }
 
 protected:
-    float m_fLightValue = 0.0f;
+    float m_fLightValue = FLT_MIN;
 };

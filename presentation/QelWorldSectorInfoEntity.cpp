@@ -400,9 +400,9 @@ CQelPLHeatHazeObject* CQelWorldSectorInfo::HeatHazeObjectLoadFromFile(FILE* pFil
 CQelPLLightObject* CQelWorldSectorInfo::LightObjectLoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
-    _SPLLightObjectCreateParam sParam;
+    SPLLightObjectCreateParam sParam;
     sParam.iLightType = in.I32();
-    sParam.iLightSetting = in.I32();
+    sParam.bRealLight = in.I32();
     const RwV3d pos = in.Vec();
     sParam.vRotate = in.Vec();
     if (entityLoadIsCurrent()) {
@@ -756,7 +756,7 @@ int CQelWorldSectorInfo::LightObjectSaveIntoFile(FILE* pFile, CQelPLLightObject*
         return 0;
     CQelRecordWriter out(pFile);
     out.I32(pLight->GetLightType());
-    out.I32(pLight->GetLightSetting());
+    out.I32(pLight->IsRealLight());
     out.Vec(pLight->GetPosition());
     out.Vec(*pLight->GetRotate());
     const RwRGBAReal& c = pLight->GetColor();
@@ -769,8 +769,8 @@ int CQelWorldSectorInfo::LightObjectSaveIntoFile(FILE* pFile, CQelPLLightObject*
     }
     out.F32(pLight->GetRadius());
     out.F32(pLight->GetConeAngle());
-    out.I32(pLight->IsEnabledDecal());
-    out.I32(pLight->IsEnabledWorldLight());
+    out.I32(pLight->GetDecalFlag());
+    out.I32(pLight->GetWorldLightFlag());
     return 1;
 }
 

@@ -57,6 +57,7 @@ public:
         SetPosition(pParam->pPos);
         const auto* pDecal = static_cast<const _SPLDecalCreateParam*>(pParam);
         m_strTexture = pDecal->strTexture;
+        m_vSize = pDecal->vSize;
         m_iAddressMode = pDecal->iAddressMode;
         m_uiDecalFlags = pDecal->uiDecalFlags;
         return 1;
@@ -112,6 +113,13 @@ public:
     }
     float GetRotateSpeed() const { return m_fRotateSpeed; }
 
+    // Width and depth; the height stays.
+    virtual void SetSize(float fX, float fZ)
+    {
+        m_vSize.x = fX;
+        m_vSize.z = fZ;
+    }
+    virtual const RwV3d& GetSize() const { return m_vSize; }
     const std::string& GetTextureName() const { return m_strTexture; }
     int GetAddressMode() const { return m_iAddressMode; }
     unsigned int GetDecalFlags() const { return m_uiDecalFlags; }
@@ -120,6 +128,7 @@ public:
 
 private:
     std::string m_strTexture;
+    RwV3d m_vSize{0.0f, 1.0f, 0.0f};
     int m_iAddressMode = 3;
     unsigned int m_uiDecalFlags = 0;
     unsigned char m_byColor[4] = {255, 255, 255, 255};

@@ -172,10 +172,10 @@ void CQelPLObject::AttachLightObject()
     for (const sQEL_OBJECT_LIGHT_ATTACH& light : m_vecPendingLight) {
         if (pScene == nullptr)
             break;
-        _SPLLightObjectCreateParam param;
+        SPLLightObjectCreateParam param;
         param.pPos = &light.vFirst;
         param.iLightType = static_cast<int>(light.uiValue[0]);
-        param.iLightSetting = static_cast<int>(light.uiValue[1]);
+        param.bRealLight = static_cast<int>(light.uiValue[1]);
         param.vRotate = light.vSecond;
         param.sColor = RwRGBAReal{light.byColor[0] / 255.0f, light.byColor[1] / 255.0f, light.byColor[2] / 255.0f,
                                   light.byColor[3] / 255.0f};

@@ -463,7 +463,7 @@ TEST_F(SectorLoadTest, LightColoursAreWrittenAsRoundedBytesAndEmptyShoreLinesAsA
     if (IsSkipped())
         return;
     const RwV3d pos{0, 0, 0};
-    _SPLLightObjectCreateParam param;
+    SPLLightObjectCreateParam param;
     param.pPos = &pos;
     param.sColor = RwRGBAReal{1.0f, 0.5f, 0.0f, 1.0f};
     auto* pLight = static_cast<CQelPLLightObject*>(scene.CreateEntity(PLENTITY_LIGHT_OBJECT, "NULL", &param));

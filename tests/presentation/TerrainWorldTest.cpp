@@ -993,12 +993,22 @@ TEST_F(TerrainQueryTest, WorldLightsColourAPointBoxFirstThenSpheresOverTheFieldC
     sphere.Create(&sphereParam);
     sector->m_vecQelPLEntityWorldLight_Sphere.push_back(&sphere);
     RwV3d lampPos{-16.0f, 0.0f, 16.0f};
-    _SPLLightObjectCreateParam lampParam;
+    SPLLightObjectCreateParam lampParam;
     lampParam.pPos = &lampPos;
     lampParam.sColor = RwRGBAReal{0.0f, 0.0f, 0.0f, 1.0f};
     lampParam.fRadius = 4.0f;
+    lampParam.iLightType = LightPoint;
+    lampParam.bRealLight = 1;
+    lampParam.bWorldLight = 1;
     CQelPLLightObject lamp;
     lamp.Create(&lampParam);
+    // Only a light in the engine world tints what stands in it.
+    ASSERT_NE(lamp.GetLight(), nullptr);
+    RwRGBA unlit{};
+    sector->m_vecQelPLEntityLightObject.push_back(&lamp);
+    ASSERT_TRUE(fields.GetWorldLightColor(p, &unlit, 0));
+    EXPECT_EQ((std::array<int, 3>{unlit.red, unlit.green, unlit.blue}), (std::array<int, 3>{255, 128, 128}));
+    RpWorldAddLight(fields.GetWorld(), lamp.GetLight());
     RwV3d boxPos{-16.0f, 0.0f, 16.0f};
     _SPLWorldLightCreateParam boxParam;
     boxParam.pPos = &boxPos;
@@ -1030,6 +1040,7 @@ TEST_F(TerrainQueryTest, WorldLightsColourAPointBoxFirstThenSpheresOverTheFieldC
         EXPECT_EQ((std::array<int, 3>{out.red, out.green, out.blue}), c.rgb) << c.what;
     }
 
+    RpWorldRemoveLight(fields.GetWorld(), lamp.GetLight());
     // A grey shadow of level 180 scales by its own components.
     sector->m_vecQelPLEntityLightObject.clear();
     sector->m_vecQelPLEntityWorldLight_Box.clear();
