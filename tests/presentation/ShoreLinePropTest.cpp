@@ -1,11 +1,15 @@
 // The shore-line property read from its XML: its three kinds of container,
-// their animations and the lookup by name.
+// their animations and the lookup by name, which a sector's strip makes.
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "presentation/QelPLShoreLine.h"
 #include "presentation/QelPLShoreLineProp.h"
+#include "presentation/core/QelWorldParam.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/QelXMLDoc.h"
@@ -99,3 +103,58 @@ TEST(ShoreLinePropTest, ALookupTakesTheFirstListAndAMissingOrLongAttributeFailsT
 }
 
 } // namespace
+
+namespace {
+
+// A version "1.4" shore record: count, container type, the name and three vertices.
+void WriteShoreRecord(std::FILE* file, std::uint32_t type, const std::string& name)
+{
+    const auto u32 = [file](std::uint32_t v) { std::fwrite(&v, 4, 1, file); };
+    u32(3);
+    u32(type);
+    u32(static_cast<std::uint32_t>(name.size()));
+    std::fwrite(name.data(), 1, name.size(), file);
+    for (int i = 0; i < 3; ++i) {
+        const float v[6] = {static_cast<float>(i), 0.0f, 1.0f, 0.0f, 1.0f, 0.0f};
+        std::fwrite(v, 4, 6, file);
+        u32(0x80FFFFFFu);
+        const float uv[2] = {0.5f * static_cast<float>(i), 1.0f};
+        std::fwrite(uv, 4, 2, file);
+    }
+    std::rewind(file);
+}
+
+} // namespace
+
+TEST(ShoreLinePropTest, AStripFindsItsContainerByNameOrReportsItAndDrawsNothing)
+{
+    rwstest::ReportCapture reports;
+    CQelPLShoreLineProp prop;
+    ASSERT_TRUE(LoadAll(prop, vyr_property::CPropertyWriter::ShoreLineXml(1, 1, 1)));
+    const std::string version = g_sQelWorldParam.WorldLoadVer;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    struct Case {
+        std::uint32_t type;
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : {Case{1, "single_0", true}, Case{3, "sequence_0", true}, Case{1, "nowhere", false}}) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        WriteShoreRecord(file, c.type, c.name);
+        CQelPLShoreLine strip;
+        strip.SetProperty(&prop);
+        ASSERT_EQ(strip.LoadFromFile(file), 1) << c.name;
+        std::fclose(file);
+        EXPECT_EQ(strip.GetContainerType(), c.type);
+        EXPECT_EQ(strip.GetContainer(), c.found ? prop.GetContainer(c.name) : nullptr) << c.name;
+        ASSERT_EQ(strip.GetVertices().size(), 3u);
+        EXPECT_FLOAT_EQ(strip.GetVertices()[2].u, 1.0f);
+        EXPECT_EQ(strip.GetVertices()[1].color, 0x80FFFFFFu);
+        if (!c.found) {
+            EXPECT_NE(reports.Text().find("Property find failed.(Name:nowhere)"), std::string::npos);
+            EXPECT_EQ(strip.Render(), 1) << "without a container nothing is drawn";
+        }
+    }
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "%s", version.c_str());
+}
