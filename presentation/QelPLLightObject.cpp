@@ -230,7 +230,7 @@ void CQelPLLightObject::CreateDecal()
     if (m_iLightType != LightPoint && !IsSpot())
         return;
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    _SPLDecalCreateParam param;
+    SPLDecalParam param;
     param.strTexture = "light_decal.png";
     param.strTexturePath = ".\\texture\\verav\\light\\";
     param.vSize = RwV3d{1.0f, 1.0f, 1.0f};

@@ -11,7 +11,7 @@ int CQelPLWorldLight_Box::Create(const _SPLEntityCreateParam* pParam)
 {
     if (pParam == nullptr)
         return 1;
-    const auto* pLight = static_cast<const _SPLWorldLightCreateParam*>(pParam);
+    const auto* pLight = static_cast<const SPLWorldLightCreateParam*>(pParam);
     SetRotate(&pLight->vRotate);
     SetScaleVector(&pLight->vScale);
     SetPosition(pParam->pPos);

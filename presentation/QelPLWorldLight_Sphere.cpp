@@ -7,7 +7,7 @@ int CQelPLWorldLight_Sphere::Create(const _SPLEntityCreateParam* pParam)
 {
     if (pParam == nullptr)
         return 1;
-    const auto* pLight = static_cast<const _SPLWorldLightCreateParam*>(pParam);
+    const auto* pLight = static_cast<const SPLWorldLightCreateParam*>(pParam);
     SetPosition(pParam->pPos);
     SetRadius(pLight->fRadius);
     SetColor(pLight->sColor.red, pLight->sColor.green, pLight->sColor.blue);

@@ -301,7 +301,7 @@ CQelPLWorldDecal* CQelWorldSectorInfo::DecalLoadFromFile(FILE* pFile)
     sDECAL_PROP_PARAM sProp;
     if (CQelPLWorldDecal::Load(sProp, pFile) == 0)
         return nullptr;
-    _SPLDecalCreateParam sParam;
+    SPLDecalParam sParam;
     sParam.pPos = &sProp.vPos;
     sParam.strTexture = sProp.strTexture;
     sParam.strTexturePath = kDecalTexturePath;
@@ -333,7 +333,7 @@ CQelPLWorldLight_Sphere* CQelWorldSectorInfo::WorldLightSphereLoadFromFile(FILE*
     CQelRecordReader in(pFile);
     const RwV3d pos = in.Vec();
     int iKind = 1;
-    _SPLWorldLightCreateParam sParam;
+    SPLWorldLightCreateParam sParam;
     sParam.pPos = &pos;
     sParam.pUserData = &iKind;
     sParam.sColor = entityReadColorBytes(in);
@@ -348,7 +348,7 @@ CQelPLWorldLight_Box* CQelWorldSectorInfo::WorldLightBoxLoadFromFile(FILE* pFile
     CQelRecordReader in(pFile);
     const RwV3d pos = in.Vec();
     int iKind = 2;
-    _SPLWorldLightCreateParam sParam;
+    SPLWorldLightCreateParam sParam;
     sParam.pPos = &pos;
     sParam.pUserData = &iKind;
     sParam.sColor = entityReadColorBytes(in);

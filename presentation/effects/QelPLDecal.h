@@ -10,7 +10,7 @@
 #include "presentation/core/QelPLPlaced.h"
 
 // What a decal is made from.
-struct _SPLDecalCreateParam : public _SPLEntityCreateParam {
+struct SPLDecalParam : public _SPLEntityCreateParam {
     std::string strTexture;
     std::string strTexturePath;
     float fSize = 0.0f;
@@ -55,7 +55,7 @@ public:
         if (pParam == nullptr)
             return 1;
         SetPosition(pParam->pPos);
-        const auto* pDecal = static_cast<const _SPLDecalCreateParam*>(pParam);
+        const auto* pDecal = static_cast<const SPLDecalParam*>(pParam);
         m_strTexture = pDecal->strTexture;
         m_vSize = pDecal->vSize;
         m_iAddressMode = pDecal->iAddressMode;

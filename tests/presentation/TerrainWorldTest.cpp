@@ -985,7 +985,7 @@ TEST_F(TerrainQueryTest, WorldLightsColourAPointBoxFirstThenSpheresOverTheFieldC
 
     // Made as the sector loader makes them: from their creation parameters.
     RwV3d spherePos{-16.0f, 0.0f, 21.0f};
-    _SPLWorldLightCreateParam sphereParam;
+    SPLWorldLightCreateParam sphereParam;
     sphereParam.pPos = &spherePos;
     sphereParam.sColor = RwRGBA{255, 0, 0, 255};
     sphereParam.fRadius = 10.0f;
@@ -1010,7 +1010,7 @@ TEST_F(TerrainQueryTest, WorldLightsColourAPointBoxFirstThenSpheresOverTheFieldC
     EXPECT_EQ((std::array<int, 3>{unlit.red, unlit.green, unlit.blue}), (std::array<int, 3>{255, 128, 128}));
     RpWorldAddLight(fields.GetWorld(), lamp.GetLight());
     RwV3d boxPos{-16.0f, 0.0f, 16.0f};
-    _SPLWorldLightCreateParam boxParam;
+    SPLWorldLightCreateParam boxParam;
     boxParam.pPos = &boxPos;
     boxParam.sColor = RwRGBA{0, 0, 255, 255};
     boxParam.vRotate = RwV3d{0.0f, 45.0f, 0.0f};

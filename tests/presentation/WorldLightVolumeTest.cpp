@@ -12,7 +12,7 @@ namespace {
 
 void Make(CQelPLWorldLight_Box& box, RwV3d at, RwV3d scale, RwV3d rotate = {0, 0, 0})
 {
-    _SPLWorldLightCreateParam param;
+    SPLWorldLightCreateParam param;
     param.pPos = &at;
     param.sColor = {0, 0, 255, 7};
     param.vScale = scale;
@@ -23,7 +23,7 @@ void Make(CQelPLWorldLight_Box& box, RwV3d at, RwV3d scale, RwV3d rotate = {0, 0
 TEST(WorldLightVolumeTest, ASphereBlendsFromItsColourAtTheCentreToTheBaseAtItsRim)
 {
     RwV3d at{3, 0, 0};
-    _SPLWorldLightCreateParam param;
+    SPLWorldLightCreateParam param;
     param.pPos = &at;
     param.sColor = {255, 0, 0, 0};
     param.fRadius = 10.0f;

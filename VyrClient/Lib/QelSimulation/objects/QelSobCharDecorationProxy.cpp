@@ -150,7 +150,7 @@ void CQelSobCharDecorationProxy::CreatePLShadowDecal()
     if (!scene)
         return;
     const RwV3d pos = m_pCharacter->GetPosition();
-    _SPLDecalCreateParam param;
+    SPLDecalParam param;
     param.pPos = &pos;
     param.strTexture = "shadow.dds";
     param.strTexturePath = ".\\texture\\effect\\";
