@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <vector>
 
@@ -114,12 +115,21 @@ bool EscribirSol(const fs::path& carpeta)
            EscribirDisco(carpeta / "LensFlare_04.png", blanco, 0.9f, 0.0f);
 }
 
-// The water's specular highlight: a soft white spot.
+// The water's specular highlight, a soft white spot, and the pictures the shore-line looks name:
+// foam, a wave and a four-frame sequence.
 bool EscribirAgua(const fs::path& carpeta)
 {
+    const fs::path orilla = carpeta.parent_path() / "ShoreLine";
     fs::create_directories(carpeta);
-    const unsigned char blanco[3] = {255, 255, 255};
-    return EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f);
+    fs::create_directories(orilla / "shore_seq");
+    const unsigned char blanco[3] = {255, 255, 255}, espuma[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
+    bool bien = EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f) &&
+                EscribirDisco(orilla / "shore_foam.png", espuma, 0.9f, 0.0f) &&
+                EscribirDisco(orilla / "shore_wave.png", ola, 0.9f, 0.0f);
+    for (int i = 0; i < 4 && bien; ++i)
+        bien = EscribirDisco(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
+                             0.5f + 0.1f * static_cast<float>(i), 0.0f);
+    return bien;
 }
 
 } // namespace
