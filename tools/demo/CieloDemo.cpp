@@ -129,6 +129,18 @@ bool EscribirAgua(const fs::path& carpeta)
     for (int i = 0; i < 4 && bien; ++i)
         bien = EscribirDisco(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
                              0.5f + 0.1f * static_cast<float>(i), 0.0f);
+    // The frames of the water property's two kinds: four of the sea, two of the lake.
+    const fs::path agua = carpeta.parent_path().parent_path() / "water";
+    struct Clase {
+        const char* nombre;
+        int frames;
+        unsigned char color[3];
+    };
+    for (const Clase& c : {Clase{"sea", 4, {40, 90, 170}}, Clase{"lake", 2, {60, 120, 150}}}) {
+        fs::create_directories(agua / c.nombre);
+        for (int i = 0; i < c.frames && bien; ++i)
+            bien = EscribirColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+    }
     return bien;
 }
 
