@@ -10,6 +10,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelPLWorldState.h"
+#include "presentation/QelWorldLightColor.h"
 #include "presentation/QelWorldRpLightManager.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
@@ -89,13 +90,6 @@ void CQelPLLight::Destroy()
 bool CQelPLLight::ColorDiffers(const RwRGBAReal& a, const RwRGBAReal& b)
 {
     return Byte(a.red) != Byte(b.red) || Byte(a.green) != Byte(b.green) || Byte(a.blue) != Byte(b.blue);
-}
-
-RwRGBAReal CQelPLLight::Darkened(const RwRGBAReal& colour)
-{
-    const float level = static_cast<float>(g_sQelWorldParam.WorldDNEffect & 0xFF) / 255.0f;
-    const auto dark = [level](float c) { return std::clamp(c - level, 0.0f, 1.0f); };
-    return RwRGBAReal{dark(colour.red), dark(colour.green), dark(colour.blue), colour.alpha};
 }
 
 void CQelPLLight::Orient(RpLight* pLight, const RwV3d& angle)
@@ -185,7 +179,7 @@ void CQelPLLight::UpdateAmbient()
                 RpQelWorldRealPropLerp(m_AmbientStart.blue, m_AmbientTarget.blue, m_fAmbientTime, kFadeTime);
         }
     }
-    m_AmbientShown = Darkened(m_AmbientColor);
+    m_AmbientShown = QelWorldLightDarkened(m_AmbientColor);
     if (m_pAmbient != nullptr)
         RpLightSetColor(m_pAmbient, &m_AmbientShown);
 }
@@ -221,7 +215,7 @@ void CQelPLLight::UpdateDirectional()
             }
             Orient(m_apDirectional[i], a);
         }
-        m_aDirShown[i] = Darkened(m_aDirColor[i]);
+        m_aDirShown[i] = QelWorldLightDarkened(m_aDirColor[i]);
         if (m_apDirectional[i] != nullptr)
             RpLightSetColor(m_apDirectional[i], &m_aDirShown[i]);
     }

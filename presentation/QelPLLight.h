@@ -44,7 +44,6 @@ private:
     void UpdateDirectional();
     // True when the red, green and blue differ at 1/255.
     static bool ColorDiffers(const RwRGBAReal& a, const RwRGBAReal& b);
-    static RwRGBAReal Darkened(const RwRGBAReal& colour);
     static void Orient(RpLight* pLight, const RwV3d& angle);
     bool Outdoors() const;
     void FollowDirectional(int i, const RwRGBAReal& colour, const RwV3d& angle);

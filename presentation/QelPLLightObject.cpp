@@ -71,13 +71,6 @@ bool Pick(const RwV3d& a, const RwV3d& b, RwV3d& hit)
     return true;
 }
 
-RwRGBAReal Darkened(const RwRGBAReal& colour)
-{
-    const float level = static_cast<float>(g_sQelWorldParam.WorldDNEffect & 0xFF) / 255.0f;
-    const auto dark = [level](float c) { return std::clamp(c - level, 0.0f, 1.0f); };
-    return RwRGBAReal{dark(colour.red), dark(colour.green), dark(colour.blue), colour.alpha};
-}
-
 } // namespace qelpllightobject_detail
 
 using namespace qelpllightobject_detail;
@@ -342,7 +335,7 @@ void CQelPLLightObject::OnUpdate(RpLight* pLight, float fElapsed)
         }
         RpLightSetRadius(m_pLight, m_fCurrentRadius);
     }
-    const RwRGBAReal shown = Darkened(m_Color);
+    const RwRGBAReal shown = QelWorldLightDarkened(m_Color);
     RpLightSetColor(m_pLight, &shown);
     (void)pLight;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/core/QelWorldParam.h"
+
 RwRGBAReal QelWorldLightMix(const RwRGBAReal& light, const RwRGBAReal& base, float t)
 {
     auto mix = [t](float a, float b) { return std::clamp(a + (b - a) * t, 0.0f, 1.0f); };
@@ -20,4 +22,11 @@ bool QelWorldLightBlend(const RwV3d& vCentre, const RwRGBAReal& light, float fRa
         return false;
     out = QelWorldLightMix(light, pIn != nullptr ? *pIn : RwRGBAReal{0.0f, 0.0f, 0.0f, 0.0f}, d / fRadius);
     return true;
+}
+
+RwRGBAReal QelWorldLightDarkened(const RwRGBAReal& colour)
+{
+    const float level = static_cast<float>(g_sQelWorldParam.WorldDNEffect & 0xFF) / 255.0f;
+    const auto dark = [level](float c) { return std::clamp(c - level, 0.0f, 1.0f); };
+    return RwRGBAReal{dark(colour.red), dark(colour.green), dark(colour.blue), colour.alpha};
 }

@@ -11,3 +11,5 @@ RwRGBAReal QelWorldLightMix(const RwRGBAReal& light, const RwRGBAReal& base, flo
 // False outside the radius (or with no radius); pIn null blends towards black.
 bool QelWorldLightBlend(const RwV3d& vCentre, const RwRGBAReal& light, float fRadius, const RwV3d& vPos,
                         RwRGBAReal& out, const RwRGBAReal* pIn);
+// A light's colour as the night shows it: the day/night level taken off red, green and blue.
+RwRGBAReal QelWorldLightDarkened(const RwRGBAReal& colour);

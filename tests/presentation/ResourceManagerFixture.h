@@ -12,6 +12,8 @@
 
 #include "engine/RpHAnim.h"
 #include "engine/RtAnim.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -24,6 +26,13 @@
 class ResourceManagerFixture : public SceneEngine
 {
 protected:
+    // A texture read callback by which every texture exists, one pixel large, under the name asked for.
+    static RwTexture* NamedTexture(const char* name, const char*)
+    {
+        RwTexture* texture = RwTextureCreate(RwRasterCreate(1, 1, 32, rwRASTERTYPETEXTURE));
+        RwTextureSetName(texture, name);
+        return texture;
+    }
     void attachPlugins() override
     {
         RtAnimInitialize();

@@ -75,13 +75,6 @@ protected:
         std::ofstream(std::string("world/mesh/") + name + ".dff", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    // Every texture exists, one pixel large, under the name asked for.
-    static RwTexture* NamedTexture(const char* name, const char*)
-    {
-        RwTexture* texture = RwTextureCreate(RwRasterCreate(1, 1, 32, rwRASTERTYPETEXTURE));
-        RwTextureSetName(texture, name);
-        return texture;
-    }
     static void Send(CQelPLSky& sky, const sQEL_FIELD_PROP& prop, bool undelayed = false)
     {
         RWS::CMsg msg(undelayed ? NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY : NPEI_IS_ANOTHER_FIELD_CHANGED);

@@ -52,12 +52,6 @@ protected:
         }
         ResourceManagerFixture::TearDown();
     }
-    static RwTexture* NamedTexture(const char* name, const char*)
-    {
-        RwTexture* texture = RwTextureCreate(RwRasterCreate(1, 1, 32, rwRASTERTYPETEXTURE));
-        RwTextureSetName(texture, name);
-        return texture;
-    }
     void Send(std::uint8_t intensity, int enable = 1, float width = 100.0f)
     {
         sQEL_FIELD_PROP prop;

@@ -57,12 +57,6 @@ protected:
         }
         ResourceManagerFixture::TearDown();
     }
-    static RwTexture* NamedTexture(const char* name, const char*)
-    {
-        RwTexture* texture = RwTextureCreate(RwRasterCreate(1, 1, 32, rwRASTERTYPETEXTURE));
-        RwTextureSetName(texture, name);
-        return texture;
-    }
     static sQEL_FIELD_PROP Field(std::initializer_list<const char*> names)
     {
         sQEL_FIELD_PROP prop;
