@@ -10,6 +10,7 @@
 #include "presentation/effects/QelInstanceHurricaneSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelInstanceMeshSystem.h"
 #include "presentation/effects/QelInstanceParticleSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
@@ -30,6 +31,8 @@ struct SPool {
 const SPool kPools[] = {
     {kQelEffectSystemParticle, &CQelEffectSystemFreeList::m_pParticleSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
+    {kQelEffectSystemMesh, &CQelEffectSystemFreeList::m_pMeshSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceMeshSystem)), 10, "mesh system failed to allocate free list"},
     {kQelEffectSystemBeam, &CQelEffectSystemFreeList::m_pBeamSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceBeamSystem)), 10, "Beam System failed to allocate free list"},
     {kQelEffectSystemHurricane, &CQelEffectSystemFreeList::m_pHurricaneSystemFreeList,
@@ -59,6 +62,7 @@ RwFreeList** ListOf(int nType)
 using namespace qel_effect_pool_detail;
 
 RwFreeList* CQelEffectSystemFreeList::m_pParticleSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pMeshSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pBeamSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pHurricaneSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
@@ -120,6 +124,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
     case kQelEffectSystemParticle: return new CQelInstanceParticleSystem();
+    case kQelEffectSystemMesh: return new CQelInstanceMeshSystem();
     case kQelEffectSystemBeam: return new CQelInstanceBeamSystem();
     case kQelEffectSystemHurricane: return new CQelInstanceHurricaneSystem();
     case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
@@ -146,4 +151,11 @@ RwTexture* CQelEffectSystemFreeList::FindTexture(const char* pName)
     if (pTexture != nullptr)
         RwTextureSetFilterMode(pTexture, 2);
     return pTexture;
+}
+
+CQelPLResource* CQelEffectSystemFreeList::FindAnimation(const char* pName)
+{
+    if (pName == nullptr || pName[0] == '\0')
+        return nullptr;
+    return CQelPLResourceManager::GetInstance()->LoadAnimation((std::string("Effect\\") + pName).c_str());
 }

@@ -12,10 +12,12 @@ struct RwFreeList;
 struct RwTexture;
 class CQelEffectSplinePath;
 class CQelInstanceComponentSystem;
+class CQelPLResource;
 
 // Pool and component-system type ids.
 enum : int {
     kQelEffectSystemParticle = 1,
+    kQelEffectSystemMesh = 2,
     kQelEffectSystemBeam = 3,
     kQelEffectSystemHurricane = 4,
     kQelEffectSystemLightning = 5,
@@ -41,8 +43,11 @@ public:
     static void DeleteSystem(CQelInstanceComponentSystem* pSystem);
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
+    // The animation file of the effect folder, through the resource manager, or null.
+    static CQelPLResource* FindAnimation(const char* pName);
 
     static RwFreeList* m_pParticleSystemFreeList;
+    static RwFreeList* m_pMeshSystemFreeList;
     static RwFreeList* m_pBeamSystemFreeList;
     static RwFreeList* m_pHurricaneSystemFreeList;
     static RwFreeList* m_pLightningSystemFreeList;

@@ -84,9 +84,10 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             continue;
         // Kinds whose instances are not built make none, without the pool's complaint.
         const int type = pRecord->GetSystemType();
-        if (type != RESOURCE_SYSTEMTYPE_PARTICLE && type != RESOURCE_SYSTEMTYPE_BEAM &&
-            type != RESOURCE_SYSTEMTYPE_HURRICANE && type != RESOURCE_SYSTEMTYPE_LINE &&
-            type != RESOURCE_SYSTEMTYPE_POSTEFFECT && type != RESOURCE_SYSTEMTYPE_LIGHTNING)
+        if (type != RESOURCE_SYSTEMTYPE_PARTICLE && type != RESOURCE_SYSTEMTYPE_MESH &&
+            type != RESOURCE_SYSTEMTYPE_BEAM && type != RESOURCE_SYSTEMTYPE_HURRICANE &&
+            type != RESOURCE_SYSTEMTYPE_LINE && type != RESOURCE_SYSTEMTYPE_POSTEFFECT &&
+            type != RESOURCE_SYSTEMTYPE_LIGHTNING)
             continue;
         CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {

@@ -342,7 +342,7 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
         if (m_pSplinePath != nullptr) {
             RwMatrix matPose;
             m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction.bLoop,
-                                          r.m_SplinePathAction.uiReserved, m_fScale);
+                                          r.m_SplinePathAction.bUseRotate, m_fScale);
             RwMatrix matPath;
             RwMatrixMultiply(&matPath, &r.m_matPath, &matPose);
             RwMatrix matPlaced;

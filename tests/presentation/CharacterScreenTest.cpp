@@ -15,6 +15,7 @@
 
 #include "VyrTestPaths.h"
 #include "engine/RwCamera.h"
+#include "engine/RwRenderState.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
@@ -29,6 +30,8 @@
 #include "presentation/effects/QelInstanceTraceSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/QelResourceMeshSystem.h"
+#include "tools/engine/PropModelWriter.h"
 #include "presentation/effects/QelResourceParticleSystem.h"
 #include "engine/RpPTank.h"
 #include "engine/RpPTankDraw.h"
@@ -352,6 +355,47 @@ TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
     preview.Destroy();
 }
 #endif
+
+// A model played by an effect beside the figure: a white slab drawn in the effect's half-transparent
+// orange over the background, the figure's own colours untouched.
+TEST_F(CharacterScreen, AMeshEffectDrawsItsModelInTheEffectsColour)
+{
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    vyr::tools::PropModel slab;
+    slab.boxes = {vyr::tools::PropBox{"slab", {0, 0, 0}, {0.15f, 0.3f, 0.05f}, {255, 255, 255, 255}}};
+    FigureWorld::write(world->Root(), "effect/slab.dff", vyr::tools::PropModelWriter::Clump(slab));
+    CQelResourceEffect definition("slab");
+    auto part = std::make_unique<CQelResourceMeshSystem>("slab");
+    part->m_bEternity = 1;
+    part->m_strMeshFile = "slab.dff";
+    part->m_rgbMeshColor = RwRGBA{255, 128, 0, 128};
+    part->m_nSrcBlend = rwBLENDSRCALPHA;
+    part->m_nDestBlend = rwBLENDINVSRCALPHA;
+    part->m_bDepthWrite = 0;
+    definition.AddResourceSystem(std::move(part));
+    auto* effect = new CQelInstanceEffect();
+    effect->SetProperty(&definition);
+    ASSERT_EQ(effect->GetSystems().size(), 1u);
+    const RwV3d beside{-0.55f, 0.9f, 0.0f};
+    effect->SetPosition(&beside);
+    effect->Update(0.016f);
+    character->Update(0.016f);
+    draw("character_screen_mesh.png", {}, [&] { effect->Render(); });
+    // Half orange over the dark blue background twice, once for each face of the slab, since effect models
+    // draw both sides: 3/4 orange and 1/4 blue, on the figure's right as the camera sees it.
+    int slabPixels = 0, elsewhere = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> c = at(x, y);
+            if (std::abs(c[0] - 192) > 6 || std::abs(c[1] - 96) > 6 || std::abs(c[2] - 15) > 6)
+                continue;
+            (x > kSide * 3 / 5 ? slabPixels : elsewhere) += 1;
+        }
+    EXPECT_GT(slabPixels, 200) << "the slab, blended";
+    EXPECT_EQ(elsewhere, 0) << "nowhere else";
+    delete effect;
+    CQelEffectSystemFreeList::Destroy();
+}
 
 // A fountain of engine particles beside the figure: red quads rising from its place.
 TEST_F(CharacterScreen, AFountainOfParticlesRisesBesideTheFigure)

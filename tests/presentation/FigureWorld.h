@@ -19,6 +19,7 @@
 #include "engine/RpSkin.h"
 #include "engine/RpToon.h"
 #include "engine/RpUserData.h"
+#include "engine/RpUVAnim.h"
 #include "engine/RpWorld.h"
 #include "engine/RtAnim.h"
 #include "engine/RtPortImage.h"
@@ -59,7 +60,7 @@ public:
                      RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
                      RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach() &&
                      RpCollisionPluginAttach() && RpPTankPluginAttach() && RpPrtStdPluginAttach() &&
-                     RpPrtAdvPluginAttach();
+                     RpPrtAdvPluginAttach() && RpUVAnimPluginAttach();
         RwEngineOpenParams params{pWindow};
         m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
         if (!m_bStarted) {

@@ -346,7 +346,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
            EscribirMundoDemo(carpeta) && EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) &&
            EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) &&
-           EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta);
+           EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) &&
+           EscribirModelosEfectosDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <stb/stb_truetype.h>
 
 #include "tools/demo/MundoDemo.h"
+#include "tools/engine/PropModelWriter.h"
 #include "tools/property/EffectFileWriter.h"
 
 namespace vyr_demo {
@@ -79,7 +81,38 @@ EffectSpec Nivel()
     luces.colour = {255, 235, 120, 255};
     luces.sphereRadius = 0.45f;
     efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, luces)});
+    // And a golden ring at the feet that spins, widens and fades.
+    EffectPartHeader suelo;
+    suelo.lifeTime = 1.0f;
+    suelo.position = {0.0f, 0.05f, 0.0f};
+    EffectMesh anillo;
+    anillo.model = "anillo.dff";
+    anillo.rotateSpeed = {0.0f, 180.0f, 0.0f};
+    anillo.depthWrite = 0;
+    anillo.sizeBlock = true;
+    anillo.startSize = {0.6f, 1.0f, 0.6f};
+    anillo.endSize = {1.4f, 1.0f, 1.4f};
+    anillo.colourBlock = true;
+    anillo.startColour = {255, 210, 70, 230};
+    anillo.endColour = {255, 170, 40, 160};
+    anillo.finish = true;
+    anillo.finishMode = 1;
+    anillo.finishTime = 0.4f;
+    efecto.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, suelo, anillo)});
     return efecto;
+}
+
+// A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
+vyr::tools::PropModel Anillo()
+{
+    vyr::tools::PropModel anillo;
+    constexpr int kPiezas = 12;
+    for (int i = 0; i < kPiezas; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kPiezas;
+        anillo.boxes.push_back(vyr::tools::PropBox{
+            "pieza", {std::cos(a), 0.0f, std::sin(a)}, {0.22f, 0.02f, 0.22f}, {255, 255, 255, 255}});
+    }
+    return anillo;
 }
 
 // A digit in `color` with a dark outline, centred on a transparent square.
@@ -139,6 +172,16 @@ bool EscribirCifrasDemo(const std::string& carpeta)
                 return false;
         }
     return true;
+}
+
+bool EscribirModelosEfectosDemo(const std::string& carpeta)
+{
+    const std::filesystem::path ruta = std::filesystem::path(carpeta) / "Effect" / "anillo.dff";
+    std::filesystem::create_directories(ruta.parent_path());
+    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Anillo());
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
 }
 
 std::vector<std::uint8_t> ArchivoEfectosDemo()

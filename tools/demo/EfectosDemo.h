@@ -1,6 +1,6 @@
 // The demo's effect files: the sparks of a blow on its target and the
-// streaks that rise round a player who levels up, as line bursts; and the
-// damage numbers' digit pictures.
+// streaks, lights and ring round a player who levels up; the ring's model;
+// and the damage numbers' digit pictures.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 namespace vyr_demo {
 
 std::vector<std::uint8_t> ArchivoEfectosDemo();
+// The models the effects show, under Effect/.
+bool EscribirModelosEfectosDemo(const std::string& carpeta);
 
 // The forty digit pictures under texture/effect/, drawn from DejaVu Sans Bold:
 // damage on players red, on the rest yellow, recoveries green.

@@ -176,6 +176,42 @@ Bytes CEffectFileWriter::Particles(std::uint32_t version, EffectPartHeader heade
     return out;
 }
 
+Bytes CEffectFileWriter::Mesh(std::uint32_t version, EffectPartHeader header, const EffectMesh& m)
+{
+    header.dataFlags |= (m.colourBlock ? 0x2u : 0u) | (m.rotateBlock ? 0x8u : 0u) | (m.sizeBlock ? 0x10u : 0u) |
+                        (m.finish ? 0x40000000u : 0u);
+    Bytes out = Header(version, header);
+    PutString(out, m.model);
+    PutString(out, m.animation);
+    PutString(out, m.uvAnimation);
+    auto floats = [&out](const auto& values) {
+        for (float v : values)
+            AppendF32(out, v);
+    };
+    floats(m.scale);
+    out.insert(out.end(), m.colour.begin(), m.colour.end());
+    floats(m.rotateSpeed);
+    AppendU32(out, m.depthWrite);
+    const std::array<float, 4> noBias4{};
+    const std::array<float, 3> noBias3{};
+    if (m.colourBlock)
+        for (const auto* values : {&m.startColour, &noBias4, &m.endColour, &noBias4})
+            floats(*values);
+    if (m.rotateBlock)
+        for (const auto* values : {&m.startRotate, &noBias3, &m.endRotate, &noBias3})
+            floats(*values);
+    if (m.sizeBlock) {
+        for (const auto* values : {&m.startSize, &noBias3, &m.endSize, &noBias3})
+            floats(*values);
+        AppendU32(out, 0);
+    }
+    if (version >= 5 && m.finish) {
+        AppendU32(out, m.finishMode);
+        AppendF32(out, m.finishTime);
+    }
+    return out;
+}
+
 Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill)
 {
     using namespace effect_writer_detail;

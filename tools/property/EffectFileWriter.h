@@ -94,6 +94,27 @@ struct EffectParticles {
     float sphereRadius = 0.0f;
 };
 
+// A model shown as part of an effect: its files, scale, colour and spin, and the optional colour, turn,
+// size and finish blocks, each written when set.
+struct EffectMesh {
+    std::string model;
+    std::string animation;
+    std::string uvAnimation;
+    std::array<float, 3> scale{1.0f, 1.0f, 1.0f};
+    std::array<std::uint8_t, 4> colour{255, 255, 255, 255};
+    std::array<float, 3> rotateSpeed{}; // degrees per second about x, y and z
+    std::uint32_t depthWrite = 1;
+    bool colourBlock = false;
+    std::array<float, 4> startColour{255, 255, 255, 255}, endColour{255, 255, 255, 255};
+    bool rotateBlock = false; // degrees per update, from start to end over the life
+    std::array<float, 3> startRotate{}, endRotate{};
+    bool sizeBlock = false;
+    std::array<float, 3> startSize{1.0f, 1.0f, 1.0f}, endSize{1.0f, 1.0f, 1.0f};
+    bool finish = false; // bits 1 fade, 2 shrink, over finishTime
+    std::uint32_t finishMode = 1;
+    float finishTime = 0.5f;
+};
+
 class CEffectFileWriter
 {
 public:
@@ -105,6 +126,8 @@ public:
     static Bytes Lines(std::uint32_t version, EffectPartHeader header, const EffectLines& lines);
     // A particle record: the header (its flags set for the blocks written), the emitter and its blocks.
     static Bytes Particles(std::uint32_t version, EffectPartHeader header, const EffectParticles& particles);
+    // A mesh record: the header (its flags set for the blocks written), the model's part and its blocks.
+    static Bytes Mesh(std::uint32_t version, EffectPartHeader header, const EffectMesh& mesh);
     // A record of the kind (1-7, 9) with every optional block its flags and the version allow, each filled with
     // the value `fill`; a particle has a point-list shape of two points. The header's flags are set here.
     static Bytes FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill);
