@@ -8,6 +8,12 @@
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharMeshRenderPipe.h"
 #include "presentation/effects/QelEffectSplinePath.h"
+#include "presentation/effects/QelPLDecal.h"
+#include "presentation/QelDNController.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelPLWorldState.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/character/QelPLEmblemMaker.h"
@@ -59,6 +65,23 @@ int API_PLEffectCreate()
         return pContainer
                    ? dynamic_cast<const CQelEffectSplinePath*>(pContainer->GetProperty(EQelPLEntityType(10), pName))
                    : nullptr;
+    };
+    // Decals lie on the world, which they reach through these.
+    CQelPLDecal::m_World.pfnGetWorldDecal = [](const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount,
+                                               float& fRadius, RwIm3DVertex* pVerts, float fYOffset) {
+        CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+        const auto* pWorld = pScene ? dynamic_cast<const CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+        return pWorld != nullptr &&
+               pWorld->GetWorldDecal(vPos, vSize, iMaxVerts, iVertCount, fRadius, pVerts, fYOffset);
+    };
+    CQelPLDecal::m_World.pfnInObjectSpace = [](const RwV3d& vPos) {
+        CQelPLEntity* pEntity = nullptr;
+        float fDist = 0.0f;
+        return GetQelWorldSpace(&vPos, &pEntity, &fDist);
+    };
+    CQelPLDecal::m_World.pfnIsDNChanging = [] {
+        const CQelDNController* pDN = CQelDNController::GetInstance();
+        return pDN != nullptr && pDN->IsChanged() != 0;
     };
     // Effects and weather draw their particle tanks.
     RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks());

@@ -232,7 +232,7 @@ void CQelPLLightObject::CreateDecal()
     param.fYOffset = 0.01f;
     param.iAddressMode = 3;
     param.uiDecalFlags = 0x200000;
-    param.bLast = 1;
+    param.bPatchCheck = 1;
     m_pDecal = pScene != nullptr
                    ? dynamic_cast<CQelPLDecal*>(pScene->CreateEntity(PLENTITY_WORLD_DECAL, "NULL", &param))
                    : nullptr;

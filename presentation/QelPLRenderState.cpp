@@ -501,26 +501,6 @@ void EndSkyLightningRenderState()
     RestoreFog();
 }
 
-void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
-{
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 0);
-        BlendOn(eSrcBlend, eDestBlend);
-    }
-    E(E_CULLMODE, 2);
-    DFloat(D_DEPTHBIAS, -0.00005f);
-}
-
-void EndEffectDecalSystemState(int bAlphaBlend)
-{
-    D(D_DEPTHBIAS, 0);
-    E(E_CULLMODE, 2);
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 1);
-        BlendOff();
-    }
-}
-
 void BeginPostEffectState(int bTex)
 {
     BlendOn();

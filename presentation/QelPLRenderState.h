@@ -61,8 +61,6 @@ void BegDummySkyRenderState();
 void EndDummySkyRenderState();
 void BeginSkyLightningRenderState();
 void EndSkyLightningRenderState();
-void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
-void EndEffectDecalSystemState(int bAlphaBlend);
 void BeginPostEffectState(int bTex);
 void EndPostEffectState(int bTex);
 void BeginBlurEffect();

@@ -168,6 +168,13 @@ bool CQelPLWorldEntity::SetDNEffect(int iLevel)
     return true;
 }
 
+bool CQelPLWorldEntity::GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount,
+                                      float& fRadius, RwIm3DVertex* pVerts, float fYOffset) const
+{
+    const CQelWorldFieldManager* fields = Fields();
+    return fields != nullptr && fields->GetWorldDecal(vPos, vSize, iMaxVerts, iVertCount, fRadius, pVerts, fYOffset);
+}
+
 int CQelPLWorldEntity::GetActiveWorldType() const
 {
     const CQelWorldFieldManager* fields = Fields();

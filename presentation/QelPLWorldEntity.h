@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/RwIm3D.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
@@ -54,6 +55,9 @@ public:
     bool SetPortalPosition(const RwV3d& vPos, int moveCamera);
     // -999 without a field manager.
     float GetWorldSectorHeight(const RwV3d& vPos) const;
+    // The terrain triangles under a decal's footprint, by the field manager; false without one.
+    bool GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
+                       RwIm3DVertex* pVerts, float fYOffset) const;
     // The picks of the field manager: terrain only, or terrain and water.
     bool PickTerrain(int iX, int iY, RwV3d& vOut) const;
     bool PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;

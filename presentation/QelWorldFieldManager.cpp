@@ -1359,7 +1359,7 @@ unsigned int CQelWorldFieldManager::Pick(int iX, int iY, RwV3d& vOut, sQelWorldC
 }
 
 bool CQelWorldFieldManager::GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount,
-                                          float& fRadius, RwV3d* pVerts, float fYOffset) const
+                                          float& fRadius, RwIm3DVertex* pVerts, float fYOffset) const
 {
     const CQelWorldSector* pSector = GetSector(GetSectorIdx(vPos));
     if (pSector != nullptr && pSector->m_bCull)
@@ -1377,7 +1377,7 @@ bool CQelWorldFieldManager::GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize,
     const int x1 = (static_cast<int>(vPos.x + vSize.x / 2) / t + 1) * t;
     auto put = [&](int x, int z) {
         const RwV3d at{static_cast<float>(x), 0.0f, static_cast<float>(z)};
-        pVerts[iVertCount++] = RwV3d{at.x, GetWorldSectorHeight(at) + fYOffset, at.z};
+        pVerts[iVertCount++].objVertex = RwV3d{at.x, GetWorldSectorHeight(at) + fYOffset, at.z};
     };
     fRadius = 0.5f * std::sqrt(vSize.x * vSize.x + vSize.z * vSize.z);
     for (int z = z0; z < z1; z += t)

@@ -2,6 +2,8 @@
 // file and the refresh that shows and hides the sectors around the camera.
 #pragma once
 
+#include "engine/RwIm3D.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -192,7 +194,7 @@ public:
     unsigned int Pick(int iX, int iY, RwV3d& vOut, sQelWorldCollisionInfo* pInfo);
     // A terrain-following grid of triangles under a size.x by size.z rectangle centred on vPos.
     virtual bool GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
-                               RwV3d* pVerts, float fYOffset) const;
+                               RwIm3DVertex* pVerts, float fYOffset) const;
 
     // Arms the delayed field message: 0.01 s when `iFlag` is set or the window is being built, else 5 s.
     virtual void SetAnotherField(int iFlag);

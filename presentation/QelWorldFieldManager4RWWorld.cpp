@@ -153,7 +153,7 @@ RpWorldSector* GetVisibleSectorsIndoor(RpWorldSector* pLeaf, void* pData)
 struct IndoorDecal {
     int iMaxVerts;
     int* pVertCount;
-    RwV3d* pVerts;
+    RwIm3DVertex* pVerts;
     float fYOffset;
 };
 
@@ -178,7 +178,7 @@ RpCollisionTriangle* CollisionWorldSectorDecalIndoor(RpIntersection*, RpWorldSec
     if (n.x * up.x + n.y * up.y + n.z * up.z < 0.0f)
         return pTriangle;
     for (int i = 0; i < 3; ++i)
-        decal->pVerts[count + i] = v[i];
+        decal->pVerts[count + i].objVertex = v[i];
     count += 3;
     return pTriangle;
 }
@@ -582,7 +582,7 @@ bool CQelWorldFieldManager4RWWorld::PickTerrain(const RwV3d& vStart, const RwV3d
 }
 
 bool CQelWorldFieldManager4RWWorld::GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount,
-                                                  float& fRadius, RwV3d* pVerts, float fYOffset) const
+                                                  float& fRadius, RwIm3DVertex* pVerts, float fYOffset) const
 {
     const CQelWorldSector* pSector = GetSector(GetSectorIdx(vPos));
     if (pSector != nullptr && pSector->m_bCull)

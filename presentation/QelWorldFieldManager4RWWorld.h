@@ -4,6 +4,8 @@
 // grid sectors under it, and the environment comes per block.
 #pragma once
 
+#include "engine/RwIm3D.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,7 +69,7 @@ public:
     unsigned int Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut, sQelWorldCollisionInfo* pInfo) override;
     bool PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) override;
     bool GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
-                       RwV3d* pVerts, float fYOffset) const override;
+                       RwIm3DVertex* pVerts, float fYOffset) const override;
     void GetSectopMap(RpWorldSector* pLeaf, std::vector<CQelWorldSector*>& vecOut) const override;
 
     bool SaveCurFields() { return true; }
@@ -93,5 +95,4 @@ public:
 private:
     // The triangles of the engine world and, for Pick, the water of the leaves along the line.
     bool PickIndoor(const RwV3d& vStart, const RwV3d& vEnd, bool bWater, sQelWorldCollisionInfo& info);
-
 };

@@ -305,24 +305,24 @@ CQelPLWorldDecal* CQelWorldSectorInfo::DecalLoadFromFile(FILE* pFile)
     sParam.pPos = &sProp.vPos;
     sParam.strTexture = sProp.strTexture;
     sParam.strTexturePath = kDecalTexturePath;
-    sParam.fSize = sProp.fSizeX > sProp.fSizeZ ? sProp.fSizeX : sProp.fSizeZ;
+    sParam.nNameLen = sProp.nNameLen;
     sParam.vSize = RwV3d{sProp.fSizeX, 1.0f, sProp.fSizeZ};
     sParam.fScale = sProp.fScale;
     sParam.fVisibleDistance = sProp.fVisibleDistance;
     sParam.fYOffset = 0.1f;
     sParam.iAddressMode = entityDecalAddressMode(sProp.strTexture);
     sParam.uiDecalFlags = entityDecalPlacement(sProp.uiPlacement);
-    sParam.bLast = 1;
+    sParam.bPatchCheck = 1;
     auto* pDecal = entityCreate<CQelPLWorldDecal>(PLENTITY_WORLD_DECAL, "NULL", sParam);
     if (pDecal == nullptr)
         return nullptr;
-    pDecal->SetDecalProp(sProp);
-    pDecal->SetRotate(0.0f, sProp.fRotate, 0.0f);
+    pDecal->SetRotate(sProp.fRotate);
     pDecal->SetColor(sProp.byColor[0], sProp.byColor[1], sProp.byColor[2]);
     pDecal->SetAlpha(sProp.byColor[3]);
     pDecal->SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);
     pDecal->SetPosition(&sProp.vPos);
     pDecal->SetName(sProp.strTexture.c_str());
+    pDecal->SetNameLen(sProp.nNameLen);
     if (sProp.bAnimSwitch != 0)
         entityDecalAction(*pDecal, sProp);
     return pDecal;

@@ -1,6 +1,7 @@
 #include "presentation/effects/QelEffectRenderState.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "port/device/BgfxD3D9States.h"
 
@@ -26,6 +27,7 @@ void BlendOff()
 }
 
 constexpr DWORD kDeviceLighting = 137;
+constexpr DWORD kDecalDepthBiasState = 195;
 DWORD s_uiSavedLighting = 0;
 
 } // namespace qel_effect_state_detail
@@ -95,6 +97,29 @@ void EndEffectTraceSystem(int bAlphaBlend)
         BlendOff();
     }
     Set(rwRENDERSTATESTENCILENABLE, 0);
+}
+
+void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
+{
+    if (bAlphaBlend) {
+        Set(rwRENDERSTATEZWRITEENABLE, 0);
+        BlendOn(eSrcBlend, eDestBlend);
+    }
+    Set(rwRENDERSTATECULLMODE, rwCULLMODECULLBACK);
+    const float fBias = -0.00005f;
+    DWORD uiBits = 0;
+    std::memcpy(&uiBits, &fBias, sizeof uiBits);
+    RwD3D9SetRenderState(kDecalDepthBiasState, uiBits);
+}
+
+void EndEffectDecalSystemState(int bAlphaBlend)
+{
+    RwD3D9SetRenderState(kDecalDepthBiasState, 0);
+    Set(rwRENDERSTATECULLMODE, rwCULLMODECULLBACK);
+    if (bAlphaBlend) {
+        Set(rwRENDERSTATEZWRITEENABLE, 1);
+        BlendOff();
+    }
 }
 
 void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)

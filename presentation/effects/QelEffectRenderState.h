@@ -16,5 +16,8 @@ void EndEffectTraceSystem(int bAlphaBlend);
 // Particles: lighting and depth writes off, the lighting as it was restored.
 void BeginEffectParticleSystemState();
 void EndEffectParticleSystemState();
+// Decals: drawn slightly nearer than the surfaces they lie on.
+void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectDecalSystemState(int bAlphaBlend);
 void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
 void EndEffectPostSystemState();

@@ -2,11 +2,13 @@
 #include "presentation/effects/QelEffectSystemFreeList.h"
 
 #include "core/RwsDebugStream.h"
+#include "engine/RwIm3D.h"
 #include "engine/RwTexture.h"
 #include "engine/memory/RwFreeList.h"
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/QelInstanceBeamSystem.h"
+#include "presentation/effects/QelInstanceDecalSystem.h"
 #include "presentation/effects/QelInstanceHurricaneSystem.h"
 #include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
@@ -39,6 +41,8 @@ const SPool kPools[] = {
      static_cast<int>(sizeof(CQelInstanceHurricaneSystem)), 10, "Hurricane System failed to allocate free list"},
     {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
+    {kQelEffectSystemDecal, &CQelEffectSystemFreeList::m_pDecalSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceDecalSystem)), 10, "Decal system failed to allocate free list"},
     {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
      static_cast<int>(sizeof(CQelInstancePostEffectSystem)), 10, "PostEffect system failed to allocate free list"},
     {kQelEffectSystemTrace, &CQelEffectSystemFreeList::m_pTraceSystemFreeList,
@@ -47,6 +51,10 @@ const SPool kPools[] = {
      static_cast<int>(sizeof(CQelInstanceLineSystem)), 10, "Line System failed to allocate free list"},
     {kQelEffectSystemTrail, &CQelEffectSystemFreeList::m_pTrailSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceTrailSystem)), 10, "Trail System Failed to allocate free list"},
+    {kQelEffectVertex1024, &CQelEffectSystemFreeList::m_pVertex1024, 1024 * static_cast<int>(sizeof(RwIm3DVertex)), 10,
+     nullptr},
+    {kQelEffectVertex5120, &CQelEffectSystemFreeList::m_pVertex5120, 5120 * static_cast<int>(sizeof(RwIm3DVertex)), 4,
+     nullptr},
 };
 
 RwFreeList** ListOf(int nType)
@@ -66,13 +74,20 @@ RwFreeList* CQelEffectSystemFreeList::m_pMeshSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pBeamSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pHurricaneSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pDecalSystemFreeList = nullptr;
 const CQelEffectSplinePath* (*CQelEffectSystemFreeList::m_pfnFindSplinePath)(const char*) = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTrailSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pVertex1024 = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pVertex5120 = nullptr;
 std::string CQelEffectSystemFreeList::m_strClumpTexturePath;
 CQelResourceFileManager CQelEffectSystemFreeList::m_UvAnimationFileManager;
+CQelResourceFileManager CQelEffectSystemFreeList::m_ClumpFileManager;
+CQelResourceFileManager CQelEffectSystemFreeList::m_AnimationFileManager;
+CQelResourceFileManager CQelEffectSystemFreeList::m_TextureFileManager;
+CQelResourceFileManager CQelEffectSystemFreeList::m_SoundFileManager;
 
 int CQelEffectSystemFreeList::Create()
 {
@@ -80,7 +95,7 @@ int CQelEffectSystemFreeList::Create()
         if (*pool.ppList != nullptr)
             continue;
         *pool.ppList = RwFreeListCreate(pool.nEntrySize, pool.nEntriesPerBlock, 16, kEffectMemoryHint);
-        if (*pool.ppList == nullptr)
+        if (*pool.ppList == nullptr && pool.pFailure != nullptr)
             RWS_ASSERT(false, pool.pFailure);
     }
     return 1;
@@ -94,7 +109,9 @@ void CQelEffectSystemFreeList::Destroy()
             *pool.ppList = nullptr;
         }
     }
-    m_UvAnimationFileManager.Clear();
+    for (CQelResourceFileManager* pFiles : {&m_UvAnimationFileManager, &m_ClumpFileManager, &m_AnimationFileManager,
+                                            &m_TextureFileManager, &m_SoundFileManager})
+        pFiles->Clear();
     m_strClumpTexturePath.clear();
     m_pfnFindSplinePath = nullptr;
 }
@@ -128,6 +145,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
     case kQelEffectSystemBeam: return new CQelInstanceBeamSystem();
     case kQelEffectSystemHurricane: return new CQelInstanceHurricaneSystem();
     case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
+    case kQelEffectSystemDecal: return new CQelInstanceDecalSystem();
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
     case kQelEffectSystemLine: return new CQelInstanceLineSystem();

@@ -21,10 +21,14 @@ enum : int {
     kQelEffectSystemBeam = 3,
     kQelEffectSystemHurricane = 4,
     kQelEffectSystemLightning = 5,
+    kQelEffectSystemDecal = 6,
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
     kQelEffectSystemLine = 9,
     kQelEffectSystemTrail = 11,
+    // Immediate-mode vertex buffers of 1024 and 5120 vertices.
+    kQelEffectVertex1024 = 12,
+    kQelEffectVertex5120 = 13,
 };
 
 // The most vertices one system draws: the larger of the layer's vertex pools.
@@ -51,12 +55,20 @@ public:
     static RwFreeList* m_pBeamSystemFreeList;
     static RwFreeList* m_pHurricaneSystemFreeList;
     static RwFreeList* m_pLightningSystemFreeList;
+    static RwFreeList* m_pDecalSystemFreeList;
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;
     static RwFreeList* m_pLineSystemFreeList;
     static RwFreeList* m_pTrailSystemFreeList;
+    static RwFreeList* m_pVertex1024;
+    static RwFreeList* m_pVertex5120;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
+    // Indexes of the other effect files; nothing fills them at start, so names resolve by the folders.
+    static CQelResourceFileManager m_ClumpFileManager;
+    static CQelResourceFileManager m_AnimationFileManager;
+    static CQelResourceFileManager m_TextureFileManager;
+    static CQelResourceFileManager m_SoundFileManager;
     // The effect files' spline path of a name, found by the layer that keeps them.
     static const CQelEffectSplinePath* (*m_pfnFindSplinePath)(const char* pName);
 };

@@ -87,7 +87,7 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
         if (type != RESOURCE_SYSTEMTYPE_PARTICLE && type != RESOURCE_SYSTEMTYPE_MESH &&
             type != RESOURCE_SYSTEMTYPE_BEAM && type != RESOURCE_SYSTEMTYPE_HURRICANE &&
             type != RESOURCE_SYSTEMTYPE_LINE && type != RESOURCE_SYSTEMTYPE_POSTEFFECT &&
-            type != RESOURCE_SYSTEMTYPE_LIGHTNING)
+            type != RESOURCE_SYSTEMTYPE_LIGHTNING && type != RESOURCE_SYSTEMTYPE_DECAL)
             continue;
         CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {

@@ -1,7 +1,619 @@
-// CQelPLDecal: the actions whose values need more than storing.
+// CQelPLDecal: vertices are gathered only when the footprint changed (or
+// every frame for a decal whose size or turn runs); colour changes rewrite
+// the colour word of each vertex in place.
 #include "presentation/effects/QelPLDecal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/RwsDebugStream.h"
+#include "engine/RpCollisionQuery.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpGeometry.h"
+#include "engine/RtIntersection.h"
+#include "engine/RwVectorOps.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwMatrixOps.h"
+#include "engine/RwRenderState.h"
+#include "engine/RwTexture.h"
+#include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelWorldParam.h"
+#include "presentation/effects/QelEffectRenderState.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "shared/maths/QelMath.h"
+
+SQelDecalWorld CQelPLDecal::m_World;
+
+namespace qel_decal_detail {
+
+constexpr int kSmallBufferBytes = CQelPLDecal::kSmallBuffer * static_cast<int>(sizeof(RwIm3DVertex));
+constexpr int kBigBufferBytes = CQelPLDecal::kBigBuffer * static_cast<int>(sizeof(RwIm3DVertex));
+constexpr float kFadeInSpeed = 1275.0f;
+constexpr float kFadeOutTime = 0.2f;
+constexpr unsigned int kPlacedObjectType = 6;
+constexpr std::uint32_t kAtomicDecalTarget = 0x4000;
+constexpr std::uint32_t kAtomicCollisionOnly = 0x2000;
+
+RwMatrix DecalIdentity()
+{
+    RwMatrix m;
+    rwMatrixSetIdentity(&m);
+    return m;
+}
+
+CQelPLSceneManager* DecalScene()
+{
+    return CQelPLSceneManagerFactory::GetInstance();
+}
+
+bool WorldReady()
+{
+    CQelPLSceneManager* pScene = DecalScene();
+    return pScene != nullptr && pScene->IsWorldReady();
+}
+
+RwRGBA ColorOfKey(const SQelMultiColorKey& key)
+{
+    return RwRGBA{static_cast<unsigned char>(static_cast<int>(key.midCol.red)),
+                  static_cast<unsigned char>(static_cast<int>(key.midCol.green)),
+                  static_cast<unsigned char>(static_cast<int>(key.midCol.blue)),
+                  static_cast<unsigned char>(static_cast<int>(key.midCol.alpha))};
+}
+
+// A ping-pong: the fraction of the period, forwards in even periods and backwards in odd ones.
+float PingPong(float t, float fPeriod, bool& bBackwards)
+{
+    bBackwards = (static_cast<long long>(std::floor(t / fPeriod)) & 1) != 0;
+    return std::fmod(t, fPeriod) / fPeriod;
+}
+
+struct SObjectPatch {
+    CQelPLDecal* pDecal;
+    RwIm3DVertex* pVertices;
+    int* pCount;
+    int nCapacity;
+    RwMatrix matLifted;
+};
+
+RpCollisionTriangle* ShadowRenderAtomicObjectTriangleCB(RpIntersection*, RpCollisionTriangle* pTriangle, float,
+                                                        void* pData)
+{
+    auto& patch = *static_cast<SObjectPatch*>(pData);
+    if (*patch.pCount + 2 >= patch.nCapacity)
+        return pTriangle;
+    const RwV3d a = *pTriangle->vertices[0], b = *pTriangle->vertices[1], c = *pTriangle->vertices[2];
+    RwV3d normal = rwV3dCross(rwV3dSub(b, a), rwV3dSub(c, a));
+    RwV3dNormalize(&normal, &normal);
+    if (!(rwV3dDot(normal, CQelPLGlobal::m_vYAxisV3) > 0.0f))
+        return pTriangle;
+    RwIm3DVertex* pOut = patch.pVertices + *patch.pCount;
+    pOut[0].objNormal = normal;
+    for (int i = 0; i < 3; ++i)
+        RwV3dTransformPoint(&pOut[i].objVertex, i == 0 ? &a : i == 1 ? &b : &c, &patch.matLifted);
+    *patch.pCount += 3;
+    return pTriangle;
+}
+
+struct SObjectSearch {
+    SObjectPatch patch;
+    RwV3d vCentre;
+    float fRadius;
+};
+
+RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomic, float, void* pData)
+{
+    auto& search = *static_cast<SObjectSearch*>(pData);
+    auto* pEntity = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
+    if (pEntity == nullptr || pEntity->GetClassType() != kPlacedObjectType || !(flags & kAtomicDecalTarget) ||
+        (flags & kAtomicCollisionOnly) || !pEntity->IsVisible(0xFFFFFFFFu))
+        return pAtomic;
+    RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+    if (pFrame == nullptr || pGeometry == nullptr)
+        return pAtomic;
+    const RwMatrix* pObject = RwFrameGetLTM(pFrame);
+    RwMatrix matInverse;
+    RwMatrixInvert(&matInverse, pObject);
+    RwV3d local;
+    RwV3dTransformPoint(&local, &search.vCentre, &matInverse);
+    const float r = search.fRadius;
+    RpIntersection box{};
+    box.type = rpINTERSECTBOX;
+    box.t.box.inf = RwV3d{local.x - r, local.y - r, local.z - r};
+    box.t.box.sup = RwV3d{local.x + r, local.y + 1.0f, local.z + r};
+    search.patch.matLifted = *pObject;
+    search.patch.matLifted.pos.y += search.patch.pDecal->GetYOffset();
+    search.patch.matLifted.flags &= ~rwMATRIXTYPEMASK;
+    RpCollisionGeometryForAllIntersections(pGeometry, &box, &ShadowRenderAtomicObjectTriangleCB, &search.patch);
+    return pAtomic;
+}
+
+} // namespace qel_decal_detail
+
+using namespace qel_decal_detail;
+
+CQelPLDecal::CQelPLDecal()
+{
+    m_uiClassType = PLENTITY_WORLD_DECAL;
+    m_uiLayer = 5;
+    m_uiFlags = 0xB0;
+    m_matTrans = DecalIdentity();
+    m_matUV = DecalIdentity();
+}
+
+CQelPLDecal::~CQelPLDecal()
+{
+    Destroy();
+}
+
+int CQelPLDecal::Create(const _SPLEntityCreateParam* pParam)
+{
+    if (pParam != nullptr) {
+        const auto& param = *static_cast<const SPLDecalParam*>(pParam);
+        if (param.pPos != nullptr)
+            m_vPos = *param.pPos;
+        m_vSize = param.vSize;
+        m_fScale = m_fBaseScale = param.fScale;
+        m_fVisibleDist = param.fVisibleDistance;
+        m_fYOffset = param.fYOffset;
+        m_nAddressing = param.iAddressMode;
+        m_uiDecalFlags = param.uiDecalFlags;
+        m_bPatchCheck = param.bPatchCheck;
+        m_nNameLen = param.nNameLen;
+        m_strTexture = param.strTexture;
+        if (!param.strTexture.empty()) {
+            m_pTexture = CQelPLResourceManager::GetInstance()->LoadTexture(param.strTexture.c_str(),
+                                                                           param.strTexturePath.c_str());
+            if (m_pTexture == nullptr) {
+                RWS_ASSERT(false, "Texture load failed.");
+            } else {
+                RwTextureSetFilterMode(m_pTexture, 2);
+                RwTextureSetAddressing(m_pTexture, m_nAddressing);
+            }
+            m_pCurrentTexture = m_pTexture;
+        }
+    }
+    if (m_pVertices == nullptr) {
+        m_pVertices = static_cast<RwIm3DVertex*>(CQelEffectSystemFreeList::Alloc(kQelEffectVertex1024));
+        if (m_pVertices != nullptr) {
+            m_nVertexCapacity = kSmallBuffer;
+            m_nMemoryUseSize += kSmallBufferBytes;
+        }
+    }
+    if (m_bPatchCheck == 0 || IsVisble()) {
+        m_eFadeState = FADE_SHOWN;
+    } else {
+        m_eFadeState = FADE_HIDDEN;
+        m_nFadeAlpha = 0;
+    }
+    return 1;
+}
+
+void CQelPLDecal::ReleaseVertices()
+{
+    if (m_pVertices != nullptr)
+        CQelEffectSystemFreeList::Free(m_nVertexCapacity == kBigBuffer ? kQelEffectVertex5120 : kQelEffectVertex1024,
+                                       m_pVertices);
+    m_pVertices = nullptr;
+    m_nVertexCount = 0;
+    m_nVertexCapacity = 0;
+}
+
+void CQelPLDecal::Destroy()
+{
+    CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
+    if (m_pTexture != nullptr)
+        pResources->UnLoadTexture(m_pTexture);
+    for (RwTexture* pTexture : m_ppMultiTexture)
+        if (pTexture != nullptr)
+            pResources->UnLoadTexture(pTexture);
+    m_pTexture = m_pCurrentTexture = nullptr;
+    m_ppMultiTexture.clear();
+    m_MultiTexture.list.clear();
+    m_MultiColor.list.clear();
+    m_MultiSize.list.clear();
+    ReleaseVertices();
+}
+
+float CQelPLDecal::Radius() const
+{
+    return std::max(m_vSize.x, m_vSize.z) * m_fScale;
+}
+
+int CQelPLDecal::IsVisble()
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    if (pCamera == nullptr || RwCameraGetFrame(pCamera) == nullptr)
+        return 0;
+    const RwSphere sphere{m_vPos, Radius()};
+    if (!RwCameraFrustumTestSphere(pCamera, &sphere))
+        return 0;
+    const RwV3d vEye = RwFrameGetLTM(RwCameraGetFrame(pCamera))->pos;
+    const RwV3d d = rwV3dSub(m_vPos, vEye);
+    const float fDist2 = rwV3dDot(d, d);
+    if (fDist2 > m_fVisibleDist) {
+        if (m_eFadeState == FADE_SHOWN || m_eFadeState == FADE_IN) {
+            m_eFadeState = FADE_OUT;
+            m_nFadeAlpha = m_rgbColor.alpha;
+            m_fFadeSpeed = static_cast<float>(m_rgbColor.alpha) / kFadeOutTime;
+            return 1;
+        }
+        return m_eFadeState == FADE_OUT ? 1 : 0;
+    }
+    if (m_eFadeState == FADE_HIDDEN || m_eFadeState == FADE_OUT) {
+        m_eFadeState = FADE_IN;
+        m_nFadeAlpha = 0;
+        m_fFadeSpeed = kFadeInSpeed;
+    }
+    return 1;
+}
+
+int CQelPLDecal::Update(float fElapsed)
+{
+    CQelPLAttach::Update(fElapsed);
+    m_fLifeTime = std::max(0.0f, m_fLifeTime + fElapsed);
+    m_fDeltaTime = fElapsed;
+    if (!CQelPLGlobal::m_bDecalRender || !WorldReady() || !IsVisble())
+        return 1;
+    if (m_uiDecalFlags & kMultiSizeAction) {
+        if (!m_MultiSize.list.empty())
+            UpdateMultiSize();
+        Rebuild();
+    } else if (m_uiDecalFlags & kSizeAction) {
+        bool bBackwards = false;
+        const float f = PingPong(m_fLifeTime, m_fScaleTime, bBackwards);
+        SetScale(bBackwards ? m_fEndScale + (m_fBaseScale - m_fEndScale) * f
+                            : m_fBaseScale + (m_fEndScale - m_fBaseScale) * f);
+        Rebuild();
+    } else if (m_bRebuild) {
+        Rebuild();
+    }
+    if (m_uiDecalFlags & (kRotateAction | kUVAnimAction))
+        UpdateUV();
+    if (m_uiDecalFlags & kMultiColorAction)
+        UpdateMultiColor(fElapsed);
+    else if (m_uiDecalFlags & kColorAction)
+        UpdateColor(fElapsed);
+    else if ((m_uiDecalFlags & kDayNightColor) && m_World.pfnIsDNChanging != nullptr && m_World.pfnIsDNChanging())
+        SetVertexColor(m_rgbColor);
+    else if (GetWeightAlpha() != 1.0f)
+        WriteVertexColor(m_rgbColor, m_rgbColor.alpha);
+    if (m_eFadeState == FADE_OUT || m_eFadeState == FADE_IN)
+        UpdateFade(fElapsed);
+    if (m_uiDecalFlags & kMultiTextureAction)
+        UpdateMultiTexture();
+    return 1;
+}
+
+void CQelPLDecal::Rebuild()
+{
+    UpdateVertices();
+    m_bRebuild = 0;
+}
+
+void CQelPLDecal::UpdateMultiSize()
+{
+    m_fMultiSizeTime += m_fDeltaTime;
+    const auto count = static_cast<int>(m_MultiSize.list.size());
+    const SQelMultiVectorKey* pKey = &m_MultiSize.list[static_cast<std::size_t>(m_nMultiSizeIndex)];
+    if (m_fMultiSizeTime >= pKey->time) {
+        m_fMultiSizeTime -= pKey->time;
+        m_fMultiSizeStart = pKey->midValue.x;
+        m_nMultiSizeIndex = (m_nMultiSizeIndex + 1) % count;
+        pKey = &m_MultiSize.list[static_cast<std::size_t>(m_nMultiSizeIndex)];
+    }
+    const float f = pKey->time > 0.0f ? CQelMath::Range(m_fMultiSizeTime / pKey->time, 0.0f, 1.0f) : 1.0f;
+    SetScale(m_fMultiSizeStart + (pKey->midValue.x - m_fMultiSizeStart) * f);
+}
+
+int CQelPLDecal::UpdateVertices()
+{
+    m_nVertexCount = 0;
+    if (m_pVertices == nullptr)
+        return 0;
+    CQelPLSceneManager* pScene = DecalScene();
+    if (m_uiDecalFlags & kOnWater) {
+        const float fWater = pScene != nullptr ? pScene->GetWorldWaterHeight(m_vPos) : -9999.0f;
+        if (fWater >= -998.0f) {
+            const float hx = m_vSize.x * m_fScale * 0.5f, hz = m_vSize.z * m_fScale * 0.5f;
+            const float y = fWater + m_fYOffset;
+            const float corners[6][2] = {{hx, hz}, {hx, -hz}, {-hx, -hz}, {hx, hz}, {-hx, -hz}, {-hx, hz}};
+            for (const auto& c : corners) {
+                RwIm3DVertex& v = m_pVertices[m_nVertexCount++];
+                v = RwIm3DVertex{};
+                v.objVertex = RwV3d{m_vPos.x + c[0], y, m_vPos.z + c[1]};
+                v.objNormal = RwV3d{0.0f, 1.0f, 0.0f};
+            }
+        }
+    } else if (m_uiDecalFlags & kOnTerrain) {
+        if (pScene == nullptr || pScene->GetWorld() == nullptr || m_World.pfnGetWorldDecal == nullptr)
+            return 0;
+        if (m_World.pfnInObjectSpace == nullptr || !m_World.pfnInObjectSpace(m_vPos)) {
+            const RwV3d vSize = rwV3dScale(m_vSize, m_fScale);
+            float fReach = 0.0f;
+            bool bGathered = m_World.pfnGetWorldDecal(m_vPos, vSize, m_nVertexCapacity, m_nVertexCount, fReach,
+                                                      m_pVertices, m_fYOffset);
+            if (!bGathered && m_nVertexCount >= kSmallBuffer && m_nVertexCapacity == kSmallBuffer) {
+                ChangeBigVB();
+                m_nVertexCount = 0;
+                bGathered = m_World.pfnGetWorldDecal(m_vPos, vSize, m_nVertexCapacity, m_nVertexCount, fReach,
+                                                     m_pVertices, m_fYOffset);
+            }
+            if (!bGathered) {
+                m_nVertexCount = 0;
+                return 0;
+            }
+            m_vPatchCentre = RwV3d{m_vPos.x, 0.0f, m_vPos.z};
+            m_fPatchReach = fReach * 0.6f;
+        }
+    }
+    if (m_uiDecalFlags & kOnObjects)
+        GetObjectDecalVertex();
+    WriteVertexColor(m_rgbColor, m_rgbColor.alpha);
+    UpdateUV();
+    return 1;
+}
+
+void CQelPLDecal::ChangeBigVB()
+{
+    if (m_nVertexCapacity != kSmallBuffer || m_pVertices == nullptr)
+        return;
+    auto* pBig = static_cast<RwIm3DVertex*>(CQelEffectSystemFreeList::Alloc(kQelEffectVertex5120));
+    if (pBig == nullptr)
+        return;
+    std::memset(static_cast<void*>(pBig), 0, static_cast<std::size_t>(kBigBufferBytes));
+    std::memcpy(static_cast<void*>(pBig), m_pVertices, static_cast<std::size_t>(kSmallBufferBytes));
+    CQelEffectSystemFreeList::Free(kQelEffectVertex1024, m_pVertices);
+    m_pVertices = pBig;
+    m_nVertexCapacity = kBigBuffer;
+    m_nMemoryUseSize += kBigBufferBytes - kSmallBufferBytes;
+}
+
+void CQelPLDecal::GetObjectDecalVertex()
+{
+    if (CQelPLGlobal::m_pRpWorld == nullptr || m_pVertices == nullptr)
+        return;
+    const float r = std::max(m_vSize.x, m_vSize.z) * m_fScale * 0.5f;
+    SObjectSearch search{SObjectPatch{this, m_pVertices, &m_nVertexCount, m_nVertexCapacity, DecalIdentity()}, m_vPos,
+                         r};
+    RpIntersection sphere{};
+    sphere.type = rpINTERSECTSPHERE;
+    sphere.t.sphere = RwSphere{m_vPos, r};
+    RpWorldForAllAtomicIntersections(CQelPLGlobal::m_pRpWorld, &sphere, &ShadowRenderAtomicCB, &search);
+    // Full: the next gathering gets the big buffer.
+    if (m_nVertexCapacity == kSmallBuffer && m_nVertexCount >= kSmallBuffer - 3)
+        ChangeBigVB();
+}
+
+void CQelPLDecal::UpdateUV()
+{
+    if (m_nVertexCount == 0)
+        return;
+    const float w = m_vSize.x * m_fScale, d = m_vSize.z * m_fScale;
+    const RwV3d vZ{0.0f, 0.0f, 1.0f};
+    m_matUV = DecalIdentity();
+    RwMatrixRotate(&m_matUV, &vZ, m_fRotate, CombinePostConcat);
+    if (m_uiDecalFlags & kRotateAction)
+        SetRotate(m_fLifeTime * m_fRotateSpeed);
+    if (m_uiDecalFlags & kUVAnimAction) {
+        const float s = m_sUVAnim.fSpeed, M = m_sUVAnim.fMaxOffset;
+        float fOffset = s * m_fLifeTime;
+        if (M > 0.0f && s != 0.0f) {
+            const float P = M / s;
+            bool bBackwards = false;
+            const float f = PingPong(m_fLifeTime, P, bBackwards) * P;
+            fOffset = bBackwards ? s * (P - f) : s * f;
+        }
+        const RwV3d vMove = rwV3dScale(m_sUVAnim.vDir, fOffset);
+        RwMatrixTranslate(&m_matUV, &vMove, CombinePostConcat);
+    }
+    const RwV3d R = m_matUV.right, U = m_matUV.up, T = m_matUV.pos;
+    for (int i = 0; i < m_nVertexCount; ++i) {
+        RwIm3DVertex& v = m_pVertices[i];
+        const float u = 0.5f - (v.objVertex.x - m_vPos.x) / w;
+        const float t = 0.5f - (v.objVertex.z - m_vPos.z) / d;
+        v.u = (u - 0.5f) * R.x + (t - 0.5f) * U.x + T.x + 0.5f;
+        v.v = (u - 0.5f) * R.y + (t - 0.5f) * U.y + T.y + 0.5f;
+    }
+}
+
+RwUInt32 CQelPLDecal::VertexColor(const RwRGBA& color, int nAlpha) const
+{
+    if (m_uiDecalFlags & kDayNightColor) {
+        const unsigned int d = g_sQelWorldParam.WorldDNEffect & 0xFFu;
+        return static_cast<RwUInt32>(nAlpha & 0xFF) << 24 | ((color.red - d) & 0xFFu) << 16 |
+               ((color.green - d) & 0xFFu) << 8 | ((color.blue - d) & 0xFFu);
+    }
+    const auto a = static_cast<RwUInt32>(static_cast<int>(GetWeightAlpha() * static_cast<float>(nAlpha)));
+    return (a & 0xFFu) << 24 | static_cast<RwUInt32>(color.red) << 16 | static_cast<RwUInt32>(color.green) << 8 |
+           color.blue;
+}
+
+void CQelPLDecal::WriteVertexColor(const RwRGBA& color, int nAlpha)
+{
+    const RwUInt32 word = VertexColor(color, nAlpha);
+    for (int i = 0; i < m_nVertexCount; ++i)
+        m_pVertices[i].color = word;
+}
+
+void CQelPLDecal::SetVertexColor(const RwRGBA& color)
+{
+    WriteVertexColor(color, color.alpha);
+}
+
+void CQelPLDecal::UpdateColor(float)
+{
+    bool bBackwards = false;
+    const float f = PingPong(m_fLifeTime, m_fColorTime, bBackwards);
+    const RwRGBA color = bBackwards ? CQelMath::Interpolation(m_rgbEndColor, m_rgbStartColor, f)
+                                    : CQelMath::Interpolation(m_rgbStartColor, m_rgbEndColor, f);
+    WriteVertexColor(color, color.alpha);
+}
+
+void CQelPLDecal::UpdateMultiColor(float fElapsed)
+{
+    if (m_MultiColor.list.empty())
+        return;
+    m_fMultiColorTime += fElapsed;
+    const auto count = static_cast<int>(m_MultiColor.list.size());
+    const SQelMultiColorKey* pKey = &m_MultiColor.list[static_cast<std::size_t>(m_nMultiColorIndex)];
+    if (m_fMultiColorTime >= pKey->time) {
+        m_fMultiColorTime -= pKey->time;
+        m_rgbMultiColorStart = ColorOfKey(*pKey);
+        m_nMultiColorIndex = (m_nMultiColorIndex + 1) % count;
+        pKey = &m_MultiColor.list[static_cast<std::size_t>(m_nMultiColorIndex)];
+    }
+    const float f = pKey->time > 0.0f ? std::min(1.0f, m_fMultiColorTime / pKey->time) : 1.0f;
+    const RwRGBA color = CQelMath::Interpolation(m_rgbMultiColorStart, ColorOfKey(*pKey), f);
+    WriteVertexColor(color, color.alpha);
+}
+
+void CQelPLDecal::UpdateMultiTexture()
+{
+    if (m_MultiTexture.list.empty())
+        return;
+    m_fMultiTextureTime += m_fDeltaTime;
+    const auto count = static_cast<int>(m_MultiTexture.list.size());
+    const float fEntry = m_MultiTexture.list[static_cast<std::size_t>(m_nMultiTextureIndex)].fTime;
+    if (m_fMultiTextureTime > fEntry) {
+        m_fMultiTextureTime -= fEntry;
+        if (m_nMultiTextureIndex + 1 < count)
+            ++m_nMultiTextureIndex;
+        else if (m_MultiTexture.bLoop)
+            m_nMultiTextureIndex = 0;
+        m_pCurrentTexture = m_ppMultiTexture[static_cast<std::size_t>(m_nMultiTextureIndex)];
+    }
+}
+
+void CQelPLDecal::UpdateFade(float fElapsed)
+{
+    if (m_eFadeState == FADE_OUT) {
+        m_nFadeAlpha -= static_cast<int>(m_fFadeSpeed * fElapsed);
+        if (m_nFadeAlpha < 0) {
+            m_nFadeAlpha = 0;
+            m_eFadeState = FADE_HIDDEN;
+        }
+    } else if (m_eFadeState == FADE_IN) {
+        m_nFadeAlpha += static_cast<int>(kFadeInSpeed * fElapsed);
+        if (m_nFadeAlpha > m_rgbColor.alpha) {
+            m_nFadeAlpha = m_rgbColor.alpha;
+            m_eFadeState = FADE_SHOWN;
+        }
+    }
+    WriteVertexColor(m_rgbColor, m_nFadeAlpha);
+}
+
+void CQelPLDecal::SetPosition(const RwV3d* pPos)
+{
+    if (pPos == nullptr)
+        return;
+    m_vPos = *pPos;
+    if (m_bPatchCheck == 1) {
+        const float dx = m_vPatchCentre.x - pPos->x, dz = m_vPatchCentre.z - pPos->z;
+        if (Radius() + std::sqrt(dx * dx + dz * dz) >= m_fPatchReach) {
+            m_bRebuild = 1;
+            return;
+        }
+    }
+    UpdateUV();
+}
+
+void CQelPLDecal::SetScale(float fScale)
+{
+    m_fScale = fScale;
+    m_bRebuild = 1;
+}
+
+void CQelPLDecal::SetScaleSize(float fScale)
+{
+    m_vSize.x *= fScale;
+    m_vSize.z *= fScale;
+}
+
+void CQelPLDecal::SetSize(float fX, float fZ)
+{
+    m_vSize.x = fX;
+    m_vSize.z = fZ;
+}
+
+void CQelPLDecal::SetRotate(float fDegrees)
+{
+    m_fRotate = fDegrees;
+    m_bRebuild = 1;
+}
+
+void CQelPLDecal::SetMatrix(RwMatrix& matrix)
+{
+    m_matTrans = matrix;
+    SetPosition(&matrix.pos);
+    m_fRotate = CQelMath::LineToAngleY(&matrix.at);
+}
+
+void CQelPLDecal::SetAlpha(unsigned char byAlpha)
+{
+    m_rgbColor.alpha = byAlpha;
+    WriteVertexColor(m_rgbColor, byAlpha);
+}
+
+void CQelPLDecal::SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
+{
+    m_rgbColor.red = byRed;
+    m_rgbColor.green = byGreen;
+    m_rgbColor.blue = byBlue;
+    WriteVertexColor(m_rgbColor, m_rgbColor.alpha);
+}
+
+unsigned int CQelPLDecal::GetColor() const
+{
+    return static_cast<unsigned int>(m_rgbColor.alpha) << 24 | static_cast<unsigned int>(m_rgbColor.red) << 16 |
+           static_cast<unsigned int>(m_rgbColor.green) << 8 | m_rgbColor.blue;
+}
+
+void CQelPLDecal::SetAlphaBlend(int bOn, int iSrcBlend, int iDestBlend)
+{
+    m_bAlphaBlend = bOn;
+    m_eSrcBlend = iSrcBlend;
+    m_eDestBlend = iDestBlend;
+}
+
+void CQelPLDecal::Set2DRoateAction(float fAngle, float fTime)
+{
+    if (fTime == 0.0f)
+        return;
+    m_fRotateAngle = fAngle;
+    m_fRotateTime = fTime;
+    m_fRotateSpeed = fAngle / fTime;
+    m_uiDecalFlags |= kRotateAction;
+}
+
+void CQelPLDecal::SetColorAction(const RwRGBA& start, const RwRGBA& end, float fTime)
+{
+    if (fTime == 0.0f)
+        return;
+    m_rgbStartColor = start;
+    m_rgbEndColor = end;
+    m_fColorTime = fTime;
+    m_uiDecalFlags |= kColorAction;
+}
+
+void CQelPLDecal::SetSizeAction(float fStart, float fEnd, float fTime)
+{
+    if (fTime == 0.0f)
+        return;
+    m_fBaseScale = fStart;
+    m_fEndScale = fEnd;
+    m_fScaleTime = fTime;
+    m_uiDecalFlags |= kSizeAction;
+}
 
 void CQelPLDecal::SetUVAnimAction(const SQelPrtStdEmitterPrtUVAnim& sAnim)
 {
@@ -12,4 +624,66 @@ void CQelPLDecal::SetUVAnimAction(const SQelPrtStdEmitterPrtUVAnim& sAnim)
         d = RwV3d{d.x / length, d.y / length, 0.0f};
     m_sUVAnim.vDir = d;
     m_uiDecalFlags |= kUVAnimAction;
+}
+
+void CQelPLDecal::SetMultiTextureAction(const SQelEffectMultiTextures& multiTextures)
+{
+    if (multiTextures.list.empty())
+        return;
+    m_uiDecalFlags |= kMultiTextureAction;
+    m_MultiTexture = multiTextures;
+    for (const SQelMultiTextureEntry& entry : m_MultiTexture.list) {
+        RwTexture* pTexture = CQelEffectSystemFreeList::FindTexture(entry.strTexture.c_str());
+        if (pTexture != nullptr) {
+            RwTextureSetFilterMode(pTexture, 2);
+            RwTextureSetAddressing(pTexture, m_nAddressing);
+        }
+        m_ppMultiTexture.push_back(pTexture);
+        m_nMemoryUseSize += 32 + 8;
+    }
+}
+
+void CQelPLDecal::SetMultiColorAction(const SQelEffectMultiColor& multiColor)
+{
+    if (multiColor.list.empty())
+        return;
+    m_uiDecalFlags |= kMultiColorAction;
+    m_MultiColor = multiColor;
+    // The first segment starts from the decal's own colour.
+    m_rgbMultiColorStart = m_rgbColor;
+    m_nMemoryUseSize += 40 * static_cast<int>(multiColor.list.size());
+}
+
+void CQelPLDecal::SetMultiSizeAction(const SQelAdvMultiSizeEmitter& multiSize)
+{
+    if (multiSize.list.empty())
+        return;
+    m_uiDecalFlags |= kMultiSizeAction;
+    m_MultiSize = multiSize;
+    m_fMultiSizeStart = m_fBaseScale;
+    m_nMemoryUseSize += 32 * static_cast<int>(multiSize.list.size());
+}
+
+int CQelPLDecal::Render()
+{
+    if (!CQelPLGlobal::m_bDecalRender || !WorldReady() || !IsVisble() || m_nVertexCount == 0 || m_pVertices == nullptr)
+        return 0;
+    BeginEffectDecalSystemState(m_bAlphaBlend, static_cast<RwBlendFunction>(m_eSrcBlend),
+                                static_cast<RwBlendFunction>(m_eDestBlend));
+    if (m_pCurrentTexture != nullptr) {
+        RwTextureSetAddressing(m_pCurrentTexture, 3);
+        RwRenderStateSet(rwRENDERSTATETEXTURERASTER, m_pCurrentTexture->raster);
+        RwRenderStateSet(rwRENDERSTATETEXTUREADDRESS, reinterpret_cast<void*>(std::uintptr_t{rwTEXTUREADDRESSCLAMP}));
+    } else {
+        RwRenderStateSet(rwRENDERSTATETEXTURERASTER, nullptr);
+    }
+    if (RwIm3DTransform(m_pVertices, static_cast<uint32_t>(m_nVertexCount), nullptr,
+                        rwIM3D_VERTEXUV | rwIM3D_VERTEXXYZ | rwIM3D_VERTEXRGBA)) {
+        RwIm3DRenderPrimitive(rwPRIMTYPETRILIST);
+        RwIm3DEnd();
+    }
+    if (m_pCurrentTexture != nullptr)
+        RwRenderStateSet(rwRENDERSTATETEXTUREADDRESS, reinterpret_cast<void*>(std::uintptr_t{rwTEXTUREADDRESSWRAP}));
+    EndEffectDecalSystemState(m_bAlphaBlend);
+    return 1;
 }

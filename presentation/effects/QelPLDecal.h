@@ -1,20 +1,31 @@
-// CQelPLDecal: the base of decals; its allocation functions take the
-// entries of the decal pool for every decal class.
+// CQelPLDecal: a textured patch laid over the terrain, the water surface and
+// the placed objects under a point: a character's shadow, a light's pool, a
+// magic circle. It gathers the triangles under its footprint into its own
+// vertex buffer, maps its texture on them from above, animates size, turn,
+// colour, texture and scroll, and fades with the camera's distance.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "engine/RwIm3D.h"
+#include "engine/types/RwMatrix.h"
+#include "engine/types/RwRGBA.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/core/QelPLPlaced.h"
+#include "presentation/effects/QelResourceComponentSystem.h"
+#include "presentation/effects/QelResourceEffectBlocks.h"
+
+struct RwTexture;
 
 // What a decal is made from.
 struct SPLDecalParam : public _SPLEntityCreateParam {
+    int nNameLen = 0;
     std::string strTexture;
     std::string strTexturePath;
-    float fSize = 0.0f;
-    RwV3d vSize{0.0f, 1.0f, 0.0f};
+    // Width along x and depth along z; y plays no part.
+    RwV3d vSize{0.0f, 0.0f, 0.0f};
     float fScale = 1.0f;
     // Compared with the squared distance to the camera.
     float fVisibleDistance = 0.0f;
@@ -22,7 +33,8 @@ struct SPLDecalParam : public _SPLEntityCreateParam {
     // The texture address mode.
     int iAddressMode = 3;
     unsigned int uiDecalFlags = 0;
-    int bLast = 0;
+    // Starts hidden out of range, and a move rebuilds only past the gathered patch.
+    int bPatchCheck = 0;
 };
 
 // A texture scroll: direction, speed and the largest offset (0 for none).
@@ -38,11 +50,41 @@ enum : int {
     QEL_BLEND_INVSRCALPHA = 6,
 };
 
-class CQelPLDecal : public CQelPLPlaced<CQelPLAttach>
+// What a decal asks of the world, which lives above the effects; set when the presentation layer starts.
+struct SQelDecalWorld {
+    // Appends the terrain triangles under the footprint from index iVertCount on; false when they do not fit.
+    bool (*pfnGetWorldDecal)(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
+                             RwIm3DVertex* pVerts, float fYOffset) = nullptr;
+    // True when the point lies inside the space of a placed object.
+    bool (*pfnInObjectSpace)(const RwV3d& vPos) = nullptr;
+    // True in a frame in which day and night are changing.
+    bool (*pfnIsDNChanging)() = nullptr;
+};
+
+class CQelPLDecal : public CQelPLAttach
 {
 public:
     // Sized for the largest decal class; a larger one gets no entry.
-    static constexpr std::size_t kEntrySize = 512;
+    static constexpr std::size_t kEntrySize = 1024;
+    static constexpr int kSmallBuffer = 1024;
+    static constexpr int kBigBuffer = 5120;
+
+    // The decal flag bits: the actions share the effect records' data-flag bits.
+    enum : unsigned int {
+        kColorAction = 0x2,
+        kRotateAction = 0x8,
+        kSizeAction = 0x10,
+        kMultiColorAction = 0x200,
+        kMultiSizeAction = 0x1000,
+        kUVAnimAction = 0x8000,
+        kMultiTextureAction = 0x1000000,
+        kOnObjects = 0x100000,
+        kOnTerrain = 0x200000,
+        kOnWater = 0x400000,
+        kDayNightColor = 0x800000,
+    };
+    // The distance fade.
+    enum EFadeState { FADE_SHOWN = 0, FADE_HIDDEN = 2, FADE_OUT = 3, FADE_IN = 4 };
 
     static void* operator new(std::size_t size) noexcept
     {
@@ -50,56 +92,56 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_WORLD_DECAL, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (pParam == nullptr)
-            return 1;
-        SetPosition(pParam->pPos);
-        const auto* pDecal = static_cast<const SPLDecalParam*>(pParam);
-        m_strTexture = pDecal->strTexture;
-        m_vSize = pDecal->vSize;
-        m_iAddressMode = pDecal->iAddressMode;
-        m_uiDecalFlags = pDecal->uiDecalFlags;
-        return 1;
-    }
-    void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override
-    {
-        m_byColor[0] = byRed;
-        m_byColor[1] = byGreen;
-        m_byColor[2] = byBlue;
-    }
-    void SetAlpha(unsigned char byAlpha) override { m_byColor[3] = byAlpha; }
-    void SetAlphaBlend(int bOn, int iSrcBlend, int iDestBlend)
-    {
-        m_bAlphaBlend = bOn;
-        m_iSrcBlend = iSrcBlend;
-        m_iDestBlend = iDestBlend;
-    }
+    CQelPLDecal();
+    ~CQelPLDecal() override;
+
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int Render() override;
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void SetPosition(const RwV3d* pPos) override;
+    RwV3d GetPosition() override { return m_vPos; }
+    void SetScale(float fScale) override;
+    float GetScale() override { return m_fScale; }
+    void SetMatrix(RwMatrix& matrix) override;
+    RwMatrix& GetMatrix() override { return m_matTrans; }
+    void SetAlpha(unsigned char byAlpha) override;
+    void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
+
+    virtual void SetNameLen(int nLen) { m_nNameLen = nLen; }
+    // Width and depth times the factor: repeated calls compound.
+    virtual void SetScaleSize(float fScale);
+    // Width and depth; the height stays.
+    virtual void SetSize(float fX, float fZ);
+    using CQelPLAttach::SetRotate;
+    virtual void SetRotate(float fDegrees);
+    virtual void SetYOffset(float fOffset) { m_fYOffset = fOffset; }
+    virtual int GetNameLen() const { return m_nNameLen; }
+    virtual unsigned int GetColor() const;
+    virtual float GetBaseScale() const { return m_fBaseScale; }
+    virtual const RwV3d& GetSize() const { return m_vSize; }
+    // The texture turn in degrees; the entity's GetRotate gives a rotation vector.
+    virtual float GetRotateAngle() const { return m_fRotate; }
+    virtual float GetYOffset() const { return m_fYOffset; }
+    virtual float GetVisibleDist() const { return m_fVisibleDist; }
+    virtual const SQelPrtStdEmitterPrtUVAnim& GetUVChunk() const { return m_sUVAnim; }
+    virtual int GetMemoryUseSize() const { return m_nMemoryUseSize; }
+
+    void SetVertexColor(const RwRGBA& color);
+    // The next update gathers the vertices again.
+    void SetRebuild() { m_bRebuild = 1; }
+    void SetAlphaBlend(int bOn, int iSrcBlend, int iDestBlend);
+
     // The animations a decal may run; each sets its bit in the decal flags. A time of 0 sets nothing.
-    static constexpr unsigned int kRotateAction = 0x8;
-    static constexpr unsigned int kSizeAction = 0x10;
-    static constexpr unsigned int kUVAnimAction = 0x8000;
-    void Set2DRoateAction(float fAngle, float fTime)
-    {
-        if (fTime == 0.0f)
-            return;
-        m_fRotateAngle = fAngle;
-        m_fRotateTime = fTime;
-        m_fRotateSpeed = fAngle / fTime;
-        m_uiDecalFlags |= kRotateAction;
-    }
-    void SetSizeAction(float fStart, float fEnd, float fTime)
-    {
-        if (fTime == 0.0f)
-            return;
-        m_fBaseScale = fStart;
-        m_fEndScale = fEnd;
-        m_fScaleTime = fTime;
-        m_uiDecalFlags |= kSizeAction;
-    }
+    void Set2DRoateAction(float fAngle, float fTime);
+    void SetColorAction(const RwRGBA& start, const RwRGBA& end, float fTime);
+    void SetSizeAction(float fStart, float fEnd, float fTime);
     // The scroll runs in the texture's plane: the direction's x and z, normalised.
     void SetUVAnimAction(const SQelPrtStdEmitterPrtUVAnim& sAnim);
-    const SQelPrtStdEmitterPrtUVAnim& GetUVChunk() const { return m_sUVAnim; }
+    void SetMultiTextureAction(const SQelEffectMultiTextures& multiTextures);
+    void SetMultiColorAction(const SQelEffectMultiColor& multiColor);
+    void SetMultiSizeAction(const SQelAdvMultiSizeEmitter& multiSize);
     void GetRotateActionValue(float& fAngle, float& fTime) const
     {
         fAngle = m_fRotateAngle;
@@ -111,35 +153,93 @@ public:
         fEnd = m_fEndScale;
         fTime = m_fScaleTime;
     }
-    float GetRotateSpeed() const { return m_fRotateSpeed; }
 
-    // Width and depth; the height stays.
-    virtual void SetSize(float fX, float fZ)
-    {
-        m_vSize.x = fX;
-        m_vSize.z = fZ;
-    }
-    virtual const RwV3d& GetSize() const { return m_vSize; }
+    // In view, and in range or fading: drives the distance fade.
+    int IsVisble();
+    // Gathers the triangles under the footprint; 0 when the terrain could not be had.
+    int UpdateVertices();
+    void UpdateUV();
+    void ChangeBigVB();
+    void GetObjectDecalVertex();
+
     const std::string& GetTextureName() const { return m_strTexture; }
-    int GetAddressMode() const { return m_iAddressMode; }
+    int GetAddressMode() const { return m_nAddressing; }
     unsigned int GetDecalFlags() const { return m_uiDecalFlags; }
-    const unsigned char* GetColor() const { return m_byColor; }
     int IsAlphaBlend() const { return m_bAlphaBlend; }
+    float GetRotateSpeed() const { return m_fRotateSpeed; }
+    int GetVertexCount() const { return m_nVertexCount; }
+    int GetVertexCapacity() const { return m_nVertexCapacity; }
+    const RwIm3DVertex* GetVertices() const { return m_pVertices; }
+    RwTexture* GetCurrentTexture() const { return m_pCurrentTexture; }
+    EFadeState GetFadeState() const { return static_cast<EFadeState>(m_eFadeState); }
+    const RwRGBA& GetRGBA() const { return m_rgbColor; }
+
+    static SQelDecalWorld m_World;
 
 private:
+    // The vertex colour word of a colour and an alpha, by the day-and-night or the weight rule.
+    RwUInt32 VertexColor(const RwRGBA& color, int nAlpha) const;
+    void WriteVertexColor(const RwRGBA& color, int nAlpha);
+    void UpdateColor(float fElapsed);
+    void UpdateMultiColor(float fElapsed);
+    void UpdateMultiSize();
+    void UpdateMultiTexture();
+    void UpdateFade(float fElapsed);
+    void Rebuild();
+    float Radius() const;
+    void ReleaseVertices();
+
+    int m_nNameLen = 0;
+    int m_nVertexCapacity = 0;
+    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vSize{0.0f, 0.0f, 0.0f};
+    float m_fScale = 1.0f;
+    float m_fVisibleDist = 1600.0f;
+    int m_nAddressing = 3;
+    RwMatrix m_matTrans;
+    float m_fYOffset = 0.01f;
+    int m_bRebuild = 1;
+    RwV3d m_vPatchCentre{0.0f, 0.0f, 0.0f};
+    float m_fPatchReach = 0.0f;
+    float m_fRotate = 0.0f;
+    int m_bPatchCheck = 0;
     std::string m_strTexture;
-    RwV3d m_vSize{0.0f, 1.0f, 0.0f};
-    int m_iAddressMode = 3;
+    RwTexture* m_pTexture = nullptr;
+    RwTexture* m_pCurrentTexture = nullptr;
+    std::vector<RwTexture*> m_ppMultiTexture;
+    RwRGBA m_rgbColor{255, 255, 255, 255};
+    int m_bAlphaBlend = 1;
+    int m_eSrcBlend = QEL_BLEND_SRCALPHA;
+    int m_eDestBlend = 2;
+    RwIm3DVertex* m_pVertices = nullptr;
+    int m_nVertexCount = 0;
     unsigned int m_uiDecalFlags = 0;
-    unsigned char m_byColor[4] = {255, 255, 255, 255};
-    int m_bAlphaBlend = 0;
-    int m_iSrcBlend = 0;
-    int m_iDestBlend = 0;
+    float m_fLifeTime = 0.0f;
+    float m_fDeltaTime = 0.0f;
     float m_fRotateSpeed = 0.0f;
     float m_fRotateAngle = 0.0f;
     float m_fRotateTime = 0.0f;
+    RwMatrix m_matUV;
+    RwRGBA m_rgbStartColor{255, 255, 255, 255};
+    RwRGBA m_rgbEndColor{255, 255, 255, 255};
+    float m_fColorTime = 0.0f;
     float m_fBaseScale = 0.0f;
     float m_fEndScale = 0.0f;
     float m_fScaleTime = 0.0f;
+    int m_nMultiTextureIndex = 0;
+    float m_fMultiTextureTime = 0.0f;
+    RwRGBA m_rgbMultiColorStart{255, 255, 255, 255};
+    int m_nMultiColorIndex = 0;
+    float m_fMultiColorTime = 0.0f;
+    float m_fMultiSizeStart = 0.0f;
+    int m_nMultiSizeIndex = 0;
+    float m_fMultiSizeTime = 0.0f;
+    SQelEffectMultiColor m_MultiColor;
+    SQelEffectMultiTextures m_MultiTexture;
+    SQelAdvMultiSizeEmitter m_MultiSize;
     SQelPrtStdEmitterPrtUVAnim m_sUVAnim;
+    int m_eFadeState = FADE_HIDDEN;
+    int m_nFadeAlpha = 0;
+    float m_fFadeSpeed = 0.0f;
+    int m_nMemoryUseSize = 600;
 };

@@ -1,5 +1,5 @@
-// CQelPLWorldDecal: a decal laid on the world. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLWorldDecal: the decal the entity factory makes, and the one placed in
+// the map by the sector files, which it can write back as it stands.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,15 @@
 
 // A world decal's record as the sector holds it.
 struct sDECAL_PROP_PARAM {
+    // The name's characters plus one.
+    std::int32_t nNameLen = 1;
     std::string strTexture;
     float fRotate = 0.0f;
     float fScale = 1.0f;
     float fSizeX = 0.0f;
     float fSizeZ = 0.0f;
     float fVisibleDistance = 0.0f;
+    // The action's two values and its type (0-3), -999 without one.
     float fAnimSpeed = 0.0f;
     float fAnimValue = 0.0f;
     std::uint32_t uiAnimKind = 0;
@@ -28,31 +31,13 @@ struct sDECAL_PROP_PARAM {
 class CQelPLWorldDecal : public CQelPLDecal
 {
 public:
-    CQelPLWorldDecal()
-    {
-        m_uiClassType = PLENTITY_WORLD_DECAL;
-        m_uiLayer = 5;
-        m_uiFlags = 0x0;
-    }
-
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-
     // One decal record of a sector; 0 when it does not fit the file.
     static int Load(sDECAL_PROP_PARAM& sParam, FILE* pFile);
-    // Writes the record it was made from, at its present position.
-    int SaveIntoFile(FILE* pFile);
+    // Writes the decal's record as it stands now.
+    virtual int SaveIntoFile(FILE* pFile);
     static long SkipToFile(FILE* pFile);
-    void SetDecalProp(const sDECAL_PROP_PARAM& sParam) { m_sProp = sParam; }
-    const sDECAL_PROP_PARAM& GetDecalProp() const { return m_sProp; }
-
-private:
-    const CQelPLProperty* m_pProperty = nullptr;
-    sDECAL_PROP_PARAM m_sProp;
+    // The record of the decal as it stands: its name, footprint, action, surfaces, colour and position.
+    void GetProp(sDECAL_PROP_PARAM& sParam);
 };
+
+static_assert(sizeof(CQelPLWorldDecal) <= CQelPLDecal::kEntrySize);

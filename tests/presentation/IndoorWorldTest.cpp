@@ -175,13 +175,13 @@ TEST_F(IndoorWorldTest, HeightsPicksAndDecalsComeFromTheWorldsTriangles)
     g_sQelWorldParam.WorldFarPlane = 50.0f;
     EXPECT_EQ(fields.Pick(RwV3d{-58, 50, -58}, RwV3d{-58, -50, -58}, hit, nullptr), 0u) << "beyond 0.9 x far";
 
-    RwV3d verts[12];
+    RwIm3DVertex verts[12];
     int count = 0;
     float radius = 0.0f;
     EXPECT_FALSE(fields.GetWorldDecal(RwV3d{-50, 2, -50}, RwV3d{40, 0, 40}, 6, count, radius, verts, 0.5f));
     EXPECT_EQ(count, 9);
     EXPECT_NEAR(radius, std::sqrt(3200.0f) * 0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(verts[0].y, 2.5f);
+    EXPECT_FLOAT_EQ(verts[0].objVertex.y, 2.5f);
     count = 0;
     EXPECT_TRUE(fields.GetWorldDecal(RwV3d{-50, 2, -50}, RwV3d{40, 0, 40}, 12, count, radius, verts, 0.0f));
     EXPECT_EQ(count, 9);

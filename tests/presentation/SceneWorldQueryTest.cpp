@@ -48,6 +48,15 @@
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
 #include "tests/presentation/TerrainEngineFixture.h"
+#include "presentation/QelPLApi.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceDecalSystem.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelPLWorldDecal.h"
+#include "presentation/effects/QelResourceDecalSystem.h"
+#include "presentation/effects/QelResourceEffect.h"
+#include "engine/RpQelAtomic.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -568,6 +577,275 @@ TEST_F(SceneWorldQueryTest, TheSectorPassShowsInsideOrOutsideByTheAvatarsMiniInd
     CQelPLWorldState::pActiveMiniIndoor = &open;
     EXPECT_EQ(drawn(), (std::vector<bool>{true, true, true})) << "inside an open shell: everything";
     CQelPLWorldState::InitSpace();
+}
+
+// Decals on the loaded terrain and on placed panels, reaching the world through the hooks the layer's start sets.
+class DecalOnTheWorld : public SceneWorldQueryTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneWorldQueryTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_EQ(API_PLEffectCreate(), 1);
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        // Far enough from the world's edge for the terrain gathering.
+        g_sQelWorldParam.WorldValueMin = -2048;
+        g_sQelWorldParam.WorldValueMax = 2048;
+        lookDownFrom(RwV3d{0.0f, 60.0f, 0.0f});
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            decals.clear();
+            CQelPLEntityFreeList::DeAllocFreeList();
+            CQelEffectSystemFreeList::Destroy();
+        }
+        SceneWorldQueryTest::TearDown();
+    }
+    CQelPLWorldDecal& Decal(const RwV3d& at, float side, unsigned int flags, float visible = 1.0e6f)
+    {
+        SPLDecalParam param;
+        param.pPos = &at;
+        param.vSize = RwV3d{side, 0.0f, side};
+        param.fVisibleDistance = visible;
+        param.fYOffset = 0.01f;
+        param.uiDecalFlags = flags;
+        CQelPLWorldDecal& decal = decals.emplace_back();
+        decal.Create(&param);
+        return decal;
+    }
+    static float DistanceSquared(const RwV3d& a, const RwV3d& b)
+    {
+        const RwV3d d{a.x - b.x, a.y - b.y, a.z - b.z};
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    }
+    RwV3d Eye() const { return RwFrameGetLTM(RwCameraGetFrame(camera))->pos; }
+
+    std::deque<CQelPLWorldDecal> decals;
+};
+
+TEST_F(DecalOnTheWorld, ItLiesOnTheTerrainUnderItsFootprintWithItsTextureSeenFromAbove)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d at{3.0f, 0.0f, -5.0f};
+    CQelPLWorldDecal& decal = Decal(at, 6.0f, CQelPLDecal::kOnTerrain);
+    EXPECT_EQ(decal.GetVertexCount(), 0) << "gathered at the first update";
+    decal.Update(0.016f);
+    const int count = decal.GetVertexCount();
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(count % 3, 0);
+    bool centreCovered = false;
+    for (int i = 0; i < count; ++i) {
+        const RwIm3DVertex& v = decal.GetVertices()[i];
+        ASSERT_NEAR(v.objVertex.y, scenePlane(v.objVertex.x, v.objVertex.z) + 0.01f, 1e-3f) << i;
+        ASSERT_NEAR(v.u, 0.5f - (v.objVertex.x - at.x) / 6.0f, 1e-5f) << "the footprint spans the texture once";
+        ASSERT_NEAR(v.v, 0.5f - (v.objVertex.z - at.z) / 6.0f, 1e-5f);
+        centreCovered =
+            centreCovered || (std::fabs(v.objVertex.x - at.x) <= 4.0f && std::fabs(v.objVertex.z - at.z) <= 4.0f);
+    }
+    EXPECT_TRUE(centreCovered);
+    EXPECT_EQ(decal.Render(), 1) << "drawn without a texture";
+
+    // A quarter turn: along x the texture now runs in v.
+    decal.SetRotate(90.0f);
+    decal.Update(0.016f);
+    const RwIm3DVertex& v = decal.GetVertices()[0];
+    EXPECT_NEAR(v.u, 0.5f + (v.objVertex.z - at.z) / 6.0f, 1e-4f);
+    EXPECT_NEAR(v.v, 0.5f - (v.objVertex.x - at.x) / 6.0f, 1e-4f);
+
+    decal.SetScaleSize(2.0f);
+    decal.SetScaleSize(2.0f);
+    EXPECT_FLOAT_EQ(decal.GetSize().x, 24.0f) << "twice twice as wide";
+
+    CQelPLWorldDecal& water = Decal(at, 6.0f, CQelPLDecal::kOnWater | CQelPLDecal::kOnTerrain);
+    water.Update(0.016f);
+    EXPECT_EQ(water.GetVertexCount(), 0) << "no water here, and the water bit keeps it off the terrain";
+}
+
+TEST_F(DecalOnTheWorld, ObjectTrianglesFollowTheTerrainsAndOnlyMarkedUpwardFacesCount)
+{
+    if (IsSkipped())
+        return;
+    // Standing on the panel: the decal's point touches it.
+    const RwV3d at{10.0f, 8.0f, 10.0f};
+    floorPanel(RwV3d{at.x, 8.0f, at.z}, 1.0f);
+    RpQelAtomicSetFlag(atomics.back(), 0x4000);
+    floorPanel(RwV3d{at.x + 0.5f, 9.0f, at.z}, 1.0f);
+    RpQelAtomicSetFlag(atomics.back(), 0x4000 | 0x2000); // collision only
+    floorPanel(RwV3d{at.x - 0.5f, 7.0f, at.z}, 1.0f);    // not a decal target
+    _rwFrameSyncDirty();
+    CQelPLWorldDecal& terrain = Decal(at, 2.0f, CQelPLDecal::kOnTerrain);
+    CQelPLWorldDecal& both = Decal(at, 2.0f, CQelPLDecal::kOnTerrain | CQelPLDecal::kOnObjects);
+    terrain.Update(0.016f);
+    both.Update(0.016f);
+    const int first = terrain.GetVertexCount();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(both.GetVertexCount(), first + 6) << "the marked panel's two faces, after the terrain";
+    for (int i = 0; i < first; ++i)
+        EXPECT_FLOAT_EQ(both.GetVertices()[i].objVertex.y, terrain.GetVertices()[i].objVertex.y);
+    for (int i = first; i < first + 6; ++i)
+        EXPECT_NEAR(both.GetVertices()[i].objVertex.y, 8.01f, 1e-4f) << "on the panel, lifted by the offset";
+}
+
+TEST_F(DecalOnTheWorld, ItFadesOutPastItsDistanceAndAtItsDistanceStaysShown)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d at{0.0f, 0.0f, 0.0f};
+    const float d2 = DistanceSquared(at, Eye());
+    CQelPLWorldDecal& edge = Decal(at, 4.0f, CQelPLDecal::kOnTerrain, d2);
+    CQelPLWorldDecal& far = Decal(at, 4.0f, CQelPLDecal::kOnTerrain, d2 - 1.0f);
+    edge.Update(0.05f);
+    far.Update(0.05f);
+    EXPECT_EQ(edge.GetFadeState(), CQelPLDecal::FADE_SHOWN) << "exactly at its distance is in range";
+    EXPECT_EQ(far.GetFadeState(), CQelPLDecal::FADE_OUT);
+    const unsigned int alphaBefore = far.GetVertices()[0].color >> 24;
+    far.Update(0.1f);
+    EXPECT_LT(far.GetVertices()[0].color >> 24, alphaBefore) << "fading";
+    far.Update(0.1f);
+    far.Update(0.1f);
+    EXPECT_EQ(far.GetFadeState(), CQelPLDecal::FADE_HIDDEN) << "out within 0.2 s";
+    EXPECT_EQ(far.Render(), 0);
+    EXPECT_EQ(edge.Render(), 1);
+}
+
+TEST_F(DecalOnTheWorld, ItsActionsScrollTurnAndPulseByTheirTimes)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d at{0.0f, 0.0f, 0.0f};
+    CQelPLWorldDecal& decal = Decal(at, 4.0f, CQelPLDecal::kOnTerrain);
+    decal.Set2DRoateAction(30.0f, 0.0f);
+    decal.SetSizeAction(1.0f, 2.0f, 0.0f);
+    decal.SetColorAction(RwRGBA{255, 0, 0, 255}, RwRGBA{0, 0, 255, 255}, 0.0f);
+    EXPECT_EQ(decal.GetDecalFlags(), CQelPLDecal::kOnTerrain) << "an action of no time is none";
+
+    // A scroll without a bound runs on; with one it goes back and forth.
+    auto uShift = [&](CQelPLWorldDecal& d) {
+        const RwIm3DVertex& v = d.GetVertices()[0];
+        return v.u - (0.5f - (v.objVertex.x - at.x) / 4.0f);
+    };
+    CQelPLWorldDecal& endless = Decal(at, 4.0f, CQelPLDecal::kOnTerrain);
+    CQelPLWorldDecal& bounded = Decal(at, 4.0f, CQelPLDecal::kOnTerrain);
+    SQelPrtStdEmitterPrtUVAnim scroll;
+    scroll.vDir = RwV3d{2.0f, 5.0f, 0.0f}; // the plane's x and z: along u
+    scroll.fSpeed = 0.5f;
+    endless.SetUVAnimAction(scroll);
+    scroll.fMaxOffset = 0.4f;
+    bounded.SetUVAnimAction(scroll);
+    for (int i = 0; i < 4; ++i) {
+        endless.Update(0.25f);
+        bounded.Update(0.25f);
+    }
+    EXPECT_NEAR(uShift(endless), 0.5f, 1e-4f) << "0.5 a second for a second";
+    EXPECT_NEAR(uShift(bounded), 0.3f, 1e-4f) << "to 0.4 in 0.8 s, then back 0.1";
+
+    // The size pulse: from 1 to 3 over 2 s and back.
+    CQelPLWorldDecal& pulse = Decal(at, 2.0f, CQelPLDecal::kOnTerrain);
+    pulse.SetSizeAction(1.0f, 3.0f, 2.0f);
+    pulse.Update(1.0f);
+    EXPECT_FLOAT_EQ(pulse.GetScale(), 2.0f);
+    pulse.Update(2.0f);
+    EXPECT_FLOAT_EQ(pulse.GetScale(), 2.0f) << "3 s: half way back";
+    pulse.Update(0.5f);
+    EXPECT_FLOAT_EQ(pulse.GetScale(), 1.5f);
+}
+
+TEST_F(DecalOnTheWorld, AFootprintTooLargeForTheSmallBufferMovesOnceToTheLargeOne)
+{
+    if (IsSkipped())
+        return;
+    const float side = 14.0f * static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+    CQelPLWorldDecal& decal = Decal(RwV3d{0.0f, 0.0f, 0.0f}, side, CQelPLDecal::kOnTerrain);
+    EXPECT_EQ(decal.GetVertexCapacity(), CQelPLDecal::kSmallBuffer);
+    decal.Update(0.016f);
+    EXPECT_EQ(decal.GetVertexCapacity(), CQelPLDecal::kBigBuffer);
+    EXPECT_GT(decal.GetVertexCount(), CQelPLDecal::kSmallBuffer) << "gathered again in the large buffer";
+    EXPECT_EQ(decal.GetMemoryUseSize(), 600 + 5120 * 36);
+}
+
+TEST_F(DecalOnTheWorld, AWorldDecalWritesBackTheRecordItWasMadeFrom)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d at{4.0f, 2.0f, -6.0f};
+    CQelPLWorldDecal& decal = Decal(at, 3.0f, CQelPLDecal::kOnTerrain | CQelPLDecal::kOnObjects);
+    decal.SetName("w_circle");
+    decal.SetNameLen(9);
+    decal.SetRotate(15.0f);
+    decal.Set2DRoateAction(90.0f, 4.0f);
+    decal.SetColor(10, 20, 30);
+    decal.SetAlpha(40);
+    const std::string path = (tmp.Path() / "decal.rec").string();
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
+        ASSERT_EQ(decal.SaveIntoFile(out.get()), 1);
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
+    sDECAL_PROP_PARAM prop;
+    ASSERT_EQ(CQelPLWorldDecal::Load(prop, in.get()), 1);
+    EXPECT_EQ(prop.strTexture, "w_circle");
+    EXPECT_EQ(prop.nNameLen, 9);
+    EXPECT_FLOAT_EQ(prop.fRotate, 15.0f);
+    EXPECT_FLOAT_EQ(prop.fSizeX, 3.0f);
+    EXPECT_EQ(prop.uiAnimKind, 2u) << "a turn";
+    EXPECT_FLOAT_EQ(prop.fAnimSpeed, 4.0f);
+    EXPECT_FLOAT_EQ(prop.fAnimValue, 90.0f);
+    EXPECT_EQ(prop.bAnimSwitch, 1u);
+    EXPECT_EQ(prop.uiPlacement, 2u) << "terrain and objects";
+    EXPECT_EQ(prop.byColor[2], 30);
+    EXPECT_EQ(prop.byColor[3], 40);
+    EXPECT_FLOAT_EQ(prop.vPos.z, -6.0f);
+
+    // A scroll bounded by exactly 0.01 is stored as no scroll: the turn stands.
+    SQelPrtStdEmitterPrtUVAnim scroll;
+    scroll.fSpeed = 1.0f;
+    scroll.fMaxOffset = 0.01f;
+    decal.SetUVAnimAction(scroll);
+    sDECAL_PROP_PARAM again;
+    decal.GetProp(again);
+    EXPECT_EQ(again.uiAnimKind, 2u);
+    CQelPLWorldDecal& plain = Decal(at, 3.0f, CQelPLDecal::kOnWater);
+    plain.GetProp(again);
+    EXPECT_EQ(again.bAnimSwitch, 0u);
+    EXPECT_FLOAT_EQ(again.fAnimValue, -999.0f);
+    EXPECT_EQ(again.uiPlacement, 999u) << "water alone is no kind";
+}
+
+TEST_F(DecalOnTheWorld, ADecalPartOfAnEffectLiesWhereTheEffectIsAndScalesWithIt)
+{
+    if (IsSkipped())
+        return;
+    CQelResourceEffect definition("circle");
+    auto part = std::make_unique<CQelResourceDecalSystem>("circle");
+    part->m_bEternity = 1;
+    part->m_fStartTime = 0.5f;
+    part->m_EmitterStandard.vSize = RwV3d{2.0f, 1.0f, 2.0f};
+    definition.AddResourceSystem(std::move(part));
+    CQelInstanceEffect effect;
+    effect.SetProperty(&definition);
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* system = dynamic_cast<CQelInstanceDecalSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->GetDecal(), nullptr);
+    const RwV3d where{-8.0f, 0.0f, 6.0f};
+    effect.SetPosition(&where);
+    effect.Update(0.25f);
+    EXPECT_EQ(system->GetDecal()->GetVertexCount(), 0) << "nothing before its start";
+    effect.Update(0.3f);
+    const int count = system->GetDecal()->GetVertexCount();
+    ASSERT_GT(count, 0);
+    const RwIm3DVertex& v = system->GetDecal()->GetVertices()[0];
+    EXPECT_LE(std::fabs(v.objVertex.x - where.x), 6.0f) << "under the effect";
+    EXPECT_NEAR(v.objVertex.y, scenePlane(v.objVertex.x, v.objVertex.z) + 0.02f, 1e-3f);
+    effect.SetScale(2.0f);
+    effect.SetScale(2.0f);
+    EXPECT_FLOAT_EQ(system->GetDecal()->GetSize().x, 8.0f) << "each scale multiplies the footprint";
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(effect.Update(1.0f), 1) << "eternal";
 }
 
 } // namespace

@@ -558,7 +558,7 @@ TEST_F(TerrainQueryTest, DecalGridsFollowTheTerrainAndStopAtTheirBudget)
     // A world large enough that the decal keeps 512 units from its edge.
     g_sQelWorldParam.WorldValueMin = -2048;
     g_sQelWorldParam.WorldValueMax = 2048;
-    RwV3d verts[64];
+    RwIm3DVertex verts[64];
     int count = 0;
     float radius = 0;
     // Two tiles in x (and one in z) need more than six vertices.

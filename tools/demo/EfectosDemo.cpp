@@ -181,7 +181,23 @@ bool EscribirModelosEfectosDemo(const std::string& carpeta)
     const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Anillo());
     std::ofstream f(ruta, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(f);
+    if (!f)
+        return false;
+    // The characters' shadow: black, soft, and clear at its edge, since the decal clamps it over the whole
+    // patch it gathers. The engine finds "shadow.dds" as the image file shadow.dds.png.
+    constexpr int kLado = 32;
+    std::vector<unsigned char> sombra(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kLado - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kLado - 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy) / 0.45f;
+            sombra[(static_cast<std::size_t>(y) * kLado + x) * 4 + 3] =
+                static_cast<unsigned char>(r >= 1.0f ? 0.0f : 150.0f * (1.0f - r * r));
+        }
+    const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
+    std::filesystem::create_directories(texturas);
+    return EscribirPngDemo((texturas / "shadow.dds.png").string(), kLado, kLado, sombra.data());
 }
 
 std::vector<std::uint8_t> ArchivoEfectosDemo()

@@ -10,7 +10,7 @@
 namespace vyr_demo {
 
 std::vector<std::uint8_t> ArchivoEfectosDemo();
-// The models the effects show, under Effect/.
+// The models the effects show, under Effect/, and the characters' shadow picture.
 bool EscribirModelosEfectosDemo(const std::string& carpeta);
 
 // The forty digit pictures under texture/effect/, drawn from DejaVu Sans Bold:

@@ -232,7 +232,13 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
     out.Count("decals.count", r.decals.size());
     for (std::size_t i = 0; i < r.decals.size(); ++i) {
         out.Name("decals[" + std::to_string(i) + "].name", r.decals[i].name);
-        out.Filler(44, 11);
+        // A still, white decal 2 by 2 on the terrain, seen within 40 units.
+        for (float v : {0.0f, 1.0f, 2.0f, 2.0f, 1600.0f, -999.0f, -999.0f})
+            out.bytes.F32(v);
+        for (std::int32_t v : {-999, 0, 0})
+            out.bytes.I32(v);
+        for (int c = 0; c < 4; ++c)
+            out.bytes.U8(255);
         out.Vec(r.decals[i].position);
     }
     out.Mark("plants");

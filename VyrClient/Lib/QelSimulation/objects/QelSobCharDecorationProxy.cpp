@@ -154,14 +154,13 @@ void CQelSobCharDecorationProxy::CreatePLShadowDecal()
     param.pPos = &pos;
     param.strTexture = "shadow.dds";
     param.strTexturePath = ".\\texture\\effect\\";
-    param.fSize = 1.0f;
-    param.vSize = RwV3d{1.0f, 1.0f, 0.0f};
+    param.vSize = RwV3d{1.0f, 0.0f, 1.0f};
     param.fScale = m_fShadowSize;
     param.fVisibleDistance = 1600.0f;
     param.fYOffset = 0.01f;
     param.iAddressMode = 3;
     param.uiDecalFlags = 0x300000;
-    param.bLast = 1;
+    param.bPatchCheck = 1;
     m_pShadowDecal = dynamic_cast<CQelPLDecal*>(scene->CreateEntity(PLENTITY_WORLD_DECAL, "NULL", &param));
     if (!m_pShadowDecal) {
         RWS_ASSERT(false, "CreatePLShadowDecal "
