@@ -424,12 +424,12 @@ CQelPLLightObject* CQelWorldSectorInfo::LightObjectLoadFromFile(FILE* pFile)
 CQelPLDecalVolume* CQelWorldSectorInfo::DecalVolumeLoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
-    _SPLDecalVolumeCreateParam sParam;
+    SPLDecalVolumeParam sParam;
     sParam.strTexture = entityLoadIsCurrent() ? in.Name(kMaxName) : in.FixedName(kOldNameSize);
     const RwV3d pos = in.Vec();
     sParam.vRotate = in.Vec();
     sParam.vScale = in.Vec();
-    sParam.uiColor = in.U32();
+    in.Bytes(&sParam.rgbColor, 4);
     sParam.fAppendOffset = in.F32();
     sParam.fVisibleDistance = in.F32();
     sParam.uiDecalVolumeFlags = in.U32();
@@ -783,9 +783,9 @@ int CQelWorldSectorInfo::DecalVolumeSaveIntoFile(FILE* pFile, CQelPLDecalVolume*
     out.Vec(pVolume->GetPosition());
     out.Vec(*pVolume->GetRotate());
     out.Vec(*pVolume->GetScaleVector());
-    out.U32(pVolume->GetColor());
+    out.Bytes(pVolume->GetColor(), 4);
     out.F32(pVolume->GetAppendOffset());
-    out.F32(pVolume->GetVisibleDistance());
+    out.F32(pVolume->GetVisibleDist());
     out.U32(pVolume->GetDecalVolumeFlags());
     return 1;
 }

@@ -1,59 +1,92 @@
-// CQelPLDecalVolume: a decal volume. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLDecalVolume: a box placed in the world, scaled and turned freely,
+// that paints its texture onto the world's triangles and the placed objects
+// inside it, projected along its own Y axis: a decal that lies on walls and
+// slopes. It gathers once, when made or changed, and fades with distance.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "engine/RwIm3D.h"
+#include "engine/types/RwBBox.h"
+#include "engine/types/RwMatrix.h"
+#include "engine/types/RwRGBA.h"
 #include "presentation/core/QelPLEntity.h"
-#include "presentation/core/QelPLPlaced.h"
 
-struct _SPLDecalVolumeCreateParam : public _SPLEntityCreateParam {
+struct RwTexture;
+
+struct SPLDecalVolumeParam : public _SPLEntityCreateParam {
     std::string strTexture;
     RwV3d vRotate{0.0f, 0.0f, 0.0f};
     RwV3d vScale{1.0f, 1.0f, 1.0f};
-    std::uint32_t uiColor = 0;
+    RwRGBA rgbColor{255, 255, 255, 255};
     float fAppendOffset = 0.0f;
     float fVisibleDistance = 0.0f;
     std::uint32_t uiDecalVolumeFlags = 0;
 };
 
-class CQelPLDecalVolume : public CQelPLPlaced<CQelPLEntity>
+class CQelPLDecalVolume : public CQelPLEntity
 {
 public:
-    CQelPLDecalVolume()
-    {
-        m_uiClassType = PLENTITY_DECAL_VOLUME;
-        m_uiLayer = 5;
-        m_uiFlags = 0x0;
-    }
+    static constexpr int kMaxVertices = 1024;
+    enum : std::uint32_t { kPaintWorld = 0x1, kPaintObjects = 0x2 };
+    enum EVolumeFade { VOLUME_FADE_IN = 1, VOLUME_FADE_OUT = 3 };
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        if (pParam == nullptr)
-            return 1;
-        SetPosition(pParam->pPos);
-        m_sParam = *static_cast<const _SPLDecalVolumeCreateParam*>(pParam);
-        m_sParam.pPos = nullptr;
-        SetRotate(m_sParam.vRotate.x, m_sParam.vRotate.y, m_sParam.vRotate.z);
-        SetScaleVector(m_sParam.vScale);
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    const std::string& GetTextureName() const { return m_sParam.strTexture; }
-    std::uint32_t GetColor() const { return m_sParam.uiColor; }
-    float GetAppendOffset() const { return m_sParam.fAppendOffset; }
-    float GetVisibleDistance() const { return m_sParam.fVisibleDistance; }
-    std::uint32_t GetDecalVolumeFlags() const { return m_sParam.uiDecalVolumeFlags; }
+    CQelPLDecalVolume();
+    ~CQelPLDecalVolume() override;
+
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int Render() override;
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void SetPosition(const RwV3d* pPos) override;
+    RwV3d GetPosition() override { return m_vPos; }
+    void SetRotate(float fX, float fY, float fZ) override;
+    const RwV3d* GetRotate() const override { return &m_vRotate; }
+    using CQelPLEntity::SetScale;
+    virtual void SetScale(const RwV3d* pScale);
+    const RwV3d* GetScaleVector() const override { return &m_vScale; }
+    using CQelPLEntity::SetColor;
+    virtual void SetColor(const RwRGBA* pColor);
+    virtual const RwRGBA* GetColor() const { return &m_rgbColor; }
+    virtual void SetDecalVolumeFlags(std::uint32_t uiFlags);
+    virtual std::uint32_t GetDecalVolumeFlags() const { return m_uiVolumeFlags; }
+    virtual void SetAppendOffset(float fOffset);
+    virtual float GetAppendOffset() const { return m_fAppendOffset; }
+    virtual void SetVisibleDist(float fDist) { m_fVisibleDist = fDist; }
+    virtual float GetVisibleDist() const { return m_fVisibleDist; }
+    virtual const std::string& GetTextureName() const { return m_szTextureName; }
+    virtual RwTexture* GetTexture() const { return m_pTexture; }
+    virtual void UpdateDecal();
+    virtual void UpdateDecalVertice();
+    virtual void UpdateDecalColor(const RwRGBA* pColor);
+    // The box under the last click: its distance along the click's ray.
+    virtual bool Pick(float& fDist);
+    // Turns the volume so that it projects along the normal of the surface behind it, seen from the camera.
+    virtual void RotatePickPlane();
+    virtual void GetDecalBBox(RwBBox* pBox) const;
+
+    std::uint32_t GetVertexCount() const { return m_nVertexCount; }
+    const RwIm3DVertex* GetVertices() const { return m_pVertices; }
+    EVolumeFade GetVolumeFade() const { return static_cast<EVolumeFade>(m_eVolumeFade); }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
-    _SPLDecalVolumeCreateParam m_sParam;
+    RwMatrix Matrix() const;
+
+    int m_eVolumeFade = VOLUME_FADE_OUT;
+    float m_fFadeTime = 0.0f;
+    float m_fFadeDuration = 0.0f;
+    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vRotate{0.0f, 0.0f, 0.0f};
+    RwV3d m_vScale{1.0f, 1.0f, 1.0f};
+    RwRGBA m_rgbColor{255, 255, 255, 255};
+    std::uint32_t m_uiVolumeFlags = 0;
+    float m_fAppendOffset = 0.0f;
+    float m_fVisibleDist = 0.0f;
+    RwIm3DVertex* m_pVertices = nullptr;
+    std::uint32_t m_nVertexCount = 0;
+    float m_fRadius = 0.0f;
+    RwTexture* m_pTexture = nullptr;
+    std::string m_szTextureName;
 };

@@ -53,6 +53,7 @@
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceDecalSystem.h"
 #include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelPLDecalVolume.h"
 #include "presentation/effects/QelPLWorldDecal.h"
 #include "presentation/effects/QelResourceDecalSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
@@ -846,6 +847,51 @@ TEST_F(DecalOnTheWorld, ADecalPartOfAnEffectLiesWhereTheEffectIsAndScalesWithIt)
     EXPECT_FLOAT_EQ(system->GetDecal()->GetSize().x, 8.0f) << "each scale multiplies the footprint";
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(effect.Update(1.0f), 1) << "eternal";
+}
+
+TEST_F(DecalOnTheWorld, AVolumePaintsTheMarkedFacesInItsMiddleSlabAlongItsOwnUpAndFadesIn)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d at{10.0f, 8.0f, 10.0f};
+    floorPanel(at, 1.0f);
+    RpQelAtomicSetFlag(atomics.back(), 0x4000);
+    _rwFrameSyncDirty();
+    auto volume = [&](RwV3d pos, RwV3d scale, RwV3d rotate, std::uint32_t flags) {
+        SPLDecalVolumeParam param;
+        param.pPos = &pos;
+        param.vScale = scale;
+        param.vRotate = rotate;
+        param.fAppendOffset = 0.05f;
+        param.fVisibleDistance = 100.0f;
+        param.uiDecalVolumeFlags = flags;
+        auto made = std::make_unique<CQelPLDecalVolume>();
+        made->Create(&param);
+        return made;
+    };
+    const RwV3d flat{2.0f, 1.0f, 2.0f}, none{0.0f, 0.0f, 0.0f};
+    auto painted = volume(at, flat, none, CQelPLDecalVolume::kPaintObjects);
+    ASSERT_EQ(painted->GetVertexCount(), 6u) << "the panel's two faces";
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        const RwIm3DVertex& v = painted->GetVertices()[i];
+        EXPECT_NEAR(v.objVertex.y, 0.05f, 1e-4f) << "lifted along the face's normal, in the volume's space";
+        EXPECT_NEAR(std::fabs(v.objVertex.x), 0.5f, 1e-4f) << "the panel spans the box";
+        EXPECT_NEAR(v.u, 0.5f - v.objVertex.x, 1e-6f);
+    }
+    EXPECT_EQ(volume(at, flat, none, 0)->GetVertexCount(), 0u) << "no surfaces asked for";
+    EXPECT_EQ(volume(at, flat, RwV3d{180.0f, 0.0f, 0.0f}, CQelPLDecalVolume::kPaintObjects)->GetVertexCount(), 0u)
+        << "turned upside down it paints only downward faces";
+
+    EXPECT_EQ(painted->GetVolumeFade(), CQelPLDecalVolume::VOLUME_FADE_OUT);
+    painted->Update(0.25f);
+    EXPECT_EQ(painted->GetVolumeFade(), CQelPLDecalVolume::VOLUME_FADE_IN) << "54 units away, seen within 100";
+    EXPECT_EQ(painted->GetVertices()[0].color >> 24, 127u) << "half way into its half second";
+    painted->Update(0.3f);
+    EXPECT_EQ(painted->GetVertices()[0].color >> 24, 255u);
+    painted->SetVisibleDist(50.0f);
+    painted->Update(0.5f);
+    EXPECT_EQ(painted->GetVolumeFade(), CQelPLDecalVolume::VOLUME_FADE_OUT);
+    EXPECT_EQ(painted->GetVertices()[0].color >> 24, 127u) << "half way out of its second";
 }
 
 } // namespace
