@@ -22,7 +22,7 @@
 #include "presentation/effects/QelPLDamageBox.h"
 #include "presentation/QelPLLight.h"
 #include "presentation/QelPLFog.h"
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/effects/QelPLBloom.h"
 #include "presentation/QelPLSun.h"

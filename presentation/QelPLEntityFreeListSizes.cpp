@@ -16,7 +16,7 @@
 #include "presentation/object/QelPLObject.h"
 #include "presentation/QelPLPlanet.h"
 #include "presentation/character/QelPLPlayerName.h"
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/QelPLSun.h"
 #include "presentation/effects/QelPLWorldDecal.h"

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 
 struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
     float fRadius = 50.0f;

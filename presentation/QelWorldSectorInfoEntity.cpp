@@ -26,7 +26,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLShoreLine.h"
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/effects/QelPLWorldDecal.h"
 #include "presentation/QelPLWorldLight_Box.h"

@@ -4,7 +4,10 @@
 // ended by itself, until its owner finishes or deletes it.
 #include "presentation/effects/QelInstanceEffect.h"
 
+#include <cstdlib>
+
 #include "core/RwsDebugStream.h"
+#include "shared/maths/QelMath.h"
 #include "engine/RwEngine.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
@@ -47,6 +50,7 @@ int CQelInstanceEffect::Create(const _SPLEntityCreateParam* pParam)
 
 void CQelInstanceEffect::Destroy()
 {
+    m_EffectSoundEntity.Destroy();
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         CQelEffectSystemFreeList::DeleteSystem(pSystem);
     m_svSystem.clear();
@@ -60,6 +64,7 @@ int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
     if (m_pResourceEffect == nullptr)
         return 1;
     CreateSystem(m_pResourceEffect, m_matEffect);
+    PlayEffectSound(m_pResourceEffect->m_EffectSound);
     m_bAutoDelete = m_pResourceEffect->IsAutoDelete();
     m_EffectSphere.center = GetPosition();
     if (m_pResourceEffect->m_EffectBoundingSphere.bUseBoundingSphere) {
@@ -183,8 +188,27 @@ int CQelInstanceEffect::RenderToTexture()
     return CQelPLAttach::RenderToTexture();
 }
 
+void CQelInstanceEffect::PlayEffectSound(const SQelEffectSound& sound)
+{
+    if (sound.chSoundFile[0] == '\0')
+        return;
+    // An empty name between set ones can be picked: the files decide how many there are by the last.
+    const int n = sound.chSoundFile4[0] != '\0'   ? 4
+                  : sound.chSoundFile3[0] != '\0' ? 3
+                  : sound.chSoundFile2[0] != '\0' ? 2
+                                                  : 1;
+    const char* const names[4] = {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4};
+    const char* pName = names[std::rand() % n];
+    const float fPitch = CQelMath::Interpolation(sound.fSoundPitchMin, sound.fSoundPitchMax,
+                                                 static_cast<float>(std::rand()) * (1.0f / 2147483648.0f));
+    m_EffectSoundEntity.PlayEffectSound(pName, sound.bLoop, static_cast<int>(sound.fSoundVolume), sound.fSoundDist,
+                                        sound.fSoundDecayDist, fPitch);
+    m_EffectSoundEntity.SetPosition(&m_vEffectPos);
+}
+
 void CQelInstanceEffect::PlaceSystems()
 {
+    m_EffectSoundEntity.SetPosition(&m_vEffectPos);
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         pSystem->SetWorldMatrix(m_matEffect);
     m_EffectSphere.center = m_vEffectPos;

@@ -10,10 +10,12 @@
 #include "engine/types/RwMatrix.h"
 #include "engine/types/RwSphere.h"
 #include "presentation/core/QelPLAttach.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelInstanceComponentSystem;
 class CQelResourceEffect;
+struct SQelEffectSound;
 
 class CQelInstanceEffect : public CQelPLAttach
 {
@@ -64,6 +66,7 @@ public:
     float GetPlayAnimSpeed() const { return m_fPlayAnimSpeed; }
     float GetTotalTime() const { return m_fTotalTime; }
     const CQelResourceEffect* GetProperty() const { return m_pResourceEffect; }
+    const CQelPLSound& GetSoundEntity() const { return m_EffectSoundEntity; }
 
     // The effect detail option: the share of particles kept and whether mesh and decal systems draw.
     static inline float m_fLowSpecRatio = 0.5f;
@@ -77,6 +80,8 @@ public:
 
 private:
     void PlaceSystems();
+    // One of the definition's sound files, at a pitch between its two, where the effect is.
+    void PlayEffectSound(const SQelEffectSound& sound);
 
     std::vector<CQelInstanceComponentSystem*> m_svSystem;
     const CQelResourceEffect* m_pResourceEffect = nullptr;
@@ -89,6 +94,8 @@ private:
     int m_bAutoDelete = 1;
     int m_bApplyScale = 1;
     float m_fPlayAnimSpeed = 1.0f;
+    // Plays the definition's sound where the effect is.
+    CQelPLSound m_EffectSoundEntity;
     RwSphere m_EffectSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
     float m_fBaseRadius = 0.0f;
     float m_fHiddenTime = 0.0f;

@@ -26,7 +26,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLShoreLine.h"
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/QelPLPlant.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/QelPLVisualManager.h"

@@ -2,6 +2,7 @@
 // environment sound with its distances and volume, an effect's one-shot
 // sound, placed range music, and the field music, environment sound and
 // shared list that the world BGM manager plays from the field's ids.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include "core/RwsMsg.h"
 #include "presentation/QelPLPropertyContainer.h"
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelPLSound.h"
+#include "presentation/effects/QelResourceEffect.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/QelPLSoundFieldProp.h"
 #include "presentation/QelWorldBGMManager.h"
@@ -174,6 +177,34 @@ TEST_F(WorldSoundTest, AnEffectSoundPlaysOnceAtItsPercentAndRangeMusicKeepsOneRa
     EXPECT_EQ(range.seen, (std::vector<std::string>{"add BGM\\night.wav 1", "change 77 10 at 0", "change 77 10 at 30",
                                                     "delete 77"}));
     range.Stop();
+}
+
+TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenItGoes)
+{
+    CQelResourceEffect definition("blow");
+    std::snprintf(definition.m_EffectSound.chSoundFile, 128, "hit.wav");
+    definition.m_EffectSound.fSoundVolume = 80.0f;
+    definition.m_EffectSound.fSoundPitchMin = definition.m_EffectSound.fSoundPitchMax = 1.5f;
+    CQelInstanceEffect effect;
+    const RwV3d at{3, 1, -2};
+    effect.SetPosition(&at);
+    effect.SetProperty(&definition);
+    const CQelPLSound& sound = effect.GetSoundEntity();
+    const unsigned int handle = sound.GetSoundHandle();
+    ASSERT_NE(handle, CQelPLSound::kNoHandle) << "the one name it has";
+    EXPECT_NE(std::string(manager->GetSoundName(handle)).find("hit.wav"), std::string::npos);
+    EXPECT_FLOAT_EQ(const_cast<CQelPLSound&>(sound).GetVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(const_cast<CQelPLSound&>(sound).GetPosition().x, 3.0f) << "where the effect is";
+    const RwV3d moved{9, 1, -2};
+    effect.SetPosition(&moved);
+    EXPECT_FLOAT_EQ(const_cast<CQelPLSound&>(sound).GetPosition().x, 9.0f) << "and where it goes";
+    effect.Destroy();
+    EXPECT_EQ(manager->GetSound(handle), nullptr) << "stopped with the effect";
+
+    CQelResourceEffect silent("quiet");
+    CQelInstanceEffect still;
+    still.SetProperty(&silent);
+    EXPECT_EQ(still.GetSoundEntity().GetSoundHandle(), CQelPLSound::kNoHandle) << "no sound named";
 }
 
 TEST_F(WorldSoundTest, TheFieldsIdsPlayItsMusicItsWindAndFillTheSharedList)

@@ -99,6 +99,7 @@ EffectSpec Nivel()
     anillo.finishMode = 1;
     anillo.finishTime = 0.4f;
     efecto.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, suelo, anillo)});
+    efecto.sound = "level_up.wav";
     return efecto;
 }
 

@@ -12,16 +12,19 @@ namespace vyr_demo {
 bool EscribirSonidoDemo(const std::string& carpeta)
 {
     const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
+    const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
     fs::create_directories(bgm);
-    auto tono = [&bgm](const char* nombre, double hz, double segundos) {
+    fs::create_directories(efectos);
+    auto tono = [](const fs::path& ruta, double hz, double segundos) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
         spec.frames = static_cast<std::uint32_t>(segundos * spec.sampleRate);
         spec.frequency = hz;
         spec.amplitude = 0.1;
-        return vyrtools::WriteWave((bgm / nombre).string(), spec);
+        return vyrtools::WriteWave(ruta.string(), spec);
     };
-    return tono("field_plain.wav", 220.0, 4.0) && tono("wind.wav", 0.0, 2.0) && tono("share_a.wav", 330.0, 1.0);
+    return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
+           tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8);
 }
 
 } // namespace vyr_demo

@@ -1,6 +1,6 @@
 // CQelPLSound: changing the minimum distance replays the sound, since a
 // playing sound takes a new maximum but not a new minimum from the layer.
-#include "presentation/QelPLSound.h"
+#include "presentation/effects/QelPLSound.h"
 
 #include <algorithm>
 
