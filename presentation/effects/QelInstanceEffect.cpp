@@ -192,12 +192,12 @@ void CQelInstanceEffect::PlayEffectSound(const SQelEffectSound& sound)
 {
     if (sound.chSoundFile[0] == '\0')
         return;
-    // An empty name between set ones can be picked: the files decide how many there are by the last.
-    const int n = sound.chSoundFile4[0] != '\0'   ? 4
-                  : sound.chSoundFile3[0] != '\0' ? 3
-                  : sound.chSoundFile2[0] != '\0' ? 2
-                                                  : 1;
-    const char* const names[4] = {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4};
+    // One of the names that are set: an empty one between them would play nothing.
+    const char* names[4] = {};
+    int n = 0;
+    for (const char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
+        if (pName[0] != '\0')
+            names[n++] = pName;
     const char* pName = names[std::rand() % n];
     const float fPitch = CQelMath::Interpolation(sound.fSoundPitchMin, sound.fSoundPitchMax,
                                                  static_cast<float>(std::rand()) * (1.0f / 2147483648.0f));

@@ -161,7 +161,7 @@ int CQelPLDecal::Create(const _SPLEntityCreateParam* pParam)
         const auto& param = *static_cast<const SPLDecalParam*>(pParam);
         if (param.pPos != nullptr)
             m_vPos = *param.pPos;
-        m_vSize = param.vSize;
+        m_vSize = m_vBaseSize = param.vSize;
         m_fScale = m_fBaseScale = param.fScale;
         m_fVisibleDist = param.fVisibleDistance;
         m_fYOffset = param.fYOffset;
@@ -193,7 +193,7 @@ int CQelPLDecal::Create(const _SPLEntityCreateParam* pParam)
         m_eFadeState = FADE_SHOWN;
     } else {
         m_eFadeState = FADE_HIDDEN;
-        m_nFadeAlpha = 0;
+        m_nFadeAlpha = 0.0f;
     }
     return 1;
 }
@@ -251,7 +251,7 @@ int CQelPLDecal::IsVisble()
     }
     if (m_eFadeState == FADE_HIDDEN || m_eFadeState == FADE_OUT) {
         m_eFadeState = FADE_IN;
-        m_nFadeAlpha = 0;
+        m_nFadeAlpha = 0.0f;
         m_fFadeSpeed = kFadeInSpeed;
     }
     return 1;
@@ -399,6 +399,8 @@ void CQelPLDecal::UpdateUV()
     if (m_nVertexCount == 0)
         return;
     const float w = m_vSize.x * m_fScale, d = m_vSize.z * m_fScale;
+    // A footprint of no size maps everything to the texture's middle.
+    const float fInvW = w > 0.0f ? 1.0f / w : 0.0f, fInvD = d > 0.0f ? 1.0f / d : 0.0f;
     const RwV3d vZ{0.0f, 0.0f, 1.0f};
     m_matUV = DecalIdentity();
     RwMatrixRotate(&m_matUV, &vZ, m_fRotate, CombinePostConcat);
@@ -419,8 +421,8 @@ void CQelPLDecal::UpdateUV()
     const RwV3d R = m_matUV.right, U = m_matUV.up, T = m_matUV.pos;
     for (int i = 0; i < m_nVertexCount; ++i) {
         RwIm3DVertex& v = m_pVertices[i];
-        const float u = 0.5f - (v.objVertex.x - m_vPos.x) / w;
-        const float t = 0.5f - (v.objVertex.z - m_vPos.z) / d;
+        const float u = 0.5f - (v.objVertex.x - m_vPos.x) * fInvW;
+        const float t = 0.5f - (v.objVertex.z - m_vPos.z) * fInvD;
         v.u = (u - 0.5f) * R.x + (t - 0.5f) * U.x + T.x + 0.5f;
         v.v = (u - 0.5f) * R.y + (t - 0.5f) * U.y + T.y + 0.5f;
     }
@@ -429,9 +431,11 @@ void CQelPLDecal::UpdateUV()
 RwUInt32 CQelPLDecal::VertexColor(const RwRGBA& color, int nAlpha) const
 {
     if (m_uiDecalFlags & kDayNightColor) {
-        const unsigned int d = g_sQelWorldParam.WorldDNEffect & 0xFFu;
-        return static_cast<RwUInt32>(nAlpha & 0xFF) << 24 | ((color.red - d) & 0xFFu) << 16 |
-               ((color.green - d) & 0xFFu) << 8 | ((color.blue - d) & 0xFFu);
+        // Darkened, never past black.
+        const int d = static_cast<int>(g_sQelWorldParam.WorldDNEffect & 0xFFu);
+        auto dark = [d](unsigned char c) { return static_cast<RwUInt32>(std::max(0, c - d)); };
+        return static_cast<RwUInt32>(nAlpha & 0xFF) << 24 | dark(color.red) << 16 | dark(color.green) << 8 |
+               dark(color.blue);
     }
     const auto a = static_cast<RwUInt32>(static_cast<int>(GetWeightAlpha() * static_cast<float>(nAlpha)));
     return (a & 0xFFu) << 24 | static_cast<RwUInt32>(color.red) << 16 | static_cast<RwUInt32>(color.green) << 8 |
@@ -497,19 +501,19 @@ void CQelPLDecal::UpdateMultiTexture()
 void CQelPLDecal::UpdateFade(float fElapsed)
 {
     if (m_eFadeState == FADE_OUT) {
-        m_nFadeAlpha -= static_cast<int>(m_fFadeSpeed * fElapsed);
-        if (m_nFadeAlpha < 0) {
-            m_nFadeAlpha = 0;
+        m_nFadeAlpha -= m_fFadeSpeed * fElapsed;
+        if (m_nFadeAlpha <= 0.0f) {
+            m_nFadeAlpha = 0.0f;
             m_eFadeState = FADE_HIDDEN;
         }
     } else if (m_eFadeState == FADE_IN) {
-        m_nFadeAlpha += static_cast<int>(kFadeInSpeed * fElapsed);
-        if (m_nFadeAlpha > m_rgbColor.alpha) {
-            m_nFadeAlpha = m_rgbColor.alpha;
+        m_nFadeAlpha += kFadeInSpeed * fElapsed;
+        if (m_nFadeAlpha > static_cast<float>(m_rgbColor.alpha)) {
+            m_nFadeAlpha = static_cast<float>(m_rgbColor.alpha);
             m_eFadeState = FADE_SHOWN;
         }
     }
-    WriteVertexColor(m_rgbColor, m_nFadeAlpha);
+    WriteVertexColor(m_rgbColor, static_cast<int>(m_nFadeAlpha));
 }
 
 void CQelPLDecal::SetPosition(const RwV3d* pPos)
@@ -535,14 +539,14 @@ void CQelPLDecal::SetScale(float fScale)
 
 void CQelPLDecal::SetScaleSize(float fScale)
 {
-    m_vSize.x *= fScale;
-    m_vSize.z *= fScale;
+    m_vSize.x = m_vBaseSize.x * fScale;
+    m_vSize.z = m_vBaseSize.z * fScale;
 }
 
 void CQelPLDecal::SetSize(float fX, float fZ)
 {
-    m_vSize.x = fX;
-    m_vSize.z = fZ;
+    m_vSize.x = m_vBaseSize.x = fX;
+    m_vSize.z = m_vBaseSize.z = fZ;
 }
 
 void CQelPLDecal::SetRotate(float fDegrees)

@@ -110,7 +110,7 @@ public:
     void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
 
     virtual void SetNameLen(int nLen) { m_nNameLen = nLen; }
-    // Width and depth times the factor: repeated calls compound.
+    // Width and depth of the set size times the factor; a second call replaces the first.
     virtual void SetScaleSize(float fScale);
     // Width and depth; the height stays.
     virtual void SetSize(float fX, float fZ);
@@ -193,6 +193,8 @@ private:
     int m_nVertexCapacity = 0;
     RwV3d m_vPos{0.0f, 0.0f, 0.0f};
     RwV3d m_vSize{0.0f, 0.0f, 0.0f};
+    // The size as set, which SetScaleSize scales.
+    RwV3d m_vBaseSize{0.0f, 0.0f, 0.0f};
     float m_fScale = 1.0f;
     float m_fVisibleDist = 1600.0f;
     int m_nAddressing = 3;
@@ -239,7 +241,8 @@ private:
     SQelAdvMultiSizeEmitter m_MultiSize;
     SQelPrtStdEmitterPrtUVAnim m_sUVAnim;
     int m_eFadeState = FADE_HIDDEN;
-    int m_nFadeAlpha = 0;
+    // Kept in fractions, so that a faint decal's slow fade still moves.
+    float m_nFadeAlpha = 0.0f;
     float m_fFadeSpeed = 0.0f;
     int m_nMemoryUseSize = 600;
 };

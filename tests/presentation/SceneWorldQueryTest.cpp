@@ -659,7 +659,7 @@ TEST_F(DecalOnTheWorld, ItLiesOnTheTerrainUnderItsFootprintWithItsTextureSeenFro
 
     decal.SetScaleSize(2.0f);
     decal.SetScaleSize(2.0f);
-    EXPECT_FLOAT_EQ(decal.GetSize().x, 24.0f) << "twice twice as wide";
+    EXPECT_FLOAT_EQ(decal.GetSize().x, 12.0f) << "twice as wide as set, however often";
 
     CQelPLWorldDecal& water = Decal(at, 6.0f, CQelPLDecal::kOnWater | CQelPLDecal::kOnTerrain);
     water.Update(0.016f);
@@ -711,6 +711,13 @@ TEST_F(DecalOnTheWorld, ItFadesOutPastItsDistanceAndAtItsDistanceStaysShown)
     EXPECT_EQ(far.GetFadeState(), CQelPLDecal::FADE_HIDDEN) << "out within 0.2 s";
     EXPECT_EQ(far.Render(), 0);
     EXPECT_EQ(edge.Render(), 1);
+
+    // A faint decal fades out in its 0.2 s too, though a frame's step is less than one unit of alpha.
+    CQelPLWorldDecal& faint = Decal(at, 4.0f, CQelPLDecal::kOnTerrain, d2 - 1.0f);
+    faint.SetAlpha(11);
+    for (int i = 0; i < 15; ++i)
+        faint.Update(1.0f / 60.0f);
+    EXPECT_EQ(faint.GetFadeState(), CQelPLDecal::FADE_HIDDEN);
 }
 
 TEST_F(DecalOnTheWorld, ItsActionsScrollTurnAndPulseByTheirTimes)
@@ -844,7 +851,7 @@ TEST_F(DecalOnTheWorld, ADecalPartOfAnEffectLiesWhereTheEffectIsAndScalesWithIt)
     EXPECT_NEAR(v.objVertex.y, scenePlane(v.objVertex.x, v.objVertex.z) + 0.02f, 1e-3f);
     effect.SetScale(2.0f);
     effect.SetScale(2.0f);
-    EXPECT_FLOAT_EQ(system->GetDecal()->GetSize().x, 8.0f) << "each scale multiplies the footprint";
+    EXPECT_FLOAT_EQ(system->GetDecal()->GetSize().x, 4.0f) << "the record's footprint times the scale, once";
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(effect.Update(1.0f), 1) << "eternal";
 }

@@ -201,6 +201,17 @@ TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenIt
     effect.Destroy();
     EXPECT_EQ(manager->GetSound(handle), nullptr) << "stopped with the effect";
 
+    // Among a first and a fourth name only those two are played, never the empty ones between.
+    CQelResourceEffect gapped("gapped");
+    std::snprintf(gapped.m_EffectSound.chSoundFile, 128, "hit.wav");
+    std::snprintf(gapped.m_EffectSound.chSoundFile4, 128, "hit.wav");
+    for (int i = 0; i < 8; ++i) {
+        CQelInstanceEffect chime;
+        chime.SetProperty(&gapped);
+        EXPECT_NE(chime.GetSoundEntity().GetSoundHandle(), CQelPLSound::kNoHandle) << i;
+        chime.Destroy();
+    }
+
     CQelResourceEffect silent("quiet");
     CQelInstanceEffect still;
     still.SetProperty(&silent);
