@@ -116,6 +116,7 @@ void CQelInstanceComponentSystem::Init()
     m_pResource = nullptr;
     m_pAttachParent = nullptr;
     m_fScale = 1.0f;
+    m_fFinishAlphaCarry = 0.0f;
     m_pTexture = nullptr;
     m_pCurrentTexture = nullptr;
     m_nRandomSeed = 0;
@@ -240,8 +241,10 @@ unsigned char CQelInstanceComponentSystem::UpdateFinishAlpha(unsigned char byAlp
     // A fade over no time ends at once.
     if (!(fFinishTime > 0.0f))
         return byAlpha;
-    const int nStep = static_cast<int>(static_cast<float>(byAlpha) / 255.0f * fElapsedTime / fFinishTime + 0.5f);
-    return static_cast<unsigned char>(std::clamp(nStep, 1, static_cast<int>(byAlpha)));
+    m_fFinishAlphaCarry += static_cast<float>(byAlpha) * fElapsedTime / fFinishTime;
+    const int nStep = std::min(static_cast<int>(m_fFinishAlphaCarry), static_cast<int>(byAlpha));
+    m_fFinishAlphaCarry -= static_cast<float>(nStep);
+    return static_cast<unsigned char>(std::max(nStep, 0));
 }
 
 RwV3d CQelInstanceComponentSystem::UpdateFinishSize(const RwV3d& vSize, float fElapsedTime, float fFinishTime)

@@ -49,7 +49,8 @@ public:
         (void)fElapsedTime;
         return 0;
     }
-    // How far an 8-bit alpha drops in one step of a fade lasting fFinishTime.
+    // How far an 8-bit alpha drops in one step of a fade from byAlpha lasting fFinishTime. The fractions carry
+    // over, so that the fade reaches 0 at its end at any frame rate.
     virtual unsigned char UpdateFinishAlpha(unsigned char byAlpha, float fElapsedTime, float fFinishTime);
     virtual RwV3d UpdateFinishSize(const RwV3d& vSize, float fElapsedTime, float fFinishTime);
 
@@ -111,4 +112,5 @@ public:
     RwV3d m_vFinishSize{1.0f, 1.0f, 1.0f};
     RwSphere m_BoundingSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
     int m_nMemoryUseSize = 0;
+    float m_fFinishAlphaCarry = 0.0f;
 };

@@ -194,13 +194,23 @@ TEST_F(MeshEffect, ItEndsInTheUpdateItsLifeIsOverOrFadesByOneAStepOverItsFinish)
     EXPECT_EQ(fade->GetColor().alpha, 255);
     int steps = 1;
     EXPECT_EQ(fade->Update(1.0f / 64.0f), 1) << "its life is over: the finish starts";
-    EXPECT_EQ(fade->GetColor().alpha, 254);
+    EXPECT_EQ(fade->GetColor().alpha, 255 - 7) << "255 over 32 steps: 7.97 a step";
     while (fade->Update(1.0f / 64.0f) == 1) {
         ++steps;
-        ASSERT_EQ(fade->GetColor().alpha, 255 - steps) << "one a step: the rounding of a slow fade";
+        ASSERT_NEAR(fade->GetColor().alpha, 255.0f - 255.0f * static_cast<float>(steps) / 32.0f, 1.0f) << steps;
         ASSERT_LT(steps, 40);
     }
     EXPECT_EQ(steps + 1, 32) << "half a second of 1/64 s steps";
+    EXPECT_EQ(fade->GetColor().alpha, 0) << "and it ends clear, not with a pop";
+
+    // At 240 updates a second as well.
+    CQelInstanceMeshSystem* fast = Play(Define("fastfade", fading, Lasting(0.25f)));
+    ASSERT_NE(fast, nullptr);
+    while (fast->Update(1.0f / 256.0f) == 1 && fast->IsPlaying())
+        ;
+    while (fast->Update(1.0f / 256.0f) == 1)
+        ;
+    EXPECT_EQ(fast->GetColor().alpha, 0);
 
     // Finish asks for the fade only when the record has one.
     CQelInstanceMeshSystem* stopped = Play(Define("abrupt2", abrupt, Lasting(5.0f)));
