@@ -155,7 +155,8 @@ int CQelInstanceBeamSystem::Update(float fElapsedTime)
             if (r.m_uiDataFlags & kQelEffectFlagColor)
                 UpdateColor(f);
             if (r.m_EndAction.bFollow) {
-                m_vStartPoint.z = m_fStopTime * m_fEndTimer * r.m_BeamSystem.fSpeed;
+                // The start runs up to where the end stood when the beam stopped, in the end phase's time.
+                m_vStartPoint.z = m_fStopTime * r.m_BeamSystem.fSpeed * f;
                 if (m_pEndLinkSystem != nullptr)
                     m_pEndLinkSystem->SetAttachMatrix(Translation(m_vStartPoint));
             }

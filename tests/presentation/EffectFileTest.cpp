@@ -479,6 +479,28 @@ TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
         ASSERT_LT(++steps, 10);
     EXPECT_FALSE(ray->IsActive()) << "no end phase and no finish: over once stopped";
 
+    // With an end phase that follows, the start runs up to where the end stood: stopped at 3 s at
+    // 2 units a second, over 2 s, it ends at 6.
+    auto following = std::make_unique<CQelResourceEffect>("chase");
+    auto chase = std::make_unique<CQelResourceBeamSystem>("beam");
+    chase->m_bEternity = 0;
+    chase->m_fLifeTime = 3.0f;
+    chase->m_BeamSystem.fSpeed = 2.0f;
+    chase->m_uiDataFlags |= kQelEffectFlagEndAction | kQelEffectFlagFinish;
+    chase->m_EmitterPrtFinish.fFinishTime = 3.0f; // long enough for the end phase to run
+    chase->m_EndAction.fTime = 2.0f;
+    chase->m_EndAction.bFollow = 1;
+    following->AddResourceSystem(std::move(chase));
+    CQelInstanceEffect chasing;
+    chasing.SetProperty(following.get());
+    ASSERT_EQ(chasing.GetSystems().size(), 1u);
+    auto* runner = static_cast<CQelInstanceBeamSystem*>(chasing.GetSystems()[0]);
+    float furthest = 0.0f;
+    for (int i = 0; i < 20 && runner->Update(0.25f) != 0; ++i)
+        furthest = std::max(furthest, runner->GetStartPoint().z);
+    EXPECT_GT(furthest, 5.0f);
+    EXPECT_LE(furthest, 6.0f) << "never past the end";
+
     CQelPLGlobal::m_RwCamera = nullptr;
     RwCameraSetFrame(camera, nullptr);
     RwFrameDestroy(frame);
