@@ -9,23 +9,6 @@
 #include "presentation/effects/QelPLDecal.h"
 #include "presentation/effects/QelResourceDecalSystem.h"
 
-namespace qel_decal_system_detail {
-
-const char* const kDecalTextureFolders =
-    ".\\Texture\\verav\\Planet\\;.\\Texture\\Effect\\;.\\Texture\\character\\;.\\Texture\\Effect\\text\\;"
-    ".\\Texture\\Effect\\qest_icon\\;";
-
-RwRGBA ByteColor(const RwRGBAReal& c)
-{
-    return RwRGBA{
-        static_cast<unsigned char>(static_cast<int>(c.red)), static_cast<unsigned char>(static_cast<int>(c.green)),
-        static_cast<unsigned char>(static_cast<int>(c.blue)), static_cast<unsigned char>(static_cast<int>(c.alpha))};
-}
-
-} // namespace qel_decal_system_detail
-
-using namespace qel_decal_system_detail;
-
 void* CQelInstanceDecalSystem::operator new(std::size_t size) noexcept
 {
     return size > sizeof(CQelInstanceDecalSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemDecal);
@@ -67,7 +50,8 @@ int CQelInstanceDecalSystem::Create(CQelInstanceEffect* pEffect, CQelResourceCom
     if (!r.m_strTextureName.empty()) {
         const char* pFull = CQelEffectSystemFreeList::m_TextureFileManager.GetPathName(r.m_strTextureName.c_str());
         if (pFull == nullptr) {
-            strPath = kDecalTextureFolders;
+            // The effect folders, the list the layer's start sets.
+            strPath = CQelEffectSystemFreeList::m_strClumpTexturePath;
         } else {
             const std::string full(pFull);
             const std::size_t slash = full.find_last_of('\\');
@@ -107,8 +91,8 @@ void CQelInstanceDecalSystem::BuildEmitterStandard(const SQelDecalEmitterStandar
     if (flags & CQelPLDecal::kRotateAction)
         m_pDecal->Set2DRoateAction(r.m_EmitterPrtRotate.prtEndAngle, 1.0f);
     if (flags & CQelPLDecal::kColorAction)
-        m_pDecal->SetColorAction(ByteColor(r.m_EmitterPrtCol.prtStartCol), ByteColor(r.m_EmitterPrtCol.prtEndCol),
-                                 r.m_fLifeTime);
+        m_pDecal->SetColorAction(CQelPLDecal::ByteColor(r.m_EmitterPrtCol.prtStartCol),
+                                 CQelPLDecal::ByteColor(r.m_EmitterPrtCol.prtEndCol), r.m_fLifeTime);
     if (flags & CQelPLDecal::kMultiColorAction)
         m_pDecal->SetMultiColorAction(r.m_EmitterPrtMultiCol);
     if (flags & CQelPLDecal::kSizeAction)

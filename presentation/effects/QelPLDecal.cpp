@@ -60,14 +60,6 @@ bool WorldReady()
     return pScene != nullptr && pScene->IsWorldReady();
 }
 
-RwRGBA ColorOfKey(const SQelMultiColorKey& key)
-{
-    return RwRGBA{static_cast<unsigned char>(static_cast<int>(key.midCol.red)),
-                  static_cast<unsigned char>(static_cast<int>(key.midCol.green)),
-                  static_cast<unsigned char>(static_cast<int>(key.midCol.blue)),
-                  static_cast<unsigned char>(static_cast<int>(key.midCol.alpha))};
-}
-
 // A ping-pong: the fraction of the period, forwards in even periods and backwards in odd ones.
 float PingPong(float t, float fPeriod, bool& bBackwards)
 {
@@ -472,12 +464,12 @@ void CQelPLDecal::UpdateMultiColor(float fElapsed)
     const SQelMultiColorKey* pKey = &m_MultiColor.list[static_cast<std::size_t>(m_nMultiColorIndex)];
     if (m_fMultiColorTime >= pKey->time) {
         m_fMultiColorTime -= pKey->time;
-        m_rgbMultiColorStart = ColorOfKey(*pKey);
+        m_rgbMultiColorStart = ByteColor(pKey->midCol);
         m_nMultiColorIndex = (m_nMultiColorIndex + 1) % count;
         pKey = &m_MultiColor.list[static_cast<std::size_t>(m_nMultiColorIndex)];
     }
     const float f = pKey->time > 0.0f ? std::min(1.0f, m_fMultiColorTime / pKey->time) : 1.0f;
-    const RwRGBA color = CQelMath::Interpolation(m_rgbMultiColorStart, ColorOfKey(*pKey), f);
+    const RwRGBA color = CQelMath::Interpolation(m_rgbMultiColorStart, ByteColor(pKey->midCol), f);
     WriteVertexColor(color, color.alpha);
 }
 
@@ -574,6 +566,12 @@ void CQelPLDecal::SetColor(unsigned char byRed, unsigned char byGreen, unsigned 
     m_rgbColor.green = byGreen;
     m_rgbColor.blue = byBlue;
     WriteVertexColor(m_rgbColor, m_rgbColor.alpha);
+}
+
+RwRGBA CQelPLDecal::ByteColor(const RwRGBAReal& c)
+{
+    auto byte = [](float f) { return static_cast<unsigned char>(static_cast<int>(f)); };
+    return RwRGBA{byte(c.red), byte(c.green), byte(c.blue), byte(c.alpha)};
 }
 
 unsigned int CQelPLDecal::GetColor() const

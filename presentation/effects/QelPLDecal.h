@@ -175,6 +175,8 @@ public:
     const RwRGBA& GetRGBA() const { return m_rgbColor; }
 
     static SQelDecalWorld m_World;
+    // A colour of float channels as bytes, each truncated, as the records' colours are taken.
+    static RwRGBA ByteColor(const RwRGBAReal& color);
 
 private:
     // The vertex colour word of a colour and an alpha, by the day-and-night or the weight rule.
