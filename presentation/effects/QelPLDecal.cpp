@@ -103,10 +103,7 @@ struct SObjectSearch {
 RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomic, float, void* pData)
 {
     auto& search = *static_cast<SObjectSearch*>(pData);
-    auto* pEntity = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
-    const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
-    if (pEntity == nullptr || pEntity->GetClassType() != kPlacedObjectType || !(flags & kAtomicDecalTarget) ||
-        (flags & kAtomicCollisionOnly) || !pEntity->IsVisible(0xFFFFFFFFu))
+    if (!CQelPLDecal::IsDecalTargetAtomic(pAtomic))
         return pAtomic;
     RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
@@ -132,6 +129,14 @@ RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomi
 } // namespace qel_decal_detail
 
 using namespace qel_decal_detail;
+
+bool CQelPLDecal::IsDecalTargetAtomic(const RpAtomic* pAtomic)
+{
+    auto* pEntity = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
+    return pEntity != nullptr && pEntity->GetClassType() == kPlacedObjectType && (flags & kAtomicDecalTarget) &&
+           !(flags & kAtomicCollisionOnly) && pEntity->IsVisible(0xFFFFFFFFu);
+}
 
 CQelPLDecal::CQelPLDecal()
 {

@@ -17,6 +17,7 @@
 #include "presentation/effects/QelResourceComponentSystem.h"
 #include "presentation/effects/QelResourceEffectBlocks.h"
 
+struct RpAtomic;
 struct RwTexture;
 
 // What a decal is made from.
@@ -175,6 +176,8 @@ public:
     const RwRGBA& GetRGBA() const { return m_rgbColor; }
 
     static SQelDecalWorld m_World;
+    // Whether decals lie on this atomic: a visible placed object's, marked for decals and not collision-only.
+    static bool IsDecalTargetAtomic(const RpAtomic* pAtomic);
     // A colour of float channels as bytes, each truncated, as the records' colours are taken.
     static RwRGBA ByteColor(const RwRGBAReal& color);
 

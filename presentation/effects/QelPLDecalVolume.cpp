@@ -9,7 +9,6 @@
 #include "engine/RpAtomic.h"
 #include "engine/RpCollisionQuery.h"
 #include "engine/RpGeometry.h"
-#include "engine/RpQelAtomic.h"
 #include "engine/RtIntersection.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -22,13 +21,11 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelWorldParam.h"
+#include "presentation/effects/QelPLDecal.h"
 #include "shared/maths/QelMath.h"
 
 namespace qel_decal_volume_detail {
 
-constexpr std::uint32_t kVolumeObjectType = 6;
-constexpr std::uint32_t kVolumeDecalTarget = 0x4000;
-constexpr std::uint32_t kVolumeCollisionOnly = 0x2000;
 const char* const kVolumeTexturePath = ".\\texture\\verav\\decal\\";
 
 struct SVolumeGather {
@@ -102,10 +99,7 @@ RwBBox BoxOfCorners(const RwBBox& box, const RwMatrix& m)
 RpAtomic* QelRwIm3DVertexGetDecalObject(RpIntersection*, RpWorldSector*, RpAtomic* pAtomic, float, void* pData)
 {
     auto& g = *static_cast<SVolumeGather*>(pData);
-    auto* pEntity = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
-    const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
-    if (pEntity == nullptr || pEntity->GetClassType() != kVolumeObjectType || !(flags & kVolumeDecalTarget) ||
-        (flags & kVolumeCollisionOnly) || !pEntity->IsVisible(0xFFFFFFFFu))
+    if (!CQelPLDecal::IsDecalTargetAtomic(pAtomic))
         return pAtomic;
     RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
