@@ -13,6 +13,7 @@
 #include <stb/stb_truetype.h>
 
 #include "tools/demo/MundoDemo.h"
+#include "tools/engine/EngineStreamWriter.h"
 #include "tools/engine/PropModelWriter.h"
 #include "tools/property/EffectFileWriter.h"
 
@@ -101,6 +102,156 @@ EffectSpec Nivel()
     efecto.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, suelo, anillo)});
     efecto.sound = "level_up.wav";
     return efecto;
+}
+
+// The start's burning mark, every part eternal: sparks of light rising from a soft dot texture, a slow burst
+// of streaks, a striped ring whose stripes run round it, and a circle on the ground under them.
+EffectSpec DemoFx()
+{
+    EffectSpec efecto{"demo_fx"};
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6; // blended by their alpha, so they show their own colour
+    EffectPartHeader luces = siempre;
+    luces.position = {0.0f, 0.3f, 0.0f};
+    EffectParticles chispas;
+    chispas.texture = "demo_fx_dot";
+    chispas.maxParticles = 80;
+    chispas.gap = 0.04f;
+    chispas.perEmission = 2;
+    chispas.speed = 1.2f;
+    chispas.life = 1.2f;
+    chispas.directionBias = {0.4f, 0.0f, 0.4f};
+    chispas.size = {0.25f, 0.25f};
+    chispas.colour = {kColorLucesDemoFx[0], kColorLucesDemoFx[1], kColorLucesDemoFx[2], 255};
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, luces, chispas)});
+    EffectPartHeader rayos = siempre;
+    rayos.position = {0.0f, 0.8f, 0.0f};
+    EffectLines lineas;
+    lineas.lineLife = 0.6f;
+    lineas.maxLines = 24;
+    lineas.perEmission = 2;
+    lineas.gap = 0.1f;
+    lineas.width = 0.04f;
+    lineas.length = 0.5f;
+    lineas.speed = 1.5f;
+    lineas.sphere = true;
+    lineas.colour = true;
+    lineas.startColour = {255, 255, 255, 255};
+    lineas.endColour = {255, 255, 255, 0};
+    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, rayos, lineas)});
+    EffectPartHeader aro = siempre;
+    aro.position = {0.0f, 0.1f, 0.0f};
+    EffectMesh anillo;
+    anillo.model = "demo_fx_ring.dff";
+    anillo.uvAnimation = "demo_fx_ring.uva";
+    anillo.depthWrite = 0;
+    anillo.colour = {255, 240, 160, 255};
+    efecto.parts.push_back(EffectPart{2, "aro", CEffectFileWriter::Mesh(kVersion, aro, anillo)});
+    EffectDecal circulo;
+    circulo.texture = "demo_fx_circle";
+    circulo.size = {3.0f, 1.0f, 3.0f};
+    circulo.colour = {kColorCirculoDemoFx[0], kColorCirculoDemoFx[1], kColorCirculoDemoFx[2], kColorCirculoDemoFx[3]};
+    efecto.parts.push_back(EffectPart{6, "circulo", CEffectFileWriter::Decal(kVersion, siempre, circulo)});
+    efecto.sound = "demo_fx.wav";
+    return efecto;
+}
+
+// A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
+// animation can run the stripes round for good.
+vyr::tools::StreamClump AnilloRayado()
+{
+    using namespace vyr::tools;
+    constexpr int kTramos = 32;
+    constexpr float kDentro = 0.75f, kFuera = 1.0f;
+    StreamGeometry g;
+    g.flags = 0x02 | 0x04 | 0x08 | 0x40; // positions, texture coordinates, prelit, modulated by the material
+    StreamMorphTarget forma;
+    forma.sphere = {0.0f, 0.0f, 0.0f, kFuera};
+    std::vector<std::array<float, 2>> uv;
+    for (int i = 0; i <= kTramos; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+        for (float r : {kDentro, kFuera}) {
+            forma.positions.push_back({r * std::cos(a), 0.0f, r * std::sin(a)});
+            uv.push_back({static_cast<float>(i) / kTramos, r == kDentro ? 0.0f : 1.0f});
+            g.prelit.push_back({255, 255, 255, 255});
+        }
+    }
+    g.numVertices = static_cast<std::uint32_t>(forma.positions.size());
+    g.texCoordSets = {uv};
+    g.morphTargets = {forma};
+    for (int i = 0; i < kTramos; ++i) {
+        const auto v = static_cast<std::uint16_t>(2 * i);
+        // Both faces, so the ring shows from above and below.
+        for (const StreamTriangle t :
+             {StreamTriangle{v, static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 2), 0},
+              StreamTriangle{static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 3),
+                             static_cast<std::uint16_t>(v + 2), 0},
+              StreamTriangle{v, static_cast<std::uint16_t>(v + 2), static_cast<std::uint16_t>(v + 1), 0},
+              StreamTriangle{static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 2),
+                             static_cast<std::uint16_t>(v + 3), 0}})
+            g.triangles.push_back(t);
+    }
+    StreamMaterial m;
+    m.textured = true;
+    m.texture.name = "demo_fx_ring";
+    m.extensions = {StreamExtensions::UVAnim({"demo_fx_ring"})};
+    g.materialEntries = {-1};
+    g.materials = {m};
+    StreamClump c;
+    c.frames.resize(1);
+    c.geometries = {g};
+    c.atomics = {StreamAtomic{0, 0, 0x05, {}}};
+    return c;
+}
+
+// A square picture of `lado` pixels whose colour and alpha a function of the point (u, v in 0..1) gives.
+template <class Pixel>
+bool Dibujo(const std::filesystem::path& ruta, int lado, Pixel pixel)
+{
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 0);
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            const std::array<unsigned char, 4> p =
+                pixel((static_cast<float>(x) + 0.5f) / lado, (static_cast<float>(y) + 0.5f) / lado);
+            std::copy(p.begin(), p.end(), rgba.begin() + (static_cast<std::ptrdiff_t>(y) * lado + x) * 4);
+        }
+    return EscribirPngDemo(ruta.string(), lado, lado, rgba.data());
+}
+
+bool EscribirDemoFx(const std::filesystem::path& carpeta)
+{
+    const std::filesystem::path efectos = carpeta / "Effect";
+    vyr::tools::StreamUVAnimation vuelta;
+    vuelta.name = "demo_fx_ring";
+    vuelta.duration = 2.0f;
+    vuelta.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
+    for (const auto& [nombre, bytes] :
+         {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(AnilloRayado())},
+          std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({vuelta})}}) {
+        std::ofstream f(efectos / nombre, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!f)
+            return false;
+    }
+    const std::filesystem::path texturas = carpeta / "texture" / "effect";
+    auto radio = [](float u, float v) { return 2.0f * std::hypot(u - 0.5f, v - 0.5f); };
+    return Dibujo(texturas / "demo_fx_dot.png", 16,
+                  [&](float u, float v) {
+                      const float r = radio(u, v);
+                      return std::array<unsigned char, 4>{
+                          255, 255, 255, static_cast<unsigned char>(r >= 1.0f ? 0.0f : 255.0f * (1.0f - r * r))};
+                  }) &&
+           Dibujo(
+               texturas / "demo_fx_circle.png", 64,
+               [&](float u, float v) {
+                   const float r = radio(u, v);
+                   return std::array<unsigned char, 4>{255, 255, 255, static_cast<unsigned char>(r >= 0.95f ? 0 : 255)};
+               }) &&
+           Dibujo(texturas / "demo_fx_ring.png", 32, [](float u, float) {
+               const bool raya = static_cast<int>(u * 8.0f) % 2 == 0;
+               return std::array<unsigned char, 4>{255, 255, 255, static_cast<unsigned char>(raya ? 255 : 60)};
+           });
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
@@ -198,7 +349,16 @@ bool EscribirModelosEfectosDemo(const std::string& carpeta)
         }
     const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(texturas);
-    return EscribirPngDemo((texturas / "shadow.dds.png").string(), kLado, kLado, sombra.data());
+    return EscribirPngDemo((texturas / "shadow.dds.png").string(), kLado, kLado, sombra.data()) &&
+           EscribirDemoFx(carpeta);
+}
+
+std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float lado)
+{
+    const float(&p)[3] = kPosicionDemoFx;
+    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+        return {};
+    return {vyr::tools::SectorNamedPosition{"demo_fx", {p[0], p[1], p[2]}}};
 }
 
 std::vector<std::uint8_t> ArchivoEfectosDemo()
@@ -208,7 +368,7 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
                                    {Chispas("GME_Target_Physical_Hit", blanco),
                                     Chispas("GME_Target_Physical_Hit_02", blanco),
                                     Chispas("GME_Target_Physical_Power_Hit", naranja),
-                                    Chispas("GME_Target_Physical_Critical_Hit", rojo), Nivel()});
+                                    Chispas("GME_Target_Physical_Critical_Hit", rojo), Nivel(), DemoFx()});
 }
 
 } // namespace vyr_demo

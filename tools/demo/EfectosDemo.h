@@ -7,11 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "tools/terrain/SectorRecordWriter.h"
+
 namespace vyr_demo {
 
+// "demo_fx" burns ahead on the right of the start for good: magenta sparks of light, white streaks and a
+// turning ring over a cyan circle on the ground, with its sound.
+inline constexpr float kPosicionDemoFx[3] = {-4.0f, 0.0f, 9.0f};
+inline constexpr unsigned char kColorLucesDemoFx[3] = {255, 60, 200};
+inline constexpr unsigned char kColorCirculoDemoFx[4] = {40, 210, 255, 200};
+
 std::vector<std::uint8_t> ArchivoEfectosDemo();
-// The models the effects show, under Effect/, and the characters' shadow picture.
+// The models the effects show, under Effect/, and the pictures of the characters' shadow and "demo_fx".
 bool EscribirModelosEfectosDemo(const std::string& carpeta);
+
+// The world's effects of the sector that holds the point (x, z); none elsewhere.
+std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float lado);
 
 // The forty digit pictures under texture/effect/, drawn from DejaVu Sans Bold:
 // damage on players red, on the rest yellow, recoveries green.

@@ -2,6 +2,7 @@
 // height 0 and lit white, so the ground shows the base texture's own colour.
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/CieloDemo.h"
+#include "tools/demo/EfectosDemo.h"
 #include "tools/demo/SonidoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/PlantasDemo.h"
@@ -50,6 +51,7 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         sector.objects = ObjetosDelSector(xs, zs, lado);
         sector.occluders = OcluidoresDelSector(xs, zs, lado);
         sector.dojos = DojosDelSector(xs, zs, lado);
+        sector.effects = EfectosDelSector(xs, zs, lado);
         sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");

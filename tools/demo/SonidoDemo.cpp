@@ -24,7 +24,8 @@ bool EscribirSonidoDemo(const std::string& carpeta)
         return vyrtools::WriteWave(ruta.string(), spec);
     };
     return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
-           tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8);
+           tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
+           tono(efectos / "demo_fx.wav", 880.0, 0.5);
 }
 
 } // namespace vyr_demo

@@ -212,6 +212,27 @@ Bytes CEffectFileWriter::Mesh(std::uint32_t version, EffectPartHeader header, co
     return out;
 }
 
+Bytes CEffectFileWriter::Decal(std::uint32_t version, EffectPartHeader header, const EffectDecal& d)
+{
+    header.dataFlags |= d.turnSpeed != 0.0f ? 0x8u : 0u;
+    Bytes out = Header(version, header);
+    PutString(out, d.texture);
+    AppendU32(out, d.addressMode);
+    AppendF32(out, d.visibleDistance);
+    for (float v : d.size)
+        AppendF32(out, v);
+    AppendF32(out, d.scale);
+    if (version >= 8) {
+        AppendF32(out, d.yOffset);
+        out.insert(out.end(), d.colour.begin(), d.colour.end());
+    }
+    for (float v : {0.0f, 0.0f, d.turnSpeed, 0.0f})
+        AppendF32(out, v);
+    for (float v : {1.0f, 0.0f, 0.0f, 0.0f, 0.0f}) // no UV scroll
+        AppendF32(out, v);
+    return out;
+}
+
 Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill)
 {
     using namespace effect_writer_detail;

@@ -115,6 +115,18 @@ struct EffectMesh {
     float finishTime = 0.5f;
 };
 
+// A texture laid on the ground: its size (x and z), tint, and an optional turn in degrees a second.
+struct EffectDecal {
+    std::string texture;
+    std::uint32_t addressMode = 3; // clamp
+    float visibleDistance = 40.0f;
+    std::array<float, 3> size{1.0f, 1.0f, 1.0f};
+    float scale = 1.0f;
+    float yOffset = 0.02f;
+    std::array<std::uint8_t, 4> colour{255, 255, 255, 255};
+    float turnSpeed = 0.0f; // written as the rotation block when not 0
+};
+
 class CEffectFileWriter
 {
 public:
@@ -128,6 +140,8 @@ public:
     static Bytes Particles(std::uint32_t version, EffectPartHeader header, const EffectParticles& particles);
     // A mesh record: the header (its flags set for the blocks written), the model's part and its blocks.
     static Bytes Mesh(std::uint32_t version, EffectPartHeader header, const EffectMesh& mesh);
+    // A decal record: the header, the texture, the standard block of the version, the turn and UV blocks.
+    static Bytes Decal(std::uint32_t version, EffectPartHeader header, const EffectDecal& decal);
     // A record of the kind (1-7, 9) with every optional block its flags and the version allow, each filled with
     // the value `fill`; a particle has a point-list shape of two points. The header's flags are set here.
     static Bytes FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill);

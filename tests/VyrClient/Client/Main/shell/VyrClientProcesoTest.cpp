@@ -9,6 +9,7 @@
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/CieloDemo.h"
 #include "tools/demo/DireccionDemo.h"
+#include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/PersonajeDemo.h"
@@ -775,6 +776,16 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
     EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
+    // Ahead on the right the start sector's "demo_fx" lays its cyan circle on the ground from the first frame.
+    std::array<std::uint8_t, 4> circulo{};
+    for (std::size_t i = 0; i < 3; ++i)
+        circulo[i] = static_cast<std::uint8_t>((vyr_demo::kColorCirculoDemoFx[i] * vyr_demo::kColorCirculoDemoFx[3] +
+                                                suelo[i] * (255 - vyr_demo::kColorCirculoDemoFx[3]) + 127) /
+                                               255);
+    EXPECT_GT(juego.Cerca(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
+    EXPECT_EQ(juego.Cerca(0, 0, 1024, 768, circulo, 12), juego.Cerca(620, 350, 780, 385, circulo, 12))
+        << "and nowhere else";
+    EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const ProcesoPng despues(dir + "/captura_juego_2.png");
     ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
@@ -790,6 +801,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             // And the far ground, under the fog that settles to the field's in its first three seconds.
             if (y < 290)
                 continue;
+            // And "demo_fx"'s sparks and streaks.
+            if (x >= 620 && x < 780 && y < 395)
+                continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
             const bool distinto = juego.At(x, y) != despues.At(x, y);
             movidos += enCaja && distinto ? 1 : 0;
@@ -797,6 +811,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         }
     EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
     EXPECT_EQ(fuera, 0) << "the ground stays still";
+    // By then the sparks of light rise from the circle in their colour, and only there.
+    const std::array<std::uint8_t, 4> luces{vyr_demo::kColorLucesDemoFx[0], vyr_demo::kColorLucesDemoFx[1],
+                                            vyr_demo::kColorLucesDemoFx[2], 255};
+    EXPECT_GT(despues.Cerca(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
+    EXPECT_EQ(despues.Cerca(0, 0, 1024, 768, luces, 20), despues.Cerca(620, 200, 780, 395, luces, 20));
     // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
     const ProcesoPng tercera(dir + "/captura_juego_3.png");
     ASSERT_EQ(tercera.w, 1024) << "captura_juego_3.png";
