@@ -3,14 +3,17 @@
 // frame, and the frames of a camera path across the world (the field
 // manager's whole update, then the visible sectors drawn), with their median
 // and worst times and the resident memory after the first window, at its
-// highest on the path and at its end.
+// highest on the path and at its end; and a frame of 200 characters' shadow
+// decals walking over the terrain.
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,7 +35,13 @@
 #include "port/bgfx/NoopLog.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
+#include "presentation/QelPLApi.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/effects/QelPLWorldDecal.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
@@ -272,6 +281,78 @@ void BM_CameraPathAcrossTheWorld(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CameraPathAcrossTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 200 characters walk round circles near the start at 3 units a second, each with its shadow as the
+// characters make it: a patch-checked decal that gathers the terrain again only when it leaves its patch.
+void BM_FrameOf200MovingShadowDecals(benchmark::State& state)
+{
+    TerrainWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the engine did not start on the no-op renderer");
+        return;
+    }
+    CQelPLGlobal::Init();
+    CQelPLVisualManager manager;
+    CQelPLWorldEntity worldEntity;
+    const RwV3d start = world.At(8.5f, 8.5f);
+    if (manager.Create() != 1 || API_PLEffectCreate() != 1 || !CQelPLEntityFreeList::AllocFreeList()) {
+        state.SkipWithError("the scene did not start");
+        return;
+    }
+    CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
+    if (!worldEntity.CreateWorld(start)) {
+        state.SkipWithError("the world did not load");
+        return;
+    }
+    manager.AddPLEntity(&worldEntity);
+    CQelWorldFieldManager* fields = worldEntity.GetFieldManager();
+    TerrainCamera camera(fields->GetWorld());
+    camera.Follow(start);
+    g_SetElapsedTime(kFrame);
+    fields->Update(start, kFrame);
+    constexpr int kShadows = 200;
+    constexpr float kStep = 3.0f / 60.0f;
+    std::vector<RwV3d> centres;
+    std::deque<CQelPLWorldDecal> shadows;
+    for (int i = 0; i < kShadows; ++i) {
+        centres.push_back(RwV3d{start.x + static_cast<float>(i % 20) * 6.0f - 60.0f, 0.0f,
+                                start.z + static_cast<float>(i / 20) * 6.0f - 30.0f});
+        SPLDecalParam param;
+        param.pPos = &centres.back();
+        param.vSize = RwV3d{1.0f, 0.0f, 1.0f};
+        param.fScale = 1.5f;
+        param.fVisibleDistance = 1.0e6f;
+        param.fYOffset = 0.01f;
+        param.iAddressMode = 3;
+        param.uiDecalFlags = 0x300000;
+        param.bPatchCheck = 1;
+        shadows.emplace_back().Create(&param);
+    }
+    int frame = 0;
+    int vertices = 0;
+    for (auto _ : state) {
+        const float angle = kStep * static_cast<float>(++frame) / 2.0f; // round a circle of radius 2
+        for (int i = 0; i < kShadows; ++i) {
+            const RwV3d at{centres[static_cast<std::size_t>(i)].x + 2.0f * std::cos(angle + static_cast<float>(i)),
+                           0.0f,
+                           centres[static_cast<std::size_t>(i)].z + 2.0f * std::sin(angle + static_cast<float>(i))};
+            CQelPLWorldDecal& shadow = shadows[static_cast<std::size_t>(i)];
+            shadow.SetPosition(&at);
+            shadow.Update(1.0f / 60.0f);
+        }
+        vertices = 0;
+        for (const CQelPLWorldDecal& shadow : shadows)
+            vertices += shadow.GetVertexCount();
+    }
+    state.counters["vertices_per_frame"] = vertices;
+    shadows.clear();
+    manager.RemovePLEntity(&worldEntity);
+    worldEntity.Destroy();
+    manager.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    CQelPLEntityFreeList::DeAllocFreeList();
+}
+BENCHMARK(BM_FrameOf200MovingShadowDecals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
