@@ -2,6 +2,8 @@
 // line burst's blocks across the versions that changed them, the paths and
 // their poses, damaged files; and the line burst an effect plays from them.
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +36,7 @@
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
+#include "VyrTestPaths.h"
 
 namespace {
 
@@ -158,6 +161,197 @@ TEST_F(EffectFile, EveryKindWithEveryOptionalBlockReadsToItsLastByteInEveryVersi
             if (const auto* decal = dynamic_cast<const CQelResourceDecalSystem*>(part))
                 EXPECT_FLOAT_EQ(decal->m_EmitterStandard.fYOffset, version >= 8 ? 1.5f : 0.02f) << version;
         }
+    }
+}
+
+// The fields a part keeps, one line in file order, as the plain Python reader prints them.
+std::string g(float x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(x));
+    return text;
+}
+
+std::string Vec(const RwV3d& v)
+{
+    return g(v.x) + "," + g(v.y) + "," + g(v.z);
+}
+
+void Colour(std::ostringstream& out, std::uint32_t flags, const SQelEffectColor& c)
+{
+    if (flags & 0x2)
+        out << " colour=" << g(c.prtStartCol.red) << "," << g(c.prtEndCol.alpha);
+}
+
+template <class List>
+void Keys(std::ostringstream& out, std::uint32_t flags, std::uint32_t bit, const List& list)
+{
+    if (flags & bit)
+        out << " keys" << std::hex << bit << std::dec << "=" << list.size();
+}
+
+void Trail(std::ostringstream& out, std::uint32_t flags, unsigned version, const SQelPrtStdEmitterTrail& trail)
+{
+    if (version >= 6 && (flags & 0x4000))
+        out << " trail=" << trail.nMaxEdgeCount;
+}
+
+std::string DumpPart(const std::string& effect, const CQelResourceComponentSystem& p, unsigned version)
+{
+    const std::uint32_t f = p.m_uiDataFlags;
+    std::ostringstream out;
+    out << "part " << effect << " " << p.GetSystemType() << " " << p.GetSystemName() << " flags=" << std::hex << f
+        << std::dec << " sub=" << p.m_bSubSystem << " eternity=" << p.m_bEternity << " start=" << g(p.m_fStartTime)
+        << " life=" << g(p.m_fLifeTime) << " path=" << p.m_SplinePathAction.strName << " end=" << p.m_EndAction.strName
+        << " textures=";
+    for (std::size_t i = 0; i < p.m_MultiTexture.list.size(); ++i)
+        out << (i ? "," : "") << p.m_MultiTexture.list[i].strTexture;
+    out << " blend=" << p.m_bAlphaBlend << "," << p.m_nSrcBlend << "," << p.m_nDestBlend
+        << " pos=" << Vec(p.m_vPosition) << " rot=" << Vec(p.m_vRotate) << " snap=" << p.m_bGroundSnap
+        << " offset=" << g(p.m_fGroundOffset) << " radius=" << g(p.m_fBoundingSphereRadius);
+    auto finish = [&out](const SQelFinishBlock& b) { out << " finish=" << b.uiFinishMode << "," << g(b.fFinishTime); };
+    if (const auto* r = dynamic_cast<const CQelResourceParticleSystem*>(&p)) {
+        std::int32_t most = 0;
+        float gap = 0.0f;
+        std::memcpy(&most, r->m_EmitterStandard.data() + 4, 4);
+        std::memcpy(&gap, r->m_EmitterStandard.data() + 52, 4);
+        out << " shape=" << std::hex << r->m_nEmitterShape << std::dec << " batch=" << r->m_nParticleBatch
+            << " child=" << r->m_strSubSystem << " texture=" << r->m_strTextureName << " max=" << most
+            << " gap=" << g(gap);
+        Colour(out, f, r->m_EmitterPrtCol);
+        Keys(out, f, 0x200, r->m_EmitterPrtMultiCol.list);
+        Keys(out, f, 0x400, r->m_EmitterPrtMultiTexCoords);
+        Keys(out, f, 0x1000, r->m_EmitterPrtMultiSize);
+        if (r->m_nEmitterShape == 0x30000)
+            out << " sphere=" << g(r->m_EmitterSphere.fRadius);
+        else if (r->m_nEmitterShape == 0x20000)
+            out << " circle=" << g(r->m_EmitterCircle.fRadius);
+        else if (r->m_nEmitterShape == 0x10000)
+            out << " points=" << r->m_EmitterPtList.vecPoint.size();
+        Trail(out, f, version, r->m_EmitterTrail);
+        if (version >= 7 && (f & 0x800000))
+            out << " bias=" << r->m_uiDepthBias;
+    } else if (const auto* m = dynamic_cast<const CQelResourceMeshSystem*>(&p)) {
+        out << " model=" << m->m_strMeshFile << " anim=" << m->m_strAniFile << " uv=" << m->m_strUvFile
+            << " scale=" << Vec(m->m_vMeshScale) << " rgba=" << int{m->m_rgbMeshColor.red} << ","
+            << int{m->m_rgbMeshColor.green} << "," << int{m->m_rgbMeshColor.blue} << "," << int{m->m_rgbMeshColor.alpha}
+            << " spin=" << Vec(m->m_vRotateSpeed) << " depth=" << m->m_bDepthWrite;
+        Colour(out, f, m->m_EmitterPrtCol);
+        Keys(out, f, 0x200, m->m_EmitterPrtMultiCol.list);
+        Keys(out, f, 0x1000, m->m_EmitterPrtMultiSize.list);
+        Keys(out, f, 0x2000, m->m_EmitterPrtMultiRotate.list);
+        if (version >= 5 && (f & 0x40000000))
+            finish(m->m_EmitterPrtFinish);
+        Trail(out, f, version, m->m_EmitterTrail);
+    } else if (const auto* post = dynamic_cast<const CQelResourcePostEffectSystem*>(&p)) {
+        const SQelPostEffectSystem& b = post->m_EmitterStandard;
+        out << " texture=" << post->m_strTextureName << " post=" << b.nPostEffectType << "," << b.nRepeatCount << ","
+            << b.nVertexCount << "," << g(b.fRadius);
+        Colour(out, f, post->m_EmitterPrtCol);
+        Keys(out, f, 0x200, post->m_EmitterPrtMultiCol.list);
+    } else if (const auto* v = dynamic_cast<const CQelResourceImVertexSystem*>(&p)) {
+        out << " texture=" << v->m_strTextureName;
+        Colour(out, f, v->m_EmitterPrtCol);
+        Keys(out, f, 0x200, v->m_EmitterPrtMultiCol.list);
+        Keys(out, f, 0x1000, v->m_EmitterPrtMultiSize.list);
+        if (f & 0x40000000)
+            finish(v->m_EmitterPrtFinish);
+        if (const auto* beam = dynamic_cast<const CQelResourceBeamSystem*>(v))
+            out << " link=" << beam->GetLinkedSystemName();
+        else if (const auto* h = dynamic_cast<const CQelResourceHurricaneSystem*>(v))
+            out << " hurricane=" << g(h->m_HurricaneSystem.fSpeed) << "," << h->m_HurricaneSystem.nMaxVertex;
+        else if (const auto* bolt = dynamic_cast<const CQelResourceLightningSystem*>(v))
+            out << " bolt=" << g(bolt->m_EmitterStandard.fAmplitude);
+        else if (const auto* d = dynamic_cast<const CQelResourceDecalSystem*>(v)) {
+            const SQelDecalEmitterStandard& b = d->m_EmitterStandard;
+            out << " decal=" << b.nTextureAddressMode << "," << g(b.fVisibleDistance) << "," << Vec(b.vSize) << ","
+                << g(b.fScale) << "," << g(b.fYOffset) << " turn=" << g(d->m_EmitterPrtRotate.prtEndAngle);
+        } else if (const auto* l = dynamic_cast<const CQelResourceLineSystem*>(v)) {
+            const SQelLineSystem& b = l->m_EmitterStandard;
+            out << " lines=" << g(b.fLineLifeTime) << "," << b.nMaxLineCount << "," << b.nEmitterCount << ","
+                << g(b.fEmitterGap);
+            if (version != 3) {
+                if (f & 0x30000)
+                    out << " sphere=" << Vec(l->m_vEmitterSphereScale);
+                Keys(out, f, 0x2000, l->m_EmitterPrtMultiRotate.list);
+            }
+        }
+    }
+    return out.str();
+}
+
+std::string DumpEffect(const CQelResourceEffect& e)
+{
+    const SQelEffectSound& s = e.m_EffectSound;
+    std::ostringstream out;
+    out << "effect " << e.GetName() << " " << e.m_svResourceSystem.size() << " sound=" << s.chSoundFile
+        << " loop=" << s.bLoop << " volume=" << g(s.fSoundVolume) << " pitch=" << g(s.fSoundPitchMin) << ","
+        << g(s.fSoundPitchMax) << " sphere=" << e.m_EffectBoundingSphere.bUseBoundingSphere << ","
+        << g(e.m_EffectBoundingSphere.fRadius);
+    return out.str();
+}
+
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        if (::pclose(pipe) != 0)
+            output += "(failed)";
+    }
+    return output;
+}
+
+// A second reader written from the format alone, in Python's struct, reads every kind with every block its flags
+// and version allow, in every version that changed the records, to the same fields.
+TEST_F(EffectFile, APlainPythonReaderReadsTheSameFieldsFromEveryKindAndVersion)
+{
+    if (std::system("python3 -c '' 2>/dev/null") != 0)
+        GTEST_SKIP() << "no python3";
+    const std::string reader = VYR_SOURCE_DIR "/tests/presentation/effect_file_reader.py";
+    EffectPartHeader header;
+    header.subSystem = 1;
+    header.startTime = 0.25f;
+    header.lifeTime = 2.5f;
+    header.alphaBlend = 0;
+    header.destBlend = 6;
+    header.position = {1.0f, -2.0f, 3.5f};
+    header.rotate = {10.0f, 20.0f, 30.0f};
+    header.groundSnap = 1;
+    header.groundOffset = 0.75f;
+    header.boundingRadius = 7.0f;
+    header.pathName = "route";
+    header.endAction = "after_part";
+    header.textures = {"t_one", "t_two"};
+    EffectPath route{"route", 6, 3, {}};
+    for (int i = 0; i < (6 - 4) * 3 + 1; ++i)
+        route.frames.push_back({static_cast<float>(i), 0.0f, 0.0f, 0.1f * static_cast<float>(i)});
+    for (std::uint32_t version : {2u, 3u, 5u, 7u, 8u, 17u, 19u, 20u, 24u, 101u, 102u, 103u}) {
+        container.Destroy();
+        std::vector<EffectSpec> effects;
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 9}) {
+            EffectSpec one{"kind" + std::to_string(type)};
+            one.parts.push_back(EffectPart{type, "Part" + std::to_string(type),
+                                           CEffectFileWriter::FullPart(version, type, header, 1.5f + type)});
+            one.sound = "sound_" + std::to_string(type) + ".wav";
+            one.useSphere = type % 2;
+            one.sphereRadius = 2.0f * type;
+            effects.push_back(one);
+        }
+        const Bytes bytes = CEffectFileWriter::File(version, {route}, effects, version % 2 ? "EFFECT" : "effect");
+        ASSERT_EQ(Load(bytes), 1) << version;
+        std::string expected = "version " + std::to_string(version) + "\npath route 6 3\n";
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 9}) {
+            const CQelResourceEffect* effect = Effect(("kind" + std::to_string(type)).c_str());
+            ASSERT_NE(effect, nullptr) << type << ", version " << version;
+            for (const auto& part : effect->m_svResourceSystem)
+                expected += DumpPart(effect->GetName(), *part, version) + "\n";
+            expected += DumpEffect(*effect) + "\n";
+        }
+        const std::string read = Output("python3 " + reader + " " + (folder.Path() / "test.eff").string());
+        EXPECT_EQ(read, expected) << "version " << version;
     }
 }
 
