@@ -13,14 +13,17 @@ protected:
     static constexpr uint32_t kArenaSize = 0x400000;
     virtual uint32_t arenaSize() const { return kArenaSize; }
     virtual void attachPlugins() {}
+    // A test that draws on a window of its own picks that device and gives the window here.
+    virtual bool installDevice() { return installEngineDevice(); }
+    virtual void* window() const { return nullptr; }
     void SetUp() override
     {
-        if (!installEngineDevice())
+        if (!installDevice())
             GTEST_SKIP() << "the engine's device driver is not built";
         started = true;
         ASSERT_NE(RwEngineInit(nullptr, 1, arenaSize()), 0);
         attachPlugins();
-        RwEngineOpenParams params{nullptr};
+        RwEngineOpenParams params{window()};
         ASSERT_EQ(RwEngineOpen(&params), 1);
         ASSERT_EQ(RwEngineStart(), 1);
         clearEngineError();

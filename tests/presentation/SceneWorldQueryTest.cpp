@@ -59,6 +59,15 @@
 #include "presentation/effects/QelResourceEffect.h"
 #include "engine/RpQelAtomic.h"
 #include "tests/support/TempFolder.h"
+#if VYR_ENGINE_TEST_DEVICE
+#include "VyrTestPaths.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/gpu/rwgpu.h"
+#include "engine/RtPortImage.h"
+#include "tests/engine/RasterCamera.h"
+#include "tests/presentation/OffscreenGlWindow.h"
+#include "tests/support/BgraPng.h"
+#endif
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
@@ -233,7 +242,8 @@ protected:
     }
 
     // A horizontal collision panel of half-size h centred on c.
-    CQelPLObject& floorPanel(const RwV3d& c, float h, unsigned int uiObjectType = QEL_OBJECT_TYPE_NONE)
+    CQelPLObject& floorPanel(const RwV3d& c, float h, unsigned int uiObjectType = QEL_OBJECT_TYPE_NONE,
+                             bool facingDown = false)
     {
         CQelPLObject& object = objects.emplace_back();
         object.SetFlags(object.GetFlags() | QEL_PLEFLAG_COLLISION);
@@ -248,8 +258,8 @@ protected:
         p[1] = {c.x + h, c.y, c.z - h};
         p[2] = {c.x - h, c.y, c.z + h};
         p[3] = {c.x + h, c.y, c.z + h};
-        RpGeometryTriangleSetVertexIndices(g, &g->triangles[0], 0, 2, 1);
-        RpGeometryTriangleSetVertexIndices(g, &g->triangles[1], 1, 2, 3);
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[0], 0, facingDown ? 1 : 2, facingDown ? 2 : 1);
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[1], 1, facingDown ? 3 : 2, facingDown ? 2 : 3);
         g->morphTarget[0].boundingSphere = RwSphere{c, h * 1.4143f};
         RpAtomicSetGeometry(atomic, g, 0);
         RpGeometryDestroy(g);
@@ -605,9 +615,12 @@ protected:
         }
         SceneWorldQueryTest::TearDown();
     }
-    CQelPLWorldDecal& Decal(const RwV3d& at, float side, unsigned int flags, float visible = 1.0e6f)
+    CQelPLWorldDecal& Decal(const RwV3d& at, float side, unsigned int flags, float visible = 1.0e6f,
+                            const char* texture = "")
     {
         SPLDecalParam param;
+        param.strTexture = texture;
+        param.strTexturePath = ".\\texture\\verav\\decal\\";
         param.pPos = &at;
         param.vSize = RwV3d{side, 0.0f, side};
         param.fVisibleDistance = visible;
@@ -900,5 +913,177 @@ TEST_F(DecalOnTheWorld, AVolumePaintsTheMarkedFacesInItsMiddleSlabAlongItsOwnUpA
     EXPECT_EQ(painted->GetVolumeFade(), CQelPLDecalVolume::VOLUME_FADE_OUT);
     EXPECT_EQ(painted->GetVertices()[0].color >> 24, 127u) << "half way out of its second";
 }
+
+#if VYR_ENGINE_TEST_DEVICE
+// Decals drawn on OpenGL without a display over a black background, read back and written as PNGs.
+class DecalScreen : public DecalOnTheWorld
+{
+protected:
+    static constexpr int kSide = 128;
+    bool installDevice() override
+    {
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        return true;
+    }
+    void* window() const override { return screen.window; }
+    void SetUp() override
+    {
+        if (screen.window == nullptr)
+            GTEST_SKIP() << "no video";
+        DecalOnTheWorld::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        destroyCamera();
+        camera = createRasterCamera(kSide, kSide, 300.0f);
+        CQelPLGlobal::SetActiveCamera(camera);
+        // White with a clear border, which the clamped addressing carries past the footprint.
+        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+        constexpr int kTexels = 16;
+        std::vector<std::uint8_t> rgba(kTexels * kTexels * 4, 255);
+        for (int y = 0; y < kTexels; ++y)
+            for (int x = 0; x < kTexels; ++x)
+                if (x == 0 || y == 0 || x == kTexels - 1 || y == kTexels - 1)
+                    rgba[(y * kTexels + x) * 4 + 3] = 0;
+        const std::filesystem::path folder = tmp.Path() / "texture" / "verav" / "decal";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(
+            stbi_write_png((folder / "square.png").string().c_str(), kTexels, kTexels, 4, rgba.data(), kTexels * 4));
+    }
+    void TearDown() override
+    {
+        if (camera != nullptr) {
+            CQelPLGlobal::SetActiveCamera(nullptr);
+            destroyRasterCamera(camera);
+            camera = nullptr;
+        }
+        DecalOnTheWorld::TearDown();
+    }
+    // The camera at `at`, looking straight up.
+    void lookUpFrom(const RwV3d& at)
+    {
+        const RwV3d xAxis{1, 0, 0};
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwFrameRotate(frame, &xAxis, -90, CombineReplace);
+        RwFrameTranslate(frame, &at, CombinePostConcat);
+        _rwFrameSyncDirty();
+    }
+    void draw(const char* png, CQelPLEntity& entity)
+    {
+        const RwRGBA black{0, 0, 0, 255};
+        RwCameraClear(camera, const_cast<RwRGBA*>(&black), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
+        EXPECT_EQ(entity.Render(), 1);
+        RwCameraEndUpdate(camera);
+        pixels.assign(std::size_t(kSide) * kSide * 4, 0);
+        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
+        RwCameraShowRaster(camera, nullptr, 0);
+        ASSERT_EQ(rwgpuReadbackWait(id), 1);
+        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), pixels, kSide, kSide);
+    }
+    // The painted pixels' count and bounding box (x0, y0, x1, y1).
+    struct Painted {
+        int count = 0;
+        int x0 = kSide, y0 = kSide, x1 = -1, y1 = -1;
+    };
+    Painted painted() const
+    {
+        Painted p;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const std::uint8_t* c = &pixels[(std::size_t(y) * kSide + std::size_t(x)) * 4];
+                if (c[0] + c[1] + c[2] < 60)
+                    continue;
+                ++p.count;
+                p.x0 = std::min(p.x0, x);
+                p.y0 = std::min(p.y0, y);
+                p.x1 = std::max(p.x1, x);
+                p.y1 = std::max(p.y1, y);
+            }
+        return p;
+    }
+    // The pixels across that a length at a distance spans.
+    float across(float length, float distance) const
+    {
+        return length / (2.0f * distance * camera->viewWindow.x) * kSide;
+    }
+
+    OffscreenGlWindow screen{kSide, "decals"};
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(DecalScreen, AShadowThatOutgrowsTheSmallBufferIsDrawnWholeFromTheLargeOne)
+{
+    if (IsSkipped())
+        return;
+    lookDownFrom(RwV3d{0.0f, 60.0f, 0.0f});
+    const float tile = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+    CQelPLWorldDecal& shadow = Decal(RwV3d{0.0f, 0.0f, 0.0f}, 4.0f * tile, CQelPLDecal::kOnTerrain, 1.0e6f, "square");
+    ASSERT_NE(shadow.GetCurrentTexture(), nullptr);
+    shadow.SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);
+    shadow.Update(0.016f);
+    ASSERT_EQ(shadow.GetVertexCapacity(), CQelPLDecal::kSmallBuffer);
+    draw("decal_small.png", shadow);
+    const Painted small = painted();
+    // 57 units down at the centre, where the plane lies at 3.
+    EXPECT_NEAR(small.x1 - small.x0 + 1, across(4.0f * tile, 57.0f), 3.0f);
+    EXPECT_NEAR((small.x0 + small.x1) / 2.0f, kSide / 2.0f, 2.0f) << "under the camera";
+
+    shadow.SetScale(3.0f);
+    shadow.Update(0.016f);
+    EXPECT_EQ(shadow.GetVertexCapacity(), CQelPLDecal::kBigBuffer) << "switched once";
+    ASSERT_GT(shadow.GetVertexCount(), CQelPLDecal::kSmallBuffer);
+    draw("decal_large.png", shadow);
+    const Painted large = painted();
+    EXPECT_NEAR(large.x1 - large.x0 + 1, across(12.0f * tile, 57.0f), 6.0f) << "every triangle drawn";
+    EXPECT_GT(large.count, 8 * small.count) << "nine times the area, with the slope's stretch";
+    shadow.Update(0.016f);
+    EXPECT_EQ(shadow.GetVertexCapacity(), CQelPLDecal::kBigBuffer) << "and stays in it";
+}
+
+TEST_F(DecalScreen, AVolumeTurnedUpsideDownPaintsTheFacesThatLookDown)
+{
+    if (IsSkipped())
+        return;
+    // Two panels side by side at one height, the left one facing up, the right one down.
+    const float height = 8.0f;
+    floorPanel(RwV3d{-5.0f, height, 0.0f}, 1.0f);
+    RpQelAtomicSetFlag(atomics.back(), 0x4000);
+    floorPanel(RwV3d{5.0f, height, 0.0f}, 1.0f, QEL_OBJECT_TYPE_NONE, true);
+    RpQelAtomicSetFlag(atomics.back(), 0x4000);
+    _rwFrameSyncDirty();
+    lookUpFrom(RwV3d{0.0f, height - 12.0f, 0.0f});
+    auto volume = [&](float turn) {
+        const RwV3d at{0.0f, height, 0.0f};
+        SPLDecalVolumeParam param;
+        param.pPos = &at;
+        param.strTexture = "square";
+        param.vScale = RwV3d{14.0f, 1.0f, 2.0f};
+        param.vRotate = RwV3d{turn, 0.0f, 0.0f};
+        param.fAppendOffset = 0.05f;
+        param.fVisibleDistance = 100.0f;
+        param.uiDecalVolumeFlags = CQelPLDecalVolume::kPaintObjects;
+        auto made = std::make_unique<CQelPLDecalVolume>();
+        made->Create(&param);
+        made->Update(1.0f); // faded in
+        return made;
+    };
+    const auto upright = volume(0.0f);
+    ASSERT_EQ(upright->GetVertexCount(), 6u) << "the upward panel's two faces";
+    draw("decal_volume_upright.png", *upright);
+    const Painted up = painted();
+    const auto turned = volume(180.0f);
+    ASSERT_EQ(turned->GetVertexCount(), 6u) << "the downward panel's two faces";
+    draw("decal_volume_turned.png", *turned);
+    const Painted down = painted();
+    // Each paints one panel two units wide, 12 units away, and the two lie either side of the middle.
+    for (const Painted* p : {&up, &down}) {
+        EXPECT_NEAR(p->x1 - p->x0 + 1, across(2.0f, 12.0f), 2.0f);
+        EXPECT_NEAR(p->y1 - p->y0 + 1, across(2.0f, 12.0f), 2.0f);
+    }
+    EXPECT_TRUE((up.x1 < kSide / 2 && down.x0 > kSide / 2) || (down.x1 < kSide / 2 && up.x0 > kSide / 2))
+        << up.x0 << ".." << up.x1 << " against " << down.x0 << ".." << down.x1;
+}
+#endif
 
 } // namespace
