@@ -38,6 +38,7 @@
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
+#include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLItemProperty.h"
@@ -99,12 +100,7 @@ protected:
             overlay();
         const BgfxSkinDraws after = BgfxSkinDrawCounts();
         EXPECT_GT(after.gpu, before.gpu) << "the skinning program draws the figure";
-        RwCameraEndUpdate(camera);
-        pixels.assign(std::size_t(kSide) * kSide * 4, 0);
-        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
-        RwCameraShowRaster(camera, nullptr, 0);
-        ASSERT_EQ(rwgpuReadbackWait(id), 1);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), pixels, kSide, kSide);
+        square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
     }
     std::array<int, 3> at(int x, int y) const
     {

@@ -62,11 +62,10 @@
 #if VYR_ENGINE_TEST_DEVICE
 #include "VyrTestPaths.h"
 #include "port/device/BgfxD3D9States.h"
-#include "port/gpu/rwgpu.h"
 #include "engine/RtPortImage.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/OffscreenGlWindow.h"
-#include "tests/support/BgraPng.h"
+#include "tests/presentation/SquareScreen.h"
 #endif
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -974,12 +973,7 @@ protected:
         ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
         BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
         EXPECT_EQ(entity.Render(), 1);
-        RwCameraEndUpdate(camera);
-        pixels.assign(std::size_t(kSide) * kSide * 4, 0);
-        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
-        RwCameraShowRaster(camera, nullptr, 0);
-        ASSERT_EQ(rwgpuReadbackWait(id), 1);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), pixels, kSide, kSide);
+        square_screen::ReadBack(camera, kSide, pixels, std::string(VYR_BUILD_DIR "/tests/presentation/") + png);
     }
     // The painted pixels' count and bounding box (x0, y0, x1, y1).
     struct Painted {
