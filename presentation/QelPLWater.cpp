@@ -11,6 +11,8 @@
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
+#include "engine/RwEngine.h"
+#include "engine/RwFrame.h"
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9Draw.h"
 #include "port/device/BgfxD3D9Programs.h"
@@ -70,8 +72,8 @@ void waterTextureTransform(Matrix4& m, float fScale, float fRotate)
     m[3][0] = m[3][1] = 0.0f;
 }
 
-// Four corners of one sector at the water height, two triangles.
-RpAtomic* waterQuad(CQelWorldSector* pSector, float fHeight, unsigned int uiColor)
+// Four corners of one sector at the water height, two triangles, on the shared frame.
+RpAtomic* waterQuad(CQelWorldSector* pSector, float fHeight, unsigned int uiColor, RwFrame* pFrame)
 {
     const int size = g_sQelWorldParam.WorldSectorSize;
     RpGeometry* pGeometry = RpGeometryCreate(4, 2, GeometryPositions | GeometryTextured | GeometryPrelit);
@@ -87,7 +89,8 @@ RpAtomic* waterQuad(CQelWorldSector* pSector, float fHeight, unsigned int uiColo
     const float x0 = pSector->m_DatumPoint.x - static_cast<float>(size / 2);
     const float z0 = pSector->m_DatumPoint.z - static_cast<float>(size / 2);
     const float s = static_cast<float>(size);
-    const RwV3d corners[4] = {{x0, fHeight, z0}, {x0 + s, fHeight, z0}, {x0, fHeight, z0 + s}, {x0 + s, fHeight, z0 + s}};
+    const RwV3d corners[4] = {
+        {x0, fHeight, z0}, {x0 + s, fHeight, z0}, {x0, fHeight, z0 + s}, {x0 + s, fHeight, z0 + s}};
     const RwTexCoords uvs[4] = {{1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
     RpMorphTarget* pTarget = RpGeometryGetMorphTarget(pGeometry, 0);
     for (int i = 0; i < 4; ++i) {
@@ -106,6 +109,8 @@ RpAtomic* waterQuad(CQelWorldSector* pSector, float fHeight, unsigned int uiColo
     RpAtomic* pAtomic = RpAtomicCreate();
     if (pAtomic != nullptr) {
         RpAtomicSetGeometry(pAtomic, pGeometry, 0);
+        if (pFrame != nullptr)
+            RpAtomicSetFrame(pAtomic, pFrame);
         if (RxPipeline* pPipeline = RpQelWorldGetWaterPipeline())
             pAtomic->pipeline = pPipeline;
     }
@@ -120,6 +125,7 @@ std::unique_ptr<sWATER> waterLoad(const char* pTexPath, const sWATER_PROP& prop,
     pWater->iFrameCount = prop.iFrameCount;
     pWater->fFPS = prop.fFPS;
     pWater->vecTexture.assign(static_cast<std::size_t>(prop.iFrameCount > 0 ? prop.iFrameCount : 0), nullptr);
+    pWater->vecTexture2.assign(pWater->vecTexture.size(), nullptr);
     const std::string folder = std::string(pTexPath) + prop.strName + "\\";
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
     for (int j = 0; j < prop.iFrameCount; ++j) {
@@ -145,8 +151,9 @@ void waterStageTexture(DWORD stage, RwTexture* pTexture, const Matrix4& matrix)
 sWATER::~sWATER()
 {
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
-    for (RwTexture* pTexture : vecTexture)
-        pResources->UnLoadTexture(pTexture);
+    for (const std::vector<RwTexture*>* textures : {&vecTexture, &vecTexture2})
+        for (RwTexture* pTexture : *textures)
+            pResources->UnLoadTexture(pTexture);
 }
 
 void sWATER::Animate(float fElapsed)
@@ -171,6 +178,31 @@ RwTexture* sWATER::GetTexture() const
     return iCurFrame >= 0 && static_cast<std::size_t>(iCurFrame) < vecTexture.size()
                ? vecTexture[static_cast<std::size_t>(iCurFrame)]
                : nullptr;
+}
+
+RwFrame* CQelPLWater::m_pWaterFrame = nullptr;
+int CQelPLWater::m_nWaterFrameRef = 0;
+
+CQelPLWater::CQelPLWater()
+{
+    m_uiClassType = PLENTITY_WATER;
+    m_uiLayer = 4;
+    m_uiAuxWord = 1;
+    m_uiFlags = 0x10;
+    // The water entities share the quads' one frame; the first quad makes it, since an entity may
+    // come before the engine runs.
+    ++m_nWaterFrameRef;
+}
+
+CQelPLWater::~CQelPLWater()
+{
+    m_mapWater.clear();
+    if (--m_nWaterFrameRef == 0 && m_pWaterFrame != nullptr) {
+        // An engine already closed took its frames with it.
+        if (RwEngineInstance != nullptr)
+            RwFrameDestroy(m_pWaterFrame);
+        m_pWaterFrame = nullptr;
+    }
 }
 
 int CQelPLWater::SetProperty(const CQelPLProperty* pProperty)
@@ -218,7 +250,9 @@ int CQelPLWater::OnCreate(CQelWorldSector* pSector, sSECTOR_WATER_ATTR& sAttr)
     sAttr.pDepthMap = nullptr;
     sAttr.pAtomic = nullptr;
     waterTextureTransform(pWater->matWaterTex, pWater->fScale, pWater->fRotate);
-    pWater->pAtomic = waterQuad(pSector, pWater->fHeight, pWater->uiColor);
+    if (m_pWaterFrame == nullptr)
+        m_pWaterFrame = RwFrameCreate();
+    pWater->pAtomic = waterQuad(pSector, pWater->fHeight, pWater->uiColor, m_pWaterFrame);
     if (pSector->m_pWater) {
         // The record replaced keeps nothing alive.
         CQelWorldSector::DestroyWater(*pSector->m_pWater);
@@ -262,7 +296,6 @@ int CQelPLWater::OnRender(CQelWorldSector* pSector, RxD3D9InstanceData* pInstanc
         _rwD3D9SetIndices(pHeader->indexBuffer);
     _rwD3D9SetVertexDeclaration(pHeader->vertexDeclaration);
     _rwD3D9SetVertexShader(pInstance->vertexShader);
-    _rwD3D9DrawIndexedPrimitive(kTriangleList, static_cast<INT>(pInstance->baseIndex), 0, 4, pInstance->startIndex,
-                                2);
+    _rwD3D9DrawIndexedPrimitive(kTriangleList, static_cast<INT>(pInstance->baseIndex), 0, 4, pInstance->startIndex, 2);
     return 1;
 }

@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/RwsEventHandler.h"
 #include "presentation/core/QelPLEntity.h"
 
 class CQelWorldSector;
+struct RwFrame;
 struct sSECTOR_WATER_ATTR;
 struct RwTexture;
 struct RxD3D9InstanceData;
@@ -28,6 +30,8 @@ struct sWATER {
 
     // A frame whose texture did not load stays null.
     std::vector<RwTexture*> vecTexture;
+    // A second set beside the frames, all null; released with them.
+    std::vector<RwTexture*> vecTexture2;
     unsigned int uiIndex = 0;
     int iFrameCount = 0;
     int iCurFrame = 0;
@@ -35,15 +39,11 @@ struct sWATER {
     float fTime = 0.0f;
 };
 
-class CQelPLWater : public CQelPLEntity
+class CQelPLWater : public CQelPLEntity, public RWS::CEventHandler
 {
 public:
-    CQelPLWater()
-    {
-        m_uiClassType = PLENTITY_WATER;
-        m_uiLayer = 4;
-        m_uiFlags = 0x0;
-    }
+    CQelPLWater();
+    ~CQelPLWater() override;
 
     // Loads the textures of every water type of the property; 0 without a property.
     int Create(const _SPLEntityCreateParam* pParam) override;
@@ -51,6 +51,7 @@ public:
     int Update(float fElapsed) override;
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override;
+    void HandleEvents(RWS::CMsg&) override {}
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
     // Draws one sector's quad for the water pipeline; 0 when it drew nothing.
     virtual int OnRender(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance, RxD3D9ResEntryHeader* pHeader);
@@ -61,8 +62,13 @@ public:
 
     // The animation of a water type, or null.
     const sWATER* GetWater(unsigned int uiIndex) const;
+    // The identity frame every water quad shares while a water entity lives; null before the first quad.
+    static RwFrame* GetWaterFrame() { return m_pWaterFrame; }
 
 private:
+    static RwFrame* m_pWaterFrame;
+    static int m_nWaterFrameRef;
+
     const CQelPLProperty* m_pProperty = nullptr;
     std::map<unsigned int, std::unique_ptr<sWATER>> m_mapWater;
 };

@@ -224,7 +224,12 @@ void CQelWorldSector::MaterialDestructor(int)
 
 void CQelWorldSector::DestroyWater(sSECTOR_WATER_ATTR& sWater)
 {
-    sectorDestroyAtomic(sWater.pAtomic);
+    // The quad's frame is the one every water quad shares: the water entities own it.
+    if (sWater.pAtomic != nullptr) {
+        RpAtomicSetFrame(sWater.pAtomic, nullptr);
+        RpAtomicDestroy(sWater.pAtomic);
+        sWater.pAtomic = nullptr;
+    }
     sectorDestroyTexture(sWater.pDepthMap);
 }
 

@@ -16,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,77 +283,133 @@ void BM_CameraPathAcrossTheWorld(benchmark::State& state)
 }
 BENCHMARK(BM_CameraPathAcrossTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The terrain world in a scene, for decals to lie on, with a camera over the start.
+struct DecalScene {
+    DecalScene()
+    {
+        if (!world.ready)
+            return;
+        CQelPLGlobal::Init();
+        if (manager.Create() != 1 || API_PLEffectCreate() != 1 || !CQelPLEntityFreeList::AllocFreeList())
+            return;
+        CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
+        if (!worldEntity.CreateWorld(start))
+            return;
+        manager.AddPLEntity(&worldEntity);
+        CQelWorldFieldManager* fields = worldEntity.GetFieldManager();
+        camera = std::make_unique<TerrainCamera>(fields->GetWorld());
+        camera->Follow(start);
+        g_SetElapsedTime(kFrame);
+        fields->Update(start, kFrame);
+        ready = true;
+    }
+    ~DecalScene()
+    {
+        decals.clear();
+        camera.reset();
+        if (ready)
+            manager.RemovePLEntity(&worldEntity);
+        worldEntity.Destroy();
+        manager.Destroy();
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        CQelPLEntityFreeList::DeAllocFreeList();
+    }
+    CQelPLWorldDecal& Add(const RwV3d& at, float scale, unsigned int flags, int patchCheck)
+    {
+        SPLDecalParam param;
+        param.pPos = &at;
+        param.vSize = RwV3d{1.0f, 0.0f, 1.0f};
+        param.fScale = scale;
+        param.fVisibleDistance = 1.0e6f;
+        param.fYOffset = 0.01f;
+        param.iAddressMode = 3;
+        param.uiDecalFlags = flags;
+        param.bPatchCheck = patchCheck;
+        CQelPLWorldDecal& decal = decals.emplace_back();
+        decal.Create(&param);
+        return decal;
+    }
+    int Vertices() const
+    {
+        int n = 0;
+        for (const CQelPLWorldDecal& decal : decals)
+            n += decal.GetVertexCount();
+        return n;
+    }
+
+    TerrainWorld world;
+    CQelPLVisualManager manager;
+    CQelPLWorldEntity worldEntity;
+    const RwV3d start = world.At(8.5f, 8.5f);
+    std::unique_ptr<TerrainCamera> camera;
+    std::deque<CQelPLWorldDecal> decals;
+    bool ready = false;
+};
+
 // 200 characters walk round circles near the start at 3 units a second, each with its shadow as the
 // characters make it: a patch-checked decal that gathers the terrain again only when it leaves its patch.
 void BM_FrameOf200MovingShadowDecals(benchmark::State& state)
 {
-    TerrainWorld world;
-    if (!world.ready) {
-        state.SkipWithError("the engine did not start on the no-op renderer");
+    DecalScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("the terrain scene did not start on the no-op renderer");
         return;
     }
-    CQelPLGlobal::Init();
-    CQelPLVisualManager manager;
-    CQelPLWorldEntity worldEntity;
-    const RwV3d start = world.At(8.5f, 8.5f);
-    if (manager.Create() != 1 || API_PLEffectCreate() != 1 || !CQelPLEntityFreeList::AllocFreeList()) {
-        state.SkipWithError("the scene did not start");
-        return;
-    }
-    CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
-    if (!worldEntity.CreateWorld(start)) {
-        state.SkipWithError("the world did not load");
-        return;
-    }
-    manager.AddPLEntity(&worldEntity);
-    CQelWorldFieldManager* fields = worldEntity.GetFieldManager();
-    TerrainCamera camera(fields->GetWorld());
-    camera.Follow(start);
-    g_SetElapsedTime(kFrame);
-    fields->Update(start, kFrame);
     constexpr int kShadows = 200;
     constexpr float kStep = 3.0f / 60.0f;
     std::vector<RwV3d> centres;
-    std::deque<CQelPLWorldDecal> shadows;
     for (int i = 0; i < kShadows; ++i) {
-        centres.push_back(RwV3d{start.x + static_cast<float>(i % 20) * 6.0f - 60.0f, 0.0f,
-                                start.z + static_cast<float>(i / 20) * 6.0f - 30.0f});
-        SPLDecalParam param;
-        param.pPos = &centres.back();
-        param.vSize = RwV3d{1.0f, 0.0f, 1.0f};
-        param.fScale = 1.5f;
-        param.fVisibleDistance = 1.0e6f;
-        param.fYOffset = 0.01f;
-        param.iAddressMode = 3;
-        param.uiDecalFlags = 0x300000;
-        param.bPatchCheck = 1;
-        shadows.emplace_back().Create(&param);
+        centres.push_back(RwV3d{scene.start.x + static_cast<float>(i % 20) * 6.0f - 60.0f, 0.0f,
+                                scene.start.z + static_cast<float>(i / 20) * 6.0f - 30.0f});
+        scene.Add(centres.back(), 1.5f, CQelPLDecal::kOnTerrain | CQelPLDecal::kOnObjects, 1);
     }
     int frame = 0;
-    int vertices = 0;
     for (auto _ : state) {
         const float angle = kStep * static_cast<float>(++frame) / 2.0f; // round a circle of radius 2
         for (int i = 0; i < kShadows; ++i) {
-            const RwV3d at{centres[static_cast<std::size_t>(i)].x + 2.0f * std::cos(angle + static_cast<float>(i)),
-                           0.0f,
-                           centres[static_cast<std::size_t>(i)].z + 2.0f * std::sin(angle + static_cast<float>(i))};
-            CQelPLWorldDecal& shadow = shadows[static_cast<std::size_t>(i)];
-            shadow.SetPosition(&at);
-            shadow.Update(1.0f / 60.0f);
+            const auto n = static_cast<std::size_t>(i);
+            const RwV3d at{centres[n].x + 2.0f * std::cos(angle + static_cast<float>(i)), 0.0f,
+                           centres[n].z + 2.0f * std::sin(angle + static_cast<float>(i))};
+            scene.decals[n].SetPosition(&at);
+            scene.decals[n].Update(1.0f / 60.0f);
         }
-        vertices = 0;
-        for (const CQelPLWorldDecal& shadow : shadows)
-            vertices += shadow.GetVertexCount();
     }
-    state.counters["vertices_per_frame"] = vertices;
-    shadows.clear();
-    manager.RemovePLEntity(&worldEntity);
-    worldEntity.Destroy();
-    manager.Destroy();
-    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
-    CQelPLEntityFreeList::DeAllocFreeList();
+    state.counters["vertices_per_frame"] = scene.Vertices();
 }
 BENCHMARK(BM_FrameOf200MovingShadowDecals)->Unit(benchmark::kMillisecond);
+
+// 500 day-and-night decals of about a thousand vertices each through night frames: with the level held
+// they keep their colours, and only a frame whose level moves rewrites them (the second run).
+void BM_NightFrameOf500Decals(benchmark::State& state)
+{
+    DecalScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("the terrain scene did not start on the no-op renderer");
+        return;
+    }
+    const bool falling = state.range(0) != 0;
+    for (int i = 0; i < 500; ++i)
+        scene.Add(RwV3d{scene.start.x + static_cast<float>(i % 25) * 12.0f - 150.0f, 0.0f,
+                        scene.start.z + static_cast<float>(i / 25) * 12.0f - 120.0f},
+                  44.0f, CQelPLDecal::kOnTerrain | CQelPLDecal::kDayNightColor, 0);
+    const auto saved = CQelPLDecal::m_World.pfnIsDNChanging;
+    CQelPLDecal::m_World.pfnIsDNChanging = [] { return true; }; // a darkened world tells every frame
+    g_sQelWorldParam.WorldDNEffect = 128 * 0x010101u;
+    for (CQelPLWorldDecal& decal : scene.decals)
+        decal.Update(1.0f / 60.0f);
+    unsigned int level = 128;
+    for (auto _ : state) {
+        if (falling)
+            level = level == 128 ? 129 : 128;
+        g_sQelWorldParam.WorldDNEffect = level * 0x010101u;
+        for (CQelPLWorldDecal& decal : scene.decals)
+            decal.Update(1.0f / 60.0f);
+    }
+    state.counters["vertices"] = scene.Vertices();
+    g_sQelWorldParam.WorldDNEffect = 0;
+    CQelPLDecal::m_World.pfnIsDNChanging = saved;
+}
+BENCHMARK(BM_NightFrameOf500Decals)->Arg(0)->Arg(1)->ArgName("level_moves")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Fuzz target over the sector record loaders: whatever the bytes, a load
 // ends inside the file or fails, the sector it filled is written back and
 // emptied, outdoor and indoor, in both versions, its placed things made as
-// entities of a scene.
+// entities of a scene: objects, effects, shore lines, plants and sounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +22,9 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorInfo.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/engine/EngineDevice.h"
+#include "tools/property/PropertyWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
@@ -46,6 +48,22 @@ bool sectorLoadEngine()
         pObject->SetName("object");
         properties->AddProp(PLENTITY_OBJECT, pObject);
         properties->AddProp(PLENTITY_EFFECT, new CQelResourceEffect("fire"));
+        // And the shore-line containers, plant sets and field sounds of the writers' names.
+        static vyr_fuzz::Scratch scripts;
+        auto script = [](const char* name, const std::string& text) {
+            return scripts.Write(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        };
+        using vyr_property::CPropertyWriter;
+        CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
+        CPropertyWriter::PlantSet grass;
+        grass.index = 1;
+        grass.name = "grass";
+        grass.models = {"grass.dff"};
+        properties->LoadShoreLine(script("shore.xml", CPropertyWriter::ShoreLineXml(1, 1, 1)).c_str());
+        properties->LoadPlant(
+            script("plant.xml", CPropertyWriter::PlantXml("plant\\", "plant\\", "100", {grass})).c_str());
+        properties->LoadSoundField(script("bgm.xml", CPropertyWriter::SoundFieldXml({{1, "field.wav"}})).c_str(),
+                                   "FIELD_SOUND_BGM");
         return true;
     }();
     return started;

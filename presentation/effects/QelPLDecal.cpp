@@ -355,7 +355,7 @@ int CQelPLDecal::UpdateVertices()
     }
     if (m_uiDecalFlags & kOnObjects)
         GetObjectDecalVertex();
-    WriteVertexColor(m_rgbColor, m_rgbColor.alpha);
+    WriteVertexColor(m_rgbColor, m_rgbColor.alpha, true);
     UpdateUV();
     return 1;
 }
@@ -439,9 +439,13 @@ RwUInt32 CQelPLDecal::VertexColor(const RwRGBA& color, int nAlpha) const
            color.blue;
 }
 
-void CQelPLDecal::WriteVertexColor(const RwRGBA& color, int nAlpha)
+void CQelPLDecal::WriteVertexColor(const RwRGBA& color, int nAlpha, bool bGathered)
 {
     const RwUInt32 word = VertexColor(color, nAlpha);
+    // Every vertex holds the one word since it was gathered, so the first tells whether the rest need
+    // it: a night that stays at one level rewrites nothing.
+    if (!bGathered && m_nVertexCount > 0 && m_pVertices[0].color == word)
+        return;
     for (int i = 0; i < m_nVertexCount; ++i)
         m_pVertices[i].color = word;
 }

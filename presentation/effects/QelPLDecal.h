@@ -184,7 +184,8 @@ public:
 private:
     // The vertex colour word of a colour and an alpha, by the day-and-night or the weight rule.
     RwUInt32 VertexColor(const RwRGBA& color, int nAlpha) const;
-    void WriteVertexColor(const RwRGBA& color, int nAlpha);
+    // bGathered: the vertices were just gathered and hold no colour of ours yet.
+    void WriteVertexColor(const RwRGBA& color, int nAlpha, bool bGathered = false);
     void UpdateColor(float fElapsed);
     void UpdateMultiColor(float fElapsed);
     void UpdateMultiSize();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -785,6 +786,41 @@ TEST_F(DecalOnTheWorld, AFootprintTooLargeForTheSmallBufferMovesOnceToTheLargeOn
     EXPECT_EQ(decal.GetVertexCapacity(), CQelPLDecal::kBigBuffer);
     EXPECT_GT(decal.GetVertexCount(), CQelPLDecal::kSmallBuffer) << "gathered again in the large buffer";
     EXPECT_EQ(decal.GetMemoryUseSize(), 600 + 5120 * 36);
+}
+
+TEST_F(DecalOnTheWorld, ADayNightDecalDarkensWithTheNightKeepsItThroughARebuildAndClearsAtDawn)
+{
+    if (IsSkipped())
+        return;
+    static bool changing = false;
+    const auto saved = CQelPLDecal::m_World.pfnIsDNChanging;
+    CQelPLDecal::m_World.pfnIsDNChanging = [] { return changing; };
+    CQelPLWorldDecal& decal =
+        Decal(RwV3d{0.0f, 0.0f, 0.0f}, 6.0f, CQelPLDecal::kOnTerrain | CQelPLDecal::kDayNightColor);
+    decal.SetColor(200, 150, 100);
+    auto colours = [&decal] {
+        std::set<RwUInt32> words;
+        for (int i = 0; i < decal.GetVertexCount(); ++i)
+            words.insert(decal.GetVertices()[i].color);
+        return words;
+    };
+    decal.Update(0.016f);
+    ASSERT_GT(decal.GetVertexCount(), 0);
+    EXPECT_EQ(colours(), (std::set<RwUInt32>{0xFFC89664u}));
+    changing = true;
+    g_sQelWorldParam.WorldDNEffect = 80 * 0x010101u;
+    for (int frame = 0; frame < 3; ++frame) {
+        decal.Update(0.016f);
+        EXPECT_EQ(colours(), (std::set<RwUInt32>{0xFF784614u})) << "frame " << frame << " of the night";
+    }
+    decal.SetRebuild();
+    decal.Update(0.016f);
+    EXPECT_EQ(colours(), (std::set<RwUInt32>{0xFF784614u})) << "gathered again at night";
+    g_sQelWorldParam.WorldDNEffect = 0;
+    decal.Update(0.016f);
+    EXPECT_EQ(colours(), (std::set<RwUInt32>{0xFFC89664u})) << "dawn";
+    changing = false;
+    CQelPLDecal::m_World.pfnIsDNChanging = saved;
 }
 
 TEST_F(DecalOnTheWorld, AWorldDecalWritesBackTheRecordItWasMadeFrom)

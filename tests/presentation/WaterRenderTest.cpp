@@ -202,6 +202,7 @@ TEST_F(WaterRenderTest, EachWaterTypeLoadsItsFramesAndAMissingOneStaysEmpty)
     ASSERT_NE(lake, nullptr);
     EXPECT_EQ(water->GetWater(2), nullptr);
     ASSERT_EQ(sea->vecTexture.size(), 2u);
+    EXPECT_EQ(sea->vecTexture2, (std::vector<RwTexture*>{nullptr, nullptr})) << "the second set stays empty";
     EXPECT_NE(sea->vecTexture[0], nullptr);
     EXPECT_EQ(sea->vecTexture[1], nullptr) << "sea1 was never written";
     ASSERT_EQ(lake->vecTexture.size(), 2u);
@@ -261,6 +262,25 @@ TEST_F(WaterRenderTest, NothingIsDrawnWithoutItsTypeOrWithWaterSwitchedOff)
         EXPECT_EQ(texture, 0u);
 }
 
+TEST_F(WaterRenderTest, EveryQuadHangsOnTheOneFrameTheLastWaterEntityTakesAway)
+{
+    if (IsSkipped())
+        return;
+    giveWater(0);
+    RwFrame* shared = CQelPLWater::GetWaterFrame();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(RpAtomicGetFrame(sector->m_pWater->pAtomic), shared);
+    {
+        CQelPLWater second;
+        EXPECT_EQ(second.GetFlags(), 0x10u);
+        EXPECT_EQ(CQelPLWater::GetWaterFrame(), shared) << "one frame for every water entity";
+    }
+    EXPECT_EQ(CQelPLWater::GetWaterFrame(), shared) << "kept while the world's water lives";
+    // Given water again, the sector's old quad goes but the frame stays.
+    giveWater(1);
+    EXPECT_EQ(RpAtomicGetFrame(sector->m_pWater->pAtomic), shared);
+}
+
 TEST(WaterAnimationTest, OnlyTheFractionOfAFrameTimeAdvancesTheAnimation)
 {
     struct Case {
@@ -271,12 +291,8 @@ TEST(WaterAnimationTest, OnlyTheFractionOfAFrameTimeAdvancesTheAnimation)
         float carried;
     };
     const Case cases[] = {
-        {10.0f, 8, 0, 0.25f, 2, 0.05f},
-        {10.0f, 4, 3, 0.35f, 2, 0.05f},
-        {10.0f, 4, 0, 1.25f, 2, 0.05f},
-        {0.0f, 4, 1, 0.5f, 1, 0.0f},
-        {-5.0f, 4, 1, 0.5f, 1, 0.0f},
-        {1e30f, 4, 1, 0.5f, -1, -1.0f},
+        {10.0f, 8, 0, 0.25f, 2, 0.05f}, {10.0f, 4, 3, 0.35f, 2, 0.05f}, {10.0f, 4, 0, 1.25f, 2, 0.05f},
+        {0.0f, 4, 1, 0.5f, 1, 0.0f},    {-5.0f, 4, 1, 0.5f, 1, 0.0f},   {1e30f, 4, 1, 0.5f, -1, -1.0f},
         {10.0f, 0, 0, 0.5f, 0, 0.0f},
     };
     for (const Case& c : cases) {
