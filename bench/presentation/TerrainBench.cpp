@@ -3,8 +3,9 @@
 // frame, and the frames of a camera path across the world (the field
 // manager's whole update, then the visible sectors drawn), with their median
 // and worst times and the resident memory after the first window, at its
-// highest on the path and at its end; and a frame of 200 characters' shadow
-// decals walking over the terrain.
+// highest on the path and at its end; a frame of 200 characters' shadow
+// decals walking over the terrain, night frames of 500 large decals, and a
+// frame of 20,000 plants against the same plants in the fewest draws.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -37,6 +38,19 @@
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 #include "presentation/QelPLApi.h"
+#include "presentation/QelPLPlant.h"
+#include "presentation/QelPLPlantProperty.h"
+#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/QelSectorPlantSet.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpCollision.h"
+#include "engine/RpGeometry.h"
+#include "engine/RwStream.h"
+#include "engine/RwVectorOps.h"
+#include "tools/engine/PropModelWriter.h"
+#include "tools/property/PropertyWriter.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -78,8 +92,9 @@ struct TerrainEngine {
     TerrainEngine()
     {
         RwBgfxSetBackend(1);
-        ok = RwEngineInit(nullptr, 1, 0x400000) != 0 && RpWorldPluginAttach() && RpQelWorldAttach() &&
-             RpQelWorldMaterialPluginAttach() && RpQelAtomicPluginAttach();
+        // The collision plug-in as the client attaches it: the plants stand where a line meets the ground.
+        ok = RwEngineInit(nullptr, 1, 0x400000) != 0 && RpWorldPluginAttach() && RpCollisionPluginAttach() &&
+             RpQelWorldAttach() && RpQelWorldMaterialPluginAttach() && RpQelAtomicPluginAttach();
         RwEngineOpenParams params{nullptr};
         ok = ok && RwEngineOpen(&params) == 1 && RwEngineStart() == 1 &&
              RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
@@ -105,13 +120,28 @@ struct TerrainWorld {
         vyr::tools::SectorRecord record;
         record.baseTexture = "base";
         vyr::tools::SectorRecordWriter writer(kTilesPerSector);
-        std::vector<std::uint8_t> sectors;
+        std::vector<std::vector<std::uint8_t>> records;
         for (int i = 0; i < 4; ++i) {
             record.heightSeed = static_cast<float>(i);
-            const std::vector<std::uint8_t> one = writer.Bytes(record);
-            sectors.insert(sectors.end(), one.begin(), one.end());
+            records.push_back(writer.Bytes(record));
         }
+        const std::size_t corner = writer.Offsets().at("heights");
+        const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
+        const float fieldSize = static_cast<float>(g_sQelWorldParam.WorldFieldSize);
+        const float sectorSize = static_cast<float>(g_sQelWorldParam.WorldSectorSize);
         for (int f = 0; f < kFieldsPerSide * kFieldsPerSide; ++f) {
+            // Each sector's mesh where the sector lies: its first vertex is its corner of largest x, smallest z.
+            std::vector<std::uint8_t> sectors;
+            for (int i = 0; i < 4; ++i) {
+                std::vector<std::uint8_t> one = records[static_cast<std::size_t>(i)];
+                const float xs =
+                    -half + static_cast<float>(f % kFieldsPerSide) * fieldSize + sectorSize * static_cast<float>(i % 2);
+                const float zs =
+                    -half + static_cast<float>(f / kFieldsPerSide) * fieldSize + sectorSize * static_cast<float>(i / 2);
+                const float at[3] = {xs + sectorSize, 0.0f, zs};
+                std::memcpy(&one[corner], at, sizeof at);
+                sectors.insert(sectors.end(), one.begin(), one.end());
+            }
             const std::filesystem::path props = vyr::tools::FieldPropertyWriter::PathOf(root, f);
             vyr::tools::FieldPropertyWriter::Write(props, prop, tiles);
             std::ofstream(props.parent_path() / ("wfif" + std::to_string(f)), std::ios::binary)
@@ -410,6 +440,194 @@ void BM_NightFrameOf500Decals(benchmark::State& state)
     CQelPLDecal::m_World.pfnIsDNChanging = saved;
 }
 BENCHMARK(BM_NightFrameOf500Decals)->Arg(0)->Arg(1)->ArgName("level_moves")->Unit(benchmark::kMillisecond);
+
+// A blade of grass: one thin upright box.
+vyr::tools::PropModel PlantBlade()
+{
+    vyr::tools::PropModel blade;
+    blade.boxes = {vyr::tools::PropBox{"blade", {0, 0.25f, 0}, {0.03f, 0.25f, 0.03f}, {60, 140, 50, 255}}};
+    return blade;
+}
+
+// The plant entity of one set whose tiles fill the camera's sector and its neighbours, every tile with the
+// same number of blades, gathered for the camera 60 above and 80 behind the start.
+struct PlantField {
+    explicit PlantField(DecalScene& scene, int perTile)
+    {
+        const vyr::tools::Bytes model = vyr::tools::PropModelWriter::Clump(PlantBlade());
+        std::filesystem::create_directories("plant");
+        std::ofstream("plant/blade.dff", std::ios::binary)
+            .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
+        vyr_property::CPropertyWriter::PlantSet set;
+        set.index = 1;
+        set.name = "grass";
+        set.numMin = set.numMax = perTile;
+        set.models = {"blade.dff"};
+        std::ofstream("plant.xml") << vyr_property::CPropertyWriter::PlantXml("plant\\", "plant\\", "400", {set});
+        CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
+        if (properties.LoadPlant("plant.xml") != 1)
+            return;
+        plant.SetProperty(properties.GetProperty(PLENTITY_PLANT, "PLPlant"));
+        CQelWorldFieldManager* fields = scene.worldEntity.GetFieldManager();
+        fields->GetNeighborSectors(fields->GetSectorIdx(scene.start), sectorIndexes);
+        sectorIndexes.push_back(fields->GetSectorIdx(scene.start));
+        const int tiles = g_sQelWorldParam.WorldSectorTileNum * g_sQelWorldParam.WorldSectorTileNum;
+        for (int index : sectorIndexes) {
+            CQelWorldSector* pSector = fields->GetSector(index);
+            if (pSector == nullptr)
+                continue;
+            auto grass = std::make_unique<sSECTOR_PLANT_SET_ATTR>();
+            grass->iPlantSetIdx = 1;
+            for (int tile = 0; tile < tiles; ++tile) {
+                grass->vecPlantObj.push_back(std::make_unique<sSECTOR_PLANT_SET_ATTR::sSECTOR_PLANT_OBJ_ATTR>());
+                grass->vecPlantObj.back()->iTileIdx = tile;
+            }
+            pSector->m_vecPlantSet.push_back(std::move(grass));
+            plant.OnLoad(pSector);
+            sectors.push_back(pSector);
+        }
+        plant.Update(CQelPLPlant::kRebuildInterval);
+        ready = !sectors.empty();
+    }
+    ~PlantField()
+    {
+        for (CQelWorldSector* pSector : sectors) {
+            plant.OnUnload(pSector);
+            pSector->m_vecPlantSet.clear();
+        }
+        properties.Destroy();
+    }
+    // The plants the gathered tiles hold, as the sector pass draws them.
+    int Drawn()
+    {
+        int n = 0;
+        for (CQelWorldSector* pSector : sectors)
+            if (const auto* visible = plant.GetVisible(pSector))
+                for (const auto& [name, lists] : *visible)
+                    for (const std::vector<RwMatrix>* list : lists)
+                        n += static_cast<int>(list->size());
+        return n;
+    }
+
+    CQelPLPropertyContainer properties;
+    CQelPLPlant plant;
+    std::vector<int> sectorIndexes;
+    std::vector<CQelWorldSector*> sectors;
+    bool ready = false;
+};
+
+// A frame of the grass: the entity's update (a new gathering every eighth of a second) and the sector pass
+// moving the blade's one model to each of about 20,000 plants in view.
+void BM_FrameOf20000Plants(benchmark::State& state)
+{
+    DecalScene scene;
+    PlantField field(scene, 36);
+    if (!scene.ready || !field.ready) {
+        state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
+        return;
+    }
+    RwCamera* camera = scene.camera->camera;
+    for (auto _ : state) {
+        field.plant.Update(1.0f / 60.0f);
+        ++RwEngineInstance->renderFrameCount;
+        if (RwCameraBeginUpdate(camera) == nullptr)
+            break;
+        for (CQelWorldSector* pSector : field.sectors)
+            field.plant.RenderSector(pSector);
+        RwCameraEndUpdate(camera);
+        rwgpuPresent();
+        bgfx::noopLogClear();
+    }
+    state.counters["plants_drawn"] = field.Drawn();
+}
+BENCHMARK(BM_FrameOf20000Plants)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The same plants as one geometry per 8,000 blades, the fewest draws the engine's 16-bit indices allow: the
+// floor a batched or instanced draw of the grass would reach.
+void BM_SamePlantsInTheFewestDraws(benchmark::State& state)
+{
+    DecalScene scene;
+    PlantField field(scene, 36);
+    if (!scene.ready || !field.ready) {
+        state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
+        return;
+    }
+    RwCamera* camera = scene.camera->camera;
+    const RpGeometry* blade = nullptr;
+    RpClump* model = nullptr;
+    if (const auto it = field.plant.GetResources().find("blade.dff"); it != field.plant.GetResources().end())
+        model = static_cast<RpClump*>(it->second.pResource->GetData());
+    RpAtomic* one = nullptr;
+    if (model != nullptr)
+        RpClumpForAllAtomics(
+            model,
+            [](RpAtomic* a, void* out) {
+                *static_cast<RpAtomic**>(out) = a;
+                return a;
+            },
+            &one);
+    blade = one != nullptr ? RpAtomicGetGeometry(one) : nullptr;
+    if (blade == nullptr) {
+        state.SkipWithError("the blade's model did not load");
+        return;
+    }
+    // Every drawn plant's blade, baked into geometries of at most 8,000 blades.
+    std::vector<RwMatrix> placed;
+    for (CQelWorldSector* pSector : field.sectors)
+        if (const auto* visible = field.plant.GetVisible(pSector))
+            for (const auto& [name, lists] : *visible)
+                for (const std::vector<RwMatrix>* list : lists)
+                    placed.insert(placed.end(), list->begin(), list->end());
+    const int vPer = blade->numVertices, tPer = blade->numTriangles;
+    constexpr int kPerDraw = 8000;
+    std::vector<RpAtomic*> batches;
+    RwFrame* frame = RwFrameCreate();
+    for (std::size_t first = 0; first < placed.size(); first += kPerDraw) {
+        const int n = static_cast<int>(std::min<std::size_t>(kPerDraw, placed.size() - first));
+        RpGeometry* g = RpGeometryCreate(vPer * n, tPer * n, GeometryPositions | GeometryPrelit);
+        RpMaterial* material = RpMaterialCreate();
+        for (int k = 0; k < n; ++k) {
+            RwV3dTransformPoints(&g->morphTarget[0].verts[k * vPer], blade->morphTarget[0].verts, vPer,
+                                 &placed[first + static_cast<std::size_t>(k)]);
+            for (int v = 0; v < vPer; ++v)
+                g->preLitLum[k * vPer + v] = blade->preLitLum[v];
+            for (int t = 0; t < tPer; ++t) {
+                const RpTriangle& from = blade->triangles[t];
+                RpTriangle& to = g->triangles[k * tPer + t];
+                RpGeometryTriangleSetVertexIndices(g, &to, static_cast<RwUInt16>(from.vertIndex[0] + k * vPer),
+                                                   static_cast<RwUInt16>(from.vertIndex[1] + k * vPer),
+                                                   static_cast<RwUInt16>(from.vertIndex[2] + k * vPer));
+                RpGeometryTriangleSetMaterial(g, &to, material);
+            }
+        }
+        RpMaterialDestroy(material);
+        RpMorphTargetCalcBoundingSphere(&g->morphTarget[0], &g->morphTarget[0].boundingSphere);
+        RpGeometryUnlock(g);
+        RpAtomic* atomic = RpAtomicCreate();
+        RpAtomicSetGeometry(atomic, g, 0);
+        RpGeometryDestroy(g);
+        RpAtomicSetFrame(atomic, frame);
+        batches.push_back(atomic);
+    }
+    for (auto _ : state) {
+        ++RwEngineInstance->renderFrameCount;
+        if (RwCameraBeginUpdate(camera) == nullptr)
+            break;
+        for (RpAtomic* atomic : batches)
+            atomic->renderCallBack(atomic);
+        RwCameraEndUpdate(camera);
+        rwgpuPresent();
+        bgfx::noopLogClear();
+    }
+    state.counters["plants_drawn"] = static_cast<double>(placed.size());
+    state.counters["draws"] = static_cast<double>(batches.size());
+    for (RpAtomic* atomic : batches) {
+        RpAtomicSetFrame(atomic, nullptr);
+        RpAtomicDestroy(atomic);
+    }
+    RwFrameDestroy(frame);
+}
+BENCHMARK(BM_SamePlantsInTheFewestDraws)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
