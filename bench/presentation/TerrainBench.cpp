@@ -516,27 +516,43 @@ struct PlantField {
     bool ready = false;
 };
 
+// Draws the frame with the camera, the no-op renderer's log left empty; false when the camera would not start.
+template <class Draw>
+bool PlantFrame(RwCamera* camera, Draw draw)
+{
+    ++RwEngineInstance->renderFrameCount;
+    if (RwCameraBeginUpdate(camera) == nullptr)
+        return false;
+    draw();
+    RwCameraEndUpdate(camera);
+    rwgpuPresent();
+    bgfx::noopLogClear();
+    return true;
+}
+
+// The grass of 36 blades a tile round the start, or a skip when its scene did not start.
+bool PlantsReady(benchmark::State& state, const DecalScene& scene, const PlantField& field)
+{
+    if (!scene.ready || !field.ready)
+        state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
+    return scene.ready && field.ready;
+}
+
 // A frame of the grass: the entity's update (a new gathering every eighth of a second) and the sector pass
 // moving the blade's one model to each of about 20,000 plants in view.
 void BM_FrameOf20000Plants(benchmark::State& state)
 {
     DecalScene scene;
     PlantField field(scene, 36);
-    if (!scene.ready || !field.ready) {
-        state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
+    if (!PlantsReady(state, scene, field))
         return;
-    }
-    RwCamera* camera = scene.camera->camera;
     for (auto _ : state) {
         field.plant.Update(1.0f / 60.0f);
-        ++RwEngineInstance->renderFrameCount;
-        if (RwCameraBeginUpdate(camera) == nullptr)
+        if (!PlantFrame(scene.camera->camera, [&field] {
+                for (CQelWorldSector* pSector : field.sectors)
+                    field.plant.RenderSector(pSector);
+            }))
             break;
-        for (CQelWorldSector* pSector : field.sectors)
-            field.plant.RenderSector(pSector);
-        RwCameraEndUpdate(camera);
-        rwgpuPresent();
-        bgfx::noopLogClear();
     }
     state.counters["plants_drawn"] = field.Drawn();
 }
@@ -548,11 +564,8 @@ void BM_SamePlantsInTheFewestDraws(benchmark::State& state)
 {
     DecalScene scene;
     PlantField field(scene, 36);
-    if (!scene.ready || !field.ready) {
-        state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
+    if (!PlantsReady(state, scene, field))
         return;
-    }
-    RwCamera* camera = scene.camera->camera;
     const RpGeometry* blade = nullptr;
     RpClump* model = nullptr;
     if (const auto it = field.plant.GetResources().find("blade.dff"); it != field.plant.GetResources().end())
@@ -609,16 +622,12 @@ void BM_SamePlantsInTheFewestDraws(benchmark::State& state)
         RpAtomicSetFrame(atomic, frame);
         batches.push_back(atomic);
     }
-    for (auto _ : state) {
-        ++RwEngineInstance->renderFrameCount;
-        if (RwCameraBeginUpdate(camera) == nullptr)
+    for (auto _ : state)
+        if (!PlantFrame(scene.camera->camera, [&batches] {
+                for (RpAtomic* atomic : batches)
+                    atomic->renderCallBack(atomic);
+            }))
             break;
-        for (RpAtomic* atomic : batches)
-            atomic->renderCallBack(atomic);
-        RwCameraEndUpdate(camera);
-        rwgpuPresent();
-        bgfx::noopLogClear();
-    }
     state.counters["plants_drawn"] = static_cast<double>(placed.size());
     state.counters["draws"] = static_cast<double>(batches.size());
     for (RpAtomic* atomic : batches) {
