@@ -86,7 +86,7 @@ SectorRecord sectorLoadRich(bool indoor)
     tree.hasLightmap = true;
     tree.lightmapAtomics = {SectorLightmapAtomic{true, "trunk", "lm_0", {{0, 0}, {1, 1}}}};
     r.objects = {tree};
-    r.water = SectorWater{12.0f, 8, true};
+    r.water = SectorWater{12.0f, 8, true, SectorWaterLook{0xA0336699u, 5, 6, 0.5f, 2.0f, 1}};
     r.shadow = SectorProjectedShadow{8};
     r.effects = {{"fire", {1, 2, 3}}};
     r.sounds = {{"bird.wav", {0, 0, 0}}};
@@ -219,6 +219,12 @@ TEST_F(SectorLoadTest, BlockLoadersEndWhereTheSkippersDo)
     }
     ASSERT_NE(sector.m_pWater, nullptr);
     EXPECT_FLOAT_EQ(sector.m_pWater->fHeight, 12.0f);
+    EXPECT_EQ(sector.m_pWater->uiColor, 0xA0336699u);
+    EXPECT_EQ(sector.m_pWater->iSrcBlend, 5);
+    EXPECT_EQ(sector.m_pWater->iDestBlend, 6);
+    EXPECT_FLOAT_EQ(sector.m_pWater->fRotate, 0.5f);
+    EXPECT_FLOAT_EQ(sector.m_pWater->fScale, 2.0f);
+    EXPECT_EQ(sector.m_pWater->iWaterType, 1);
     ASSERT_NE(sector.m_pWater->pDepthMap, nullptr);
     EXPECT_STREQ(RwTextureGetName(sector.m_pWater->pDepthMap), "DepthMap");
     ASSERT_NE(sector.m_pQelWorldShadow->m_pTexture, nullptr);

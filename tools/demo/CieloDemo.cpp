@@ -136,7 +136,8 @@ bool EscribirAgua(const fs::path& carpeta)
         int frames;
         unsigned char color[3];
     };
-    for (const Clase& c : {Clase{"sea", 4, {40, 90, 170}}, Clase{"lake", 2, {60, 120, 150}}}) {
+    for (const Clase& c : {Clase{"sea", 4, {40, 90, 170}},
+                           Clase{"lake", 2, {kColorLagoDemo[0], kColorLagoDemo[1], kColorLagoDemo[2]}}}) {
         fs::create_directories(agua / c.nombre);
         for (int i = 0; i < c.frames && bien; ++i)
             bien = EscribirColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);

@@ -25,6 +25,9 @@ inline constexpr float kTamanoSolDemo = 40.0f;
 inline constexpr const char* kTexturaSolDemo = "sun01";
 inline constexpr unsigned char kColorSolDemo[3] = {255, 240, 170};
 
+// The lake's two frames, one solid colour, so the water stands still on screen.
+inline constexpr unsigned char kColorLagoDemo[3] = {60, 120, 150};
+
 bool EscribirCieloDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -53,9 +53,22 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         sector.dojos = DojosDelSector(xs, zs, lado);
         sector.effects = EfectosDelSector(xs, zs, lado);
         sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
+        const float(&estanque)[3] = kPosicionEstanque;
+        const bool conEstanque =
+            estanque[0] >= xs && estanque[0] < xs + lado && estanque[2] >= zs && estanque[2] < zs + lado;
+        if (conEstanque)
+            sector.water = vyr::tools::SectorWater{
+                kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kTipoAgua}};
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         std::memset(&uno[alturas], 0, 12 + 4 * vertices);
+        if (conEstanque) {
+            // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
+            const int columna = static_cast<int>((xs + lado - estanque[0]) / kTamanoTile);
+            const int fila = static_cast<int>((estanque[2] - zs) / kTamanoTile);
+            const std::size_t at = static_cast<std::size_t>(fila * mundo.WorldSectorVertNum + columna);
+            std::memcpy(&uno[alturas + 12 + 4 * at], &kFondoEstanque, 4);
+        }
         std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
         const float esquina[3] = {xs + lado, 0.0f, zs};
         std::memcpy(&uno[alturas], esquina, sizeof esquina);

@@ -1,6 +1,8 @@
 // The demo's one world, "demo": a flat outdoor map of a few fields.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/types/RwRGBA.h"
@@ -19,6 +21,12 @@ bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigne
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kCamposPorLado = 4;
 inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};
+// A pond ahead on the left: the ground sinks 3 units at one vertex of the tile grid and the sector's
+// water, a lake half seen through (alpha 160), lies 1 unit below the ground round it.
+inline constexpr float kPosicionEstanque[3] = {16.0f, 0.0f, 16.0f};
+inline constexpr float kFondoEstanque = -3.0f, kAlturaAgua = -1.0f;
+inline constexpr std::uint32_t kColorAgua = 0xA0FFFFFFu;
+inline constexpr int kTipoAgua = 1; // the lake: two frames of (60, 120, 150)
 // The fields' fog colour, a pale blue, which the far ground turns to.
 inline constexpr RwRGBA kNieblaDemo{180, 190, 210, 255};
 // The world record's folder of the minimap's tiles, under the GUI textures.

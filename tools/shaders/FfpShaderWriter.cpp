@@ -493,6 +493,12 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {etapa(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},
     };
     dobles.insert(dobles.end(), personajes.begin(), personajes.end());
+    // Water: the vertex colour with the untextured stages' alpha, times the frame's texture, darkened by the
+    // day-night factor, its alpha kept or taken from the depth map.
+    const FfpEtapa aguaColor = etapa(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpEtapa aguaTextura = etapa(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
+    dobles.push_back({aguaColor, aguaColor, aguaTextura, etapa(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
+    dobles.push_back({aguaColor, aguaColor, aguaTextura, etapa(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
             for (uint32_t alpha = 0; alpha <= 7; ++alpha)

@@ -185,10 +185,25 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
     out.bytes.U32(r.water ? 1 : 0);
     if (r.water) {
         out.bytes.F32(r.water->height);
-        out.Filler(20, 2);
+        const std::optional<SectorWaterLook>& look = r.water->look;
+        if (look) {
+            out.bytes.U32(look->colour);
+            out.bytes.I32(look->srcBlend);
+            out.bytes.I32(look->destBlend);
+            out.bytes.F32(look->rotate);
+            out.bytes.F32(look->scale);
+        } else {
+            out.Filler(20, 2);
+        }
         out.Mark("water.depth");
         out.bytes.I32(r.water->depthSize);
-        out.Filler(12, 4);
+        if (look) {
+            out.bytes.I32(0);
+            out.bytes.I32(0);
+            out.bytes.I32(look->type);
+        } else {
+            out.Filler(12, 4);
+        }
         out.bytes.U32(r.water->hasDepthMap ? 1 : 0);
         if (r.water->hasDepthMap)
             out.Filler(static_cast<std::size_t>(r.water->depthSize) * r.water->depthSize, 5);

@@ -51,10 +51,19 @@ struct SectorObject {
     std::vector<SectorLightmapAtomic> lightmapAtomics;
 };
 
+// How a sector's water looks; without one the record holds filler bytes there.
+struct SectorWaterLook {
+    std::uint32_t colour = 0xFFFFFFFFu; // alpha, red, green, blue from the top byte down
+    std::int32_t srcBlend = 5, destBlend = 6;
+    float rotate = 0.0f, scale = 1.0f;
+    std::int32_t type = 0;
+};
+
 struct SectorWater {
     float height = 0;
     std::int32_t depthSize = 4;
     bool hasDepthMap = true;
+    std::optional<SectorWaterLook> look;
 };
 
 struct SectorProjectedShadow {

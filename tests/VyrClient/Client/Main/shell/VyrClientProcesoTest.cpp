@@ -786,6 +786,13 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.Cerca(0, 0, 1024, 768, circulo, 12), juego.Cerca(620, 350, 780, 385, circulo, 12))
         << "and nowhere else";
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
+    // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
+    std::array<std::uint8_t, 4> agua{};
+    const unsigned alfa = vyr_demo::kColorAgua >> 24;
+    for (std::size_t i = 0; i < 3; ++i)
+        agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
+    EXPECT_GT(juego.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+    EXPECT_EQ(juego.Cerca(440, 0, 1024, 768, agua, 6), 0) << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const ProcesoPng despues(dir + "/captura_juego_2.png");
     ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
