@@ -268,10 +268,6 @@ int CQelPLWater::OnRender(CQelWorldSector* pSector, RxD3D9InstanceData* pInstanc
     if (!CQelWorldObjVisionAnalyzer::GetInstance()->GetCheck(eQEL_WORLD_OBJ_VISION_WATER))
         return 0;
     const sSECTOR_WATER_ATTR& water = *pSector->m_pWater;
-    static int debugCount = 0;
-    if (debugCount++ < 3)
-        std::fprintf(stderr, "DEBUGWATER render type %d fog %d anim %p\n", water.iWaterType,
-                     (int)pSector->m_bFullFogged, (const void*)GetWater(static_cast<unsigned int>(water.iWaterType)));
     if (pSector->m_bFullFogged) {
         for (DWORD stage = 0; stage < 4; ++stage)
             RwD3D9SetTexture(nullptr, stage);

@@ -319,7 +319,6 @@ int CQelWorldSectorInfo::SectorWaterLoadFromFile(FILE* pFile, CQelWorldSector* p
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
     auto* pWaterEntity = pScene != nullptr ? static_cast<CQelPLWater*>(pScene->GetWater()) : nullptr;
     // Without a water entity the sector still keeps its record, so nothing is lost on saving.
-    std::fprintf(stderr, "DEBUGWATER entity %p\n", (void*)pWaterEntity);
     if (pWaterEntity == nullptr || pWaterEntity->OnCreate(pSector, *pWater) == 0)
         pSector->m_pWater = std::move(pWater);
     return 1;

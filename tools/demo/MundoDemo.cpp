@@ -16,6 +16,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,32 @@ constexpr int kTilesPorSector = 16;
 // The engine world halves the map down to single sectors, so the side is a power of two sectors; the
 // tiles are wide enough that the playable area (all but 513 units at each edge) holds the start at 0, 0.
 constexpr int kTamanoTile = 16;
+
+// Foam round the pond: a ring just above the water across the shore. The ground hides the part of it that
+// lies over land, so it shows where the water meets the shore whatever the terrain's triangles do there.
+vyr::tools::SectorShoreLine EspumaEstanque()
+{
+    vyr::tools::SectorShoreLine espuma;
+    espuma.container = "single_0";
+    espuma.type = 1;
+    constexpr int kTramos = 24;
+    constexpr float kDentro = 7.0f, kFuera = 11.5f;
+    const float y = kAlturaAgua + 0.03f;
+    auto punto = [&](int i, float r, float v) {
+        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+        return vyr::tools::SectorShoreVertex{
+            {kPosicionEstanque[0] + r * std::cos(a), y, kPosicionEstanque[2] + r * std::sin(a)},
+            0xC0FFFFFFu,
+            4.0f * static_cast<float>(i) / kTramos,
+            v};
+    };
+    for (int i = 0; i < kTramos; ++i) {
+        const auto a = punto(i, kDentro, 0.0f), b = punto(i, kFuera, 1.0f), c = punto(i + 1, kDentro, 0.0f),
+                   d = punto(i + 1, kFuera, 1.0f);
+        espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
+    }
+    return espuma;
+}
 
 // A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
 // of a sector record is its corner of largest x and smallest z.
@@ -56,9 +83,11 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         const float(&estanque)[3] = kPosicionEstanque;
         const bool conEstanque =
             estanque[0] >= xs && estanque[0] < xs + lado && estanque[2] >= zs && estanque[2] < zs + lado;
-        if (conEstanque)
+        if (conEstanque) {
             sector.water = vyr::tools::SectorWater{
                 kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kTipoAgua}};
+            sector.shoreLine = EspumaEstanque();
+        }
         std::vector<std::uint8_t> uno = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         std::memset(&uno[alturas], 0, 12 + 4 * vertices);

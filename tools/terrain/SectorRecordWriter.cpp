@@ -237,11 +237,20 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
     out.Mark("shore");
     out.bytes.U32(r.shoreLine ? 1 : 0);
     if (r.shoreLine) {
+        const SectorShoreLine& shore = *r.shoreLine;
         out.Mark("shore.vertices");
-        out.bytes.I32(r.shoreLine->vertices);
-        out.bytes.I32(0);
-        out.Name("shore.name", r.shoreLine->container);
-        out.Filler(static_cast<std::size_t>(r.shoreLine->vertices) * 36, 8);
+        out.bytes.I32(shore.points.empty() ? shore.vertices : static_cast<std::int32_t>(shore.points.size()));
+        out.bytes.I32(shore.type);
+        out.Name("shore.name", shore.container);
+        if (shore.points.empty())
+            out.Filler(static_cast<std::size_t>(shore.vertices) * 36, 8);
+        for (const SectorShoreVertex& p : shore.points) {
+            out.Vec(p.position);
+            out.Vec({0, 1, 0});
+            out.bytes.U32(p.colour);
+            out.bytes.F32(p.u);
+            out.bytes.F32(p.v);
+        }
     }
     out.Mark("decals");
     out.Count("decals.count", r.decals.size());

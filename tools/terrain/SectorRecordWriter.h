@@ -75,9 +75,18 @@ struct SectorNamedPosition {
     Vec3 position{0, 0, 0};
 };
 
+// One vertex of a shore strip's triangle list.
+struct SectorShoreVertex {
+    Vec3 position{0, 0, 0};
+    std::uint32_t colour = 0xFFFFFFFFu;
+    float u = 0, v = 0;
+};
+
 struct SectorShoreLine {
     std::string container = "shore";
-    std::int32_t vertices = 3;
+    std::int32_t vertices = 3; // filler vertices, when `points` is empty
+    std::int32_t type = 0;     // the container's kind: 1 single slide, 2 dual, 3 sequence
+    std::vector<SectorShoreVertex> points;
 };
 
 struct SectorPlantSet {

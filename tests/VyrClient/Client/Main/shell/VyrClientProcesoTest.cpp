@@ -792,6 +792,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (std::size_t i = 0; i < 3; ++i)
         agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
     EXPECT_GT(juego.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+    // Its foam, lighter than the water, where water meets the shore.
+    EXPECT_GT(juego.Claros(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
     EXPECT_EQ(juego.Cerca(440, 0, 1024, 768, agua, 6), 0) << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const ProcesoPng despues(dir + "/captura_juego_2.png");
@@ -808,8 +810,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             // And the far ground, under the fog that settles to the field's in its first three seconds.
             if (y < 290)
                 continue;
-            // And "demo_fx"'s sparks and streaks.
-            if (x >= 620 && x < 780 && y < 395)
+            // And "demo_fx"'s sparks and streaks, and the pond's sliding foam.
+            if ((x >= 620 && x < 780 && y < 395) || (x < 420 && y < 400))
                 continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
             const bool distinto = juego.At(x, y) != despues.At(x, y);
