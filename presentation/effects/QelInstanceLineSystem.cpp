@@ -74,6 +74,11 @@ int CQelInstanceLineSystem::Create(CQelInstanceEffect* pEffect, CQelResourceComp
     m_pResourceLineSystem = static_cast<CQelResourceLineSystem*>(pResource);
     const int nMax = std::clamp(m_pResourceLineSystem->m_EmitterStandard.nMaxLineCount, 0, kMaxLines);
     m_vecVertex.assign(static_cast<std::size_t>(nMax) * 6, RwIm3DVertex{});
+    // Every streak's six corners take the same texture coordinates: set once, never rewritten.
+    for (std::size_t i = 0; i < m_vecVertex.size(); ++i) {
+        m_vecVertex[i].u = kCornerUV[i % 6][0];
+        m_vecVertex[i].v = kCornerUV[i % 6][1];
+    }
     m_vecLine.assign(static_cast<std::size_t>(nMax), SLineSystemVertex{});
     m_nMemoryUseSize = static_cast<int>(sizeof(*this) + static_cast<std::size_t>(nMax) *
                                                             (6 * sizeof(RwIm3DVertex) + sizeof(SLineSystemVertex)));
@@ -151,17 +156,20 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
         const RwV3d vStep = rwV3dScale(streak.vDir, line.fVelocity * fElapsedTime);
         streak.vEndPoint = rwV3dAdd(streak.vEndPoint, vStep);
         RwV3d vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (line.bMoveLine && QelEffectLength(vSpan) >= streak.sizeLine.y)
+        float fSpan = QelEffectLength(vSpan);
+        // Both ends moving by the same step leave the span as it was.
+        if (line.bMoveLine && fSpan >= streak.sizeLine.y)
             streak.vStartPoint = rwV3dAdd(streak.vStartPoint, vStep);
         if (line.bShake) {
             const float lo = std::min(line.fShakeBias, 0.0f), hi = std::max(line.fShakeBias, 0.0f);
             const float amount = line.fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
             const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
             streak.vEndPoint = rwV3dAdd(streak.vEndPoint, rwV3dScale(jitter, amount));
+            vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
+            fSpan = QelEffectLength(vSpan);
         }
-        vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (QelEffectLength(vSpan) > 0.0f) {
-            const RwV3d vDir = QelEffectUnit(vSpan);
+        if (fSpan > 0.0f) {
+            const RwV3d vDir = rwV3dScale(vSpan, 1.0f / fSpan);
             RwV3d s1, s2;
             if (line.bCameraAxis) {
                 s1 = QelEffectUnit(rwV3dCross(rwV3dSub(vCamera, streak.vStartPoint), vDir));
@@ -181,8 +189,6 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
         for (int v = 0; v < 6; ++v) {
             pVertex[v].objVertex = streak.vCorner[v];
             pVertex[v].color = streak.uiColor;
-            pVertex[v].u = kCornerUV[v][0];
-            pVertex[v].v = kCornerUV[v][1];
         }
         ++nDrawn;
     }
