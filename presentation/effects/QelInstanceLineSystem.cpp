@@ -168,6 +168,9 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
             vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
             fSpan = QelEffectLength(vSpan);
         }
+        RwIm3DVertex* pVertex = &m_vecVertex[static_cast<std::size_t>(6 * nDrawn)];
+        // A streak of no length yet is a point: its quad has no area.
+        RwV3d a{0.0f, 0.0f, 0.0f}, b{0.0f, 0.0f, 0.0f};
         if (fSpan > 0.0f) {
             const RwV3d vDir = rwV3dScale(vSpan, 1.0f / fSpan);
             RwV3d s1, s2;
@@ -178,18 +181,15 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
                 const RwV3d vFrom = QelEffectUnit(rwV3dSub(streak.vEndPoint, m_pResourceLineSystem->m_vPosition));
                 s1 = s2 = QelEffectUnit(rwV3dCross(vFrom, vDir));
             }
-            const RwV3d a = rwV3dScale(s1, streak.sizeLine.x * 0.5f);
-            const RwV3d b = rwV3dScale(s2, streak.sizeLine.x * 0.5f);
-            const RwV3d corners[6] = {rwV3dAdd(streak.vStartPoint, a), rwV3dAdd(streak.vEndPoint, b),
-                                      rwV3dSub(streak.vEndPoint, b),   rwV3dAdd(streak.vStartPoint, a),
-                                      rwV3dSub(streak.vEndPoint, b),   rwV3dSub(streak.vStartPoint, a)};
-            std::copy(std::begin(corners), std::end(corners), std::begin(streak.vCorner));
+            a = rwV3dScale(s1, streak.sizeLine.x * 0.5f);
+            b = rwV3dScale(s2, streak.sizeLine.x * 0.5f);
         }
-        RwIm3DVertex* pVertex = &m_vecVertex[static_cast<std::size_t>(6 * nDrawn)];
-        for (int v = 0; v < 6; ++v) {
-            pVertex[v].objVertex = streak.vCorner[v];
+        pVertex[0].objVertex = pVertex[3].objVertex = rwV3dAdd(streak.vStartPoint, a);
+        pVertex[1].objVertex = rwV3dAdd(streak.vEndPoint, b);
+        pVertex[2].objVertex = pVertex[4].objVertex = rwV3dSub(streak.vEndPoint, b);
+        pVertex[5].objVertex = rwV3dSub(streak.vStartPoint, a);
+        for (int v = 0; v < 6; ++v)
             pVertex[v].color = streak.uiColor;
-        }
         ++nDrawn;
     }
 }
@@ -220,8 +220,6 @@ void CQelInstanceLineSystem::CreateLine()
     streak.vStartPoint = streak.vEndPoint = rwV3dScale(v, line.fEmitterRaduis);
     if (line.fEmitterBias != 0.0f)
         streak.vStartPoint = rwV3dAdd(streak.vStartPoint, rwV3dScale(vDir, Spread(line.fEmitterBias)));
-    for (RwV3d& corner : streak.vCorner)
-        corner = streak.vStartPoint;
     streak.uiColor = QelImVertexColor(m_Color);
     streak.sizeLine = (r.m_uiDataFlags & kQelEffectFlagSize)
                           ? RwV2d{r.m_EmitterPrtSize.prtStartSize.x, r.m_EmitterPrtSize.prtStartSize.y}

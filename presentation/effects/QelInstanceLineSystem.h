@@ -9,13 +9,12 @@
 
 class CQelResourceLineSystem;
 
-// One streak: its two ends, its direction, the corners of its two triangles and their colour, its age and its
-// width and length. Its vertices are written from these into the system's array as it draws.
+// One streak: its two ends, its direction, its colour, its age and its width and length. Its two triangles'
+// corners are written from these straight into the system's vertex array each update.
 struct SLineSystemVertex {
     RwV3d vStartPoint{0.0f, 0.0f, 0.0f};
     RwV3d vEndPoint{0.0f, 0.0f, 0.0f};
     RwV3d vDir{0.0f, 0.0f, 1.0f};
-    RwV3d vCorner[6] = {};
     unsigned int uiColor = 0xFFFFFFFFu;
     float fLifeTime = 0.0f;
     RwV2d sizeLine{0.0f, 0.0f};
