@@ -313,9 +313,9 @@ void BM_CameraPathAcrossTheWorld(benchmark::State& state)
 }
 BENCHMARK(BM_CameraPathAcrossTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The terrain world in a scene, for decals to lie on, with a camera over the start.
-struct DecalScene {
-    DecalScene()
+// The terrain world in a scene, for decals and plants to lie on, with a camera over the start.
+struct TerrainScene {
+    TerrainScene()
     {
         if (!world.ready)
             return;
@@ -333,7 +333,7 @@ struct DecalScene {
         fields->Update(start, kFrame);
         ready = true;
     }
-    ~DecalScene()
+    ~TerrainScene()
     {
         decals.clear();
         camera.reset();
@@ -380,7 +380,7 @@ struct DecalScene {
 // characters make it: a patch-checked decal that gathers the terrain again only when it leaves its patch.
 void BM_FrameOf200MovingShadowDecals(benchmark::State& state)
 {
-    DecalScene scene;
+    TerrainScene scene;
     if (!scene.ready) {
         state.SkipWithError("the terrain scene did not start on the no-op renderer");
         return;
@@ -412,7 +412,7 @@ BENCHMARK(BM_FrameOf200MovingShadowDecals)->Unit(benchmark::kMillisecond);
 // they keep their colours, and only a frame whose level moves rewrites them (the second run).
 void BM_NightFrameOf500Decals(benchmark::State& state)
 {
-    DecalScene scene;
+    TerrainScene scene;
     if (!scene.ready) {
         state.SkipWithError("the terrain scene did not start on the no-op renderer");
         return;
@@ -452,7 +452,7 @@ vyr::tools::PropModel PlantBlade()
 // The plant entity of one set whose tiles fill the camera's sector and its neighbours, every tile with the
 // same number of blades, gathered for the camera 60 above and 80 behind the start.
 struct PlantField {
-    explicit PlantField(DecalScene& scene, int perTile)
+    explicit PlantField(TerrainScene& scene, int perTile)
     {
         const vyr::tools::Bytes model = vyr::tools::PropModelWriter::Clump(PlantBlade());
         std::filesystem::create_directories("plant");
@@ -531,7 +531,7 @@ bool PlantFrame(RwCamera* camera, Draw draw)
 }
 
 // The grass of 36 blades a tile round the start, or a skip when its scene did not start.
-bool PlantsReady(benchmark::State& state, const DecalScene& scene, const PlantField& field)
+bool PlantsReady(benchmark::State& state, const TerrainScene& scene, const PlantField& field)
 {
     if (!scene.ready || !field.ready)
         state.SkipWithError("the terrain scene or its plants did not start on the no-op renderer");
@@ -542,7 +542,7 @@ bool PlantsReady(benchmark::State& state, const DecalScene& scene, const PlantFi
 // moving the blade's one model to each of about 20,000 plants in view.
 void BM_FrameOf20000Plants(benchmark::State& state)
 {
-    DecalScene scene;
+    TerrainScene scene;
     PlantField field(scene, 36);
     if (!PlantsReady(state, scene, field))
         return;
@@ -562,7 +562,7 @@ BENCHMARK(BM_FrameOf20000Plants)->Iterations(20)->Unit(benchmark::kMillisecond);
 // floor a batched or instanced draw of the grass would reach.
 void BM_SamePlantsInTheFewestDraws(benchmark::State& state)
 {
-    DecalScene scene;
+    TerrainScene scene;
     PlantField field(scene, 36);
     if (!PlantsReady(state, scene, field))
         return;

@@ -103,15 +103,10 @@ struct SObjectSearch {
 RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomic, float, void* pData)
 {
     auto& search = *static_cast<SObjectSearch*>(pData);
-    if (!CQelPLDecal::IsDecalTargetAtomic(pAtomic))
-        return pAtomic;
-    RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
-    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
-    if (pFrame == nullptr || pGeometry == nullptr)
-        return pAtomic;
-    const RwMatrix* pObject = RwFrameGetLTM(pFrame);
     RwMatrix matInverse;
-    RwMatrixInvert(&matInverse, pObject);
+    const RwMatrix* pObject = CQelPLDecal::DecalTargetSpace(pAtomic, matInverse);
+    if (pObject == nullptr)
+        return pAtomic;
     RwV3d local;
     RwV3dTransformPoint(&local, &search.vCentre, &matInverse);
     const float r = search.fRadius;
@@ -122,7 +117,8 @@ RpAtomic* ShadowRenderAtomicCB(RpIntersection*, RpWorldSector*, RpAtomic* pAtomi
     search.patch.matLifted = *pObject;
     search.patch.matLifted.pos.y += search.patch.pDecal->GetYOffset();
     search.patch.matLifted.flags &= ~rwMATRIXTYPEMASK;
-    RpCollisionGeometryForAllIntersections(pGeometry, &box, &ShadowRenderAtomicObjectTriangleCB, &search.patch);
+    RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pAtomic), &box, &ShadowRenderAtomicObjectTriangleCB,
+                                           &search.patch);
     return pAtomic;
 }
 
@@ -136,6 +132,16 @@ bool CQelPLDecal::IsDecalTargetAtomic(const RpAtomic* pAtomic)
     const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
     return pEntity != nullptr && pEntity->GetClassType() == kPlacedObjectType && (flags & kAtomicDecalTarget) &&
            !(flags & kAtomicCollisionOnly) && pEntity->IsVisible(0xFFFFFFFFu);
+}
+
+const RwMatrix* CQelPLDecal::DecalTargetSpace(RpAtomic* pAtomic, RwMatrix& matInverse)
+{
+    RwFrame* pFrame = IsDecalTargetAtomic(pAtomic) ? RpAtomicGetFrame(pAtomic) : nullptr;
+    if (pFrame == nullptr || RpAtomicGetGeometry(pAtomic) == nullptr)
+        return nullptr;
+    const RwMatrix* pObject = RwFrameGetLTM(pFrame);
+    RwMatrixInvert(&matInverse, pObject);
+    return pObject;
 }
 
 CQelPLDecal::CQelPLDecal()

@@ -178,6 +178,8 @@ public:
     static SQelDecalWorld m_World;
     // Whether decals lie on this atomic: a visible placed object's, marked for decals and not collision-only.
     static bool IsDecalTargetAtomic(const RpAtomic* pAtomic);
+    // The object matrix of such an atomic that has a frame and a geometry, with its inverse; null otherwise.
+    static const RwMatrix* DecalTargetSpace(RpAtomic* pAtomic, RwMatrix& matInverse);
     // A colour of float channels as bytes, each truncated, as the records' colours are taken.
     static RwRGBA ByteColor(const RwRGBAReal& color);
 

@@ -99,20 +99,15 @@ RwBBox BoxOfCorners(const RwBBox& box, const RwMatrix& m)
 RpAtomic* QelRwIm3DVertexGetDecalObject(RpIntersection*, RpWorldSector*, RpAtomic* pAtomic, float, void* pData)
 {
     auto& g = *static_cast<SVolumeGather*>(pData);
-    if (!CQelPLDecal::IsDecalTargetAtomic(pAtomic))
-        return pAtomic;
-    RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
-    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
-    if (pFrame == nullptr || pGeometry == nullptr)
-        return pAtomic;
-    const RwMatrix* pObject = RwFrameGetLTM(pFrame);
     RwMatrix matInverse;
-    RwMatrixInvert(&matInverse, pObject);
+    const RwMatrix* pObject = CQelPLDecal::DecalTargetSpace(pAtomic, matInverse);
+    if (pObject == nullptr)
+        return pAtomic;
     RpIntersection local{};
     local.type = rpINTERSECTBOX;
     local.t.box = BoxOfCorners(g.pIntersection->t.box, matInverse);
     g.pObject = pObject;
-    RpCollisionGeometryForAllIntersections(pGeometry, &local, &QelRwIm3DVertexGetDecalObjectTri, &g);
+    RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pAtomic), &local, &QelRwIm3DVertexGetDecalObjectTri, &g);
     g.pObject = nullptr;
     return pAtomic;
 }

@@ -86,22 +86,9 @@ bool EscribirColor(const fs::path& ruta, const unsigned char (&color)[3])
     return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
 }
 
-// A disc whose edge fades out: `nucleo` of the radius is solid, the rest a ramp; `anillo` leaves a hole.
 bool EscribirDisco(const fs::path& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
 {
-    constexpr int kLado = 64;
-    std::vector<unsigned char> rgba;
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / (kLado / 2.0f) - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / (kLado / 2.0f) - 1.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
-            if (r < anillo)
-                a *= r / anillo;
-            rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
-        }
-    return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
+    return EscribirDiscoDemo(ruta.string(), color, nucleo, anillo);
 }
 
 bool EscribirSol(const fs::path& carpeta)

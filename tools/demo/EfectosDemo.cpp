@@ -205,20 +205,6 @@ vyr::tools::StreamClump AnilloRayado()
     return c;
 }
 
-// A square picture of `lado` pixels whose colour and alpha a function of the point (u, v in 0..1) gives.
-template <class Pixel>
-bool Dibujo(const std::filesystem::path& ruta, int lado, Pixel pixel)
-{
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 0);
-    for (int y = 0; y < lado; ++y)
-        for (int x = 0; x < lado; ++x) {
-            const std::array<unsigned char, 4> p =
-                pixel((static_cast<float>(x) + 0.5f) / lado, (static_cast<float>(y) + 0.5f) / lado);
-            std::copy(p.begin(), p.end(), rgba.begin() + (static_cast<std::ptrdiff_t>(y) * lado + x) * 4);
-        }
-    return EscribirPngDemo(ruta.string(), lado, lado, rgba.data());
-}
-
 bool EscribirDemoFx(const std::filesystem::path& carpeta)
 {
     const std::filesystem::path efectos = carpeta / "Effect";
@@ -235,23 +221,28 @@ bool EscribirDemoFx(const std::filesystem::path& carpeta)
             return false;
     }
     const std::filesystem::path texturas = carpeta / "texture" / "effect";
-    auto radio = [](float u, float v) { return 2.0f * std::hypot(u - 0.5f, v - 0.5f); };
-    return Dibujo(texturas / "demo_fx_dot.png", 16,
-                  [&](float u, float v) {
-                      const float r = radio(u, v);
-                      return std::array<unsigned char, 4>{
-                          255, 255, 255, static_cast<unsigned char>(r >= 1.0f ? 0.0f : 255.0f * (1.0f - r * r))};
-                  }) &&
-           Dibujo(
-               texturas / "demo_fx_circle.png", 64,
-               [&](float u, float v) {
-                   const float r = radio(u, v);
-                   return std::array<unsigned char, 4>{255, 255, 255, static_cast<unsigned char>(r >= 0.95f ? 0 : 255)};
-               }) &&
-           Dibujo(texturas / "demo_fx_ring.png", 32, [](float u, float) {
-               const bool raya = static_cast<int>(u * 8.0f) % 2 == 0;
-               return std::array<unsigned char, 4>{255, 255, 255, static_cast<unsigned char>(raya ? 255 : 60)};
-           });
+    const unsigned char blanco[3] = {255, 255, 255};
+    if (!EscribirDiscoDemo((texturas / "demo_fx_dot.png").string(), blanco, 0.0f, 0.0f))
+        return false;
+    // The decal clamps its picture over the whole patch it gathers, so the circle's edge must be clear.
+    constexpr int kCirculo = 64;
+    std::vector<unsigned char> circulo;
+    for (int y = 0; y < kCirculo; ++y)
+        for (int x = 0; x < kCirculo; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
+            const bool dentro = dx * dx + dy * dy < 0.95f * 0.95f;
+            circulo.insert(circulo.end(), {255, 255, 255, static_cast<unsigned char>(dentro ? 255 : 0)});
+        }
+    if (!EscribirPngDemo((texturas / "demo_fx_circle.png").string(), kCirculo, kCirculo, circulo.data()))
+        return false;
+    // Eight stripes round the ring, white on a faint ground.
+    constexpr int kLado = 32;
+    std::vector<unsigned char> rayas;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x)
+            rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kLado % 2 == 0 ? 255 : 60)});
+    return EscribirPngDemo((texturas / "demo_fx_ring.png").string(), kLado, kLado, rayas.data());
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.

@@ -123,6 +123,23 @@ bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigne
     return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
 }
 
+bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+{
+    constexpr int kLado = 64;
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
+            if (r < anillo)
+                a *= r / anillo;
+            rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
+        }
+    return EscribirPngDemo(ruta, kLado, kLado, rgba.data());
+}
+
 bool EscribirMundoDemo(const std::string& carpeta)
 {
     const fs::path mundo = fs::path(carpeta) / "world" / "demo";

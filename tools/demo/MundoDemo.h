@@ -17,6 +17,9 @@ bool EscribirMundoDemo(const std::string& carpeta);
 
 // An RGBA image as a PNG file; the demo's writers share the one encoder.
 bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);
+// A disc of 64 pixels whose edge fades out: `nucleo` of the radius is solid, the rest a ramp; `anillo` leaves
+// a hole.
+bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo);
 
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kCamposPorLado = 4;
