@@ -1,6 +1,6 @@
 // Effects on the no-op device: a steady frame of 1,000 playing effects of
-// four eternal line bursts each (update and vertex building, no drawing)
-// with the allocations it makes, and the load of 5,000 definitions against
+// four eternal line bursts each (update and the corners each burst would
+// draw, without the draw itself) with the allocations it makes, and the load of 5,000 definitions against
 // reading their bytes.
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceLineSystem.h"
 #include "tests/presentation/FigureWorld.h"
@@ -84,11 +85,18 @@ void BM_FrameOf1000Effects(benchmark::State& state)
         state.SkipWithError("no engine");
         return;
     }
+    std::vector<RwIm3DVertex> corners(kQelEffectMaxVertices);
+    const RwV3d camera{20.0f, 10.0f, -30.0f};
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
+        // As in the client: every effect steps, then the drawing pass turns each one's streaks into corners.
         for (CQelInstanceEffect* effect : p.effects)
             benchmark::DoNotOptimize(effect->Update(1.0f / 60.0f));
+        for (CQelInstanceEffect* effect : p.effects)
+            for (CQelInstanceComponentSystem* system : effect->GetSystems())
+                benchmark::DoNotOptimize(
+                    static_cast<CQelInstanceLineSystem*>(system)->BuildVertices(camera, corners.data()));
         allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_frame"] =

@@ -10,7 +10,7 @@
 class CQelResourceLineSystem;
 
 // One streak: its two ends, its direction, its colour, its age and its width and length. Its two triangles'
-// corners are written from these straight into the system's vertex array each update.
+// corners are written from these when it is drawn.
 struct SLineSystemVertex {
     RwV3d vStartPoint{0.0f, 0.0f, 0.0f};
     RwV3d vEndPoint{0.0f, 0.0f, 0.0f};
@@ -41,6 +41,9 @@ public:
     int GetLiveLineCount() const { return m_nLiveCount; }
     // The k-th live streak, oldest first.
     const SLineSystemVertex& GetLine(int k) const;
+    // Each live streak's two triangles, turned across the line of sight from vCamera, six corners a streak from
+    // pVertex on, which must hold six for each of the record's lines; returns the corners written.
+    int BuildVertices(const RwV3d& vCamera, RwIm3DVertex* pVertex) const;
 
 private:
     void UpdateVertices(float fElapsedTime);
