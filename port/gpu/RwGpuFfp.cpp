@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include <zlib.h>
+
 #include "port/gpu/RwGpuEmbebidos.h"
 #include "port/gpu/RwGpuEstado.h"
 
@@ -385,25 +387,12 @@ void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4])
 
 using namespace rwgpuffp_detail;
 
+// zlib's CRC: the byte-at-a-time table took a tenth of the start-up on the packs alone.
 uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb)
 {
-    static uint32_t tabla[256];
-    static bool lista = false;
-    if (!lista) {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            tabla[i] = c;
-        }
-        lista = true;
-    }
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < na; ++i)
-        crc = tabla[(crc ^ a[i]) & 0xFF] ^ (crc >> 8);
-    for (size_t i = 0; i < nb; ++i)
-        crc = tabla[(crc ^ b[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    uLong crc = ::crc32_z(0L, Z_NULL, 0);
+    crc = ::crc32_z(crc, a, na);
+    return static_cast<uint32_t>(::crc32_z(crc, b, nb));
 }
 
 std::string textoClave(const RwGpuFfpClave& clave)
@@ -464,8 +453,8 @@ bool crear()
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
     // The no-op renderer draws with the fixed program: no screen shader there.
     if (!f.noop)
-        f.vsPantalla = bgfx::createShader(
-            bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
+        f.vsPantalla =
+            bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
     f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
