@@ -762,12 +762,15 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
     const auto& look = vyr_demo::kAspectoDemo;
-    auto tono = [&juego](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
+    auto tonoEn = [](const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
+                     int tolerancia) {
         std::array<std::uint8_t, 4> sombra = color;
         for (std::size_t i = 0; i < 3; ++i)
             sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
-        return std::max(juego.Cerca(x0, y0, x1, y1, color, tolerancia),
-                        juego.Cerca(x0, y0, x1, y1, sombra, tolerancia));
+        return std::max(png.Cerca(x0, y0, x1, y1, color, tolerancia), png.Cerca(x0, y0, x1, y1, sombra, tolerancia));
+    };
+    auto tono = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
+        return tonoEn(juego, x0, y0, x1, y1, color, tolerancia);
     };
     EXPECT_GT(tono(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
     EXPECT_GT(tono(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
@@ -820,6 +823,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         }
     EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
     EXPECT_EQ(fuera, 0) << "the ground stays still";
+    // The spawn's fade is still running (a quarter of its two seconds), but a player's figure is drawn by the
+    // toon pipes with vertex alpha off: whole, in its own colours, from its first frame on.
+    EXPECT_GT(tonoEn(despues, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
+    EXPECT_GT(tonoEn(despues, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
     // By then the sparks of light rise from the circle in their colour, and only there.
     const std::array<std::uint8_t, 4> luces{vyr_demo::kColorLucesDemoFx[0], vyr_demo::kColorLucesDemoFx[1],
                                             vyr_demo::kColorLucesDemoFx[2], 255};
