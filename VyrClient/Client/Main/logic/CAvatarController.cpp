@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -30,6 +31,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "presentation/QelPicking.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -44,6 +49,7 @@
 CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
 int CAvatarController::sm_cameraMoveCount = 0;
 int CAvatarController::bDrawGUI = 0;
+std::uint32_t CAvatarController::nSelectIndex = 0;
 
 namespace cavatarcontroller_detail {
 
@@ -172,6 +178,11 @@ bool CAvatarController::Create()
         actions->LinkAutoAttack(this, &CAvatarController::ActionMapAutoAttack);
         actions->LinkAutoFollow(this, &CAvatarController::ActionMapAutoFollow);
         actions->LinkLooting(this, &CAvatarController::ActionMapLooting);
+        actions->LinkPartySelect(this, &CAvatarController::ActionMapPartySelect);
+        actions->LinkGaugelUse(this, &CAvatarController::ActionMapGaugelUse);
+        actions->LinkTargetMarking(this, &CAvatarController::ActionMapTargetMarking);
+        actions->LinkTargetSelecting(this, &CAvatarController::ActionMapTargetSelecting);
+        actions->LinkPartyAutoSelect(this, &CAvatarController::ActionMapPartyAutoSelect);
     }
     LinkMsg(g_EventSobDelete, nullptr, 0x8000);
     LinkMsg(g_EventSobHit, nullptr, 0x8000);
@@ -217,6 +228,11 @@ void CAvatarController::Destroy()
         actions->UnLinkAutoAttack();
         actions->UnLinkAutoFollow();
         actions->UnLinkLooting();
+        actions->UnLinkPartySelect();
+        actions->UnLinkGaugelUse();
+        actions->UnLinkTargetMarking();
+        actions->UnLinkTargetSelecting();
+        actions->UnLinkPartyAutoSelect();
     }
     UnLinkMsg(g_EventSobDelete);
     UnLinkMsg(g_EventSobHit);
@@ -385,9 +401,8 @@ int CAvatarController::ActionMapAutoRun()
 
 std::uint8_t CAvatarController::AirJumpMoveFlags(std::uint8_t held)
 {
-    constexpr std::pair<std::uint8_t, std::uint8_t> kWays[] = {{1, 6},  {2, 7},  {3, 8},  {4, 9},  {21, 8},
-                                                               {22, 8}, {23, 9}, {24, 9}, {25, 6}, {26, 6},
-                                                               {27, 7}, {28, 7}};
+    constexpr std::pair<std::uint8_t, std::uint8_t> kWays[] = {{1, 6},  {2, 7},  {3, 8},  {4, 9},  {21, 8}, {22, 8},
+                                                               {23, 9}, {24, 9}, {25, 6}, {26, 6}, {27, 7}, {28, 7}};
     for (const auto& [from, to] : kWays)
         if (held == from)
             return to;
@@ -522,6 +537,77 @@ int CAvatarController::ActionMapAutoTarget()
         return 1;
     if (CQelSobActor* enemy = Logic_FindNearEnemyFromAvatarActor())
         Logic_SobTarget(enemy->GetSerialID(), 255);
+    return 1;
+}
+
+int CAvatarController::ActionMapPartySelect(unsigned int index)
+{
+    CQelSobAvatar* avatar = Avatar();
+    const CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
+    if (!avatar || !Logic_CanKeybaordInput_in_Tutorial(2) || (cinematic && cinematic->IsRunning()))
+        return 1;
+    // The keys count the other members: from the avatar's own place on, the next one is meant.
+    const CQelParty* party = avatar->GetParty();
+    const std::uint32_t own = party->GetAvatarIndex();
+    const sCommunityMember* member = party->GetMemberbyIndex(index >= own ? index + 1 : index);
+    if (member && member->uiKey != Logic_GetAvatarTargetHandle() && CQelSobManager::Find(member->uiKey))
+        Logic_SobTarget(member->uiKey, 255);
+    return 1;
+}
+
+int CAvatarController::ActionMapPartyAutoSelect()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(2) || TargetLocked())
+        return 1;
+    const CQelParty* party = avatar->GetParty();
+    if (!party->IsHaveGroup() || party->GetMemberCount() == 0)
+        return 1;
+    if (nSelectIndex >= party->GetMemberCount())
+        nSelectIndex = 0;
+    const auto* member = static_cast<const sPartyMember*>(party->GetMemberbyIndex(nSelectIndex));
+    if (!member || member->uiKey == Logic_GetAvatarTargetHandle())
+        return 1;
+    if (CQelSobManager::Find(member->uiKey)) {
+        Logic_SobTarget(member->uiKey, 255);
+    } else {
+        // Out of sight: the member is picked as a community target, as the party window picks it.
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_iCommunityTarget != -1)
+            CQelSLEventGenerator::CommuTargetRelease(static_cast<std::uint32_t>(global->m_iCommunityTarget));
+        CQelSLEventGenerator::CommuTargetSelect(0, member->uiKey, member->wszMemberName, COMMU_TARGET_PARTY);
+    }
+    ++nSelectIndex;
+    return 1;
+}
+
+int CAvatarController::ActionMapGaugelUse()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !Logic_CanKeybaordInput_in_Tutorial(9))
+        return 1;
+    const CQelOtherParam* other = avatar->GetOtherParam();
+    const bool on = other && other->IsGaugelOn();
+    CQelSLEventGenerator::GaugelEvent(0, 1, on ? 0 : 1, 0, 0, 0, 0, 0, 0);
+    return 1;
+}
+
+int CAvatarController::ActionMapTargetMarking(unsigned int slot)
+{
+    const unsigned int target = Logic_GetAvatarTargetHandle();
+    if (slot >= CQelParty::kShareTargetSlots || target == 0xFFFFFFFF)
+        return 1;
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        if (CGamePacketGenerator* generator = global->GetGamePacketGenerator())
+            generator->SendPartyShareTargetReq(static_cast<std::uint8_t>(slot), target);
+    return 1;
+}
+
+// A marked target is taken as the avatar's own, as a click on it would.
+int CAvatarController::ActionMapTargetSelecting(unsigned int slot)
+{
+    const unsigned int target = Logic_GetShareTargetSerial(static_cast<int>(slot));
+    if (target != 0xFFFFFFFF && CQelSobManager::Find(target))
+        Logic_SobTarget(target, 255);
     return 1;
 }
 
@@ -1001,7 +1087,8 @@ void CAvatarController::UpdateFocus(float elapsed)
     if (!ActionAllowed(E_ACTION_PICK_OBJECT))
         return;
     _SWorldPickInfo pick;
-    CQelSob* sob = PickWorld(m_iCursorX, m_iCursorY, pick) ? CQelSobManager::Find(pick.pPLEntity->GetSerialID()) : nullptr;
+    CQelSob* sob =
+        PickWorld(m_iCursorX, m_iCursorY, pick) ? CQelSobManager::Find(pick.pPLEntity->GetSerialID()) : nullptr;
     if (auto* actor = dynamic_cast<CQelSobActor*>(sob); actor && actor->GetClassID() == kMonsterClass) {
         const unsigned int state = Logic_GetActorStateId(actor);
         if (state == 40 || state == 41)

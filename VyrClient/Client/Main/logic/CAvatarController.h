@@ -56,6 +56,11 @@ public:
     int ActionMapAutoAttack();
     int ActionMapAutoFollow();
     int ActionMapLooting();
+    int ActionMapPartySelect(unsigned int index);
+    int ActionMapGaugelUse();
+    int ActionMapTargetMarking(unsigned int slot);
+    int ActionMapTargetSelecting(unsigned int slot);
+    int ActionMapPartyAutoSelect();
 
     // Input-handler callbacks: the records of the input handler.
     int MouseWheelHandler(unsigned long record);
@@ -132,8 +137,9 @@ public:
     // Frames of a left-button camera drag; the developer's GUI switch (1 hides it).
     static int sm_cameraMoveCount;
     static int bDrawGUI;
+    // The party member the next auto-select takes.
+    static std::uint32_t nSelectIndex;
 
 private:
-
     int MouseMoveHandler(unsigned long record);
 };

@@ -1104,6 +1104,43 @@ struct SQelEventPartyUpdate {
     std::int32_t iValue2;
 };
 
+// The avatar's party was made; the name is borrowed for the delivery.
+struct SQelEventPartyCreate {
+    const wchar_t* pwcPartyName;
+};
+
+// A member joined, as the party packet gives it; the name is borrowed for the delivery.
+struct SQelEventPartyMemberAdd {
+    std::uint32_t hSerialId;
+    const wchar_t* pwcName;
+    std::uint8_t byRace;
+    std::uint8_t byClass;
+    std::uint8_t byLevel;
+    std::int32_t iLP;
+    std::int32_t iMaxLP;
+    std::uint16_t wEP;
+    std::uint16_t wMaxEP;
+    std::uint32_t uiWorldTblidx;
+    std::uint32_t uiWorldId;
+    RwV3d vLoc;
+};
+
+struct SQelEventPartyMemberDel {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventPartyLeaderChange {
+    std::uint32_t hSerialId;
+};
+
+// Where a member out of sight is.
+struct SQelEventPartyMemberLocation {
+    std::uint32_t hSerialId;
+    std::uint32_t uiWorldId;
+    std::uint32_t uiWorldTblidx;
+    RwV3d vLoc;
+};
+
 // The help hints the avatar has already been shown, one bit each.
 struct SQelEventHelpHint {
     std::uint32_t uiHelpHint;

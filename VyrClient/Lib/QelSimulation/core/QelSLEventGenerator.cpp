@@ -812,8 +812,8 @@ void CQelSLEventGenerator::ActionMapPrivateShopOpen()
     SendPointer(g_EventActionMapPrivateShopOpen, nullptr);
 }
 
-void CQelSLEventGenerator::SobAirAccel(std::uint32_t serial, std::uint8_t direction, std::uint8_t value,
-                                       RwV3d position, RwV3d heading)
+void CQelSLEventGenerator::SobAirAccel(std::uint32_t serial, std::uint8_t direction, std::uint8_t value, RwV3d position,
+                                       RwV3d heading)
 {
     SQelEventSobAirAccel payload{serial, direction, value, position, heading};
     Send(g_EventSobAirAccel, payload);
@@ -1112,6 +1112,56 @@ void CQelSLEventGenerator::PartyUpdate(std::int32_t kind, std::uint32_t serial, 
 {
     SQelEventPartyUpdate payload{kind, serial, value, second};
     Send(g_EventPartyUpdate, payload);
+}
+
+void CQelSLEventGenerator::PartyCreate(const wchar_t* name)
+{
+    SQelEventPartyCreate payload{name};
+    Send(g_EventPartyCreate, payload);
+}
+
+void CQelSLEventGenerator::PartyDisband()
+{
+    SendPointer(g_EventPartyLeave, nullptr);
+}
+
+void CQelSLEventGenerator::PartyMemberAdd(std::uint32_t serial, const wchar_t* name, std::uint8_t race,
+                                          std::uint8_t classId, std::uint8_t level, std::int32_t lp, std::int32_t maxLp,
+                                          std::uint32_t ep, std::uint32_t maxEp, std::uint32_t worldTblidx,
+                                          std::uint32_t worldId, float x, float y, float z)
+{
+    SQelEventPartyMemberAdd payload{serial,
+                                    name,
+                                    race,
+                                    classId,
+                                    level,
+                                    lp,
+                                    maxLp,
+                                    static_cast<std::uint16_t>(ep),
+                                    static_cast<std::uint16_t>(maxEp),
+                                    worldTblidx,
+                                    worldId,
+                                    RwV3d{x, y, z}};
+    Send(g_EventPartyMemberAdd, payload);
+}
+
+void CQelSLEventGenerator::PartyMemberDel(std::uint32_t serial)
+{
+    SQelEventPartyMemberDel payload{serial};
+    Send(g_EventPartyMemberDel, payload);
+}
+
+void CQelSLEventGenerator::PartyLeaderChange(std::uint32_t serial)
+{
+    SQelEventPartyLeaderChange payload{serial};
+    Send(g_EventPartyLeaderChange, payload);
+}
+
+void CQelSLEventGenerator::PartyMemberLocation(std::uint32_t serial, std::uint32_t worldId, std::uint32_t worldTblidx,
+                                               const RwV3d& pos)
+{
+    SQelEventPartyMemberLocation payload{serial, worldId, worldTblidx, pos};
+    Send(g_EventPartyMemberLocation, payload);
 }
 
 void CQelSLEventGenerator::BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2)

@@ -374,6 +374,18 @@ public:
     static void SobServerUpdateAspect(std::uint32_t serial, const sASPECTSTATE& aspect);
     static void SobConvertClass(std::uint32_t serial, std::uint8_t classId);
     static void PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value, std::int32_t second);
+    static void PartyCreate(const wchar_t* name);
+    // The avatar's party is gone: raised as the party's leaving, with no payload.
+    static void PartyDisband();
+    // EP and maximum EP keep their low 16 bits.
+    static void PartyMemberAdd(std::uint32_t serial, const wchar_t* name, std::uint8_t race, std::uint8_t classId,
+                               std::uint8_t level, std::int32_t lp, std::int32_t maxLp, std::uint32_t ep,
+                               std::uint32_t maxEp, std::uint32_t worldTblidx, std::uint32_t worldId, float x, float y,
+                               float z);
+    static void PartyMemberDel(std::uint32_t serial);
+    static void PartyLeaderChange(std::uint32_t serial);
+    static void PartyMemberLocation(std::uint32_t serial, std::uint32_t worldId, std::uint32_t worldTblidx,
+                                    const RwV3d& pos);
     static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
     static void BindNotify();
     static void HelpHintEvent(std::uint32_t hint);

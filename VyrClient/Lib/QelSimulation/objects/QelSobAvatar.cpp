@@ -2,7 +2,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
 
-
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
@@ -49,7 +48,8 @@ constexpr std::uint32_t kUpdateSkillInit = 0x20000;
 constexpr unsigned short kAvatarMessagePriority = 0x8000;
 constexpr std::uint8_t kCameraControlAvatar = 7;
 
-// The messages the avatar links itself; the others reach it through the object manager.
+// The messages the avatar links itself; the others reach it through the object manager. A transformation is one of
+// those others: linked here as well, it reached the avatar twice.
 RWS::CEventId* const kAvatarEvents[] = {
     &g_EventActionMapHalt,
     &g_EventActionMapJump,
@@ -89,7 +89,6 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventSobWarehouseItemMove,
     &g_EventSobWarehouseItemStackMove,
     &g_EventSobFakeBuffAdd,
-    &g_EventPartyShareTargetNfy,
     &g_EventSobFakeBuffDrop,
     &g_EventSobFakeBuffRefreshAll,
     &g_EventSobFakeBuffActivate,
@@ -145,7 +144,7 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventDojoState,
     &g_EventScrambleDefaultInfo,
 };
-static_assert(std::size(kAvatarEvents) == 93);
+static_assert(std::size(kAvatarEvents) == 92);
 
 bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
 {
@@ -176,21 +175,14 @@ void CheckRange(const RwV3d& v)
 } // namespace
 
 CQelSobAvatar::CQelSobAvatar()
-    : m_pInventory(std::make_unique<CQelInventory>()),
-      m_pWarehouse(std::make_unique<CQelWarehouse>()),
+    : m_pInventory(std::make_unique<CQelInventory>()), m_pWarehouse(std::make_unique<CQelWarehouse>()),
       m_pQuestInventory(std::make_unique<CQelQuestInventory>()),
-      m_pSkillContainer(std::make_unique<CQelAvatarSkillContainer>()),
-      m_pParty(std::make_unique<CQelParty>()),
-      m_pGuild(std::make_unique<CQelGuild>()),
-      m_pOtherParam(std::make_unique<CQelOtherParam>(&m_pQuestAgency)),
-      m_pPrivateShop(std::make_unique<CQelPrivateShop>()),
-      m_pVUR(std::make_unique<CQelVUR>()),
-      m_pQWXJ(std::make_unique<CQelQWXJ>()),
-      m_pMailSystem(std::make_unique<CQelMailSystem>()),
-      m_pFriendList(std::make_unique<CQelSLFriendList>()),
-      m_pBlackList(std::make_unique<CQelSLBlackList>()),
-      m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()),
-      m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
+      m_pSkillContainer(std::make_unique<CQelAvatarSkillContainer>()), m_pParty(std::make_unique<CQelParty>()),
+      m_pGuild(std::make_unique<CQelGuild>()), m_pOtherParam(std::make_unique<CQelOtherParam>(&m_pQuestAgency)),
+      m_pPrivateShop(std::make_unique<CQelPrivateShop>()), m_pVUR(std::make_unique<CQelVUR>()),
+      m_pQWXJ(std::make_unique<CQelQWXJ>()), m_pMailSystem(std::make_unique<CQelMailSystem>()),
+      m_pFriendList(std::make_unique<CQelSLFriendList>()), m_pBlackList(std::make_unique<CQelSLBlackList>()),
+      m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()), m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
       m_pDojo(std::make_unique<CQelDojo>())
 {
     const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
@@ -472,7 +464,7 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
                              &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
         m_pOtherParam->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
-                             &g_EventSobFakeBuffActivate, &g_EventPartyShareTargetNfy})) {
+                             &g_EventSobFakeBuffActivate})) {
         m_pParty->HandleEvents(msg);
     } else if (msg.Id == g_EventPrivateShopState) {
         m_pPrivateShop->HandleEvents(msg);

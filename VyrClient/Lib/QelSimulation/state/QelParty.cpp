@@ -1,63 +1,311 @@
-// CQelParty: its life with the avatar's contents, its name, members and shared targets.
+// CQelParty: the party's events applied to its record and announced to the displays.
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
 #include "core/RwsDebugStream.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <iterator>
-#include <string_view>
+#include <vector>
+
+namespace qelparty_detail {
+
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+// The party's own kinds of update value.
+enum : std::int32_t {
+    kValueCreate = 0,
+    kValueLeave = 1,
+    kValueMemberAdd = 2,
+    kValueMemberDel = 3,
+    kValueLeader = 4,
+    kValueMoneyLoot = 5,
+    kValueItemLoot = 6,
+    kValueLp = 7,
+    kValueEp = 8,
+    kValueLevel = 9,
+    kValueClass = 10,
+    kValueLocation = 11,
+    kValueDungeon = 12,
+    kValueDungeonReset = 13,
+};
+
+RWS::CEventId* const kLinked[] = {
+    &g_EventPartyCreate,         &g_EventPartyLeave,  &g_EventPartyMemberAdd,      &g_EventPartyMemberDel,
+    &g_EventPartyLeaderChange,   &g_EventPartyUpdate, &g_EventPartyMemberLocation, &g_EventPartyShareTargetRes,
+    &g_EventPartyShareTargetNfy, &g_EventSobOnBus,    &g_EventTObjectUpdateState};
+
+// A name field of 16 characters and its end.
+void CopyName(wchar_t (&to)[17], const wchar_t* from)
+{
+    std::fill(std::begin(to), std::end(to), L'\0');
+    for (std::size_t i = 0; from && i < 16 && from[i]; ++i)
+        to[i] = from[i];
+}
+
+template <typename T>
+const T* Payload(const RWS::CMsg& msg)
+{
+    return static_cast<const T*>(msg.pData);
+}
+
+} // namespace qelparty_detail
+
+using namespace qelparty_detail;
+
+sPartyMember::sPartyMember() = default;
+sPartyMember::~sPartyMember() = default;
 
 CQelParty::CQelParty() = default;
 CQelParty::~CQelParty() = default;
 
-// The members' fake-buff messages go to the member they name.
-void CQelParty::HandleEvents(RWS::CMsg& msg)
+int CQelParty::Create()
 {
-    if (msg.Id == g_EventPartyShareTargetNfy && msg.pData) {
-        PartyShareTargetNfyHandler(msg);
-        return;
-    }
-    const bool fakeBuff = msg.Id == g_EventSobFakeBuffAdd || msg.Id == g_EventSobFakeBuffDrop ||
-                          msg.Id == g_EventSobFakeBuffRefreshAll || msg.Id == g_EventSobFakeBuffActivate;
-    if (!fakeBuff || !msg.pData)
-        return;
-    if (auto it = m_mapFakeBuff.find(*static_cast<const std::uint32_t*>(msg.pData)); it != m_mapFakeBuff.end())
-        it->second->HandleEvents(msg);
+    for (RWS::CEventId* id : kLinked)
+        LinkMsg(*id, nullptr, 0x8000);
+    return 1;
 }
 
-void CQelParty::AddMember(std::uint32_t handle, bool avatar)
+void CQelParty::Destroy()
 {
-    m_setMembers.insert(handle);
-    if (avatar || m_mapFakeBuff.count(handle))
-        return;
-    auto buffs = std::make_unique<CQelFakeBuffContainer>();
-    buffs->Create(handle);
-    m_mapFakeBuff.emplace(handle, std::move(buffs));
+    for (RWS::CEventId* id : kLinked)
+        UnLinkMsg(*id);
+    ClearMember();
 }
 
 void CQelParty::ClearMember()
 {
-    m_setMembers.clear();
-    m_mapFakeBuff.clear();
+    CQelSLCommunityGroup::ClearMember();
+}
+
+void CQelParty::Leave()
+{
+    m_awcPartyName.fill(L'\0');
+    m_hLeader = kNone;
+    m_byMoneyLootingMethod = m_byItemLootingMethod = 0xFF;
+    m_iPartyDungeonState = 0;
+    // The members in view are shown as strangers again once the list is gone.
+    std::vector<std::uint32_t> inView;
+    RwV3d pos;
+    std::uint32_t world = 0, table = 0;
+    for (auto it = Begin(); it != End(); ++it)
+        if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace((*it)->uiKey, pos, world, table))
+            inView.push_back((*it)->uiKey);
+    ClearMember();
+    if (m_sObjects.pfnRefreshHeadName)
+        for (std::uint32_t handle : inView)
+            m_sObjects.pfnRefreshHeadName(handle);
+}
+
+void CQelParty::Update(float elapsed)
+{
+    for (auto it = Begin(); it != End(); ++it) {
+        auto& member = static_cast<sPartyMember&>(**it);
+        if (member.pFakeBuffContainer)
+            member.pFakeBuffContainer->Update(elapsed);
+        RwV3d pos;
+        std::uint32_t world = 0, table = 0;
+        if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace(member.hSerial, pos, world, table)) {
+            member.vPos = pos;
+            member.uiWorldID = world;
+            member.uiWorldTbl = table;
+        }
+    }
+}
+
+void CQelParty::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventPartyLeave) {
+        Leave();
+        CQelSLEventGenerator::PartyUpdateValue(kValueLeave, kNone, 0, 0);
+        return;
+    }
+    const bool fakeBuff = msg.Id == g_EventSobFakeBuffAdd || msg.Id == g_EventSobFakeBuffDrop ||
+                          msg.Id == g_EventSobFakeBuffRefreshAll || msg.Id == g_EventSobFakeBuffActivate;
+    if (!msg.pData || msg.Id == g_EventPartyShareTargetRes)
+        return;
+    if (fakeBuff) {
+        const sPartyMember* member = GetMember(*Payload<std::uint32_t>(msg));
+        if (member && member->pFakeBuffContainer)
+            member->pFakeBuffContainer->HandleEvents(msg);
+    } else if (msg.Id == g_EventPartyCreate) {
+        SetPartyName(Payload<SQelEventPartyCreate>(msg)->pwcPartyName);
+        CQelSLEventGenerator::PartyUpdateValue(kValueCreate, kNone, 0, 0);
+    } else if (msg.Id == g_EventPartyMemberAdd) {
+        MemberAdd(msg);
+    } else if (msg.Id == g_EventPartyMemberDel) {
+        MemberDel(Payload<SQelEventPartyMemberDel>(msg)->hSerialId);
+    } else if (msg.Id == g_EventPartyLeaderChange) {
+        m_hLeader = Payload<SQelEventPartyLeaderChange>(msg)->hSerialId;
+        CQelSLEventGenerator::PartyUpdateValue(kValueLeader, m_hLeader, 0, 0);
+    } else if (msg.Id == g_EventPartyUpdate) {
+        PartyUpdate(msg);
+    } else if (msg.Id == g_EventPartyMemberLocation) {
+        MemberLocation(msg);
+    } else if (msg.Id == g_EventPartyShareTargetNfy) {
+        PartyShareTargetNfyHandler(msg);
+    } else if (msg.Id == g_EventSobOnBus) {
+        const auto* ride = Payload<SQelEventSobOnBus>(msg);
+        if (sPartyMember* member = GetMember(ride->hSerialId))
+            member->hBusHandle = ride->bRideOn ? ride->hBusSerialId : kNone;
+    } else if (msg.Id == g_EventTObjectUpdateState) {
+        const auto* state = Payload<SQelEventTObjectUpdateState>(msg);
+        if (!(state->bySubState & 0x01))
+            for (std::uint32_t& target : m_ahShareTarget)
+                if (target == state->hSerialId)
+                    target = kNone;
+    } else if (msg.Id == g_EventChangeCharName) {
+        ChangeCharName(msg);
+    }
+}
+
+void CQelParty::MemberAdd(RWS::CMsg& msg)
+{
+    const auto* add = Payload<SQelEventPartyMemberAdd>(msg);
+    auto record = std::make_unique<sPartyMember>();
+    sPartyMember& member = *record;
+    member.hSerial = add->hSerialId;
+    CopyName(member.wszMemberName, add->pwcName);
+    member.byRace = add->byRace;
+    member.byClass = add->byClass;
+    member.byLevel = add->byLevel;
+    member.wCurLP = static_cast<std::uint16_t>(add->iLP);
+    member.wMaxLP = static_cast<std::uint16_t>(add->iMaxLP);
+    member.wCurEP = add->wEP;
+    member.wMaxEP = add->wMaxEP;
+    member.uiWorldTbl = add->uiWorldTblidx;
+    member.uiWorldID = add->uiWorldId;
+    member.vPos = add->vLoc;
+    if (!AddMember(add->hSerialId, std::move(record)))
+        return;
+    if (add->hSerialId != CQelSLGlobal::FindAvatarSerial()) {
+        member.pFakeBuffContainer = std::make_unique<CQelFakeBuffContainer>();
+        member.pFakeBuffContainer->Create(add->hSerialId);
+    }
+    if (m_sObjects.pfnRefreshHeadName)
+        m_sObjects.pfnRefreshHeadName(add->hSerialId);
+    CQelSLEventGenerator::PartyUpdateValue(kValueMemberAdd, add->hSerialId, 0, 0);
+}
+
+void CQelParty::MemberDel(std::uint32_t handle)
+{
+    if (handle == CQelSLGlobal::FindAvatarSerial()) {
+        Leave();
+        CQelSLEventGenerator::PartyUpdateValue(kValueLeave, kNone, 0, 0);
+        return;
+    }
+    if (!IsMember(handle)) {
+        RWS_ASSERT(false, "g_EventPartyMemberDel, Not exist party member of handle : " << handle);
+        return;
+    }
+    DelMember(handle);
+    if (m_sObjects.pfnRefreshHeadName)
+        m_sObjects.pfnRefreshHeadName(handle);
+    CQelSLEventGenerator::PartyUpdateValue(kValueMemberDel, handle, 0, 0);
+}
+
+void CQelParty::PartyUpdate(RWS::CMsg& msg)
+{
+    const auto* update = Payload<SQelEventPartyUpdate>(msg);
+    const std::uint32_t x = update->uiValue;
+    const std::int32_t y = update->iValue2;
+    const char* memberValue = update->iType == kValueLp      ? "PMT_LP"
+                              : update->iType == kValueEp    ? "PMT_EP"
+                              : update->iType == kValueLevel ? "PMT_LEVEL"
+                              : update->iType == kValueClass ? "PMT_CLASS"
+                                                             : nullptr;
+    if (memberValue) {
+        sPartyMember* member = GetMember(update->hSerialId);
+        if (!member) {
+            RWS_ASSERT(false, "g_EventPartyUpdate, " << memberValue
+                                                     << ", Not exist party member of handle : " << update->hSerialId);
+            return;
+        }
+        if (update->iType == kValueLp) {
+            member->wCurLP = static_cast<std::uint16_t>(x);
+            member->wMaxLP = static_cast<std::uint16_t>(y);
+        } else if (update->iType == kValueEp) {
+            member->wCurEP = static_cast<std::uint16_t>(x);
+            member->wMaxEP = static_cast<std::uint16_t>(y);
+        } else if (update->iType == kValueLevel) {
+            member->byLevel = static_cast<std::uint8_t>(x);
+        } else {
+            member->byClass = static_cast<std::uint8_t>(x);
+        }
+    }
+    switch (update->iType) {
+    case kValueMoneyLoot: m_byMoneyLootingMethod = static_cast<std::uint8_t>(x); break;
+    case kValueItemLoot: m_byItemLootingMethod = static_cast<std::uint8_t>(x); break;
+    case kValueDungeon:
+        m_iPartyDungeonState = static_cast<std::int32_t>(x);
+        CQelSLEventGenerator::PartyUpdateValue(kValueDungeon, kNone, x, 0);
+        return;
+    case kValueDungeonReset: CQelSLEventGenerator::PartyUpdateValue(kValueDungeonReset, kNone, 0, 0); return;
+    default: break;
+    }
+    CQelSLEventGenerator::PartyUpdateValue(update->iType, update->hSerialId, x, y);
+}
+
+void CQelParty::MemberLocation(RWS::CMsg& msg)
+{
+    const auto* where = Payload<SQelEventPartyMemberLocation>(msg);
+    sPartyMember* member = GetMember(where->hSerialId);
+    if (!member)
+        return;
+    // A member in view is kept current by the update.
+    RwV3d pos;
+    std::uint32_t world = 0, table = 0;
+    if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace(where->hSerialId, pos, world, table))
+        return;
+    member->uiWorldID = where->uiWorldId;
+    member->uiWorldTbl = where->uiWorldTblidx;
+    member->vPos = where->vLoc;
+    CQelSLEventGenerator::PartyUpdateValue(kValueLocation, kNone, 0, 0);
+}
+
+void CQelParty::ChangeCharName(RWS::CMsg& msg)
+{
+    const auto* names = Payload<SQelEventChangeCharName>(msg);
+    for (auto it = Begin(); it != End(); ++it)
+        if (std::wcscmp((*it)->wszMemberName, names->awchOldName) == 0) {
+            CopyName((*it)->wszMemberName, names->awchNewName);
+            return;
+        }
+}
+
+std::uint32_t CQelParty::GetAvatarIndex() const
+{
+    const std::uint32_t avatar = CQelSLGlobal::FindAvatarSerial();
+    std::uint32_t index = 0;
+    for (auto it = Begin(); it != End(); ++it, ++index) {
+        if (!*it) {
+            RWS_ASSERT(false, "CQelParty::GetAvatarIndex, Not exist party member");
+            continue;
+        }
+        if ((*it)->uiKey == avatar)
+            return index;
+    }
+    return kNone;
 }
 
 const CQelFakeBuffContainer* CQelParty::GetFakeBuffContainer(std::uint32_t handle) const
 {
-    auto it = m_mapFakeBuff.find(handle);
-    return it == m_mapFakeBuff.end() ? nullptr : it->second.get();
+    const sPartyMember* member = GetMember(handle);
+    return member ? member->pFakeBuffContainer.get() : nullptr;
 }
 
 void CQelParty::PartyShareTargetNfyHandler(RWS::CMsg& msg)
 {
-    constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    const sSHARETARGET_INFO& next = static_cast<const SQelEventPartyShareNfy*>(msg.pData)->sTargets;
+    const sSHARETARGET_INFO& next = Payload<SQelEventPartyShareNfy>(msg)->sTargets;
     for (std::uint32_t current : m_ahShareTarget)
-        if (current != kNone && std::find(std::begin(next.ahTarget), std::end(next.ahTarget), current) ==
-                                    std::end(next.ahTarget))
+        if (current != kNone &&
+            std::find(std::begin(next.ahTarget), std::end(next.ahTarget), current) == std::end(next.ahTarget))
             CQelSLEventGenerator::ShareTargetRelease(current);
     for (int slot = 0; slot < kShareTargetSlots; ++slot) {
         const std::uint32_t handle = next.ahTarget[slot];
@@ -67,37 +315,23 @@ void CQelParty::PartyShareTargetNfyHandler(RWS::CMsg& msg)
     }
 }
 
-int CQelParty::Create()
-{
-    return 1;
-}
-
-void CQelParty::Destroy()
-{
-    ClearMember();
-}
-
-void CQelParty::Update(float elapsed)
-{
-    for (auto& [handle, buffs] : m_mapFakeBuff)
-        buffs->Update(elapsed);
-}
-
 void CQelParty::SetPartyName(const wchar_t* name)
 {
     if (!name)
         return;
-    if (!m_wstrPartyName.empty()) {
+    if (m_awcPartyName[0] != 0) {
         RWS_ASSERT(false, "Already avatar have a party");
         return;
     }
-    m_wstrPartyName.assign(name, std::wstring_view(name).substr(0, 8).size());
+    m_awcPartyName.fill(L'\0');
+    for (std::size_t i = 0; i < 8 && name[i]; ++i)
+        m_awcPartyName[i] = name[i];
 }
 
 std::uint32_t CQelParty::GetShareTargetSerial(int slot) const
 {
     if (slot < 0 || slot >= kShareTargetSlots)
-        return 0xFFFFFFFF;
+        return kNone;
     return m_ahShareTarget[static_cast<std::size_t>(slot)];
 }
 

@@ -1,57 +1,99 @@
-// The avatar's party: its members, loot rules and shared targets; it follows the avatar's contents and is advanced
-// every frame. The avatar creates it with its contents and destroys it with them.
+// The avatar's party: its name, leader, loot rules, dungeon difficulty, members with their values, places and
+// buffs, and the five targets it shares. It changes only through the party's simulation events and tells the
+// displays of every change it accepts by one update-value event. The avatar creates it with its contents, advances
+// it every frame and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
 
 #include <array>
-#include <map>
-#include <memory>
 #include <cstdint>
-#include <set>
-#include <string>
+#include <memory>
 
 class CQelFakeBuffContainer;
 
-class CQelParty : public RWS::CEventHandler
+struct sPartyMember : sCommunityMember {
+    sPartyMember();
+    ~sPartyMember() override;
+
+    std::uint32_t hSerial = 0xFFFFFFFF;
+    std::uint8_t byRace = 0;
+    std::uint8_t byClass = 0;
+    std::uint8_t byLevel = 0;
+    std::uint16_t wCurLP = 0;
+    std::uint16_t wMaxLP = 0;
+    std::uint16_t wCurEP = 0;
+    std::uint16_t wMaxEP = 0;
+    std::uint32_t uiWorldID = 0;
+    std::uint32_t uiWorldTbl = 0;
+    RwV3d vPos{0.0f, 0.0f, 0.0f};
+    std::uint32_t hBusHandle = 0xFFFFFFFF;
+    // The buffs shown for a member other than the avatar; null for the avatar's own record.
+    std::unique_ptr<CQelFakeBuffContainer> pFakeBuffContainer;
+};
+
+// What the party asks of the objects above it: whether a member's object is in the object manager, with its place
+// in the active world, and that its head name be shown again. Unlinked, no object is there.
+struct SQelPartyObjectLink {
+    bool (*pfnObjectPlace)(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId,
+                           std::uint32_t& worldTblidx) = nullptr;
+    void (*pfnRefreshHeadName)(std::uint32_t handle) = nullptr;
+};
+
+class CQelParty : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:
     static constexpr int kShareTargetSlots = 5;
 
+    static void LinkObjects(const SQelPartyObjectLink& link) { m_sObjects = link; }
+
     CQelParty();
     ~CQelParty() override;
 
+    int Create() override;
+    void Destroy() override;
+    void ClearMember() override;
+    void Leave() override;
+    void Sort(std::uint8_t kind, int ascending) override { CQelSLCommunityGroup::Sort(kind, ascending); }
+    bool IsHaveGroup() const override { return m_awcPartyName[0] != 0; }
     void HandleEvents(RWS::CMsg& msg) override;
-    int Create();
-    void Destroy();
     void Update(float elapsed);
 
-    // An empty name means the avatar is in no party.
+    // An empty name means the avatar is in no party; a second name is refused while one is set.
     void SetPartyName(const wchar_t* name);
-    const wchar_t* GetPartyName() const { return m_wstrPartyName.c_str(); }
-    bool IsHaveGroup() const { return !m_wstrPartyName.empty(); }
+    const wchar_t* GetPartyName() const { return m_awcPartyName.data(); }
     std::uint32_t GetLeaderHandle() const { return m_hLeader; }
-    // The party's creation and leader changes name the leader.
     void SetLeaderHandle(std::uint32_t handle) { m_hLeader = handle; }
-
-    // A member other than the avatar gets a container for its buffs.
-    void AddMember(std::uint32_t handle, bool avatar = false);
-    void ClearMember();
+    std::uint8_t GetMoneyLootingMethod() const { return m_byMoneyLootingMethod; }
+    std::uint8_t GetItemLootingMethod() const { return m_byItemLootingMethod; }
+    std::int32_t GetPartyDungeonState() const { return m_iPartyDungeonState; }
+    // The avatar's place in the member list, 0xFFFFFFFF when it is not there.
+    std::uint32_t GetAvatarIndex() const;
+    sPartyMember* GetMember(std::uint32_t handle) const { return static_cast<sPartyMember*>(GetMemberbyKey(handle)); }
     // The member's buffs, or null for the avatar and for strangers.
     const CQelFakeBuffContainer* GetFakeBuffContainer(std::uint32_t handle) const;
-    bool IsMember(std::uint32_t handle) const { return m_setMembers.count(handle) != 0; }
 
     // Slots outside 0-4 hold nothing and take nothing.
     std::uint32_t GetShareTargetSerial(int slot) const;
     void SetShareTargetSerial(int slot, std::uint32_t handle);
-    // The server's five shared targets: targets that left lose their mark,
-    // the new ones are marked in their slots.
+    // The server's five shared targets: targets that left lose their mark, the new ones are marked in their slots.
     void PartyShareTargetNfyHandler(RWS::CMsg& msg);
 
 private:
-    std::wstring m_wstrPartyName;
+    void MemberAdd(RWS::CMsg& msg);
+    void MemberDel(std::uint32_t handle);
+    void PartyUpdate(RWS::CMsg& msg);
+    void MemberLocation(RWS::CMsg& msg);
+    void ChangeCharName(RWS::CMsg& msg);
+
+    static inline SQelPartyObjectLink m_sObjects{};
+
+    std::array<wchar_t, 9> m_awcPartyName{};
     std::uint32_t m_hLeader = 0xFFFFFFFF;
-    std::set<std::uint32_t> m_setMembers;
-    std::map<std::uint32_t, std::unique_ptr<CQelFakeBuffContainer>> m_mapFakeBuff;
+    std::uint8_t m_byMoneyLootingMethod = 0xFF;
+    std::uint8_t m_byItemLootingMethod = 0xFF;
+    std::int32_t m_iPartyDungeonState = 0;
     std::array<std::uint32_t, kShareTargetSlots> m_ahShareTarget{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
                                                                  0xFFFFFFFF};
 };

@@ -11,5 +11,5 @@ public:
     int Create() override;
     void Destroy() override;
     void Leave() override { ClearMember(); }
-    bool IsHaveGroup() override { return true; }
+    bool IsHaveGroup() const override { return true; }
 };

@@ -27,7 +27,7 @@ public:
     virtual void Leave() {}
     // Kind 0 sorts by name; the lists sort their own columns.
     virtual void Sort(std::uint8_t kind, int ascending);
-    virtual bool IsHaveGroup() { return false; }
+    virtual bool IsHaveGroup() const { return false; }
 
     // False, and the record is dropped, when the key is a member already.
     bool AddMember(std::uint32_t key, std::unique_ptr<sCommunityMember> record);

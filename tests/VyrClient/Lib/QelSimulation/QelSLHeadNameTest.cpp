@@ -49,8 +49,8 @@ public:
     void SetNameColor(const wchar_t* name, unsigned int color, const wchar_t* guild, unsigned int guildColor,
                       const wchar_t* title, unsigned int titleColor) override
     {
-        shown = {name ? name : L"", color, guild ? guild : L"", guildColor, title ? title : L"", titleColor,
-                 shown.calls + 1, shown.plainCalls};
+        shown = {name ? name : L"",   color,      guild ? guild : L"", guildColor,
+                 title ? title : L"", titleColor, shown.calls + 1,     shown.plainCalls};
     }
     void SetNameColor(const wchar_t* name, unsigned int color) override
     {
@@ -164,7 +164,7 @@ TEST_F(HeadNameTest, APlayersColourFollowsPartyBeforeFreeBattle)
         AttrOf<CQelSobPlayerAttr>(player).m_byFreePvpZone = c.freeBattle;
         static_cast<CQelSobPlayer*>(player)->SetGuildName(L"Dusk");
         if (c.member)
-            avatar->GetParty()->AddMember(serial);
+            CQelSLEventGenerator::PartyMemberAdd(serial, L"Mate", 0, 0, 1, 100, 100, 50, 50, 1, 1, 0.0f, 0.0f, 0.0f);
         Logic_SetHeadNameColor(player);
         EXPECT_EQ(proxy.shown.color, c.color) << c.name;
         EXPECT_EQ(proxy.shown.guild, L"Dusk") << c.name;

@@ -67,7 +67,8 @@ void WriteTables(const std::filesystem::path& data)
 {
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
     Write(data, "table_system_effect_data", "CSystemEffectTable",
-          {{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"},
+          {{"Tblidx", "Name"},
+           {{"8", "ACTIVE_DIRECT_DAMAGE"},
             {"9", "PASSIVE_AIR_MASTERY"},
             {"10", "PASSIVE_DASH"},
             {"11", "ACTIVE_WARP_BACK_ATTACK"}}});
@@ -273,8 +274,8 @@ TEST_F(SkillsTest, APetFiresTheSkillsItsRecordNamesAndTheLastUseOfASkillHolds)
     std::memcpy(brief + 5, &npc, 4);
     sCHARSTATE state{};
     state.sCharStateBase.byStateID = 2;
-    auto* pet = dynamic_cast<CQelSobPet*>(CQelSLEventGenerator::SobPetCreate(5, 900, {0, 0, 0}, {0, 0, 1}, 0, brief,
-                                                                             &state));
+    auto* pet =
+        dynamic_cast<CQelSobPet*>(CQelSLEventGenerator::SobPetCreate(5, 900, {0, 0, 0}, {0, 0, 1}, 0, brief, &state));
     ASSERT_NE(pet, nullptr);
     CQelPetSkillContainer& skills = *pet->GetSkillContainer();
     EXPECT_EQ(skills.GetSkillCount(), 7);
@@ -413,10 +414,7 @@ protected:
             opcodes.push_back(static_cast<std::uint16_t>(packet[0] | packet[1] << 8));
         return opcodes;
     }
-    void Cancel(std::uint16_t reason)
-    {
-        CQelSLEventGenerator::SobSkillCancel(kAvatar, reason);
-    }
+    void Cancel(std::uint16_t reason) { CQelSLEventGenerator::SobSkillCancel(kAvatar, reason); }
 };
 
 // In range the follow ends at once and the request goes out; a target too
@@ -630,10 +628,9 @@ public:
     std::vector<const RWS::CRegisteredMsgs*> others;
 
 private:
-    static inline RWS::CEventId* kIds[] = {&g_EventSobSkillAction,     &g_EventSobSkillCancel,
-                                           &g_EventSobBuffRefreshAll,  &g_EventSobFakeBuffRefreshAll,
-                                           &g_EventSysMsg,             &g_EventSobBuffAdd,
-                                           &g_EventSobFakeBuffAdd,     &g_EventSobSkillActioned};
+    static inline RWS::CEventId* kIds[] = {
+        &g_EventSobSkillAction, &g_EventSobSkillCancel, &g_EventSobBuffRefreshAll, &g_EventSobFakeBuffRefreshAll,
+        &g_EventSysMsg,         &g_EventSobBuffAdd,     &g_EventSobFakeBuffAdd,    &g_EventSobSkillActioned};
 };
 
 std::vector<std::uint8_t> SkillAction(std::uint32_t caster, std::uint16_t result, std::uint8_t claimed,
@@ -1044,14 +1041,13 @@ TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 4051), 3) << "one forward a step and one once landed";
 }
 
-
 TEST_F(SkillPipelineTest, ACombosStepsCallTheScriptAndItsCameraHoldsTheDirectionCamera)
 {
     g_comboCalls.clear();
     SQelActionScriptHooks hooks;
     hooks.pfnQZBSkillStepEnter = [](unsigned a, unsigned c, unsigned s, unsigned n) {
-        g_comboCalls.push_back("enter " + std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(s) +
-                               " " + std::to_string(n));
+        g_comboCalls.push_back("enter " + std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(s) + " " +
+                               std::to_string(n));
     };
     hooks.pfnQZBSkillStepExit = [](unsigned, unsigned, unsigned, unsigned n) {
         g_comboCalls.push_back("exit " + std::to_string(n));
@@ -1154,8 +1150,8 @@ TEST_F(SkillPipelineTest, APartyMembersBuffsReachItsOwnContainerAndRunWithTheFra
 {
     Enter();
     CQelParty& party = *avatar->GetParty();
-    party.AddMember(kAvatar, true);
-    party.AddMember(77);
+    CQelSLEventGenerator::PartyMemberAdd(kAvatar, L"Me", 0, 0, 1, 100, 100, 50, 50, 1, 1, 0.0f, 0.0f, 0.0f);
+    CQelSLEventGenerator::PartyMemberAdd(77, L"Mate", 0, 0, 1, 100, 100, 50, 50, 1, 1, 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(party.GetFakeBuffContainer(kAvatar), nullptr);
     ASSERT_NE(party.GetFakeBuffContainer(77), nullptr);
     CQelSLEventGenerator::SobFakeBuffAdd(77, 1, 0, kStrike, 20000, 0, nullptr);
