@@ -1204,6 +1204,11 @@ void CQelSLEventGenerator::TSTeleport()
     SendPointer(g_EventTSTeleport, nullptr);
 }
 
+void CQelSLEventGenerator::TSParty()
+{
+    SendPointer(g_EventTSParty, nullptr);
+}
+
 void CQelSLEventGenerator::EventPartySelectState(std::uint32_t serial, std::uint8_t state)
 {
     SQelEventPartySelectState payload{serial, state};

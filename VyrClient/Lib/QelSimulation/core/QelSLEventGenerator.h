@@ -396,6 +396,7 @@ public:
     static void QuestMark(std::uint32_t serial, std::uint8_t mark, void* questInfo);
     static void TSBindStone();
     static void TSTeleport();
+    static void TSParty();
     static void EventPartySelectState(std::uint32_t serial, std::uint8_t state);
     static void EventPartySelectStateInit(std::uint8_t state, std::uint32_t time, bool flag);
     static void SLUDEnterRes();

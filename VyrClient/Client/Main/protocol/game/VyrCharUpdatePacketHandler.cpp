@@ -90,7 +90,7 @@ namespace cu = vyrcharupdatepackethandler_detail;
 void PacketHandler_GSCharUpdateLp(void* data, int)
 {
     cu::Life(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint32_t>(data, 10),
-         Vyr_Read<std::uint32_t>(data, 14));
+             Vyr_Read<std::uint32_t>(data, 14));
 }
 
 void PacketHandler_GSCharUpdateEp(void* data, int)
@@ -101,7 +101,8 @@ void PacketHandler_GSCharUpdateEp(void* data, int)
 void PacketHandler_GSCharUpdateLpEp(void* data, int)
 {
     const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    cu::Life(handle, Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint32_t>(data, 14));
+    cu::Life(handle, Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint32_t>(data, 10),
+             Vyr_Read<std::uint32_t>(data, 14));
     cu::Energy(handle, Vyr_Read<std::uint16_t>(data, 18), Vyr_Read<std::uint16_t>(data, 20));
 }
 
@@ -264,7 +265,8 @@ void PacketHandler_GSConvertClass(void* data, int)
     const std::uint8_t classId = Vyr_Read<std::uint8_t>(data, 6);
     if (handle == cu::AvatarHandle())
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_CHANGE_CLASS", 0,
-                                           static_cast<int>(Logic_GetPlayerClass(cu::Avatar())), static_cast<int>(classId));
+                                           static_cast<int>(Logic_GetPlayerClass(cu::Avatar())),
+                                           static_cast<int>(classId));
     CQelSLEventGenerator::SobConvertClass(handle, classId);
 }
 
@@ -325,19 +327,6 @@ void PacketHandler_GSPartySelectStateRes(void* data, int)
     CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 4));
 }
 
-// The party hears the server's own result, not a fixed success.
-void PacketHandler_GSPartyShareTargetRes(void* data, int)
-{
-    CQelSLEventGenerator::PartyShareTargetRes(Vyr_Read<std::uint16_t>(data, 2));
-}
-
-void PacketHandler_GSPartyShareTargetNfy(void* data, int)
-{
-    sSHARETARGET_INFO targets;
-    std::memcpy(&targets, static_cast<const std::uint8_t*>(data) + 2, sizeof targets);
-    CQelSLEventGenerator::PartyShareTargetNfy(targets);
-}
-
 void PacketHandler_GSPartySelectStateInitNfy(void* data, int)
 {
     CQelSLEventGenerator::EventPartySelectStateInit(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3),
@@ -371,9 +360,9 @@ void PacketHandler_GSBattleDungeonLeaveRes(void* data, int)
 
 void PacketHandler_GSBattleDungeonStateUpdateNfy(void* data, int)
 {
-    CQelSLEventGenerator::EventBattleDungeonStateUpdate(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3),
-                                                        Vyr_Read<std::uint32_t>(data, 7),
-                                                        Vyr_Read<std::uint32_t>(data, 11));
+    CQelSLEventGenerator::EventBattleDungeonStateUpdate(
+        Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3), Vyr_Read<std::uint32_t>(data, 7),
+        Vyr_Read<std::uint32_t>(data, 11));
 }
 
 void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
