@@ -193,17 +193,21 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_NOTIFY_GAIN_EXP_AND_BONUS", L"Ganas %u de experiencia y %u de bonificaci\u00F3n"},
         {"DST_ITEM_CAN_NOT_MOVE_BASICBAG", L"La bolsa b\u00E1sica no se mueve"},
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", L"Ese objeto no va en ese lugar del equipo"},
+        {"DST_PARTY_NEW_MEMBER", L"%s se une al grupo"},
+        {"DST_PARTY_LEAVE", L"%s deja el grupo"},
     };
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
         {"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
-        // Gains and refused moves go to the action notices and the system chat.
+        // Gains, refused moves and the party's comings and goings go to the action notices and the system chat.
         {"DST_NOTIFY_GAIN_EXP", 0x10 | 0x04},
         {"DST_NOTIFY_LEVEL_UP", 0x10 | 0x04},
         {"DST_NOTIFY_GAIN_EXP_AND_BONUS", 0x10 | 0x04},
         {"DST_ITEM_CAN_NOT_MOVE_BASICBAG", 0x10 | 0x04},
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", 0x10 | 0x04},
+        {"DST_PARTY_NEW_MEMBER", 0x10 | 0x04},
+        {"DST_PARTY_LEAVE", 0x10 | 0x04},
     };
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",

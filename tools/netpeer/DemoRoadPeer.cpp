@@ -4,6 +4,7 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -51,6 +52,8 @@ constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .
 // leaves with the fallen monster.
 constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
+// A member of the avatar's party far ahead, out of sight.
+constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
@@ -118,6 +121,20 @@ std::vector<Bytes> Characters(std::uint8_t farm)
 {
     return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}),
             CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}, {12, 7, 3}), CharResult(3010, kCharOk)};
+}
+
+PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& name, std::array<float, 3> pos)
+{
+    PartyMemberRecord member;
+    member.handle = handle;
+    member.name = name;
+    member.level = 8;
+    member.lp = member.maxLp = 300;
+    member.ep = member.maxEp = 100;
+    member.worldTblidx = kDemoWorld;
+    member.worldId = kDemoWorld;
+    member.pos = pos;
+    return member;
 }
 
 } // namespace
@@ -267,10 +284,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (opcode == 4025 && !m_bLifeDropped.exchange(true))
             Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
-        // The avatar's life as the server counts it, then the others around it.
+        // The avatar's life as the server counts it, then the others around it. The avatar is in Bea's party,
+        // which Bo joins from far ahead.
         if (opcode == 4025)
-            return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp), CharUpdateState({.handle = kDemoAvatar}),
-                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f), MonsterCreate(kDemoMonster, 1, 4.0f)};
+            return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
+                    CharUpdateState({.handle = kDemoAvatar}),
+                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
+                    MonsterCreate(kDemoMonster, 1, 4.0f),
+                    PartyInfo({.name = u"Vyr",
+                               .leader = kDemoPlayer.handle,
+                               .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}),
+                    PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {0, 0, 1000}))};
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
         if (opcode == 4244) {

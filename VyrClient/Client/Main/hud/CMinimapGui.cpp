@@ -495,6 +495,10 @@ void CMinimapGui::OnPaint()
         for (const sCHECK_POINT& point : m_vecCheckPoint)
             if (point.bVisible && point.iType == 1)
                 DrawArrow(m_surMark[MARK_CHECK_POINT_ARROW], point.fAngle);
+        if (!m_bPartyMarkHidden)
+            for (const sPARTYMEMBER& member : m_vecPartyMember)
+                if (member.bDraw && member.iType == 1)
+                    DrawArrow(m_surMark[MARK_PARTY_MEMBER_ARROW], member.fAngle);
         if (m_hAvatarBus == 0xFFFFFFFF)
             m_surMark[MARK_AVATAR].Render();
         m_surBack.Render();

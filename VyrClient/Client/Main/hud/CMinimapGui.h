@@ -42,6 +42,8 @@ public:
         MARK_HIDDEN_OBJECT = 16,
         MARK_TUMO_STONE = 17,
         MARK_BIND_TUMO_STONE = 18,
+        MARK_PARTY_MEMBER = 19,
+        MARK_PARTY_MEMBER_ARROW = 20,
         MARK_SHARED_TARGET = 21, // + slot 0-4
         MARK_COUNT = 32
     };
@@ -105,6 +107,16 @@ public:
         int bDraw = 0, bHover = 0;
         std::wstring wstrName;
     };
+    // A member of the avatar's party in this world: a mark within reach (type 0), an edge arrow beyond (type 1).
+    struct sPARTYMEMBER {
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int iArrowX = 0, iArrowY = 0;
+        int iType = 0;
+        std::wstring wstrName;
+        int bDraw = 0, bHover = 0;
+        float fAngle = 0.0f;
+    };
     struct sSHARE_TARGET {
         float x = 0, z = 0;
         int sx = 0, sy = 0;
@@ -160,6 +172,8 @@ public:
     const std::vector<sHIDDEN_OBJECT>& GetHiddenObjects() const { return m_vecHidden; }
     const std::vector<sTRIGGER_OBJECT>& GetStones() const { return m_vecStone; }
     const sSHARE_TARGET& GetShareTarget(int slot) const { return m_aShareTarget[slot]; }
+    const std::vector<sPARTYMEMBER>& GetPartyMembers() const { return m_vecPartyMember; }
+    void SetPartyMarkHidden(bool hidden) { m_bPartyMarkHidden = hidden; }
     const std::list<sMINIMAPINFO>& GetHoverList() const { return m_listInfo; }
     unsigned int GetRegionCode() const { return m_uiMapNameCode; }
     // Screen pixels per world unit, and the radius within which marks are drawn.
@@ -173,6 +187,7 @@ private:
     void AddNpc(class CQelSob* sob);
     void AddNextQuests(class CQelSobAvatar* avatar);
     void AddStones(class CQelSobAvatar* avatar);
+    void AddPartyMembers(class CQelSobAvatar* avatar);
     // An edge arrow's angle and point toward a target farther than the reach; false within it.
     bool ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const;
     // The slot of a shared target (0 to 4), or -1.
@@ -211,6 +226,11 @@ private:
     std::vector<sHIDDEN_OBJECT> m_vecHidden;
     std::vector<sTRIGGER_OBJECT> m_vecStone;
     sSHARE_TARGET m_aShareTarget[kShareTargets];
+    std::vector<sPARTYMEMBER> m_vecPartyMember;
+    bool m_bPartyMarkHidden = false;
+    // The buses the first five party members ride, so that the minimap draws those buses as rides.
+    static inline std::uint32_t ahBus_with_Party[kShareTargets] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                                                   0xFFFFFFFF};
     std::list<sMINIMAPINFO> m_listInfo;
     std::uint32_t m_hAvatarBus = 0xFFFFFFFF;
     bool m_bLinked = false;

@@ -187,7 +187,9 @@ void CMinimapGui::AddNpc(CQelSob* sob)
         FillShareSlot(slot, at.x, at.z, sob);
     } else {
         mark.bDraw = 1;
-        mark.bBus = Logic_IsBus(npc) && mark.hHandle == m_hAvatarBus;
+        mark.bBus = Logic_IsBus(npc) &&
+                    (mark.hHandle == m_hAvatarBus || std::find(std::begin(ahBus_with_Party), std::end(ahBus_with_Party),
+                                                               mark.hHandle) != std::end(ahBus_with_Party));
     }
     m_vecNpc.push_back(mark);
 }
@@ -205,6 +207,41 @@ bool CMinimapGui::ArrowToward(float x, float z, float& angle, int& arrowX, int& 
     arrowX = static_cast<int>(kCentreX - kArrowReach * dx / distance);
     arrowY = static_cast<int>(kCentreY - kArrowReach * dz / distance);
     return true;
+}
+
+void CMinimapGui::AddPartyMembers(CQelSobAvatar* avatar)
+{
+    m_vecPartyMember.clear();
+    std::fill(std::begin(ahBus_with_Party), std::end(ahBus_with_Party), 0xFFFFFFFF);
+    const CQelParty* party = avatar->GetParty();
+    if (m_bPartyMarkHidden || !party)
+        return;
+    const unsigned int world = Logic_GetActiveWorldId();
+    std::size_t index = 0;
+    for (auto it = party->Begin(); it != party->End(); ++it, ++index) {
+        const auto& member = static_cast<const sPartyMember&>(**it);
+        if (index < std::size(ahBus_with_Party))
+            ahBus_with_Party[index] = member.hBusHandle;
+        if (member.hSerial == avatar->GetSerialID() || member.uiWorldID != world)
+            continue;
+        sPARTYMEMBER mark;
+        mark.x = member.vPos.x;
+        mark.z = member.vPos.z;
+        mark.wstrName = member.wszMemberName;
+        // One on a bus shows as the bus it rides.
+        mark.bDraw = member.hBusHandle == 0xFFFFFFFF;
+        mark.bHover = 1;
+        if (ArrowToward(mark.x, mark.z, mark.fAngle, mark.iArrowX, mark.iArrowY)) {
+            mark.iType = 1;
+        } else {
+            ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
+            if (const int slot = ShareSlot(member.hSerial); slot >= 0) {
+                mark.bDraw = 1;
+                FillShareSlot(slot, mark.x, mark.z, CQelSobManager::Find(member.hSerial));
+            }
+        }
+        m_vecPartyMember.push_back(mark);
+    }
 }
 
 void CMinimapGui::AddStones(CQelSobAvatar* avatar)
@@ -308,6 +345,7 @@ void CMinimapGui::RefreshMarks()
             m_surMark[MARK_AVATAR].SetZRot(AngleOf(dir.x / length, dir.z / length));
     }
     const float v = Radius();
+    AddPartyMembers(avatar);
     AddStones(avatar);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
         if (CQelSobGroup* monsters = sobs->GetSobGroup(kMonsterClass))
@@ -404,6 +442,10 @@ void CMinimapGui::DrawMarks()
     for (const sCHECK_POINT& point : m_vecCheckPoint)
         if (point.bVisible && point.iType == 0)
             DrawInComposite(m_surMark[MARK_CHECK_POINT], point.x, point.z);
+    if (!m_bPartyMarkHidden)
+        for (const sPARTYMEMBER& member : m_vecPartyMember)
+            if (member.bDraw && member.iType == 0)
+                DrawInComposite(m_surMark[MARK_PARTY_MEMBER], member.x, member.z);
     for (int slot = 0; slot < kShareTargets; ++slot)
         if (m_aShareTarget[slot].bDraw)
             DrawInComposite(m_surMark[MARK_SHARED_TARGET + slot], m_aShareTarget[slot].x, m_aShareTarget[slot].z);
@@ -484,6 +526,14 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         if (hidden.bHover && InBox(mx, my, hidden.sx, hidden.sy, w, h))
             add(5, hidden.wstrName);
     }
+    if (!m_bPartyMarkHidden)
+        for (const sPARTYMEMBER& member : m_vecPartyMember) {
+            const auto [w, h] = half(MARK_PARTY_MEMBER, t);
+            const bool hit = member.iType == 1 ? std::hypot(mx - member.iArrowX, my - member.iArrowY) <= kArrowHover
+                                               : InBox(mx, my, member.sx, member.sy, w, h);
+            if (member.bHover && hit)
+                add(3, member.wstrName);
+        }
     for (int slot = 0; slot < kShareTargets; ++slot) {
         const sSHARE_TARGET& target = m_aShareTarget[slot];
         const auto [w, h] = half(MARK_SHARED_TARGET + slot, 1.0f);

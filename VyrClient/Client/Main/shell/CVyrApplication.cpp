@@ -165,7 +165,7 @@ bool ContractPackLoad(const char* name, char** buffer, int* size)
 CVyrAlarmLink::SHooks AlarmHooks()
 {
     CVyrAlarmLink::SHooks hooks;
-    // Each refusal of a rule also goes to the log, for a run without a screen.
+    // Each message named by its key also goes to the log, for a run without a screen.
     hooks.pKeyAlarm = [](const std::string& key, int type) {
         SDL_Log("VYR aviso %s", key.c_str());
         CAlarmManager::GetInstance()->AlarmMessage(key, type);
@@ -174,6 +174,7 @@ CVyrAlarmLink::SHooks AlarmHooks()
         CAlarmManager::GetInstance()->AlarmMessage(text, kind, nullptr, 1, 0, 0.0f, nullptr, nullptr);
     };
     hooks.pFormattedKeyAlarm = [](const std::string& key, int type, std::span<const SVyrFormatArg> args) {
+        SDL_Log("VYR aviso %s", key.c_str());
         std::string copy = key;
         CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, nullptr, args);
     };

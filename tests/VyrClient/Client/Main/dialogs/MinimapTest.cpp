@@ -327,3 +327,56 @@ TEST_F(MinimapTest, ATilesFolderStaysUnderTheGuiTexturesAndWideCharactersMakeNoS
 }
 
 } // namespace
+
+namespace {
+
+// Party members of this world: a mark within reach, an edge arrow beyond it, nothing while on a bus or in
+// another world; the avatar's own record is never drawn, and the members hover with their names.
+TEST_F(MinimapTest, PartyMembersOfThisWorldAreMarksWithinReachAndArrowsBeyond)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.worldID = 1;
+    const std::uint32_t self = world->avatar->GetSerialID();
+    CQelSLEventGenerator::PartyCreate(L"Band");
+    const struct {
+        std::uint32_t serial;
+        const wchar_t* name;
+        std::uint32_t worldId;
+        float x, z;
+    } members[] = {{self, L"Kael", 1, 0, 0},
+                   {90, L"Rin", 1, 40, 0},
+                   {91, L"Ada", 1, 0, 1000},
+                   {92, L"Bo", 2, 10, 10},
+                   {93, L"Uli", 1, 20, 20}};
+    for (const auto& m : members)
+        CQelSLEventGenerator::PartyMemberAdd(m.serial, m.name, 0, 0, 1, 1, 1, 1, 1, 1, m.worldId, m.x, 0.0f, m.z);
+    SQelEventSobOnBus ride{93, 1, 7000};
+    RWS::CMsg onBus(g_EventSobOnBus, &ride);
+    RWS::_SendMsg(onBus);
+    Refresh();
+    const auto& marks = map.GetPartyMembers();
+    ASSERT_EQ(marks.size(), 3u) << "Kael is the avatar, Bo is in another world";
+    EXPECT_EQ(marks[0].wstrName, L"Rin");
+    EXPECT_EQ(marks[0].iType, 0);
+    EXPECT_TRUE(marks[0].bDraw);
+    const float k = 150.0f / (256.0f * 1.3f);
+    EXPECT_EQ(marks[0].sx, static_cast<int>(96 - 40 * k));
+    EXPECT_EQ(marks[1].wstrName, L"Ada");
+    EXPECT_EQ(marks[1].iType, 1) << "1000 units away";
+    EXPECT_FLOAT_EQ(marks[1].fAngle, 0.0f) << "straight ahead along +z";
+    EXPECT_EQ(marks[1].iArrowY, 109 - 59);
+    EXPECT_FALSE(marks[2].bDraw) << "Uli rides a bus";
+
+    map.OnMouseMove(0, marks[0].sx, marks[0].sy);
+    ASSERT_EQ(map.GetHoverList().size(), 1u);
+    EXPECT_EQ(map.GetHoverList().front().wstrText, L"Rin");
+    EXPECT_EQ(map.GetHoverList().front().iType, 3);
+    map.OnMouseMove(0, marks[1].iArrowX + 5, marks[1].iArrowY + 5);
+    ASSERT_EQ(map.GetHoverList().size(), 1u) << "the arrow within 9 pixels";
+    EXPECT_EQ(map.GetHoverList().front().wstrText, L"Ada");
+
+    map.SetPartyMarkHidden(true);
+    Refresh();
+    EXPECT_TRUE(map.GetPartyMembers().empty());
+}
+
+} // namespace

@@ -899,6 +899,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         << "cut round by the mask";
     EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
     EXPECT_GT(tercera.Claros(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
+    // The avatar is in Bea's party, which Bo joins from far ahead: his edge arrow turns about the map's centre
+    // (the demo's arrow is a plain square there), round the avatar's mark.
+    EXPECT_GT(tercera.Cerca(mapa + 86, 99, mapa + 107, 120, {120, 255, 120, 255}, 20), 30) << "the far member's arrow";
+    EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
