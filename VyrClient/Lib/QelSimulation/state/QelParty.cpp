@@ -18,24 +18,6 @@ namespace qelparty_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-// The party's own kinds of update value.
-enum : std::int32_t {
-    kValueCreate = 0,
-    kValueLeave = 1,
-    kValueMemberAdd = 2,
-    kValueMemberDel = 3,
-    kValueLeader = 4,
-    kValueMoneyLoot = 5,
-    kValueItemLoot = 6,
-    kValueLp = 7,
-    kValueEp = 8,
-    kValueLevel = 9,
-    kValueClass = 10,
-    kValueLocation = 11,
-    kValueDungeon = 12,
-    kValueDungeonReset = 13,
-};
-
 RWS::CEventId* const kLinked[] = {
     &g_EventPartyCreate,         &g_EventPartyLeave,  &g_EventPartyMemberAdd,      &g_EventPartyMemberDel,
     &g_EventPartyLeaderChange,   &g_EventPartyUpdate, &g_EventPartyMemberLocation, &g_EventPartyShareTargetRes,
@@ -123,7 +105,7 @@ void CQelParty::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventPartyLeave) {
         Leave();
-        CQelSLEventGenerator::PartyUpdateValue(kValueLeave, kNone, 0, 0);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LEAVE, kNone, 0, 0);
         return;
     }
     const bool fakeBuff = msg.Id == g_EventSobFakeBuffAdd || msg.Id == g_EventSobFakeBuffDrop ||
@@ -136,14 +118,14 @@ void CQelParty::HandleEvents(RWS::CMsg& msg)
             member->pFakeBuffContainer->HandleEvents(msg);
     } else if (msg.Id == g_EventPartyCreate) {
         SetPartyName(Payload<SQelEventPartyCreate>(msg)->pwcPartyName);
-        CQelSLEventGenerator::PartyUpdateValue(kValueCreate, kNone, 0, 0);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_CREATE, kNone, 0, 0);
     } else if (msg.Id == g_EventPartyMemberAdd) {
         MemberAdd(msg);
     } else if (msg.Id == g_EventPartyMemberDel) {
         MemberDel(Payload<SQelEventPartyMemberDel>(msg)->hSerialId);
     } else if (msg.Id == g_EventPartyLeaderChange) {
         m_hLeader = Payload<SQelEventPartyLeaderChange>(msg)->hSerialId;
-        CQelSLEventGenerator::PartyUpdateValue(kValueLeader, m_hLeader, 0, 0);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LEADER, m_hLeader, 0, 0);
     } else if (msg.Id == g_EventPartyUpdate) {
         PartyUpdate(msg);
     } else if (msg.Id == g_EventPartyMemberLocation) {
@@ -190,14 +172,14 @@ void CQelParty::MemberAdd(RWS::CMsg& msg)
     }
     if (m_sObjects.pfnRefreshHeadName)
         m_sObjects.pfnRefreshHeadName(add->hSerialId);
-    CQelSLEventGenerator::PartyUpdateValue(kValueMemberAdd, add->hSerialId, 0, 0);
+    CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_MEMBER_ADD, add->hSerialId, 0, 0);
 }
 
 void CQelParty::MemberDel(std::uint32_t handle)
 {
     if (handle == CQelSLGlobal::FindAvatarSerial()) {
         Leave();
-        CQelSLEventGenerator::PartyUpdateValue(kValueLeave, kNone, 0, 0);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LEAVE, kNone, 0, 0);
         return;
     }
     if (!IsMember(handle)) {
@@ -207,7 +189,7 @@ void CQelParty::MemberDel(std::uint32_t handle)
     DelMember(handle);
     if (m_sObjects.pfnRefreshHeadName)
         m_sObjects.pfnRefreshHeadName(handle);
-    CQelSLEventGenerator::PartyUpdateValue(kValueMemberDel, handle, 0, 0);
+    CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_MEMBER_DEL, handle, 0, 0);
 }
 
 void CQelParty::PartyUpdate(RWS::CMsg& msg)
@@ -215,11 +197,11 @@ void CQelParty::PartyUpdate(RWS::CMsg& msg)
     const auto* update = Payload<SQelEventPartyUpdate>(msg);
     const std::uint32_t x = update->uiValue;
     const std::int32_t y = update->iValue2;
-    const char* memberValue = update->iType == kValueLp      ? "PMT_LP"
-                              : update->iType == kValueEp    ? "PMT_EP"
-                              : update->iType == kValueLevel ? "PMT_LEVEL"
-                              : update->iType == kValueClass ? "PMT_CLASS"
-                                                             : nullptr;
+    const char* memberValue = update->iType == PARTY_VALUE_LP      ? "PMT_LP"
+                              : update->iType == PARTY_VALUE_EP    ? "PMT_EP"
+                              : update->iType == PARTY_VALUE_LEVEL ? "PMT_LEVEL"
+                              : update->iType == PARTY_VALUE_CLASS ? "PMT_CLASS"
+                                                                   : nullptr;
     if (memberValue) {
         sPartyMember* member = GetMember(update->hSerialId);
         if (!member) {
@@ -227,26 +209,28 @@ void CQelParty::PartyUpdate(RWS::CMsg& msg)
                                                      << ", Not exist party member of handle : " << update->hSerialId);
             return;
         }
-        if (update->iType == kValueLp) {
+        if (update->iType == PARTY_VALUE_LP) {
             member->wCurLP = static_cast<std::uint16_t>(x);
             member->wMaxLP = static_cast<std::uint16_t>(y);
-        } else if (update->iType == kValueEp) {
+        } else if (update->iType == PARTY_VALUE_EP) {
             member->wCurEP = static_cast<std::uint16_t>(x);
             member->wMaxEP = static_cast<std::uint16_t>(y);
-        } else if (update->iType == kValueLevel) {
+        } else if (update->iType == PARTY_VALUE_LEVEL) {
             member->byLevel = static_cast<std::uint8_t>(x);
         } else {
             member->byClass = static_cast<std::uint8_t>(x);
         }
     }
     switch (update->iType) {
-    case kValueMoneyLoot: m_byMoneyLootingMethod = static_cast<std::uint8_t>(x); break;
-    case kValueItemLoot: m_byItemLootingMethod = static_cast<std::uint8_t>(x); break;
-    case kValueDungeon:
+    case PARTY_VALUE_MONEY_LOOT: m_byMoneyLootingMethod = static_cast<std::uint8_t>(x); break;
+    case PARTY_VALUE_ITEM_LOOT: m_byItemLootingMethod = static_cast<std::uint8_t>(x); break;
+    case PARTY_VALUE_DUNGEON:
         m_iPartyDungeonState = static_cast<std::int32_t>(x);
-        CQelSLEventGenerator::PartyUpdateValue(kValueDungeon, kNone, x, 0);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_DUNGEON, kNone, x, 0);
         return;
-    case kValueDungeonReset: CQelSLEventGenerator::PartyUpdateValue(kValueDungeonReset, kNone, 0, 0); return;
+    case PARTY_VALUE_DUNGEON_RESET:
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_DUNGEON_RESET, kNone, 0, 0);
+        return;
     default: break;
     }
     CQelSLEventGenerator::PartyUpdateValue(update->iType, update->hSerialId, x, y);
@@ -266,7 +250,7 @@ void CQelParty::MemberLocation(RWS::CMsg& msg)
     member->uiWorldID = where->uiWorldId;
     member->uiWorldTbl = where->uiWorldTblidx;
     member->vPos = where->vLoc;
-    CQelSLEventGenerator::PartyUpdateValue(kValueLocation, kNone, 0, 0);
+    CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LOCATION, kNone, 0, 0);
 }
 
 void CQelParty::ChangeCharName(RWS::CMsg& msg)

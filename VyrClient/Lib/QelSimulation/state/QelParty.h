@@ -13,6 +13,24 @@
 
 class CQelFakeBuffContainer;
 
+// The kinds of the party's values: the server's updates (5-13) and the party's own notices of its changes.
+enum EQelPartyValue : std::int32_t {
+    PARTY_VALUE_CREATE = 0,
+    PARTY_VALUE_LEAVE = 1,
+    PARTY_VALUE_MEMBER_ADD = 2,
+    PARTY_VALUE_MEMBER_DEL = 3,
+    PARTY_VALUE_LEADER = 4,
+    PARTY_VALUE_MONEY_LOOT = 5,
+    PARTY_VALUE_ITEM_LOOT = 6,
+    PARTY_VALUE_LP = 7,
+    PARTY_VALUE_EP = 8,
+    PARTY_VALUE_LEVEL = 9,
+    PARTY_VALUE_CLASS = 10,
+    PARTY_VALUE_LOCATION = 11,
+    PARTY_VALUE_DUNGEON = 12,
+    PARTY_VALUE_DUNGEON_RESET = 13,
+};
+
 struct sPartyMember : sCommunityMember {
     sPartyMember();
     ~sPartyMember() override;

@@ -28,17 +28,6 @@ constexpr std::uint32_t kPartyNoHandle = 0xFFFFFFFF;
 constexpr std::size_t kPartyNameUnits = 9;
 constexpr std::size_t kPartyCharNameUnits = 17;
 constexpr std::size_t kPartyMemberRecordSize = 77;
-// Party values the replies set (the party's update kinds).
-enum : std::int32_t {
-    kPartyMoneyLoot = 5,
-    kPartyItemLoot = 6,
-    kPartyLpValue = 7,
-    kPartyEpValue = 8,
-    kPartyLevel = 9,
-    kPartyClass = 10,
-    kPartyDungeon = 12,
-    kPartyDungeonReset = 13
-};
 
 const std::uint8_t* PartyBytes(const void* data)
 {
@@ -120,19 +109,19 @@ void PartyLeaderChanged(std::uint32_t handle)
 
 void PartyMoneyLootChanged(std::uint8_t method)
 {
-    CQelSLEventGenerator::PartyUpdate(kPartyMoneyLoot, kPartyNoHandle, method, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, method, 0);
     PartyNotice("DST_PARTY_CHANGE_KOLDA_DIVISION", Logic_GetPartyKoldLootingMethod(method));
 }
 
 void PartyItemLootChanged(std::uint8_t method)
 {
-    CQelSLEventGenerator::PartyUpdate(kPartyItemLoot, kPartyNoHandle, method, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, method, 0);
     PartyNotice("DST_PARTY_CHANGE_ITEM_DIVISION", Logic_GetPartyItemLootingMethod(method));
 }
 
 void PartyDungeonChanged(std::uint32_t difficulty)
 {
-    CQelSLEventGenerator::PartyUpdate(kPartyDungeon, kPartyNoHandle, difficulty, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, difficulty, 0);
     static const char* const kKeys[] = {"DST_PARTY_DUNGEON_CHANGE_NORMAL", "DST_PARTY_DUNGEON_CHANGE_HARD",
                                         "DST_PARTY_DUNGEON_CHANGE_LEGENDARY", "DST_PARTY_DUNGEON_CHANGE_HERO"};
     if (difficulty < std::size(kKeys))
@@ -156,8 +145,8 @@ void PacketHandler_GSPartyCreateRes(void* data, int)
     CQelSLEventGenerator::PartyCreate(name.c_str());
     AddAvatarMember(*avatar);
     CQelSLEventGenerator::PartyLeaderChange(avatar->GetSerialID());
-    CQelSLEventGenerator::PartyUpdate(kPartyMoneyLoot, kPartyNoHandle, 0, 0);
-    CQelSLEventGenerator::PartyUpdate(kPartyItemLoot, kPartyNoHandle, 0, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, 0, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, 0, 0);
     CQelSLEventGenerator::TSParty();
 }
 
@@ -216,12 +205,12 @@ void PacketHandler_GSPartyInfo(void* data, int size)
         AddPartyMember(PartyBytes(data) + 56 + i * kPartyMemberRecordSize);
     AddAvatarMember(*avatar);
     CQelSLEventGenerator::PartyLeaderChange(Vyr_Read<std::uint32_t>(data, 24));
-    CQelSLEventGenerator::PartyUpdate(kPartyItemLoot, kPartyNoHandle, PartyBytes(data)[28], 0);
-    CQelSLEventGenerator::PartyUpdate(kPartyMoneyLoot, kPartyNoHandle, PartyBytes(data)[29], 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, PartyBytes(data)[28], 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, PartyBytes(data)[29], 0);
     sSHARETARGET_INFO targets;
     std::memcpy(&targets, PartyBytes(data) + 30, sizeof targets);
     CQelSLEventGenerator::PartyShareTargetNfy(targets);
-    CQelSLEventGenerator::PartyUpdate(kPartyDungeon, kPartyNoHandle, Vyr_Read<std::uint32_t>(data, 50), 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, Vyr_Read<std::uint32_t>(data, 50), 0);
 }
 
 void PacketHandler_GSPartyInviteDeclinedNfy(void* data, int)
@@ -279,14 +268,14 @@ void PacketHandler_GSPartyLevelUp(void* data, int)
         return;
     }
     const std::uint16_t lp = member->wCurLP, ep = member->wCurEP;
-    CQelSLEventGenerator::PartyUpdate(kPartyLevel, handle, PartyBytes(data)[6], 0);
-    CQelSLEventGenerator::PartyUpdate(kPartyLpValue, handle, lp, Vyr_Read<std::int32_t>(data, 7));
-    CQelSLEventGenerator::PartyUpdate(kPartyEpValue, handle, ep, Vyr_Read<std::uint16_t>(data, 11));
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LEVEL, handle, PartyBytes(data)[6], 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LP, handle, lp, Vyr_Read<std::int32_t>(data, 7));
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_EP, handle, ep, Vyr_Read<std::uint16_t>(data, 11));
 }
 
 void PacketHandler_GSPartyChangeClass(void* data, int)
 {
-    CQelSLEventGenerator::PartyUpdate(kPartyClass, Vyr_Read<std::uint32_t>(data, 2), PartyBytes(data)[6], 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, Vyr_Read<std::uint32_t>(data, 2), PartyBytes(data)[6], 0);
 }
 
 void PacketHandler_GSPartyMember_LocationNfy(void* data, int)
@@ -384,7 +373,7 @@ void PacketHandler_GSPartyDungeonInitRes(void* data, int)
 {
     if (Vyr_ReplyFailed(data, 5371, "GU_PARTY_DUNGEON_INIT_RES"))
         return;
-    CQelSLEventGenerator::PartyUpdate(kPartyDungeonReset, kPartyNoHandle, 0, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON_RESET, kPartyNoHandle, 0, 0);
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }
 
