@@ -52,7 +52,7 @@ constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .
 // leaves with the fallen monster.
 constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
-// A member of the avatar's party far ahead, out of sight.
+// A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
@@ -285,7 +285,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (opcode == 4025 && !m_bLifeDropped.exchange(true))
             Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         // The avatar's life as the server counts it, then the others around it. The avatar is in Bea's party,
-        // which Bo joins from far ahead.
+        // which Bo joins from out of sight, ahead and to the right.
         if (opcode == 4025)
             return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
                     CharUpdateState({.handle = kDemoAvatar}),
@@ -294,7 +294,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                     PartyInfo({.name = u"Vyr",
                                .leader = kDemoPlayer.handle,
                                .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}),
-                    PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {0, 0, 1000}))};
+                    PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60}))};
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
         if (opcode == 4244) {

@@ -899,9 +899,13 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         << "cut round by the mask";
     EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
     EXPECT_GT(tercera.Claros(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
-    // The avatar is in Bea's party, which Bo joins from far ahead: his edge arrow turns about the map's centre
-    // (the demo's arrow is a plain square there), round the avatar's mark.
-    EXPECT_GT(tercera.Cerca(mapa + 86, 99, mapa + 107, 120, {120, 255, 120, 255}, 20), 30) << "the far member's arrow";
+    // The avatar is in Bea's party, which Bo joins from out of sight, 60 units ahead and 60 to the right: his
+    // party mark stands there on the minimap (Bea's, 12 units ahead, lies under the avatar's).
+    EXPECT_GT(tercera.Cerca(mapa + 112, 70, mapa + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
+    EXPECT_EQ(tercera.Cerca(mapa + 60, 70, mapa + 82, 92, {120, 255, 120, 255}, 20) +
+                  tercera.Cerca(mapa + 112, 126, mapa + 134, 148, {120, 255, 120, 255}, 20),
+              0)
+        << "not mirrored to the left or behind";
     EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
 }
 
