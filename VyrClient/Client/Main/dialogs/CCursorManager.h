@@ -2,16 +2,12 @@
 #pragma once
 #include <cstdint>
 
+#include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "core/RwsEventHandler.h"
 #include "port/input/IInputSource.h"
 
 class CQelSob;
 class CQelSobActor;
-
-struct sWorldPickInfo_for_Cursor {
-    std::int32_t bWorldPick = 0;
-    CQelSob* pSobObj = nullptr;
-};
 
 class CCursorManager : public RWS::CEventHandler
 {

@@ -1076,24 +1076,38 @@ void CAvatarController::Update(float elapsed)
     UpdateAutoBattle(elapsed);
 }
 
-// What lies under the mouse has the focus, looked at ten times a second; a
-// fallen monster neither takes nor drops it.
+// What lies under the mouse has the focus, looked at ten times a second; a fallen monster neither takes nor drops
+// it and shows as nothing. The cursor shows the last look every frame, and nothing while the interface has the
+// pointer.
 void CAvatarController::UpdateFocus(float elapsed)
 {
+    if (CVyrCursorLink::IsGuiFocus()) {
+        m_sCursorPick = {};
+        CVyrCursorLink::Update(elapsed, &m_sCursorPick);
+        return;
+    }
     m_fFocusTime += elapsed;
-    if (m_fFocusTime < kFocusInterval)
-        return;
-    m_fFocusTime = 0.0f;
-    if (!ActionAllowed(E_ACTION_PICK_OBJECT))
-        return;
+    if (m_fFocusTime >= kFocusInterval) {
+        m_fFocusTime = 0.0f;
+        if (ActionAllowed(E_ACTION_PICK_OBJECT))
+            LookUnderTheMouse();
+    }
+    CVyrCursorLink::Update(elapsed, &m_sCursorPick);
+}
+
+void CAvatarController::LookUnderTheMouse()
+{
     _SWorldPickInfo pick;
-    CQelSob* sob =
-        PickWorld(m_iCursorX, m_iCursorY, pick) ? CQelSobManager::Find(pick.pPLEntity->GetSerialID()) : nullptr;
+    const bool picked = PickWorld(m_iCursorX, m_iCursorY, pick);
+    CQelSob* sob = picked && pick.pPLEntity ? CQelSobManager::Find(pick.pPLEntity->GetSerialID()) : nullptr;
     if (auto* actor = dynamic_cast<CQelSobActor*>(sob); actor && actor->GetClassID() == kMonsterClass) {
         const unsigned int state = Logic_GetActorStateId(actor);
-        if (state == 40 || state == 41)
+        if (state == 40 || state == 41) {
+            m_sCursorPick = {};
             return;
+        }
     }
+    m_sCursorPick = {picked ? 1 : 0, sob};
     SetFocus(sob && !(sob->GetFlags() & kNoFocusFlag) ? sob->GetSerialID() : 0xFFFFFFFF);
 }
 
@@ -1244,5 +1258,8 @@ void CAvatarController::HandleEvents(RWS::CMsg& msg)
         CQelSobAvatar* avatar = Avatar();
         if (avatar && Logic_GetActorTargetSerialId(avatar) == serial)
             Logic_SobTarget(0xFFFFFFFF, 255);
+        // The cursor must not keep an object that is gone until the next look.
+        if (m_sCursorPick.pSobObj && m_sCursorPick.pSobObj->GetSerialID() == serial)
+            m_sCursorPick = {};
     }
 }

@@ -4,6 +4,7 @@
 // server while the mouse turns the avatar, and the camera kept behind a
 // moving avatar.
 #pragma once
+#include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>
@@ -61,6 +62,7 @@ public:
     int ActionMapTargetMarking(unsigned int slot);
     int ActionMapTargetSelecting(unsigned int slot);
     int ActionMapPartyAutoSelect();
+    const sWorldPickInfo_for_Cursor& GetCursorPick() const { return m_sCursorPick; }
 
     // Input-handler callbacks: the records of the input handler.
     int MouseWheelHandler(unsigned long record);
@@ -84,6 +86,7 @@ private:
     void Retarget();
     void DeleteMoveMark();
     void UpdateFocus(float elapsed);
+    void LookUnderTheMouse();
     void SetFocus(std::uint32_t serial);
     void DoubleClickDash(int x, int y);
     void SendHeading();
@@ -121,6 +124,7 @@ private:
     CQelPLEntity* m_pMoveMark = nullptr;
     float m_fMoveMarkTime = 0.0f;
     std::uint32_t m_hFocusSerial = 0xFFFFFFFF;
+    sWorldPickInfo_for_Cursor m_sCursorPick;
     float m_fFocusTime = 0.0f;
 
     void* m_pWheelHandle = nullptr;

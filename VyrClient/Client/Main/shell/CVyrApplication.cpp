@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
@@ -467,6 +468,12 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     }
     CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
+    CVyrCursorLink::Link(
+        {[](float elapsed, sWorldPickInfo_for_Cursor* pick) { CCursorManager::GetInstance()->Update(elapsed, pick); },
+         [] {
+             CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+             return guis && guis->IsGuiFocus();
+         }});
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
     Vyr_LinkReturnToLogin(&VyrCicloVida_VolverALogin);
@@ -880,6 +887,7 @@ void CVyrApplication::Destroy()
     CCursorManager::GetInstance()->DeleteInstance();
     if (m_pEventHandler) {
         CVyrAlarmLink::UnLink();
+        CVyrCursorLink::UnLink();
         m_pEventHandler->Destroy();
         delete m_pEventHandler;
         m_pEventHandler = nullptr;

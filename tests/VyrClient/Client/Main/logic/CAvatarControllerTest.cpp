@@ -4,6 +4,7 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
@@ -96,6 +97,30 @@ TEST_F(AvatarControllerTest, AWorldChangeForgetsTheHeldKeysSoTheirReleaseRaisesN
     EXPECT_FALSE(controller.IsRightDrag());
     EXPECT_TRUE(raised.got.empty()) << "without an avatar no key moves anything";
     controller.Destroy();
+}
+
+// The cursor hears what lies under the pointer once a frame, and nothing while the interface has the pointer.
+TEST_F(AvatarControllerTest, TheCursorHearsThePickEveryFrameAndNothingWhileTheInterfaceHasThePointer)
+{
+    static std::vector<sWorldPickInfo_for_Cursor> told;
+    static bool guiFocus = false;
+    told.clear();
+    CVyrCursorLink::Link(
+        {[](float, sWorldPickInfo_for_Cursor* pick) { told.push_back(*pick); }, [] { return guiFocus; }});
+    CAvatarController controller;
+    ASSERT_TRUE(controller.Create());
+    for (bool focus : {false, true, false}) {
+        guiFocus = focus;
+        for (int frame = 0; frame < 4; ++frame)
+            controller.Update(0.05f);
+    }
+    ASSERT_EQ(told.size(), 12u);
+    for (const sWorldPickInfo_for_Cursor& pick : told) {
+        EXPECT_EQ(pick.bWorldPick, 0) << "no world to pick here";
+        EXPECT_EQ(pick.pSobObj, nullptr);
+    }
+    controller.Destroy();
+    CVyrCursorLink::UnLink();
 }
 
 } // namespace
