@@ -1,5 +1,5 @@
 // The avatar controller's party keys: a member picked by its place past the avatar's own, the auto-select that
-// walks the members (a member out of sight picked as a community target), the shared targets taken, and the
+// walks the members (a member out of sight picked as a community target), the shared targets taken and marked, and the
 // power-reading device switched.
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
@@ -29,6 +31,7 @@ protected:
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, &standing, 0));
         ASSERT_NE(avatar, nullptr);
         RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
+        global.SetGamePacketGenerator(&game);
         map.Create();
         ASSERT_TRUE(controller.Create());
         // Rin and Ada stand in view; Bo is a member far away.
@@ -43,14 +46,32 @@ protected:
     {
         controller.Destroy();
         map.Destroy();
+        global.SetGamePacketGenerator(nullptr);
         RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
         InventoryFixture::TearDown();
     }
     static unsigned int Target() { return Logic_GetAvatarTargetHandle(); }
 
+    CVyrGlobal global;
+    sltest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
     CInputActionMap map;
     CAvatarController controller;
 };
+
+// The marking key tells the server which slot marks the avatar's target, and nothing without a target or past
+// the five slots.
+TEST_F(PartyKeysTest, AMarkingKeyAsksTheServerToMarkTheTargetInItsSlot)
+{
+    controller.ActionMapTargetMarking(2);
+    EXPECT_TRUE(sender.packets.empty()) << "no target";
+    Logic_SobTarget(91, 255);
+    controller.ActionMapTargetMarking(5);
+    EXPECT_TRUE(sender.packets.empty()) << "slot 5";
+    controller.ActionMapTargetMarking(2);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x3C, 0x10, 2, 91, 0, 0, 0})) << "4156, slot, target";
+}
 
 TEST_F(PartyKeysTest, APartyKeyCountsTheOtherMembersAndSkipsTheAvatarsOwnPlace)
 {
