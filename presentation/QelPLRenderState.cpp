@@ -556,7 +556,7 @@ void SetWaterRenderStateBegin(unsigned int uiColor)
     D(D_LIGHTING, 0);
     D(D_TEXTUREFACTOR, uiColor);
     for (std::uint32_t stage : {0u, 1u}) {
-        S(stage, TEXCOORDINDEX, stage == 0 ? CAMERASPACEPOSITION : 0);
+        S(stage, TEXCOORDINDEX, stage == 0 ? static_cast<std::uint32_t>(CAMERASPACEPOSITION) : 0u);
         S(stage, TEXTURETRANSFORMFLAGS, 2);
         S(stage, COLOROP, SELECTARG2);
         S(stage, COLORARG1, DIFFUSE);

@@ -64,7 +64,7 @@ void CVyrTSQCtrl::LoadQuestProgressInfo_V0(const sPROGRESS_QUEST_INFO::uDATA& da
         if (timer.tcId != 255 && timer.taId != 255)
             AttachExceptionTimer(timer.tcId, timer.taId, GetCurTime(), timer.uiRemainTime);
     }
-    for (int slot = 0; slot < eQJV_ID_MAX; ++slot)
+    for (int slot = 0; slot < static_cast<int>(eQJV_ID_MAX); ++slot)
         SetQJV(static_cast<eQJV_ID>(slot), info.sQJV[slot]);
     SetSToCEvtDBData(info.sSToCEvtData, false);
     m_tgExcCGroup = info.tgExcCGroup;
@@ -124,12 +124,8 @@ void CVyrTSQCtrl::ApplyServerCounters(const sSTOC_EVT_DB_DATA& data)
         for (int slot = 0; slot < STOC_EVT_DATA_SLOTS; ++slot)
             copy.sCountSlot[slot].nCurCount = data.m_aUserData[slot];
         return;
-    case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT:
-        copy.sPublicItem.nCurCount = data.m_aUserData[0];
-        return;
-    case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
-        copy.sCustomEvt.nCurCount = data.m_aUserData[0];
-        return;
+    case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT: copy.sPublicItem.nCurCount = data.m_aUserData[0]; return;
+    case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT: copy.sCustomEvt.nCurCount = data.m_aUserData[0]; return;
     case eSTOC_EVT_DATA_TYPE_VISIT:
         for (int slot = 0; slot < STOC_EVT_DATA_SLOTS; ++slot)
             copy.sVisitSlot[slot].bCompleted = data.m_aUserData[slot] != 0 ? 1 : 0;

@@ -17,14 +17,6 @@ void putText(Bytes& out, const std::string& text, bool terminated)
         out.push_back(0);
 }
 
-std::string repeat(const std::string& element, int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += element;
-    return out;
-}
-
 } // namespace
 
 Bytes CPropertyWriter::PropertySet(std::uint32_t version, const std::string& dataPath,

@@ -30,8 +30,9 @@ void CQelMailSystem::CheckMailSystemNotify(std::uint32_t statusCount, std::uint3
 
 void CQelMailSystem::ApplyStatus()
 {
-    m_uiStatus = (m_uiUnreadNormal ? STATUS_UNREAD : 0) | (m_uiUnreadManager ? STATUS_UNREAD_MANAGER : 0) |
-                 (m_uiStatusCount == kFullMailCount ? STATUS_FULL : 0);
+    const auto bit = [](bool on, std::uint32_t flag) { return on ? flag : 0u; };
+    m_uiStatus = bit(m_uiUnreadNormal != 0, STATUS_UNREAD) | bit(m_uiUnreadManager != 0, STATUS_UNREAD_MANAGER) |
+                 bit(m_uiStatusCount == kFullMailCount, STATUS_FULL);
     CQelSLEventGenerator::MailSystemNfy(0, m_uiStatus);
     if (m_uiUnreadNormal > m_uiHighNormal) {
         m_uiHighNormal = m_uiUnreadNormal;
