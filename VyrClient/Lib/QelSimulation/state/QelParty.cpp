@@ -61,9 +61,16 @@ void CQelParty::Destroy()
     ClearMember();
 }
 
-void CQelParty::ClearMember()
+bool CQelParty::ObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx)
 {
-    CQelSLCommunityGroup::ClearMember();
+    return m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace(handle, pos, worldId, worldTblidx);
+}
+
+bool CQelParty::InView(std::uint32_t handle)
+{
+    RwV3d pos;
+    std::uint32_t world = 0, table = 0;
+    return ObjectPlace(handle, pos, world, table);
 }
 
 void CQelParty::Leave()
@@ -74,10 +81,8 @@ void CQelParty::Leave()
     m_iPartyDungeonState = 0;
     // The members in view are shown as strangers again once the list is gone.
     std::vector<std::uint32_t> inView;
-    RwV3d pos;
-    std::uint32_t world = 0, table = 0;
     for (auto it = Begin(); it != End(); ++it)
-        if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace((*it)->uiKey, pos, world, table))
+        if (InView((*it)->uiKey))
             inView.push_back((*it)->uiKey);
     ClearMember();
     if (m_sObjects.pfnRefreshHeadName)
@@ -93,7 +98,7 @@ void CQelParty::Update(float elapsed)
             member.pFakeBuffContainer->Update(elapsed);
         RwV3d pos;
         std::uint32_t world = 0, table = 0;
-        if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace(member.hSerial, pos, world, table)) {
+        if (ObjectPlace(member.hSerial, pos, world, table)) {
             member.vPos = pos;
             member.uiWorldID = world;
             member.uiWorldTbl = table;
@@ -243,9 +248,7 @@ void CQelParty::MemberLocation(RWS::CMsg& msg)
     if (!member)
         return;
     // A member in view is kept current by the update.
-    RwV3d pos;
-    std::uint32_t world = 0, table = 0;
-    if (m_sObjects.pfnObjectPlace && m_sObjects.pfnObjectPlace(where->hSerialId, pos, world, table))
+    if (InView(where->hSerialId))
         return;
     member->uiWorldID = where->uiWorldId;
     member->uiWorldTbl = where->uiWorldTblidx;

@@ -71,9 +71,7 @@ public:
 
     int Create() override;
     void Destroy() override;
-    void ClearMember() override;
     void Leave() override;
-    void Sort(std::uint8_t kind, int ascending) override { CQelSLCommunityGroup::Sort(kind, ascending); }
     bool IsHaveGroup() const override { return m_awcPartyName[0] != 0; }
     void HandleEvents(RWS::CMsg& msg) override;
     void Update(float elapsed);
@@ -99,6 +97,9 @@ public:
     void PartyShareTargetNfyHandler(RWS::CMsg& msg);
 
 private:
+    // Whether the member's object is in the object manager, and where it stands in the active world.
+    static bool ObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx);
+    static bool InView(std::uint32_t handle);
     void MemberAdd(RWS::CMsg& msg);
     void MemberDel(std::uint32_t handle);
     void PartyUpdate(RWS::CMsg& msg);

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
-#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"
 #include "tools/netpeer/PartyPackets.h"
 
 #include <memory>
@@ -19,7 +19,6 @@ namespace partyreplies {
 
 namespace np = vyr::netpeer;
 
-constexpr std::uint32_t kAvatar = 70;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
 // A system message as the player reads it: its key and its texts.
@@ -29,17 +28,13 @@ struct Told {
     bool operator==(const Told&) const = default;
 };
 
-class PartyRepliesTest : public sltest::ObjectsFixture
+class PartyRepliesTest : public sltest::PartyFixture
 {
 protected:
     void SetUp() override
     {
-        ObjectsFixture::SetUp();
-        global.GetAvatarInfo()->uiSerialID = kAvatar;
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
-        ASSERT_NE(avatar, nullptr);
+        PartyFixture::SetUp();
         dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr())->m_wstrName = L"Kael";
-        party = avatar->GetParty();
         messages =
             std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSysMsg, &g_EventFormatSysMsg});
         messages->onMessage = [this](RWS::CMsg& msg) {
@@ -57,7 +52,7 @@ protected:
     void TearDown() override
     {
         messages.reset();
-        ObjectsFixture::TearDown();
+        PartyFixture::TearDown();
     }
     static void Dispatch(np::Bytes packet, void (*handler)(void*, int))
     {
@@ -78,17 +73,6 @@ protected:
         m.pos = {5.0f, 0.0f, -2.5f};
         return m;
     }
-    std::vector<std::wstring> Names() const
-    {
-        std::vector<std::wstring> names;
-        for (auto it = party->Begin(); it != party->End(); ++it)
-            names.emplace_back((*it)->wszMemberName);
-        return names;
-    }
-
-    CQelSLGlobal global;
-    CQelSobAvatar* avatar = nullptr;
-    CQelParty* party = nullptr;
     std::unique_ptr<sltest::Recorder> messages;
     std::vector<Told> told;
 };

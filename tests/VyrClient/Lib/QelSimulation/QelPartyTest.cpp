@@ -1,6 +1,6 @@
 // The avatar's party from its events: members with their values and places, the leader, loot rules and dungeon
 // difficulty, leaving, renames, buses and trigger objects, and the one update-value notice for each change.
-#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -18,7 +18,6 @@
 
 namespace partytest {
 
-constexpr std::uint32_t kAvatar = 70;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
 struct Value {
@@ -29,21 +28,17 @@ struct Value {
     bool operator==(const Value&) const = default;
 };
 
-class PartyTest : public sltest::ObjectsFixture
+class PartyTest : public sltest::PartyFixture
 {
 protected:
     void TearDown() override
     {
         values.reset();
-        ObjectsFixture::TearDown();
+        PartyFixture::TearDown();
     }
     void SetUp() override
     {
-        ObjectsFixture::SetUp();
-        global.GetAvatarInfo()->uiSerialID = kAvatar;
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
-        ASSERT_NE(avatar, nullptr);
-        party = avatar->GetParty();
+        PartyFixture::SetUp();
         values = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventPartyUpdateValue});
         values->onMessage = [this](RWS::CMsg& msg) {
             const auto& v = *static_cast<const SQelEventPartyUpdateValue*>(msg.pData);
@@ -54,17 +49,6 @@ protected:
     {
         CQelSLEventGenerator::PartyMemberAdd(handle, name, 1, 2, 9, lp, 500, 70000, 90, 4, 1, 1.0f, 2.0f, 3.0f);
     }
-    std::vector<std::wstring> Names() const
-    {
-        std::vector<std::wstring> names;
-        for (auto it = party->Begin(); it != party->End(); ++it)
-            names.emplace_back((*it)->wszMemberName);
-        return names;
-    }
-
-    CQelSLGlobal global;
-    CQelSobAvatar* avatar = nullptr;
-    CQelParty* party = nullptr;
     std::unique_ptr<sltest::Recorder> values;
     std::vector<Value> seen;
 };

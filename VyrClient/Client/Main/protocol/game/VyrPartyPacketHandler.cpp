@@ -45,8 +45,8 @@ CQelParty* AvatarParty()
     return avatar ? avatar->GetParty() : nullptr;
 }
 
-// The member's stored name, or null with a debug report when the party has no such member.
-const wchar_t* PartyMemberName(std::uint32_t handle)
+// The member's record, or null with a debug report when the party has no such member.
+const sPartyMember* PartyMember(std::uint32_t handle)
 {
     CQelParty* party = AvatarParty();
     if (!party) {
@@ -54,11 +54,16 @@ const wchar_t* PartyMemberName(std::uint32_t handle)
         return nullptr;
     }
     const sPartyMember* member = party->GetMember(handle);
-    if (!member) {
+    if (!member)
         RWS_ASSERT(false, "Not exist party member of handle : " << handle);
-        return nullptr;
-    }
-    return member->wszMemberName;
+    return member;
+}
+
+// The member's stored name, or null as above.
+const wchar_t* PartyMemberName(std::uint32_t handle)
+{
+    const sPartyMember* member = PartyMember(handle);
+    return member ? member->wszMemberName : nullptr;
 }
 
 void PartyNotice(const char* key)
@@ -261,12 +266,9 @@ void PacketHandler_GSPartyChangedLeaderNfy(void* data, int)
 void PacketHandler_GSPartyLevelUp(void* data, int)
 {
     const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    CQelParty* party = AvatarParty();
-    const sPartyMember* member = party ? party->GetMember(handle) : nullptr;
-    if (!member) {
-        RWS_ASSERT(false, "Not exist party member of handle : " << handle);
+    const sPartyMember* member = PartyMember(handle);
+    if (!member)
         return;
-    }
     const std::uint16_t lp = member->wCurLP, ep = member->wCurEP;
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LEVEL, handle, PartyBytes(data)[6], 0);
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LP, handle, lp, Vyr_Read<std::int32_t>(data, 7));
