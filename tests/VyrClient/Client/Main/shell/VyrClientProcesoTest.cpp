@@ -672,11 +672,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    // Fixed 16 ms frames, as the demo's script counts them: a wall-clock pause would race a loaded machine's
+    // frames and catch the effects and fades short of where they should be.
+    ::setenv("VYR_CUADRO_MS", "16", 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
     std::ofstream(dir + "/camino.txt") << CaminoDemo()
-                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
-                                          "pausa 2500\ncaptura captura_juego_3.png\n";
+                                       << "esperar captura_juego.png\ncuadros 31\ncaptura captura_juego_2.png\n"
+                                          "cuadros 156\ncaptura captura_juego_3.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
