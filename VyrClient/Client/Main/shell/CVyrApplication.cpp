@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
@@ -809,6 +810,8 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
         pixels[i + 3] = 255;
     }
     const bool ok = stbi_write_png(png.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+    if (ok)
+        CGameStage::LogAvatarOnScreen(w, h);
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
     return ok;
 #else

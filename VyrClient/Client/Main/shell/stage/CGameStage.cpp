@@ -2,6 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/hud/CMapItem.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -42,6 +43,9 @@
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "gui/core/CPos.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrFindFile.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -531,6 +535,22 @@ void CGameStage::LogCinematic()
         const RwV3d& at = camera->GetCameraPos();
         SDL_Log("VYR juego: camara cinematica %.4f %.4f %.4f", at.x, at.y, at.z);
     }
+}
+
+void CGameStage::LogAvatarOnScreen(int width, int height)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!avatar)
+        return;
+    const RwV3d at = avatar->GetPosition();
+    CPos screen{-1, -1};
+    if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, at, 0.0f, nullptr, &screen))
+        screen = CPos{-1, -1};
+    CQelSobProxy* proxy = avatar->GetSobProxy();
+    const auto* figure = proxy ? dynamic_cast<const CQelPLCharacter*>(proxy->GetPLMainEntity()) : nullptr;
+    SDL_Log("VYR juego: avatar en %.3f %.3f %.3f pantalla %d %d animacion %u", at.x, at.y, at.z, screen.x, screen.y,
+            figure ? figure->GetCurBaseAnimKey() : 0u);
 }
 
 void CGameStage::UpdateSoundListener()

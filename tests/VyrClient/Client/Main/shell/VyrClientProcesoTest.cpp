@@ -1019,6 +1019,78 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // 8 units a second for 60 frames of 16 ms, within one frame's step.
     EXPECT_NEAR(where(moves[1])[2], 8.0f * 0.96f, 8.0f * 0.016f + 0.05f);
     EXPECT_NEAR(where(moves[1])[0], 0.0f, 0.05f);
+    // The walk on the pictures: the avatar stands where it appeared, then 59
+    // frames on it runs (animation 16) 8 units a second further on. The
+    // camera follows it, so its feet are drawn on one spot, where the camera
+    // says its position falls; the monster that stands ahead to the left
+    // comes nearer, lower, to the left and larger.
+    struct Pie {
+        float x = 0, y = 0, z = 0;
+        int sx = -1, sy = -1;
+        unsigned animacion = 0;
+    };
+    auto pie = [&](const std::string& png) {
+        Pie p;
+        const std::string salida = Salida();
+        const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);
+        const std::size_t linea = salida.rfind("VYR juego: avatar en ", captura);
+        EXPECT_NE(captura, std::string::npos) << png;
+        if (captura != std::string::npos && linea != std::string::npos)
+            EXPECT_EQ(std::sscanf(salida.c_str() + linea, "VYR juego: avatar en %f %f %f pantalla %d %d animacion %u",
+                                  &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion),
+                      6);
+        return p;
+    };
+    const Pie antes = pie("captura_paso_0.png"), corriendo = pie("captura_paso_1.png");
+    EXPECT_NEAR(antes.z, 0.0f, 0.01f);
+    EXPECT_NEAR(corriendo.z - antes.z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
+    EXPECT_NEAR(corriendo.x, antes.x, 0.01f);
+    EXPECT_EQ(antes.animacion, 2u) << "idle";
+    EXPECT_EQ(corriendo.animacion, 16u) << "run";
+    EXPECT_NEAR(corriendo.sx, antes.sx, 2);
+    EXPECT_NEAR(corriendo.sy, antes.sy, 2);
+    const std::array<std::uint8_t, 4> piernas = vyr_demo::kAspectoDemo.legs;
+    std::array<std::uint8_t, 4> piernasSombra = piernas, camisaSombra = vyr_demo::kAspectoDemo.top;
+    for (std::size_t i = 0; i < 3; ++i) {
+        piernasSombra[i] = static_cast<std::uint8_t>(piernas[i] * vyr_demo::kSombraDemo / 255);
+        camisaSombra[i] = static_cast<std::uint8_t>(camisaSombra[i] * vyr_demo::kSombraDemo / 255);
+    }
+    struct Mancha {
+        int n = 0, bajo = -1;
+        double x = 0, y = 0;
+    };
+    auto mancha = [](const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> a,
+                     std::array<std::uint8_t, 4> b, int tolerancia) {
+        Mancha m;
+        for (int y = std::max(0, y0); y < std::min(png.h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(png.w, x1); ++x)
+                if (png.Cerca(x, y, x + 1, y + 1, a, tolerancia) + png.Cerca(x, y, x + 1, y + 1, b, tolerancia) > 0) {
+                    ++m.n;
+                    m.x += x;
+                    m.y += y;
+                    m.bajo = std::max(m.bajo, y);
+                }
+        if (m.n > 0) {
+            m.x /= m.n;
+            m.y /= m.n;
+        }
+        return m;
+    };
+    std::array<Mancha, 2> monstruos;
+    for (int i = 0; i < 2; ++i) {
+        const Pie& p = i == 0 ? antes : corriendo;
+        const ProcesoPng paso(dir + (i == 0 ? "/captura_paso_0.png" : "/captura_paso_1.png"));
+        ASSERT_EQ(paso.w, 1024);
+        const Mancha pies = mancha(paso, p.sx - 60, p.sy - 120, p.sx + 60, p.sy + 30, piernas, piernasSombra, 25);
+        EXPECT_GT(pies.n, 500) << "the trousers, picture " << i;
+        EXPECT_NEAR(pies.bajo, p.sy, 8) << "the lowest foot at the avatar's position, picture " << i;
+        monstruos[static_cast<std::size_t>(i)] =
+            mancha(paso, 200, 200, 460, 500, vyr_demo::kAspectoDemo.top, camisaSombra, 40);
+    }
+    EXPECT_GT(monstruos[0].n, 100) << "the monster's shirt ahead";
+    EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
+    EXPECT_LT(monstruos[1].x, monstruos[0].x - 30) << "to the left";
+    EXPECT_GT(monstruos[1].y, monstruos[0].y + 20) << "and lower";
     // Then a jump: its take-off where the walk ended, and its landing.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_EQ(jumps.size(), 1u);
