@@ -2,6 +2,7 @@
 // step and the messages that reset it.
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
 #include "VyrClient/Client/Main/logic/VyrLogicPassive.h"
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -67,7 +68,7 @@ constexpr float kFocusInterval = 0.1f;
 // Objects that never take the mouse's focus.
 constexpr std::uint32_t kNoFocusFlag = 0x80000;
 // Virtual-key codes of the developer's keys.
-constexpr std::uint32_t kKeyNumLock = 0x90, kKeyF5 = 0x74;
+constexpr std::uint32_t kKeyNumLock = 0x90, kKeyF5 = 0x74, kKeyF11 = 0x7A;
 constexpr float kMoveMarkLife = 3.0f;
 const char* const SOUND_SL_GROUND_PICKING[] = {
     "Effect\\GENERAL_Picking_Ground.wav", "Effect\\GENERAL_Picking_Ground-01.wav",
@@ -896,6 +897,8 @@ int CAvatarController::KeyboardDownHandler(unsigned long record)
             m_bBallSelect = 0;
         }
     }
+    if (key->uiChar == kKeyF11)
+        CVyrUIConfigLink::Reflash();
     if (!Logic_IsDevUser())
         return 1;
     if (key->uiChar == kKeyNumLock)

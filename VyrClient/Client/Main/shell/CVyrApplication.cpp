@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
+#include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
@@ -475,6 +476,11 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
              CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
              return guis && guis->IsGuiFocus();
          }});
+    CVyrUIConfigLink::Link([] {
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        CVYRUIConfig* config = global ? global->GetUIConfig() : nullptr;
+        return config && config->Reflash();
+    });
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
     Vyr_LinkReturnToLogin(&VyrCicloVida_VolverALogin);
@@ -811,7 +817,7 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
     }
     const bool ok = stbi_write_png(png.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
     if (ok)
-        CGameStage::LogAvatarOnScreen(w, h);
+        CGameStage::LogCharactersOnScreen(w, h);
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
     return ok;
 #else
@@ -891,6 +897,7 @@ void CVyrApplication::Destroy()
     if (m_pEventHandler) {
         CVyrAlarmLink::UnLink();
         CVyrCursorLink::UnLink();
+        CVyrUIConfigLink::UnLink();
         m_pEventHandler->Destroy();
         delete m_pEventHandler;
         m_pEventHandler = nullptr;
@@ -1029,13 +1036,16 @@ bool CVyrApplication::HandleSdlEvent(const void* event)
 {
     if (MobileHud_ProcessEvent(static_cast<const SDL_Event*>(event)))
         return true;
-    // F11 or Alt+Enter: full screen and back.
+    // F11 or Alt+Enter: full screen and back. F11 goes on to the game too,
+    // whose avatar controller reads the interface configuration again on it.
     if (const auto* e = static_cast<const SDL_Event*>(event); e && e->type == SDL_EVENT_KEY_DOWN && !e->key.repeat) {
         const bool alt = (e->key.mod & SDL_KMOD_ALT) != 0;
-        if (e->key.key == SDLK_F11 || (alt && (e->key.key == SDLK_RETURN || e->key.key == SDLK_KP_ENTER))) {
+        if (alt && (e->key.key == SDLK_RETURN || e->key.key == SDLK_KP_ENTER)) {
             ToggleFullMode();
             return true;
         }
+        if (e->key.key == SDLK_F11)
+            ToggleFullMode();
     }
     // A window made larger or smaller: the frame and the layout follow it.
     if (const auto* e = static_cast<const SDL_Event*>(event);

@@ -44,6 +44,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "gui/core/CPos.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "port/basics/QelFile.h"
@@ -537,20 +538,43 @@ void CGameStage::LogCinematic()
     }
 }
 
-void CGameStage::LogAvatarOnScreen(int width, int height)
+namespace {
+// Where a character's feet fall on a screen of this size; -1 -1 out of view.
+CPos FeetOnScreen(const CQelSob& sob, int width, int height)
+{
+    CPos screen{-1, -1};
+    if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, sob.GetPosition(), 0.0f,
+                                                   nullptr, &screen))
+        screen = CPos{-1, -1};
+    return screen;
+}
+} // namespace
+
+void CGameStage::LogCharactersOnScreen(int width, int height)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (!avatar)
-        return;
-    const RwV3d at = avatar->GetPosition();
-    CPos screen{-1, -1};
-    if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, at, 0.0f, nullptr, &screen))
-        screen = CPos{-1, -1};
-    CQelSobProxy* proxy = avatar->GetSobProxy();
-    const auto* figure = proxy ? dynamic_cast<const CQelPLCharacter*>(proxy->GetPLMainEntity()) : nullptr;
-    SDL_Log("VYR juego: avatar en %.3f %.3f %.3f pantalla %d %d animacion %u", at.x, at.y, at.z, screen.x, screen.y,
-            figure ? figure->GetCurBaseAnimKey() : 0u);
+    if (CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr) {
+        const RwV3d at = avatar->GetPosition();
+        const CPos screen = FeetOnScreen(*avatar, width, height);
+        CQelSobProxy* proxy = avatar->GetSobProxy();
+        const auto* figure = proxy ? dynamic_cast<const CQelPLCharacter*>(proxy->GetPLMainEntity()) : nullptr;
+        SDL_Log("VYR juego: avatar en %.3f %.3f %.3f pantalla %d %d animacion %u", at.x, at.y, at.z, screen.x, screen.y,
+                figure ? figure->GetCurBaseAnimKey() : 0u);
+    }
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    for (const int kind : {kPlayerClass, kMonsterClass}) {
+        CQelSobGroup* group = sobs ? sobs->GetSobGroup(kind) : nullptr;
+        if (!group)
+            continue;
+        for (const auto& [serial, sob] : group->GetObjects()) {
+            if (!sob || (global && sob == global->GetSobAvatar()))
+                continue;
+            const RwV3d at = sob->GetPosition();
+            const CPos screen = FeetOnScreen(*sob, width, height);
+            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d",
+                    kind == kPlayerClass ? "jugador" : "monstruo", serial, at.x, at.y, at.z, screen.x, screen.y);
+        }
+    }
 }
 
 void CGameStage::UpdateSoundListener()

@@ -52,9 +52,10 @@ public:
     // Work the loading thread does besides the simulation's resources (the
     // world, the in-game dialogs and the client triggers, as they land).
     static void LinkLoadingWork(void (*work)()) { m_pfnLoadingWork = work; }
-    // Where the avatar stands, where its feet fall on a screen of this size and
-    // the animation it plays: what a scripted user's picture is measured by.
-    static void LogAvatarOnScreen(int width, int height);
+    // Where the avatar and the other characters stand and where their feet
+    // fall on a screen of this size, and what the avatar plays: what a
+    // scripted user's picture is measured by.
+    static void LogCharactersOnScreen(int width, int height);
 
     void PreMutiThreadLoading();
     void MutiThreadLoading();

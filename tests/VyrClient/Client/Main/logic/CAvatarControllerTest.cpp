@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
+#include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
@@ -97,6 +98,23 @@ TEST_F(AvatarControllerTest, AWorldChangeForgetsTheHeldKeysSoTheirReleaseRaisesN
     EXPECT_FALSE(controller.IsRightDrag());
     EXPECT_TRUE(raised.got.empty()) << "without an avatar no key moves anything";
     controller.Destroy();
+}
+
+// F11 reads the interface configuration again, for every player; other keys do not.
+TEST_F(AvatarControllerTest, TheReloadKeyReadsTheInterfaceConfigurationAgain)
+{
+    static int reloads = 0;
+    reloads = 0;
+    CVyrUIConfigLink::Link([] { return ++reloads > 0; });
+    CAvatarController controller;
+    ASSERT_TRUE(controller.Create());
+    for (unsigned key : {0x7Au, 0x79u, 0x7Bu, unsigned('W'), 0x7Au})
+        CInputHandler::GetInstance()->KeyDownHandler(key, 1);
+    CInputHandler::GetInstance()->KeyUpHandler(0x7A, 1);
+    EXPECT_EQ(reloads, 2);
+    controller.Destroy();
+    CVyrUIConfigLink::UnLink();
+    EXPECT_FALSE(CVyrUIConfigLink::Reflash()) << "unlinked, nothing is read";
 }
 
 // The cursor hears what lies under the pointer once a frame, and nothing while the interface has the pointer.

@@ -315,7 +315,7 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
             e.key.mod = mod;
             return app.HandleSdlEvent(&e);
         };
-        EXPECT_TRUE(tecla(SDLK_F11, SDL_KMOD_NONE));
+        tecla(SDLK_F11, SDL_KMOD_NONE); // it goes on to the game, which reloads its interface on it
         EXPECT_EQ(app.IsFullScreen(), 1);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 1);
         EXPECT_TRUE(tecla(SDLK_RETURN, SDL_KMOD_LALT));

@@ -26,6 +26,7 @@
 #include <stb_image.h>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -462,6 +463,78 @@ struct ProcesoPng {
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;
 };
+
+// Where a scripted picture's log puts a character: "avatar", "jugador 0x51",
+// "monstruo 0x61"; none when its line is not among those of that picture.
+struct SEnPantalla {
+    float x = 0, y = 0, z = 0;
+    int sx = -1, sy = -1;
+    unsigned animacion = 0;
+};
+std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::string& dir, const std::string& png,
+                                      const std::string& quien)
+{
+    const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);
+    if (captura == std::string::npos)
+        return std::nullopt;
+    const std::size_t previa = captura == 0 ? std::string::npos : salida.rfind("VYR captura ", captura - 1);
+    const std::string clave = "VYR juego: " + quien + " en ";
+    const std::size_t linea = salida.rfind(clave, captura);
+    if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
+        return std::nullopt;
+    SEnPantalla p;
+    const char* resto = salida.c_str() + linea + clave.size();
+    const int leidos =
+        std::sscanf(resto, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
+    if (leidos < 5)
+        return std::nullopt;
+    return p;
+}
+
+// The demo figure's shirt and trousers, lit or shaded, in a box over a foot
+// point: how many pixels, their mean column and the lowest trouser row.
+struct FiguraDibujada {
+    int n = 0, pies = -1;
+    double x = 0;
+};
+FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy)
+{
+    const auto& look = vyr_demo::kAspectoDemo;
+    const auto sombra = [](std::array<std::uint8_t, 4> c) {
+        for (std::size_t i = 0; i < 3; ++i)
+            c[i] = static_cast<std::uint8_t>(c[i] * vyr_demo::kSombraDemo / 255);
+        return c;
+    };
+    const std::array<std::uint8_t, 4> camisa[] = {look.top, sombra(look.top)},
+                                      piernas[] = {look.legs, sombra(look.legs)};
+    FiguraDibujada f;
+    for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
+        for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
+            const auto es = [&](const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
+                return png.Cerca(x, y, x + 1, y + 1, colores[0], tolerancia) +
+                           png.Cerca(x, y, x + 1, y + 1, colores[1], tolerancia) >
+                       0;
+            };
+            const bool pierna = es(piernas, 25);
+            if (!pierna && !es(camisa, 40))
+                continue;
+            ++f.n;
+            f.x += x;
+            if (pierna)
+                f.pies = std::max(f.pies, y);
+        }
+    if (f.n > 0)
+        f.x /= f.n;
+    return f;
+}
+
+// A figure drawn at its projected point: centred on its column within 3 px, its feet within 4 rows.
+void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::string& que)
+{
+    EXPECT_GT(f.n, 300) << que;
+    EXPECT_NEAR(f.x, p.sx, 3.0) << que;
+    EXPECT_NEAR(f.pies, p.sy, 4) << que;
+}
 
 } // namespace
 
@@ -1022,75 +1095,33 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // The walk on the pictures: the avatar stands where it appeared, then 59
     // frames on it runs (animation 16) 8 units a second further on. The
     // camera follows it, so its feet are drawn on one spot, where the camera
-    // says its position falls; the monster that stands ahead to the left
-    // comes nearer, lower, to the left and larger.
-    struct Pie {
-        float x = 0, y = 0, z = 0;
-        int sx = -1, sy = -1;
-        unsigned animacion = 0;
-    };
-    auto pie = [&](const std::string& png) {
-        Pie p;
-        const std::string salida = Salida();
-        const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);
-        const std::size_t linea = salida.rfind("VYR juego: avatar en ", captura);
-        EXPECT_NE(captura, std::string::npos) << png;
-        if (captura != std::string::npos && linea != std::string::npos)
-            EXPECT_EQ(std::sscanf(salida.c_str() + linea, "VYR juego: avatar en %f %f %f pantalla %d %d animacion %u",
-                                  &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion),
-                      6);
-        return p;
-    };
-    const Pie antes = pie("captura_paso_0.png"), corriendo = pie("captura_paso_1.png");
-    EXPECT_NEAR(antes.z, 0.0f, 0.01f);
-    EXPECT_NEAR(corriendo.z - antes.z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
-    EXPECT_NEAR(corriendo.x, antes.x, 0.01f);
-    EXPECT_EQ(antes.animacion, 2u) << "idle";
-    EXPECT_EQ(corriendo.animacion, 16u) << "run";
-    EXPECT_NEAR(corriendo.sx, antes.sx, 2);
-    EXPECT_NEAR(corriendo.sy, antes.sy, 2);
-    const std::array<std::uint8_t, 4> piernas = vyr_demo::kAspectoDemo.legs;
-    std::array<std::uint8_t, 4> piernasSombra = piernas, camisaSombra = vyr_demo::kAspectoDemo.top;
-    for (std::size_t i = 0; i < 3; ++i) {
-        piernasSombra[i] = static_cast<std::uint8_t>(piernas[i] * vyr_demo::kSombraDemo / 255);
-        camisaSombra[i] = static_cast<std::uint8_t>(camisaSombra[i] * vyr_demo::kSombraDemo / 255);
+    // says its position falls; the monster that stands ahead to the left is
+    // drawn where its own position falls, nearer and larger.
+    const std::string registro = Salida();
+    const auto antes = EnPantalla(registro, dir, "captura_paso_0.png", "avatar");
+    const auto corriendo = EnPantalla(registro, dir, "captura_paso_1.png", "avatar");
+    ASSERT_TRUE(antes && corriendo);
+    EXPECT_NEAR(antes->z, 0.0f, 0.01f);
+    EXPECT_NEAR(corriendo->z - antes->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
+    EXPECT_NEAR(corriendo->x, antes->x, 0.01f);
+    EXPECT_EQ(antes->animacion, 2u) << "idle";
+    EXPECT_EQ(corriendo->animacion, 16u) << "run";
+    EXPECT_NEAR(corriendo->sx, antes->sx, 2);
+    EXPECT_NEAR(corriendo->sy, antes->sy, 2);
+    std::array<FiguraDibujada, 2> monstruos;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string png = i == 0 ? "captura_paso_0.png" : "captura_paso_1.png";
+        const ProcesoPng paso(dir + "/" + png);
+        ASSERT_EQ(paso.w, 1024) << png;
+        const auto& avatar = i == 0 ? antes : corriendo;
+        const FiguraDibujada pies = Figura(paso, avatar->sx, avatar->sy);
+        EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
+        const auto monstruo = EnPantalla(registro, dir, png, "monstruo 0x61");
+        ASSERT_TRUE(monstruo) << png;
+        monstruos[i] = Figura(paso, monstruo->sx, monstruo->sy);
+        ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
     }
-    struct Mancha {
-        int n = 0, bajo = -1;
-        double x = 0, y = 0;
-    };
-    auto mancha = [](const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> a,
-                     std::array<std::uint8_t, 4> b, int tolerancia) {
-        Mancha m;
-        for (int y = std::max(0, y0); y < std::min(png.h, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(png.w, x1); ++x)
-                if (png.Cerca(x, y, x + 1, y + 1, a, tolerancia) + png.Cerca(x, y, x + 1, y + 1, b, tolerancia) > 0) {
-                    ++m.n;
-                    m.x += x;
-                    m.y += y;
-                    m.bajo = std::max(m.bajo, y);
-                }
-        if (m.n > 0) {
-            m.x /= m.n;
-            m.y /= m.n;
-        }
-        return m;
-    };
-    std::array<Mancha, 2> monstruos;
-    for (int i = 0; i < 2; ++i) {
-        const Pie& p = i == 0 ? antes : corriendo;
-        const ProcesoPng paso(dir + (i == 0 ? "/captura_paso_0.png" : "/captura_paso_1.png"));
-        ASSERT_EQ(paso.w, 1024);
-        const Mancha pies = mancha(paso, p.sx - 60, p.sy - 120, p.sx + 60, p.sy + 30, piernas, piernasSombra, 25);
-        EXPECT_GT(pies.n, 500) << "the trousers, picture " << i;
-        EXPECT_NEAR(pies.bajo, p.sy, 8) << "the lowest foot at the avatar's position, picture " << i;
-        monstruos[static_cast<std::size_t>(i)] =
-            mancha(paso, 200, 200, 460, 500, vyr_demo::kAspectoDemo.top, camisaSombra, 40);
-    }
-    EXPECT_GT(monstruos[0].n, 100) << "the monster's shirt ahead";
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
-    EXPECT_LT(monstruos[1].x, monstruos[0].x - 30) << "to the left";
-    EXPECT_GT(monstruos[1].y, monstruos[0].y + 20) << "and lower";
     // Then a jump: its take-off where the walk ended, and its landing.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_EQ(jumps.size(), 1u);
@@ -1134,6 +1165,19 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     };
     EXPECT_LT(camisaMovida(440, 200, 585, 355), 20) << "the other player has left the middle";
     EXPECT_GT(camisaMovida(700, 250, 850, 400), 50) << "and stands to the right";
+    // Each where its position falls: the monster before and after the other
+    // player's walk, the other player after it (the avatar hides it before).
+    for (const auto& [png, quien] : {std::pair{"captura_monstruo.png", "monstruo 0x61"},
+                                     {"captura_otro_movido.png", "monstruo 0x61"},
+                                     {"captura_otro_movido.png", "jugador 0x51"}}) {
+        const auto en = EnPantalla(registro, dir, png, quien);
+        ASSERT_TRUE(en) << png << " " << quien;
+        ExpectFiguraEn(Figura(ProcesoPng(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
+    }
+    const auto otroAntes = EnPantalla(registro, dir, "captura_monstruo.png", "jugador 0x51");
+    const auto otroDespues = EnPantalla(registro, dir, "captura_otro_movido.png", "jugador 0x51");
+    ASSERT_TRUE(otroAntes && otroDespues);
+    EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
@@ -1220,6 +1264,11 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_LT(
         std::max(montado.Cerca(600, 150, 1024, 600, look.top, 40), montado.Cerca(600, 150, 1024, 600, sombra, 40)), 5)
         << "the other player is gone";
+    // Ground only: neither is there to be placed, and no shirt is drawn
+    // anywhere under the panels, the rider's own hidden.
+    for (const char* quien : {"jugador 0x51", "monstruo 0x61"})
+        EXPECT_FALSE(EnPantalla(registro, dir, "captura_vehiculo.png", quien)) << quien;
+    EXPECT_EQ(montado.Cerca(0, 100, 1024, 728, look.top, 40) + montado.Cerca(0, 100, 1024, 728, sombra, 40), 0);
     const std::size_t llegan = Salida().find("VYR juego: jugadores 1 monstruos 1");
     EXPECT_NE(llegan, std::string::npos);
     EXPECT_NE(Salida().find("VYR juego: jugadores 0 monstruos 0", llegan), std::string::npos)
