@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "shared/rules/VyrItemRules.h"
@@ -23,7 +24,6 @@
 
 namespace vyritemproc_detail {
 
-constexpr std::int32_t kDropItem = 1;
 constexpr std::uint8_t kBeadInserted = 120;
 // The item kinds that take a bead.
 constexpr std::uint8_t kFirstSocketed = 65, kLastSocketed = 69;
@@ -136,7 +136,8 @@ bool Logic_ItemBeadProc(std::uint8_t bagIdx, std::uint8_t slot)
     const std::uint8_t itemContainer = Logic_ConvertBagIdxToContainerType(bagIdx);
     return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
                return game.SendItemSocketInsertBeadReq(beadContainer, beadSlot, itemContainer, slot);
-           }).empty();
+           })
+        .empty();
 }
 
 bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)
@@ -211,7 +212,8 @@ void Logic_ItemDropConfirmProc()
             key = "DST_ITEM_CONFIRM_DROP";
             text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx())});
         } else {
-            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx()), static_cast<int>(attr->m_byStackCount)});
+            text = Vyr_FormatDisplayText(
+                key, {Logic_GetItemName(attr->GetTblIdx()), static_cast<int>(attr->m_byStackCount)});
         }
     }
     CVyrEventGenerator::MsgBoxShow(key, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &box, nullptr, 0, 0);
@@ -249,7 +251,8 @@ bool Logic_WorldItemLooting(CQelSob* worldItem)
     if (!item || !Logic_CanKeybaordInput_in_Tutorial(1))
         return false;
     const std::uint32_t serial = item->GetSerialID();
-    const bool isItem = item->GetDropKind() == vyritemproc_detail::kDropItem;
+    const CQelSobWorldItemAttr* attr = item->GetWorldItemAttr();
+    const bool isItem = attr && attr->IsItem();
     vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
         return isItem ? game.SendPickUpWorldItemReq(serial) : game.SendPickUpWorldKoldaReq(serial);
     });

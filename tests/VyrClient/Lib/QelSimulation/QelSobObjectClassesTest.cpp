@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjMultiVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjSkorvene.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkill.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         SLFixture::SetUp();
+        API_LinkSLActions(); // as the simulation's start does, so that a test passes alone
         RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTick", nullptr);
         manager.Create();
     }
@@ -156,7 +158,8 @@ TEST_F(ObjectsTest, AttributesStartWithTheirNoneValues)
     CQelSobSkillAttr skill;
     EXPECT_EQ(skill.GetSkillTbl()->tblidx, 0xFFFFFFFFu);
     EXPECT_EQ(skill.m_byRpBonusType, 255);
-    EXPECT_EQ(CQelSobWorldItemAttr{}.m_qwValue, ~0ull);
+    for (std::uint64_t word : CQelSobWorldItemAttr{}.m_aqwOption)
+        EXPECT_EQ(word, ~0ull);
     CQelSobProjectileAttr projectile;
     projectile.Create();
     EXPECT_EQ(projectile.GetClassID(), 9u);

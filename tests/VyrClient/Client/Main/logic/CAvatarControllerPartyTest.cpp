@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "core/QelCoreApi.h"
-#include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 
 #include <string>
 #include <vector>
@@ -19,21 +19,12 @@ namespace {
 
 using namespace invtest;
 
-class PartyKeysTest : public InventoryFixture
+class PartyKeysTest : public AvatarControllerFixture
 {
 protected:
     void SetUp() override
     {
-        InventoryFixture::SetUp();
-        // Standing: a state that lets the avatar pick targets.
-        sCHARSTATE standing{};
-        standing.sCharStateBase.byStateID = 2;
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, &standing, 0));
-        ASSERT_NE(avatar, nullptr);
-        RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
-        global.SetGamePacketGenerator(&game);
-        map.Create();
-        ASSERT_TRUE(controller.Create());
+        AvatarControllerFixture::SetUp();
         // Rin and Ada stand in view; Bo is a member far away.
         for (std::uint32_t serial : {90u, 91u})
             ASSERT_NE(CQelSLEventGenerator::SobPlayerCreate(2, serial, {}, {0, 0, 1}, nullptr, nullptr, 0), nullptr);
@@ -42,21 +33,7 @@ protected:
              {std::pair{90u, L"Rin"}, std::pair{kAvatar, L"Kael"}, std::pair{91u, L"Ada"}, std::pair{92u, L"Bo"}})
             CQelSLEventGenerator::PartyMemberAdd(serial, name, 0, 0, 1, 10, 10, 10, 10, 1, 1, 0.0f, 0.0f, 0.0f);
     }
-    void TearDown() override
-    {
-        controller.Destroy();
-        map.Destroy();
-        global.SetGamePacketGenerator(nullptr);
-        RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
-        InventoryFixture::TearDown();
-    }
     static unsigned int Target() { return Logic_GetAvatarTargetHandle(); }
-
-    CVyrGlobal global;
-    sltest::RecordingSender sender;
-    CGamePacketGenerator game{&sender};
-    CInputActionMap map;
-    CAvatarController controller;
 };
 
 // The marking key tells the server which slot marks the avatar's target, and nothing without a target or past
