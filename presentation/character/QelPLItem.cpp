@@ -166,6 +166,9 @@ int CQelPLItem::CreateThreadSafe()
     if (const CQelPLItemProperty* pProperty = ItemProperty())
         for (SEventLinkEffect* pRecord : pProperty->m_vecLinkEffect)
             m_pLinkEffect->AttachLinkEffect(this, pRecord);
+    // An item of its own (lying in the world) takes the place it was given before its model arrived.
+    if (m_pOwner == nullptr)
+        SetMatrix(m_matWorld);
     AddWorld();
     SetVisible(m_bVisible);
     if (m_uiPendingAnimKey != 0)
@@ -175,8 +178,7 @@ int CQelPLItem::CreateThreadSafe()
     return 1;
 }
 
-const char* const g_strTraceBoneName[4] = {"Bip01 R Finger0", "Bip01 R Finger2", "Bip01 L Finger0",
-                                            "Bip01 L Finger2"};
+const char* const g_strTraceBoneName[4] = {"Bip01 R Finger0", "Bip01 R Finger2", "Bip01 L Finger0", "Bip01 L Finger2"};
 
 int CQelPLItem::ActiveTraceEffect(SEventTrace* pEventTrace)
 {

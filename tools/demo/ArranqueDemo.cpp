@@ -195,6 +195,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", L"Ese objeto no va en ese lugar del equipo"},
         {"DST_PARTY_NEW_MEMBER", L"%s se une al grupo"},
         {"DST_PARTY_LEAVE", L"%s deja el grupo"},
+        {"DST_NOTIFY_GET_KOLDA", L"Recoges %s de kolda"},
     };
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
@@ -208,6 +209,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", 0x10 | 0x04},
         {"DST_PARTY_NEW_MEMBER", 0x10 | 0x04},
         {"DST_PARTY_LEAVE", 0x10 | 0x04},
+        {"DST_NOTIFY_GET_KOLDA", 0x10 | 0x04},
     };
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",

@@ -10,6 +10,7 @@
 
 #include "presentation/core/QelPLResourcePack.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/engine/PropModelWriter.h"
 #include "tools/pack/PackWriter.h"
 #include "tools/property/ModelRecordWriter.h"
 #include "tools/property/PropertyWriter.h"
@@ -137,6 +138,27 @@ std::vector<std::uint8_t> RegistroPieza(const Pieza& p)
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
+// The money the demo's monster drops (up to 300 kolda): a small gold box on the ground.
+constexpr const char* kBotinDemo = "I_DRP_12";
+
+std::vector<std::uint8_t> ModeloBotin()
+{
+    vyr::tools::PropModel modelo;
+    modelo.boxes.push_back(
+        {.name = "kolda", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = {230, 190, 40, 255}});
+    return vyr::tools::PropModelWriter::Clump(modelo);
+}
+
+std::vector<std::uint8_t> RegistroBotin()
+{
+    vyr_property::ItemRecord r;
+    r.name = kBotinDemo;
+    r.meshPath = "item\\";
+    r.meshFile = "i_drp_12.dff";
+    r.attachType = 1; // rigid: it lies in the world on its own
+    return vyr_property::CModelRecordWriter::Item(r);
+}
+
 std::string ListaPiezas()
 {
     static constexpr const char* kTipos[] = {
@@ -215,6 +237,9 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             return false;
         piezas.push_back(RegistroPieza(p));
     }
+    if (!Escribir(raiz / "item" / "i_drp_12.dff", ModeloBotin()))
+        return false;
+    piezas.push_back(RegistroBotin());
     const std::string lista = ListaPiezas();
     if (!Escribir(raiz / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
         return false;

@@ -4,6 +4,7 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -52,6 +53,9 @@ constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .
 // leaves with the fallen monster.
 constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
+// The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
+constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
+constexpr int kKoldaPick = 4063;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -278,6 +282,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             AnswerItemStackMove(body);
             return {};
         }
+        if (opcode == kKoldaPick && body.size() == 7 && body[3] == kDemoDrop)
+            return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), ObjectDestroy(kDemoDrop)};
         if (opcode == 4060 && body.size() == 161) {
             AnswerItemUse(body);
             return {};
@@ -319,6 +325,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             ObjectPlacement fainted = kDemoMonster;
             fainted.state = 4;
             Schedule(2.6, CharUpdateState(fainted, 1));
+            Schedule(2.6, MoneyDrop(kDemoDrop, kDemoDropKolda, kDemoMonster.position, true));
             // The kill raises the avatar from its first level to the twelfth, with the level-up's sparks;
             // its experience bar fills to 300 of 1000 and the gain floats up.
             Schedule(2.6, CharUpdateLevel(kDemoAvatar, 1, 12, 1000));

@@ -120,4 +120,26 @@ Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place,
     return b;
 }
 
+Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh)
+{
+    Bytes b = WithOpcode(5016, 24);
+    PutU32(b, 2, handle);
+    b[6] = 5;
+    PutU32(b, 7, amount);
+    for (std::size_t i = 0; i < 3; ++i)
+        PutF32(b, 11 + 4 * i, at[i]);
+    b[23] = fresh ? 1 : 0;
+    return b;
+}
+
+Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before)
+{
+    Bytes b = WithOpcode(5110, 21);
+    PutU16(b, 2, result);
+    PutU32(b, 5, received);
+    PutU32(b, 9, before);
+    PutU32(b, 17, before + received);
+    return b;
+}
+
 } // namespace vyr::netpeer

@@ -13,7 +13,11 @@
 //     handles, u8 source place, position, destination place, position;
 //   GU_ITEM_MOVE_STACK_RES 5099: the same, then u8 source and destination stacks;
 //   GU_ITEM_STACK_UPDATE 5107: opcode, u32 handle, u8 stack, u8 is-new;
-//   GU_ITEM_USE_RES 5108: opcode, u16 result, u32 table index, u8 place, position.
+//   GU_ITEM_USE_RES 5108: opcode, u16 result, u32 table index, u8 place, position;
+//   GU_OBJECT_CREATE 5016 of dropped money (kind 5): opcode, u32 handle, u8 5,
+//     u32 amount, 3 f32 position, u8 1 for a fresh drop: 24 bytes;
+//   GU_WORLD_KOLDA_PICK_RES 5110: opcode, u16 result, u8 party flag, u32
+//     received, u32 before, u32 bonus, u32 whole: 21 bytes.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
@@ -51,5 +55,7 @@ Bytes ItemMoveRes(std::uint16_t result, const ItemMove& move);
 Bytes ItemStackMoveRes(std::uint16_t result, const ItemMove& move, std::uint8_t srcStack, std::uint8_t destStack);
 Bytes ItemStackUpdate(std::uint32_t handle, std::uint8_t stack, bool isNew);
 Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos);
+Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh);
+Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before);
 
 } // namespace vyr::netpeer

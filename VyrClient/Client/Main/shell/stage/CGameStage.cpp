@@ -562,7 +562,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 figure ? figure->GetCurBaseAnimKey() : 0u);
     }
     CQelSobManager* sobs = CQelSobManager::GetInstance();
-    for (const int kind : {kPlayerClass, kMonsterClass}) {
+    for (const int kind : {kPlayerClass, kMonsterClass, kWorldItemClass}) {
         CQelSobGroup* group = sobs ? sobs->GetSobGroup(kind) : nullptr;
         if (!group)
             continue;
@@ -571,8 +571,9 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 continue;
             const RwV3d at = sob->GetPosition();
             const CPos screen = FeetOnScreen(*sob, width, height);
-            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d",
-                    kind == kPlayerClass ? "jugador" : "monstruo", serial, at.x, at.y, at.z, screen.x, screen.y);
+            const char* what = kind == kPlayerClass ? "jugador" : kind == kMonsterClass ? "monstruo" : "botin";
+            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d", what, serial, at.x, at.y, at.z, screen.x,
+                    screen.y);
         }
     }
 }

@@ -135,7 +135,7 @@ private:
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
     static constexpr unsigned int kAvatarIdleState = 3;
-    static constexpr int kPlayerClass = 2, kMonsterClass = 4;
+    static constexpr int kPlayerClass = 2, kMonsterClass = 4, kWorldItemClass = 6;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

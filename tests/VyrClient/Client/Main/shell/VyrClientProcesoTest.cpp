@@ -1213,6 +1213,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
     EXPECT_NE(Salida().find("VYR guion habilidad 1 usada"), std::string::npos);
 
+    // The fallen monster's money: once it lies still the automatic battle asks
+    // for it, as money, once; the server's answer is told.
+    const std::vector<vyr::netpeer::Bytes> koldaPicks = peer.GameBodies(4063);
+    ASSERT_EQ(koldaPicks.size(), 1u);
+    EXPECT_EQ(koldaPicks[0], (vyr::netpeer::Bytes{0xDF, 0x0F, 0, 0x81, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4058).empty()) << "no item request";
+    EXPECT_NE(Salida().find("VYR aviso DST_NOTIFY_GET_KOLDA"), std::string::npos);
+
     // The item moves: 3 of the potions as a stack move; the ring to the other
     // ring finger; the potions asked for while the ring waited are not sent,
     // and go once its reply came; the basic bag and an ear refuse.
