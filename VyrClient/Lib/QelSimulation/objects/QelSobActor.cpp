@@ -1,5 +1,6 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetSkillContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
@@ -593,8 +594,6 @@ int CQelSobPet::Create()
 }
 
 namespace {
-// The owner's handle in the avatar's pet profile and in another's pet brief.
-constexpr std::size_t kProfileOwnerAt = 9, kBriefOwnerAt = 10;
 
 CQelPetBuffer* OwnersPets(std::uint32_t owner)
 {
@@ -619,7 +618,7 @@ void CQelSobPet::HandleEvents(RWS::CMsg& msg)
             std::uint32_t owner = 0xFFFFFFFF;
             std::memcpy(&owner,
                         static_cast<const std::uint8_t*>(create.uPetData) +
-                            (create.bOwnerAvatar ? kProfileOwnerAt : kBriefOwnerAt),
+                            (create.bOwnerAvatar ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)),
                         sizeof owner);
             m_hOwnerSerialId = owner;
             if (CQelPetBuffer* pets = OwnersPets(owner))

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicSkillArea.h"
@@ -29,6 +30,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "shared/rules/QelCompress.h"
+#include "shared/tables/NPCTable.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
@@ -95,8 +97,8 @@ void WriteTables(const std::filesystem::path& data)
           {{"Tblidx", "Validity_Able"}, {{"1", "1"}, {"2", "1"}, {"3", "1"}}});
     Write(data, "table_npc_data", "CNPCTable",
           {{"Tblidx", "Validity_Able", "Use_Skill_Tblidx_2", "Use_Skill_Basis_2", "Use_Skill_LP_2", "Use_Skill_Time_2",
-            "Use_Skill_Tblidx_5", "Use_Skill_Basis_5", "Use_Skill_LP_5", "Use_Skill_Time_5"},
-           {{"7000", "1", "100", "4", "50", "30", "100", "6", "60", "40"}}});
+            "Use_Skill_Tblidx_5", "Use_Skill_Basis_5", "Use_Skill_LP_5", "Use_Skill_Time_5", "Model", "Level", "Scale"},
+           {{"7000", "1", "100", "4", "50", "30", "100", "6", "60", "40", "pet_dragon", "9", "0.5"}}});
 }
 
 // Keeps copies of the skill uses and the keys of the messages the player sees.
@@ -289,6 +291,53 @@ TEST_F(SkillsTest, APetFiresTheSkillsItsRecordNamesAndTheLastUseOfASkillHolds)
     EXPECT_EQ(skills.GetSkillUseLp(3), 0xFFFF);
     EXPECT_EQ(skills.GetSkillUseTime(3), 0xFFFF);
     EXPECT_EQ(skills.GetSkillUseBasis(-1), 0);
+}
+
+// Another player's pet takes its values from its brief and its looks from its NPC record; the
+// avatar's own takes its owner from the kept profile.
+TEST_F(SkillsTest, APetsBriefFillsItsValuesAndItsRecordItsLooks)
+{
+    sSUMMON_PET_BRIEF brief{};
+    brief.byPetKind = 2;
+    brief.dwPetId = 77;
+    brief.npcTblidx = 7000;
+    brief.hOwner = 31;
+    brief.fLastRunningSpeed = 6.5f;
+    brief.fSkillAnimationSpeedModifier = 120.0f;
+    brief.dwCurLP = 300;
+    brief.wCurEP = 40;
+    brief.dwMaxLP = 500;
+    brief.wMaxEP = 60;
+    brief.wAttackSpeedRate = 1250;
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    CQelSob* pet = CQelSLEventGenerator::SobPetCreate(5, 910, {0, 0, 0}, {0, 0, 1}, 0, &brief, &state);
+    ASSERT_NE(pet, nullptr);
+    const auto* attr = dynamic_cast<const CQelSobPetAttr*>(pet->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    ASSERT_NE(attr->GetNpcTbl(), nullptr);
+    EXPECT_EQ(attr->GetNpcTbl()->tblidx, 7000u);
+    EXPECT_EQ(attr->m_hOwnerSerial, 31u);
+    EXPECT_EQ(attr->m_uiPetId, 77u);
+    EXPECT_EQ(attr->m_byPetKind, 2);
+    EXPECT_EQ(attr->m_uiLp, 300u);
+    EXPECT_EQ(attr->m_uiMaxLp, 500u);
+    EXPECT_EQ(attr->m_uiEp, 40u);
+    EXPECT_EQ(attr->m_uiMaxEp, 60u);
+    EXPECT_FLOAT_EQ(attr->m_fRunSpeed, 6.5f);
+    EXPECT_FLOAT_EQ(attr->m_fSkillAnimSpeed, 120.0f);
+    EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 0.8f);
+    EXPECT_EQ(attr->m_strModelName, "pet_dragon");
+    EXPECT_EQ(attr->m_byLevel, 9);
+    EXPECT_FLOAT_EQ(attr->m_fScale, 0.5f);
+    EXPECT_EQ(attr->m_uiNameColor, 0xFFFFFFu);
+
+    std::uint8_t profile[64] = {};
+    const std::uint32_t avatar = 10;
+    std::memcpy(profile + kPetProfileOwnerAt, &avatar, sizeof avatar);
+    CQelSob* own = CQelSLEventGenerator::SobPetCreate(5, 911, {0, 0, 0}, {0, 0, 1}, 1, profile, &state);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(dynamic_cast<const CQelSobPetAttr*>(own->GetSobAttr())->m_hOwnerSerial, 10u);
 }
 
 TEST_F(SkillsTest, TheIconRefusesWhatTheClientCanTellAndAsksForATargetBeforeTheUseGoesOut)

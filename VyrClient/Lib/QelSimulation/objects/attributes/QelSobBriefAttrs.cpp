@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
@@ -194,4 +195,41 @@ void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
     FillBotRecord(*this, *record);
     m_uiNameColor = 0xFFFFFF;
     SetNickName(*this, *record, brief.dwNickName);
+}
+
+// The avatar's own pet arrives with the kept profile, of which only the owner is read here.
+void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventSobCreate || !msg.pData)
+        return;
+    const auto& create = *static_cast<const SQelEventSobPetCreate*>(msg.pData);
+    if (!create.uPetData)
+        return;
+    if (create.bOwnerAvatar) {
+        std::memcpy(&m_hOwnerSerial, static_cast<const std::uint8_t*>(create.uPetData) + kPetProfileOwnerAt,
+                    sizeof m_hOwnerSerial);
+        return;
+    }
+    sSUMMON_PET_BRIEF brief;
+    std::memcpy(&brief, create.uPetData, sizeof brief);
+    m_byPetKind = brief.byPetKind;
+    m_uiPetId = brief.dwPetId;
+    m_hOwnerSerial = brief.hOwner;
+    m_uiLp = brief.dwCurLP;
+    m_uiMaxLp = brief.dwMaxLP;
+    m_uiEp = brief.wCurEP;
+    m_uiMaxEp = brief.wMaxEP;
+    m_fDefaultRunSpeed = m_fRunSpeed = brief.fLastRunningSpeed;
+    m_fSkillAnimSpeed = brief.fSkillAnimationSpeedModifier;
+    m_wAttackSpeedRate = brief.wAttackSpeedRate;
+    if (brief.wAttackSpeedRate != 0)
+        m_fAttackAnimSpeed = 1000.0f / brief.wAttackSpeedRate;
+    CTableContainer* tables = Tables();
+    m_pNpcTbl = Find<sNPC_TBLDAT>(tables ? tables->GetNpcTable() : nullptr, brief.npcTblidx);
+    if (!m_pNpcTbl) {
+        RWS_ASSERT(false, "NPC Table is Not Exist. ID - " << brief.npcTblidx);
+        return;
+    }
+    FillBotRecord(*this, *m_pNpcTbl);
+    m_uiNameColor = 0xFFFFFF;
 }

@@ -59,4 +59,18 @@ private:
 class CQelSobPetAttr : public CQelSobBattleAttr
 {
     QEL_DECLARE_FREELIST(CQelSobPetAttr)
+public:
+    // A creation message fills the values from another player's pet brief
+    // and the pet's NPC record; of the avatar's own pet, the owner.
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    // The pet's NPC record (the table's own), or null.
+    sNPC_TBLDAT* GetNpcTbl() const { return m_pNpcTbl; }
+
+    std::uint32_t m_hOwnerSerial = 0xFFFFFFFF;
+    std::uint32_t m_uiPetId = 0xFFFFFFFF;
+    std::uint8_t m_byPetKind = 0;
+
+private:
+    sNPC_TBLDAT* m_pNpcTbl = nullptr;
 };

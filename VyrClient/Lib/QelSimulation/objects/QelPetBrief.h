@@ -1,0 +1,32 @@
+// The brief record of another player's summoned pet as the game server
+// sends it, byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct sSUMMON_PET_BRIEF {
+    std::uint8_t byPetKind;
+    std::uint32_t dwPetId;
+    std::uint32_t npcTblidx;
+    std::uint8_t byReserved0;
+    std::uint32_t hOwner;
+    float fLastRunningSpeed;
+    std::uint32_t dwReserved1;
+    float fSkillAnimationSpeedModifier; // a percentage
+    std::uint32_t dwCurLP;
+    std::uint16_t wCurEP;
+    std::uint32_t dwMaxLP;
+    std::uint16_t wMaxEP;
+    std::uint16_t wAttackSpeedRate;
+    std::uint8_t byReserved2;
+};
+#pragma pack(pop)
+static_assert(offsetof(sSUMMON_PET_BRIEF, hOwner) == 10);
+static_assert(offsetof(sSUMMON_PET_BRIEF, dwCurLP) == 26);
+static_assert(offsetof(sSUMMON_PET_BRIEF, wAttackSpeedRate) == 38);
+static_assert(sizeof(sSUMMON_PET_BRIEF) == 41);
+
+// The owner's handle in the avatar's kept pet profile.
+inline constexpr std::size_t kPetProfileOwnerAt = 9;
