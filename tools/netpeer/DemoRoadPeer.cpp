@@ -250,8 +250,12 @@ void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
                 return;
         }
         if (!frame) {
-            if (connection.LastFault() == PeerFault::Timeout)
+            const PeerFault fault = connection.LastFault();
+            if (fault == PeerFault::Timeout)
                 continue;
+            // A close is the client's; anything else ends the connection from here, so say why.
+            if (fault != PeerFault::Closed)
+                Note(server, "conexion terminada: fallo " + std::to_string(static_cast<int>(fault)));
             return;
         }
         const std::vector<Bytes> replies = Answer(server, frame->body);
@@ -279,6 +283,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return {};
         }
         if (opcode == 4055 && body.size() == 7) {
+            // The avatar's life falls a second into the player's first item move, on the client's
+            // road rather than the wall clock, so a slowly drawing client sees its full life first.
+            if (!m_bLifeDropped.exchange(true))
+                Schedule(1.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
             AnswerItemStackMove(body);
             return {};
         }
@@ -288,8 +296,6 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             AnswerItemUse(body);
             return {};
         }
-        if (opcode == 4025 && !m_bLifeDropped.exchange(true))
-            Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         // The avatar's life as the server counts it, then the others around it. The avatar is in Bea's party,
         // which Bo joins from out of sight, ahead and to the right.
         if (opcode == 4025)
