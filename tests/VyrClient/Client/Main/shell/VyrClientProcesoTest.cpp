@@ -573,8 +573,9 @@ protected:
         if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
             GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
         pantalla = ":" + std::to_string(100 + ::getpid() % 400);
-        ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                                 "/dev/null", dir + "/xvfb.txt"));
+        const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
+        ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
+                                 dir + "/xvfb.txt"));
         bool arriba = false;
         for (int i = 0; i < 200 && !arriba; ++i) {
             arriba = X("xdotool getdisplaygeometry") == 0;
@@ -604,15 +605,28 @@ protected:
         for (int i = 0; i < 200; ++i) {
             X("import -window root " + png);
             ProcesoPng shot(png);
-            if (shot.w == 1280 && listo(shot))
+            if (shot.w == ancho && listo(shot))
                 return shot;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return ProcesoPng(png);
     }
 
+    // The X server's screen, as large as the largest window a test makes.
+    int ancho = 1280, alto = 800;
     std::string pantalla;
     vyr_pruebas::Proceso xvfb;
+};
+
+// The same on a 1920 x 1080 screen.
+class VyrClientVentanaFullHd : public VyrClientVentana
+{
+protected:
+    VyrClientVentanaFullHd()
+    {
+        ancho = 1920;
+        alto = 1080;
+    }
 };
 
 // A real window on an X server: made larger, the login screen is laid out
@@ -636,6 +650,32 @@ TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
     EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
     EXPECT_GT(shot.Claros(1220, 784, 1278, 798, {150, 150, 150}), 20) << "the version at the bottom right";
     X("xdotool mousemove 1164 699 click 1");
+    if (!EsperarTexto("VYR salida resultado"))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Salida();
+}
+
+// On a 1920 x 1080 screen the login screen is laid out for the full window,
+// its exit button, account box and version where that layout puts them, and
+// the drawn exit button ends the client.
+TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatIsDrawn)
+{
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize %@ 1920 1080"), 0);
+    const std::array<int, 3> gris{90, 90, 110};
+    const ProcesoPng shot =
+        EsperarPantalla([&](const ProcesoPng& p) { return p.At(1746, 966) == gris && p.At(1861, 991) == gris; });
+    ASSERT_EQ(shot.w, 1920);
+    EXPECT_EQ(shot.At(1804, 979), gris) << "the exit button at its 1920 x 1080 place";
+    EXPECT_NE(shot.At(1740, 979), gris) << "and no wider";
+    EXPECT_GT(shot.Claros(1280, 430, 1760, 495, {230, 230, 230}), 28000) << "the account box, 480 wide";
+    EXPECT_GT(shot.Claros(1860, 1064, 1918, 1078, {150, 150, 150}), 40) << "the version at the bottom right";
+    X("xdotool mousemove 1804 979 click 1");
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
