@@ -303,7 +303,7 @@ struct SQelEventSobPetCreate : SQelEventSobCreate {
 
 struct SQelEventSobWorldItemCreate : SQelEventSobCreate {
     RwV3d vLoc;
-    std::int32_t iDropKind; // 5 an item, 6 money
+    std::int32_t iDropKind; // 5 money, 6 an item
     void* pBrief;
     void* pSecond;
     void* pThird;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The kinds of a world item's creation.
+inline constexpr std::int32_t kWorldDropMoney = 5, kWorldDropItem = 6;
+
 #pragma pack(push, 1)
 struct sMONEY_BRIEF {
     std::uint32_t dwKolda;

@@ -19,7 +19,6 @@ QEL_DEFINE_FREELIST(CQelSobWorldItem)
 
 namespace sobworlditem_detail {
 constexpr std::uint32_t kInitialFlags = 0x10000;
-constexpr std::int32_t kCreateMoney = 5, kCreateItem = 6;
 constexpr float kSettleTime = 1.5f;
 constexpr unsigned int kIdleAnimation = 1;
 // A rise, a fall to the ground at 0.67 s and one bounce ending at 1.0 s.
@@ -36,7 +35,7 @@ bool FreshDrop(const SQelEventSobWorldItemCreate& create)
 {
     if (!create.pSecond)
         return false;
-    if (create.iDropKind == kCreateMoney) {
+    if (create.iDropKind == kWorldDropMoney) {
         sMONEY_DROP_INFO info{};
         std::memcpy(&info, create.pSecond, sizeof info);
         return info.byNewDrop == 1;
@@ -101,7 +100,7 @@ void CQelSobWorldItem::CreateEventHandler(RWS::CMsg& msg)
     if (auto* proxy = dynamic_cast<CQelSobWorldItemProxy*>(m_pSobProxy); proxy && GetWorldItemAttr())
         proxy->CreatePLWorldItem(*GetWorldItemAttr(), m_vBasePos);
     SetPosition(&m_vBasePos);
-    if (create.iDropKind != kCreateMoney && create.iDropKind != kCreateItem)
+    if (create.iDropKind != kWorldDropMoney && create.iDropKind != kWorldDropItem)
         return;
     if (FreshDrop(create)) {
         if (m_pSobProxy)

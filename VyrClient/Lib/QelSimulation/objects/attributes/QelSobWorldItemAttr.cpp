@@ -14,7 +14,6 @@
 QEL_DEFINE_FREELIST(CQelSobWorldItemAttr)
 
 namespace sobworlditemattr_detail {
-constexpr std::int32_t kCreateMoney = 5, kCreateItem = 6;
 constexpr std::uint8_t kWishgemItemType = 39;
 
 template <typename T>
@@ -33,12 +32,12 @@ void CQelSobWorldItemAttr::HandleEvents(RWS::CMsg& msg)
     if (msg.Id != g_EventSobCreate || !msg.pData)
         return;
     const auto& create = *static_cast<const SQelEventSobWorldItemCreate*>(msg.pData);
-    if (create.iDropKind == kCreateMoney) {
+    if (create.iDropKind == kWorldDropMoney) {
         m_uiKind = KIND_MONEY;
         m_uiMoney = ReadBrief<sMONEY_BRIEF>(create.pBrief).dwKolda;
         return;
     }
-    if (create.iDropKind != kCreateItem)
+    if (create.iDropKind != kWorldDropItem)
         return;
     m_uiKind = KIND_ITEM;
     const auto brief = ReadBrief<sITEM_BRIEF>(create.pBrief);
