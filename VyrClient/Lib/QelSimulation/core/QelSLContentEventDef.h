@@ -153,6 +153,52 @@ struct SQelEventQuiboMixInfoUpdate {
     std::uint32_t uiValue;
 };
 
+// A mixing recipe learnt.
+struct SQelEventQuiboMixRecipeRegNfy {
+    std::uint32_t uiRecipeTblidx;
+};
+
+// The mixing recipes the server lists: their count and the notice's records (borrowed).
+struct SQelEventQuiboMixItemRecipeInfo {
+    std::uint16_t wCount;
+    const void* pRecipeData;
+};
+
+// Mixing experience gained, the values of the notice in their order.
+struct SQelEventQuiboMixItemMakeExpNfy {
+    std::uint32_t uiFirst;
+    std::uint8_t bySecond;
+    std::uint32_t uiThird;
+};
+
+// A running tournament's step: its one-byte progress code.
+struct SQelEventTolvarProgressNfy {
+    std::uint8_t byProgressCode;
+};
+
+// The gamble's animation: its start names the conversation entry's value, its end the avatar.
+struct SQelEventGambleAni {
+    std::uint32_t uiValue;
+};
+
+// A character grown up (1) or back to a child (0).
+struct SqelEventSobChangeAdult {
+    std::uint32_t hSerialId;
+    std::int32_t bAdult;
+};
+
+// A character's ten battle-attribute modifiers, in the notice's order.
+struct SQelEventCharRefreshBattleAttributeModifier {
+    std::uint32_t hSerialId;
+    float afModifier[10];
+};
+
+// A character's title chosen.
+struct SVyrEventCharTitleSelectNfy {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTitleTblidx;
+};
+
 // A dojo war's stage: the dojo, the scramble state (0 to 7) and its time in seconds.
 struct SQelEventDojoMessageNotify {
     std::uint32_t uiDojoTableIndex;

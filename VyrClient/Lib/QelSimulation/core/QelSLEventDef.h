@@ -156,8 +156,11 @@ struct SQelEventTLPlayCamera {
     RwV3d vLoc;
 };
 
+// The observer camera of the game-master tools: a fixed viewpoint by its index, or the script's.
+enum EObserverCameraType : std::int32_t { OBSERVER_CAMERA_VIEWPOINT = 0, OBSERVER_CAMERA_SCRIPT = 1 };
+
 struct SQelEventCameraObserver {
-    std::int32_t iType;
+    std::int32_t iType; // EObserverCameraType
     std::int32_t iIndex;
 };
 

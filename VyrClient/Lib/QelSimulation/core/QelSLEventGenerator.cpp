@@ -1288,6 +1288,74 @@ void CQelSLEventGenerator::QuiboMixInfoUpdate(std::uint8_t kind, std::uint32_t v
     Send(g_EventQuiboMixInfoUpdate, payload);
 }
 
+void CQelSLEventGenerator::QuiboMixRecipeReg(std::uint32_t recipe)
+{
+    SQelEventQuiboMixRecipeRegNfy payload{recipe};
+    Send(g_EventQuiboMixRecipeRegNfy, payload);
+}
+
+void CQelSLEventGenerator::QuiboMixItemRecipeInfo(std::uint16_t count, const void* data)
+{
+    SQelEventQuiboMixItemRecipeInfo payload{count, data};
+    Send(g_EventQuiboMixItemRecipeInfo, payload);
+}
+
+void CQelSLEventGenerator::QuiboMixItemMakeExp(std::uint32_t first, std::uint8_t second, std::uint32_t third)
+{
+    SQelEventQuiboMixItemMakeExpNfy payload{first, second, third};
+    Send(g_EventQuiboMixItemMakeExpNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarProgressMessageNfy(std::uint8_t code)
+{
+    SQelEventTolvarProgressNfy payload{code};
+    Send(g_EventTolvarProgressMessageNfy, payload);
+}
+
+void CQelSLEventGenerator::GambleAniStart(std::uint32_t value)
+{
+    SQelEventGambleAni payload{value};
+    Send(g_EventGambleAniStart, payload);
+}
+
+void CQelSLEventGenerator::GambleAniEnd(std::uint32_t serial)
+{
+    SQelEventGambleAni payload{serial};
+    Send(g_EventGambleAniEnd, payload);
+}
+
+void CQelSLEventGenerator::CameraObserver(EObserverCameraType kind, std::int32_t value)
+{
+    SQelEventCameraObserver payload{kind, value};
+    Send(g_EventCameraObserver, payload);
+}
+
+void CQelSLEventGenerator::SobChangeAdult(std::uint32_t serial, std::int32_t adult)
+{
+    SqelEventSobChangeAdult payload{serial, adult};
+    Send(g_EventSobChangeAdult, payload);
+}
+
+// Forwarded by serial, so the payload begins with it.
+void CQelSLEventGenerator::EventSobCharTitleSelectNfy(std::uint32_t title, std::uint32_t serial)
+{
+    SVyrEventCharTitleSelectNfy payload{serial, title};
+    Send(g_EventCharTitleSelectNfy, payload);
+}
+
+void CQelSLEventGenerator::CharRefreshBattleAttributeModifier(std::uint32_t serial,
+                                                              const std::array<float, 10>& modifiers)
+{
+    SQelEventCharRefreshBattleAttributeModifier payload{serial, {}};
+    std::copy(modifiers.begin(), modifiers.end(), payload.afModifier);
+    Send(g_EventCharRefreshBattleAttributeModifier, payload);
+}
+
+void CQelSLEventGenerator::CharRankPointResetNfy()
+{
+    SendPointer(g_EventCharRankPointResetNfy, nullptr);
+}
+
 void CQelSLEventGenerator::KnockDownWakeUpNfy()
 {
     SendPointer(g_EventKnockDownWakeUpNfy, nullptr);

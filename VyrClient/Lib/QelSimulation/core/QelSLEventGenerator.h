@@ -415,6 +415,18 @@ public:
     static void KnockDownNfy();
     static void KnockDownWakeUpNfy();
     static void QuiboMixInfoUpdate(std::uint8_t kind, std::uint32_t value);
+    static void QuiboMixRecipeReg(std::uint32_t recipe);
+    // The records are the notice's own, read while the message is handled.
+    static void QuiboMixItemRecipeInfo(std::uint16_t count, const void* data);
+    static void QuiboMixItemMakeExp(std::uint32_t first, std::uint8_t second, std::uint32_t third);
+    static void TolvarProgressMessageNfy(std::uint8_t code);
+    static void GambleAniStart(std::uint32_t value);
+    static void GambleAniEnd(std::uint32_t serial);
+    static void CameraObserver(EObserverCameraType kind, std::int32_t value);
+    static void SobChangeAdult(std::uint32_t serial, std::int32_t adult);
+    static void EventSobCharTitleSelectNfy(std::uint32_t title, std::uint32_t serial);
+    static void CharRefreshBattleAttributeModifier(std::uint32_t serial, const std::array<float, 10>& modifiers);
+    static void CharRankPointResetNfy();
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);

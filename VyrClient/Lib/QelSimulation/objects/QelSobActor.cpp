@@ -1,5 +1,6 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetSkillContainer.h"
 
@@ -485,6 +486,15 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
     constexpr std::uint32_t kPlayerClass = 2;
     if (msg.Id != nullptr && msg.Id == g_EventSobCreate && m_uiClassId == kPlayerClass)
         m_EquipList.HandleEvents(msg);
+    if (msg.Id != nullptr && msg.Id == g_EventCharTitleSelectNfy && msg.pData) {
+        const auto& chosen = *static_cast<const SVyrEventCharTitleSelectNfy*>(msg.pData);
+        if (chosen.hSerialId != m_hSerialId)
+            return;
+        const auto* attr = dynamic_cast<const CQelSobPlayerAttr*>(m_pSobAttr);
+        SetCharTitle(attr && attr->m_byTitleHidden != 0, chosen.uiTitleTblidx);
+        Logic_SetHeadNameColor(this);
+        return;
+    }
     CQelSobFeelingActor::HandleEvents(msg);
 }
 

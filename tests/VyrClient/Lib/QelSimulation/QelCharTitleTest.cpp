@@ -103,3 +103,25 @@ TEST_F(CharTitleTest, HiddenTitlesNamelessTitlesUnknownTitlesAndNoTitle)
 }
 
 } // namespace
+
+// The server's choice of title reaches the player it names, hidden or not as that player keeps it, and no other.
+TEST_F(CharTitleTest, TheServersChoiceOfTitleReachesTheNamedPlayer)
+{
+    Info().uiCurrentCharTitle = 0;
+    MakeAvatar();
+    CQelSob* other = CQelSLEventGenerator::SobPlayerCreate(2, 0x51, {0, 0, 5}, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(other, nullptr);
+    shown.clear();
+    CQelSLEventGenerator::EventSobCharTitleSelectNfy(7, 0x51);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].serial, 0x51u);
+    EXPECT_EQ(shown[0].on, 1);
+    EXPECT_EQ(static_cast<CQelSobPlayerAttr*>(other->GetSobAttr())->m_wstrTitleName, L"Hero");
+    EXPECT_TRUE(TitleName().empty()) << "the avatar keeps its own";
+
+    static_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr())->m_byTitleHidden = 1;
+    shown.clear();
+    CQelSLEventGenerator::EventSobCharTitleSelectNfy(7, kAvatar);
+    EXPECT_TRUE(shown.empty()) << "a hidden title shows no effect";
+    EXPECT_EQ(TitleName(), L"Hero");
+}

@@ -179,6 +179,34 @@ void PacketHandler_GSCharUpdateSpeed(void* data, int)
         Logic_SetSpeed(actor, Vyr_Read<float>(data, 6), Vyr_Read<float>(data, 10));
 }
 
+void PacketHandler_GSChildAdultSwitchedNfy(void* data, int)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint8_t adult = Vyr_Read<std::uint8_t>(data, 6);
+    CQelSLEventGenerator::SobChangeAdult(handle, adult);
+    if (handle == cu::AvatarHandle())
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, adult == 1 ? "DST_CHAR_GROWN_UP" : "DST_CHAR_GROWN_DOWN", 0);
+}
+
+void PacketHandler_GSAvatarCharTitleSelectNfy(void* data, int)
+{
+    CQelSLEventGenerator::EventSobCharTitleSelectNfy(Vyr_Read<std::uint32_t>(data, 6),
+                                                     Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GUCharRefreshBattleAttributeModifier(void* data, int)
+{
+    std::array<float, 10> modifiers{};
+    for (std::size_t i = 0; i < modifiers.size(); ++i)
+        modifiers[i] = Vyr_Read<float>(data, 6 + 4 * i);
+    CQelSLEventGenerator::CharRefreshBattleAttributeModifier(Vyr_Read<std::uint32_t>(data, 2), modifiers);
+}
+
+void PacketHandler_GUCharRankPointResetNfy(void*, int)
+{
+    CQelSLEventGenerator::CharRankPointResetNfy();
+}
+
 void PacketHandler_GSCharUpdateAnimSpeed(void* data, int)
 {
     const std::uint16_t rate = Vyr_Read<std::uint16_t>(data, 6);
