@@ -126,8 +126,7 @@ Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3]
     PutU32(b, 2, handle);
     b[6] = 5;
     PutU32(b, 7, amount);
-    for (std::size_t i = 0; i < 3; ++i)
-        PutF32(b, 11 + 4 * i, at[i]);
+    PutF32x3(b, 11, at);
     b[23] = fresh ? 1 : 0;
     return b;
 }

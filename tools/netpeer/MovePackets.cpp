@@ -13,12 +13,6 @@ void PutDirection(Bytes& b, std::size_t at, const Vector3& direction)
         PutU16(b, at + 2 * i,
                static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(direction[i] * 10000.0f))));
 }
-
-void PutVector(Bytes& b, std::size_t at, const Vector3& v)
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        PutF32(b, at + 4 * i, v[i]);
-}
 } // namespace
 
 Bytes CharJump(std::uint32_t handle, const Vector3& direction, const Vector3& moveDirection, std::uint8_t key)
@@ -60,8 +54,8 @@ Bytes CharTeleportRes(std::uint16_t result, const Vector3& at, const Vector3& di
 {
     Bytes b = WithOpcode(5054, 38);
     PutU16(b, 2, result);
-    PutVector(b, 4, at);
-    PutVector(b, 16, direction);
+    PutF32x3(b, 4, at.data());
+    PutF32x3(b, 16, direction.data());
     b[33] = otherServer ? 1 : 0;
     PutU32(b, 34, world);
     return b;

@@ -26,6 +26,13 @@ inline void PutF32(Bytes& b, std::size_t at, float v)
     PutU32(b, at, bits);
 }
 
+// Three floats, a position or a direction, at `at`, `at` + 4 and `at` + 8.
+inline void PutF32x3(Bytes& b, std::size_t at, const float* v)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        PutF32(b, at + 4 * i, v[i]);
+}
+
 inline Bytes WithOpcode(std::uint16_t opcode, std::size_t size)
 {
     Bytes b(size, 0);

@@ -30,8 +30,7 @@ void PutMember(Bytes& b, std::size_t at, const PartyMemberRecord& m)
     PutU16(b, at + 51, m.maxEp);
     PutU32(b, at + 57, m.worldTblidx);
     PutU32(b, at + 61, m.worldId);
-    for (std::size_t i = 0; i < 3; ++i)
-        PutF32(b, at + 65 + 4 * i, m.pos[i]);
+    PutF32x3(b, at + 65, m.pos.data());
 }
 
 Bytes HandleOnly(std::uint16_t opcode, std::uint32_t handle)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #pragma pack(push, 1)
 struct sSUMMON_PET_BRIEF {
@@ -28,5 +29,16 @@ static_assert(offsetof(sSUMMON_PET_BRIEF, dwCurLP) == 26);
 static_assert(offsetof(sSUMMON_PET_BRIEF, wAttackSpeedRate) == 38);
 static_assert(sizeof(sSUMMON_PET_BRIEF) == 41);
 
-// The owner's handle in the avatar's kept pet profile.
+// The owner's handle in the pet's creation data: the avatar's kept profile
+// holds it at 9, another player's brief at 10.
 inline constexpr std::size_t kPetProfileOwnerAt = 9;
+inline std::uint32_t PetDataOwner(const void* data, bool ownersProfile)
+{
+    std::uint32_t owner = 0xFFFFFFFF;
+    if (data)
+        std::memcpy(&owner,
+                    static_cast<const std::uint8_t*>(data) +
+                        (ownersProfile ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)),
+                    sizeof owner);
+    return owner;
+}

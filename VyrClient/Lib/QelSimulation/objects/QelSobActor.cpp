@@ -625,11 +625,7 @@ void CQelSobPet::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventSobCreate && msg.pData) {
         const auto& create = *static_cast<const SQelEventSobPetCreate*>(msg.pData);
         if (create.uPetData) {
-            std::uint32_t owner = 0xFFFFFFFF;
-            std::memcpy(&owner,
-                        static_cast<const std::uint8_t*>(create.uPetData) +
-                            (create.bOwnerAvatar ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)),
-                        sizeof owner);
+            const std::uint32_t owner = PetDataOwner(create.uPetData, create.bOwnerAvatar != 0);
             m_hOwnerSerialId = owner;
             if (CQelPetBuffer* pets = OwnersPets(owner))
                 pets->AddPet(m_hSerialId);

@@ -205,16 +205,13 @@ void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
     const auto& create = *static_cast<const SQelEventSobPetCreate*>(msg.pData);
     if (!create.uPetData)
         return;
-    if (create.bOwnerAvatar) {
-        std::memcpy(&m_hOwnerSerial, static_cast<const std::uint8_t*>(create.uPetData) + kPetProfileOwnerAt,
-                    sizeof m_hOwnerSerial);
+    m_hOwnerSerial = PetDataOwner(create.uPetData, create.bOwnerAvatar != 0);
+    if (create.bOwnerAvatar)
         return;
-    }
     sSUMMON_PET_BRIEF brief;
     std::memcpy(&brief, create.uPetData, sizeof brief);
     m_byPetKind = brief.byPetKind;
     m_uiPetId = brief.dwPetId;
-    m_hOwnerSerial = brief.hOwner;
     m_uiLp = brief.dwCurLP;
     m_uiMaxLp = brief.dwMaxLP;
     m_uiEp = brief.wCurEP;

@@ -559,6 +559,19 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
 }
 
+// Where a screen size's login layout draws its exit button (two corners and
+// its centre, and a point just outside when the test asks), its account box
+// and the version.
+struct SLoginLayout {
+    int ancho, alto;
+    std::array<int, 2> esquinaSalida, otraEsquinaSalida, centroSalida;
+    std::array<int, 2> fueraSalida; // -1: not checked
+    std::array<int, 4> cuenta;      // x0, y0, x1, y1
+    int cuentaMinima;
+    std::array<int, 4> version;
+    int versionMinima;
+};
+
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
 // with xdotool and read back with ImageMagick's import.
 class VyrClientVentana : public VyrClientProceso
@@ -612,6 +625,8 @@ protected:
         return ProcesoPng(png);
     }
 
+    void LoginLaidOutForItsSize(const SLoginLayout& l);
+
     // The X server's screen, as large as the largest window a test makes.
     int ancho = 1280, alto = 800;
     std::string pantalla;
@@ -629,10 +644,10 @@ protected:
     }
 };
 
-// A real window on an X server: made larger, the login screen is laid out
-// again at the new size (not stretched), and a click on the exit button where
-// it is now drawn ends the client.
-TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+// The client made the layout's size on the X server: the login screen laid
+// out for it (not stretched), and a click on the exit button where it is now
+// drawn ends the client.
+void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
 {
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
@@ -640,45 +655,57 @@ TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
     EscribirTablas();
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
     ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
-    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize %@ 1280 800"), 0);
-    // The exit button of the 1280 x 800 layout, drawn in its grey.
+    ASSERT_EQ(
+        X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
+        0);
+    // The exit button, drawn in its grey.
     const std::array<int, 3> gris{90, 90, 110};
-    const ProcesoPng shot =
-        EsperarPantalla([&](const ProcesoPng& p) { return p.At(1164, 699) == gris && p.At(1130, 690) == gris; });
-    ASSERT_EQ(shot.w, 1280);
-    EXPECT_EQ(shot.At(1164, 699), gris) << "the exit button at its 1280 x 800 place";
-    EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
-    EXPECT_GT(shot.Claros(1220, 784, 1278, 798, {150, 150, 150}), 20) << "the version at the bottom right";
-    X("xdotool mousemove 1164 699 click 1");
+    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) {
+        return p.At(l.esquinaSalida[0], l.esquinaSalida[1]) == gris &&
+               p.At(l.otraEsquinaSalida[0], l.otraEsquinaSalida[1]) == gris;
+    });
+    ASSERT_EQ(shot.w, l.ancho);
+    EXPECT_EQ(shot.At(l.centroSalida[0], l.centroSalida[1]), gris) << "the exit button at its place";
+    if (l.fueraSalida[0] >= 0)
+        EXPECT_NE(shot.At(l.fueraSalida[0], l.fueraSalida[1]), gris) << "and no wider";
+    EXPECT_GT(shot.Claros(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
+        << "the account box, 480 wide";
+    EXPECT_GT(shot.Claros(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
+        << "the version at the bottom right";
+    X("xdotool mousemove " + std::to_string(l.centroSalida[0]) + " " + std::to_string(l.centroSalida[1]) + " click 1");
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
 }
 
-// On a 1920 x 1080 screen the login screen is laid out for the full window,
-// its exit button, account box and version where that layout puts them, and
-// the drawn exit button ends the client.
+// A real window made larger is laid out again at the new size.
+TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+{
+    LoginLaidOutForItsSize({1280,
+                            800,
+                            {1164, 699},
+                            {1130, 690},
+                            {1164, 699},
+                            {-1, -1},
+                            {680, 291, 1160, 355},
+                            20000,
+                            {1220, 784, 1278, 798},
+                            20});
+}
+
+// On a 1920 x 1080 screen the login screen is laid out for the full window.
 TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatIsDrawn)
 {
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
-    vyr::netpeer::DemoRoadPeer peer;
-    ASSERT_TRUE(peer.Start());
-    EscribirTablas();
-    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
-    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
-    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize %@ 1920 1080"), 0);
-    const std::array<int, 3> gris{90, 90, 110};
-    const ProcesoPng shot =
-        EsperarPantalla([&](const ProcesoPng& p) { return p.At(1746, 966) == gris && p.At(1861, 991) == gris; });
-    ASSERT_EQ(shot.w, 1920);
-    EXPECT_EQ(shot.At(1804, 979), gris) << "the exit button at its 1920 x 1080 place";
-    EXPECT_NE(shot.At(1740, 979), gris) << "and no wider";
-    EXPECT_GT(shot.Claros(1280, 430, 1760, 495, {230, 230, 230}), 28000) << "the account box, 480 wide";
-    EXPECT_GT(shot.Claros(1860, 1064, 1918, 1078, {150, 150, 150}), 40) << "the version at the bottom right";
-    X("xdotool mousemove 1804 979 click 1");
-    if (!EsperarTexto("VYR salida resultado"))
-        cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    LoginLaidOutForItsSize({1920,
+                            1080,
+                            {1746, 966},
+                            {1861, 991},
+                            {1804, 979},
+                            {1740, 979},
+                            {1280, 430, 1760, 495},
+                            28000,
+                            {1860, 1064, 1918, 1078},
+                            40});
 }
 
 // The window as the player left it: made 1200 x 800, the next start opens
