@@ -617,3 +617,114 @@ TEST_F(CharStatesTest, AServerFallWritesWhereTheFallGoes)
 }
 
 } // namespace charstates
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHomingDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossUp.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJumpingUp.h"
+#include "presentation/core/QelTypeAnimData.h"
+
+#include <algorithm>
+
+namespace charstates {
+
+struct CurveKey {
+    float t, v;
+};
+
+// The keys read as straight lines from (0, 0), held at the last one.
+float Interpolate(const std::vector<CurveKey>& keys, float t)
+{
+    CurveKey before{0.0f, 0.0f};
+    for (const CurveKey& key : keys) {
+        if (t <= key.t)
+            return before.v + (key.v - before.v) * (t - before.t) / (key.t - before.t);
+        before = key;
+    }
+    return before.v;
+}
+
+// A combo's three vertical moves against their keys, frame by frame at 60
+// and 240 fps; the heights go to a PNG.
+TEST_F(CharStatesTest, TheComboAirMovesFollowTheirKeysAtAnyFrameRate)
+{
+    for (unsigned int id : {517u, 518u}) {
+        auto* anim = new STypeAnimData;
+        anim->strAnimName = "figure_" + std::to_string(id) + ".anm";
+        scene.character.m_TypeAnimTable.Add(id, anim);
+    }
+    const std::vector<CurveKey> jumpKeys{
+        {0.067f, 4.12f}, {0.133f, 7.72f}, {0.2f, 9.93f}, {0.267f, 11.28f}, {0.333f, 12.0f}};
+    const std::vector<CurveKey> tossKeys{{0.067f, 0.966f}, {0.133f, 1.85f}, {0.2f, 2.6f},   {0.267f, 3.4f},
+                                         {0.333f, 4.05f},  {0.4f, 4.62f},   {0.487f, 5.1f}, {0.533f, 5.5f},
+                                         {0.6f, 5.78f},    {0.667f, 5.96f}, {0.733f, 6.0f}};
+    const std::vector<CurveKey> downKeys{{0.067f, 0.17f},  {0.133f, 0.759f}, {0.2f, 1.945f},   {0.267f, 3.514f},
+                                         {0.366f, 6.357f}, {0.487f, 9.675f}, {0.567f, 13.34f}, {0.633f, 15.86f},
+                                         {0.7f, 17.88f},   {0.766f, 19.24f}, {0.833f, 19.92f}, {0.866f, 20.0f}};
+    constexpr float ground = 2.0f, high = 42.0f;
+    constexpr int w = 240, h = 120;
+    std::vector<std::uint8_t> image(w * h * 3, 255);
+    auto plot = [&](float t, float height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        const int x = static_cast<int>(t / 1.0f * (w - 1));
+        const int y = h - 1 - static_cast<int>(height / 24.0f * (h - 1));
+        if (x >= 0 && x < w && y >= 0 && y < h) {
+            std::uint8_t* px = &image[(y * w + x) * 3];
+            px[0] = r, px[1] = g, px[2] = b;
+        }
+    };
+
+    for (float dt : {1.0f / 60.0f, 1.0f / 240.0f}) {
+        const bool drawn = dt > 0.01f;
+        CQelSobActor* actor = Make(2, {0, ground, 0});
+        CQelBehaviorCharJumpingUp jump;
+        jump.SetActor(actor);
+        jump.Enter();
+        float t = 0.0f;
+        while (!jump.IsFinish()) {
+            jump.Update(dt);
+            t += dt;
+            const float gained = actor->GetPosition().y - ground;
+            ASSERT_NEAR(gained, Interpolate(jumpKeys, std::min(t, 0.333f)), 1e-3f) << "jump up at " << t;
+            if (drawn)
+                plot(t, gained, 200, 0, 0);
+        }
+        EXPECT_NEAR(t, 0.333f, dt);
+        EXPECT_NEAR(actor->GetPosition().y, ground + 12.0f, 1e-3f);
+        jump.Exit();
+
+        CQelSobActor* tossed = Make(2, {4, ground, 0});
+        CQelBehaviorCharHurtTossUp toss;
+        toss.SetActor(tossed);
+        toss.Enter();
+        for (t = dt; t < 1.0f; t += dt) {
+            toss.Update(dt);
+            const float gained = tossed->GetPosition().y - ground;
+            ASSERT_NEAR(gained, 2.0f * Interpolate(tossKeys, std::min(t, 0.733f)), 1e-3f) << "toss up at " << t;
+            if (drawn)
+                plot(t, gained, 0, 150, 0);
+        }
+        EXPECT_NEAR(tossed->GetPosition().y, ground + 12.0f, 1e-3f) << "it floats at the top";
+        toss.Exit();
+
+        // From high enough that the curve runs out in the air: then the body is put on the ground.
+        CQelSobActor* falling = Make(2, {-4, ground, 0});
+        const RwV3d top{-4.0f, high, 0.0f};
+        falling->SetPosition(&top);
+        CQelBehaviorCharHomingDown down;
+        down.SetActor(falling);
+        down.Enter();
+        for (t = dt; t < 0.866f - dt / 2; t += dt) {
+            down.Update(dt);
+            const float lost = high - falling->GetPosition().y;
+            ASSERT_NEAR(lost, Interpolate(downKeys, t), 2e-3f) << "homing down at " << t;
+            if (drawn)
+                plot(t, 20.0f - lost, 0, 0, 200);
+        }
+        down.Update(dt);
+        EXPECT_FLOAT_EQ(falling->GetPosition().y, ground) << "the curve done, put on the ground";
+        down.Exit();
+    }
+    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/combo_air_moves.png";
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
+}
+
+} // namespace charstates
