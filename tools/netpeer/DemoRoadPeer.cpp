@@ -59,6 +59,7 @@ constexpr int kKoldaPick = 4063;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
+constexpr int kJumpEnd = 4007;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
@@ -66,7 +67,7 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // a second after the player's second drive stops (the mount show's end, 4186,
 // starts the count).
 constexpr std::uint32_t kDemoVehicle = 1;
-constexpr double kVehicleStart = 9.5, kVehicleStunt = 4.0, kVehicleEnd = 0.5;
+constexpr double kVehicleStart = 0.2, kVehicleStunt = 4.0, kVehicleEnd = 0.5;
 constexpr int kVehicleShowEnd = 4186;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
@@ -339,18 +340,21 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             // At level 12 the class change opens: a banner says so.
             Schedule(2.8, ChangeClassAuthorityChangedNfy(true));
         }
-        // The fallen leave, and the vehicle comes, on the clock of the first fighting toggle.
-        if (opcode == 4010 && !m_bRideScheduled.exchange(true)) {
-            // Both leave well before the vehicle comes, so that their fades are over however slowly
-            // the client draws.
-            Schedule(7.6, ObjectDestroy(kDemoMonster.handle));
-            Schedule(7.6, ObjectDestroy(kDemoPlayer.handle));
-            Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
-            Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
-            Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
-        }
         if (opcode == kChangeHeading && body.size() == 8 && !m_bPlayerWalked.exchange(true))
             return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
+        // After the fight the player's jumps move the road on, however slowly the client draws: as
+        // the first lands the fallen and the other player leave (the client has pictured the body's
+        // whole fade by then), as the second lands the vehicle comes.
+        if (opcode == kJumpEnd && m_bFightStarted) {
+            const int jump = ++m_iJumpsAfterFight;
+            if (jump == 1)
+                return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
+            if (jump == 2) {
+                Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
+                Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
+                Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
+            }
+        }
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)
             m_bRiding = true;

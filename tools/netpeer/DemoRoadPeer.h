@@ -69,15 +69,15 @@ private:
     std::array<std::unique_ptr<ScriptedPeer>, kServers> m_peers;
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_bFightStarted{false};  // the demo monster is fought once
-    std::atomic<bool> m_bRideScheduled{false}; // the fallen leave and the vehicle comes once
-    std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
-    std::atomic<bool> m_bPlayerWalked{false};  // the other player walks off once
-    std::atomic<int> m_iScenesAcked{0};        // the direction plays the client acknowledged
-    std::atomic<bool> m_bRiding{false};        // the mount show has ended
-    std::atomic<bool> m_bRideDriving{false};   // a drive forward is under way
-    std::atomic<int> m_iRideDrives{0};         // drives the player stopped while riding
-    std::atomic<bool> m_bSceneArmed{false};    // the ride is over: the next step plays the scene
+    std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
+    std::atomic<int> m_iJumpsAfterFight{0};   // the first lets the fallen leave, the second brings the vehicle
+    std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
+    std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
+    std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
+    std::atomic<bool> m_bRiding{false};       // the mount show has ended
+    std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
+    std::atomic<int> m_iRideDrives{0};        // drives the player stopped while riding
+    std::atomic<bool> m_bSceneArmed{false};   // the ride is over: the next step plays the scene
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

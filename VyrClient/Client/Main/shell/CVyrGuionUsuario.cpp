@@ -157,7 +157,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[3], &n)) ||
             (paso.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
-            (paso.orden == "saltar" && args.empty());
+            ((paso.orden == "saltar" || paso.orden == "esperar_objetos") && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -249,6 +249,10 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Clic(paso);
     if (paso.orden == "arrastrar")
         return Arrastrar(paso);
+    if (paso.orden == "esperar_objetos") {
+        const CIconMoveManager* drag = CIconMoveManager::GetInstance();
+        return drag && drag->IsEnable();
+    }
     if (paso.orden == "pausa") {
         int ms = 0;
         Entero(paso.resto, &ms);

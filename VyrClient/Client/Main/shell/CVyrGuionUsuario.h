@@ -20,6 +20,7 @@
 //                             an item picked up and put down as a drag does; a place is
 //                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
 //   saltar                    the player's request to skip the cinematic that plays
+//   esperar_objetos           until no item request awaits the server's reply, so items move again
 #pragma once
 
 #include <SDL3/SDL_log.h>

@@ -72,6 +72,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <algorithm>
 
 #if VYR_HAY_MOTOR
 #include "engine/RpWorldObject.h"
@@ -507,11 +508,29 @@ void CGameStage::LogCrowd()
     const CQelSobManager* sobs = CQelSobManager::GetInstance();
     const int players = sobs ? sobs->GetSobObjectCount(kPlayerClass) : 0;
     const int monsters = sobs ? sobs->GetSobObjectCount(kMonsterClass) : 0;
+    if (sobs)
+        LogDying(*sobs);
     if (players == m_iPlayersLogged && monsters == m_iMonstersLogged)
         return;
     m_iPlayersLogged = players;
     m_iMonstersLogged = monsters;
     SDL_Log("VYR juego: jugadores %d monstruos %d", players, monsters);
+}
+
+void CGameStage::LogDying(const CQelSobManager& sobs)
+{
+    std::erase_if(m_DyingLogged, [](std::uint32_t serial) { return CQelSobManager::Find(serial) == nullptr; });
+    CQelSobGroup* group = sobs.GetSobGroup(kMonsterClass);
+    if (!group)
+        return;
+    for (const auto& [serial, sob] : group->GetObjects()) {
+        auto* actor = dynamic_cast<CQelSobActor*>(sob);
+        if (!actor || Logic_GetActorStateId(actor) != kDieState ||
+            std::ranges::find(m_DyingLogged, serial) != m_DyingLogged.end())
+            continue;
+        m_DyingLogged.push_back(serial);
+        SDL_Log("VYR juego: monstruo 0x%x muere", serial);
+    }
 }
 
 void CGameStage::LogCinematic()
@@ -572,8 +591,9 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
             const RwV3d at = sob->GetPosition();
             const CPos screen = FeetOnScreen(*sob, width, height);
             const char* what = kind == kPlayerClass ? "jugador" : kind == kMonsterClass ? "monstruo" : "botin";
-            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d", what, serial, at.x, at.y, at.z, screen.x,
-                    screen.y);
+            const CQelSobProxy* proxy = sob->GetSobProxy();
+            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d alfa %d", what, serial, at.x, at.y, at.z,
+                    screen.x, screen.y, proxy ? proxy->GetAlpha() : 255);
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CGameGuiGroup;
 class CGameLoadingThread;
@@ -20,6 +21,7 @@ class CGameStageState;
 class CQelPLWorldEntity;
 class CQelSob;
 class CQelSobActor;
+class CQelSobManager;
 class CVyrTSCMain;
 
 class CGameStage : public CQelStage, public RWS::CEventHandler
@@ -127,14 +129,17 @@ private:
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;
+    // ... and for each monster as it dies, so that its fade can be pictured on time.
+    std::vector<std::uint32_t> m_DyingLogged;
     void LogCrowd();
+    void LogDying(const CQelSobManager& sobs);
     // ... and for the start and end of a cinematic, and where its camera is.
     bool m_bCinematicLogged = false;
     int m_iCinematicFrames = 0;
     float m_fPlayerFov = 0.0f;
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
-    static constexpr unsigned int kAvatarIdleState = 3;
+    static constexpr unsigned int kAvatarIdleState = 3, kDieState = 41;
     static constexpr int kPlayerClass = 2, kMonsterClass = 4, kWorldItemClass = 6;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;

@@ -470,6 +470,7 @@ struct SEnPantalla {
     float x = 0, y = 0, z = 0;
     int sx = -1, sy = -1;
     unsigned animacion = 0;
+    int alfa = 255;
 };
 std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::string& dir, const std::string& png,
                                       const std::string& quien)
@@ -488,6 +489,9 @@ std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::stri
         std::sscanf(resto, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
     if (leidos < 5)
         return std::nullopt;
+    const std::string texto = salida.substr(linea, salida.find('\n', linea) - linea);
+    if (const std::size_t alfa = texto.find(" alfa "); alfa != std::string::npos)
+        p.alfa = std::atoi(texto.c_str() + alfa + 6);
     return p;
 }
 
@@ -1189,13 +1193,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
-    // Then a jump: its take-off where the walk ended, and its landing.
+    // Then a jump: its take-off where the walk ended, and its landing; two
+    // more after the fight.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
-    ASSERT_EQ(jumps.size(), 1u);
+    ASSERT_EQ(jumps.size(), 3u);
     EXPECT_EQ(jumps[0].size(), 25u);
     EXPECT_NEAR(where(jumps[0], 2)[2], where(moves[1])[2], 0.05f);
     const std::vector<vyr::netpeer::Bytes> landings = peer.GameBodies(4007);
-    ASSERT_EQ(landings.size(), 1u);
+    ASSERT_EQ(landings.size(), 3u);
     EXPECT_EQ(landings[0].size(), 6u);
 
     // After the jump the other player stands farther ahead, facing the avatar: its shirt
@@ -1414,6 +1419,46 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     const ProcesoPng caido(dir + "/captura_caido.png");
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    // The body fades from two seconds into its death: the same view with it
+    // lying whole, 3.5 s in, 5 s in and once it has gone.
+    const auto entero = EnPantalla(registro, dir, "captura_caido.png", "monstruo 0x61");
+    const auto mitad = EnPantalla(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
+    const auto fin = EnPantalla(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
+    ASSERT_TRUE(entero && mitad && fin);
+    EXPECT_EQ(entero->alfa, 255);
+    EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
+    EXPECT_EQ(fin->alfa, 1);
+    EXPECT_FALSE(EnPantalla(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
+    const ProcesoPng medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
+        vacio(dir + "/captura_sin_caido.png");
+    ASSERT_EQ(vacio.w, 1024);
+    // The box over the body, below the banner that covers the screen's top third.
+    std::vector<double> parte;
+    int cerca = 0, lejos = 0, total = 0;
+    for (int y = entero->sy - 80; y < entero->sy + 15; ++y)
+        for (int x = entero->sx - 70; x < entero->sx + 70; ++x) {
+            const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
+            int diferencia = 0, maxima = 0;
+            double hacia = 0, largo = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                diferencia += std::abs(c[k] - g[k]);
+                maxima = std::max(maxima, std::abs(f[k] - g[k]));
+                hacia += double(m[k] - g[k]) * (c[k] - g[k]);
+                largo += double(c[k] - g[k]) * (c[k] - g[k]);
+            }
+            ++total;
+            cerca += maxima <= 2;
+            lejos = std::max(lejos, maxima);
+            if (diferencia > 60)
+                parte.push_back(hacia / largo);
+        }
+    ASSERT_GT(parte.size(), 300u) << "the body lying whole";
+    std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());
+    EXPECT_NEAR(parte[parte.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
+    // Alpha 1 of 255 still blends each of the body's overlapping layers, and
+    // each rounds a channel by up to a level.
+    EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
+    EXPECT_LE(lejos, 4);
     // The server's class-change notice as a banner centred near the top: 597
     // wide on 768 lines, its orange bar down the left edge.
     const ProcesoPng banner(dir + "/captura_aviso.png");
