@@ -12,7 +12,7 @@
 QEL_DEFINE_FREELIST(CQelBehaviorCharHomingDown)
 
 namespace bhd_detail {
-constexpr std::pair<float, float> kFall[] = {{0.067f, 0.17f},  {0.133f, 0.759f}, {0.2f, 1.945f},  {0.267f, 3.514f},
+constexpr std::pair<float, float> kFall[] = {{0.067f, 0.17f},  {0.133f, 0.759f}, {0.2f, 1.945f},   {0.267f, 3.514f},
                                              {0.366f, 6.357f}, {0.487f, 9.675f}, {0.567f, 13.34f}, {0.633f, 15.86f},
                                              {0.7f, 17.88f},   {0.766f, 19.24f}, {0.833f, 19.92f}, {0.866f, 20.0f}};
 constexpr float kDuration = 0.866f;
@@ -40,6 +40,12 @@ CQelPLCharacter* Character(CQelSobActor* actor)
 CQelBehaviorCharHomingDown::CQelBehaviorCharHomingDown()
 {
     SetBehaviorIdentity(1017, "Behavior_HomingDown");
+}
+
+// A state torn down at shutdown skips its behaviours' exits.
+CQelBehaviorCharHomingDown::~CQelBehaviorCharHomingDown()
+{
+    CQelDistTimeSequence::DestroyChain(m_pCurve);
 }
 
 // A character without the falling animation idles on its way down.

@@ -14,6 +14,7 @@ class CQelBehaviorCharHomingDown : public CQelBehaviorBase
     QEL_DECLARE_FREELIST(CQelBehaviorCharHomingDown)
 public:
     CQelBehaviorCharHomingDown();
+    ~CQelBehaviorCharHomingDown() override;
 
     CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorCharHomingDown; }
     void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }

@@ -28,6 +28,12 @@ CQelBehaviorCharHurtTossUp::CQelBehaviorCharHurtTossUp()
     SetBehaviorIdentity(1014, "Behavior_HurtTossUp");
 }
 
+// A state torn down at shutdown skips its behaviours' exits.
+CQelBehaviorCharHurtTossUp::~CQelBehaviorCharHurtTossUp()
+{
+    CQelDistTimeSequence::DestroyChain(m_pCurve);
+}
+
 void CQelBehaviorCharHurtTossUp::Enter()
 {
     m_pCurve = CQelDistTimeSequence::CreateChain(btu_detail::kRise);

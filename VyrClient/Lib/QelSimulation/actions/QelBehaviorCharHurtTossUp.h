@@ -14,6 +14,7 @@ class CQelBehaviorCharHurtTossUp : public CQelBehaviorBase
     QEL_DECLARE_FREELIST(CQelBehaviorCharHurtTossUp)
 public:
     CQelBehaviorCharHurtTossUp();
+    ~CQelBehaviorCharHurtTossUp() override;
 
     CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorCharHurtTossUp; }
     void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }

@@ -10,8 +10,8 @@
 QEL_DEFINE_FREELIST(CQelBehaviorCharJumpingUp)
 
 namespace bju_detail {
-constexpr std::pair<float, float> kRise[] = {{0.067f, 4.12f}, {0.133f, 7.72f}, {0.2f, 9.93f}, {0.267f, 11.28f},
-                                             {0.333f, 12.0f}};
+constexpr std::pair<float, float> kRise[] = {
+    {0.067f, 4.12f}, {0.133f, 7.72f}, {0.2f, 9.93f}, {0.267f, 11.28f}, {0.333f, 12.0f}};
 constexpr float kDuration = 0.333f;
 constexpr unsigned int BTL_DEF_QZB_HOMING_UP = 515;
 } // namespace bju_detail
@@ -19,6 +19,12 @@ constexpr unsigned int BTL_DEF_QZB_HOMING_UP = 515;
 CQelBehaviorCharJumpingUp::CQelBehaviorCharJumpingUp()
 {
     SetBehaviorIdentity(1018, "Behavior_JumpingUp");
+}
+
+// A state torn down at shutdown skips its behaviours' exits.
+CQelBehaviorCharJumpingUp::~CQelBehaviorCharJumpingUp()
+{
+    CQelDistTimeSequence::DestroyChain(m_pCurve);
 }
 
 void CQelBehaviorCharJumpingUp::Enter()

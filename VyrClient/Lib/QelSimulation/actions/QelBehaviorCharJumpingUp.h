@@ -13,6 +13,7 @@ class CQelBehaviorCharJumpingUp : public CQelBehaviorBase
     QEL_DECLARE_FREELIST(CQelBehaviorCharJumpingUp)
 public:
     CQelBehaviorCharJumpingUp();
+    ~CQelBehaviorCharJumpingUp() override;
 
     CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorCharJumpingUp; }
     void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }

@@ -27,6 +27,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
+#include "presentation/core/QelTypeAnimData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedControlManager.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "shared/rules/QelCompress.h"
@@ -143,6 +146,8 @@ protected:
         WriteTables(tmp.Path() / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
+        // The presentation's events, as the game registers them before the simulation's.
+        pl.Create();
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
         previousGenerator = g_pSLPacketGenerator;
         g_pSLPacketGenerator = &generator;
@@ -162,6 +167,7 @@ protected:
         Logic_LinkEnemyTargetRule(nullptr);
         g_pSLPacketGenerator = previousGenerator;
         API_SLTerminate();
+        pl.Destroy();
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }
@@ -185,6 +191,7 @@ protected:
     }
 
     TempFolder tmp{"vyr_sl_skills_", TempFolder::Stay};
+    CQelPLEventHandler pl;
     sltest::RecordingSender sender;
     CQelSLPacketGenerator generator{&sender};
     CQelSLPacketGenerator* previousGenerator = nullptr;
@@ -1132,6 +1139,40 @@ TEST_F(SkillPipelineTest, ACombosStepsCallTheScriptAndItsCameraHoldsTheDirection
     EXPECT_EQ(std::count(g_comboCalls.begin(), g_comboCalls.end(), "hold"), 1);
     EXPECT_EQ(g_comboCalls[g_comboCalls.size() - 2], "shake reset");
     EXPECT_EQ(g_comboCalls.back(), "let go") << "the combo's end lets the direction camera go";
+}
+
+// An animation's weight time slows the one who plays it; in a combo its
+// target too, for the same time.
+TEST_F(SkillPipelineTest, AnAnimationsWeightTimeSlowsItsPlayerAndTheCombosTarget)
+{
+    Enter();
+    CQelSob* target = Monster(601, {0, 0, 2});
+    Run(5);
+    CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+    ASSERT_NE(controls, nullptr);
+    SEventWeightTime slow;
+    slow.fLifeTime = 0.4f;
+    slow.fWeightValue = 0.25f;
+    SQelPLEventAnimData record{kAvatar, &slow};
+    RWS::CMsg weight(g_EventWeightTime, &record);
+    float life = 0, factor = 0;
+    avatar->GetFSMLayer()->HandleEvents(weight);
+    ASSERT_TRUE(controls->GetControlFactor(avatar, life, factor)) << "standing: the player alone";
+    EXPECT_FLOAT_EQ(factor, 0.25f);
+    EXPECT_FALSE(controls->GetControlFactor(target, life, factor));
+    controls->Reset();
+
+    sCHARSTATE combo = TwoStepCombo();
+    CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_QZB);
+    ASSERT_FALSE(controls->GetControlFactor(target, life, factor)) << "no steps fast-played";
+    const int before = controls->GetActiveCount();
+    avatar->GetFSMLayer()->HandleEvents(weight);
+    EXPECT_EQ(controls->GetActiveCount(), before + 2);
+    ASSERT_TRUE(controls->GetControlFactor(target, life, factor)) << "the combo's target";
+    EXPECT_FLOAT_EQ(factor, 0.25f);
+    EXPECT_FLOAT_EQ(life, 0.4f);
 }
 
 } // namespace skillstest

@@ -20,7 +20,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelTypeAnimData.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
 
@@ -62,7 +64,6 @@ T Read(const std::uint8_t* bytes, std::size_t offset)
     return value;
 }
 
-
 } // namespace qzb_detail
 
 CQelFSMCharActQZBState::CQelFSMCharActQZBState()
@@ -97,8 +98,8 @@ void CQelFSMCharActQZBState::EnableSimulation(int on)
     if (on) {
         m_pActor->EnableVisible(0);
         if (controls)
-            m_pActorElapsed = controls->CreateController(m_pActor, qzb_detail::kSimulationTime,
-                                                         qzb_detail::kSimulationWeight, 0.0f);
+            m_pActorElapsed =
+                controls->CreateController(m_pActor, qzb_detail::kSimulationTime, qzb_detail::kSimulationWeight, 0.0f);
         if (target) {
             target->EnableVisible(0);
             if (controls)
@@ -190,9 +191,7 @@ void CQelFSMCharActQZBState::NextStepProc()
             AddBehavior(new CQelBehaviorCharJumpingUp);
             m_byStepKind = qzb_detail::kStepJumpUp;
             break;
-        default:
-            RWS_ASSERT(false, "QZB " << combo.uiQZBSkillId << " step " << step << " has no movement");
-            break;
+        default: RWS_ASSERT(false, "QZB " << combo.uiQZBSkillId << " step " << step << " has no movement"); break;
         }
     } else {
         CQelAttackData& attacks = data->sAttackData;
@@ -207,10 +206,10 @@ void CQelFSMCharActQZBState::NextStepProc()
             damage.iDamage = static_cast<std::int32_t>(static_cast<std::uint32_t>(qzb_detail::Read<float>(stage, 10)) +
                                                        static_cast<std::uint32_t>(qzb_detail::Read<float>(stage, 38)));
             if (qzb_detail::Read<std::uint32_t>(stage, 6) != 0) {
-                damage.iSecondAmount = static_cast<std::int32_t>(qzb_detail::Read<float>(stage, 14) +
-                                                                 qzb_detail::Read<float>(stage, 42));
-                damage.iThirdAmount = static_cast<std::int32_t>(qzb_detail::Read<float>(stage, 18) +
-                                                                qzb_detail::Read<float>(stage, 46));
+                damage.iSecondAmount =
+                    static_cast<std::int32_t>(qzb_detail::Read<float>(stage, 14) + qzb_detail::Read<float>(stage, 42));
+                damage.iThirdAmount =
+                    static_cast<std::int32_t>(qzb_detail::Read<float>(stage, 18) + qzb_detail::Read<float>(stage, 46));
             }
             push = rwV3dUnit(qzb_detail::Read<RwV3d>(stage, 67));
             final = qzb_detail::Read<RwV3d>(stage, 79);
@@ -266,6 +265,14 @@ int CQelFSMCharActQZBState::HandleEvents(RWS::CMsg& msg)
 {
     if ((msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobAttackSelect) && !IsFinish())
         return FSM_RESULT_BLOCK;
+    // The combo's target keeps the attacker's pace.
+    if (msg.Id == g_EventWeightTime && msg.pData) {
+        const auto* weight = static_cast<const SEventWeightTime*>(static_cast<SQelPLEventAnimData*>(msg.pData)->pData);
+        CQelSob* target = CQelSobManager::Find(m_pActor->GetBehaviorData()->sQZBStuff.hTargetSerialId);
+        if (CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+            weight && target && controls)
+            controls->CreateController(target, weight->fLifeTime, weight->fWeightValue, 0.0f);
+    }
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }
 

@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
@@ -26,6 +27,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelTypeAnimData.h"
 #include "shared/tables/SkillTable.h"
 
 #include <array>
@@ -747,8 +749,12 @@ int CQelFSMCharActStateBase::EventProcSobFainting(RWS::CMsg&)
     return ChangeTo(CHARACT_STATE_FAINTING);
 }
 
-int CQelFSMCharActStateBase::EventProcSobWeightTime(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobWeightTime(RWS::CMsg& msg)
 {
+    const auto* record = static_cast<const SQelPLEventAnimData*>(msg.pData);
+    const auto* weight = record ? static_cast<const SEventWeightTime*>(record->pData) : nullptr;
+    if (CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance(); weight && controls)
+        controls->CreateController(m_pActor, weight->fLifeTime, weight->fWeightValue, 0.0f);
     return FSM_RESULT_PASS;
 }
 
