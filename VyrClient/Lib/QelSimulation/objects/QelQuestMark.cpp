@@ -39,3 +39,10 @@ void CQelQuestMark::Enable(std::uint32_t owner, int enable)
     m_fTime = 0.0f;
     m_bEnabled = enable;
 }
+
+const char* CQelQuestMark::EffectName(std::uint8_t mark)
+{
+    static constexpr const char* kMarks[] = {"GME_Quest_Start_Mark", "GME_Quest_Process_Mark", "GME_Quest_Clear_Mark",
+                                             "GME_Quest_Meet_Mark"};
+    return mark >= 1 && mark <= 4 ? kMarks[mark - 1] : nullptr;
+}

@@ -18,6 +18,8 @@ public:
     void Enable(std::uint32_t owner, int enable);
 
     std::uint8_t GetMark() const { return m_byMark; }
+    // The effect that shows a mark (1 start, 2 under way, 3 reached, 4 meet); null for the others.
+    static const char* EffectName(std::uint8_t mark);
 
 private:
     float m_fInterval;

@@ -101,6 +101,16 @@ public:
     void SetSobProxy(CQelSobProxy* proxy);
     // A proxy the object made for itself: a later SetSobProxy ends it.
     void AdoptSobProxy(CQelSobProxy* proxy);
+    // A new proxy of that kind, created for this object and adopted.
+    template <typename TProxy>
+    TProxy* AdoptNewSobProxy(unsigned int flags)
+    {
+        auto* proxy = new TProxy;
+        proxy->SetSobObj(this);
+        proxy->Create(flags);
+        AdoptSobProxy(proxy);
+        return proxy;
+    }
     RwV3d GetPosition() const { return m_vPos; }
     RwV3d GetDirection() const { return m_vDir; }
 

@@ -32,6 +32,8 @@ struct SQelSobAvatarLink {
     bool (*pfnTriggersCreated)() = nullptr;
     void (*pfnUpdateAgencies)(CQelSobAvatar& avatar, unsigned int worldTableId) = nullptr;
     void (*pfnHandleAgencyEvents)(CQelSobAvatar& avatar, RWS::CMsg& msg) = nullptr;
+    // The avatar's trigger agency runs the trigger, not yet at its end (its low two state bits clear).
+    bool (*pfnTriggerRunning)(CQelSobAvatar& avatar, unsigned short triggerId) = nullptr;
 };
 
 void API_LinkSobAvatar(const SQelSobAvatarLink& link);

@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelShareTargetMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
@@ -434,11 +435,9 @@ void CQelSobCharDecorationProxy::SobQuestMark(RWS::CMsg& msg)
 {
     if (!msg.pData)
         return;
-    static constexpr const char* kMarks[] = {"GME_Quest_Start_Mark", "GME_Quest_Process_Mark", "GME_Quest_Clear_Mark",
-                                             "GME_Quest_Meet_Mark"};
     const std::uint8_t type = static_cast<const SQelEventQuestMark*>(msg.pData)->byMarkType;
-    if (type >= 1 && type <= 4) {
-        CreatePLQuestMark(kMarks[type - 1]);
+    if (const char* effect = CQelQuestMark::EffectName(type)) {
+        CreatePLQuestMark(effect);
         return;
     }
     DcDetach(m_pCharacter, m_pQuestMark);

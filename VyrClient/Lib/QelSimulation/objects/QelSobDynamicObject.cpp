@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobDynamicObjectProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
 #include "presentation/core/QelPLEvent.h"
@@ -16,6 +17,15 @@ CQelSobDynamicObject::CQelSobDynamicObject()
     // Updated every frame, and one may talk to it.
     m_uiFlags = 0x10001;
     m_uiAttrKindFlags = SLATTR_LIFE;
+}
+
+int CQelSobDynamicObject::Create()
+{
+    if (!CQelSobActor::Create())
+        return 0;
+    AdoptNewSobProxy<CQelSobDynamicObjectProxy>(0);
+    SetClassName("Sob_DynamicObject");
+    return 1;
 }
 
 void CQelSobDynamicObject::HandleEvents(RWS::CMsg& msg)

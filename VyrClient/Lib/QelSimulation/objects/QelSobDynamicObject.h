@@ -15,6 +15,8 @@ public:
 
     CQelSobDynamicObject();
 
+    // With its proxy, which makes the placed object of its record.
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
     // Stored as given: the placed object turns itself.
     void SetDirection(const RwV3d* dir) override;

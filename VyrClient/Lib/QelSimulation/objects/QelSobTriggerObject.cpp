@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObjectProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
@@ -37,6 +38,15 @@ CQelSobTriggerObject::CQelSobTriggerObject()
 {
     m_uiFlags = 0x18001;
     m_uiAttrKindFlags = SLATTR_LIFE;
+}
+
+int CQelSobTriggerObject::Create()
+{
+    if (!CQelSobActor::Create())
+        return 0;
+    AdoptNewSobProxy<CQelSobTriggerObjectProxy>(0);
+    SetClassName("Sob_TriggerObject");
+    return 1;
 }
 
 const sOBJECT_TBLDAT* CQelSobTriggerObject::GetRecord() const
@@ -149,9 +159,9 @@ void CQelSobTriggerObject::UpdateState(const SQelEventTObjectUpdateState* state)
 void CQelSobTriggerObject::UpdateClickable()
 {
     const sOBJECT_TBLDAT* record = GetRecord();
-    const bool clickable = record && (record->dwFunction & tobj::kOperable) &&
-                           (m_byModeType == tobj::kNoState || m_byMainState == tobj::kNoState ||
-                            (m_bySubState & 0x3) == 1);
+    const bool clickable =
+        record && (record->dwFunction & tobj::kOperable) &&
+        (m_byModeType == tobj::kNoState || m_byMainState == tobj::kNoState || (m_bySubState & 0x3) == 1);
     if (clickable)
         m_uiFlags &= ~tobj::kNotClickable;
     else
@@ -193,7 +203,6 @@ void CQelSobTriggerObject::UpdateQuestMark(float elapsed)
     if (!list)
         return;
     const sQUEST_INFO* chosen = nullptr;
-    const std::uint8_t mark =
-        CQelSobNpc::QuestMarkOf(*list, Logic_GetQuestNpcDistanceFromAvatar(this), &chosen, true);
+    const std::uint8_t mark = CQelSobNpc::QuestMarkOf(*list, Logic_GetQuestNpcDistanceFromAvatar(this), &chosen, true);
     m_QuestMark.Show(m_hSerialId, mark, chosen);
 }

@@ -17,6 +17,8 @@ class CQelSobTriggerObject : public CQelSobActor
 public:
     CQelSobTriggerObject();
 
+    // With its proxy, which shows the placed object the world already has.
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
     void Update(float elapsed) override;
     // The placed object keeps its own turn: the direction is only stored.

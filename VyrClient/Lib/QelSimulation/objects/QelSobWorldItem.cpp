@@ -60,10 +60,7 @@ int CQelSobWorldItem::Create()
 {
     if (!CQelSobActor::Create())
         return 0;
-    auto* proxy = new CQelSobWorldItemProxy;
-    proxy->SetSobObj(this);
-    proxy->Create(1);
-    AdoptSobProxy(proxy);
+    AdoptNewSobProxy<CQelSobWorldItemProxy>(1);
     SetClassName("Sob_WorldItem");
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCObjAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ bool TriggersCreated()
 {
     CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
     return triggers && triggers->IsCreated();
+}
+
+bool TriggerRunning(CQelSobAvatar& avatar, unsigned short triggerId)
+{
+    const CVyrTSCTAgency* agency = avatar.GetTriggerAgency();
+    const CVyrTSTCtrl* trigger = agency ? agency->FindProgressTrigger(triggerId) : nullptr;
+    return trigger && (trigger->GetCurState() & 0x3) == 0;
 }
 
 void CreateAgencies(CQelSobAvatar& avatar)
@@ -99,5 +107,6 @@ void API_LinkSLAvatarParts()
     link.pfnTriggersCreated = &TriggersCreated;
     link.pfnUpdateAgencies = &UpdateAgencies;
     link.pfnHandleAgencyEvents = &HandleAgencyEvents;
+    link.pfnTriggerRunning = &TriggerRunning;
     API_LinkSobAvatar(link);
 }

@@ -7,7 +7,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobDynamicObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobDynamicObjectProxy.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/object/QelPLObject.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
@@ -39,11 +44,13 @@ protected:
                {{"7", "1", "1", "MIX_MACHINE_01", "100", "101", "102", "3"}}});
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
+        pl.Create();
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
     }
     void TearDown() override
     {
         API_SLTerminate();
+        pl.Destroy();
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }
@@ -54,7 +61,9 @@ protected:
                                                             *vyr_tables::FindTableSchema(schema), rows, kKey));
     }
 
+    proxytest::RecordingScene scene;
     TempFolder tmp{"vyr_dynamic_", TempFolder::Stay};
+    CQelPLEventHandler pl;
 };
 
 TEST_F(DynamicObjectTest, AMixingMachineTakesItsRecordsAndItsStates)
@@ -86,6 +95,57 @@ TEST_F(DynamicObjectTest, AMixingMachineTakesItsRecordsAndItsStates)
     auto* other = CQelSLEventGenerator::SobDynamicObject(91, 26, 2602, 4, 55, {}, 0);
     const auto* otherAttr = dynamic_cast<CQelSobDynamicObjectAttr*>(other->GetSobAttr());
     EXPECT_EQ(otherAttr->GetDynamicObjectTbl(), nullptr);
+}
+
+// The machine's model is made where it stands; its spawn plays once, then
+// it idles in a loop, and its despawn plays when the server says so.
+TEST_F(DynamicObjectTest, TheMachinesModelPlaysItsSpawnThenIdlesThenDespawns)
+{
+    auto* machine = dynamic_cast<CQelSobDynamicObject*>(
+        CQelSLEventGenerator::SobDynamicObject(91, 26, 2601, 1, 55, {2, 5, 2}, CQelSobDynamicObject::STATE_SPAWN));
+    ASSERT_NE(machine, nullptr);
+    auto* proxy = dynamic_cast<CQelSobDynamicObjectProxy*>(machine->GetSobProxy());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_OBJECT, "MIX_MACHINE_01"), 1) << "the record's model";
+    const CQelPLObject* model = proxy->GetPLObject();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(proxy->GetPLMainEntity(), model);
+    EXPECT_EQ(model->GetOwnerSerialID(), 2601u);
+    EXPECT_EQ(model->GetCurrentTriggerAnimKey(), 100u) << "the spawn";
+
+    SQelEventAnimEnd other{2601, 101, 0};
+    RWS::CMsg otherEnd(g_EventAnimEnd, &other);
+    machine->HandleEvents(otherEnd);
+    EXPECT_EQ(model->GetCurrentTriggerAnimKey(), 100u) << "only the spawn's end starts the idle";
+    SQelEventAnimEnd spawned{2601, 100, 0};
+    RWS::CMsg spawnEnd(g_EventAnimEnd, &spawned);
+    machine->HandleEvents(spawnEnd);
+    EXPECT_EQ(model->GetCurrentTriggerAnimKey(), 101u) << "then the idle";
+
+    const std::uint8_t despawn[] = {CQelSobDynamicObject::STATE_DESPAWN};
+    SQelEventDynamicObjectUpdateState update{machine->GetSerialID(), nullptr,
+                                             reinterpret_cast<const sDYNAMIC_OBJECT_STATE*>(despawn)};
+    RWS::CMsg msg(g_EventDynamicObjectUpdateState, &update);
+    machine->HandleEvents(msg);
+    EXPECT_EQ(model->GetCurrentTriggerAnimKey(), 102u) << "the despawn";
+    const std::uint8_t unknown[] = {7};
+    update.pState = reinterpret_cast<const sDYNAMIC_OBJECT_STATE*>(unknown);
+    machine->HandleEvents(msg);
+    EXPECT_EQ(model->GetCurrentTriggerAnimKey(), 102u) << "a state without an animation changes nothing";
+
+    // A model without a box: no name plate, and the sizes it measured.
+    EXPECT_EQ(proxy->GetPLPlayerName(), nullptr);
+    // A type that is not known makes no model; its sizes stay 1.
+    auto* odd = CQelSLEventGenerator::SobDynamicObject(91, 26, 2602, 4, 55, {}, 0);
+    auto* oddProxy = dynamic_cast<CQelSobDynamicObjectProxy*>(odd->GetSobProxy());
+    ASSERT_NE(oddProxy, nullptr);
+    EXPECT_EQ(oddProxy->GetPLObject(), nullptr);
+    EXPECT_FLOAT_EQ(oddProxy->GetPLEntityWidth(), 1.0f);
+    EXPECT_FLOAT_EQ(oddProxy->GetPLEntityHeight(), 1.0f);
+    EXPECT_EQ(scene.Count(PLENTITY_OBJECT, "MIX_MACHINE_01"), 1);
+
+    CQelSLEventGenerator::SobDelete(2601);
+    EXPECT_EQ(scene.Live(PLENTITY_OBJECT), 0) << "the proxy deletes the model it made";
 }
 
 } // namespace

@@ -6,7 +6,16 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelShareTargetMark.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObjectProxy.h"
+#include "presentation/character/QelPLPlayerName.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
+#include "presentation/core/QelTypeAnimData.h"
+#include "presentation/object/QelPLObject.h"
+#include "presentation/object/QelPLObjectProperty.h"
 #include "shared/tables/ObjectTable.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +63,7 @@ TEST_F(TriggerObjectTest, TheRecordAndTheStatesDecideWhetherItCanBeClicked)
         std::uint8_t mode, main, sub;
         bool clickable;
     };
-    const Case cases[] = {{0x1, 0, 2, 0x01, true}, {0x1, 0, 2, 0x03, false}, {0x1, 0, 2, 0x00, false},
+    const Case cases[] = {{0x1, 0, 2, 0x01, true},   {0x1, 0, 2, 0x03, false},  {0x1, 0, 2, 0x00, false},
                           {0x1, 0, 255, 0x03, true}, {0x1, 255, 2, 0x00, true}, {0x0, 0, 255, 0x01, false}};
     for (const Case& c : cases) {
         CQelSobTriggerObject* object = Make(c.function, c.mode, c.main, c.sub);
@@ -111,6 +120,179 @@ TEST_F(TriggerObjectTest, ARunningQuestThatNamesItShowsTheReachedMark)
     chest->HandleEvents(offMsg);
     EXPECT_EQ(seen, (std::vector<int>{3, 0})) << "the condition takes it away";
     Logic_LinkQuestInfo(nullptr);
+}
+
+// A door of the world: a placed object two units high, whose animations
+// 1-6 last 1, 2, 4, 1, 1 and 1 s.
+class DoorObject : public CQelPLObject
+{
+public:
+    RwBBox* GetBoundingBox() override
+    {
+        static RwBBox box{{1.0f, 2.0f, 0.5f}, {-1.0f, 0.0f, -0.5f}};
+        return &box;
+    }
+};
+
+class TriggerObjectProxyTest : public TriggerObjectTest
+{
+protected:
+    void SetUp() override
+    {
+        TriggerObjectTest::SetUp();
+        pl.Create();
+        const float lengths[] = {1, 2, 4, 1, 1, 1};
+        for (unsigned int id = 1; id <= 6; ++id) {
+            auto* anim = new STypeAnimData;
+            anim->fPlayTime = lengths[id - 1];
+            property.m_TypeAnimTable.Add(id, anim);
+        }
+        door.SetProperty(&property);
+        // State 1 plays 1 then 2; state 2 plays 1, 2, 3; state 3 plays 4, 5, 6.
+        std::memset(record.abyState, 255, sizeof record.abyState);
+        const std::uint8_t chains[][3] = {{1, 2, 255}, {1, 2, 3}, {4, 5, 6}};
+        for (int i = 0; i < 3; ++i)
+            std::memcpy(record.abyState[i + 1], chains[i], 3);
+    }
+    void TearDown() override
+    {
+        pl.Destroy();
+        TriggerObjectTest::TearDown();
+    }
+    // The door the world placed, handed over when the object is made, in a main state.
+    CQelSobTriggerObjectProxy* MakeDoor(std::uint8_t main, std::uint8_t sub)
+    {
+        record.dwFunction = 0x1;
+        record.byStateType = 0;
+        record.byDefMainState = main;
+        record.byDefSubState = sub;
+        object = dynamic_cast<CQelSobTriggerObject*>(
+            CQelSLEventGenerator::SobTriggerObject(23, ++serial, 40, {1, 0, 1}, &door));
+        static_cast<CQelSobTriggerObjectAttr*>(object->GetSobAttr())->m_pTriggerObjTbl = &record;
+        auto* proxy = dynamic_cast<CQelSobTriggerObjectProxy*>(object->GetSobProxy());
+        if (proxy)
+            proxy->InitState(main, sub);
+        return proxy;
+    }
+    void Send(RWS::CEventId& id, void* data)
+    {
+        RWS::CMsg msg(id, data);
+        object->HandleEvents(msg);
+    }
+
+    proxytest::RecordingScene scene;
+    CQelPLEventHandler pl;
+    CQelPLObjectProperty property;
+    DoorObject door;
+    CQelSobTriggerObject* object = nullptr;
+};
+
+// A newly seen door shows only its state's last animation; a change the
+// server made 3.5 s ago skips the 1 s and 2 s animations and plays the
+// third, which loops; an old change covering the whole chain plays its last.
+TEST_F(TriggerObjectProxyTest, TheStatesAnimationsPlayFromWhereTheServersTimeLeftThem)
+{
+    CQelSobTriggerObjectProxy* proxy = MakeDoor(3, 0x1);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->GetPLMainEntity(), &door);
+    EXPECT_EQ(door.GetOwnerSerialID(), object->GetSerialID());
+    EXPECT_EQ(door.GetFlags() & 0x108000u, 0x100000u);
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityHeight(), 2.0f);
+    proxy->Update(0.1f);
+    EXPECT_EQ(door.GetCurrentTriggerAnimKey(), 6u) << "the final pose of state 3";
+    EXPECT_TRUE(proxy->GetAnimationChain().empty()) << "and it loops";
+
+    SQelEventTObjectUpdateState change{object->GetSerialID(), 40, 2, 0x1, 3500};
+    Send(g_EventTObjectUpdateState, &change);
+    EXPECT_EQ(proxy->GetAnimationChain(), (std::deque<std::uint8_t>{3}));
+    proxy->Update(0.1f);
+    EXPECT_EQ(door.GetCurrentTriggerAnimKey(), 3u);
+
+    SQelEventTObjectUpdateState fresh{object->GetSerialID(), 40, 1, 0x1, 500};
+    Send(g_EventTObjectUpdateState, &fresh);
+    EXPECT_EQ(proxy->GetAnimationChain(), (std::deque<std::uint8_t>{1, 2}));
+    proxy->Update(0.1f);
+    EXPECT_EQ(door.GetCurrentTriggerAnimKey(), 1u);
+    proxy->Update(0.1f);
+    EXPECT_EQ(door.GetCurrentTriggerAnimKey(), 1u) << "the next waits for the end of this one";
+    SQelEventAnimEnd ended{object->GetSerialID(), 1, 0};
+    Send(g_EventAnimEnd, &ended);
+    proxy->Update(0.1f);
+    EXPECT_EQ(door.GetCurrentTriggerAnimKey(), 2u);
+
+    SQelEventTObjectUpdateState old{object->GetSerialID(), 40, 3, 0x1, 60000};
+    Send(g_EventTObjectUpdateState, &old);
+    EXPECT_EQ(proxy->GetAnimationChain(), (std::deque<std::uint8_t>{6})) << "all of it played: its last alone";
+}
+
+// Hidden by its sub state, the door fades out in 2 s with its name plate,
+// and back in.
+TEST_F(TriggerObjectProxyTest, ADoorFadesOutAndInWithItsNamePlate)
+{
+    CQelSobTriggerObjectProxy* proxy = MakeDoor(3, 0x1);
+    ASSERT_NE(proxy, nullptr);
+    CQelPLPlayerName* plate = proxy->GetPLPlayerName();
+    ASSERT_NE(plate, nullptr) << "its name shows";
+    EXPECT_EQ(scene.Count(PLENTITY_PLAYER_NAME, ""), 1);
+    SQelEventTObjectUpdateState hide{object->GetSerialID(), 40, 3, 0x0, 0};
+    Send(g_EventTObjectUpdateState, &hide);
+    proxy->Update(1.0f);
+    EXPECT_FLOAT_EQ(proxy->GetCurrentAlpha(), 127.5f);
+    EXPECT_TRUE(proxy->IsVisible());
+    proxy->Update(1.0f);
+    EXPECT_FLOAT_EQ(proxy->GetCurrentAlpha(), 0.0f);
+    EXPECT_FALSE(proxy->IsVisible());
+    EXPECT_FALSE(door.IsVisible(0));
+    EXPECT_FALSE(plate->IsVisible(0));
+    SQelEventTObjectUpdateState show{object->GetSerialID(), 40, 3, 0x1, 0};
+    Send(g_EventTObjectUpdateState, &show);
+    proxy->Update(0.5f);
+    EXPECT_TRUE(door.IsVisible(0));
+    EXPECT_EQ(door.GetColor().alpha, 63);
+}
+
+// The quest marks by their kind, above the box; the target mark, turned
+// into the party's shared mark while the party shares the door; focus light.
+TEST_F(TriggerObjectProxyTest, MarksAndFocusShowAboveTheDoor)
+{
+    CQelSobTriggerObjectProxy* proxy = MakeDoor(3, 0x1);
+    ASSERT_NE(proxy, nullptr);
+    SQelEventQuestMark mark{object->GetSerialID(), 2, nullptr};
+    Send(g_EventQuestMark, &mark);
+    ASSERT_NE(proxy->GetQuestMark(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Quest_Process_Mark"), 1);
+    EXPECT_NEAR(proxy->GetQuestMark()->GetPosition().y, door.GetPosition().y + 2.5f, 1e-4f);
+    mark.byMarkType = 5;
+    Send(g_EventQuestMark, &mark);
+    EXPECT_EQ(proxy->GetQuestMark(), nullptr) << "mark 5 takes it away";
+
+    SQelEventSobTargetSelect select{object->GetSerialID(), 1, 1};
+    Send(g_EventSobTargetSelect, &select);
+    ASSERT_NE(proxy->GetTargetMark(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Cursor_Target"), 1);
+    SQelEventShareTargetSelect share{object->GetSerialID(), 2};
+    Send(g_EventShareTargetSelect, &share);
+    EXPECT_EQ(proxy->GetTargetMark(), nullptr) << "one mark, the party's";
+    ASSERT_NE(proxy->GetShareTargetMark(), nullptr);
+    EXPECT_EQ(proxy->GetShareTargetMark()->GetSlot(), 2);
+    EXPECT_EQ(proxy->GetShareTargetMark()->GetKind(), 1) << "selected by the avatar too";
+    Send(g_EventSobTargetSelect, &select);
+    EXPECT_EQ(proxy->GetTargetMark(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Cursor_Target"), 1) << "no second mark";
+    SQelEventShareTargetRelease released{object->GetSerialID()};
+    Send(g_EventShareTargetRelease, &released);
+    EXPECT_FALSE(proxy->GetShareTargetMark()->IsShareTargeting());
+    Send(g_EventSobTargetSelect, &select);
+    ASSERT_NE(proxy->GetTargetMark(), nullptr);
+    SQelEventTObjectUpdateState locked{object->GetSerialID(), 40, 3, 0x3, 0};
+    Send(g_EventTObjectUpdateState, &locked);
+    EXPECT_EQ(proxy->GetTargetMark(), nullptr) << "not selectable any more";
+
+    SQelEventSobTargetSelect focus{object->GetSerialID(), 1, 0};
+    Send(g_EventSobGotFocus, &focus);
+    EXPECT_EQ(door.GetAddColor().red, 40);
+    Send(g_EventSobLostFocus, &focus);
+    EXPECT_EQ(door.GetAddColor().red, 0);
 }
 
 } // namespace

@@ -1419,8 +1419,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     const ProcesoPng caido(dir + "/captura_caido.png");
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
-    // The body fades from two seconds into its death: the same view with it
-    // lying whole, 3.5 s in, 5 s in and once it has gone.
+    // The server's fainting collapses the monster, then it dies: its body
+    // fades from two seconds into its death, seen in the same view lying
+    // whole, 3.5 s in, 5 s in and once it has gone.
+    EXPECT_NE(registro.find("VYR juego: monstruo 0x61 muere"), std::string::npos);
     const auto entero = EnPantalla(registro, dir, "captura_caido.png", "monstruo 0x61");
     const auto mitad = EnPantalla(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
     const auto fin = EnPantalla(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
