@@ -114,20 +114,6 @@ void Logic_SetAutoRun(int on)
     agent->SetAgentFlags(flags);
 }
 
-unsigned int Logic_IsTransformSkill(unsigned int skillId)
-{
-    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
-    if (!record)
-        return 0;
-    CSystemEffectTable* effects = SystemEffects();
-    for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2}) {
-        const std::uint32_t code = EffectCode(effects, effectId);
-        if (code == 67 || code == 68 || code == 76 || code == 84 || code == 103)
-            return code;
-    }
-    return 0;
-}
-
 bool Logic_IsCastingTargetSkill(unsigned int skillId)
 {
     return HasFunctionBit(skillId, kFunctionCastingTarget);
@@ -186,4 +172,3 @@ void Logic_SetSkillExp(unsigned int slot, unsigned short exp)
     }
     attr->m_wExp = exp;
 }
-

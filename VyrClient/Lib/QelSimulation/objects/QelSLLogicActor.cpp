@@ -52,6 +52,21 @@ const sSYSTEM_EFFECT_TBLDAT* Logic_GetSystemEffectDataFromTable(unsigned int eff
     return SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
 }
 
+// The system effect code (67, 68, 76, 84 or 103) of a skill that transforms its user, else 0.
+unsigned int Logic_IsTransformSkill(unsigned int skillId)
+{
+    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
+    if (!record)
+        return 0;
+    for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2}) {
+        const sSYSTEM_EFFECT_TBLDAT* effect = Logic_GetSystemEffectDataFromTable(effectId);
+        const std::uint32_t code = effect ? effect->effectCode : 0;
+        if (code == 67 || code == 68 || code == 76 || code == 84 || code == 103)
+            return code;
+    }
+    return 0;
+}
+
 bool Logic_IsCoolTimeUpdate(CQelSobActor* actor)
 {
     if (!actor || !actor->GetCurrentState())

@@ -511,3 +511,155 @@ TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
 }
 
 } // namespace
+
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
+#include "presentation/character/QelDefaultItemTable.h"
+
+#include <algorithm>
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBattleAttr.h"
+
+namespace {
+
+class TransformTest : public CharProxyTest
+{
+protected:
+    CQelSobCharProxyTransform* Transform(CQelSob* sob)
+    {
+        CQelSobCharDecorationProxy* decoration = Proxy(sob)->GetDecorationProxy();
+        return decoration ? decoration->GetTransformProxy() : nullptr;
+    }
+    static void Aspect(CQelSob* sob, std::uint8_t aspect, std::uint8_t level = 0)
+    {
+        SQelEventTransform transform{sob->GetSerialID(), {aspect, {level}}};
+        Send(sob, g_EventTransform, &transform);
+    }
+    static std::array<int, 3> Ink(CQelSob* sob)
+    {
+        const RwRGBA ink = Character(sob)->GetInkColor();
+        return {ink.red, ink.green, ink.blue};
+    }
+};
+
+// The red power-up and the super form put their effects on the figure's
+// bones and colour its outline; a second form while one is on is not taken;
+// the end takes every effect off again.
+TEST_F(TransformTest, TheAspectFormsPutTheirEffectsOnAndTakeThemOff)
+{
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    CQelSobCharProxyTransform* transform = Transform(player);
+    ASSERT_NE(transform, nullptr);
+    Aspect(player, 3, 2);
+    EXPECT_TRUE(transform->IsTransform());
+    EXPECT_EQ(transform->GetAspect(), 3);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_011_01"), 7) << "feet, calves, forearms and head";
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_011_02"), 1) << "the pelvis";
+    EXPECT_EQ(Ink(player), (std::array<int, 3>{211, 170, 187}));
+    Aspect(player, 0);
+    EXPECT_EQ(transform->GetAspect(), 3) << "one form at a time";
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "HUM_Super_Solvan"), 0);
+    Aspect(player, 255);
+    EXPECT_FALSE(transform->IsTransform());
+    EXPECT_TRUE(transform->GetEffects().empty());
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0);
+    EXPECT_EQ(Ink(player), (std::array<int, 3>{0, 0, 0}));
+
+    // The super form's hair for the figure's kind and head.
+    const SPLCharacterCreateParam& look = Character(player)->GetCreateParam();
+    CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+    ASSERT_TRUE(defaults->AddSuperSolvanHeadKeyName(
+        CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult), look.uiHeadType,
+        "HUM_SUPER_HAIR"));
+    Aspect(player, 0);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "HUM_Super_Solvan"), 7);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "HUM_Super_Solvan_02"), 1);
+    EXPECT_EQ(Ink(player), (std::array<int, 3>{255, 255, 255}));
+    ASSERT_NE(transform->GetHairItem(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_ITEM, "HUM_SUPER_HAIR"), 1);
+    const auto worn = [&] {
+        const auto& equip = Character(player)->GetEquipRecords();
+        return std::any_of(equip.begin(), equip.end(),
+                           [&](const auto& record) { return record.pItem == transform->GetHairItem(); });
+    };
+    EXPECT_TRUE(worn());
+    Aspect(player, 255);
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0);
+    EXPECT_FALSE(worn()) << "the hair comes off";
+    defaults->Destroy();
+
+    // The skills' effect codes name their forms; the transform code passes as it is.
+    for (auto [code, aspect] : {std::pair<int, int>{67, 0}, {68, 1}, {84, 2}, {76, 3}, {103, 103}})
+        EXPECT_EQ(CQelSobCharProxyTransform::AspectOfSkillCode(static_cast<std::uint8_t>(code)), aspect) << code;
+}
+
+// The giant form grows the figure to three times its size over 2.5 s, takes
+// its weapons off and reaches 3 units; its end shrinks it back and restores
+// the reach.
+TEST_F(TransformTest, TheGiantFormGrowsAndReachesFartherThenShrinksBack)
+{
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    auto* battle = dynamic_cast<CQelSobBattleAttr*>(player->GetSobAttr());
+    ASSERT_NE(battle, nullptr);
+    battle->m_fAttackRange = 1.5f;
+    Aspect(player, 2);
+    for (int i = 0; i < 25; ++i)
+        Proxy(player)->Update(0.1f);
+    EXPECT_NEAR(Proxy(player)->GetScale(), 3.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(battle->m_fAttackRange, 3.0f);
+    Aspect(player, 255);
+    for (int i = 0; i < 25; ++i)
+        Proxy(player)->Update(0.1f);
+    EXPECT_NEAR(Proxy(player)->GetScale(), 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(battle->m_fAttackRange, 1.5f);
+}
+
+// The pure and candy forms show a model of their own in the character's
+// place and give the character back at their end, with their effect.
+TEST_F(TransformTest, ThePureAndCandyFormsSwapTheModelAndGiveItBack)
+{
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    CQelPLCharacter* own = Character(player);
+    Aspect(player, 1);
+    ASSERT_EQ(scene.Count(PLENTITY_CHARACTER, "A_PURE_GUMERI"), 1);
+    CQelPLCharacter* pure = Character(player);
+    EXPECT_NE(pure, own);
+    EXPECT_FALSE(own->IsVisible());
+    EXPECT_EQ(pure->GetCurBaseAnimKey(), 2000u);
+    Aspect(player, 255);
+    EXPECT_EQ(Character(player), own);
+    EXPECT_TRUE(own->IsVisible());
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GZQ_SKL_AVE_001_02"), 1);
+    Aspect(player, 1);
+    EXPECT_EQ(scene.Count(PLENTITY_CHARACTER, "A_PURE_GUMERI"), 1) << "made once and kept";
+    Aspect(player, 255);
+
+    SQelEventTransformCandy candy{20, 1};
+    Send(player, g_EventTransformCandy, &candy);
+    ASSERT_EQ(scene.Count(PLENTITY_CHARACTER, "A_HUM_CANDY"), 1) << "the first race's candy";
+    EXPECT_NE(Character(player), own);
+    EXPECT_EQ(Character(player)->GetCurBaseAnimKey(), 4500u);
+    Aspect(player, 3);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_011_01"), 0) << "no form while candy";
+    candy.bTransform = 0;
+    Send(player, g_EventTransformCandy, &candy);
+    EXPECT_EQ(Character(player), own);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_ITM_BOMB"), 1);
+}
+
+// A form that comes before the model has loaded waits for it.
+TEST_F(TransformTest, AFormWaitsForTheModelToLoad)
+{
+    CQelSob* player = Make(2, 21);
+    CQelSobCharProxyTransform* transform = Transform(player);
+    ASSERT_NE(transform, nullptr);
+    Aspect(player, 3);
+    EXPECT_FALSE(transform->IsTransform());
+    scene.LoadAll();
+    transform->Update(0.1f);
+    EXPECT_TRUE(transform->IsTransform());
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_011_01"), 7);
+}
+
+} // namespace
