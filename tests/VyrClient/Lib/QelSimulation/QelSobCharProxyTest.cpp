@@ -663,3 +663,28 @@ TEST_F(TransformTest, AFormWaitsForTheModelToLoad)
 }
 
 } // namespace
+
+namespace {
+
+// A skill's start flashes at nine tenths of its user's height; selecting an
+// object nobody has does nothing.
+TEST_F(CharProxyTest, ASkillsStartFlashesNearTheTopOfItsUser)
+{
+    CQelSob* monster = Make(4, 40, {10, 5, 3});
+    scene.LoadAll();
+    Proxy(monster)->Update(0.1f);
+    auto* actor = dynamic_cast<CQelSobActor*>(monster);
+    ASSERT_NE(actor, nullptr);
+    CQelPLEntity* flash = Logic_SkillUseVisualEffect(actor, 1);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Normal_Skill"), 1);
+    const RwV3d at = flash->GetPosition();
+    EXPECT_FLOAT_EQ(at.x, 10.0f);
+    EXPECT_NEAR(at.y, 5.0f + 0.9f * Proxy(monster)->GetPLEntityHeight(), 1e-4f) << "a model 3 high: 7.7";
+    EXPECT_FLOAT_EQ(at.z, 3.0f);
+    const std::size_t made = scene.made.size();
+    Logic_VisualAttackSelect(0x7777);
+    EXPECT_EQ(scene.made.size(), made);
+}
+
+} // namespace
