@@ -480,7 +480,6 @@ void CQelSobCharProxy::ChangeUIModel(CQelPLCharacter* character)
 {
     if (!character || !m_pUIPcStatus || m_pUIPcStatus->pCharacter == character)
         return;
-    DeleteCharacter(m_pUIPcStatus->pCharacter);
     m_pUIPcStatus->pCharacter = character;
     AimUIStatusBar();
 }
@@ -489,7 +488,6 @@ void CQelSobCharProxy::ChangeUIModel_Dogi(CQelPLCharacter* character)
 {
     if (!character || !m_pUIPcDogi || m_pUIPcDogi->pCharacter == character)
         return;
-    DeleteCharacter(m_pUIPcDogi->pCharacter);
     m_pUIPcDogi->pCharacter = character;
 }
 

@@ -90,6 +90,7 @@ public:
     CQelPLCharacter* CreatePLCharacter(int uiModel);
     void CreateUIPcStatusWndCamera();
     void ChangeModel(CQelPLCharacter* newCharacter, int attachEquipment, int deleteOld);
+    // The previews show another model; the one they showed stays the caller's to bring back.
     void ChangeUIModel(CQelPLCharacter* character);
     void ChangeUIModel_Dogi(CQelPLCharacter* character);
     // The dialogs' preview pictures; none while no render texture exists.

@@ -38,6 +38,8 @@ constexpr float kHitWait = 0.3f, kSkillGiveUp = 5.0f;
 constexpr float kGiantTime = 2.5f, kGiantRange = 3.0f;
 constexpr unsigned int kPureAnimation = 2000, kCandyAnimation = 4500, kMobAnimation = 4505;
 constexpr float kPureStart = 0.35f;
+constexpr unsigned int kPreviewIdle = 2;
+constexpr unsigned int kPreviewFlag = 0x400000;
 constexpr const char* kSuperBones[] = {"Bip01 Head",      "Bip01 L Calf", "Bip01 R Calf", "Bip01 L Forearm",
                                        "Bip01 R Forearm", "Bip01 L Foot", "Bip01 R Foot"};
 constexpr const char* kFervaxBones[] = {"Bip01 L Foot",    "Bip01 R Foot",    "Bip01 L Calf", "Bip01 R Calf",
@@ -417,6 +419,44 @@ CQelPLCharacter* CQelSobCharProxyTransform::MakeModel(const char* name)
     return model;
 }
 
+CQelPLCharacter* CQelSobCharProxyTransform::MakePreviewCopy(const char* name)
+{
+    if (!m_pSobObj || m_pSobObj->GetClassID() != tform::kAvatarClass)
+        return nullptr;
+    CQelPLCharacter* copy = MakeModel(name);
+    if (!copy)
+        return nullptr;
+    copy->SetBaseAnimation(tform::kPreviewIdle, 0.0f, 1);
+    copy->SetFlags(copy->GetFlags() | tform::kPreviewFlag);
+    copy->SetVisible(0);
+    if (m_pCharacter) {
+        const RwRGBA skin = m_pCharacter->GetSkinColor();
+        copy->SetSkinColor(skin.red, skin.green, skin.blue);
+    }
+    return copy;
+}
+
+void CQelSobCharProxyTransform::ShowPreview(CQelPLCharacter* copy, CQelPLCharacter*& savedStatus,
+                                            CQelPLCharacter*& savedDogi)
+{
+    CQelSobCharProxy* proxy = CharProxy();
+    if (!copy || !proxy)
+        return;
+    savedStatus = proxy->GetUIPcStatusCharacter();
+    // The dogi preview keeps the untransformed model: no copy is made for it.
+    savedDogi = proxy->GetUIPcDogiCharacter();
+    proxy->ChangeUIModel(copy);
+}
+
+void CQelSobCharProxyTransform::RestorePreview(CQelPLCharacter*& savedStatus, CQelPLCharacter*& savedDogi)
+{
+    if (CQelSobCharProxy* proxy = CharProxy()) {
+        proxy->ChangeUIModel(savedStatus);
+        proxy->ChangeUIModel_Dogi(savedDogi);
+    }
+    savedStatus = savedDogi = nullptr;
+}
+
 void CQelSobCharProxyTransform::DeleteModel(CQelPLCharacter*& model)
 {
     if (model)
@@ -436,6 +476,8 @@ CQelPLCharacter* CQelSobCharProxyTransform::CreatePureGumeriModel()
         const RwRGBA skin = m_pCharacter->GetSkinColor();
         m_pPureModel->SetSkinColor(skin.red, skin.green, skin.blue);
     }
+    if (m_pPureModel)
+        m_pPurePreview = MakePreviewCopy("A_PURE_GUMERI");
     return m_pPureModel;
 }
 
@@ -458,6 +500,7 @@ CQelPLCharacter* CQelSobCharProxyTransform::CreateCandyModel()
     CQelSobProxy* proxy = m_pSobObj->GetSobProxy();
     if (m_pSobObj->GetClassID() == tform::kMonsterClass && proxy)
         m_pCandyModel->SetScale(tform::CandyScale(proxy->GetPLEntityHeight()));
+    m_pCandyPreview = MakePreviewCopy(name);
     return m_pCandyModel;
 }
 
@@ -515,11 +558,13 @@ void CQelSobCharProxyTransform::OnTransform_PureGumeri(int on)
             return;
         m_pPureSaved = world;
         ShowModel(pure, world, tform::kPureAnimation, tform::kPureStart);
+        ShowPreview(m_pPurePreview, m_pPureSavedStatus, m_pPureSavedDogi);
         return;
     }
     if (!m_pPureSaved)
         return;
     RestoreModel(m_pPureSaved, m_pPureModel);
+    RestorePreview(m_pPureSavedStatus, m_pPureSavedDogi);
     PlayEffectAtOwner("GZQ_SKL_AVE_001_02", 1.0f);
 }
 
@@ -534,6 +579,7 @@ void CQelSobCharProxyTransform::OnTransform_Candy(int on)
             return;
         m_pCandySaved = m_pCharacter;
         ShowModel(candy, m_pCharacter, tform::kCandyAnimation, 0.0f);
+        ShowPreview(m_pCandyPreview, m_pCandySavedStatus, m_pCandySavedDogi);
         return;
     }
     if (!m_pCandySaved)
@@ -541,6 +587,7 @@ void CQelSobCharProxyTransform::OnTransform_Candy(int on)
     CQelSobProxy* proxy = m_pSobObj ? m_pSobObj->GetSobProxy() : nullptr;
     const float height = proxy ? proxy->GetPLEntityHeight() : 0.0f;
     RestoreModel(m_pCandySaved, m_pCandyModel);
+    RestorePreview(m_pCandySavedStatus, m_pCandySavedDogi);
     PlayEffectAtOwner("GME_ITM_BOMB", tform::CandyScale(height));
 }
 
@@ -595,7 +642,8 @@ void CQelSobCharProxyTransform::AddWorld()
 {
     if (m_pHairItem && m_bIsTransform)
         m_pHairItem->AddWorld();
-    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pCandySaved, m_pCandyModel})
+    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pPureSavedStatus, m_pPurePreview, m_pCandySaved,
+                                   m_pCandySavedStatus, m_pCandyModel, m_pCandyPreview})
         if (model)
             model->AddWorld();
 }
@@ -604,7 +652,8 @@ void CQelSobCharProxyTransform::RemoveWorld()
 {
     if (m_pHairItem && m_bIsTransform && m_iAspect == ASPECT_SUPER_SOLVAN)
         m_pHairItem->RemoveWorld();
-    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pCandySaved, m_pCandyModel})
+    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pPureSavedStatus, m_pPurePreview, m_pCandySaved,
+                                   m_pCandySavedStatus, m_pCandyModel, m_pCandyPreview})
         if (model)
             model->RemoveWorld();
 }
@@ -627,13 +676,20 @@ void CQelSobCharProxyTransform::Destory()
     RemoveColorEffects(m_pSuperColor[0], m_pSuperColor[1]);
     RemoveColorEffects(m_pFervaxColor[0], m_pFervaxColor[1]);
     // While a form is shown the character proxy owns its model, and the world model is this one's.
-    if (m_pPureSaved)
+    if (m_pPureSaved) {
         DeleteModel(m_pPureSaved);
-    else
+        DeleteModel(m_pPureSavedStatus);
+    } else {
         DeleteModel(m_pPureModel);
-    if (m_pCandySaved)
+        DeleteModel(m_pPurePreview);
+    }
+    if (m_pCandySaved) {
         DeleteModel(m_pCandySaved);
-    else
+        DeleteModel(m_pCandySavedStatus);
+    } else {
         DeleteModel(m_pCandyModel);
-    m_pPureModel = m_pCandyModel = nullptr;
+        DeleteModel(m_pCandyPreview);
+    }
+    m_pPureModel = m_pPurePreview = m_pCandyModel = m_pCandyPreview = nullptr;
+    m_pPureSavedDogi = m_pCandySavedDogi = nullptr;
 }

@@ -95,6 +95,11 @@ private:
     void ShowModel(CQelPLCharacter* shown, CQelPLCharacter* hidden, unsigned int animation, float startTime);
     void RestoreModel(CQelPLCharacter*& saved, CQelPLCharacter* shownForm);
     CQelPLCharacter* MakeModel(const char* name);
+    // The avatar's status-preview copy of a form's model: idling, hidden, flagged for the dialogs.
+    CQelPLCharacter* MakePreviewCopy(const char* name);
+    // The form's preview copy in the status preview, the previews it replaced kept.
+    void ShowPreview(CQelPLCharacter* copy, CQelPLCharacter*& savedStatus, CQelPLCharacter*& savedDogi);
+    void RestorePreview(CQelPLCharacter*& savedStatus, CQelPLCharacter*& savedDogi);
     void DeleteModel(CQelPLCharacter*& model);
 
     CQelSob* m_pSobObj = nullptr;
@@ -114,6 +119,12 @@ private:
     float m_fSavedAttackRange = 3.0f;
     CQelPLCharacter* m_pPureSaved = nullptr;
     CQelPLCharacter* m_pPureModel = nullptr;
+    CQelPLCharacter* m_pPurePreview = nullptr;
+    CQelPLCharacter* m_pPureSavedStatus = nullptr;
+    CQelPLCharacter* m_pPureSavedDogi = nullptr;
     CQelPLCharacter* m_pCandySaved = nullptr;
     CQelPLCharacter* m_pCandyModel = nullptr;
+    CQelPLCharacter* m_pCandyPreview = nullptr;
+    CQelPLCharacter* m_pCandySavedStatus = nullptr;
+    CQelPLCharacter* m_pCandySavedDogi = nullptr;
 };

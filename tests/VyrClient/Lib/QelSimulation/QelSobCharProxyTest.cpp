@@ -648,6 +648,34 @@ TEST_F(TransformTest, ThePureAndCandyFormsSwapTheModelAndGiveItBack)
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_ITM_BOMB"), 1);
 }
 
+// The avatar's status preview shows the form's own copy while the form is
+// on, the dogi preview keeps the plain model, and both come back after it.
+TEST_F(TransformTest, TheAvatarsStatusPreviewShowsTheFormAndComesBack)
+{
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 11, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    CQelPLCharacter* status = proxy->GetUIPcStatusCharacter();
+    CQelPLCharacter* dogi = proxy->GetUIPcDogiCharacter();
+    ASSERT_TRUE(status && dogi);
+    Aspect(avatar, 1);
+    ASSERT_EQ(scene.Count(PLENTITY_CHARACTER, "A_PURE_GUMERI"), 2) << "the world model and the preview's copy";
+    CQelPLCharacter* copy = proxy->GetUIPcStatusCharacter();
+    ASSERT_NE(copy, status);
+    EXPECT_NE(copy, Character(avatar));
+    EXPECT_NE(copy->GetFlags() & 0x400000u, 0u);
+    EXPECT_FALSE(copy->IsVisible());
+    EXPECT_EQ(copy->GetCurBaseAnimKey(), 2u);
+    EXPECT_EQ(proxy->GetUIPcDogiCharacter(), dogi);
+    Aspect(avatar, 255);
+    EXPECT_EQ(proxy->GetUIPcStatusCharacter(), status);
+    EXPECT_EQ(proxy->GetUIPcDogiCharacter(), dogi);
+    // On again and left on: the teardown deletes the kept previews and models once.
+    Aspect(avatar, 1);
+    EXPECT_EQ(proxy->GetUIPcStatusCharacter(), copy);
+}
+
 // A form that comes before the model has loaded waits for it.
 TEST_F(TransformTest, AFormWaitsForTheModelToLoad)
 {
