@@ -118,8 +118,8 @@ void CQelSobCharProxyTransform::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventAnimHit) {
         if (!m_bSkillPending)
             return;
-        const CQelSobActor* actor = Actor();
-        const CQelBeCharData* data = actor ? const_cast<CQelSobActor*>(actor)->GetBehaviorData() : nullptr;
+        CQelSobActor* actor = Actor();
+        const CQelBeCharData* data = actor ? actor->GetBehaviorData() : nullptr;
         const auto code = static_cast<std::uint8_t>(data ? Logic_IsTransformSkill(data->sSkillStuff.uiSkillTblId) : 0);
         m_bSkillPending = 0;
         m_fSkillTime = 0.0f;
@@ -638,12 +638,17 @@ void CQelSobCharProxyTransform::PostChangeAdult()
     EventSobTransform(m_sTransform);
 }
 
+std::array<CQelPLCharacter*, 8> CQelSobCharProxyTransform::KeptModels() const
+{
+    return {m_pPureSaved,  m_pPureModel,        m_pPureSavedStatus, m_pPurePreview,
+            m_pCandySaved, m_pCandySavedStatus, m_pCandyModel,      m_pCandyPreview};
+}
+
 void CQelSobCharProxyTransform::AddWorld()
 {
     if (m_pHairItem && m_bIsTransform)
         m_pHairItem->AddWorld();
-    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pPureSavedStatus, m_pPurePreview, m_pCandySaved,
-                                   m_pCandySavedStatus, m_pCandyModel, m_pCandyPreview})
+    for (CQelPLCharacter* model : KeptModels())
         if (model)
             model->AddWorld();
 }
@@ -652,8 +657,7 @@ void CQelSobCharProxyTransform::RemoveWorld()
 {
     if (m_pHairItem && m_bIsTransform && m_iAspect == ASPECT_SUPER_SOLVAN)
         m_pHairItem->RemoveWorld();
-    for (CQelPLCharacter* model : {m_pPureSaved, m_pPureModel, m_pPureSavedStatus, m_pPurePreview, m_pCandySaved,
-                                   m_pCandySavedStatus, m_pCandyModel, m_pCandyPreview})
+    for (CQelPLCharacter* model : KeptModels())
         if (model)
             model->RemoveWorld();
 }

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "core/RwsMsg.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -95,6 +96,8 @@ private:
     void ShowModel(CQelPLCharacter* shown, CQelPLCharacter* hidden, unsigned int animation, float startTime);
     void RestoreModel(CQelPLCharacter*& saved, CQelPLCharacter* shownForm);
     CQelPLCharacter* MakeModel(const char* name);
+    // The forms' models and previews this proxy keeps, saved or made; null where none.
+    std::array<CQelPLCharacter*, 8> KeptModels() const;
     // The avatar's status-preview copy of a form's model: idling, hidden, flagged for the dialogs.
     CQelPLCharacter* MakePreviewCopy(const char* name);
     // The form's preview copy in the status preview, the previews it replaced kept.

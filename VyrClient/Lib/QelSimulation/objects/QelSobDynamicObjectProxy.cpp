@@ -32,9 +32,7 @@ void CQelSobDynamicObjectProxy::Destroy()
 
 void CQelSobDynamicObjectProxy::DeleteObject()
 {
-    CQelPLEntity* object = m_pObject;
-    DeleteEntity(object);
-    m_pObject = nullptr;
+    DeleteEntity(m_pObject);
 }
 
 const sDYNAMIC_OBJECT_TBLDAT* CQelSobDynamicObjectProxy::Record() const

@@ -39,20 +39,17 @@ void CQelSobPlacedObjectProxy::Destroy()
     CQelSobProxy::Destroy();
 }
 
-void CQelSobPlacedObjectProxy::DeleteEntity(CQelPLEntity*& entity)
+void CQelSobPlacedObjectProxy::DeleteSceneEntity(CQelPLEntity* entity)
 {
     if (!entity)
         return;
     if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
         scene->DeleteEntity(entity);
-    entity = nullptr;
 }
 
 void CQelSobPlacedObjectProxy::DeleteMarks()
 {
-    CQelPLEntity* name = m_pName;
-    DeleteEntity(name);
-    m_pName = nullptr;
+    DeleteEntity(m_pName);
     DeletePLTargetMark();
     DeleteEntity(m_pTargetMark);
     m_pShareMark.reset();
@@ -94,9 +91,7 @@ CQelPLEntity* CQelSobPlacedObjectProxy::CreateMarkEffect(const char* name)
 
 void CQelSobPlacedObjectProxy::CreatePLObjectName()
 {
-    CQelPLEntity* old = m_pName;
-    DeleteEntity(old);
-    m_pName = nullptr;
+    DeleteEntity(m_pName);
     const auto* life = m_pSobObj ? dynamic_cast<const CQelSobLifeAttr*>(m_pSobObj->GetSobAttr()) : nullptr;
     if (!HasBox() || !life || !life->m_bNameCreate)
         return;

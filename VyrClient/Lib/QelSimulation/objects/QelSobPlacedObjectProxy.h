@@ -53,7 +53,14 @@ protected:
     // Above the box, where the marks and the plate go.
     RwV3d MarkPosition() const;
     CQelPLEntity* CreateMarkEffect(const char* name);
-    static void DeleteEntity(CQelPLEntity*& entity);
+    // Through the scene manager; the pointer is cleared.
+    template <typename TEntity>
+    static void DeleteEntity(TEntity*& entity)
+    {
+        DeleteSceneEntity(entity);
+        entity = nullptr;
+    }
+    static void DeleteSceneEntity(CQelPLEntity* entity);
     // The plate, the marks and the shared mark; the object is the caller's.
     void DeleteMarks();
 

@@ -266,13 +266,8 @@ int CQelFSMCharActQZBState::HandleEvents(RWS::CMsg& msg)
     if ((msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobAttackSelect) && !IsFinish())
         return FSM_RESULT_BLOCK;
     // The combo's target keeps the attacker's pace.
-    if (msg.Id == g_EventWeightTime && msg.pData) {
-        const auto* weight = static_cast<const SEventWeightTime*>(static_cast<SQelPLEventAnimData*>(msg.pData)->pData);
-        CQelSob* target = CQelSobManager::Find(m_pActor->GetBehaviorData()->sQZBStuff.hTargetSerialId);
-        if (CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
-            weight && target && controls)
-            controls->CreateController(target, weight->fLifeTime, weight->fWeightValue, 0.0f);
-    }
+    if (msg.Id == g_EventWeightTime)
+        GiveWeightTime(CQelSobManager::Find(m_pActor->GetBehaviorData()->sQZBStuff.hTargetSerialId), msg);
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }
 

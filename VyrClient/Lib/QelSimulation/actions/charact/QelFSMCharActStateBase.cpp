@@ -749,12 +749,17 @@ int CQelFSMCharActStateBase::EventProcSobFainting(RWS::CMsg&)
     return ChangeTo(CHARACT_STATE_FAINTING);
 }
 
-int CQelFSMCharActStateBase::EventProcSobWeightTime(RWS::CMsg& msg)
+void CQelFSMCharActStateBase::GiveWeightTime(CQelSob* sob, const RWS::CMsg& msg)
 {
     const auto* record = static_cast<const SQelPLEventAnimData*>(msg.pData);
     const auto* weight = record ? static_cast<const SEventWeightTime*>(record->pData) : nullptr;
-    if (CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance(); weight && controls)
-        controls->CreateController(m_pActor, weight->fLifeTime, weight->fWeightValue, 0.0f);
+    if (CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance(); sob && weight && controls)
+        controls->CreateController(sob, weight->fLifeTime, weight->fWeightValue, 0.0f);
+}
+
+int CQelFSMCharActStateBase::EventProcSobWeightTime(RWS::CMsg& msg)
+{
+    GiveWeightTime(m_pActor, msg);
     return FSM_RESULT_PASS;
 }
 

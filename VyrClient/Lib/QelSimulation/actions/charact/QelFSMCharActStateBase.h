@@ -8,6 +8,7 @@
 #include "engine/types/RwV3d.h"
 
 class CQelPLEntity;
+class CQelSob;
 struct sSKILL_TBLDAT;
 
 // How far a terrified character runs from what frightens it.
@@ -123,6 +124,8 @@ public:
     virtual int EventProcSobItemCasting(RWS::CMsg& msg);
     virtual int EventProcSobFainting(RWS::CMsg& msg);
     virtual int EventProcSobWeightTime(RWS::CMsg& msg);
+    // An elapsed-time controller of the weight-time record the message carries, for that object.
+    static void GiveWeightTime(CQelSob* sob, const RWS::CMsg& msg);
     virtual int EventSobTransformSequela(RWS::CMsg& msg);
     virtual int EventProcAfterEffectRemainTime(RWS::CMsg& msg);
     virtual int EventProcCondConfused(RWS::CMsg& msg);
