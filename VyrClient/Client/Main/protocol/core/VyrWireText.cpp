@@ -5,6 +5,7 @@
 #include "shared/text/QelStringConvert.h"
 
 #include <cstring>
+#include <cwchar>
 
 void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text)
 {
@@ -29,6 +30,25 @@ void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text)
             units[at++] = static_cast<char16_t>(cp);
         }
     }
+}
+
+std::wstring vyr_text::formato_ancho(const wchar_t* format)
+{
+    std::wstring out;
+    for (const wchar_t* p = format; *p; ++p) {
+        out += *p;
+        if (*p != L'%')
+            continue;
+        if (p[1] == L'%') {
+            out += *++p;
+            continue;
+        }
+        while (p[1] && std::wcschr(L"-+ #0123456789.*", p[1]))
+            out += *++p;
+        if (p[1] == L'c' || p[1] == L's')
+            out += L'l';
+    }
+    return out;
 }
 
 std::wstring Vyr_FromWireText(std::span<const std::uint8_t> bytes)

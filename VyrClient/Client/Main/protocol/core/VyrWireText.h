@@ -4,11 +4,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <cstdio>
 #include <string>
 
 // Fills units (N + 1 of them) from 32-bit text: pairs above U+FFFF, stops at
 // a surrogate code point, above U+10FFFF or where the units would not fit.
 void Vyr_ToWireText(std::span<char16_t> units, const wchar_t* text);
+namespace vyr_text {
+// The format with each %c and %s made to take a wide argument (%lc, %ls).
+std::wstring formato_ancho(const wchar_t* format);
+
+// Fills capacidad units as above from a format and its one argument, and
+// returns the units written before the 0 unit; -1 for no destination or no
+// room. A format that fails gives an empty text.
+template <class T>
+int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* formato, T argumento)
+{
+    if (!destino || capacidad == 0)
+        return -1;
+    const std::wstring format = formato_ancho(formato ? formato : L"");
+    std::wstring text(capacidad * 2 + 256, L'\0');
+    if (std::swprintf(text.data(), text.size(), format.c_str(), argumento) < 0)
+        text[0] = L'\0';
+    text.back() = L'\0';
+    const std::span<char16_t> units(destino, capacidad);
+    Vyr_ToWireText(units, text.c_str());
+    return static_cast<int>(std::char_traits<char16_t>::length(destino));
+}
+} // namespace vyr_text
+
 // Reads an array of units back, never past its end; a missing 0 unit ends it.
 std::wstring Vyr_FromWireText(std::span<const std::uint8_t> bytes);
 

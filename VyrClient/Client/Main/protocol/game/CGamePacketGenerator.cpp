@@ -147,6 +147,16 @@ bool CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
     return SendBody(packet, UG_PARTY_CREATE_REQ);
 }
 
+ESendResult CGamePacketGenerator::SendPartyInvite_Name(const wchar_t* name)
+{
+    // A 26-unit field that carries a 17-unit name.
+    std::uint8_t packet[54] = {};
+    char16_t units[26] = {};
+    vyr_text::formatear(units, 17, L"%s", name ? name : L"");
+    std::memcpy(packet + 2, units, sizeof units);
+    return SendLocked(packet, UG_PARTY_INVITE_CHAR_NAME_REQ, 5156);
+}
+
 bool CGamePacketGenerator::SendPartyLeave()
 {
     return SendOpcode(UG_PARTY_LEAVE_REQ);

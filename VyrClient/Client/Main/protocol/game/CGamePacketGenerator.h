@@ -36,6 +36,8 @@ public:
     bool SendBattleDungeonLeaveReq();
     bool SendPartyResponseInvite(std::uint32_t response);
     bool SendPartyCreate(const wchar_t* name);
+    // 4072: invites a player by name; at most 16 units of it leave.
+    ESendResult SendPartyInvite_Name(const wchar_t* name);
     bool SendPartyLeave();
     bool SendFreeBattleAcceptRes(std::uint8_t accept);
     bool SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);

@@ -1,6 +1,7 @@
 // Game-server requests leave as their opcode and packed little-endian body.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
@@ -8,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 extern CQelPacketLockManager* g_pPacketLocker;
@@ -35,71 +39,122 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         std::vector<std::uint8_t> bytes;
     };
     const RequestCase cases[] = {
-        {"war fog update", [](CGamePacketGenerator& g) { return g.SendWarFogUpdateReq(0x01020304); },
+        {"war fog update",
+         [](CGamePacketGenerator& g) { return g.SendWarFogUpdateReq(0x01020304); },
          {0x2F, 0x10, 0x04, 0x03, 0x02, 0x01}},
-        {"item move", [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
+        {"item move",
+         [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
          {0xD6, 0x0F, 6, 10, 6, 11}},
-        {"item stack move", [](CGamePacketGenerator& g) { return g.SendItemStackMoveReq(1, 2, 1, 3, 3); },
+        {"item stack move",
+         [](CGamePacketGenerator& g) { return g.SendItemStackMoveReq(1, 2, 1, 3, 3); },
          {0xD7, 0x0F, 1, 2, 1, 3, 3}},
-        {"item delete", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendItemDeleteReq(2, 9, &held);
-            return held == 0 ? r : ESendResult::Failed; },
+        {"item delete",
+         [](CGamePacketGenerator& g) {
+             int held = 7;
+             auto r = g.SendItemDeleteReq(2, 9, &held);
+             return held == 0 ? r : ESendResult::Failed;
+         },
          {0xD8, 0x0F, 2, 9}},
-        {"item upgrade", [](CGamePacketGenerator& g) { return g.SendItemUpgradeReq(0x11223344, 1, 2, 3, 4, 255, 255); },
+        {"item upgrade",
+         [](CGamePacketGenerator& g) { return g.SendItemUpgradeReq(0x11223344, 1, 2, 3, 4, 255, 255); },
          {0xDD, 0x0F, 0x44, 0x33, 0x22, 0x11, 1, 2, 3, 4, 255, 255}},
-        {"item change option", [](CGamePacketGenerator& g) { return SendResultOf(g.SendItemChangeOptionReq(1, 2, 3, 4, 0xFFFF)); },
+        {"item change option",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendItemChangeOptionReq(1, 2, 3, 4, 0xFFFF)); },
          {0xD0, 0x10, 1, 2, 3, 4, 0xFF, 0xFF}},
-        {"battle attribute", [](CGamePacketGenerator& g) { return g.SendItemChangeBattleAttributeReq(5, 1, 2, 3, 4, 9); },
+        {"battle attribute",
+         [](CGamePacketGenerator& g) { return g.SendItemChangeBattleAttributeReq(5, 1, 2, 3, 4, 9); },
          {0xCD, 0x10, 5, 0, 0, 0, 1, 2, 9, 3, 4}},
         {"seal", [](CGamePacketGenerator& g) { return g.SendItemSealReq(1, 2, 3, 4); }, {0xC5, 0x10, 1, 2, 3, 4}},
         {"seal extract", [](CGamePacketGenerator& g) { return g.SendItemSealExtractReq(1, 2); }, {0xC6, 0x10, 1, 2}},
-        {"repair", [](CGamePacketGenerator& g) { return g.SendItemRepair(0x0A0B0C0D, 6, 3); },
+        {"repair",
+         [](CGamePacketGenerator& g) { return g.SendItemRepair(0x0A0B0C0D, 6, 3); },
          {0xDB, 0x0F, 0x0D, 0x0C, 0x0B, 0x0A, 6, 3}},
         {"repair all", [](CGamePacketGenerator& g) { return g.SendItemAllRepair(7); }, {0xD9, 0x0F, 7, 0, 0, 0}},
         {"identify", [](CGamePacketGenerator& g) { return g.SendItemIdentification(1, 4); }, {0xDE, 0x0F, 1, 4}},
-        {"shop identify", [](CGamePacketGenerator& g) { return g.SendItemIdentifyReq(8, 1, 4); },
+        {"shop identify",
+         [](CGamePacketGenerator& g) { return g.SendItemIdentifyReq(8, 1, 4); },
          {0x40, 0x10, 8, 0, 0, 0, 1, 4}},
         {"disassemble", [](CGamePacketGenerator& g) { return g.SendItemDisassembleReq(2, 5); }, {0x62, 0x10, 2, 5}},
-        {"insert bead", [](CGamePacketGenerator& g) { return g.SendItemSocketInsertBeadReq(1, 2, 6, 0); },
+        {"insert bead",
+         [](CGamePacketGenerator& g) { return g.SendItemSocketInsertBeadReq(1, 2, 6, 0); },
          {0xCB, 0x10, 1, 2, 6, 0}},
-        {"destroy bead", [](CGamePacketGenerator& g) { return g.SendItemSocketDestroyBeadReq(6, 0); }, {0xCC, 0x10, 6, 0}},
-        {"pick item", [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldItemReq(0x01020304)); },
+        {"destroy bead",
+         [](CGamePacketGenerator& g) { return g.SendItemSocketDestroyBeadReq(6, 0); },
+         {0xCC, 0x10, 6, 0}},
+        {"pick item",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldItemReq(0x01020304)); },
          {0xDA, 0x0F, 0, 4, 3, 2, 1}},
-        {"pick money", [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldKoldaReq(0x01020304)); },
+        {"pick money",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldKoldaReq(0x01020304)); },
          {0xDF, 0x0F, 0, 4, 3, 2, 1}},
-        {"quest item delete", [](CGamePacketGenerator& g) { return g.SendQuestItemDeleteReq(14, nullptr); },
+        {"quest item delete",
+         [](CGamePacketGenerator& g) { return g.SendQuestItemDeleteReq(14, nullptr); },
          {0xFE, 0x0F, 14}},
-        {"quick slot set", [](CGamePacketGenerator& g) { return SendResultOf(g.SendSetIconToQuickSlot(300, 48, 0, 2, 7)); },
+        {"quick slot set",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendSetIconToQuickSlot(300, 48, 0, 2, 7)); },
          {0x04, 0x10, 0x2C, 0x01, 0, 0, 48, 0, 2, 7}},
-        {"quick slot unset", [](CGamePacketGenerator& g) { return SendResultOf(g.SendUnsetIconFromQuickSlot(11)); },
+        {"quick slot unset",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendUnsetIconFromQuickSlot(11)); },
          {0x05, 0x10, 11}},
-        {"quick teleport load", [](CGamePacketGenerator& g) { return g.SendQuickTeleportLoadReq(1, 0); }, {0x87, 0x10, 1, 0}},
-        {"quick teleport update", [](CGamePacketGenerator& g) { return g.SendQuickTeleportUpdateReq(9, 2); },
+        {"quick teleport load",
+         [](CGamePacketGenerator& g) { return g.SendQuickTeleportLoadReq(1, 0); },
+         {0x87, 0x10, 1, 0}},
+        {"quick teleport update",
+         [](CGamePacketGenerator& g) { return g.SendQuickTeleportUpdateReq(9, 2); },
          {0x88, 0x10, 9, 0, 0, 0, 2}},
-        {"quick teleport delete", [](CGamePacketGenerator& g) { return g.SendQuickTeleportDelReq(9, 3); },
+        {"quick teleport delete",
+         [](CGamePacketGenerator& g) { return g.SendQuickTeleportDelReq(9, 3); },
          {0x89, 0x10, 9, 0, 0, 0, 3}},
-        {"quick teleport use", [](CGamePacketGenerator& g) { return g.SendQuickTeleportUseReq(9, 4); },
+        {"quick teleport use",
+         [](CGamePacketGenerator& g) { return g.SendQuickTeleportUseReq(9, 4); },
          {0x8A, 0x10, 9, 0, 0, 0, 4}},
         {"skill learn", [](CGamePacketGenerator& g) { return g.SendSkillLearnReq(0x0102); }, {0xCD, 0x0F, 2, 1, 0, 0}},
-        {"skill learn by item", [](CGamePacketGenerator& g) { return g.SendSkillLearnByItemReq(1, 3); }, {0xCE, 0x0F, 1, 3}},
+        {"skill learn by item",
+         [](CGamePacketGenerator& g) { return g.SendSkillLearnByItemReq(1, 3); },
+         {0xCE, 0x0F, 1, 3}},
         {"skill upgrade", [](CGamePacketGenerator& g) { return g.SendSkillUpgradeReq(5); }, {0xCF, 0x0F, 5}},
-        {"rp bonus", [](CGamePacketGenerator& g) { return g.SendSkillRpBonusSettingReq(5, 2, 42); }, {0xD0, 0x0F, 5, 2, 1}},
-        {"buff drop", [](CGamePacketGenerator& g) { return SendResultOf(g.SendBuffDropReq(3, 1, 0x0A0B)); },
+        {"rp bonus",
+         [](CGamePacketGenerator& g) { return g.SendSkillRpBonusSettingReq(5, 2, 42); },
+         {0xD0, 0x0F, 5, 2, 1}},
+        {"buff drop",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendBuffDropReq(3, 1, 0x0A0B)); },
          {0xD5, 0x0F, 3, 1, 0x0B, 0x0A, 0, 0}},
         {"skill init", [](CGamePacketGenerator& g) { return g.SendSkillInitReq(4); }, {0x5E, 0x10, 4, 0, 0, 0}},
         {"skill reset plus", [](CGamePacketGenerator& g) { return g.SendSkillResetPlusReq(1, 6); }, {0x5F, 0x10, 1, 6}},
-        {"transform cancel", [](CGamePacketGenerator& g) { return SendResultOf(g.SendTransformCancelReq()); }, {0x3F, 0x10}},
-        {"knock-down release", [](CGamePacketGenerator& g) { return SendResultOf(g.SendCharKnockDownReleaseNfy()); },
+        {"transform cancel",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendTransformCancelReq()); },
+         {0x3F, 0x10}},
+        {"knock-down release",
+         [](CGamePacketGenerator& g) { return SendResultOf(g.SendCharKnockDownReleaseNfy()); },
          {0x93, 0x10}},
-        {"title select", [](CGamePacketGenerator& g) { return g.SendCharTitleSelectReq(0x0304); }, {0xBA, 0x10, 4, 3, 0, 0}},
-        {"bank item delete", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendBankDeleteItem(9, 4, &held);
-            return held == 0 ? r : ESendResult::Failed; },
+        {"title select",
+         [](CGamePacketGenerator& g) { return g.SendCharTitleSelectReq(0x0304); },
+         {0xBA, 0x10, 4, 3, 0, 0}},
+        {"bank item delete",
+         [](CGamePacketGenerator& g) {
+             int held = 7;
+             auto r = g.SendBankDeleteItem(9, 4, &held);
+             return held == 0 ? r : ESendResult::Failed;
+         },
          {0xF5, 0x0F, 9, 4}},
-        {"bank start", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendBankStart(0x01020304, &held);
-            return held == 0 ? r : ESendResult::Failed; },
+        {"bank start",
+         [](CGamePacketGenerator& g) {
+             int held = 7;
+             auto r = g.SendBankStart(0x01020304, &held);
+             return held == 0 ? r : ESendResult::Failed;
+         },
          {0xEF, 0x0F, 4, 3, 2, 1}},
-        {"shop start", [](CGamePacketGenerator& g) { int held = 7; return g.SendNPCShopStartReq(0x01020304, 1, &held); },
+        {"shop start",
+         [](CGamePacketGenerator& g) {
+             int held = 7;
+             return g.SendNPCShopStartReq(0x01020304, 1, &held);
+         },
          {0xE0, 0x0F, 4, 3, 2, 1, 1}},
-        {"event item shop start", [](CGamePacketGenerator& g) { int held = 7; return g.SendEventItemShopStartReq(5, &held); },
+        {"event item shop start",
+         [](CGamePacketGenerator& g) {
+             int held = 7;
+             return g.SendEventItemShopStartReq(5, &held);
+         },
          {0x54, 0x10, 5, 0, 0, 0}},
     };
     for (const RequestCase& c : cases) {
@@ -120,8 +175,8 @@ TEST(GamePacketGeneratorTest, RenameSendsAtMostSixteenUnits)
         std::vector<char16_t> units;
     };
     const NameCase cases[] = {
-        {L"ABCDEFGHIJKLMNOPQRST", {u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N',
-                                   u'O', u'P'}},
+        {L"ABCDEFGHIJKLMNOPQRST",
+         {u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O', u'P'}},
         {L"a\U0001F600b", {u'a', 0xD83D, 0xDE00, u'b'}},
         {L"x\xD800y", {u'x'}},
     };
@@ -140,6 +195,54 @@ TEST(GamePacketGeneratorTest, RenameSendsAtMostSixteenUnits)
             units.push_back(static_cast<char16_t>(p[at] | p[at + 1] << 8));
         EXPECT_EQ(units, c.units);
     }
+}
+
+// The invite by name formats the name into its field: 16 units and the
+// terminator of a 26-unit field, a '%' in a name printed as itself.
+TEST(GamePacketGeneratorTest, AnInviteByNameFormatsTheNameIntoItsField)
+{
+    const std::pair<const wchar_t*, std::u16string> cases[] = {
+        {L"ABCDEFGHIJKLMNOPQRST", u"ABCDEFGHIJKLMNOP"},
+        {L"a%sb%d", u"a%sb%d"},
+        {L"a\U0001F600b", u"a\U0001F600b"},
+        {nullptr, u""},
+    };
+    for (const auto& [name, units] : cases) {
+        GamePacketRecordingSender sender;
+        CGamePacketGenerator generator(&sender);
+        EXPECT_EQ(generator.SendPartyInvite_Name(name), ESendResult::Sent);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        std::vector<std::uint8_t> expected(54, 0);
+        expected[0] = 4072 & 0xFF;
+        expected[1] = 4072 >> 8;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            expected[2 + 2 * i] = static_cast<std::uint8_t>(units[i]);
+            expected[3 + 2 * i] = static_cast<std::uint8_t>(units[i] >> 8);
+        }
+        EXPECT_EQ(sender.packets[0], expected);
+    }
+}
+
+TEST(WireTextTest, AFormatTakesWideTextAndFillsAFieldOfItsCapacity)
+{
+    const std::pair<const wchar_t*, const wchar_t*> formats[] = {
+        {L"%s", L"%ls"},          {L"%-10s|%c", L"%-10ls|%lc"}, {L"%%s %5.2f", L"%%s %5.2f"},
+        {L"%ls %*d", L"%ls %*d"}, {L"100%", L"100%"},
+    };
+    for (const auto& [format, wide] : formats)
+        EXPECT_EQ(vyr_text::formato_ancho(format), wide) << format;
+
+    char16_t field[6];
+    std::fill(std::begin(field), std::end(field), u'x');
+    EXPECT_EQ(vyr_text::formatear(field, 4, L"[%s]", L"abcdef"), 3);
+    EXPECT_EQ(std::u16string(field), u"[ab");
+    EXPECT_EQ(field[4], u'x') << "nothing past the capacity";
+    EXPECT_EQ(vyr_text::formatear(field, 4, L"%d", 42), 2);
+    EXPECT_EQ(std::u16string(field), u"42");
+    EXPECT_EQ(vyr_text::formatear(field, 4, L"%300s", L"a"), 0) << "past the work buffer: an empty text";
+    EXPECT_EQ(field[0], u'\0');
+    EXPECT_EQ(vyr_text::formatear(nullptr, 4, L"%s", L"a"), -1);
+    EXPECT_EQ(vyr_text::formatear(field, 0, L"%s", L"a"), -1);
 }
 
 TEST(GamePacketGeneratorTest, NoSenderSendsNothingAndSaysSo)
@@ -233,6 +336,15 @@ TEST_F(GamePacketLockTest, HeldRequestsSendNothingAndSaySo)
     EXPECT_EQ(generator.SendBankStart(4, &held), ESendResult::Held);
     EXPECT_EQ(held, 1);
     EXPECT_EQ(sender.packets.size(), 3u);
+}
+
+TEST_F(GamePacketLockTest, OneInvitationByNameAtATime)
+{
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_EQ(generator.SendPartyInvite_Name(L"Ana"), ESendResult::Sent);
+    EXPECT_EQ(generator.SendPartyInvite_Name(L"Bea"), ESendResult::Held);
+    EXPECT_EQ(sender.packets.size(), 1u);
 }
 
 TEST_F(GamePacketLockTest, TheCrescentRevivalTakesNoLock)
