@@ -266,6 +266,15 @@ CQelSobActionLayer* CQelSobActor::CreateFSM()
     return nullptr;
 }
 
+void CQelSobActor::ReplaceCharLayer(unsigned int controllerKind)
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    if (!actions.pfnCreateCharLayer)
+        return;
+    DestroyAndDelete(m_pFSMLayer);
+    m_pFSMLayer = actions.pfnCreateCharLayer(this, controllerKind);
+}
+
 CQelSobInfluence* CQelSobActor::CreateSobInfluence()
 {
     return nullptr;
@@ -627,6 +636,10 @@ void CQelSobPet::HandleEvents(RWS::CMsg& msg)
         if (create.uPetData) {
             const std::uint32_t owner = PetDataOwner(create.uPetData, create.bOwnerAvatar != 0);
             m_hOwnerSerialId = owner;
+            // The avatar's own pet is steered here and its moves told to the
+            // server; everyone else's follows the server.
+            if (create.bOwnerAvatar)
+                ReplaceCharLayer(FSMCONTROLLER_SUMMON_PET);
             if (CQelPetBuffer* pets = OwnersPets(owner))
                 pets->AddPet(m_hSerialId);
         }

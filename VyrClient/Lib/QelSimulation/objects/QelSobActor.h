@@ -85,6 +85,8 @@ protected:
     void SobTargetSelectEventHandler(RWS::CMsg& msg);
     void SobTargetSelectReleaseEventHandler(RWS::CMsg& msg);
     void MakeInfluence();
+    // Gives the actor a fresh character layer under another controller.
+    void ReplaceCharLayer(unsigned int controllerKind);
     void DropInfluence();
 
     std::uint32_t m_uiAttrKindFlags = 0;

@@ -10,10 +10,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "presentation/core/QelPLEvent.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -274,6 +277,35 @@ TEST_F(CharStatesTest, ThePetIsPutBackOnlyFarFromItsOwnerAndLeavesAFightItsOwner
     }
     controller.GetAI().UserCommandAttack(enemy->GetSerialID());
     EXPECT_EQ(controller.GetAI().GetTarget(), enemy->GetSerialID()) << "the same target again changes nothing";
+}
+
+// Only the avatar's own pet gets the pet's mind: created from the kept
+// profile it follows its owner by itself; another player's pet waits for the
+// server.
+TEST_F(CharStatesTest, TheAvatarsOwnPetFollowsItsOwnerByItselfAndAnotherPlayersWaits)
+{
+    CQelSobActor* owner = Make(2, {0.0f, 2.0f, 0.0f});
+    std::vector<CQelSobActor*> pets;
+    for (const std::int32_t own : {1, 0}) {
+        std::uint8_t data[64] = {};
+        const std::uint32_t handle = owner->GetSerialID();
+        std::memcpy(data + (own ? kPetProfileOwnerAt : offsetof(sSUMMON_PET_BRIEF, hOwner)), &handle, sizeof handle);
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        CQelSob* sob =
+            CQelSLEventGenerator::SobPetCreate(5, ++serial, {0.0f, 2.0f, 20.0f}, {0, 0, 1}, own, data, &state);
+        ASSERT_NE(sob, nullptr);
+        pets.push_back(static_cast<CQelSobActor*>(sob));
+    }
+    auto controller = [](CQelSobActor* pet) { return pet->GetCharActAgent()->GetController()->GetControllerId(); };
+    EXPECT_EQ(controller(pets[0]), unsigned{FSMCONTROLLER_SUMMON_PET});
+    EXPECT_EQ(controller(pets[1]), unsigned{FSMCONTROLLER_SERVER});
+    EXPECT_EQ(pets[0]->GetOwnerID(), owner->GetSerialID());
+
+    Run(nullptr, 60, 0.05f);
+    const auto gap = [&](CQelSobActor* pet) { return pet->GetPosition().z - owner->GetPosition().z; };
+    EXPECT_LT(gap(pets[0]), 10.0f) << "the own pet caught up";
+    EXPECT_FLOAT_EQ(gap(pets[1]), 20.0f) << "the other pet stood still";
 }
 
 } // namespace endstates
