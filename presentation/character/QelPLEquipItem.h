@@ -54,6 +54,7 @@ public:
     int SetChangeDefBodyItem(EClassGenderType eType, unsigned int uiSlot, unsigned int = 0);
     void SetApplyFaceData(CQelPLItem* pFaceItem);
     void SetChangeFaceEnable(int bEnable);
+    int IsChangeFaceEnable() const { return m_bFaceChangeEnable; }
 
     void SetDefItemAlpha(unsigned char byAlpha);
     void SetDefItemWeightAlpha(float fWeightAlpha);

@@ -18,6 +18,7 @@
 #include "core/RwsDebugStream.h"
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -273,11 +274,33 @@ void CQelSobCharProxyTransform::RemoveColorEffects(CQelSobProxySystemEffect*& fi
     }
 }
 
-CQelPLItem* CQelSobCharProxyTransform::GetTransformItem()
+CQelPLItem* CQelSobCharProxyTransform::MakeHairItem(int visible)
 {
     CQelPLSceneManager* scene = tform::Scene();
     const CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
-    if (m_pHairItem || !m_pCharacter || !scene || !defaults)
+    if (!m_pCharacter || !scene || !defaults)
+        return nullptr;
+    const SPLCharacterCreateParam& look = m_pCharacter->GetCreateParam();
+    const char* name = defaults->GetSuperSolvanHeadKeyName(
+        CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult), look.uiHeadType);
+    if (!name)
+        return nullptr;
+    const RwV3d at = m_pCharacter->GetPosition();
+    SPLItemCreateParam param;
+    param.pPos = &at;
+    auto* hair = dynamic_cast<CQelPLItem*>(scene->CreateEntity(PLENTITY_ITEM, name, &param));
+    if (!hair) {
+        RWS_ASSERT(false, "Not Exist Transform Item");
+        return nullptr;
+    }
+    hair->SetPicking(0);
+    hair->SetVisible(visible);
+    return hair;
+}
+
+CQelPLItem* CQelSobCharProxyTransform::GetTransformItem()
+{
+    if (m_pHairItem || !m_pCharacter)
         return m_pHairItem;
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
     const int scheduling = resources->m_bLoadScheduling;
@@ -285,33 +308,65 @@ CQelPLItem* CQelSobCharProxyTransform::GetTransformItem()
     resources->m_bLoadScheduling = loaded ? 0 : 1;
     if (!loaded)
         m_bDeferred = 1;
-    const SPLCharacterCreateParam& look = m_pCharacter->GetCreateParam();
-    const char* name = defaults->GetSuperSolvanHeadKeyName(
-        CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult), look.uiHeadType);
-    if (name) {
-        const RwV3d at = m_pCharacter->GetPosition();
-        SPLItemCreateParam param;
-        param.pPos = &at;
-        m_pHairItem = dynamic_cast<CQelPLItem*>(scene->CreateEntity(PLENTITY_ITEM, name, &param));
-        if (!m_pHairItem) {
-            RWS_ASSERT(false, "Not Exist Transform Item");
-        } else {
-            m_pHairItem->SetPicking(0);
-            m_pHairItem->SetVisible(loaded && m_pSobObj && m_pSobObj->IsVisible() ? 1 : 0);
-        }
-    }
+    m_pHairItem = MakeHairItem(loaded && m_pSobObj && m_pSobObj->IsVisible() ? 1 : 0);
     resources->m_bLoadScheduling = scheduling;
     return m_pHairItem;
+}
+
+std::array<std::pair<CQelPLCharacter*, CQelPLItem**>, 3> CQelSobCharProxyTransform::SuperFormModels()
+{
+    CQelSobCharProxy* proxy = CharProxy();
+    return {{{proxy ? proxy->GetUIPcStatusCharacter() : nullptr, &m_pStatusHairItem},
+             {proxy ? proxy->GetUIPcDogiCharacter() : nullptr, &m_pDogiHairItem},
+             {m_pCharacter, &m_pHairItem}}};
+}
+
+// The face keeps the form's texture and stops blinking, which would put its own back.
+void CQelSobCharProxyTransform::WearSuperFace(CQelPLCharacter* model)
+{
+    CQelPLEquipItem* equipment = model ? model->GetEquipItem() : nullptr;
+    CQelPLItem* face = equipment ? equipment->GetDefItem(ITEM_EQUIP_SLOT_FACE) : nullptr;
+    if (!face)
+        return;
+    equipment->SetApplyFaceData(face);
+    face->SetMultiTexture(m_pFaceTexture);
+    equipment->SetChangeFaceEnable(0);
 }
 
 void CQelSobCharProxyTransform::OnTransform_SuperSolvan(int on)
 {
     CQelSobCharProxy* proxy = CharProxy();
+    const auto models = SuperFormModels();
     if (on) {
         if (CQelPLItem* hair = GetTransformItem(); hair && m_pCharacter) {
             hair->SetVisible(1);
             m_pCharacter->SetChangeEquipItem(hair, 1, 0xFFFFFFFF);
         }
+        CQelPLSceneManager* scene = tform::Scene();
+        for (const auto& [preview, hair] : {models[0], models[1]}) {
+            if (!preview)
+                continue;
+            if (*hair && scene)
+                scene->DeleteEntity(*hair);
+            *hair = MakeHairItem(1);
+            if (*hair)
+                preview->SetChangeEquipItem(*hair, 1, 0xFFFFFFFF);
+        }
+        CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+        if (m_pFaceTexture)
+            resources->UnLoadTexture(m_pFaceTexture);
+        m_pFaceTexture = nullptr;
+        const CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+        if (m_pCharacter && defaults) {
+            const SPLCharacterCreateParam& look = m_pCharacter->GetCreateParam();
+            const char* name = defaults->GetSuperSolvanFaceMultiTextureName(
+                CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult), look.uiFaceType,
+                1);
+            if (name)
+                m_pFaceTexture = resources->LoadTexture(name, "Texture\\Item\\;");
+        }
+        for (const auto& [model, hair] : models)
+            WearSuperFace(model);
         AttachEffectSuperSolvan(m_pCharacter);
         if (proxy) {
             proxy->SetInkColor(255, 255, 255);
@@ -320,8 +375,15 @@ void CQelSobCharProxyTransform::OnTransform_SuperSolvan(int on)
         }
         return;
     }
-    if (m_pHairItem && m_pCharacter)
-        m_pCharacter->SetRemoveEquipItem(m_pHairItem, 0xFFFFFFFF);
+    if (m_pHairItem)
+        for (const auto& [model, hair] : models) {
+            if (!model)
+                continue;
+            if (*hair)
+                model->SetRemoveEquipItem(*hair, 0xFFFFFFFF);
+            if (CQelPLEquipItem* equipment = model->GetEquipItem())
+                equipment->SetChangeFaceEnable(1);
+        }
     DetachEffects();
     if (proxy)
         proxy->SetInkColor(0, 0, 0);
@@ -664,14 +726,20 @@ void CQelSobCharProxyTransform::RemoveWorld()
 
 void CQelSobCharProxyTransform::Destory()
 {
-    if (m_pHairItem) {
-        if (m_pCharacter && m_bIsTransform && m_iAspect == ASPECT_SUPER_SOLVAN)
-            m_pCharacter->SetRemoveEquipItem(m_pHairItem, 0xFFFFFFFF);
-        CQelPLEntity* hair = m_pHairItem;
-        m_pHairItem = nullptr;
+    const bool superOn = m_bIsTransform && m_iAspect == ASPECT_SUPER_SOLVAN;
+    for (const auto& [model, hair] : SuperFormModels()) {
+        if (!*hair)
+            continue;
+        if (model && superOn)
+            model->SetRemoveEquipItem(*hair, 0xFFFFFFFF);
+        CQelPLEntity* item = *hair;
+        *hair = nullptr;
         if (CQelPLSceneManager* scene = tform::Scene())
-            scene->DeleteEntity(hair);
+            scene->DeleteEntity(item);
     }
+    if (m_pFaceTexture)
+        CQelPLResourceManager::GetInstance()->UnLoadTexture(m_pFaceTexture);
+    m_pFaceTexture = nullptr;
     for (auto& saved : m_pSavedWeapon)
         saved.reset();
     DetachEffects();

@@ -9,11 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CQelPLCharacter;
 class CQelPLEntity;
 class CQelPLItem;
+struct RwTexture;
 class CQelSob;
 class CQelSobActor;
 class CQelSobCharProxy;
@@ -78,6 +80,7 @@ public:
     CQelPLCharacter* GetCharacter() const { return m_pCharacter; }
     const std::vector<CQelPLEntity*>& GetEffects() const { return m_vecEffect; }
     CQelPLItem* GetHairItem() const { return m_pHairItem; }
+    RwTexture* GetFaceTexture() const { return m_pFaceTexture; }
     int IsSkillPending() const { return m_bSkillPending; }
 
     // A transform skill's code to the form it starts; other codes stay as they are.
@@ -104,6 +107,11 @@ private:
     void ShowPreview(CQelPLCharacter* copy, CQelPLCharacter*& savedStatus, CQelPLCharacter*& savedDogi);
     void RestorePreview(CQelPLCharacter*& savedStatus, CQelPLCharacter*& savedDogi);
     void DeleteModel(CQelPLCharacter*& model);
+    // A hair item of the super form for the figure's kind and head, or null.
+    CQelPLItem* MakeHairItem(int visible);
+    // The world model and the avatar's two previews, each with its hair slot.
+    std::array<std::pair<CQelPLCharacter*, CQelPLItem**>, 3> SuperFormModels();
+    void WearSuperFace(CQelPLCharacter* model);
 
     CQelSob* m_pSobObj = nullptr;
     CQelPLCharacter* m_pCharacter = nullptr;
@@ -116,6 +124,9 @@ private:
     std::uint8_t m_bySkillCode = 0;
     std::vector<CQelPLEntity*> m_vecEffect;
     CQelPLItem* m_pHairItem = nullptr;
+    CQelPLItem* m_pStatusHairItem = nullptr;
+    CQelPLItem* m_pDogiHairItem = nullptr;
+    RwTexture* m_pFaceTexture = nullptr;
     CQelSobProxySystemEffect* m_pSuperColor[2] = {nullptr, nullptr};
     CQelSobProxySystemEffect* m_pFervaxColor[2] = {nullptr, nullptr};
     std::unique_ptr<SEquipItem> m_pSavedWeapon[2];

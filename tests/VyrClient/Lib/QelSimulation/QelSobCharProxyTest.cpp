@@ -516,7 +516,13 @@ TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
 #include "presentation/character/QelDefaultItemTable.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBattleAttr.h"
+#include "presentation/character/QelPLEquipItem.h"
+#include "presentation/character/QelPLItem.h"
+#include "tests/support/BgraPng.h"
 
 namespace {
 
@@ -674,6 +680,62 @@ TEST_F(TransformTest, TheAvatarsStatusPreviewShowsTheFormAndComesBack)
     // On again and left on: the teardown deletes the kept previews and models once.
     Aspect(avatar, 1);
     EXPECT_EQ(proxy->GetUIPcStatusCharacter(), copy);
+}
+
+// The super form dresses the world model and both of the avatar's previews:
+// each wears its own hair, and each face shows the form's texture and stops
+// blinking; the end takes the hair off and lets the faces blink again.
+TEST_F(TransformTest, TheSuperFormPutsItsHairAndFaceOnTheModelAndBothPreviews)
+{
+    std::filesystem::create_directories("Texture/Item");
+    ASSERT_TRUE(writeBgraPng("Texture/Item/super_face.png", std::vector<std::uint8_t>(2 * 2 * 4, 200), 2, 2));
+    CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+    const SPLCharacterCreateParam defaultLook;
+    const auto type =
+        CQelDefaultItemTable::GetClassGenderType(defaultLook.uiRace, defaultLook.uiGender, defaultLook.bIsAdult);
+    ASSERT_TRUE(defaults->AddFaceKeyName(type, 1, "HUM_FACE"));
+    ASSERT_TRUE(defaults->AddSuperSolvanHeadKeyName(type, defaultLook.uiHeadType, "HUM_SUPER_HAIR"));
+    ASSERT_TRUE(defaults->AddSuperSolvanFaceMultiTextureName(type, defaultLook.uiFaceType, 1, "super_face"));
+    scene.items["HUM_FACE"];
+    scene.items["HUM_SUPER_HAIR"];
+
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 11, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    const std::array<CQelPLCharacter*, 3> models = {Character(avatar), proxy->GetUIPcStatusCharacter(),
+                                                    proxy->GetUIPcDogiCharacter()};
+    for (CQelPLCharacter* model : models) {
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->GetEquipItem()->GetDefItem(ITEM_EQUIP_SLOT_FACE), nullptr);
+    }
+    const auto hairs = [&](CQelPLCharacter* model) {
+        const auto& equip = model->GetEquipRecords();
+        return std::count_if(equip.begin(), equip.end(), [](const auto& record) {
+            return record.pItem && record.pItem->GetName() == std::string("HUM_SUPER_HAIR");
+        });
+    };
+
+    Aspect(avatar, 0);
+    CQelSobCharProxyTransform* transform = Transform(avatar);
+    ASSERT_NE(transform->GetFaceTexture(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_ITEM, "HUM_SUPER_HAIR"), 3) << "one hair for each model";
+    for (CQelPLCharacter* model : models) {
+        EXPECT_EQ(hairs(model), 1);
+        EXPECT_EQ(model->GetEquipItem()->GetDefItem(ITEM_EQUIP_SLOT_FACE)->GetMultiTexture(),
+                  transform->GetFaceTexture());
+        EXPECT_EQ(model->GetEquipItem()->IsChangeFaceEnable(), 0);
+    }
+    Aspect(avatar, 255);
+    for (CQelPLCharacter* model : models) {
+        EXPECT_EQ(hairs(model), 0);
+        EXPECT_EQ(model->GetEquipItem()->IsChangeFaceEnable(), 1);
+    }
+    // On again and left on: the teardown takes the hairs and the texture.
+    Aspect(avatar, 0);
+    EXPECT_EQ(scene.Count(PLENTITY_ITEM, "HUM_SUPER_HAIR"), 5) << "the previews' hairs are made anew";
+    EXPECT_EQ(scene.Live(PLENTITY_ITEM) - static_cast<int>(models.size()), 3);
+    defaults->Destroy();
 }
 
 // A form that comes before the model has loaded waits for it.
