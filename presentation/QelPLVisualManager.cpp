@@ -3,6 +3,7 @@
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelWorldFieldManager.h"
+#include "presentation/effects/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <cmath>
@@ -583,6 +584,22 @@ CQelWorldFieldManager* visualFieldsOf(CQelPLEntity* pWorld)
 }
 
 } // namespace
+
+void CQelPLVisualManager::RunableRainBloomLight(float fFadeIn, float fFadeOut)
+{
+    CQelWorldFieldManager* pFields = GetActiveWorldType() != AW_NONE ? visualFieldsOf(m_pWorld) : nullptr;
+    if (auto* pBloom = pFields != nullptr ? dynamic_cast<CQelPLBloom*>(pFields->m_pBloomEntity) : nullptr)
+        pBloom->RunableLightning(fFadeIn, fFadeOut);
+}
+
+const sQEL_HEATHAZE* CQelPLVisualManager::GetFirstVisibleHeatHaze()
+{
+    if (CQelPLGlobal::m_RwCamera == nullptr || GetActiveWorldType() == AW_NONE)
+        return nullptr;
+    SHeatHazeWalk walk{GetActiveWorldType(), visualFieldsOf(m_pWorld), nullptr};
+    RwCameraForAllSectorsInFrustum(CQelPLGlobal::m_RwCamera, &GetFirstHeatHazeObject, &walk);
+    return walk.pFound;
+}
 
 float CQelPLVisualManager::GetWorldWaterHeight(RwV3d vPos)
 {

@@ -69,8 +69,9 @@ public:
     void SetEntityVisible(EQelPLEntityType eType, int bVisible) override { m_mapEntityVisible[eType] = bVisible; }
     void SetVisiblePlanet(int bVisible) override;
     // The bloom's lightning belongs to the environment layer: nothing to forward to yet.
-    void RunableRainBloomLight(float, float) override {}
+    void RunableRainBloomLight(float fFadeIn, float fFadeOut) override;
     void RunableRainSkyLight(float fFadeIn, float fFadeOut) override;
+    const sQEL_HEATHAZE* GetFirstVisibleHeatHaze() override;
     void AlarmAutoDelete(CQelPLEntity*) override {}
     void SetActiveSky(CQelPLSky* pSky) override;
     CQelPLDojoContainer* GetDojoContainer() override { return m_pDojoContainer.get(); }

@@ -29,6 +29,7 @@
 #include "engine/RpWorldSector.h"
 #include "engine/RwCamera.h"
 #include "presentation/core/QelFieldProp.h"
+#include "presentation/effects/QelPLHeatHazeObject.h"
 #include "presentation/RpQelWorld.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrFs.h"
@@ -169,6 +170,35 @@ RpWorldSector* GetVisibleSectorsOutdoor(RpWorldSector* pWorldSector, void* pData
     const int column = static_cast<int>(((box.inf.x + box.sup.x) / 2.0f + half) / size);
     const int row = static_cast<int>(((box.inf.z + box.sup.z) / 2.0f + half) / size);
     static_cast<std::vector<int>*>(pData)->push_back(column + row * g_sQelWorldParam.WorldSectorNum);
+    return pWorldSector;
+}
+
+namespace {
+const sQEL_HEATHAZE* FirstHazeInView(const CQelWorldSector* pSector)
+{
+    if (pSector == nullptr)
+        return nullptr;
+    for (const CQelPLHeatHazeObject* pHaze : pSector->m_vecQelPLEntityHeatHaze)
+        if (pHaze != nullptr && pHaze->FrustumTest())
+            return &pHaze->GetHeatHaze();
+    return nullptr;
+}
+} // namespace
+
+RpWorldSector* GetFirstHeatHazeObject(RpWorldSector* pWorldSector, void* pData)
+{
+    auto& walk = *static_cast<SHeatHazeWalk*>(pData);
+    if (walk.iWorldType == AW_HEIGHTFIELD) {
+        const sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+        walk.pFound = FirstHazeInView(pLocals != nullptr ? pLocals->pQelSector : nullptr);
+        return walk.pFound != nullptr ? nullptr : pWorldSector;
+    }
+    if (walk.iWorldType == AW_RWWORLD) {
+        const int count = g_sQelWorldParam.WorldSectorNum * g_sQelWorldParam.WorldSectorNum;
+        for (int i = 0; walk.pSectors != nullptr && i < count && walk.pFound == nullptr; ++i)
+            walk.pFound = FirstHazeInView(walk.pSectors->GetSector(i));
+        return nullptr;
+    }
     return pWorldSector;
 }
 

@@ -23,6 +23,7 @@ class CQelPLEntity;
 class CQelPLPlanetHandler;
 class CQelPLWeatherHandler;
 class CQelWorldSector;
+struct sQEL_HEATHAZE;
 
 // The record of a ray pick.
 struct sQelWorldCollisionInfo {
@@ -55,6 +56,15 @@ RpWorldSector* GetQelWorldOutdoorCollisionInfoWater(RpIntersection* pIntersectio
                                                     void* pData);
 // Frustum callback: appends the index of an engine sector that carries a terrain sector.
 RpWorldSector* GetVisibleSectorsOutdoor(RpWorldSector* pWorldSector, void* pData);
+
+// The walk for the first heat-haze area in view: outdoors the areas of each
+// frustum sector's terrain sector, indoors those of every sector in order.
+struct SHeatHazeWalk {
+    int iWorldType;
+    const CQelWorldSectorManager* pSectors;
+    const sQEL_HEATHAZE* pFound;
+};
+RpWorldSector* GetFirstHeatHazeObject(RpWorldSector* pWorldSector, void* pData);
 
 class CQelWorldFieldManager : public CQelWorldSectorManager
 {

@@ -14,6 +14,7 @@ class CQelPLSky;
 class CQelPicking;
 struct _SPLEntityCreateParam;
 struct _SWorldPickInfo;
+struct sQEL_HEATHAZE;
 
 struct RpWorld;
 struct RwRGBA;
@@ -77,4 +78,6 @@ public:
     virtual CQelPLEntity* GetRwWorld() = 0;
     virtual CQelPLEntity* GetWater() = 0;
     virtual CQelPicking* GetPickingObject() = 0;
+    // The settings of the first heat-haze area in the active camera's view; null when none is.
+    virtual const sQEL_HEATHAZE* GetFirstVisibleHeatHaze() { return nullptr; }
 };

@@ -19,6 +19,7 @@
 #include "port/gpu/rwgpu.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
+#include "presentation/effects/QelPLHeatHaze.h"
 
 namespace cqelposteffectcamera_detail {
 
@@ -150,6 +151,15 @@ RwCamera* CQelPostEffectCamera::Create(int width, int height, int zBuffer, float
         return nullptr;
     }
     CreateReductionTexture(m_iReductionSize);
+    // Without its target the scene simply goes without the haze.
+    if (CreateBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture, width, height, nearClip, farClip)) {
+        m_pHeatHaze = std::make_unique<CQelPLHeatHaze>();
+        m_pHeatHaze->SetScreenSize(static_cast<float>(width), static_cast<float>(height));
+        m_pHeatHaze->Create();
+    } else {
+        Warn(__LINE__, "[WARNING] CreateBlurCamera m_pHeatHazeCamera FAIL");
+        DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
+    }
     BuildVertex(width, height);
     return GetCamera();
 }
@@ -276,6 +286,8 @@ void CQelPostEffectCamera::BuildVertex(int width, int height)
 bool CQelPostEffectCamera::Destroy()
 {
     DestroyBlurCamera(m_pMotionBlurCamera, m_pMotionBlurTexture);
+    DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
+    m_pHeatHaze.reset();
     for (int i = 0; i < 2; ++i)
         DestroyBlurCamera(m_pReductionCamera[i], m_pReductionTexture[i]);
     DestroyBlurCamera(m_pTempCamera, m_pTempTexture);
@@ -304,6 +316,13 @@ void CQelPostEffectCamera::SetCameraSize(RwRect* rect)
         ResizeBlurCamera(pScene, m_pTexture, m_iScreenWidth, m_iScreenHeight);
         ResizeBlurCamera(m_pTempCamera, m_pTempTexture, m_iScreenWidth, m_iScreenHeight);
         SetCameraResize(m_pTempCamera, rect);
+        ResizeBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture, m_iScreenWidth, m_iScreenHeight);
+        SetCameraResize(m_pHeatHazeCamera, rect);
+    }
+    if (m_pHeatHaze) {
+        m_pHeatHaze->SetScreenSize(static_cast<float>(m_iScreenWidth), static_cast<float>(m_iScreenHeight));
+        if (m_bCreated)
+            m_pHeatHaze->RestoreHandler(m_pHeatHazeCamera);
     }
     SetCameraResize(pScene, rect);
     BuildVertex(m_iScreenWidth, m_iScreenHeight);
@@ -377,6 +396,41 @@ void CQelPostEffectCamera::MainCameraEndUpdate()
 {
     if (m_pMainCamera != nullptr)
         RwCameraEndUpdate(m_pMainCamera);
+}
+
+int CQelPostEffectCamera::ReleaseHandler()
+{
+    if (m_pHeatHaze)
+        m_pHeatHaze->ReleaseHandler();
+    return 1;
+}
+
+int CQelPostEffectCamera::RestoreHandler()
+{
+    if (m_bCreated && m_pHeatHaze)
+        m_pHeatHaze->RestoreHandler(m_pHeatHazeCamera);
+    return 1;
+}
+
+void CQelPostEffectCamera::UpdateHeatHaze(float fElapsed)
+{
+    if (!m_pHeatHaze || m_pHeatHazeCamera == nullptr || m_pHeatHazeTexture == nullptr || m_pTexture == nullptr ||
+        GetCamera() == m_pMainCamera || !m_pHeatHaze->Update(fElapsed, m_pHeatHazeCamera))
+        return;
+    const KeptStates kept;
+    CopyStates();
+    // The ripple samples between texels.
+    CameraState(rwRENDERSTATETEXTUREFILTER, rwFILTERLINEAR);
+    CameraState(rwRENDERSTATETEXTUREADDRESS, rwTEXTUREADDRESSCLAMP);
+    m_pHeatHaze->Render(m_pTexture, m_pHeatHazeCamera);
+    if (RwCameraBeginUpdate(GetCamera()) != nullptr) {
+        RwIm2DVertex quad[4];
+        std::copy(std::begin(m_ScreenQuad), std::end(m_ScreenQuad), quad);
+        SetQuadAlpha(quad, m_fBlurAlpha);
+        BlurStates();
+        DrawQuad(m_pHeatHazeTexture, quad);
+        RwCameraEndUpdate(GetCamera());
+    }
 }
 
 void CQelPostEffectCamera::UpdateMotionBlur(float fElapsed)

@@ -5,6 +5,7 @@
 #include "presentation/core/CQelCamera.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/types/RwIm2DVertex.h"
@@ -12,6 +13,7 @@
 
 class CQelCallbackParam0;
 class CQelInstancePostEffectSystem;
+class CQelPLHeatHaze;
 class CQelPLEntity;
 struct RwTexture;
 
@@ -36,6 +38,8 @@ public:
     RwCamera* MainCameraBeginUpdate(float fElapsed) override;
     void MainCameraEndUpdate() override;
     void UpdatePostEffectFilter() override { UpdateBlurFilter(); }
+    // The scene again through the heat-haze grid, mixed in at the blur alpha.
+    void UpdateHeatHaze(float fElapsed) override;
     void UpdateMotionBlur(float fElapsed) override;
     void SetEnableBlur(int enable, float fTime) override;
     bool GetEnableBlur() override { return m_bEnableBlur != 0; }
@@ -48,6 +52,8 @@ public:
     float GetBlurAlpha() const { return m_fBlurAlpha; }
     RwTexture* GetSceneTexture() const { return m_pTexture; }
     RwCamera* GetMotionBlurCamera() const { return m_pMotionBlurCamera; }
+    RwCamera* GetHeatHazeCamera() const { return m_pHeatHazeCamera; }
+    CQelPLHeatHaze* GetHeatHaze() const { return m_pHeatHaze.get(); }
     const RwIm2DVertex* GetScreenQuad() const { return m_ScreenQuad; }
 
     // The screen's own effects: drawn over the scene, in the order they came, while active.
@@ -59,8 +65,8 @@ public:
     void DetachLensFlare(CQelPLEntity* pFlare);
     const std::vector<CQelPLEntity*>& GetLensFlares() const { return m_vecLensFlare; }
 
-    int ReleaseHandler() { return 1; }
-    int RestoreHandler() { return 1; }
+    int ReleaseHandler();
+    int RestoreHandler();
 
     static constexpr int kMotionBlurWidth = 512, kMotionBlurHeight = 384;
 
@@ -86,6 +92,9 @@ private:
     RwTexture* m_pReductionTexture[2] = {};
     RwCamera* m_pMotionBlurCamera = nullptr;
     RwTexture* m_pMotionBlurTexture = nullptr;
+    RwCamera* m_pHeatHazeCamera = nullptr;
+    RwTexture* m_pHeatHazeTexture = nullptr;
+    std::unique_ptr<CQelPLHeatHaze> m_pHeatHaze;
     std::int32_t m_iScreenWidth = 128;
     std::int32_t m_iScreenHeight = 128;
     std::int32_t m_iReductionSize = 128;

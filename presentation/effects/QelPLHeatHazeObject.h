@@ -1,10 +1,13 @@
-// CQelPLHeatHazeObject: a heat-haze area. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLHeatHazeObject: an area of the world over which the air shimmers.
+// The sector loader places it; the heat-haze renderer asks whether it is in
+// view and takes its settings.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/types/RwSphere.h"
+#include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEntity.h"
 
 class CQelPLHeatHazeObject : public CQelPLEntity
@@ -14,14 +17,10 @@ public:
     {
         m_uiClassType = PLENTITY_HEATHAZE;
         m_uiLayer = 14;
-        m_uiFlags = 0x0;
+        m_uiFlags = 0x70;
     }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
     void Destroy() override {}
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override
@@ -32,15 +31,26 @@ public:
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
     static constexpr long kRecordSize = 72;
-    // The heat-haze quad of a sector record: four corners, one value, five values.
+    // The sector record: four corners, the visible distance and the settings.
     int LoadFromFile(FILE* pFile);
     int SaveIntoFile(FILE* pFile);
     static long SkipToFile(FILE* pFile);
+
+    // Centred on the longer diagonal.
+    void CalcBoundingSphere();
+    // Inside the active camera's frustum, closed at the visible distance.
+    bool FrustumTest() const;
+
     const RwV3d* GetCorners() const { return m_vCorner; }
+    const RwSphere& GetBoundingSphere() const { return m_sSphere; }
+    float GetVisibleDistance() const { return m_fVisibleDist; }
+    const sQEL_HEATHAZE& GetHeatHaze() const { return m_sHeatHaze; }
+    void SetArea(const RwV3d (&corners)[4], float visibleDistance, const sQEL_HEATHAZE& haze);
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;
     RwV3d m_vCorner[4] = {};
-    std::uint32_t m_uiValue = 0;
-    std::uint32_t m_uiParam[5] = {};
+    RwSphere m_sSphere{};
+    float m_fVisibleDist = 300.0f;
+    sQEL_HEATHAZE m_sHeatHaze;
 };

@@ -37,10 +37,22 @@ float Spread(float v)
     return -magnitude + static_cast<float>(std::rand()) / 2147483648.0f * 2.0f * magnitude;
 }
 
-RwV3d Add(const RwV3d& a, const RwV3d& b) { return RwV3d{a.x + b.x, a.y + b.y, a.z + b.z}; }
-RwV3d Sub(const RwV3d& a, const RwV3d& b) { return RwV3d{a.x - b.x, a.y - b.y, a.z - b.z}; }
-RwV3d Scale(const RwV3d& a, float s) { return RwV3d{a.x * s, a.y * s, a.z * s}; }
-RwV3d Times(const RwV3d& a, const RwV3d& b) { return RwV3d{a.x * b.x, a.y * b.y, a.z * b.z}; }
+RwV3d Add(const RwV3d& a, const RwV3d& b)
+{
+    return RwV3d{a.x + b.x, a.y + b.y, a.z + b.z};
+}
+RwV3d Sub(const RwV3d& a, const RwV3d& b)
+{
+    return RwV3d{a.x - b.x, a.y - b.y, a.z - b.z};
+}
+RwV3d Scale(const RwV3d& a, float s)
+{
+    return RwV3d{a.x * s, a.y * s, a.z * s};
+}
+RwV3d Times(const RwV3d& a, const RwV3d& b)
+{
+    return RwV3d{a.x * b.x, a.y * b.y, a.z * b.z};
+}
 RwV3d Cross(const RwV3d& a, const RwV3d& b)
 {
     return RwV3d{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -50,7 +62,10 @@ RwV3d Unit(const RwV3d& a)
     const float length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
     return length > 0.0f ? Scale(a, 1.0f / length) : a;
 }
-bool Same(const RwV3d& a, const RwV3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const RwV3d& a, const RwV3d& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 bool SameColour(const RwRGBA& a, const RwRGBA& b)
 {
@@ -66,7 +81,8 @@ RwRGBA ColourAt(const SPLWeatherEmitter& e, float f)
         return e.rgbaStart;
     if (f <= e.fMiddleTime) {
         const float span = e.fMiddleTime - e.fStartTime;
-        return span > 0.0f ? CQelMath::Interpolation(e.rgbaStart, e.rgbaMiddle, (f - e.fStartTime) / span) : e.rgbaMiddle;
+        return span > 0.0f ? CQelMath::Interpolation(e.rgbaStart, e.rgbaMiddle, (f - e.fStartTime) / span)
+                           : e.rgbaMiddle;
     }
     const float span = e.fEndTime - e.fMiddleTime;
     return span > 0.0f ? CQelMath::Interpolation(e.rgbaMiddle, e.rgbaEnd, (f - e.fMiddleTime) / span) : e.rgbaEnd;
@@ -313,9 +329,7 @@ void CQelPLWeatherController::UpdateParticlePos(SPLWeatherParticle* pParticle, f
     if (pParticle->fCameraDistSq >= e.fRenderLengthSq)
         return;
     switch (e.eMotionType) {
-    case 2:
-        pParticle->vPos = wcd::Add(pParticle->vPos, wcd::Scale(pParticle->vVelocity, fElapsed));
-        break;
+    case 2: pParticle->vPos = wcd::Add(pParticle->vPos, wcd::Scale(pParticle->vVelocity, fElapsed)); break;
     case 1: {
         pParticle->vPos = wcd::Add(pParticle->vPos, wcd::Scale(pParticle->vVelocity, fElapsed));
         float y = pParticle->vPos.y;
@@ -352,16 +366,15 @@ void CQelPLWeatherController::UpdateParticlePos(SPLWeatherParticle* pParticle, f
             pParticle->vSplineControl = wcd::Add(middle, wcd::Scale(CameraMatrix().right, pParticle->fSplineSide));
         }
         pParticle->fSplineRemain = duration - fElapsed;
-        const float t = pParticle->fSplineDuration > 0.0f ? 1.0f - pParticle->fSplineRemain / pParticle->fSplineDuration
-                                                          : 1.0f;
+        const float t =
+            pParticle->fSplineDuration > 0.0f ? 1.0f - pParticle->fSplineRemain / pParticle->fSplineDuration : 1.0f;
         const float u = 1.0f - t;
-        pParticle->vPos = wcd::Add(wcd::Add(wcd::Scale(pParticle->vSplineStart, u * u),
-                                            wcd::Scale(pParticle->vSplineControl, 2.0f * t * u)),
-                                   wcd::Scale(pParticle->vSplineEnd, t * t));
+        pParticle->vPos = wcd::Add(
+            wcd::Add(wcd::Scale(pParticle->vSplineStart, u * u), wcd::Scale(pParticle->vSplineControl, 2.0f * t * u)),
+            wcd::Scale(pParticle->vSplineEnd, t * t));
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -434,8 +447,12 @@ bool CQelPLWeatherController::UpdateParticleDelete(SPLWeatherParticle* pParticle
 
 int CQelPLWeatherController::SendParticleEvent(SPLWeatherParticle*, std::uint32_t uiEvent)
 {
+    if (uiEvent != 1 && uiEvent != 2)
+        return 1;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (scene)
+        scene->RunableRainBloomLight(0.1f, 2.0f);
     if (uiEvent == 2) {
-        CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
         if (auto* sky = scene ? dynamic_cast<CQelPLSky*>(scene->GetSky()) : nullptr)
             sky->RunableLightning(0.1f, 2.0f);
     }

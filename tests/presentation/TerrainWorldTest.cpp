@@ -48,6 +48,7 @@
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/QelWorldFieldManager.h"
+#include "presentation/effects/QelPLHeatHazeObject.h"
 #include "engine/RpWorldSector.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/QelWorldField.h"
@@ -969,6 +970,50 @@ TEST_F(TerrainQueryTest, TheCamerasFrustumListsTheLoadedSectorsInView)
     RwCameraSetFrame(camera, nullptr);
     RwCameraDestroy(camera);
     RwFrameDestroy(frame);
+}
+
+// The heat haze's look through the frustum: an area of the sector under the
+// camera is found, unless its visible distance stops short of it or the
+// camera looks elsewhere.
+TEST_F(TerrainQueryTest, TheFirstHeatHazeAreaInViewGivesItsSettings)
+{
+    if (IsSkipped())
+        return;
+    RwCamera* camera = makeCamera();
+    RwFrame* frame = RwCameraGetFrame(camera);
+    RpWorldAddCamera(world, camera);
+    CQelPLHeatHazeObject area;
+    const RwV3d corners[4] = {{-20, 0, 12}, {-12, 0, 12}, {-12, 0, 20}, {-20, 0, 20}};
+    sQEL_HEATHAZE settings;
+    settings.m_fExtent = 0.75f;
+    settings.m_bEnable = 1;
+    std::vector<CQelPLHeatHazeObject*>& areas = fields.GetSector(idx)->m_vecQelPLEntityHeatHaze;
+    areas.push_back(&area);
+    const RwV3d xAxis{1, 0, 0};
+    struct Case {
+        const char* what;
+        RwV3d at;
+        float visible;
+        bool found;
+    };
+    for (const Case& c : {Case{"above it", {-16, 100, 16}, 300.0f, true},
+                          Case{"above it, seen only within 50", {-16, 100, 16}, 50.0f, false},
+                          Case{"above a far corner", {400, 100, -400}, 300.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        area.SetArea(corners, c.visible, settings);
+        RwFrameRotate(frame, &xAxis, 90.0f, CombineReplace);
+        RwFrameTranslate(frame, &c.at, CombinePostConcat);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        RwCameraEndUpdate(camera);
+        SHeatHazeWalk walk{AW_HEIGHTFIELD, &fields, nullptr};
+        RwCameraForAllSectorsInFrustum(camera, &GetFirstHeatHazeObject, &walk);
+        ASSERT_EQ(walk.pFound != nullptr, c.found);
+        if (c.found)
+            EXPECT_FLOAT_EQ(walk.pFound->m_fExtent, 0.75f);
+    }
+    areas.clear();
+    RpWorldRemoveCamera(world, camera);
+    destroyCamera(camera);
 }
 
 TEST_F(TerrainQueryTest, WorldLightsColourAPointBoxFirstThenSpheresOverTheFieldColour)

@@ -32,6 +32,8 @@
 #include "presentation/QelPLWater.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/weather/QelPLWeather.h"
+#include "presentation/weather/QelPLWeatherController.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/weather/QelPLWeatherHandler.h"
 #include "presentation/weather/QelPLWeatherProperty.h"
 #include "shared/xml/IXMLDOMNodeList.h"
@@ -316,6 +318,53 @@ TEST_F(WorldEnvironmentTest, BloomDjinnSkyAndPlanetsThroughTheScene)
     scene.DeleteEntity(fields.m_pDjinnSkyEntity);
     fields.m_pDjinnSkyEntity = nullptr;
     EXPECT_FALSE(fields.OnDjinnSkyAppearence(1)) << "no djinn sky";
+}
+
+// A weather controller whose particle events can be fired by hand.
+class CFiringWeather : public CQelPLWeatherController
+{
+public:
+    using CQelPLWeatherController::SendParticleEvent;
+};
+
+// The bloom follows the field: a value that agrees to a tenth starts no
+// blend, another is reached over a second; lightning from the weather drops
+// it to nothing and lets it climb back over two seconds.
+TEST_F(WorldEnvironmentTest, TheBloomBlendsToTheNewFieldAndFlashesWithLightning)
+{
+    CQelWorldFieldManager& fields = CreateWorld();
+    ASSERT_NE(dynamic_cast<CQelPLBloom*>(fields.m_pBloomEntity), nullptr);
+    auto factor = [&] { return scene.GetActiveBloomFactor(); };
+    auto enter = [&](float mono) {
+        sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
+        prop.m_fMonoFactor = mono;
+        CQelPLEventGenerator::IsAnotherFieldChanged(&prop);
+    };
+    auto frames = [&](int count, float dt) {
+        g_SetElapsedTime(dt);
+        for (int i = 0; i < count; ++i)
+            fields.m_pBloomEntity->Update(dt);
+    };
+    enter(2.45f);
+    frames(20, 0.1f);
+    EXPECT_FLOAT_EQ(factor(), 2.4f) << "both are 24 tenths";
+    enter(2.5f);
+    frames(5, 0.1f);
+    EXPECT_NEAR(factor(), 2.45f, 1e-4f) << "half way";
+    frames(6, 0.1f);
+    EXPECT_FLOAT_EQ(factor(), 2.5f);
+
+    CFiringWeather weather;
+    weather.SendParticleEvent(nullptr, 3);
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(factor(), 2.5f) << "not a lightning event";
+    weather.SendParticleEvent(nullptr, 1);
+    frames(1, 0.1f);
+    EXPECT_NEAR(factor(), 0.1f / 2.0f * 2.5f, 1e-4f);
+    frames(10, 0.1f);
+    EXPECT_NEAR(factor(), 1.1f / 2.0f * 2.5f, 1e-4f) << "climbing back";
+    frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(factor(), 2.5f) << "back two seconds after the strike";
 }
 
 // A quad whose test says what the case needs, announced by hand.
