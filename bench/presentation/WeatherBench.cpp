@@ -1,22 +1,29 @@
-// One weather controller's update with 10,000 live particles falling: ages,
-// positions, view and colour of each, without a camera (every particle in
-// view) and without collisions. The goal: an update within 1.5 ms.
+// Weather on the frame: one controller's update with 10,000 live particles
+// falling (ages, positions, view and colour of each, without a camera, so
+// every particle is in view, and without collisions; goal ≤ 1.5 ms); the
+// same with terrain collisions on, where fresh particles wait their turn so
+// that an update runs at most 100 first collision tests; and the particle
+// tank's fill, at most render_max writes and no allocation.
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
+#include "engine/RpPTank.h"
+#include "engine/RpWorld.h"
+#include "engine/RwEngine.h"
 #include "presentation/weather/QelPLWeatherController.h"
+#include "presentation/weather/QelPLWeatherControllerPTank.h"
 #include "presentation/weather/QelPLWeatherParticle.h"
 #include "presentation/weather/QelPLWeatherProperty.h"
+#include "tests/engine/EngineDevice.h"
 
 namespace {
 
 constexpr int kParticles = 10000;
 
-void BM_WeatherUpdateTenThousandParticles(benchmark::State& state)
+SPLWeatherEmitter FallingEmitter()
 {
-    CQelPLWeatherParticleFreeList::Create();
-    std::srand(1);
     SPLWeatherEmitter emitter;
     emitter.vOffset = RwV3d{0, 10, 0};
     emitter.vDirection = RwV3d{0, -1, 0};
@@ -27,6 +34,14 @@ void BM_WeatherUpdateTenThousandParticles(benchmark::State& state)
     emitter.iCreateNum = kParticles;
     emitter.iMaxParticle = kParticles;
     emitter.fRenderLengthSq = 1.0e8f;
+    return emitter;
+}
+
+void BM_WeatherUpdateTenThousandParticles(benchmark::State& state)
+{
+    CQelPLWeatherParticleFreeList::Create();
+    std::srand(1);
+    SPLWeatherEmitter emitter = FallingEmitter();
     CQelPLWeatherProperty property;
     CQelPLWeatherController controller;
     controller.Create(&property, &emitter);
@@ -34,10 +49,92 @@ void BM_WeatherUpdateTenThousandParticles(benchmark::State& state)
     for (auto _ : state)
         controller.Update(0.016f, 1.0f);
     state.counters["particles"] = controller.GetCountParticle();
+    state.counters["goal_ms"] = 1.5;
     controller.Destroy();
     CQelPLWeatherParticleFreeList::Destroy();
 }
 BENCHMARK(BM_WeatherUpdateTenThousandParticles)->Unit(benchmark::kMicrosecond);
+
+// Every particle fresh at each update: the worst case for first collision tests.
+void BM_WeatherUpdateWithFreshCollisions(benchmark::State& state)
+{
+    CQelPLWeatherParticleFreeList::Create();
+    std::srand(1);
+    SPLWeatherEmitter emitter = FallingEmitter();
+    emitter.uiCollisionFlags = SPLWeatherEmitter::COLLISION_TERRAIN;
+    CQelPLWeatherProperty property;
+    CQelPLWeatherController controller;
+    controller.Create(&property, &emitter);
+    controller.Update(0.016f, 1.0f);
+    long long tests = 0, updates = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (SPLWeatherParticle* particle : controller.GetParticles())
+            particle->uiHitFlags &= ~SPLWeatherParticle::HIT_COMPUTED;
+        state.ResumeTiming();
+        controller.Update(0.016f, 1.0f);
+        state.PauseTiming();
+        long long computed = 0;
+        for (const SPLWeatherParticle* particle : controller.GetParticles())
+            computed += particle->IsCollisionComputed() ? 1 : 0;
+        tests += computed;
+        worst = computed > worst ? computed : worst;
+        ++updates;
+        state.ResumeTiming();
+    }
+    state.counters["first_collisions_per_update"] = updates ? static_cast<double>(tests) / updates : 0.0;
+    state.counters["worst"] = static_cast<double>(worst);
+    state.counters["goal_max"] = CQelPLWeatherController::MAX_FIRST_COLLISIONS;
+    controller.Destroy();
+    CQelPLWeatherParticleFreeList::Destroy();
+}
+BENCHMARK(BM_WeatherUpdateWithFreshCollisions)->Unit(benchmark::kMicrosecond);
+
+// 10,000 near particles into a tank of render_max 3,000: the fill's cost and
+// its allocations per update.
+void BM_WeatherTankFill(benchmark::State& state)
+{
+    if (!installEngineDevice() || !RwEngineInit(nullptr, 1, 0x400000)) {
+        state.SkipWithError("no engine device");
+        return;
+    }
+    RpWorldPluginAttach();
+    RpPTankPluginAttach();
+    RwEngineOpenParams params{nullptr};
+    RwEngineOpen(&params);
+    RwEngineStart();
+    {
+        CQelPLWeatherParticleFreeList::Create();
+        std::srand(1);
+        SPLWeatherEmitter emitter = FallingEmitter();
+        emitter.strTexture = "rain.png";
+        emitter.iRenderMax = 3000;
+        CQelPLWeatherProperty property;
+        CQelPLWeatherControllerPTank tank;
+        if (tank.Create(&property, &emitter) != 1) {
+            state.SkipWithError("no tank");
+        } else {
+            tank.Update(0.016f, 1.0f);
+            const long long before = vyr_bench::g_allocations.load();
+            long long updates = 0;
+            for (auto _ : state) {
+                tank.Update(0.016f, 1.0f);
+                ++updates;
+            }
+            const long long made = vyr_bench::g_allocations.load() - before;
+            state.counters["allocs_per_update"] = updates ? static_cast<double>(made) / updates : 0.0;
+            state.counters["written"] = tank.GetCountRender();
+            state.counters["render_max"] = emitter.iRenderMax;
+        }
+        tank.Destroy();
+        CQelPLWeatherParticleFreeList::Destroy();
+    }
+    RwEngineStop();
+    RwEngineClose();
+    RwEngineTerm();
+    _rwDeviceSetEntry(nullptr);
+}
+BENCHMARK(BM_WeatherTankFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -113,7 +113,8 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         c.red = static_cast<std::uint8_t>(c.red * colour.red / 255);
         c.green = static_cast<std::uint8_t>(c.green * colour.green / 255);
         c.blue = static_cast<std::uint8_t>(c.blue * colour.blue / 255);
-        c.alpha = static_cast<std::uint8_t>(std::lround(c.alpha * fAlpha));
+        // Rounded half up in double: lround's result for these non-negative values, without its call.
+        c.alpha = static_cast<std::uint8_t>(static_cast<double>(c.alpha * fAlpha) + 0.5);
         RpQelMaterialExtSetAddColor(pMaterial, pObject->m_sAddColor.red, pObject->m_sAddColor.green,
                                     pObject->m_sAddColor.blue);
     }
