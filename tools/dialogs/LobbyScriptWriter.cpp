@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/guiscript/GuiTexturePageWriter.h"
 
 namespace vyr_dialogs_tools {
 
@@ -12,6 +13,7 @@ namespace {
 
 using vyr_guiscript::GuiScriptBlock;
 using vyr_guiscript::GuiScriptWriter;
+using vyr_guiscript::GuiTexturePageWriter;
 
 // The grey of the login screen's buttons, under a page's text buttons.
 void ButtonSurface(GuiScriptWriter& surfaces, long width, long height)
@@ -24,13 +26,33 @@ GuiScriptBlock& TextButton(GuiScriptBlock& parent, const char* name, const char*
     return parent.Child("button", name).Text("surface_file", surfaceFile).Text("surface_up", "srfButton");
 }
 
+// The lobby's own texture page, which the lobby stage loads for its dialogs:
+// the sort markers, a yellow arrow up and a blue arrow down, 10 by 8 texels
+// each in a 12 by 10 cell, clear around them.
+bool WriteSortArrows(const std::string& folder)
+{
+    GuiTexturePageWriter page(24, 10);
+    for (int row = 0; row < 8; ++row) {
+        const int up = (row + 1) * 5 / 8, down = (8 - row) * 5 / 8;
+        page.Fill(6 - up, 1 + row, 6 + up, 2 + row, 255, 220, 120);
+        page.Fill(18 - down, 1 + row, 18 + down, 2 + row, 120, 180, 255);
+    }
+    GuiScriptWriter rsr;
+    rsr.Resource("SortArrows", "sort_arrows.png");
+    const std::string root = folder.empty() ? std::string(".") : folder;
+    return page.Write(root + "/texture/gui/sort_arrows.png") &&
+           rsr.Write(vyr_guiscript::GuiPagePath(folder, "Lobby.rsr"));
+}
+
 } // namespace
 
 bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
 {
+    if (!WriteSortArrows(folder))
+        return false;
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfUpArrow", 10, 8, 255, 220, 120, 255);
-    surfaces.ColourSurface("srfDownArrow", 10, 8, 120, 180, 255, 255);
+    surfaces.Surface("srfUpArrow", "Lobby.rsr", "SortArrows", 0, 0, 10, 8, {1, 1, 11, 9});
+    surfaces.Surface("srfDownArrow", "Lobby.rsr", "SortArrows", 0, 0, 10, 8, {13, 1, 23, 9});
     surfaces.ColourSurface("srfFocusBar", 380, 24, 80, 120, 200, 96);
     surfaces.ColourSurface("srfSelectBar", 380, 24, 60, 160, 255, 160);
     surfaces.ColourSurface("srfDownBar", 380, 24, 30, 90, 200, 200);
@@ -43,7 +65,8 @@ bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
     main.Child("scrollbar", "scbScroll").Rect(400, 108, 14, 240);
     TextButton(main, "btnOk", "ServerSelect.srf").Rect(90, 370, 100, 28);
     TextButton(main, "btnCancel", "ServerSelect.srf").Rect(230, 370, 100, 28);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.frm"));
 }
 
 bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
@@ -79,7 +102,8 @@ bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
     TextButton(main, "btnOk", "ChannelChange.srf").Rect(30, 335, 80, 28);
     TextButton(main, "btnCancel", "ChannelChange.srf").Rect(136, 335, 80, 28);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.frm"));
 }
 
 bool LobbyScriptWriter::WriteAccount(const std::string& folder)
@@ -107,8 +131,9 @@ bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
     main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
     main.Child("button", "btnGameStart").Rect(0, 0, 150, 40);
     main.Child("button", "btnExit").Rect(0, 0, 150, 40);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.frm")) &&
-           WriteAccount(folder) && WriteChannelSelect(folder) && WriteCharInfo(folder) && WriteCharSelecter(folder);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.frm")) && WriteAccount(folder) &&
+           WriteChannelSelect(folder) && WriteCharInfo(folder) && WriteCharSelecter(folder);
 }
 
 bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
@@ -134,7 +159,8 @@ bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 605);
     TextButton(main, "btnCharDel", "CharSelecter.srf").Rect(20, 540, 90, 28);
     TextButton(main, "btnCharRecovery", "CharSelecter.srf").Rect(120, 540, 90, 28);
-    return slots.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.srf")) && part.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
+    return slots.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.srf")) &&
+           part.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.frm"));
 }
 
@@ -160,8 +186,7 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     surfaces.ColourSurface("srfSelect", 40, 40, 255, 200, 60, 160);
     for (const char* side : {"Left", "Right"})
         for (const char* look : {"Up", "Down", "Dis", "Foc"})
-            surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200,
-                               255);
+            surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200, 255);
     surfaces.ColourSurface("srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);
@@ -175,7 +200,8 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     main.Child("button", "btnMale").Rect(50, 238, 50, 50);
     main.Child("button", "btnFemale").Rect(120, 238, 50, 50);
     main.Child("button", "btnRendom").Rect(60, 520, 100, 28);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.frm"));
 }
 
 bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
@@ -189,8 +215,9 @@ bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
     main.Child("button", "btnReturn").Rect(0, 0, 150, 40);
     main.Child("button", "btnCreateChar").Rect(0, 0, 150, 40);
     main.Child("inputbox", "NameInput").Rect(0, 0, 130, 20);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.frm")) &&
-           WriteCharMakePart(folder) && WriteCharExplain(folder);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.frm")) && WriteCharMakePart(folder) &&
+           WriteCharExplain(folder);
 }
 
 bool LobbyScriptWriter::WriteCharExplain(const std::string& folder)

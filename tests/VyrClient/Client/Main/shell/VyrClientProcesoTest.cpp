@@ -879,7 +879,12 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
     const ProcesoPng servidores(dir + "/captura_servidores.png");
     ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
-    EXPECT_EQ(servidores.At(479, 257), (Rgb{120, 180, 255})) << "a sort marker";
+    // The name column's marker, an arrow pointing down in its 10 x 8 box at (474, 253).
+    EXPECT_EQ(servidores.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
+    const Rgb tip = servidores.At(478, 259);
+    EXPECT_TRUE(std::abs(tip[0] - 120) <= 4 && std::abs(tip[1] - 180) <= 4 && std::abs(tip[2] - 255) <= 4)
+        << "its tip, filtered at its edge: " << tip[0] << "," << tip[1] << "," << tip[2];
+    EXPECT_NE(servidores.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
     EXPECT_GT(servidores.Claros(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
     const ProcesoPng personajes(dir + "/captura_personajes.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
