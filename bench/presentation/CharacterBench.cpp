@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/presentation/BenchScene.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
@@ -48,28 +49,11 @@ struct SCrowd {
         const RwV3d at{0, 1.0f, -20.0f};
         RwFrameTranslate(RwCameraGetFrame(camera), &at, CombineReplace);
         CQelPLGlobal::m_RwCamera = camera;
-        world.property.m_TypeBoneData.bBoneScale = 1;
-        for (int i = 0; i < kFigures; ++i) {
-            auto* character = new CQelPLCharacter;
-            character->SetProperty(&world.property);
-            const RwV3d position{static_cast<float>(i % 20) * 2.0f - 19.0f, 0, static_cast<float>(i / 20) * 3.0f};
-            SPLCharacterCreateParam param;
-            param.pPos = &position;
-            if (character->Create(&param) != 1) {
-                delete character;
-                continue;
-            }
-            character->SetBaseAnimation(
-                i % 2 == 0 ? vyr::tools::FigureModelWriter::kIdle : vyr::tools::FigureModelWriter::kWalk, 0.0f, 1);
-            characters.push_back(character);
-        }
+        characters = bench_scene::MakeCrowd(world, kFigures);
     }
     ~SCrowd()
     {
-        for (CQelPLCharacter* character : characters) {
-            character->Destroy();
-            delete character;
-        }
+        bench_scene::DeleteCrowd(characters);
         if (camera != nullptr) {
             CQelPLGlobal::m_RwCamera = nullptr;
             destroyRasterCamera(camera);

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/presentation/BenchScene.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -38,29 +39,12 @@ struct SPlaying {
         CQelPLEntityFreeList::AllocFreeList();
         CQelPLAttach::AllocFreeList();
         CQelEffectSystemFreeList::Create();
-        for (int p = 0; p < kParts; ++p) {
-            auto part = std::make_unique<CQelResourceLineSystem>(("part" + std::to_string(p)).c_str());
-            part->m_bEternity = 1;
-            part->m_EmitterStandard.nMaxLineCount = 20;
-            part->m_EmitterStandard.fEmitterGap = 0.05f;
-            definition.AddResourceSystem(std::move(part));
-        }
-        for (int i = 0; i < kEffects; ++i) {
-            auto* effect = new CQelInstanceEffect();
-            effect->SetProperty(&definition);
-            const RwV3d at{static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)};
-            effect->SetPosition(&at);
-            effects.push_back(effect);
-        }
-        // Into the steady state: every ring full.
-        for (int frame = 0; frame < 120; ++frame)
-            for (CQelInstanceEffect* effect : effects)
-                effect->Update(1.0f / 60.0f);
+        playing = std::make_unique<bench_scene::SEffects>(kEffects, kParts);
+        effects = playing->effects;
     }
     ~SPlaying()
     {
-        for (CQelInstanceEffect* effect : effects)
-            delete effect;
+        playing.reset();
         if (world.Started()) {
             CQelEffectSystemFreeList::Destroy();
             CQelPLAttach::DeAllocFreeList();
@@ -68,7 +52,7 @@ struct SPlaying {
         }
     }
     FigureWorld world;
-    CQelResourceEffect definition{"bench"};
+    std::unique_ptr<bench_scene::SEffects> playing;
     std::vector<CQelInstanceEffect*> effects;
 };
 

@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ResidentMemory.h"
+
 #include "core/QelCoreApi.h"
 #include "engine/RpWorld.h"
 #include "engine/RpWorldObject.h"
@@ -73,14 +75,6 @@ namespace {
 constexpr int kFieldsPerSide = 16;
 constexpr int kTilesPerSector = 16;
 constexpr float kFrame = 1.0f / 30.0f;
-
-double terrainResidentMb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 double terrainMs(std::chrono::steady_clock::time_point start)
 {
@@ -251,7 +245,10 @@ BENCHMARK(BM_FirstSynchronousBuild)->Iterations(5)->Unit(benchmark::kMillisecond
 // Resident memory and the heap the program holds in use, in MB.
 struct TerrainMemory {
     double resident = 0, inUse = 0;
-    static TerrainMemory Now() { return {terrainResidentMb(), static_cast<double>(mallinfo2().uordblks) / 1048576.0}; }
+    static TerrainMemory Now()
+    {
+        return {vyr_bench::ResidentMb(), static_cast<double>(mallinfo2().uordblks) / 1048576.0};
+    }
 };
 
 void BM_CameraPathAcrossTheWorld(benchmark::State& state)
@@ -289,7 +286,7 @@ void BM_CameraPathAcrossTheWorld(benchmark::State& state)
             camera.Render(fields);
             frames.push_back(terrainMs(begin));
             drawn += g_vecVisibleSectors.size();
-            highest = std::max(highest, terrainResidentMb());
+            highest = std::max(highest, vyr_bench::ResidentMb());
             if (frame % kPass == 0)
                 passes.push_back(TerrainMemory::Now());
         }

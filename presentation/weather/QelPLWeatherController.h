@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory_resource>
 
 #include "engine/types/RwMatrix.h"
 #include "engine/types/RwV3d.h"
@@ -16,7 +17,8 @@ struct SPLWeatherEmitter;
 class CQelPLWeatherController
 {
 public:
-    using PARTICLE_LIST = std::list<SPLWeatherParticle*>;
+    // Its nodes come back to the controller's own pool: a drop born in a steady rain allocates nothing.
+    using PARTICLE_LIST = std::pmr::list<SPLWeatherParticle*>;
     // m_uiFlags.
     static constexpr std::uint32_t FLAG_BILLBOARD_MATRIX = 0x1;
     static constexpr std::uint32_t FLAG_COLOR_CHANGE = 0x2;
@@ -63,7 +65,8 @@ protected:
     const SPLWeatherEmitter* m_pEmitter = nullptr;
     RwV3d m_vEmitterPos{};
     float m_fCreateTimer = 0.0f;
-    PARTICLE_LIST m_listParticle;
+    std::pmr::unsynchronized_pool_resource m_ParticleNodes;
+    PARTICLE_LIST m_listParticle{&m_ParticleNodes};
     unsigned int m_hGlobalSound = 0xFFFFFFFF;
     std::int32_t m_iCreatedCount = 0;
     float m_fParticleSoundTimer = 0.0f;
