@@ -221,6 +221,25 @@ void CQelWorldFieldManager::UpdateSectors()
     UpdateSectorsPVS(pFrame != nullptr ? pFrame->modelling.pos : m_vLastSchedulePos);
 }
 
+void CQelWorldFieldManager::PrepareSectorsAhead()
+{
+    const int count = g_sQelWorldParam.WorldSectorNum * g_sQelWorldParam.WorldSectorNum;
+    // A whole build (the world entered, a jump, a portal) is a long frame the
+    // player waits through anyway: it readies the whole window, so the first
+    // frames in the new place do not; while walking a few a frame suffice,
+    // as a field of four sectors comes at a time.
+    const int budget = m_bPrepareAll ? count : kSectorsPreparedPerFrame;
+    m_bPrepareAll = false;
+    int prepared = 0;
+    for (int looked = 0; looked < count && prepared < budget; ++looked) {
+        m_iPrepareFrom = m_iPrepareFrom + 1 < count ? m_iPrepareFrom + 1 : 0;
+        CQelWorldSector* pSector = GetSector(m_iPrepareFrom);
+        if (pSector != nullptr && pSector->m_pWorldSector != nullptr &&
+            RpQelWorldSectorPrepare(pSector->m_pWorldSector))
+            ++prepared;
+    }
+}
+
 void CQelWorldFieldManager::UpdateSectorsPVS(const RwV3d& vCamera)
 {
     if (!CQelPLGlobal::m_UseTerrainPVSMode ||
@@ -726,6 +745,7 @@ void CQelWorldFieldManager::Update(const RwV3d& vPos, float fElapsed)
     UpdateMsg(vPos);
     UpdateFieldMap(vPos);
     UpdateSectors();
+    PrepareSectorsAhead();
     UpdateSectorMap(vPos);
     UpdateEntityHandler(fElapsed);
     updateManager<CQelSpecularManager>(fElapsed);
@@ -847,6 +867,7 @@ void CQelWorldFieldManager::FullBuild(const RwV3d& vPos)
                 CreateFields(field);
         }
     m_DatumDir = 8;
+    m_bPrepareAll = true;
     g_sQelWorldParam.WorldFieldSwitching = 0;
     m_OldNeighborFields = m_NewNeighborFields;
 }

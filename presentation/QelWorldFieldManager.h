@@ -179,6 +179,13 @@ public:
     virtual void UpdateVisibleSectors();
     // The visible sectors' own updates, then the PVS step for the active camera (the player without one).
     void UpdateSectors();
+    // Readies for drawing a few loaded sectors that have never been drawn, so
+    // that the frame that first shows them does not pay for it.
+    void PrepareSectorsAhead();
+    static constexpr int kSectorsPreparedPerFrame = 16;
+    int m_iPrepareFrom = 0;
+    // Set by a whole build of the window: that frame readies all it loaded.
+    bool m_bPrepareAll = false;
 
     int m_CurPVSSectorIdx = -1;
 

@@ -410,6 +410,23 @@ RpWorldSector* RpQelWorldSectorRender(RpWorldSector* pWorldSector)
     return pWorldSector;
 }
 
+bool RpQelWorldSectorPrepare(RpWorldSector* pWorldSector)
+{
+    sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+    CQelWorldSector* pSector = pLocals != nullptr ? pLocals->pQelSector : nullptr;
+    RpAtomic* pAtomic = pSector != nullptr ? pSector->m_pAtomic : nullptr;
+    RpGeometry* pGeometry = pAtomic != nullptr ? pAtomic->geometry : nullptr;
+    if (pGeometry == nullptr || pGeometry->repEntry != nullptr || g_pNodeWorld == nullptr ||
+        pAtomic->renderCallBack == nullptr)
+        return false;
+    // The pipeline instances the mesh on its way to the draw; without a draw step it stops there.
+    RxD3D9AllInOneSetLightingCallBack(g_pNodeWorld, nullptr);
+    RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, nullptr);
+    pAtomic->renderCallBack(pAtomic);
+    RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, qelWorldMultiPassCallback);
+    return pGeometry->repEntry != nullptr;
+}
+
 bool RpQelWorldAttach()
 {
     s_iGlobalsOffset =

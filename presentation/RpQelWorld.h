@@ -49,6 +49,8 @@ RxPipeline* RpQelWorldGetWaterPipeline();
 
 // Draws one terrain sector once per frame: the cull check, then the terrain atomic through the terrain node.
 RpWorldSector* RpQelWorldSectorRender(RpWorldSector* pWorldSector);
+// Makes the sector's mesh ready to draw without drawing it; true when that took work.
+bool RpQelWorldSectorPrepare(RpWorldSector* pWorldSector);
 // 1 when the sector is not to be drawn (PVS, its cull switch, the camera's frustum); stored in m_bCulled.
 int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector);
 

@@ -972,6 +972,29 @@ TEST_F(TerrainQueryTest, TheCamerasFrustumListsTheLoadedSectorsInView)
     RwFrameDestroy(frame);
 }
 
+// A loaded sector is readied for drawing before any frame draws it, a few a
+// frame while walking, and the next draw instances nothing more.
+TEST_F(TerrainQueryTest, ALoadedSectorIsReadiedBeforeItsFirstDraw)
+{
+    if (IsSkipped())
+        return;
+    RpGeometry* geometry = RpAtomicGetGeometry(fields.GetSector(idx)->m_pAtomic);
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->repEntry, nullptr) << "never drawn";
+    fields.PrepareSectorsAhead();
+    ASSERT_NE(geometry->repEntry, nullptr);
+    RwResEntry* readied = geometry->repEntry;
+    EXPECT_FALSE(RpQelWorldSectorPrepare(fields.GetSector(idx)->m_pWorldSector)) << "once is enough";
+    RwCamera* camera = makeCamera();
+    RpWorldAddCamera(world, camera);
+    ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+    RpQelWorldSectorRender(fields.GetSector(idx)->m_pWorldSector);
+    RwCameraEndUpdate(camera);
+    EXPECT_EQ(geometry->repEntry, readied) << "the draw used what was readied";
+    RpWorldRemoveCamera(world, camera);
+    destroyCamera(camera);
+}
+
 // The heat haze's look through the frustum: an area of the sector under the
 // camera is found, unless its visible distance stops short of it or the
 // camera looks elsewhere.
