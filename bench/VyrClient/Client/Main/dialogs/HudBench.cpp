@@ -2,7 +2,8 @@
 // sweeps and time texts, goal 0.02 ms a frame; and one minimap refresh with
 // 2,000 monsters and 50 NPCs around the avatar, goal 1 ms; and the collection
 // event's check for a whole wish-item set over full bags, goal 0.2 ms; and the
-// minimap's frame after a world change, which reads all nine tiles, goal 16.7 ms.
+// minimap's frame after a world change, which reads all nine tiles, goal 16.7 ms;
+// and 200 casting gauges following their characters on screen, goal 0.3 ms.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -20,7 +21,15 @@
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/types/RwMatrixRules.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "tests/engine/RasterCamera.h"
 #include "VyrClient/Client/Main/hud/buff/CBuffDispBar.h"
 #include "VyrClient/Client/Main/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -166,6 +175,38 @@ void BM_MinimapRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMicrosecond);
+
+// 200 monsters in front of the camera, each casting: every frame each gauge
+// finds its character, reads the cast and follows it on screen.
+void BM_CastGaugesOf200Characters(benchmark::State& state)
+{
+    HudWorld world;
+    vyr_dialogs_tools::GameScriptWriter::WriteSubGauge(".");
+    RwCamera* camera = createRasterCamera(1024, 768, 300.0f);
+    const RwV3d eye{0, 5.0f, -40.0f};
+    RwFrameTranslate(RwCameraGetFrame(camera), &eye, CombineReplace);
+    CQelPLGlobal::m_RwCamera = camera;
+    {
+        CSubGaugeGui gauges("SubGaugeGui");
+        gauges.Create();
+        for (std::uint32_t i = 0; i < 200; ++i) {
+            const RwV3d at{static_cast<float>(i % 20) * 3.0f - 30.0f, 0.0f, static_cast<float>(i / 20) * 3.0f};
+            auto* monster = static_cast<CQelSobActor*>(
+                CQelSLEventGenerator::SobMonsterCreate(4, 1000 + i, at, {0, 0, 1}, nullptr, nullptr, 0));
+            SQelEventSobCastingDirect start{monster, 1, 1};
+            RWS::CMsg msg(g_EventSobCastingDirect, &start);
+            RWS::_SendMsg(msg);
+        }
+        for (auto _ : state)
+            gauges.Update(1.0f / 60.0f);
+        state.counters["gauges"] = static_cast<double>(gauges.GetCastGauges().size());
+        state.counters["goal_ms"] = 0.3;
+        gauges.Destroy();
+    }
+    CQelPLGlobal::m_RwCamera = nullptr;
+    destroyRasterCamera(camera);
+}
+BENCHMARK(BM_CastGaugesOf200Characters)->Unit(benchmark::kMicrosecond);
 
 // Five sets of seven items, each missing its last item, and four bags of 16
 // filled with the rest and other items: every set is searched to its end.
