@@ -13,7 +13,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CProgressBar.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 
 namespace {
 
@@ -106,6 +108,38 @@ TEST_F(SubGaugeTest, TheRPGaugeShowsWhileChargingBelowTheFullStock)
     EXPECT_TRUE(bar->IsVisible());
     Send(g_EventSobRevivalNotify, 0);
     EXPECT_FALSE(bar->IsVisible());
+}
+
+// While charging, the bar takes its range and fill from the status dialog's own RP gauge.
+TEST_F(SubGaugeTest, TheChargingBarCopiesTheStatusDialogsRPGauge)
+{
+    dlgtest::AvatarWorld world;
+    world.slGlobal.GetAvatarInfo()->byMaxRpStock = 5;
+    world.slGlobal.SetRpStock(2);
+    vyr_guiscript::GuiScriptWriter page;
+    page.Block("dialog", "dlgMain").Rect(0, 0, 300, 100).Child("progressbar", "pgbRP").Rect(100, 58, 100, 8);
+    ASSERT_TRUE(page.Write("gui/Status.frm"));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    dlgtest::PlainDialog* status = MakeDialog("Status", "gui\\Status.frm");
+    CDialogManager::GetInstance()->RegistDialog(1, status, &dlgtest::PlainDialog::SwitchDialog);
+    auto* source = dynamic_cast<gui::CProgressBar*>(status->GetComponent("pgbRP"));
+    ASSERT_NE(source, nullptr);
+    source->SetRange(0, 200);
+    source->SetPos(150);
+    auto* bar = dynamic_cast<gui::CProgressBar*>(gauges.GetComponent("pgbRPGauge"));
+    ASSERT_NE(bar, nullptr);
+    Send(g_EventChargingNfy, SQelEventChargingNfy{1});
+    gauges.Update(0.1f);
+    int low = -1, high = -1;
+    bar->GetRange(low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 200);
+    EXPECT_EQ(bar->GetPos(), 150);
+    source->SetPos(60);
+    gauges.Update(0.1f);
+    EXPECT_EQ(bar->GetPos(), 60) << "followed every frame";
+    CDialogManager::GetInstance()->UnRegistDialog(1);
+    CDialogManager::DestoryInstance();
 }
 
 } // namespace
