@@ -578,25 +578,6 @@ float RpQelWorldSectorGetHeight(RpWorldSector* pWorldSector, RwV3d* pPos)
     return dx + dz <= tile ? qelWorldPlaneY(b1, a, a1, pPos->x, pPos->z) : qelWorldPlaneY(a, b1, b, pPos->x, pPos->z);
 }
 
-std::uint8_t RpQelWorldUInt8PropLerp(std::uint8_t start, std::uint8_t target, float fRemaining, float fTotal)
-{
-    if (start == target || fTotal == 0.0f)
-        return fTotal == 0.0f ? target : start;
-    const int step = static_cast<int>(std::fabs(static_cast<float>(start) - static_cast<float>(target)) *
-                                      (fTotal - fRemaining) / fTotal);
-    return static_cast<std::uint8_t>(start < target ? start + step : start - step);
-}
-
-float RpQelWorldRealPropLerp(float fStart, float fTarget, float fRemaining, float fTotal)
-{
-    if (fStart < 0.0f || fTarget < 0.0f)
-        return 0.0f;
-    if (fStart == fTarget || fTotal == 0.0f)
-        return fTotal == 0.0f ? fTarget : fStart;
-    const float step = std::fabs(fStart - fTarget) * (fTotal - fRemaining) / fTotal;
-    return fStart < fTarget ? fStart + step : fStart - step;
-}
-
 void RpQelWorldGetVisibleSectors(std::vector<int>& vecOut)
 {
     RwCamera* pCamera = RwEngineInstance != nullptr ? static_cast<RwCamera*>(RwEngineInstance->currentCamera) : nullptr;

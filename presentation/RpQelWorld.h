@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/RwPluginOffset.h"
+#include "presentation/core/QelFieldProp.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -69,5 +70,3 @@ void RpQelWorldSectorWaterRender(CQelWorldSector* pQelWorldSector);
 void RpQelWorldGetVisibleSectors(std::vector<int>& vecOut);
 
 float RpQelWorldSectorGetHeight(RpWorldSector* pWorldSector, RwV3d* pPos);
-std::uint8_t RpQelWorldUInt8PropLerp(std::uint8_t start, std::uint8_t target, float fRemaining, float fTotal);
-float RpQelWorldRealPropLerp(float fStart, float fTarget, float fRemaining, float fTotal);

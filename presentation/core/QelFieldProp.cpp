@@ -2,6 +2,7 @@
 #include "presentation/core/QelFieldProp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -129,4 +130,23 @@ void QelFieldPropCopyGroup(sQEL_FIELD_PROP& p, const sQEL_FIELD_PROP& src, eQEL_
     case eFIELD_PROP_HEATHAZE: std::memcpy(&p.m_HeatHaze, &src.m_HeatHaze, sizeof p.m_HeatHaze); break;
     default: break;
     }
+}
+
+std::uint8_t RpQelWorldUInt8PropLerp(std::uint8_t start, std::uint8_t target, float fRemaining, float fTotal)
+{
+    if (start == target || fTotal == 0.0f)
+        return fTotal == 0.0f ? target : start;
+    const int step = static_cast<int>(std::fabs(static_cast<float>(start) - static_cast<float>(target)) *
+                                      (fTotal - fRemaining) / fTotal);
+    return static_cast<std::uint8_t>(start < target ? start + step : start - step);
+}
+
+float RpQelWorldRealPropLerp(float fStart, float fTarget, float fRemaining, float fTotal)
+{
+    if (fStart < 0.0f || fTarget < 0.0f)
+        return 0.0f;
+    if (fStart == fTarget || fTotal == 0.0f)
+        return fTotal == 0.0f ? fTarget : fStart;
+    const float step = std::fabs(fStart - fTarget) * (fTotal - fRemaining) / fTotal;
+    return fStart < fTarget ? fStart + step : fStart - step;
 }

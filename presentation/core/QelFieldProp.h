@@ -101,5 +101,10 @@ struct sQEL_FIELD_PROP {
     std::int32_t m_aiWeatherId[5] = {-1, -1, -1, -1, -1};
 };
 
+// A field value on its way from start to target over fTotal seconds with
+// fRemaining left; a negative real end holds the value at 0.
+std::uint8_t RpQelWorldUInt8PropLerp(std::uint8_t start, std::uint8_t target, float fRemaining, float fTotal);
+float RpQelWorldRealPropLerp(float fStart, float fTarget, float fRemaining, float fTotal);
+
 // One group of the source into the destination; the tile arrays and unknown ids copy nothing.
 void QelFieldPropCopyGroup(sQEL_FIELD_PROP& dst, const sQEL_FIELD_PROP& src, eQEL_FIELD_PROPID eId);

@@ -7,14 +7,6 @@
 
 namespace qelplbloom_detail {
 constexpr unsigned short kPriority = 0x8000;
-
-// The field blend as the world's property lerp runs it: a negative end holds at 0.
-float Lerp(float from, float to, float timeLeft)
-{
-    if (from < 0.0f || to < 0.0f)
-        return 0.0f;
-    return from + (to - from) * (1.0f - timeLeft);
-}
 } // namespace qelplbloom_detail
 
 int CQelPLBloom::Create(const _SPLEntityCreateParam*)
@@ -52,7 +44,7 @@ int CQelPLBloom::Update(float)
         if (m_fBlendTime < 0.0f)
             m_fBlendTime = -999.0f;
         else
-            value = qelplbloom_detail::Lerp(m_fBlendFrom, m_fBlendTo, m_fBlendTime);
+            value = RpQelWorldRealPropLerp(m_fBlendFrom, m_fBlendTo, m_fBlendTime, 1.0f);
         m_fMonoFactor = m_fFieldValue = value;
     }
     if (m_fFlashTime > m_fFlashFall) {

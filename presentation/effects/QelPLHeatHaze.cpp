@@ -2,7 +2,6 @@
 #include "presentation/effects/QelPLHeatHaze.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/RwCamera.h"
 #include "engine/RwIm2D.h"

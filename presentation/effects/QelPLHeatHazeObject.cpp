@@ -1,8 +1,7 @@
 // CQelPLHeatHazeObject's record, sphere and view test.
 #include "presentation/effects/QelPLHeatHazeObject.h"
 
-#include <cmath>
-
+#include "engine/RwVectorOps.h"
 #include "presentation/core/CQelCamera.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelRecordReader.h"
@@ -56,8 +55,8 @@ void CQelPLHeatHazeObject::SetArea(const RwV3d (&corners)[4], float visibleDista
 void CQelPLHeatHazeObject::CalcBoundingSphere()
 {
     auto length = [](const RwV3d& a, const RwV3d& b) {
-        const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
-        return std::sqrt(x * x + y * y + z * z);
+        const RwV3d d{a.x - b.x, a.y - b.y, a.z - b.z};
+        return RwV3dLength(&d);
     };
     const float d1 = length(m_vCorner[0], m_vCorner[2]);
     const float d2 = length(m_vCorner[1], m_vCorner[3]);
