@@ -11,7 +11,6 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-
 } // namespace
 
 bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
@@ -26,7 +25,8 @@ bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
     main.Child("htmlbox", "htmlDisplay").Rect(28, 72, 504, 100).Bool("dynamic", true).Number("min_cy", 100);
     main.Child("staticbox", "stbTitle").Rect(28, 18, 504, 40);
     main.Child("inputbox", "InputBox").Rect(44, 196, 472, 44);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
 }
 
 bool DialogScriptWriter::WriteBackboard(const std::string& folder)
@@ -54,7 +54,27 @@ bool DialogScriptWriter::WritePetition(const std::string& folder)
     main.Child("combobox", "cbbCategory2").Rect(150, 47, 130, 20);
     main.Child("inputbox", "Input").Rect(12, 71, 269, 286);
     main.Child("button", "btnSend").Rect(100, 365, 90, 25);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Petition.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "Petition.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Petition.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "Petition.frm"));
+}
+
+bool DialogScriptWriter::WriteGMChat(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBackPanelLeft", 8, 305, 24, 30, 52, 230);
+    surfaces.ColourSurface("srfBackPanelCenter", 8, 305, 30, 38, 64, 230);
+    surfaces.ColourSurface("srfBackPanelRight", 8, 305, 24, 30, 52, 230);
+    surfaces.ColourSurface("srfInputBack", 269, 24, 12, 14, 22, 240);
+    GuiScriptWriter form;
+    // Below the HP panel, on the left.
+    auto& main = form.Block("dialog", "dlgMain").Rect(10, 110, 293, 392);
+    main.Child("staticbox", "stbDialogName").Rect(30, 2, 240, 20);
+    main.Child("outputbox", "outputDisplay").Rect(20, 52, 253, 290);
+    main.Child("staticbox", "stbIME").Rect(250, 361, 28, 20);
+    main.Child("inputbox", "inbChat").Rect(16, 361, 230, 20);
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "GMChat.rsr")) &&
+           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "GMChat.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "GMChat.frm"));
 }
 
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
@@ -83,8 +103,10 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     skillSurfaces.Block("surface", "srfSummonPetAttackBtn").Rect(0, 0, 32, 32);
     GuiScriptWriter skills;
     skills.Block("dialog", "dlgPetSlot").Rect(0, 0, 240, 32);
-    return statusSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.srf")) && status.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.frm")) &&
-           skillSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.srf")) && skills.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.frm"));
+    return statusSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.srf")) &&
+           status.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.frm")) &&
+           skillSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.srf")) &&
+           skills.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.frm"));
 }
 
 bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
@@ -102,7 +124,8 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
     colour("srfBtnFocus", 80, 90, 100);
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.frm"));
 }
 
 bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
@@ -116,12 +139,14 @@ bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
     }
     main.Child("button", "btnClear").Rect(44, 124, 30, 26);
     main.Child("button", "btnOk").Rect(78, 124, 30, 26);
-    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
 }
 
 bool DialogScriptWriter::WriteBalloon(const std::string& folder)
 {
-    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "Balloon.srf")) && WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Balloon.frm"), 1024, 768);
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "Balloon.srf")) &&
+           WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Balloon.frm"), 1024, 768);
 }
 
 bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)

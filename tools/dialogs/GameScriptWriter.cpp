@@ -221,9 +221,9 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
-           WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
-           WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
-           HudScriptWriter::WriteHudSet(folder);
+           DialogScriptWriter::WriteGMChat(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
+           WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
+           WriteSideDialogControl(folder) && HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

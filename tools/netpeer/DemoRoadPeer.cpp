@@ -1,5 +1,6 @@
 // The demo servers' answers, request by request.
 #include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/PetitionPackets.h"
 #include "tools/netpeer/SimRequestRows.h"
 
 #include "tools/netpeer/RoadPackets.h"
@@ -60,6 +61,10 @@ constexpr int kKoldaPick = 4063;
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
 constexpr int kJumpEnd = 4007;
+// The game master of the demo's one petition, and the chat server's answers it reads.
+constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
+constexpr std::uint16_t kPetitionChatStartRes = 6033, kPetitionChatUserSay = 6034, kPetitionChatGMSayRes = 6036;
+constexpr std::uint16_t kChatOk = 300;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
@@ -186,14 +191,24 @@ std::vector<std::string> DemoRoadPeer::Requests() const
     return m_requests;
 }
 
-std::vector<Bytes> DemoRoadPeer::GameBodies(std::uint16_t opcode) const
+std::vector<Bytes> DemoRoadPeer::BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Bytes> bodies;
-    for (const Bytes& body : m_gameBodies)
+    std::vector<Bytes> found;
+    for (const Bytes& body : bodies)
         if (body.size() >= 2 && (body[0] | body[1] << 8) == opcode)
-            bodies.push_back(body);
-    return bodies;
+            found.push_back(body);
+    return found;
+}
+
+std::vector<Bytes> DemoRoadPeer::GameBodies(std::uint16_t opcode) const
+{
+    return BodiesOf(m_gameBodies, opcode);
+}
+
+std::vector<Bytes> DemoRoadPeer::ChatBodies(std::uint16_t opcode) const
+{
+    return BodiesOf(m_chatBodies, opcode);
 }
 
 void DemoRoadPeer::Note(Server server, const std::string& request)
@@ -217,21 +232,21 @@ void DemoRoadPeer::Serve(Server server)
     }
 }
 
-void DemoRoadPeer::Schedule(double seconds, Bytes body)
+void DemoRoadPeer::Schedule(double seconds, Bytes body, Server server)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto delay =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    m_pending.push_back({std::chrono::steady_clock::now() + delay, std::move(body)});
+    m_pending.push_back({std::chrono::steady_clock::now() + delay, std::move(body), server});
 }
 
-std::vector<Bytes> DemoRoadPeer::DueNotices()
+std::vector<Bytes> DemoRoadPeer::DueNotices(Server server)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = std::chrono::steady_clock::now();
     std::vector<Bytes> due;
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->due > now) {
+        if (it->due > now || it->server != server) {
             ++it;
             continue;
         }
@@ -245,11 +260,9 @@ void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
 {
     while (!m_stop) {
         std::optional<PeerFrame> frame = connection.ReadData(50);
-        if (server == Game) {
-            const std::vector<Bytes> due = DueNotices();
-            if (!due.empty() && !connection.SendBodies(due))
-                return;
-        }
+        const std::vector<Bytes> due = DueNotices(server);
+        if (!due.empty() && !connection.SendBodies(due))
+            return;
         if (!frame) {
             const PeerFault fault = connection.LastFault();
             if (fault == PeerFault::Timeout)
@@ -270,13 +283,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     const std::optional<ParsedRequest> request = ParseRoadRequest(body);
     if (!request) {
         const int opcode = body.size() >= 2 ? body[0] | (body[1] << 8) : 0;
-        if (server == Game) {
+        if (server == Game || server == Chat) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_gameBodies.push_back(body);
+            (server == Game ? m_gameBodies : m_chatBodies).push_back(body);
         }
         Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()) +
                          (server == Game ? demo_road_detail::SimRequestNote(static_cast<std::uint16_t>(opcode), body)
                                          : std::string()));
+        if (server == Chat)
+            return AnswerChat(static_cast<std::uint16_t>(opcode), body);
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4054 && body.size() == 6) {
@@ -354,6 +369,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
                 Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
             }
+            // A game master takes up the player's petition, and leaves on the next jump.
+            if (jump == 3)
+                Schedule(0.0, PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
+            if (jump == 4)
+                Schedule(0.0, PetitionChatGMEndNfy(), Chat);
         }
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)
@@ -438,6 +458,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // Back to the characters: the peer names itself as the character server.
     if (name == "UG_CHAR_EXIT_REQ")
         return {CharServerExitRes(kGameOk, CharServerKey(), charServer)};
+    return {};
+}
+
+// The game master greets the player once the client has accepted the chat, and
+// answers the player's first line.
+std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& body)
+{
+    if (opcode == kPetitionChatStartRes && body.size() == 8 && body[2] == 0x2C && body[3] == 0x01)
+        return {PetitionChatGMSayReq(kDemoGM, u"Hola, soy Lia. \u00BFEn qu\u00E9 te ayudo?")};
+    if (opcode == kPetitionChatUserSay && body.size() == 522 && m_iGMLinesAnswered == 1)
+        return {PetitionChatUserSayRes(kChatOk), PetitionChatGMSayReq(kDemoGM, u"Listo: ya puedes moverte.")};
+    if (opcode == kPetitionChatGMSayRes && body.size() == 8)
+        ++m_iGMLinesAnswered;
     return {};
 }
 

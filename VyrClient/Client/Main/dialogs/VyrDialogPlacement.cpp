@@ -5,6 +5,8 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CPos.h"
 
 void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width, int height)
 {
@@ -42,4 +44,15 @@ int Vyr_ClientHeight()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     return global ? global->m_iClientHeight : 768;
+}
+
+bool Vyr_WheelReachesDialog(CQelPLGui& dialog, gui::CComponent* root, const CPos& pos)
+{
+    if (!dialog.IsShow() || !root)
+        return false;
+    gui::CComponent* parent = root->GetParent();
+    if (!parent || parent->GetChildComponentReverseAt(pos.x, pos.y) != root)
+        return false;
+    const CRectangle screen = root->GetScreenRect();
+    return pos.x >= screen.left && pos.x <= screen.right && pos.y >= screen.top && pos.y <= screen.bottom;
 }

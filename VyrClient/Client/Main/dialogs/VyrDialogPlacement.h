@@ -3,6 +3,11 @@
 #pragma once
 
 class CQelPLGui;
+struct CPos;
+
+namespace gui {
+class CComponent;
+}
 
 // Moves the dialog back inside the screen of the global object (or the given size) when it lies partly outside.
 void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width = 0, int height = 0);
@@ -10,3 +15,6 @@ void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width
 // The client's layout size held by the global object; 1024 x 768 without one.
 int Vyr_ClientWidth();
 int Vyr_ClientHeight();
+
+// The wheel acts on a shown dialog whose root is topmost under the point.
+bool Vyr_WheelReachesDialog(CQelPLGui& dialog, gui::CComponent* root, const CPos& pos);

@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -572,6 +573,11 @@ void CVyrApplication::LinkConnectingBox(bool link)
     dialogs.pfnSurfaceManager = []() -> gui::CSurfaceManager* {
         CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
         return guis ? guis->GetSurfaceManager() : nullptr;
+    };
+    dialogs.pfnGMChatText = [](const wchar_t* text) {
+        CDialogManager* manager = CDialogManager::GetInstance();
+        if (auto* chat = manager ? dynamic_cast<CGMChatGui*>(manager->GetDialog(CGMChatGui::kDialogId)) : nullptr)
+            chat->SetGMText(text);
     };
     Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CObjectClickGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
+#include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
@@ -62,6 +63,7 @@ constexpr SGameGuiLink kLinks[] = {
 
 // The group knows each event dialog's id and manager.
 constexpr SGameGuiRow kEventRows[] = {
+    GameGuiRow<CGMChatGui>(GAMEGUI_EVENT_GM_CHAT, "GMChatGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
 };

@@ -1,5 +1,6 @@
 // The channel rows, their window and their bars.
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelListGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <algorithm>
 
@@ -232,7 +233,7 @@ void CChannelListGui::OnScrollChanged(int value)
 
 void CChannelListGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
-    if (!m_pScrollBar || !vyr_channel::WheelReaches(*this, m_pRoot, pos))
+    if (!m_pScrollBar || !Vyr_WheelReachesDialog(*this, m_pRoot, pos))
         return;
     const int value = m_pScrollBar->GetValue() + (delta < 0 ? 1 : -1);
     m_pScrollBar->SetValue(std::clamp(value, 0, m_pScrollBar->GetMaxValue()), 1);

@@ -70,16 +70,4 @@ std::uint8_t RowAt(int x, int y, int barWidth)
             return static_cast<std::uint8_t>(r);
     return kNoRow;
 }
-
-bool WheelReaches(CQelPLGui& dialog, gui::CComponent* root, const CPos& pos)
-{
-    if (!dialog.IsShow() || !root)
-        return false;
-    gui::CComponent* parent = root->GetParent();
-    if (!parent || parent->GetChildComponentReverseAt(pos.x, pos.y) != root)
-        return false;
-    const CRectangle screen = root->GetScreenRect();
-    return pos.x >= screen.left && pos.x <= screen.right && pos.y >= screen.top && pos.y <= screen.bottom;
-}
-
 } // namespace vyr_channel

@@ -1,6 +1,6 @@
 // What the lobby's channel list and the in-game channel change dialog share:
-// their labels, the state shown for a record's status and load, the row under
-// the mouse and the wheel's reach.
+// their labels, the state shown for a record's status and load and the row
+// under the mouse.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ class CComponent;
 class CProgressBar;
 class CStaticBox;
 } // namespace gui
-struct CPos;
-class CQelPLGui;
 
 namespace vyr_channel {
 
@@ -36,7 +34,5 @@ std::wstring RowName(int record);
 void ShowState(gui::CProgressBar* gauge, gui::CStaticBox* state, const sVYR_GAME_SERVER_CHANNEL_INFO& record);
 // The window row under a point in the root's coordinates, or kNoRow.
 std::uint8_t RowAt(int x, int y, int barWidth);
-// The wheel acts on a shown dialog whose root is topmost under the point.
-bool WheelReaches(CQelPLGui& dialog, gui::CComponent* root, const CPos& pos);
 
 } // namespace vyr_channel

@@ -10,14 +10,40 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
 
-bool CChatPacketGenerator::SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId)
+bool CChatPacketGenerator::SendResultToGM(std::uint16_t opcode, std::uint16_t result, std::uint32_t gmId)
 {
     std::uint8_t packet[8];
-    const std::uint16_t opcode = UT_PETITION_CHAT_START_RES;
     std::memcpy(packet, &opcode, 2);
     std::memcpy(packet + 2, &result, 2);
     std::memcpy(packet + 4, &gmId, 4);
+    return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+bool CChatPacketGenerator::SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId)
+{
+    return SendResultToGM(UT_PETITION_CHAT_START_RES, result, gmId);
+}
+
+bool CChatPacketGenerator::SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId)
+{
+    return SendResultToGM(UT_PETITION_CHAT_GM_SAY_RES, result, gmId);
+}
+
+bool CChatPacketGenerator::SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text)
+{
+    if (!text)
+        return false;
+    std::uint8_t packet[522] = {};
+    const std::uint16_t opcode = UT_PETITION_CHAT_USER_SAY_REQ;
+    char16_t units[257] = {};
+    Vyr_ToWireText(units, text);
+    const auto count = static_cast<std::uint16_t>(std::char_traits<char16_t>::length(units));
+    std::memcpy(packet, &opcode, 2);
+    std::memcpy(packet + 2, &gmId, 4);
+    std::memcpy(packet + 6, &count, 2);
+    std::memcpy(packet + 8, units, sizeof units);
     return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
 }
 

@@ -13,6 +13,9 @@ public:
     bool SendChatEnterReq();
     // 6033: the answer to a game master's request to talk.
     bool SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId);
+    // The player's line to the chatting game master: at most 256 units go; false for no text.
+    bool SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text);
+    bool SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId);
     // 6037, 6038: a new petition or the change of the open one; 6039: the rating after it.
     bool SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
                                    std::int32_t subCategory);
@@ -33,4 +36,5 @@ public:
 private:
     bool SendOpcodeOnly(std::uint16_t opcode);
     bool SendMember(std::uint16_t opcode, std::uint32_t member);
+    bool SendResultToGM(std::uint16_t opcode, std::uint16_t result, std::uint32_t gmId);
 };

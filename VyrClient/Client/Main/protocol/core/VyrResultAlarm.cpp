@@ -96,6 +96,12 @@ void Vyr_ResetInput()
         g_sDialogLink.pfnResetInput();
 }
 
+void Vyr_ShowGMChatText(const wchar_t* text)
+{
+    if (g_sDialogLink.pfnGMChatText)
+        g_sDialogLink.pfnGMChatText(text);
+}
+
 std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args)
 {
     if (!g_sDialogLink.pfnFormatDisplayText || !key)

@@ -40,6 +40,8 @@ struct SVyrDialogLink {
     void (*pfnResetInput)() = nullptr;
     int (*pfnGuardGaugeState)() = nullptr;
     gui::CSurfaceManager* (*pfnSurfaceManager)() = nullptr;
+    // A game master's line for the GM chat window, when that window exists.
+    void (*pfnGMChatText)(const wchar_t* text) = nullptr;
 };
 void Vyr_LinkDialogs(const SVyrDialogLink& link);
 int Vyr_OpenNpcDialog();
@@ -49,6 +51,7 @@ int Vyr_GuardGaugeState();
 gui::CSurfaceManager* Vyr_SurfaceManager();
 void Vyr_DeleteMsgBox(const char* key);
 void Vyr_ResetInput();
+void Vyr_ShowGMChatText(const wchar_t* text);
 // The client's display text of the key with its arguments; empty while
 // nothing is linked.
 std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args);

@@ -482,6 +482,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         }
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
+    LogGMChat();
     LogCrowd();
     LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -501,6 +502,17 @@ void CGameStage::LogRide(CQelSobActor* avatar)
         return;
     m_bRidingLogged = seated;
     SDL_Log(seated ? "VYR juego: vehiculo montado" : "VYR juego: vehiculo dejado");
+}
+
+// A scripted user waits for a game master's chat window to open and to close.
+void CGameStage::LogGMChat()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    const bool open = dialogs && dialogs->IsOpenDialog(12) != 0;
+    if (open == m_bGMChatLogged)
+        return;
+    m_bGMChatLogged = open;
+    SDL_Log(open ? "VYR juego: chat con GM abierto" : "VYR juego: chat con GM cerrado");
 }
 
 void CGameStage::LogCrowd()

@@ -126,6 +126,8 @@ private:
     bool m_bAvatarStoodLogged = false;
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
+    bool m_bGMChatLogged = false;
+    void LogGMChat();
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;

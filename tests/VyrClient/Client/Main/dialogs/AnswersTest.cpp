@@ -46,19 +46,6 @@ extern CQelSLPacketGenerator* g_pSLPacketGenerator;
 
 namespace {
 
-class AnswersRecordingSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* b = static_cast<const std::uint8_t*>(data);
-        packets.emplace_back(b, b + size);
-        return true;
-    }
-    std::uint16_t Opcode(std::size_t i) const { return std::uint16_t(packets[i][0] | packets[i][1] << 8); }
-    std::vector<std::vector<std::uint8_t>> packets;
-};
-
 class AnswersTest : public dlgtest::GuiFixture
 {
 protected:
@@ -87,7 +74,7 @@ protected:
         CVyrEventGenerator::MsgBoxResult(result, key, &data);
     }
 
-    AnswersRecordingSender sender;
+    dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     CChatPacketGenerator chat{&sender};
     CLobbyPacketGenerator lobby{&sender};
@@ -446,11 +433,8 @@ TEST_F(AnswersTest, ALostConnectionAndTheGamesExitLeadBackToTheLogin)
         int result;
         int returns;
     } const cases[] = {
-        {"DST_SERVER_DISCONNECT", 0, 0},
-        {"DST_SERVER_DISCONNECT", 1, 1},
-        {"DST_GAME_EXIT", 0, 1},
-        {"DST_GAME_EXIT", 1, 2},
-        {"DST_LOBBY_NO_RELPY_SERVER", 1, 2},
+        {"DST_SERVER_DISCONNECT", 0, 0}, {"DST_SERVER_DISCONNECT", 1, 1},     {"DST_GAME_EXIT", 0, 1},
+        {"DST_GAME_EXIT", 1, 2},         {"DST_LOBBY_NO_RELPY_SERVER", 1, 2},
     };
     for (const Case& c : cases) {
         CVyrEventGenerator::MsgBoxResult(c.result, c.key, nullptr);
@@ -622,8 +606,9 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
     ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
     CDisplayParser parser =
         LoadTexts({{"DST_GUILD_KICK_OUT", L"Expel %s?"}, {"DST_MSG_BTN_OK", L"OK"}, {"DST_MSG_BTN_CANCEL", L"No"}});
-    ASSERT_TRUE(LoadAlarms(parser, {{"DST_GUILD_KICK_OUT", 1, 0, 0, 0, 0, 0,
-                                     {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
+    ASSERT_TRUE(LoadAlarms(
+        parser,
+        {{"DST_GUILD_KICK_OUT", 1, 0, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
     dlgtest::AvatarWorld world;
     CQelGuild* guild = world.avatar->GetGuild();
     ASSERT_TRUE(guild->AddMember(0x01020304, {0, L"Rin"}));

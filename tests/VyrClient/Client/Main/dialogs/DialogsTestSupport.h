@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "core/QelEventQueue.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLEvent.h"
@@ -28,6 +29,20 @@
 #include "tools/dialogs/LanguageFileWriter.h"
 
 namespace dlgtest {
+
+// Keeps every packet a dialog sends, in order.
+class RecordingSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        packets.emplace_back(b, b + size);
+        return true;
+    }
+    std::uint16_t Opcode(std::size_t i) const { return std::uint16_t(packets[i][0] | packets[i][1] << 8); }
+    std::vector<std::vector<std::uint8_t>> packets;
+};
 
 using Texts = std::vector<std::pair<std::string, std::wstring>>;
 

@@ -15,7 +15,13 @@
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/COutputBox.h"
+#include "gui/widgets/CStaticBox.h"
 #include "gui/core/CResourceManager.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -218,6 +224,72 @@ TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
     Send(g_EventPetition, SVyrEventPetition{0});
     group.Destroy();
     ExpectAllGone();
+    CPetitionManager::DestroyInstance();
+}
+
+// A game master's chat is one window, dialog 12, whatever starts it twice; it
+// shows both sides, sends the player's lines, keeps 50 and, as it ends, gives
+// the keys back to the game and asks for the rating.
+TEST_F(GameGuiGroupTest, AGameMastersChatIsOneWindowThatTalksAndEndsWithTheRating)
+{
+    LoadTexts({{"DST_PETITION_GM_CHAT_TITLE", L"Chat"}, {"DST_CHAT_IME_KOR", L"KO"}, {"DST_CHAT_IME_ENG", L"ES"}});
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CPetitionManager::LinkActiveStageName([] { return "Game"; });
+    dlgtest::RecordingSender sender;
+    CChatPacketGenerator chat(&sender);
+    global->SetChatPacketGenerator(&chat);
+    CPetitionManager::GetInstance()->StartGMChatting(5, 9, L"Lia", 1);
+    sender.packets.clear();
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+
+    Send(g_EventPetition, SVyrEventPetition{7});
+    Send(g_EventPetition, SVyrEventPetition{7});
+    auto* window = dynamic_cast<CGMChatGui*>(Dialogs()->GetDialog(CGMChatGui::kDialogId));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_GM_CHAT), window) << "the second start replaced the first";
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(CGMChatGui::kDialogId));
+    EXPECT_EQ(window->GetTitle()->GetText(), L"Chat : Lia");
+    EXPECT_EQ(window->GetIMEBox()->GetText(), L"ES");
+    window->OnIMEChange(1);
+    EXPECT_EQ(window->GetIMEBox()->GetText(), L"KO");
+
+    window->SetGMText(L"Hola");
+    window->SetGMText(nullptr);
+    window->OnInputReturn();
+    EXPECT_TRUE(sender.packets.empty()) << "an empty input sends nothing";
+    window->GetInput()->SetText(L"Ayuda");
+    window->OnInputReturn();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& say = sender.packets[0];
+    ASSERT_EQ(say.size(), 522u);
+    EXPECT_EQ(sender.Opcode(0), 6034);
+    EXPECT_EQ(say[2], 9);
+    EXPECT_EQ(say[6] | say[7] << 8, 5);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(&say[8]), 6), std::u16string(u"Ayuda\0", 6));
+    EXPECT_EQ(std::wstring(window->GetInput()->GetText()), L"");
+    // Without a font the box lays out no lines: the road test reads them on screen.
+    gui::COutputBox* output = window->GetOutput();
+    EXPECT_EQ(output->GetTextCount(), 2);
+    for (int n = 0; n < 60; ++n)
+        window->SetGMText(std::to_wstring(n).c_str());
+    EXPECT_EQ(output->GetTextCount(), CGMChatGui::kMaxLines);
+
+    // Typing holds the game's keys; the chat's end gives them back.
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    manager->SetFocus(window->GetInput());
+    EXPECT_EQ(global->m_bTextInputFocus, 1);
+    Send(g_EventPetition, SVyrEventPetition{8});
+    EXPECT_EQ(Dialogs()->GetDialog(CGMChatGui::kDialogId), nullptr);
+    EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_GM_CHAT), nullptr);
+    EXPECT_EQ(manager->GetFocus(), manager);
+    EXPECT_EQ(global->m_bTextInputFocus, 0);
+    EXPECT_NE(Dialogs()->GetDialog(43), nullptr) << "the rating the game master asked for";
+
+    group.Destroy();
+    ExpectAllGone();
+    global->SetChatPacketGenerator(nullptr);
+    CPetitionManager::LinkActiveStageName(nullptr);
     CPetitionManager::DestroyInstance();
 }
 

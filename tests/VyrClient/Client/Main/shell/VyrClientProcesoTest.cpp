@@ -1198,14 +1198,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
-    // Then a jump: its take-off where the walk ended, and its landing; two
+    // Then a jump: its take-off where the walk ended, and its landing; four
     // more after the fight.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
-    ASSERT_EQ(jumps.size(), 3u);
+    ASSERT_EQ(jumps.size(), 5u);
     EXPECT_EQ(jumps[0].size(), 25u);
     EXPECT_NEAR(where(jumps[0], 2)[2], where(moves[1])[2], 0.05f);
     const std::vector<vyr::netpeer::Bytes> landings = peer.GameBodies(4007);
-    ASSERT_EQ(landings.size(), 3u);
+    ASSERT_EQ(landings.size(), 5u);
     EXPECT_EQ(landings[0].size(), 6u);
 
     // After the jump the other player stands farther ahead, facing the avatar: its shirt
@@ -1472,6 +1472,43 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     ASSERT_EQ(banner.w, 1024) << "captura_aviso.png";
     EXPECT_GT(banner.Cerca(214, 120, 218, 340, {238, 133, 22, 255}, 16), 4 * 110) << "the banner's bar";
     EXPECT_GT(banner.Cerca(230, 120, 380, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+
+    // A game master's chat: the client accepts it and answers both of the game
+    // master's lines with 300; the player's line goes to the game master as
+    // typed. The window below the HP panel shows the greeting and the reply in
+    // the game master's gold (0x47DBFF, red in the low byte as every text
+    // colour) round the player's own line, on its dark back.
+    const auto chatAnswer = [](const vyr::netpeer::Bytes& body) {
+        return std::pair{body[2] | body[3] << 8, body[4] | body[5] << 8 | body[6] << 16 | body[7] << 24};
+    };
+    const std::vector<vyr::netpeer::Bytes> accepted = peer.ChatBodies(6033);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(chatAnswer(accepted[0]), std::pair(300, 0x900));
+    const std::vector<vyr::netpeer::Bytes> heard = peer.ChatBodies(6036);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const auto& body : heard)
+        EXPECT_EQ(chatAnswer(body), std::pair(300, 0x900));
+    const std::vector<vyr::netpeer::Bytes> said = peer.ChatBodies(6034);
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_EQ(said[0].size(), 522u);
+    EXPECT_EQ(said[0][2] | said[0][3] << 8, 0x900);
+    const std::u16string line = u"Me he quedado atascado";
+    ASSERT_EQ(said[0][6] | said[0][7] << 8, static_cast<int>(line.size()));
+    for (std::size_t i = 0; i <= line.size(); ++i)
+        EXPECT_EQ(said[0][8 + 2 * i] | said[0][9 + 2 * i] << 8, i < line.size() ? line[i] : 0) << i;
+    const ProcesoPng gm(dir + "/captura_gm.png");
+    ASSERT_EQ(gm.w, 1024) << "captura_gm.png";
+    const std::array<std::uint8_t, 4> gmGold{0xFF, 0xDB, 0x47, 255};
+    EXPECT_GT(gm.Cerca(30, 250, 280, 450, {30, 38, 64, 255}, 24), 250 * 200 * 9 / 10) << "the conversation's back";
+    const int firstRow = gm.Cerca(30, 160, 280, 176, gmGold, 60);
+    const int secondRow = gm.Cerca(30, 177, 280, 192, gmGold, 60);
+    const int thirdRow = gm.Cerca(30, 193, 280, 208, gmGold, 60);
+    EXPECT_GT(firstRow, 100) << "the greeting in the game master's gold";
+    EXPECT_LT(secondRow, firstRow / 10) << "the player's line is not";
+    EXPECT_GT(thirdRow, 100) << "the reply";
+    EXPECT_GT(gm.Claros(30, 177, 280, 192, {200, 200, 200}), 60) << "the player's line";
+    const ProcesoPng despues(dir + "/captura_coleccion.png");
+    EXPECT_LT(despues.Cerca(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
 
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 928 x 596, a category's orange rule under its
