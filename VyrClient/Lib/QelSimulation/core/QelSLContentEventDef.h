@@ -275,3 +275,80 @@ struct SVyrEventTolvarNoticeNfy {
     std::uint32_t uiTextTblidx;
     const wchar_t* pwcText;
 };
+
+// The tournament's match notices, for the minor (preliminary), major and final
+// matches. The score records are the server's, passed on as they came.
+struct sMATCH_SCORE {
+    std::uint8_t abyScore[2]; // the two sides'
+};
+
+#pragma pack(push, 1)
+struct sMATCH_MINORMATCH_TEAM_SCORE {
+    std::uint16_t wTeamIndex;
+    std::uint8_t byScore;
+};
+#pragma pack(pop)
+
+// The flag is non-zero when the state is entered; the time is the state's, in seconds.
+struct SQelMinorMatchStateUpdate {
+    std::uint8_t byMatchState;
+    std::uint8_t byStage;
+    std::uint32_t dwTime;
+    std::int32_t bFlag;
+};
+using SQelMajorMatchStateUpdate = SQelMinorMatchStateUpdate;
+using SQelFinalMatchStateUpdate = SQelMinorMatchStateUpdate;
+
+struct SQelMinorMatchPlayerState {
+    std::uint32_t hPlayer;
+    std::uint8_t byPlayerState;
+};
+using SQelMajorMatchPlayerState = SQelMinorMatchPlayerState;
+using SQelFinalMatchPlayerState = SQelMinorMatchPlayerState;
+
+struct SQelMinorMatchUpdateScore {
+    std::uint16_t wTeam;
+    std::uint8_t byScore;
+    std::uint32_t dwValue1;
+    std::uint32_t dwValue2;
+};
+
+// Packed after the count: a count above 15 is taken as 15.
+#pragma pack(push, 1)
+struct SQelEventMinorMatchTeamScore {
+    static constexpr int kMaxTeams = 15;
+    std::uint8_t byCount;
+    sMATCH_MINORMATCH_TEAM_SCORE aTeamScore[kMaxTeams];
+};
+#pragma pack(pop)
+
+struct SQelMinorMatchStageFinish {
+    std::uint8_t byStageResult;
+    std::uint16_t wWinnerTeam;
+};
+
+struct SQelMinorMatchMatchFinish {
+    std::uint8_t byMatchResult;
+    std::uint16_t wTeam;
+    std::uint8_t byValue;
+};
+
+struct SQelMajorMatchUpdateScore {
+    const sMATCH_SCORE* pScore; // borrowed for the delivery
+};
+using SQelFinalMatchUpdateScore = SQelMajorMatchUpdateScore;
+
+struct SQelMajorMatchStageFinish {
+    const sMATCH_SCORE* pScore; // borrowed for the delivery
+    std::uint16_t wWinnerTeam;
+    std::uint8_t byStageResult;
+    bool bFlag;
+};
+using SQelFinalMatchStageFinish = SQelMajorMatchStageFinish;
+
+struct SQelMajorMatchMatchFinish {
+    const sMATCH_SCORE* pScore; // borrowed for the delivery
+    std::uint16_t wTeam;
+    std::uint8_t byMatchResult;
+};
+using SQelFinalMatchMatchFinish = SQelMajorMatchMatchFinish;

@@ -25,6 +25,9 @@ struct sPRIVATESHOP_SHOP_DATA;
 struct sQuestMark_Key;
 enum eQMI_TARGET_TYPE : std::uint32_t;
 
+struct sMATCH_SCORE;
+struct sMATCH_MINORMATCH_TEAM_SCORE;
+
 class CQelSLEventGenerator
 {
 public:
@@ -325,6 +328,25 @@ public:
     static void ZRXSchedule_Info(std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end,
                                  std::uint32_t value1, std::uint32_t value2, std::uint8_t value3);
     static void TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text);
+    // The three match kinds' notices; the score records are borrowed for the delivery.
+    static void MinorMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time, std::int32_t flag);
+    static void MajorMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time, std::int32_t flag);
+    static void FinalMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time, std::int32_t flag);
+    static void MinorMatchPlayerState(std::uint32_t player, std::uint8_t state);
+    static void MajorMatchPlayerState(std::uint32_t player, std::uint8_t state);
+    static void FinalMatchPlayerState(std::uint32_t player, std::uint8_t state);
+    static void MinorMatchUpdateScore(std::uint16_t team, std::uint8_t score, std::uint32_t value1,
+                                      std::uint32_t value2);
+    // At most 15 of the packed records are copied.
+    static void MinorMatchTeamScore(std::uint8_t count, const sMATCH_MINORMATCH_TEAM_SCORE* scores);
+    static void MinorMatchStageFinish(std::uint8_t result, std::uint16_t team);
+    static void MinorMatchMatchFinish(std::uint8_t result, std::uint16_t team, std::uint8_t value);
+    static void MajorMatchUpdateScore(const sMATCH_SCORE* score);
+    static void FinalMatchUpdateScore(const sMATCH_SCORE* score);
+    static void MajorMatchStageFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result, bool flag);
+    static void FinalMatchStageFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result, bool flag);
+    static void MajorMatchMatchFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result);
+    static void FinalMatchMatchFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result);
     // The payloads are the server's records as they came; the match state's
     // is the match type's byte before the record.
     static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);

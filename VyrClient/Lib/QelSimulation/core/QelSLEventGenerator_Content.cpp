@@ -249,3 +249,154 @@ void CQelSLEventGenerator::ChangeCharName(std::uint32_t charId, const wchar_t* n
     copy(payload.awchOldName, oldName);
     qelsl_detail::Send(g_EventChangeCharName, payload);
 }
+
+namespace slmatchevents_detail {
+
+void StateUpdate(RWS::CEventId& id, std::uint8_t state, std::uint8_t stage, std::uint32_t time, std::int32_t flag)
+{
+    SQelMinorMatchStateUpdate payload{};
+    payload.byMatchState = state;
+    payload.byStage = stage;
+    payload.dwTime = time;
+    payload.bFlag = flag;
+    qelsl_detail::Send(id, payload);
+}
+
+void PlayerState(RWS::CEventId& id, std::uint32_t player, std::uint8_t state)
+{
+    SQelMinorMatchPlayerState payload{};
+    payload.hPlayer = player;
+    payload.byPlayerState = state;
+    qelsl_detail::Send(id, payload);
+}
+
+void StageFinish(RWS::CEventId& id, const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result, bool flag)
+{
+    SQelMajorMatchStageFinish payload{};
+    payload.pScore = score;
+    payload.wWinnerTeam = team;
+    payload.byStageResult = result;
+    payload.bFlag = flag;
+    qelsl_detail::Send(id, payload);
+}
+
+void MatchFinish(RWS::CEventId& id, const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result)
+{
+    SQelMajorMatchMatchFinish payload{};
+    payload.pScore = score;
+    payload.wTeam = team;
+    payload.byMatchResult = result;
+    qelsl_detail::Send(id, payload);
+}
+
+void UpdateScore(RWS::CEventId& id, const sMATCH_SCORE* score)
+{
+    SQelMajorMatchUpdateScore payload{score};
+    qelsl_detail::Send(id, payload);
+}
+
+} // namespace slmatchevents_detail
+
+void CQelSLEventGenerator::MinorMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time,
+                                                 std::int32_t flag)
+{
+    slmatchevents_detail::StateUpdate(g_EventMinorMatchStateUpdate, state, stage, time, flag);
+}
+
+void CQelSLEventGenerator::MajorMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time,
+                                                 std::int32_t flag)
+{
+    slmatchevents_detail::StateUpdate(g_EventMajorMatchStateUpdate, state, stage, time, flag);
+}
+
+void CQelSLEventGenerator::FinalMatchStateUpdate(std::uint8_t state, std::uint8_t stage, std::uint32_t time,
+                                                 std::int32_t flag)
+{
+    slmatchevents_detail::StateUpdate(g_EventFinalMatchStateUpdate, state, stage, time, flag);
+}
+
+void CQelSLEventGenerator::MinorMatchPlayerState(std::uint32_t player, std::uint8_t state)
+{
+    slmatchevents_detail::PlayerState(g_EventMinorMatchPlayerState, player, state);
+}
+
+void CQelSLEventGenerator::MajorMatchPlayerState(std::uint32_t player, std::uint8_t state)
+{
+    slmatchevents_detail::PlayerState(g_EventMajorMatchPlayerState, player, state);
+}
+
+void CQelSLEventGenerator::FinalMatchPlayerState(std::uint32_t player, std::uint8_t state)
+{
+    slmatchevents_detail::PlayerState(g_EventFinalMatchPlayerState, player, state);
+}
+
+void CQelSLEventGenerator::MinorMatchUpdateScore(std::uint16_t team, std::uint8_t score, std::uint32_t value1,
+                                                 std::uint32_t value2)
+{
+    SQelMinorMatchUpdateScore payload{};
+    payload.wTeam = team;
+    payload.byScore = score;
+    payload.dwValue1 = value1;
+    payload.dwValue2 = value2;
+    qelsl_detail::Send(g_EventMinorMatchUpdateScore, payload);
+}
+
+void CQelSLEventGenerator::MinorMatchTeamScore(std::uint8_t count, const sMATCH_MINORMATCH_TEAM_SCORE* scores)
+{
+    SQelEventMinorMatchTeamScore payload{};
+    payload.byCount = std::min<std::uint8_t>(count, SQelEventMinorMatchTeamScore::kMaxTeams);
+    if (scores)
+        std::memcpy(payload.aTeamScore, scores, payload.byCount * sizeof(sMATCH_MINORMATCH_TEAM_SCORE));
+    else
+        payload.byCount = 0;
+    qelsl_detail::Send(g_EventMinorMatchTeamScore, payload);
+}
+
+void CQelSLEventGenerator::MinorMatchStageFinish(std::uint8_t result, std::uint16_t team)
+{
+    SQelMinorMatchStageFinish payload{};
+    payload.byStageResult = result;
+    payload.wWinnerTeam = team;
+    qelsl_detail::Send(g_EventMinorMatchStageFinish, payload);
+}
+
+void CQelSLEventGenerator::MinorMatchMatchFinish(std::uint8_t result, std::uint16_t team, std::uint8_t value)
+{
+    SQelMinorMatchMatchFinish payload{};
+    payload.byMatchResult = result;
+    payload.wTeam = team;
+    payload.byValue = value;
+    qelsl_detail::Send(g_EventMinorMatchMatchFinish, payload);
+}
+
+void CQelSLEventGenerator::MajorMatchUpdateScore(const sMATCH_SCORE* score)
+{
+    slmatchevents_detail::UpdateScore(g_EventMajorMatchUpdateScore, score);
+}
+
+void CQelSLEventGenerator::FinalMatchUpdateScore(const sMATCH_SCORE* score)
+{
+    slmatchevents_detail::UpdateScore(g_EventFinalMatchUpdateScore, score);
+}
+
+void CQelSLEventGenerator::MajorMatchStageFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result,
+                                                 bool flag)
+{
+    slmatchevents_detail::StageFinish(g_EventMajorMatchStageFinish, score, team, result, flag);
+}
+
+void CQelSLEventGenerator::FinalMatchStageFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result,
+                                                 bool flag)
+{
+    slmatchevents_detail::StageFinish(g_EventFinalMatchStageFinish, score, team, result, flag);
+}
+
+void CQelSLEventGenerator::MajorMatchMatchFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result)
+{
+    slmatchevents_detail::MatchFinish(g_EventMajorMatchMatchFinish, score, team, result);
+}
+
+void CQelSLEventGenerator::FinalMatchMatchFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result)
+{
+    slmatchevents_detail::MatchFinish(g_EventFinalMatchMatchFinish, score, team, result);
+}

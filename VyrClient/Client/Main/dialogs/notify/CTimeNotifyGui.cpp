@@ -11,6 +11,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "presentation/core/QelPLEvent.h"
@@ -18,12 +20,26 @@
 namespace ctimenotify_detail {
 
 // Linked in this order when created, unlinked in it when destroyed.
-RWS::CEventId* const kMessages[] = {&g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish, &g_EventResize};
+RWS::CEventId* const kMessages[] = {
+    &g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish,   &g_EventMinorMatchStateUpdate,
+    &g_EventMinorMatchStageFinish,   &g_EventMajorMatchStateUpdate, &g_EventMajorMatchStageFinish,
+    &g_EventFinalMatchStateUpdate,   &g_EventFinalMatchStageFinish, &g_EventResize};
 
 constexpr int kTop = 126;
 constexpr float kWarningSeconds = 60.0f;
 constexpr unsigned int kConceptTimeMachine = 0x10002;
 constexpr const char* kPage = "CommonNumber.srf";
+// The minor match counts in its state 6, the major and final in their state 5.
+constexpr std::uint8_t kMinorMatchRun = 6;
+constexpr std::uint8_t kMatchRun = 5;
+// The first second shows the whole minute the match starts with.
+constexpr float kMatchLead = 0.99f;
+
+bool TournamentExists()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts && concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR);
+}
 
 void LoadDigits(CNumberGui& number, const char* prefix)
 {
@@ -173,5 +189,28 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventRBBattleStageFinish) {
         if (m_byType == TIME_RANK_BATTLE)
             CloseCountdown();
+    } else if (msg.Id == g_EventMinorMatchStateUpdate || msg.Id == g_EventMajorMatchStateUpdate ||
+               msg.Id == g_EventFinalMatchStateUpdate) {
+        StartMatch(*static_cast<const SQelMinorMatchStateUpdate*>(msg.pData), msg.Id == g_EventMinorMatchStateUpdate
+                                                                                  ? ctimenotify_detail::kMinorMatchRun
+                                                                                  : ctimenotify_detail::kMatchRun);
+    } else if (msg.Id == g_EventMinorMatchStageFinish) {
+        if (m_byType == TIME_MATCH)
+            CloseCountdown();
+    } else if (msg.Id == g_EventMajorMatchStageFinish || msg.Id == g_EventFinalMatchStageFinish) {
+        if (!static_cast<const SQelMajorMatchStageFinish*>(msg.pData)->bFlag && m_byType == TIME_MATCH)
+            CloseCountdown();
     }
+}
+
+// The match's time comes with the state that starts it.
+void CTimeNotifyGui::StartMatch(const SQelMinorMatchStateUpdate& update, std::uint8_t runState)
+{
+    if (!update.bFlag || update.byMatchState != runState)
+        return;
+    if (!ctimenotify_detail::TournamentExists()) {
+        RWS_ASSERT(false, "CTimeNotifyGui::HandleEvents, Not exist tournament world concept");
+        return;
+    }
+    StartCountdown(TIME_MATCH, static_cast<float>(update.dwTime) + ctimenotify_detail::kMatchLead);
 }

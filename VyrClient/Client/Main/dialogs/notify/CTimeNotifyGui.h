@@ -10,6 +10,8 @@
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
+struct SQelMinorMatchStateUpdate;
+
 class CTimeNotifyGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
@@ -39,6 +41,7 @@ public:
 
 private:
     void CloseCountdown();
+    void StartMatch(const SQelMinorMatchStateUpdate& update, std::uint8_t runState);
 
     gui::CSlot m_slotPaint;
     CNumberGui m_numMinute[2];

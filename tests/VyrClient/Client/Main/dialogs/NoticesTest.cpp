@@ -13,6 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
@@ -242,6 +244,45 @@ TEST_F(TimeNoticeTest, TheActivitysEndClosesOnlyItsOwnKindOfCountdown)
     RWS::CMsg ended(g_EventChangeWorldConceptState, &conceptState);
     RWS::_SendMsg(ended);
     EXPECT_FALSE(countdown.IsShow()) << "the time-machine quest ended";
+}
+
+// A tournament match counts from the state that runs it, with its first
+// 0.99 s showing the whole minute; its stage's end closes the countdown unless
+// the end's flag says the match goes on.
+TEST_F(TimeNoticeTest, ATournamentMatchCountsFromItsRunningStateUntilItsStageEnds)
+{
+    CQelSLEventGenerator::MinorMatchStateUpdate(6, 0, 60, 1);
+    EXPECT_FALSE(countdown.IsShow()) << "no tournament here";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    CQelSLEventGenerator::MinorMatchStateUpdate(6, 0, 60, 0);
+    CQelSLEventGenerator::MinorMatchStateUpdate(5, 0, 60, 1);
+    CQelSLEventGenerator::MajorMatchStateUpdate(6, 0, 60, 1);
+    EXPECT_FALSE(countdown.IsShow()) << "only the running state, as it is entered";
+
+    CQelSLEventGenerator::MinorMatchStateUpdate(6, 2, 60, 1);
+    ASSERT_TRUE(countdown.IsShow());
+    EXPECT_EQ(countdown.GetType(), CTimeNotifyGui::TIME_MATCH);
+    EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 60.99f);
+    countdown.Update(0.98f);
+    EXPECT_FALSE(countdown.IsWarning()) << "01:00 for the first 0.99 s";
+    countdown.Update(0.02f);
+    EXPECT_TRUE(countdown.IsWarning()) << "then 00:59";
+
+    const sMATCH_SCORE score{};
+    CQelSLEventGenerator::MajorMatchStageFinish(&score, 1, 0, true);
+    EXPECT_TRUE(countdown.IsShow()) << "the flag keeps it";
+    CQelSLEventGenerator::MajorMatchStageFinish(&score, 1, 0, false);
+    EXPECT_FALSE(countdown.IsShow());
+
+    CQelSLEventGenerator::FinalMatchStateUpdate(5, 1, 90, 1);
+    EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 90.99f);
+    countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, 30.0f);
+    CQelSLEventGenerator::MinorMatchStageFinish(0, 1);
+    EXPECT_TRUE(countdown.IsShow()) << "a match's end leaves a ranked battle's countdown";
+    CQelSLEventGenerator::MajorMatchStateUpdate(5, 1, 45, 1);
+    CQelSLEventGenerator::MinorMatchStageFinish(0, 1);
+    EXPECT_FALSE(countdown.IsShow());
 }
 
 } // namespace

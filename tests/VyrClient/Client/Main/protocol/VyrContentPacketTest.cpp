@@ -1,5 +1,6 @@
-// The private shop, rank battle, time-machine quest, vehicle and condition replies:
-// what reaches the simulation from each, and the bytes they refuse to read.
+// The private shop, rank battle, time-machine quest, vehicle, condition and
+// tournament match replies: what reaches the simulation from each, and the
+// bytes they refuse to read.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
@@ -243,6 +244,97 @@ TEST_F(ContentPacketTest, ConfusionAndTerrorNoticesNameTheirOtherObject)
         Dispatch(Bytes(notice.begin(), notice.end() - 1));
     }
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{0, 1, 0x42, 0x77, 1, 1, 0x42, 0x77}));
+}
+
+// Each match notice becomes its kind's message with the notice's fields in the
+// message's order; a score is the notice's own record, and a team-score list
+// holds only the records the notice does.
+TEST_F(ContentPacketTest, TournamentMatchNoticesBecomeTheirKindsMessages)
+{
+    std::vector<std::string> seen;
+    sltest::Recorder matches({&g_EventMinorMatchStateUpdate, &g_EventMajorMatchStateUpdate,
+                              &g_EventFinalMatchStateUpdate, &g_EventMinorMatchPlayerState,
+                              &g_EventFinalMatchPlayerState, &g_EventMinorMatchUpdateScore, &g_EventMinorMatchTeamScore,
+                              &g_EventMinorMatchStageFinish, &g_EventMajorMatchStageFinish,
+                              &g_EventFinalMatchMatchFinish, &g_EventMajorMatchUpdateScore});
+    matches.onMessage = [&](RWS::CMsg& msg) {
+        std::string line;
+        auto add = [&line](long long v) { line += std::to_string(v) + " "; };
+        // A borrowed score is read while its notice is delivered: its two sides as one number.
+        auto at = [](const sMATCH_SCORE* score) { return score->abyScore[0] * 100LL + score->abyScore[1]; };
+        if (msg.Id == g_EventMinorMatchStateUpdate || msg.Id == g_EventMajorMatchStateUpdate ||
+            msg.Id == g_EventFinalMatchStateUpdate) {
+            const auto& m = *static_cast<const SQelMinorMatchStateUpdate*>(msg.pData);
+            line = "state ";
+            for (long long v :
+                 {(long long)m.byMatchState, (long long)m.byStage, (long long)m.dwTime, (long long)m.bFlag})
+                add(v);
+        } else if (msg.Id == g_EventMinorMatchPlayerState || msg.Id == g_EventFinalMatchPlayerState) {
+            const auto& m = *static_cast<const SQelMinorMatchPlayerState*>(msg.pData);
+            line = "player ";
+            add(m.hPlayer);
+            add(m.byPlayerState);
+        } else if (msg.Id == g_EventMinorMatchUpdateScore) {
+            const auto& m = *static_cast<const SQelMinorMatchUpdateScore*>(msg.pData);
+            line = "score ";
+            for (long long v : {(long long)m.wTeam, (long long)m.byScore, (long long)m.dwValue1, (long long)m.dwValue2})
+                add(v);
+        } else if (msg.Id == g_EventMinorMatchTeamScore) {
+            const auto& m = *static_cast<const SQelEventMinorMatchTeamScore*>(msg.pData);
+            line = "teams ";
+            add(m.byCount);
+            for (int i = 0; i < m.byCount; ++i) {
+                add(m.aTeamScore[i].wTeamIndex);
+                add(m.aTeamScore[i].byScore);
+            }
+        } else if (msg.Id == g_EventMinorMatchStageFinish) {
+            const auto& m = *static_cast<const SQelMinorMatchStageFinish*>(msg.pData);
+            line = "minor end ";
+            add(m.byStageResult);
+            add(m.wWinnerTeam);
+        } else if (msg.Id == g_EventMajorMatchStageFinish) {
+            const auto& m = *static_cast<const SQelMajorMatchStageFinish*>(msg.pData);
+            line = "major end ";
+            for (long long v : {at(m.pScore), (long long)m.wWinnerTeam, (long long)m.byStageResult, (long long)m.bFlag})
+                add(v);
+        } else if (msg.Id == g_EventFinalMatchMatchFinish) {
+            const auto& m = *static_cast<const SQelFinalMatchMatchFinish*>(msg.pData);
+            line = "final match ";
+            for (long long v : {at(m.pScore), (long long)m.wTeam, (long long)m.byMatchResult})
+                add(v);
+        } else {
+            line = "major score ";
+            add(at(static_cast<const SQelMajorMatchUpdateScore*>(msg.pData)->pScore));
+        }
+        seen.push_back(line);
+    };
+    auto notice = [](std::uint16_t opcode, std::initializer_list<std::uint8_t> bytes) {
+        Bytes b = prottest::Body(opcode, 2 + bytes.size());
+        std::copy(bytes.begin(), bytes.end(), b.begin() + 2);
+        return b;
+    };
+    const Bytes notices[] = {
+        notice(5311, {6, 1, 2, 60, 0, 0, 0}), // state, flag, stage, time
+        notice(5319, {5, 0, 1, 45, 0, 0, 0}),
+        notice(5325, {7, 1, 3, 0, 1, 0, 0}),
+        notice(5313, {0x42, 0, 0, 0, 2}), // player, state
+        notice(5327, {0x43, 0, 0, 0, 3}),
+        notice(5314, {4, 0, 9, 1, 0, 0, 0, 2, 0, 0, 0}), // team, score, two values
+        notice(5315, {9, 1, 0, 5, 2, 0, 6}),             // nine claimed, two held
+        notice(5317, {1, 7, 0}),                         // result, winner
+        notice(5323, {2, 8, 0, 3, 4, 1}),                // result, winner, score, flag
+        notice(5330, {1, 9, 0, 5, 6}),                   // result, team, score
+        notice(5322, {1, 2}),                            // score
+    };
+    for (const Bytes& b : notices) {
+        Dispatch(b);
+        // One byte short: refused, but for the team scores, which keep the one whole record left.
+        Dispatch(Bytes(b.begin(), b.end() - 1));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"state 6 2 60 1 ", "state 5 1 45 0 ", "state 7 3 256 1 ", "player 66 2 ",
+                                              "player 67 3 ", "score 4 9 1 2 ", "teams 2 1 5 2 6 ", "teams 1 1 5 ",
+                                              "minor end 1 7 ", "major end 304 8 2 1 ", "final match 506 9 1 ",
+                                              "major score 102 "}));
 }
 
 } // namespace contentpackets
