@@ -24,16 +24,6 @@ constexpr std::uint16_t kDifferentChattingGM = 1330;
 constexpr std::size_t kGMLineUnits = 257;
 constexpr std::size_t kGMLineCharacters = 256;
 
-// The reply's result; a failure is shown under its fallback name.
-bool Succeeded(const void* data, const char* fallback)
-{
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result == kChatSuccess)
-        return true;
-    Vyr_ShowResult(result, fallback);
-    return false;
-}
-
 std::wstring Text(const void* data, std::size_t offset, std::size_t bytes)
 {
     return Vyr_FromWireText(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data) + offset, bytes));
@@ -51,7 +41,7 @@ void PacketHandler_TSPetitionUserInsertRes(void* data, int)
 {
     Vyr_UnlockReply(7070);
     CVyrEventGenerator::PetitionEvent(6);
-    if (!vyrpetitionpackethandler_detail::Succeeded(data, "TU_PETITION_USER_INSERT_RES"))
+    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_USER_INSERT_RES"))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->SetPetitionID(Vyr_Read<std::uint32_t>(data, 4));
@@ -63,7 +53,7 @@ void PacketHandler_TSPetitionModifyRes(void* data, int)
 {
     Vyr_UnlockReply(7071);
     CVyrEventGenerator::PetitionEvent(6);
-    if (!vyrpetitionpackethandler_detail::Succeeded(data, "TU_PETITION_CONTENT_MODIFY_RES"))
+    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_CONTENT_MODIFY_RES"))
         return;
     CVyrEventGenerator::PetitionEvent(3);
     CVyrEventGenerator::PetitionEvent(1);
@@ -72,7 +62,7 @@ void PacketHandler_TSPetitionModifyRes(void* data, int)
 void PacketHandler_TSPetitionUserCancelRes(void* data, int)
 {
     Vyr_UnlockReply(7072);
-    if (!vyrpetitionpackethandler_detail::Succeeded(data, "TU_PETITION_USER_CANCEL_RES"))
+    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_USER_CANCEL_RES"))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->FinishPetition();
@@ -131,7 +121,7 @@ void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
 
 void PacketHandler_TSPetitionChatUserSayRes(void* data, int)
 {
-    vyrpetitionpackethandler_detail::Succeeded(data, "TU_PETITION_CHAT_USER_SAY_RES");
+    Vyr_ChatReplySucceeded(data, "TU_PETITION_CHAT_USER_SAY_RES");
 }
 
 void PacketHandler_TSPetitionChatGMEndNfy(void*, int)

@@ -34,6 +34,17 @@ bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
     return true;
 }
 
+bool Vyr_ChatReplySucceeded(const void* data, const char* fallback)
+{
+    constexpr std::uint16_t kChatSuccess = 300;
+    std::uint16_t result = 0;
+    std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
+    if (result == kChatSuccess)
+        return true;
+    Vyr_ShowResult(result, fallback);
+    return false;
+}
+
 void Vyr_UnlockReply(int replyOpcode)
 {
     if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())

@@ -17,6 +17,9 @@ extern bool g_bDispServerMsg;
 // A reply whose u16 result at byte 2 is not success: its lock freed first
 // (none for opcode 0), then its result shown; true when it failed.
 bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context = "");
+// The chat server's reply succeeded (300 at byte 2); else its result is shown
+// under the fallback name when the code has none.
+bool Vyr_ChatReplySucceeded(const void* data, const char* fallback);
 // Frees the lock the reply's request took; nothing without a lock manager.
 void Vyr_UnlockReply(int replyOpcode);
 // Removes the "connecting" box; nothing happens while no remover is linked.

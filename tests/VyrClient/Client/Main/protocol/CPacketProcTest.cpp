@@ -53,7 +53,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(5044)));
-    ASSERT_TRUE(chat->SendBody(Body(7006)));
+    ASSERT_TRUE(chat->SendBody(Body(7014)));
     ASSERT_TRUE(character->SendBody(Body(5045)));
     ASSERT_TRUE(login->SendBody(Body(5052)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));

@@ -1,0 +1,253 @@
+// The chat server's replies about chat itself: the entry's result, the
+// server's goodbye, the seven kinds of chat line (a black-listed speaker's
+// dropped), a whisper nobody took, the tournament's notices and bracket
+// lists, and a character's new name.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+namespace vyrchatpackethandler_detail {
+
+constexpr std::size_t kNameUnits = 17;
+constexpr std::size_t kLineUnits = 257;
+constexpr std::size_t kNoticeUnits = 256;
+constexpr std::size_t kNoticeCharacters = 255;
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+constexpr std::uint8_t kNoChannel = 255;
+
+enum ESayKind : std::uint8_t {
+    SAY_NORMAL = 0,
+    SAY_TRADE = 1,
+    SAY_FIND_PARTY = 2,
+    SAY_GUILD = 3,
+    SAY_PARTY = 4,
+    SAY_WHISPER = 5,
+    SAY_SHOUT = 6
+};
+
+const std::uint8_t* Bytes(const void* data)
+{
+    return static_cast<const std::uint8_t*>(data);
+}
+
+// At most `units` units from the offset, never past the packet's end.
+std::wstring Text(const void* data, int length, std::size_t offset, std::size_t units)
+{
+    const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? length - offset : 0;
+    return Vyr_FromWireText(std::span<const std::uint8_t>(Bytes(data) + offset, std::min(held, units * 2)));
+}
+
+std::wstring Name(const void* data, int length, std::size_t offset)
+{
+    return Text(data, length, offset, kNameUnits);
+}
+
+// The line's n units (at most 257) after its count.
+std::wstring Line(const void* data, int length, std::size_t countAt)
+{
+    const std::size_t units = std::min<std::size_t>(Vyr_Read<std::uint16_t>(data, countAt), kLineUnits);
+    return Text(data, length, countAt + 2, units);
+}
+
+bool BlackListed(const std::wstring& name)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSLBlackList* list = avatar ? avatar->GetBlackList() : nullptr;
+    return list && list->GetMemberbyName(name.c_str());
+}
+
+void Say(ESayKind kind, const std::wstring& name, const std::wstring& line, std::uint32_t serial,
+         std::uint8_t channel = kNoChannel)
+{
+    CVyrEventGenerator::SayMessage(kind, name.c_str(), static_cast<std::uint16_t>(line.size()), line.c_str(), serial,
+                                   channel);
+}
+
+// A line whose speaker the avatar has not black-listed.
+void HeardLine(ESayKind kind, void* data, int length, std::size_t nameAt, std::size_t countAt, std::uint32_t serial,
+               std::uint8_t channel = kNoChannel)
+{
+    const std::wstring name = Name(data, length, nameAt);
+    if (BlackListed(name))
+        return;
+    Say(kind, name, Line(data, length, countAt), serial, channel);
+}
+
+// UTF-16 up to its count, a 0 unit or a surrogate out of its pair, at most 255 characters.
+std::wstring StrictText(const void* data, int length, std::size_t offset, std::size_t units)
+{
+    const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? (length - offset) / 2 : 0;
+    units = std::min(units, held);
+    std::wstring out;
+    for (std::size_t i = 0; i < units && out.size() < kNoticeCharacters; ++i) {
+        const std::uint32_t unit = Vyr_Read<std::uint16_t>(data, offset + 2 * i);
+        if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF))
+            break;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const std::uint32_t low = i + 1 < units ? Vyr_Read<std::uint16_t>(data, offset + 2 * (i + 1)) : 0;
+            if (low < 0xDC00 || low > 0xDFFF)
+                break;
+            out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            ++i;
+            continue;
+        }
+        out += static_cast<wchar_t>(unit);
+    }
+    return out;
+}
+
+sVARIABLE_DATA* Block(void* data, std::size_t offset)
+{
+    return reinterpret_cast<sVARIABLE_DATA*>(static_cast<std::uint8_t*>(data) + offset);
+}
+
+} // namespace vyrchatpackethandler_detail
+
+namespace vch = vyrchatpackethandler_detail;
+
+void PacketHandler_TSChatEnterRes(void* data, int)
+{
+    Vyr_ChatReplySucceeded(data, "");
+}
+
+void PacketHandler_TSChatDisconnectNfy(void*, int)
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->GetConnectData().sChatCon.bDisconnectNotified = 1;
+}
+
+// u32 speaker, name, u16 n, the line.
+void PacketHandler_TSChatMsgSay(void* data, int length)
+{
+    vch::HeardLine(vch::SAY_NORMAL, data, length, 6, 40, Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_TSChatMsgShout(void* data, int length)
+{
+    vch::HeardLine(vch::SAY_SHOUT, data, length, 6, 40, Vyr_Read<std::uint32_t>(data, 2));
+}
+
+// u8 flags (bit 0: the avatar sent it), the other party's name, u16 n, the line.
+void PacketHandler_TSChatMsgWhisper(void* data, int length)
+{
+    const bool own = (vch::Bytes(data)[2] & 1) != 0;
+    const std::wstring name = vch::Name(data, length, 3);
+    // One the avatar sent names its receiver, whom the avatar chose to write to.
+    if (!own && vch::BlackListed(name))
+        return;
+    vch::Say(vch::SAY_WHISPER, name, vch::Line(data, length, 37), own ? 1 : vch::kNoSerial);
+}
+
+void PacketHandler_TSChatMsgWhisperFailNfy(void* data, int length)
+{
+    const std::wstring name = vch::Name(data, length, 2);
+    CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_CHAT_FAIL_TO_WHISPER_NO_TARGET", 0, name.c_str());
+}
+
+// u32 speaker, name, u8 line type (1: also the party's notice), u16 n, the line.
+void PacketHandler_TSChatMsgParty(void* data, int length)
+{
+    const std::wstring name = vch::Name(data, length, 6);
+    if (vch::BlackListed(name))
+        return;
+    const std::wstring line = vch::Line(data, length, 41);
+    vch::Say(vch::SAY_PARTY, name, line, Vyr_Read<std::uint32_t>(data, 2));
+    if (vch::Bytes(data)[40] == 1)
+        CVyrEventGenerator::GroupNotify(0, line.c_str());
+}
+
+// Name, u8 line type (2: also the guild's notice), u16 n, the line.
+void PacketHandler_TSChatMsgGuild(void* data, int length)
+{
+    const std::wstring name = vch::Name(data, length, 2);
+    if (vch::BlackListed(name))
+        return;
+    const std::wstring line = vch::Line(data, length, 37);
+    vch::Say(vch::SAY_GUILD, name, line, vch::kNoSerial);
+    if (vch::Bytes(data)[36] == 2)
+        CVyrEventGenerator::GroupNotify(1, line.c_str());
+}
+
+// u32 speaker, u8 channel, name, u16 n, the line.
+void PacketHandler_TSChatMsgTrade(void* data, int length)
+{
+    vch::HeardLine(vch::SAY_TRADE, data, length, 7, 41, Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6]);
+}
+
+void PacketHandler_TSChatMsgFindParty(void* data, int length)
+{
+    vch::HeardLine(vch::SAY_FIND_PARTY, data, length, 7, 41, Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6]);
+}
+
+// u8 kind, then a text-table index (kind 0) or u8 n and the text from byte 4.
+void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
+{
+    const std::uint8_t kind = vch::Bytes(data)[2];
+    if (kind == 1) {
+        const std::wstring shown = vch::StrictText(data, length, 4, vch::Bytes(data)[3]);
+        CVyrEventGenerator::NotifyMessage(2, shown.c_str());
+    }
+    const std::uint32_t index = length >= 7 ? Vyr_Read<std::uint32_t>(data, 3) : 0;
+    if (kind == 0) {
+        CQelSLEventGenerator::TolvarNoticeNfy(0, index, nullptr);
+        return;
+    }
+    const std::wstring text = vch::Text(data, length, 4, vch::kNoticeUnits);
+    CQelSLEventGenerator::TolvarNoticeNfy(kind, index, text.c_str());
+}
+
+// A failed list is still passed on, its result shown first.
+void PacketHandler_TUTolvarTournamentIndividualListRes(void* data, int)
+{
+    Vyr_UnlockReply(7062);
+    Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES");
+    CVyrEventGenerator::TolvarTournamentIndividualList(Vyr_Read<std::uint16_t>(data, 4), vch::Bytes(data)[6],
+                                                       Vyr_Read<std::uint16_t>(data, 7), vch::Block(data, 9));
+}
+
+void PacketHandler_TUTolvarTournamentIndividualInfoRes(void* data, int)
+{
+    Vyr_UnlockReply(7063);
+    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES"))
+        return;
+    const std::uint16_t values[2] = {Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6)};
+    CVyrEventGenerator::TolvarTournamentIndividualInfo(values, vch::Block(data, 8));
+}
+
+void PacketHandler_TUTolvarTournamentTeamListRes(void* data, int)
+{
+    Vyr_UnlockReply(7064);
+    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES"))
+        return;
+    CVyrEventGenerator::TolvarTournamentTeamList(Vyr_Read<std::uint16_t>(data, 4), vch::Bytes(data)[6],
+                                                 Vyr_Read<std::uint16_t>(data, 7), vch::Block(data, 9));
+}
+
+void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int)
+{
+    Vyr_UnlockReply(7065);
+    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES"))
+        return;
+    const std::uint16_t values[2] = {Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6)};
+    CVyrEventGenerator::TolvarTournamentTeamInfo(values, vch::Block(data, 8));
+}
+
+// u32 character, old name, new name.
+void PacketHandler_CharNameChangedNfy(void* data, int length)
+{
+    const std::wstring oldName = vch::Name(data, length, 6);
+    const std::wstring newName = vch::Name(data, length, 40);
+    CQelSLEventGenerator::ChangeCharName(Vyr_Read<std::uint32_t>(data, 2), newName.c_str(), oldName.c_str());
+}

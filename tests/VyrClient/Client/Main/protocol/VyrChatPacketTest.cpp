@@ -1,0 +1,206 @@
+// The chat server's lines and notices: each kind of line reaches the chat with
+// its speaker, serial and channel, a black-listed speaker is not heard, the
+// tournament notice's text is cut at its first broken pair, and a renamed
+// character keeps both names.
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vyr::netpeer::Bytes;
+
+class ChatPacketTest : public prottest::ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        sobs.Create();
+        sl.GetAvatarInfo()->uiSerialID = 70;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_NE(avatar->GetBlackList(), nullptr);
+        auto blocked = std::make_unique<sCommunityMember>();
+        std::wcscpy(blocked->wszMemberName, L"Malo");
+        ASSERT_TRUE(avatar->GetBlackList()->AddMember(9, std::move(blocked)));
+    }
+    void TearDown() override
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        ProtocolFixture::TearDown();
+    }
+    static void PutText(Bytes& b, std::size_t at, const std::u16string& text)
+    {
+        std::memcpy(b.data() + at, text.data(), text.size() * 2);
+    }
+    static void Put16(Bytes& b, std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, 2); }
+    static void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+    // A line of `kind`: its fixed fields from the table, then u16 n and the text.
+    static Bytes Line(std::uint16_t opcode, std::size_t nameAt, std::size_t countAt, const std::u16string& name,
+                      const std::u16string& text)
+    {
+        Bytes b = prottest::Body(opcode, countAt + 2 + 2 * text.size());
+        PutText(b, nameAt, name);
+        Put16(b, countAt, static_cast<std::uint16_t>(text.size()));
+        PutText(b, countAt + 2, text);
+        return b;
+    }
+
+    CQelSLGlobal sl;
+    CQelSobManager sobs;
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(ChatPacketTest, EachKindOfLineReachesTheChatAndABlackListedSpeakerIsNotHeard)
+{
+    struct Heard {
+        int kind;
+        std::wstring name;
+        std::wstring text;
+        std::uint32_t serial;
+        int channel;
+        bool operator==(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+    std::vector<std::pair<int, std::wstring>> notices;
+    sltest::Recorder chat({&g_EventSayMessage, &g_EventGroupNotify});
+    chat.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventGroupNotify) {
+            const auto& n = *static_cast<const SVyrEventGroupNotify*>(msg.pData);
+            notices.emplace_back(n.byType, n.pwcText);
+            return;
+        }
+        const auto& s = *static_cast<const SVyrEventSayMessage*>(msg.pData);
+        heard.push_back({s.byMsgType, s.pwcUserName, s.pwcMessage, s.uiSerial, s.byChannel});
+    };
+
+    Bytes say = Line(7006, 6, 40, u"Ana", u"hola");
+    Put32(say, 2, 5);
+    prottest::DispatchExact(say);
+    prottest::DispatchExact(Line(7006, 6, 40, u"Malo", u"no me oyes"));
+    Bytes shout = Line(7007, 6, 40, u"Ana", u"EH");
+    Put32(shout, 2, 5);
+    prottest::DispatchExact(shout);
+    Bytes sent = Line(7008, 3, 37, u"Malo", u"te escribo");
+    sent[2] = 1;
+    prottest::DispatchExact(sent);
+    prottest::DispatchExact(Line(7008, 3, 37, u"Malo", u"psst"));
+    Bytes party = Line(7010, 6, 41, u"Bea", u"reunion");
+    Put32(party, 2, 6);
+    party[40] = 1;
+    prottest::DispatchExact(party);
+    Bytes guild = Line(7011, 2, 37, u"Ana", u"aviso");
+    guild[36] = 2;
+    prottest::DispatchExact(guild);
+    Bytes trade = Line(7012, 7, 41, u"Ana", u"vendo");
+    Put32(trade, 2, 5);
+    trade[6] = 3;
+    prottest::DispatchExact(trade);
+    Bytes find = Line(7013, 7, 41, u"Ana", u"busco");
+    find[6] = 4;
+    Put32(find, 2, 5);
+    prottest::DispatchExact(find);
+    // A line longer than its event holds keeps 256 characters.
+    prottest::DispatchExact(Line(7006, 6, 40, u"Ana", std::u16string(300, u'x')));
+
+    const std::vector<Heard> expected = {
+        {0, L"Ana", L"hola", 5, 255},
+        {6, L"Ana", L"EH", 5, 255},
+        {5, L"Malo", L"te escribo", 1, 255},
+        {4, L"Bea", L"reunion", 6, 255},
+        {3, L"Ana", L"aviso", 0xFFFFFFFF, 255},
+        {1, L"Ana", L"vendo", 5, 3},
+        {2, L"Ana", L"busco", 5, 4},
+        {0, L"Ana", std::wstring(256, L'x'), 0, 255},
+    };
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i)
+        EXPECT_EQ(heard[i], expected[i]) << i;
+    EXPECT_EQ(heard.back().text, expected.back().text);
+    EXPECT_EQ(notices, (std::vector<std::pair<int, std::wstring>>{{0, L"reunion"}, {1, L"aviso"}}));
+
+    // A whisper nobody took names its receiver in the player's message.
+    std::vector<std::pair<std::string, std::wstring>> told;
+    sltest::Recorder messages({&g_EventFormatSysMsg});
+    messages.onMessage = [&](RWS::CMsg& msg) {
+        const auto& m = *static_cast<const SQelEventFormatSysMsg*>(msg.pData);
+        told.emplace_back(m.strMsg, m.args.empty() ? L"" : m.args[0].strText);
+    };
+    Bytes missed = prottest::Body(7009, 36);
+    PutText(missed, 2, u"Nadie");
+    prottest::DispatchExact(missed);
+    EXPECT_EQ(told,
+              (std::vector<std::pair<std::string, std::wstring>>{{"DST_CHAT_FAIL_TO_WHISPER_NO_TARGET", L"Nadie"}}));
+}
+
+TEST_F(ChatPacketTest, TheTournamentNoticeShowsItsTextUpToABrokenPairAndRenamesKeepBothNames)
+{
+    std::vector<std::pair<int, std::wstring>> screen;
+    std::vector<std::tuple<int, std::uint32_t, std::wstring>> tournament;
+    std::vector<std::tuple<std::uint32_t, std::wstring, std::wstring>> renamed;
+    sltest::Recorder notices({&g_EventNotify, &g_EventTolvarNoticeNfy, &g_EventChangeCharName});
+    notices.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventNotify) {
+            const auto& n = *static_cast<const SVyrEventNotify*>(msg.pData);
+            screen.emplace_back(n.iType, n.pwcText);
+        } else if (msg.Id == g_EventTolvarNoticeNfy) {
+            const auto& n = *static_cast<const SVyrEventTolvarNoticeNfy*>(msg.pData);
+            tournament.emplace_back(n.byNoticeType, n.uiTextTblidx, n.pwcText ? n.pwcText : L"(none)");
+        } else {
+            const auto& n = *static_cast<const SQelEventChangeCharName*>(msg.pData);
+            renamed.emplace_back(n.uiCharID, n.awchNewName, n.awchOldName);
+        }
+    };
+    Bytes byIndex = prottest::Body(7061, 7);
+    Put32(byIndex, 3, 1234);
+    prottest::DispatchExact(byIndex);
+    // "Ya" and a pair for U+1F600, then a lone low half: the screen stops there.
+    const std::u16string text = u"Ya\xD83D\xDE00!\xDC00tras";
+    Bytes spoken = prottest::Body(7061, 4 + 2 * text.size());
+    spoken[2] = 1;
+    spoken[3] = static_cast<std::uint8_t>(text.size());
+    PutText(spoken, 4, text);
+    prottest::DispatchExact(spoken);
+    Bytes written = prottest::Body(7061, 4 + 2 * 4);
+    written[2] = 2;
+    written[3] = 4;
+    PutText(written, 4, u"Gana");
+    prottest::DispatchExact(written);
+    ASSERT_EQ(screen.size(), 1u);
+    EXPECT_EQ(screen[0], std::make_pair(2, std::wstring(L"Ya\U0001F600!")));
+    ASSERT_EQ(tournament.size(), 3u);
+    EXPECT_EQ(std::get<0>(tournament[0]), 0);
+    EXPECT_EQ(std::get<1>(tournament[0]), 1234u);
+    EXPECT_EQ(std::get<2>(tournament[0]), L"(none)");
+    EXPECT_EQ(std::get<0>(tournament[1]), 1);
+    EXPECT_EQ(std::get<0>(tournament[2]), 2);
+    EXPECT_EQ(std::get<2>(tournament[2]), L"Gana");
+
+    Bytes rename = prottest::Body(7090, 74);
+    Put32(rename, 2, 77);
+    PutText(rename, 6, u"Viejo");
+    PutText(rename, 40, u"Nuevo");
+    prottest::DispatchExact(rename);
+    prottest::DispatchExact(Bytes(rename.begin(), rename.end() - 1));
+    ASSERT_EQ(renamed.size(), 1u) << "a cut notice is refused";
+    EXPECT_EQ(renamed[0], std::make_tuple(77u, std::wstring(L"Nuevo"), std::wstring(L"Viejo")));
+}
+
+} // namespace
