@@ -1,5 +1,6 @@
 // The tournament match concept.
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
@@ -69,7 +70,11 @@ const Step kNull{"UpdateState_Null", nullptr};
 // A null entry keeps the step of the state before.
 const Step* const kKept = nullptr;
 
-#define QVT_STEP(name) Step{#name, &Q::name}
+#define QVT_STEP(name)                                                                                                 \
+    Step                                                                                                               \
+    {                                                                                                                  \
+#name, &Q::name                                                                                                \
+    }
 const Step kMinor[] = {
     QVT_STEP(UpdateState_MinorMatch_None),         QVT_STEP(UpdateState_MinorMatch_WaitMinorMatch),
     QVT_STEP(UpdateState_MinorMatch_Wait),         QVT_STEP(UpdateState_MinorMatch_Direction),
@@ -78,9 +83,9 @@ const Step kMinor[] = {
     QVT_STEP(UpdateState_MinorMatch_Match_Finish),
 };
 const Step kMajor[] = {
-    QVT_STEP(UpdateState_MajorMatch_None),        QVT_STEP(UpdateState_MajorMatch_Wait),
-    QVT_STEP(UpdateState_MajorMatch_Direction),   QVT_STEP(UpdateState_MajorMatch_Match_Ready),
-    QVT_STEP(UpdateState_MajorMatch_Stage_Ready), QVT_STEP(UpdateState_MajorMatch_Stage_Run),
+    QVT_STEP(UpdateState_MajorMatch_None),         QVT_STEP(UpdateState_MajorMatch_Wait),
+    QVT_STEP(UpdateState_MajorMatch_Direction),    QVT_STEP(UpdateState_MajorMatch_Match_Ready),
+    QVT_STEP(UpdateState_MajorMatch_Stage_Ready),  QVT_STEP(UpdateState_MajorMatch_Stage_Run),
     QVT_STEP(UpdateState_MajorMatch_Stage_Finish), QVT_STEP(UpdateState_MajorMatch_Match_Finish),
 };
 const Step kFinal[] = {
@@ -94,12 +99,12 @@ const Step kFinal[] = {
 
 // The step of each match state, per match type.
 const Step* const kStepOfState[3][kStates] = {
-    {&kMinor[0], &kMinor[1], &kMinor[2], &kMinor[3], &kMinor[4], &kMinor[5], &kMinor[6], &kNull, &kMinor[7],
-     &kMinor[8], kKept},
+    {&kMinor[0], &kMinor[1], &kMinor[2], &kMinor[3], &kMinor[4], &kMinor[5], &kMinor[6], &kNull, &kMinor[7], &kMinor[8],
+     kKept},
     {&kMajor[0], &kMajor[1], &kMajor[2], &kMajor[3], &kMajor[4], &kMajor[5], &kMajor[6], &kMajor[7], kKept, &kNull,
      &kNull},
-    {&kFinal[0], &kFinal[1], &kFinal[2], &kFinal[3], &kFinal[4], &kFinal[5], &kFinal[6], &kFinal[7], &kNull,
-     &kFinal[8], kKept},
+    {&kFinal[0], &kFinal[1], &kFinal[2], &kFinal[3], &kFinal[4], &kFinal[5], &kFinal[6], &kFinal[7], &kNull, &kFinal[8],
+     kKept},
 };
 
 } // namespace
@@ -109,7 +114,7 @@ CQelWorldConceptQVT::CQelWorldConceptQVT() : m_pUpdateState(&kNull) {}
 CQelWorldConceptQVT::~CQelWorldConceptQVT() = default;
 
 const CQelWorldConceptQVT::SUpdateStep* CQelWorldConceptQVT::SelectStep(std::uint8_t type, std::uint8_t state,
-                                                                     const SUpdateStep* kept)
+                                                                        const SUpdateStep* kept)
 {
     if (type > MATCH_FINAL || state >= kStates)
         return &kNull;
@@ -151,7 +156,8 @@ void CQelWorldConceptQVT::SetMatchTbl(std::uint32_t id)
     if (id == 0xFFFFFFFF)
         return;
     CTableContainer* tables = API_GetTableContainer();
-    auto* table = tables ? dynamic_cast<CRankBattleTable*>(tables->GetTable(CTableContainer::TABLE_RANKBATTLE)) : nullptr;
+    auto* table =
+        tables ? dynamic_cast<CRankBattleTable*>(tables->GetTable(CTableContainer::TABLE_RANKBATTLE)) : nullptr;
     m_pMatchTbl = table ? static_cast<const sRANKBATTLE_TBLDAT*>(table->FindData(id)) : nullptr;
 }
 
@@ -254,35 +260,43 @@ void CQelWorldConceptQVT::ClearMemberData()
 void CQelWorldConceptQVT::EventHandler_MinorMatchTeamInfo(const void* payload)
 {
     ClearMemberData();
-    m_byMatchIndex = QvtRead<std::uint8_t>(payload, 0);
-    TeamInfo(payload, 1, "CQelWorldConceptQVT::EventHandler_MinorMatchTeamInfo, Invalid Tbldat");
+    const auto& info = *static_cast<const SQelMinorMatchTeamInfo*>(payload);
+    m_byMatchIndex = info.byMatchIndex;
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+             "CQelWorldConceptQVT::EventHandler_MinorMatchTeamInfo, Invalid Tbldat");
 }
 
 void CQelWorldConceptQVT::EventHandler_MajorMatchTeamInfo(const void* payload)
 {
     ClearMemberData();
-    m_byMatchDepth = QvtRead<std::uint8_t>(payload, 0);
-    m_byMatchIndex = QvtRead<std::uint8_t>(payload, 1);
-    TeamInfo(payload, 2, "CQelWorldConceptQVT::EventHandler_MajorMatchTeamInfo, Invalid Tbldat");
+    const auto& info = *static_cast<const SQelMajorMatchTeamInfo*>(payload);
+    m_byMatchDepth = info.byMatchDepth;
+    m_byMatchIndex = info.byMatchIndex;
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+             "CQelWorldConceptQVT::EventHandler_MajorMatchTeamInfo, Invalid Tbldat");
 }
 
 void CQelWorldConceptQVT::EventHandler_FinalMatchTeamInfo(const void* payload)
 {
     ClearMemberData();
-    m_byMatchDepth = QvtRead<std::uint8_t>(payload, 0);
-    m_byMatchIndex = QvtRead<std::uint8_t>(payload, 1);
-    TeamInfo(payload, 2, "CQelWorldConceptQVT::EventHandler_FinalMatchTeamInfo, Invalid Tbldat");
+    const auto& info = *static_cast<const SQelFinalMatchTeamInfo*>(payload);
+    m_byMatchDepth = info.byMatchDepth;
+    m_byMatchIndex = info.byMatchIndex;
+    TeamInfo(info.byTeamCount, info.wTeamInfoIndex, info.pData,
+             "CQelWorldConceptQVT::EventHandler_FinalMatchTeamInfo, Invalid Tbldat");
 }
 
-// After the match index (one or two bytes): u8 team count, u16 offset of the
-// team array, then the variable-data block holding the arrays and names.
-void CQelWorldConceptQVT::TeamInfo(const void* payload, std::size_t at, const char* invalidTable)
+// The team array at its offset of the variable-data block, which holds the
+// member arrays and the names too.
+void CQelWorldConceptQVT::TeamInfo(std::uint8_t teamCount, std::uint16_t teamsAt, const sVARIABLE_DATA* data,
+                                   const char* invalidTable)
 {
     if (!m_pMatchTbl)
         RWS_ASSERT(false, invalidTable);
-    const std::uint8_t teamCount = QvtRead<std::uint8_t>(payload, at);
-    const CQelVariableDataReader block(static_cast<const std::uint8_t*>(payload) + at + 3);
-    const std::span<const std::uint8_t> teams = block.Entry(QvtRead<std::uint16_t>(payload, at + 1));
+    if (!data)
+        return;
+    const CQelVariableDataReader block(reinterpret_cast<const std::uint8_t*>(data));
+    const std::span<const std::uint8_t> teams = block.Entry(teamsAt);
     const std::uint32_t avatar = MatchAvatarSerial();
     // Counts are the server's: only the entries the arrays really hold are read.
     for (std::size_t t = 0; t < teamCount && (t + 1) * kQvtTeamEntry <= teams.size(); ++t) {
@@ -483,7 +497,8 @@ void CQelWorldConceptQVT::FaceLocationOfMember(bool final)
     if (!table || !member || !camera)
         return;
     const std::size_t entry = member->bySlot + (member->pTeam->wTeamIndex != kBlueTeam ? 5u : 0u);
-    const sTOLVAR_LOCATION* locations = final ? table->GetSettings()->asFinalLocation : table->GetSettings()->asMajorLocation;
+    const sTOLVAR_LOCATION* locations =
+        final ? table->GetSettings()->asFinalLocation : table->GetSettings()->asMajorLocation;
     if (entry >= std::size(table->GetSettings()->asMajorLocation))
         return;
     const RwV3d dir{locations[entry].fDirX, locations[entry].fDirY, locations[entry].fDirZ};

@@ -352,3 +352,40 @@ struct SQelMajorMatchMatchFinish {
     std::uint8_t byMatchResult;
 };
 using SQelFinalMatchMatchFinish = SQelMajorMatchMatchFinish;
+
+// The teams of a match: the team array's offset in the notice's variable
+// block, which is borrowed for the delivery and holds what its size says.
+struct sVARIABLE_DATA;
+struct SQelMinorMatchTeamInfo {
+    std::uint8_t byMatchIndex;
+    std::uint8_t byTeamCount;
+    std::uint16_t wTeamInfoIndex;
+    const sVARIABLE_DATA* pData;
+};
+struct SQelMajorMatchTeamInfo {
+    std::uint8_t byMatchDepth;
+    std::uint8_t byMatchIndex;
+    std::uint8_t byTeamCount;
+    std::uint16_t wTeamInfoIndex;
+    const sVARIABLE_DATA* pData;
+};
+using SQelFinalMatchTeamInfo = SQelMajorMatchTeamInfo;
+
+#pragma pack(push, 1)
+struct sMINORMATCH_SELECTION_DATA {
+    std::uint8_t abyData[3]; // the server's record, passed on unread
+};
+// Packed after the count: a count above 15 is taken as 15.
+struct SQelEventMinorMatchSelection {
+    static constexpr int kMaxTeams = 15;
+    std::uint16_t wTeam;
+    std::uint8_t byCount;
+    sMINORMATCH_SELECTION_DATA aSelection[kMaxTeams];
+};
+#pragma pack(pop)
+
+// The awarded teams' four values and the notice's variable block, borrowed for the delivery.
+struct SQelEventAwardInfo {
+    const std::uint16_t* pTeamNameIndex;
+    const sVARIABLE_DATA* pData;
+};

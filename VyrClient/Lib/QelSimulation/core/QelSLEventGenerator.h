@@ -27,6 +27,8 @@ enum eQMI_TARGET_TYPE : std::uint32_t;
 
 struct sMATCH_SCORE;
 struct sMATCH_MINORMATCH_TEAM_SCORE;
+struct sMINORMATCH_SELECTION_DATA;
+struct sVARIABLE_DATA;
 
 class CQelSLEventGenerator
 {
@@ -340,6 +342,16 @@ public:
     // At most 15 of the packed records are copied.
     static void MinorMatchTeamScore(std::uint8_t count, const sMATCH_MINORMATCH_TEAM_SCORE* scores);
     static void MinorMatchStageFinish(std::uint8_t result, std::uint16_t team);
+    // The variable blocks are borrowed for the delivery; the caller vouches for their size.
+    static void MinorMatchTeamInfo(std::uint8_t match, std::uint8_t count, std::uint16_t teams,
+                                   const sVARIABLE_DATA* data);
+    static void MajorMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams,
+                                   const sVARIABLE_DATA* data);
+    static void FinalMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count, std::uint16_t teams,
+                                   const sVARIABLE_DATA* data);
+    // At most 15 of the packed records are copied.
+    static void MinorMatchSelection(std::uint16_t team, std::uint8_t count, const sMINORMATCH_SELECTION_DATA* data);
+    static void AwardInfo(const std::uint16_t* teams, const sVARIABLE_DATA* data);
     static void MinorMatchMatchFinish(std::uint8_t result, std::uint16_t team, std::uint8_t value);
     static void MajorMatchUpdateScore(const sMATCH_SCORE* score);
     static void FinalMatchUpdateScore(const sMATCH_SCORE* score);

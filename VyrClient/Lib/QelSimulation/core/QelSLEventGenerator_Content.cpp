@@ -400,3 +400,41 @@ void CQelSLEventGenerator::FinalMatchMatchFinish(const sMATCH_SCORE* score, std:
 {
     slmatchevents_detail::MatchFinish(g_EventFinalMatchMatchFinish, score, team, result);
 }
+
+void CQelSLEventGenerator::MinorMatchTeamInfo(std::uint8_t match, std::uint8_t count, std::uint16_t teams,
+                                              const sVARIABLE_DATA* data)
+{
+    SQelMinorMatchTeamInfo payload{match, count, teams, data};
+    qelsl_detail::Send(g_EventMinorMatchTeamInfo, payload);
+}
+
+void CQelSLEventGenerator::MajorMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count,
+                                              std::uint16_t teams, const sVARIABLE_DATA* data)
+{
+    SQelMajorMatchTeamInfo payload{depth, match, count, teams, data};
+    qelsl_detail::Send(g_EventMajorMatchTeamInfo, payload);
+}
+
+void CQelSLEventGenerator::FinalMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count,
+                                              std::uint16_t teams, const sVARIABLE_DATA* data)
+{
+    SQelFinalMatchTeamInfo payload{depth, match, count, teams, data};
+    qelsl_detail::Send(g_EventFinalMatchTeamInfo, payload);
+}
+
+void CQelSLEventGenerator::MinorMatchSelection(std::uint16_t team, std::uint8_t count,
+                                               const sMINORMATCH_SELECTION_DATA* data)
+{
+    SQelEventMinorMatchSelection payload{};
+    payload.wTeam = team;
+    payload.byCount = data ? std::min<std::uint8_t>(count, SQelEventMinorMatchSelection::kMaxTeams) : 0;
+    if (data)
+        std::memcpy(payload.aSelection, data, payload.byCount * sizeof(sMINORMATCH_SELECTION_DATA));
+    qelsl_detail::Send(g_EventMinorMatchSelection, payload);
+}
+
+void CQelSLEventGenerator::AwardInfo(const std::uint16_t* teams, const sVARIABLE_DATA* data)
+{
+    SQelEventAwardInfo payload{teams, data};
+    qelsl_detail::Send(g_EventAwardInfo, payload);
+}

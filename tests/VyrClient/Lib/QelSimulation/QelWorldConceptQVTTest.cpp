@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
@@ -28,7 +29,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kMe = 10;
 
 // A team-information payload: the match index fields, the team count, the
-// team array's offset and the variable-data block with arrays and names.
+// team array's offset and the variable-data block with arrays and names,
+// which the payload borrows from this object.
 class TeamInfo
 {
 public:
@@ -90,18 +92,29 @@ public:
             Put16(array, at);
         }
         const std::uint16_t teamsAt = Entry(array);
-        head.push_back(static_cast<std::uint8_t>(claimedTeams < 0 ? teams.size() : claimedTeams));
-        Put16(head, teamsAt);
-        Put16(head, 0);
-        Put16(head, static_cast<std::uint16_t>(m_data.size() - m_cut));
-        head.insert(head.end(), m_data.begin(), m_data.end());
-        return head;
+        m_block.clear();
+        Put16(m_block, 0);
+        Put16(m_block, static_cast<std::uint16_t>(m_data.size() - m_cut));
+        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
+        const auto count = static_cast<std::uint8_t>(claimedTeams < 0 ? teams.size() : claimedTeams);
+        const auto* block = reinterpret_cast<const sVARIABLE_DATA*>(m_block.data());
+        // The match index alone for a minor match, depth and index for the others.
+        if (head.size() == 1)
+            return Bytes_(SQelMinorMatchTeamInfo{head[0], count, teamsAt, block});
+        return Bytes_(SQelMajorMatchTeamInfo{head[0], head[1], count, teamsAt, block});
     }
     // The block claims that many bytes fewer than it holds.
     void CutTotal(std::size_t bytes) { m_cut = bytes; }
 
 private:
+    template <class T>
+    static Bytes Bytes_(const T& payload)
+    {
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&payload);
+        return Bytes(b, b + sizeof payload);
+    }
     Bytes m_data;
+    Bytes m_block;
     std::size_t m_cut = 0;
 };
 
@@ -152,8 +165,8 @@ protected:
     void TwoTeams(RWS::CEventId& id, Bytes head)
     {
         TeamInfo info;
-        Send(id, info.Payload(head, {{0, u"Azul", {{20}, {21}, {kMe, 1, u"yo"}}},
-                                     {1, u"Rojo", {{30}, {31, 2}, {32, 3}}}}));
+        Send(id,
+             info.Payload(head, {{0, u"Azul", {{20}, {21}, {kMe, 1, u"yo"}}}, {1, u"Rojo", {{30}, {31, 2}, {32, 3}}}}));
     }
 
     CQelSLGlobal global;

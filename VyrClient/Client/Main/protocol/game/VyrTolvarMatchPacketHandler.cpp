@@ -1,7 +1,7 @@
 // The game server's notices of the tournament's three match kinds (the minor
-// or preliminary, the major and the final match): states, players, scores and
-// the ends of stages and matches, each one simulation message. The score
-// records pass on unread.
+// or preliminary, the major and the final match): states, teams, players,
+// scores, selections, the ends of stages and matches and the awards, each one
+// simulation message. The score and selection records pass on unread.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -9,10 +9,47 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace vyrtolvarmatch_detail {
 
 constexpr std::size_t kTeamScoreAt = 3;
+constexpr std::size_t kSelectionAt = 5;
+constexpr std::size_t kBlockHead = 4; // two bytes, then the u16 size of the data after them
+constexpr std::size_t kMaxSelections = 15;
+
+// The notice's variable block as its readers trust it: a block claiming more
+// than the notice carries is copied with the size it really has.
+class SVouchedBlock
+{
+public:
+    SVouchedBlock(void* data, int length, std::size_t at)
+    {
+        const std::size_t present = static_cast<std::size_t>(std::max(length, 0)) > at ? length - at : 0;
+        const auto* block = static_cast<const std::uint8_t*>(data) + at;
+        if (present < kBlockHead) {
+            m_copy.assign(kBlockHead, 0);
+            return;
+        }
+        const std::size_t claimed = Vyr_Read<std::uint16_t>(block, 2);
+        if (kBlockHead + claimed <= present) {
+            m_pBlock = block;
+            return;
+        }
+        m_copy.assign(block, block + present);
+        const auto held = static_cast<std::uint16_t>(present - kBlockHead);
+        std::memcpy(m_copy.data() + 2, &held, sizeof held);
+    }
+    const sVARIABLE_DATA* Get() const
+    {
+        return reinterpret_cast<const sVARIABLE_DATA*>(m_pBlock ? m_pBlock : m_copy.data());
+    }
+
+private:
+    const std::uint8_t* m_pBlock = nullptr;
+    std::vector<std::uint8_t> m_copy;
+};
 
 const sMATCH_SCORE* Score(const void* data, std::size_t at)
 {
@@ -66,6 +103,51 @@ void PacketHandler_GUMinorMatchUpdateScoreNfy(void* data, int)
 {
     CQelSLEventGenerator::MinorMatchUpdateScore(Vyr_Read<std::uint16_t>(data, 2), vtm::Byte(data, 4),
                                                 Vyr_Read<std::uint32_t>(data, 5), Vyr_Read<std::uint32_t>(data, 9));
+}
+
+// u8 match, u8 team count, u16 team array, the variable block.
+void PacketHandler_GUMinorMatchTeamInfoNfy(void* data, int length)
+{
+    const vtm::SVouchedBlock block(data, length, 6);
+    CQelSLEventGenerator::MinorMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), Vyr_Read<std::uint16_t>(data, 4),
+                                             block.Get());
+}
+
+// u8 depth, u8 match, u8 team count, u16 team array, the variable block.
+void PacketHandler_GUMajorMatchTeamInfoNfy(void* data, int length)
+{
+    const vtm::SVouchedBlock block(data, length, 7);
+    CQelSLEventGenerator::MajorMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), vtm::Byte(data, 4),
+                                             Vyr_Read<std::uint16_t>(data, 5), block.Get());
+}
+
+void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
+{
+    const vtm::SVouchedBlock block(data, length, 7);
+    CQelSLEventGenerator::FinalMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), vtm::Byte(data, 4),
+                                             Vyr_Read<std::uint16_t>(data, 5), block.Get());
+}
+
+// u16 team, u8 count, the records; only those the packet holds are read.
+void PacketHandler_GUMinorMatchSelectionNfy(void* data, int length)
+{
+    const std::size_t held =
+        (static_cast<std::size_t>(length) - vtm::kSelectionAt) / sizeof(sMINORMATCH_SELECTION_DATA);
+    const auto count =
+        static_cast<std::uint8_t>(std::min<std::size_t>({vtm::Byte(data, 4), held, vtm::kMaxSelections}));
+    CQelSLEventGenerator::MinorMatchSelection(Vyr_Read<std::uint16_t>(data, 2), count,
+                                              reinterpret_cast<const sMINORMATCH_SELECTION_DATA*>(
+                                                  static_cast<const std::uint8_t*>(data) + vtm::kSelectionAt));
+}
+
+// Four u16 values, then the variable block.
+void PacketHandler_GUAwardNfy(void* data, int length)
+{
+    const vtm::SVouchedBlock block(data, length, 10);
+    std::uint16_t teams[4];
+    for (int i = 0; i < 4; ++i)
+        teams[i] = Vyr_Read<std::uint16_t>(data, 2 + 2 * i);
+    CQelSLEventGenerator::AwardInfo(teams, block.Get());
 }
 
 // The count is the server's: only the records the packet holds are read.

@@ -337,4 +337,62 @@ TEST_F(ContentPacketTest, TournamentMatchNoticesBecomeTheirKindsMessages)
                                               "major score 102 "}));
 }
 
+// A team list's variable block reaches the match as its readers trust it: one
+// claiming more bytes than the notice carries is passed with the size it has.
+// Selections hold only the records carried, and an award its four values.
+TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCarries)
+{
+    std::vector<std::string> seen;
+    sltest::Recorder matches(
+        {&g_EventMinorMatchTeamInfo, &g_EventFinalMatchTeamInfo, &g_EventMinorMatchSelection, &g_EventAwardInfo});
+    auto blockLine = [](const sVARIABLE_DATA* data) {
+        const auto* b = reinterpret_cast<const std::uint8_t*>(data);
+        const int size = b[2] | b[3] << 8;
+        std::string line = std::to_string(size) + ":";
+        for (int i = 0; i < size; ++i)
+            line += std::to_string(b[4 + i]) + ",";
+        return line;
+    };
+    matches.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventMinorMatchTeamInfo) {
+            const auto& m = *static_cast<const SQelMinorMatchTeamInfo*>(msg.pData);
+            seen.push_back("minor " + std::to_string(m.byMatchIndex) + " " + std::to_string(m.byTeamCount) + " " +
+                           std::to_string(m.wTeamInfoIndex) + " " + blockLine(m.pData));
+        } else if (msg.Id == g_EventFinalMatchTeamInfo) {
+            const auto& m = *static_cast<const SQelFinalMatchTeamInfo*>(msg.pData);
+            seen.push_back("final " + std::to_string(m.byMatchDepth) + " " + std::to_string(m.byMatchIndex) + " " +
+                           std::to_string(m.byTeamCount) + " " + std::to_string(m.wTeamInfoIndex) + " " +
+                           blockLine(m.pData));
+        } else if (msg.Id == g_EventMinorMatchSelection) {
+            const auto& m = *static_cast<const SQelEventMinorMatchSelection*>(msg.pData);
+            std::string line = "selection " + std::to_string(m.wTeam) + " " + std::to_string(m.byCount);
+            for (int i = 0; i < m.byCount; ++i)
+                line += " " + std::to_string(m.aSelection[i].abyData[0]);
+            seen.push_back(line);
+        } else {
+            const auto& m = *static_cast<const SQelEventAwardInfo*>(msg.pData);
+            seen.push_back("award " + std::to_string(m.pTeamNameIndex[0]) + " " + std::to_string(m.pTeamNameIndex[3]) +
+                           " " + blockLine(m.pData));
+        }
+    };
+    // A block that holds what it claims passes as it is.
+    Bytes whole = prottest::Body(5312, 6 + 4 + 3);
+    whole[2] = 1, whole[3] = 2, whole[4] = 7, whole[6 + 2] = 3, whole[10] = 9, whole[11] = 8, whole[12] = 7;
+    Dispatch(whole);
+    // One claiming 200 bytes of the 2 it carries passes with 2.
+    Bytes cut = prottest::Body(5326, 7 + 4 + 2);
+    cut[2] = 4, cut[3] = 5, cut[4] = 2, cut[5] = 1, cut[7 + 2] = 200, cut[11] = 6, cut[12] = 5;
+    Dispatch(cut);
+    // Nothing after the fields: an empty block.
+    Dispatch(prottest::Body(5312, 6));
+    Bytes selection = prottest::Body(5316, 5 + 3 * 2 + 1);
+    selection[2] = 3, selection[4] = 9, selection[5] = 11, selection[8] = 12;
+    Dispatch(selection);
+    Bytes award = prottest::Body(5331, 10 + 4 + 1);
+    award[2] = 21, award[8] = 24, award[10 + 2] = 1, award[14] = 42;
+    Dispatch(award);
+    EXPECT_EQ(seen, (std::vector<std::string>{"minor 1 2 7 3:9,8,7,", "final 4 5 2 1 2:6,5,",
+                                              "minor 0 0 0 0:", "selection 3 2 11 12", "award 21 24 1:42,"}));
+}
+
 } // namespace contentpackets
