@@ -1,6 +1,7 @@
 // The payloads of the content messages: private shops, the rank battle, the
 // time-machine quest, quests and mixing. Pointers are borrowed for the delivery.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "shared/rules/VyrPrivateShopData.h"
@@ -388,4 +389,61 @@ struct SQelEventMinorMatchSelection {
 struct SQelEventAwardInfo {
     const std::uint16_t* pTeamNameIndex;
     const sVARIABLE_DATA* pData;
+};
+
+// The tournament's registration replies. Each holds at most five records;
+// team names are whole 21-character buffers with their terminator.
+struct SQelEventTolvarJoinIndividualRes {
+    std::uint16_t wResultCode;
+    std::uint16_t wValue;
+    std::int32_t iValue;
+};
+struct SQelEventTolvarResult {
+    std::uint16_t wResultCode;
+};
+using SQelEventTolvarLeaveIndividualRes = SQelEventTolvarResult;
+using SQelEventTolvarLeaveTeamRes = SQelEventTolvarResult;
+using SQelEventTolvarLeaveTeamMemberRes = SQelEventTolvarResult;
+
+struct SQelEventTolvarJoinTeamInfoRes {
+    static constexpr int kMaxMembers = 5;
+    std::uint16_t wResultCode;
+    std::uint8_t byCount;
+    sTOLVAR_TEAM_POINT_INFO asMember[kMaxMembers];
+};
+struct SQelEventTolvarJoinTeamRes {
+    std::uint16_t wResultCode;
+    std::uint32_t uiTeamId;
+    float fPoint;
+    std::uint16_t wValue;
+    wchar_t awchTeamName[21];
+    std::uint8_t byCount;
+    sTOLVAR_TEAM_POINT_INFO asMember[SQelEventTolvarJoinTeamInfoRes::kMaxMembers];
+};
+struct SQelEventTolvarJoinTeamNfy {
+    float fPoint;
+    std::uint16_t wValue;
+    wchar_t awchTeamName[21];
+    std::uint8_t byCount;
+    sTOLVAR_TEAM_POINT_INFO asMember[SQelEventTolvarJoinTeamInfoRes::kMaxMembers];
+};
+struct SQelEventTolvarLeaveTeamMemberNfy {
+    const wchar_t* pwcMemberName; // borrowed for the delivery
+};
+struct SQelEventTolvarTrevikInfoRes {
+    static constexpr int kMaxAreas = 5;
+    std::uint16_t wResultCode;
+    std::uint8_t byCount;
+    sTOLVAR_TREVIK_INFO asArea[kMaxAreas];
+};
+struct SQelEventTolvarJoinStateNfy {
+    std::uint8_t byValue1;
+    std::uint8_t byValue2;
+    std::uint8_t byValue3;
+};
+struct SQelEventTolvarJoinStateRes {
+    std::uint16_t wResultCode;
+    std::uint8_t byValue1;
+    std::uint8_t byValue2;
+    std::uint8_t byValue3;
 };

@@ -28,6 +28,8 @@ enum eQMI_TARGET_TYPE : std::uint32_t;
 struct sMATCH_SCORE;
 struct sMATCH_MINORMATCH_TEAM_SCORE;
 struct sMINORMATCH_SELECTION_DATA;
+struct sTOLVAR_TEAM_POINT_INFO;
+struct sTOLVAR_TREVIK_INFO;
 struct sVARIABLE_DATA;
 
 class CQelSLEventGenerator
@@ -362,6 +364,24 @@ public:
     // The payloads are the server's records as they came; the match state's
     // is the match type's byte before the record.
     static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
+    static void TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag);
+    static void TolvarLeaveIndividualRes(std::uint16_t result);
+    // The records, names and areas are copied: at most five records, the whole 21-character names.
+    static void TolvarJoinTeamInfoRes(std::uint16_t result, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
+    static void TolvarJoinTeamRes(std::uint16_t result, std::uint32_t team, float points, std::uint16_t value,
+                                  const wchar_t* name, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members);
+    static void TolvarJoinTeamNfy(float points, std::uint16_t value, const wchar_t* name, std::uint8_t count,
+                                  const sTOLVAR_TEAM_POINT_INFO* members);
+    static void TolvarLeaveTeamRes(std::uint16_t result);
+    static void TolvarLeaveTeamNfy();
+    static void TolvarLeaveTeamMemberRes(std::uint16_t result);
+    static void TolvarLeaveTeamMemberNfy(const wchar_t* name);
+    // Raises nothing: no listener reads the registration information.
+    static void TolvarJoinInfoRes(std::uint16_t result, std::uint8_t joinState, const void* individual,
+                                  const void* team);
+    static void TolvarTrevikInfoRes(std::uint16_t result, std::uint8_t count, const sTOLVAR_TREVIK_INFO* areas);
+    static void TolvarJoinStateNfy(std::uint8_t value1, std::uint8_t value2, std::uint8_t value3);
+    static void TolvarJoinStateRes(std::uint16_t result, std::uint8_t value1, std::uint8_t value2, std::uint8_t value3);
     static void TolvarUpdateMatchStateNfy(std::uint8_t matchType, const sTOLVAR_UPDATE_MATCH_STATE_INFO& state);
     static void PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value, std::int32_t second);
     // Names keep at most 16 characters.

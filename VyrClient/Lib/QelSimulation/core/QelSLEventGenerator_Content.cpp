@@ -438,3 +438,124 @@ void CQelSLEventGenerator::AwardInfo(const std::uint16_t* teams, const sVARIABLE
     SQelEventAwardInfo payload{teams, data};
     qelsl_detail::Send(g_EventAwardInfo, payload);
 }
+
+namespace sltolvarevents_detail {
+
+constexpr int kTeamNameUnits = 21;
+
+template <class Payload>
+void CopyMembers(Payload& payload, std::uint8_t count, const sTOLVAR_TEAM_POINT_INFO* members)
+{
+    payload.byCount = members ? std::min<std::uint8_t>(count, SQelEventTolvarJoinTeamInfoRes::kMaxMembers) : 0;
+    if (members)
+        std::memcpy(payload.asMember, members, payload.byCount * sizeof(sTOLVAR_TEAM_POINT_INFO));
+}
+
+// The handler's whole buffer, terminator included.
+void CopyTeamName(wchar_t (&to)[kTeamNameUnits], const wchar_t* name)
+{
+    if (name)
+        std::copy(name, name + kTeamNameUnits, to);
+    to[kTeamNameUnits - 1] = L'\0';
+}
+
+void Result(RWS::CEventId& id, std::uint16_t result)
+{
+    SQelEventTolvarResult payload{result};
+    qelsl_detail::Send(id, payload);
+}
+
+} // namespace sltolvarevents_detail
+
+void CQelSLEventGenerator::TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag)
+{
+    SQelEventTolvarJoinIndividualRes payload{result, value, flag};
+    qelsl_detail::Send(g_EventTolvarJoinIndividualRes, payload);
+}
+
+void CQelSLEventGenerator::TolvarLeaveIndividualRes(std::uint16_t result)
+{
+    sltolvarevents_detail::Result(g_EventTolvarLeaveIndividualRes, result);
+}
+
+void CQelSLEventGenerator::TolvarJoinTeamInfoRes(std::uint16_t result, std::uint8_t count,
+                                                 const sTOLVAR_TEAM_POINT_INFO* members)
+{
+    SQelEventTolvarJoinTeamInfoRes payload{};
+    payload.wResultCode = result;
+    sltolvarevents_detail::CopyMembers(payload, count, members);
+    qelsl_detail::Send(g_EventTolvarJoinTeamInfoRes, payload);
+}
+
+void CQelSLEventGenerator::TolvarJoinTeamRes(std::uint16_t result, std::uint32_t team, float points,
+                                             std::uint16_t value, const wchar_t* name, std::uint8_t count,
+                                             const sTOLVAR_TEAM_POINT_INFO* members)
+{
+    SQelEventTolvarJoinTeamRes payload{};
+    payload.wResultCode = result;
+    payload.uiTeamId = team;
+    payload.fPoint = points;
+    payload.wValue = value;
+    sltolvarevents_detail::CopyTeamName(payload.awchTeamName, name);
+    sltolvarevents_detail::CopyMembers(payload, count, members);
+    qelsl_detail::Send(g_EventTolvarJoinTeamRes, payload);
+}
+
+void CQelSLEventGenerator::TolvarJoinTeamNfy(float points, std::uint16_t value, const wchar_t* name, std::uint8_t count,
+                                             const sTOLVAR_TEAM_POINT_INFO* members)
+{
+    SQelEventTolvarJoinTeamNfy payload{};
+    payload.fPoint = points;
+    payload.wValue = value;
+    sltolvarevents_detail::CopyTeamName(payload.awchTeamName, name);
+    sltolvarevents_detail::CopyMembers(payload, count, members);
+    qelsl_detail::Send(g_EventTolvarJoinTeamNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarLeaveTeamRes(std::uint16_t result)
+{
+    sltolvarevents_detail::Result(g_EventTolvarLeaveTeamRes, result);
+}
+
+void CQelSLEventGenerator::TolvarLeaveTeamNfy()
+{
+    RWS::CMsg msg(g_EventTolvarLeaveTeamNfy, nullptr);
+    RWS::_SendMsg(msg);
+}
+
+void CQelSLEventGenerator::TolvarLeaveTeamMemberRes(std::uint16_t result)
+{
+    sltolvarevents_detail::Result(g_EventTolvarLeaveTeamMemberRes, result);
+}
+
+void CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(const wchar_t* name)
+{
+    SQelEventTolvarLeaveTeamMemberNfy payload{name};
+    qelsl_detail::Send(g_EventTolvarLeaveTeamMemberNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarJoinInfoRes(std::uint16_t, std::uint8_t, const void*, const void*) {}
+
+void CQelSLEventGenerator::TolvarTrevikInfoRes(std::uint16_t result, std::uint8_t count,
+                                               const sTOLVAR_TREVIK_INFO* areas)
+{
+    SQelEventTolvarTrevikInfoRes payload{};
+    payload.wResultCode = result;
+    payload.byCount = areas ? std::min<std::uint8_t>(count, SQelEventTolvarTrevikInfoRes::kMaxAreas) : 0;
+    if (areas && payload.byCount > 0)
+        std::memcpy(payload.asArea, areas, payload.byCount * sizeof(sTOLVAR_TREVIK_INFO));
+    qelsl_detail::Send(g_EventTolvarTrevikInfoRes, payload);
+}
+
+void CQelSLEventGenerator::TolvarJoinStateNfy(std::uint8_t value1, std::uint8_t value2, std::uint8_t value3)
+{
+    SQelEventTolvarJoinStateNfy payload{value1, value2, value3};
+    qelsl_detail::Send(g_EventTolvarJoinStateNfy, payload);
+}
+
+void CQelSLEventGenerator::TolvarJoinStateRes(std::uint16_t result, std::uint8_t value1, std::uint8_t value2,
+                                              std::uint8_t value3)
+{
+    SQelEventTolvarJoinStateRes payload{result, value1, value2, value3};
+    qelsl_detail::Send(g_EventTolvarJoinStateRes, payload);
+}

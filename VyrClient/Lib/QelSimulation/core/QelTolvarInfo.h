@@ -1,5 +1,6 @@
 // The server's tournament records as the client keeps them: the
-// tournament's state, the two competitions' states and the avatar's entry.
+// tournament's state, the two competitions' states, the avatar's entry, a
+// team's points and the tournament areas.
 #pragma once
 #include <cstdint>
 
@@ -26,6 +27,15 @@ struct sTOLVAR_JOIN_INFO {
     std::uint8_t abyRegistration[244]; // the individual or the team entry
 };
 static_assert(sizeof(sTOLVAR_JOIN_INFO) == 247);
+
+// One team member's name and points, and one tournament-area record: read by
+// the tournament's dialogs, passed on here as they came.
+struct sTOLVAR_TEAM_POINT_INFO {
+    std::uint8_t abyData[40];
+};
+struct sTOLVAR_TREVIK_INFO {
+    std::uint8_t abyData[68];
+};
 
 // The tournament part of the simulation globals: the latest state notice.
 struct SQelTolvarStateBlock {

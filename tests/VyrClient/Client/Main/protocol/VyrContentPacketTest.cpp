@@ -4,6 +4,9 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -17,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace contentpackets {
 
@@ -393,6 +398,93 @@ TEST_F(ContentPacketTest, TeamListsSelectionsAndAwardsPassOnOnlyWhatTheNoticeCar
     Dispatch(award);
     EXPECT_EQ(seen, (std::vector<std::string>{"minor 1 2 7 3:9,8,7,", "final 4 5 2 1 2:6,5,",
                                               "minor 0 0 0 0:", "selection 3 2 11 12", "award 21 24 1:42,"}));
+}
+
+// The tournament's replies free their locks and raise their events whatever
+// the result, the failure shown first; team names come whole and padded, and
+// only the records a reply carries are passed on.
+TEST_F(ContentPacketTest, TournamentRepliesFreeTheirLocksAndPassTheirResultOn)
+{
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    g_pPacketLocker = &locks;
+    std::vector<std::string> seen;
+    sltest::Recorder replies({&g_EventTolvarJoinIndividualRes, &g_EventTolvarJoinTeamRes, &g_EventTolvarTrevikInfoRes,
+                              &g_EventTolvarUpdateStateNfy, &g_EventTolvarUpdateMatchStateNfy,
+                              &g_EventTolvarLeaveTeamMemberNfy, &g_EventTolvarPrizeWinnerName, &g_EventSysMsg});
+    replies.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventTolvarJoinIndividualRes) {
+            const auto& m = *static_cast<const SQelEventTolvarJoinIndividualRes*>(msg.pData);
+            seen.push_back("join " + std::to_string(m.wResultCode) + " " + std::to_string(m.wValue) + " " +
+                           std::to_string(m.iValue));
+        } else if (msg.Id == g_EventTolvarJoinTeamRes) {
+            const auto& m = *static_cast<const SQelEventTolvarJoinTeamRes*>(msg.pData);
+            std::string name(std::begin(m.awchTeamName),
+                             std::find(std::begin(m.awchTeamName), std::end(m.awchTeamName), L'\0'));
+            seen.push_back("team " + std::to_string(m.uiTeamId) + " " + name + " " + std::to_string(m.byCount) + " " +
+                           std::to_string(m.asMember[1].abyData[0]) + " " + std::to_string(m.awchTeamName[20]));
+        } else if (msg.Id == g_EventTolvarTrevikInfoRes) {
+            const auto& m = *static_cast<const SQelEventTolvarTrevikInfoRes*>(msg.pData);
+            const bool zero = std::all_of(std::begin(m.asArea[0].abyData), std::end(m.asArea[0].abyData),
+                                          [](std::uint8_t b) { return b == 0; });
+            seen.push_back("areas " + std::to_string(m.byCount) + (zero ? " zero" : " filled"));
+        } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
+            seen.push_back("state " +
+                           std::to_string(static_cast<const sTOLVAR_UPDATE_STATE_INFO*>(msg.pData)->byState));
+        } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy) {
+            seen.push_back("match state");
+        } else if (msg.Id == g_EventTolvarLeaveTeamMemberNfy) {
+            const auto& m = *static_cast<const SQelEventTolvarLeaveTeamMemberNfy*>(msg.pData);
+            seen.push_back("left " + std::string(m.pwcMemberName, m.pwcMemberName + 3));
+        } else if (msg.Id == g_EventTolvarPrizeWinnerName) {
+            const auto& m = *static_cast<const SVyrEventTolvarPrizeWinnerName*>(msg.pData);
+            seen.push_back("winners " + std::to_string(m.byType) + " " + std::to_string(m.wValue1));
+        } else {
+            seen.push_back("failure shown");
+        }
+    };
+    locks.Lock(5339);
+    Bytes join = prottest::Body(5339, 7);
+    Put16(join, 2, 501);
+    Put16(join, 4, 3);
+    join[6] = 1;
+    Dispatch(join);
+    EXPECT_FALSE(locks.IsLock(5339));
+
+    // Nine members claimed, two carried; the name "Tigres" padded to 21.
+    Bytes team = prottest::Body(5342, 57 + 2 * 40);
+    Put16(team, 2, 500);
+    Put32(team, 4, 12);
+    for (std::size_t i = 0; i < 6; ++i)
+        team[14 + 2 * i] = static_cast<std::uint8_t>("Tigres"[i]);
+    team[56] = 9;
+    team[57 + 40] = 77;
+    Dispatch(team);
+    // A reply with no areas carries none, all zero.
+    Bytes areas = prottest::Body(5351, 5);
+    Put16(areas, 2, 500);
+    Dispatch(areas);
+    Bytes state = prottest::Body(5337, 13);
+    state[2] = 4;
+    Dispatch(state);
+    Dispatch(prottest::Body(5338, 12));
+    Bytes left = prottest::Body(5347, 36);
+    for (std::size_t i = 0; i < 3; ++i)
+        left[2 + 2 * i] = static_cast<std::uint8_t>("Leo"[i]);
+    Dispatch(left);
+    // The join information raises nothing; a failed winner list still frees its lock and is passed on.
+    Bytes info = prottest::Body(5348, 5);
+    Put16(info, 2, 500);
+    Dispatch(info);
+    locks.IndividualLock(5355);
+    Bytes winners = prottest::Body(5355, 8);
+    Put16(winners, 2, 501);
+    Put16(winners, 4, 2);
+    Dispatch(winners);
+    EXPECT_FALSE(locks.IsIndividualLock(5355)) << "the next winner request goes out";
+    g_pPacketLocker = kept;
+    EXPECT_EQ(seen, (std::vector<std::string>{"failure shown", "join 501 3 1", "team 12 Tigres 2 77 0", "areas 0 zero",
+                                              "state 4", "match state", "left Leo", "failure shown", "winners 0 2"}));
 }
 
 } // namespace contentpackets
