@@ -2,6 +2,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CChatPacketGenerator : public CQelPacketGenerator
@@ -11,6 +12,32 @@ public:
 
     // 6001: enters the chat server with the account and the chat key.
     bool SendChatEnterReq();
+    // A chat line sends only its units, at most 256 (a pair never split); the text is not null.
+    bool SendChatMsgSay(const wchar_t* text);
+    bool SendChatMsgShout(const wchar_t* text);
+    // The receiver's name is cut at 16 units.
+    bool SendChatMsgWhisper(const wchar_t* text, const wchar_t* receiver);
+    // Line type 0 ordinary; 1 (party) or 2 (guild) a notice to every member.
+    bool SendChatMsgParty(std::uint8_t type, const wchar_t* text);
+    bool SendChatMsgGuild(std::uint8_t type, const wchar_t* text);
+    bool SendChatMsgTrade(const wchar_t* text);
+    bool SendChatMsgFindParty(const wchar_t* text);
+    // The friend and black-list requests wait for their replies; a null name goes empty.
+    bool SendFriend_Add_Req(const wchar_t* name);
+    bool SendFriend_Del_Req(std::uint32_t charId, const wchar_t* name);
+    bool SendFriend_Move_Req(std::uint32_t charId, const wchar_t* name);
+    bool SendFriend_Black_Add_Req(const wchar_t* name);
+    bool SendFriend_Black_Del_Req(std::uint32_t charId, const wchar_t* name);
+    bool SendRankBattle_Rank_List_Req(std::int32_t page, std::int8_t compareDay);
+    bool SendRankBattle_Rank_Find_Character_Req(std::int32_t page, std::int8_t compareDay, const wchar_t* name);
+    // The length is the caller's and goes unchanged.
+    bool SendGuild_Notice_Req(std::uint16_t length, const wchar_t* text);
+    bool SendTolvarTournamentIndividualListReq(std::uint8_t value);
+    bool SendTolvarTournamentIndividualInfoReq(std::uint16_t first, std::uint16_t second);
+    bool SendTolvarTournamentTeamListReq(std::uint8_t value);
+    bool SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second);
+    // Not sent for a null text or one over 256 characters; the field holds 64 units.
+    bool SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text);
     // 6033: the answer to a game master's request to talk.
     bool SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId);
     // The player's line to the chatting game master: at most 256 units go; false for no text.
@@ -37,4 +64,12 @@ private:
     bool SendOpcodeOnly(std::uint16_t opcode);
     bool SendMember(std::uint16_t opcode, std::uint32_t member);
     bool SendResultToGM(std::uint16_t opcode, std::uint16_t result, std::uint32_t gmId);
+    // False without sending while the reply's lock is held; else locks and sends.
+    bool SendLocked(int replyOpcode, const std::uint8_t* packet, int size);
+    // Opcode, `head` bytes, u16 n, then the line's n units.
+    bool SendLine(std::uint16_t opcode, const std::uint8_t* head, std::size_t headSize, const wchar_t* text);
+    bool SendName(std::uint16_t opcode, int replyOpcode, const wchar_t* name);
+    bool SendIdAndName(std::uint16_t opcode, int replyOpcode, std::uint32_t charId, const wchar_t* name);
+    bool SendTwoEntries(std::uint16_t opcode, int replyOpcode, std::uint16_t first, std::uint16_t second);
+    bool SendByte(std::uint16_t opcode, int replyOpcode, std::uint8_t value);
 };

@@ -1,7 +1,8 @@
 // The chat server's lines and notices: each kind of line reaches the chat with
 // its speaker, serial and channel, a black-listed speaker is not heard, the
 // tournament notice's text is cut at its first broken pair, and a renamed
-// character keeps both names.
+// character keeps both names. The chat requests: lines of at most 256 units,
+// names of 16, and requests that wait for their replies.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -11,6 +12,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
@@ -19,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace {
 
@@ -201,6 +206,80 @@ TEST_F(ChatPacketTest, TheTournamentNoticeShowsItsTextUpToABrokenPairAndRenamesK
     prottest::DispatchExact(Bytes(rename.begin(), rename.end() - 1));
     ASSERT_EQ(renamed.size(), 1u) << "a cut notice is refused";
     EXPECT_EQ(renamed[0], std::make_tuple(77u, std::wstring(L"Nuevo"), std::wstring(L"Viejo")));
+}
+
+TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
+{
+    prottest::CapturingSender sender;
+    CChatPacketGenerator chat(&sender);
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    g_pPacketLocker = &locks;
+    auto u16 = [](const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; };
+
+    const std::wstring longLine(300, L'a');
+    std::wstring pairAtTheEnd(255, L'b');
+    pairAtTheEnd += L'\U0001F600';
+    const struct {
+        bool sent;
+        std::size_t size;
+        int count, countAt;
+    } lines[] = {{chat.SendChatMsgSay(longLine.c_str()), 516, 256, 2},
+                 {chat.SendChatMsgShout(pairAtTheEnd.c_str()), 4 + 2 * 255, 255, 2},
+                 {chat.SendChatMsgSay(L""), 4, 0, 2},
+                 {chat.SendChatMsgParty(1, L""), 5, 0, 3},
+                 {chat.SendChatMsgWhisper(L"", L"UnNombreDeVeinteLetr"), 38, 0, 36},
+                 {chat.SendChatMsgTrade(L"vendo"), 14, 5, 2}};
+    ASSERT_EQ(sender.sent.size(), std::size(lines));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_TRUE(lines[i].sent) << i;
+        EXPECT_EQ(sender.sent[i].size(), lines[i].size) << i;
+        EXPECT_EQ(u16(sender.sent[i], lines[i].countAt), lines[i].count) << i;
+    }
+    EXPECT_EQ(u16(sender.sent[0], 0), 6002);
+    EXPECT_EQ(sender.sent[3][2], 1) << "the party notice's line type";
+    // The receiver's first 16 units, then a 0 unit.
+    EXPECT_EQ(u16(sender.sent[4], 2 + 2 * 15), 'e');
+    EXPECT_EQ(u16(sender.sent[4], 2 + 2 * 16), 0);
+    EXPECT_FALSE(chat.SendChatMsgSay(nullptr));
+
+    // A guild notice of 300 characters keeps 256 units and the caller's length.
+    sender.sent.clear();
+    EXPECT_TRUE(chat.SendGuild_Notice_Req(300, longLine.c_str()));
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].size(), 518u);
+    EXPECT_EQ(u16(sender.sent[0], 2), 300);
+    EXPECT_EQ(u16(sender.sent[0], 4 + 2 * 255), 'a');
+    EXPECT_EQ(u16(sender.sent[0], 4 + 2 * 256), 0);
+    locks.Unlock(7057);
+    // A dojo notice of 100 characters sends 64 units; one of 257 is not sent.
+    EXPECT_TRUE(chat.SendDojo_NoticeChangeReq(100, std::wstring(100, L'c').c_str()));
+    EXPECT_EQ(sender.sent[1].size(), 134u);
+    EXPECT_EQ(u16(sender.sent[1], 2), 100);
+    EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 63), 'c');
+    EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 64), 0);
+    locks.Unlock(7084);
+    EXPECT_FALSE(chat.SendDojo_NoticeChangeReq(257, std::wstring(257, L'c').c_str()));
+
+    // A second friend request waits for the first one's reply, as every locked chat request does.
+    sender.sent.clear();
+    EXPECT_TRUE(chat.SendFriend_Add_Req(L"Ana"));
+    EXPECT_FALSE(chat.SendFriend_Add_Req(L"Bea"));
+    EXPECT_FALSE(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF));
+    locks.Unlock(7043);
+    EXPECT_TRUE(chat.SendFriend_Del_Req(9, nullptr)) << "a null name goes empty";
+    locks.Unlock(7044);
+    EXPECT_TRUE(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF));
+    ASSERT_EQ(sender.sent.size(), 3u);
+    EXPECT_EQ(sender.sent[0].size(), 36u);
+    EXPECT_EQ(u16(sender.sent[0], 2), 'A');
+    EXPECT_EQ(sender.sent[1].size(), 40u);
+    EXPECT_EQ(sender.sent[1][2], 9);
+    EXPECT_EQ(u16(sender.sent[1], 6), 0);
+    EXPECT_EQ(sender.sent[2].size(), 6u);
+    EXPECT_EQ(u16(sender.sent[2], 4), 0xFFFF);
+    EXPECT_TRUE(locks.IsLock(7063));
+    g_pPacketLocker = kept;
 }
 
 } // namespace
