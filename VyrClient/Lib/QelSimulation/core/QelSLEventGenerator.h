@@ -29,6 +29,8 @@ struct sMATCH_SCORE;
 struct sMATCH_MINORMATCH_TEAM_SCORE;
 struct sMINORMATCH_SELECTION_DATA;
 struct sTOLVAR_TEAM_POINT_INFO;
+struct sFRIEND_INFO;
+struct sFRIEND_FULL_INFO;
 struct sTOLVAR_TREVIK_INFO;
 struct sVARIABLE_DATA;
 
@@ -363,6 +365,18 @@ public:
     static void FinalMatchMatchFinish(const sMATCH_SCORE* score, std::uint16_t team, std::uint8_t result);
     // The payloads are the server's records as they came; the match state's
     // is the match type's byte before the record.
+    // The friend and black lists' messages; names keep 16 characters.
+    static void FriendAddRes(std::uint16_t result, const wchar_t* name, std::uint32_t character);
+    static void FriendDelRes(std::uint16_t result, std::uint32_t character);
+    // The name is the one the moved friend's record had.
+    static void FriendMoveRes(std::uint16_t result, std::uint32_t character, const wchar_t* name);
+    // At most 200 records are copied.
+    static void FriendListInfo(std::uint8_t count, const sFRIEND_FULL_INFO* records);
+    static void BlackListAddRes(std::uint16_t result, const wchar_t* name, std::uint32_t character);
+    static void BlackListDelRes(std::uint16_t result, std::uint32_t character);
+    static void FriendInfo(const sFRIEND_INFO& info, bool first);
+    static void FriendInfoChange(std::uint32_t character, std::uint8_t kind, std::uint32_t value);
+    static void FriendInfoNotify(std::int32_t kind, std::uint32_t character);
     static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
     static void TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag);
     static void TolvarLeaveIndividualRes(std::uint16_t result);

@@ -2,14 +2,17 @@
 // the time-machine quest.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "core/RwsMsg.h"
+#include "shared/text/VyrText.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace slcontentevents_detail {
 
@@ -558,4 +561,81 @@ void CQelSLEventGenerator::TolvarJoinStateRes(std::uint16_t result, std::uint8_t
 {
     SQelEventTolvarJoinStateRes payload{result, value1, value2, value3};
     qelsl_detail::Send(g_EventTolvarJoinStateRes, payload);
+}
+
+namespace slfriendevents_detail {
+
+template <class Payload>
+void NameAndId(RWS::CEventId& id, std::uint16_t result, const wchar_t* name, std::uint32_t character)
+{
+    Payload payload{};
+    payload.wResultCode = result;
+    vyr_text::copiar(payload.wchName, name);
+    payload.uiTargetID = character;
+    qelsl_detail::Send(id, payload);
+}
+
+void Id(RWS::CEventId& id, std::uint16_t result, std::uint32_t character)
+{
+    SQelEventFriendDelRes payload{result, character};
+    qelsl_detail::Send(id, payload);
+}
+
+} // namespace slfriendevents_detail
+
+void CQelSLEventGenerator::FriendAddRes(std::uint16_t result, const wchar_t* name, std::uint32_t character)
+{
+    slfriendevents_detail::NameAndId<SQelEventFriendAddRes>(g_EventFriendAdd_Res, result, name, character);
+}
+
+void CQelSLEventGenerator::FriendDelRes(std::uint16_t result, std::uint32_t character)
+{
+    slfriendevents_detail::Id(g_EventFriendDel_Res, result, character);
+}
+
+void CQelSLEventGenerator::FriendMoveRes(std::uint16_t result, std::uint32_t character, const wchar_t* name)
+{
+    SQelEventFriendMoveRes payload{};
+    payload.wResultCode = result;
+    payload.uiTargetID = character;
+    vyr_text::copiar(payload.wchName, name);
+    qelsl_detail::Send(g_EventFriendMove_Res, payload);
+}
+
+void CQelSLEventGenerator::FriendListInfo(std::uint8_t count, const sFRIEND_FULL_INFO* records)
+{
+    // The record array is large: the payload lives on the heap.
+    auto payload = std::make_unique<SQelEventFriendListInfo>();
+    payload->byCount = records ? std::min<std::uint8_t>(count, SQelEventFriendListInfo::kMaxEntries) : 0;
+    if (records)
+        std::memcpy(payload->asInfo, records, payload->byCount * sizeof(sFRIEND_FULL_INFO));
+    qelsl_detail::Send(g_EventFriendList_Info, *payload);
+}
+
+void CQelSLEventGenerator::BlackListAddRes(std::uint16_t result, const wchar_t* name, std::uint32_t character)
+{
+    slfriendevents_detail::NameAndId<SQelEventBlackListAddRes>(g_EventBlackListAdd_Res, result, name, character);
+}
+
+void CQelSLEventGenerator::BlackListDelRes(std::uint16_t result, std::uint32_t character)
+{
+    slfriendevents_detail::Id(g_EventBlackListDel_Res, result, character);
+}
+
+void CQelSLEventGenerator::FriendInfo(const sFRIEND_INFO& info, bool first)
+{
+    SQelEventFriendInfo payload{info, first};
+    qelsl_detail::Send(g_EventFriendInfo, payload);
+}
+
+void CQelSLEventGenerator::FriendInfoChange(std::uint32_t character, std::uint8_t kind, std::uint32_t value)
+{
+    SQelEventFriendInfoChange payload{character, kind, value};
+    qelsl_detail::Send(g_EventFriendInfoChange, payload);
+}
+
+void CQelSLEventGenerator::FriendInfoNotify(std::int32_t kind, std::uint32_t character)
+{
+    SQelEventFriendInfoNotify payload{kind, character};
+    qelsl_detail::Send(g_EventFriendInfoNotify, payload);
 }

@@ -4,9 +4,17 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
 
+#include <cstdint>
+
+struct sBlackListMember : sCommunityMember {
+    std::uint32_t charID = 0;
+};
+
 class CQelSLBlackList : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:
+    // False when the character is blocked already.
+    bool AddBlocked(std::uint32_t charId, const wchar_t* name);
     void HandleEvents(RWS::CMsg& msg) override;
     int Create() override;
     void Destroy() override;

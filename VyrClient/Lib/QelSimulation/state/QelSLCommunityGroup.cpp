@@ -67,6 +67,10 @@ void CQelSLCommunityGroup::Sort(std::uint8_t kind, int ascending)
 {
     if (kind != 0)
         return;
-    const auto compare = ascending ? CompareAscentName : CompareDecentName;
-    m_listMember.sort([compare](const auto& a, const auto& b) { return compare(a.get(), b.get()); });
+    SortMembers(ascending ? CompareAscentName : CompareDecentName);
+}
+
+void CQelSLCommunityGroup::SortMembers(MemberLess less)
+{
+    m_listMember.sort([less](const auto& a, const auto& b) { return less(a.get(), b.get()); });
 }

@@ -43,6 +43,11 @@ public:
     static bool CompareAscentName(const sCommunityMember* a, const sCommunityMember* b);
     static bool CompareDecentName(const sCommunityMember* a, const sCommunityMember* b);
 
+protected:
+    using MemberLess = bool (*)(const sCommunityMember*, const sCommunityMember*);
+    // A stable sort: members that compare equal keep their order.
+    void SortMembers(MemberLess less);
+
 private:
     std::map<std::uint32_t, sCommunityMember*> m_mapMember;
     MemberList m_listMember;

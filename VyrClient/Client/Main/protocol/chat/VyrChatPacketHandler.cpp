@@ -1,7 +1,7 @@
 // The chat server's replies about chat itself: the entry's result, the
 // server's goodbye, the seven kinds of chat line (a black-listed speaker's
-// dropped), a whisper nobody took, the tournament's notices and bracket
-// lists, and a character's new name.
+// dropped), a whisper nobody took, the friend and black lists, the
+// tournament's notices and bracket lists, and a character's new name.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -13,6 +13,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "shared/text/VyrText.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 
 #include <algorithm>
 #include <span>
@@ -89,23 +92,13 @@ void HeardLine(ESayKind kind, void* data, int length, std::size_t nameAt, std::s
 std::wstring StrictText(const void* data, int length, std::size_t offset, std::size_t units)
 {
     const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? (length - offset) / 2 : 0;
-    units = std::min(units, held);
-    std::wstring out;
-    for (std::size_t i = 0; i < units && out.size() < kNoticeCharacters; ++i) {
-        const std::uint32_t unit = Vyr_Read<std::uint16_t>(data, offset + 2 * i);
-        if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF))
-            break;
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const std::uint32_t low = i + 1 < units ? Vyr_Read<std::uint16_t>(data, offset + 2 * (i + 1)) : 0;
-            if (low < 0xDC00 || low > 0xDFFF)
-                break;
-            out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-            ++i;
-            continue;
-        }
-        out += static_cast<wchar_t>(unit);
-    }
-    return out;
+    std::u16string raw(std::min(units, held), u'\0');
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        raw[i] = Vyr_Read<std::uint16_t>(data, offset + 2 * i);
+    std::wstring text = vyr_text::a_wstring(raw.c_str(), raw.size());
+    if (text.size() > kNoticeCharacters)
+        text.resize(kNoticeCharacters);
+    return text;
 }
 
 sVARIABLE_DATA* Block(void* data, std::size_t offset)
@@ -250,4 +243,96 @@ void PacketHandler_CharNameChangedNfy(void* data, int length)
     const std::wstring oldName = vch::Name(data, length, 6);
     const std::wstring newName = vch::Name(data, length, 40);
     CQelSLEventGenerator::ChangeCharName(Vyr_Read<std::uint32_t>(data, 2), newName.c_str(), oldName.c_str());
+}
+
+namespace vyrchatpackethandler_detail {
+
+// The event first, then the player's message naming the character.
+bool FriendReply(void* data, int replyOpcode, const char* fallback)
+{
+    Vyr_UnlockReply(replyOpcode);
+    return Vyr_ChatReplySucceeded(data, fallback);
+}
+
+void FriendMessage(const char* key, const std::wstring& name)
+{
+    CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, name.c_str());
+}
+
+const wchar_t* FriendName(std::uint32_t charId)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSLFriendList* friends = avatar ? avatar->GetFriendList() : nullptr;
+    const sCommunityMember* member = friends ? friends->GetMemberbyKey(charId) : nullptr;
+    return member ? member->wszMemberName : nullptr;
+}
+
+} // namespace vyrchatpackethandler_detail
+
+// Result, name, u32 character.
+void PacketHandler_TUFreind_Add_Res(void* data, int length)
+{
+    if (!vch::FriendReply(data, 7043, "TU_FRIEND_ADD_RES"))
+        return;
+    const std::wstring name = vch::Name(data, length, 4);
+    CQelSLEventGenerator::FriendAddRes(300, name.c_str(), Vyr_Read<std::uint32_t>(data, 38));
+    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_ADD_RESULT", name);
+}
+
+// Result, u32 character, name.
+void PacketHandler_TUFriend_Del_Res(void* data, int length)
+{
+    if (!vch::FriendReply(data, 7044, "TU_FRIEND_DEL_RES"))
+        return;
+    CQelSLEventGenerator::FriendDelRes(300, Vyr_Read<std::uint32_t>(data, 4));
+    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(data, length, 8));
+}
+
+// The black list takes the friend under the name its friend record had.
+void PacketHandler_TUFriend_Move_Res(void* data, int length)
+{
+    if (!vch::FriendReply(data, 7045, "TU_FRIEND_MOVE_RES"))
+        return;
+    const auto id = Vyr_Read<std::uint32_t>(data, 4);
+    const wchar_t* kept = vch::FriendName(id);
+    const std::wstring name = kept ? kept : vch::Name(data, length, 8);
+    CQelSLEventGenerator::FriendMoveRes(300, id, name.c_str());
+    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_MOVE_RESULT", vch::Name(data, length, 8));
+}
+
+// u8 count, then the 44-byte entries the packet holds.
+void PacketHandler_TUFriend_List_Info(void* data, int length)
+{
+    const std::size_t held = static_cast<std::size_t>(length) > 3 ? (length - 3) / sizeof(sFRIEND_FULL_INFO) : 0;
+    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(vch::Bytes(data)[2], held));
+    CQelSLEventGenerator::FriendListInfo(count, reinterpret_cast<const sFRIEND_FULL_INFO*>(vch::Bytes(data) + 3));
+}
+
+void PacketHandler_TUFriend_BlackAdd_Res(void* data, int length)
+{
+    if (!vch::FriendReply(data, 7047, "TU_FRIEND_BLACK_ADD_RES"))
+        return;
+    const std::wstring name = vch::Name(data, length, 4);
+    CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), Vyr_Read<std::uint32_t>(data, 38));
+    vch::FriendMessage("DST_FRIEND_MSG_BLACK_ADD_RESULT", name);
+}
+
+void PacketHandler_TUFriend_BlackDel_Res(void* data, int length)
+{
+    if (!vch::FriendReply(data, 7048, "TU_FRIEND_BLACK_DEL_RES"))
+        return;
+    CQelSLEventGenerator::BlackListDelRes(300, Vyr_Read<std::uint32_t>(data, 4));
+    vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(data, length, 8));
+}
+
+// The 16-byte record, then the initial-information flag.
+void PacketHandler_TUFriend_Info(void* data, int)
+{
+    CQelSLEventGenerator::FriendInfo(Vyr_Read<sFRIEND_INFO>(data, 2), vch::Bytes(data)[18] != 0);
+}
+
+void PacketHandler_TUFriend_Info_Change(void* data, int)
+{
+    CQelSLEventGenerator::FriendInfoChange(Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6],
+                                           Vyr_Read<std::uint32_t>(data, 7));
 }

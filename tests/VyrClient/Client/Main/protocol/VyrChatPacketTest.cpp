@@ -17,6 +17,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 
 #include <cstring>
 #include <memory>
@@ -280,6 +282,95 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     EXPECT_EQ(u16(sender.sent[2], 4), 0xFFFF);
     EXPECT_TRUE(locks.IsLock(7063));
     g_pPacketLocker = kept;
+}
+
+// The friend replies keep the avatar's friend and black lists and tell every
+// change: the list message sorts its entries by flag, a moved friend is
+// blocked under its old name, a log-in is told apart from the first news, and
+// a failed reply changes nothing.
+TEST_F(ChatPacketTest, FriendRepliesKeepTheListsAndTellEachChange)
+{
+    ASSERT_TRUE(avatar->IsContentsCreated());
+    CQelSLFriendList& friends = *avatar->GetFriendList();
+    CQelSLBlackList& blocked = *avatar->GetBlackList();
+    std::vector<std::pair<int, std::uint32_t>> told;
+    sltest::Recorder notices({&g_EventFriendInfoNotify});
+    notices.onMessage = [&](RWS::CMsg& msg) {
+        const auto& n = *static_cast<const SQelEventFriendInfoNotify*>(msg.pData);
+        told.emplace_back(n.nNotifyType, n.targetID);
+    };
+    auto entry = [](Bytes& list, std::size_t i, std::uint8_t flag, std::uint32_t id, const std::u16string& name) {
+        const std::size_t at = 3 + 44 * i;
+        list[at] = flag;
+        std::memcpy(list.data() + at + 4, &id, 4);
+        std::memcpy(list.data() + at + 8, name.data(), 2 * name.size());
+    };
+    // Flags 0, 1, 2, 3 and 0: friends, blocked, friends, neither, friends. A name of 20 units keeps 16.
+    Bytes list = prottest::Body(7046, 3 + 44 * 5);
+    list[2] = 5;
+    entry(list, 0, 0, 1, u"Ana");
+    entry(list, 1, 1, 2, u"Cid");
+    entry(list, 2, 2, 3, u"UnNombreDeVeinteLetr");
+    entry(list, 3, 3, 4, u"Eva");
+    entry(list, 4, 0, 5, u"Mi\xD800");
+    prottest::DispatchExact(list);
+    EXPECT_EQ(friends.GetMemberCount(), 3u);
+    ASSERT_NE(friends.GetFriend(5), nullptr);
+    EXPECT_EQ(std::wstring(friends.GetFriend(5)->wszMemberName), L"Mi") << "a lone high half ends the name";
+    EXPECT_NE(friends.GetFriend(1), nullptr);
+    ASSERT_NE(friends.GetFriend(3), nullptr);
+    EXPECT_EQ(std::wstring(friends.GetFriend(3)->wszMemberName), L"UnNombreDeVeinte");
+    EXPECT_TRUE(blocked.IsMember(2));
+    EXPECT_FALSE(blocked.IsMember(4));
+
+    // Ana's first news, then her log-in, then she goes offline.
+    Bytes info = prottest::Body(7049, 19);
+    Put32(info, 2, 1);
+    info[12] = 30; // level
+    info[18] = 1;
+    prottest::DispatchExact(info);
+    info[18] = 0;
+    prottest::DispatchExact(info);
+    EXPECT_EQ(friends.GetFriend(1)->byLevel, 30);
+    EXPECT_EQ(friends.GetFriend(1)->bOnline, 1u);
+    Bytes change = prottest::Body(7050, 11);
+    Put32(change, 2, 1);
+    change[6] = 1;
+    prottest::DispatchExact(change);
+    change[6] = 5; // a kind that changes nothing is still told
+    prottest::DispatchExact(change);
+    EXPECT_EQ(friends.GetFriend(1)->bOnline, 0u);
+
+    // Ana moves to the black list under her own name, whatever the reply says.
+    Bytes move = prottest::Body(7045, 42);
+    Put16(move, 2, 300);
+    Put32(move, 4, 1);
+    PutText(move, 8, u"Otra");
+    prottest::DispatchExact(move);
+    EXPECT_EQ(friends.GetFriend(1), nullptr);
+    ASSERT_TRUE(blocked.IsMember(1));
+    EXPECT_EQ(std::wstring(blocked.GetMemberbyKey(1)->wszMemberName), L"Ana");
+
+    // A refused add changes nothing; an accepted one adds and is told once.
+    Bytes add = prottest::Body(7043, 42);
+    Put16(add, 2, 1301);
+    PutText(add, 4, u"Leo");
+    Put32(add, 38, 7);
+    prottest::DispatchExact(add);
+    EXPECT_EQ(friends.GetFriend(7), nullptr);
+    Put16(add, 2, 300);
+    prottest::DispatchExact(add);
+    prottest::DispatchExact(add);
+    EXPECT_NE(friends.GetFriend(7), nullptr);
+    // A friend's new name reaches the list through the avatar.
+    Bytes rename = prottest::Body(7090, 74);
+    Put32(rename, 2, 3);
+    PutText(rename, 40, u"Nuevo");
+    prottest::DispatchExact(rename);
+    EXPECT_EQ(std::wstring(friends.GetFriend(3)->wszMemberName), L"Nuevo");
+    EXPECT_EQ(told,
+              (std::vector<std::pair<int, std::uint32_t>>{
+                  {7046, 0}, {7049, 1}, {7049, 1}, {0, 1}, {7050, 1}, {7050, 1}, {7045, 1}, {7043, 7}, {7050, 3}}));
 }
 
 } // namespace
