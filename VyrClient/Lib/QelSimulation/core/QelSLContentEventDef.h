@@ -447,3 +447,13 @@ struct SQelEventTolvarJoinStateRes {
     std::uint8_t byValue2;
     std::uint8_t byValue3;
 };
+
+// A quest the avatar no longer runs: given up, unregistered by its agency, or
+// a time-machine quest the server removed (by its trigger id alone).
+struct SQelEventGiveUpQuest {
+    sTS_KEY sTSKey;
+};
+using SQelEventUnregQuest_Nfy = SQelEventGiveUpQuest;
+struct SQelEventTSRemovingVURQuest_Nfy {
+    std::uint16_t tId;
+};

@@ -30,6 +30,7 @@ struct sMATCH_MINORMATCH_TEAM_SCORE;
 struct sMINORMATCH_SELECTION_DATA;
 struct sTOLVAR_TEAM_POINT_INFO;
 struct sFRIEND_INFO;
+struct sTS_KEY;
 struct sFRIEND_FULL_INFO;
 struct sTOLVAR_TREVIK_INFO;
 struct sVARIABLE_DATA;
@@ -377,6 +378,9 @@ public:
     static void FriendInfo(const sFRIEND_INFO& info, bool first);
     static void FriendInfoChange(std::uint32_t character, std::uint8_t kind, std::uint32_t value);
     static void FriendInfoNotify(std::int32_t kind, std::uint32_t character);
+    static void GiveUpQuest(const sTS_KEY& key);
+    static void UnregQuest_Nfy(const sTS_KEY& key);
+    static void RemovingVURQuest_Nfy(std::uint16_t triggerId);
     static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
     static void TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag);
     static void TolvarLeaveIndividualRes(std::uint16_t result);

@@ -20,10 +20,18 @@
 namespace ctimenotify_detail {
 
 // Linked in this order when created, unlinked in it when destroyed.
-RWS::CEventId* const kMessages[] = {
-    &g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish,   &g_EventMinorMatchStateUpdate,
-    &g_EventMinorMatchStageFinish,   &g_EventMajorMatchStateUpdate, &g_EventMajorMatchStageFinish,
-    &g_EventFinalMatchStateUpdate,   &g_EventFinalMatchStageFinish, &g_EventResize};
+RWS::CEventId* const kMessages[] = {&g_EventGiveUpQuest,
+                                    &g_EventUnregQuest_Nfy,
+                                    &g_EventTSRemovingVURQuest_Nfy,
+                                    &g_EventChangeWorldConceptState,
+                                    &g_EventRBBattleStageFinish,
+                                    &g_EventMinorMatchStateUpdate,
+                                    &g_EventMinorMatchStageFinish,
+                                    &g_EventMajorMatchStateUpdate,
+                                    &g_EventMajorMatchStageFinish,
+                                    &g_EventFinalMatchStateUpdate,
+                                    &g_EventFinalMatchStageFinish,
+                                    &g_EventResize};
 
 constexpr int kTop = 126;
 constexpr float kWarningSeconds = 60.0f;
@@ -181,7 +189,13 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
     }
     if (!msg.pData)
         return;
-    if (msg.Id == g_EventChangeWorldConceptState) {
+    if (msg.Id == g_EventGiveUpQuest || msg.Id == g_EventUnregQuest_Nfy) {
+        if (static_cast<const SQelEventGiveUpQuest*>(msg.pData)->sTSKey.tID == m_uiQuestId)
+            CloseCountdown();
+    } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy) {
+        if (static_cast<const SQelEventTSRemovingVURQuest_Nfy*>(msg.pData)->tId == m_uiQuestId)
+            CloseCountdown();
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
         const auto* p = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
         if (static_cast<unsigned int>(p->eWorldConcept) == ctimenotify_detail::kConceptTimeMachine && p->uiState == 3 &&
             m_byType == TIME_QUEST)

@@ -239,6 +239,27 @@ TEST_F(TimeNoticeTest, TheActivitysEndClosesOnlyItsOwnKindOfCountdown)
     countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, 30.0f);
     RWS::_SendMsg(finish);
     EXPECT_FALSE(countdown.IsShow());
+    // Giving up, unregistering or the server's removal of another quest leaves
+    // the timed quest's countdown; its own ends it.
+    countdown.StartCountdown(CTimeNotifyGui::TIME_QUEST, 30.0f, 12);
+    sTS_KEY other;
+    other.tID = 13;
+    CQelSLEventGenerator::GiveUpQuest(other);
+    CQelSLEventGenerator::UnregQuest_Nfy(other);
+    CQelSLEventGenerator::RemovingVURQuest_Nfy(13);
+    EXPECT_TRUE(countdown.IsShow());
+    sTS_KEY own;
+    own.tID = 12;
+    for (int end = 0; end < 3; ++end) {
+        countdown.StartCountdown(CTimeNotifyGui::TIME_QUEST, 30.0f, 12);
+        if (end == 0)
+            CQelSLEventGenerator::GiveUpQuest(own);
+        else if (end == 1)
+            CQelSLEventGenerator::UnregQuest_Nfy(own);
+        else
+            CQelSLEventGenerator::RemovingVURQuest_Nfy(12);
+        EXPECT_FALSE(countdown.IsShow()) << end;
+    }
     countdown.StartCountdown(CTimeNotifyGui::TIME_QUEST, 30.0f, 12);
     SQelEventChangeWorldConceptState conceptState{static_cast<EWorldPlayConcept>(0x10002), 3};
     RWS::CMsg ended(g_EventChangeWorldConceptState, &conceptState);
