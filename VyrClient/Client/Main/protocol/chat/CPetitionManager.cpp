@@ -60,7 +60,7 @@ std::uint16_t CPetitionManager::AnswerFor() const
     return kAccepted;
 }
 
-void CPetitionManager::StartGMChatting(std::uint32_t petitionId, std::uint32_t gmId, const wchar_t* gmName,
+bool CPetitionManager::StartGMChatting(std::uint32_t petitionId, std::uint32_t gmId, const wchar_t* gmName,
                                        std::int32_t satisfaction)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -68,12 +68,13 @@ void CPetitionManager::StartGMChatting(std::uint32_t petitionId, std::uint32_t g
     const std::uint16_t answer = AnswerFor();
     const bool sent = chat && chat->SendPetitionChatStartRes(answer, gmId);
     if (answer != kAccepted || !sent)
-        return;
+        return false;
     m_uiPetitionID = petitionId;
     m_bGMChatting = 1;
     m_bNeedSatisfation = satisfaction ? 1 : 0;
     m_uiChattingGMID = gmId;
     m_wstrGMName = gmName && *gmName ? gmName : L"GM";
+    return true;
 }
 
 void CPetitionManager::EndGMChatting()

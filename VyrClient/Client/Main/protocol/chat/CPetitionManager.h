@@ -23,7 +23,8 @@ public:
     void SetPetitionID(std::uint32_t id);
     void SetPetitionContent(std::int32_t category, std::int32_t subCategory, const wchar_t* text);
     void FinishPetition();
-    void StartGMChatting(std::uint32_t petitionId, std::uint32_t gmId, const wchar_t* gmName,
+    // True when a chat began: a refused start, or one whose answer could not be sent, changes nothing.
+    bool StartGMChatting(std::uint32_t petitionId, std::uint32_t gmId, const wchar_t* gmName,
                          std::int32_t satisfaction);
     void EndGMChatting();
 

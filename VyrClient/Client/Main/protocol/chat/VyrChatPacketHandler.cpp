@@ -45,23 +45,16 @@ const std::uint8_t* Bytes(const void* data)
     return static_cast<const std::uint8_t*>(data);
 }
 
-// At most `units` units from the offset, never past the packet's end.
-std::wstring Text(const void* data, int length, std::size_t offset, std::size_t units)
-{
-    const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? length - offset : 0;
-    return Vyr_FromWireText(std::span<const std::uint8_t>(Bytes(data) + offset, std::min(held, units * 2)));
-}
-
 std::wstring Name(const void* data, int length, std::size_t offset)
 {
-    return Text(data, length, offset, kNameUnits);
+    return Vyr_PacketText(data, length, offset, kNameUnits);
 }
 
 // The line's n units (at most 257) after its count.
 std::wstring Line(const void* data, int length, std::size_t countAt)
 {
     const std::size_t units = std::min<std::size_t>(Vyr_Read<std::uint16_t>(data, countAt), kLineUnits);
-    return Text(data, length, countAt + 2, units);
+    return Vyr_PacketText(data, length, countAt + 2, units);
 }
 
 bool BlackListed(const std::wstring& name)
@@ -91,10 +84,7 @@ void HeardLine(ESayKind kind, void* data, int length, std::size_t nameAt, std::s
 // UTF-16 up to its count, a 0 unit or a surrogate out of its pair, at most 255 characters.
 std::wstring StrictText(const void* data, int length, std::size_t offset, std::size_t units)
 {
-    const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? (length - offset) / 2 : 0;
-    std::u16string raw(std::min(units, held), u'\0');
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        raw[i] = Vyr_Read<std::uint16_t>(data, offset + 2 * i);
+    const std::u16string raw = Vyr_PacketUnits(data, length, offset, units);
     std::wstring text = vyr_text::a_wstring(raw.c_str(), raw.size());
     if (text.size() > kNoticeCharacters)
         text.resize(kNoticeCharacters);
@@ -197,7 +187,7 @@ void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
         CQelSLEventGenerator::TolvarNoticeNfy(0, index, nullptr);
         return;
     }
-    const std::wstring text = vch::Text(data, length, 4, vch::kNoticeUnits);
+    const std::wstring text = Vyr_PacketText(data, length, 4, vch::kNoticeUnits);
     CQelSLEventGenerator::TolvarNoticeNfy(kind, index, text.c_str());
 }
 

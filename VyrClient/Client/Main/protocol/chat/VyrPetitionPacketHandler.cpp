@@ -24,11 +24,6 @@ constexpr std::uint16_t kDifferentChattingGM = 1330;
 constexpr std::size_t kGMLineUnits = 257;
 constexpr std::size_t kGMLineCharacters = 256;
 
-std::wstring Text(const void* data, std::size_t offset, std::size_t bytes)
-{
-    return Vyr_FromWireText(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data) + offset, bytes));
-}
-
 CChatPacketGenerator* Chat()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -79,18 +74,16 @@ void PacketHandler_TSPetitionFinishNfy(void*, int)
 }
 
 // u32 petition, u8 rating wanted, u32 game master, the game master's name.
-void PacketHandler_TSPetitionChatStartReq(void* data, int)
+void PacketHandler_TSPetitionChatStartReq(void* data, int length)
 {
     using namespace vyrpetitionpackethandler_detail;
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     if (!petitions)
         return;
-    const bool wasChatting = petitions->IsGMChatting();
-    const std::wstring name = Text(data, 11, 34);
-    petitions->StartGMChatting(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 7), name.c_str(),
-                               Vyr_Read<std::uint8_t>(data, 6));
+    const std::wstring name = Vyr_PacketText(data, length, 11, 17);
     // A refused start opens no window: one over a running chat would lose its lines.
-    if (!wasChatting && petitions->IsGMChatting())
+    if (petitions->StartGMChatting(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 7), name.c_str(),
+                                   Vyr_Read<std::uint8_t>(data, 6)))
         CVyrEventGenerator::PetitionEvent(7);
 }
 
@@ -111,9 +104,7 @@ void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
         chat->SendPetitionChatGMSayRes(result, gm);
     if (result != kChatSuccess)
         return;
-    const std::size_t bytes =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(length - 8, 0)), kGMLineUnits * 2);
-    std::wstring line = Text(data, 8, bytes);
+    std::wstring line = Vyr_PacketText(data, length, 8, kGMLineUnits);
     if (line.size() > kGMLineCharacters)
         line.resize(kGMLineCharacters);
     Vyr_ShowGMChatText(line.c_str());

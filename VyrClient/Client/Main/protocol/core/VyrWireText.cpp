@@ -1,6 +1,8 @@
 // Wire text and secret digests.
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 
+#include <algorithm>
+
 #include "shared/crypto/Md5.h"
 #include "shared/text/QelStringConvert.h"
 
@@ -69,6 +71,29 @@ std::wstring Vyr_FromWireText(std::span<const std::uint8_t> bytes)
         }
         out += static_cast<wchar_t>(unit);
     }
+    return out;
+}
+
+namespace vyrwiretext_detail {
+
+std::size_t HeldBytes(int length, std::size_t offset, std::size_t units)
+{
+    const std::size_t held = length > 0 && static_cast<std::size_t>(length) > offset ? length - offset : 0;
+    return std::min(held, units * 2) & ~std::size_t{1};
+}
+
+} // namespace vyrwiretext_detail
+
+std::wstring Vyr_PacketText(const void* data, int length, std::size_t offset, std::size_t units)
+{
+    return Vyr_FromWireText(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data) + offset,
+                                                          vyrwiretext_detail::HeldBytes(length, offset, units)));
+}
+
+std::u16string Vyr_PacketUnits(const void* data, int length, std::size_t offset, std::size_t units)
+{
+    std::u16string out(vyrwiretext_detail::HeldBytes(length, offset, units) / 2, u'\0');
+    std::memcpy(out.data(), static_cast<const std::uint8_t*>(data) + offset, out.size() * 2);
     return out;
 }
 

@@ -35,6 +35,10 @@ int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* formato, 
 
 // Reads an array of units back, never past its end; a missing 0 unit ends it.
 std::wstring Vyr_FromWireText(std::span<const std::uint8_t> bytes);
+// At most `units` units of a packet of `length` bytes from the offset, never
+// past its end: as text (leniently, as above), or as the raw units.
+std::wstring Vyr_PacketText(const void* data, int length, std::size_t offset, std::size_t units);
+std::u16string Vyr_PacketUnits(const void* data, int length, std::size_t offset, std::size_t units);
 
 // 32 lower-case hex digits and a 0 byte. The narrowed copy of the secret is
 // wiped before it is released.

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -48,12 +49,10 @@ std::uint8_t Held(const void* data, int length, std::size_t countAt, std::size_t
 }
 
 // A name converted and padded with 0 to the field's whole length.
-std::wstring Padded(const void* data, std::size_t offset, std::size_t units)
+std::wstring Padded(const void* data, int length, std::size_t offset, std::size_t units)
 {
-    std::u16string raw(units, u'\0');
-    for (std::size_t i = 0; i < units; ++i)
-        raw[i] = Vyr_Read<std::uint16_t>(data, offset + 2 * i);
-    std::wstring name = vyr_text::a_wstring(raw.c_str(), units);
+    const std::u16string raw = Vyr_PacketUnits(data, length, offset, units);
+    std::wstring name = vyr_text::a_wstring(raw.c_str(), raw.size());
     name.resize(units, L'\0');
     return name;
 }
@@ -102,7 +101,7 @@ void PacketHandler_GUTolvarJoinTeamInfoRes(void* data, int length)
 void PacketHandler_GUTolvarJoinTeamRes(void* data, int length)
 {
     const std::uint16_t result = vtv::Result(data, 5342, "GU_TOLVAR_JOIN_TEAM_RES");
-    const std::wstring name = vtv::Padded(data, 14, vtv::kTeamNameUnits);
+    const std::wstring name = vtv::Padded(data, length, 14, vtv::kTeamNameUnits);
     CQelSLEventGenerator::TolvarJoinTeamRes(result, Vyr_Read<std::uint32_t>(data, 4), Vyr_Read<float>(data, 8),
                                             Vyr_Read<std::uint16_t>(data, 12), name.c_str(),
                                             vtv::Held(data, length, 56, sizeof(sTOLVAR_TEAM_POINT_INFO)),
@@ -111,7 +110,7 @@ void PacketHandler_GUTolvarJoinTeamRes(void* data, int length)
 
 void PacketHandler_GUTolvarJoinTeamNfy(void* data, int length)
 {
-    const std::wstring name = vtv::Padded(data, 8, vtv::kTeamNameUnits);
+    const std::wstring name = vtv::Padded(data, length, 8, vtv::kTeamNameUnits);
     CQelSLEventGenerator::TolvarJoinTeamNfy(Vyr_Read<float>(data, 2), Vyr_Read<std::uint16_t>(data, 6), name.c_str(),
                                             vtv::Held(data, length, 50, sizeof(sTOLVAR_TEAM_POINT_INFO)),
                                             reinterpret_cast<const sTOLVAR_TEAM_POINT_INFO*>(vtv::At(data, 51)));
@@ -132,9 +131,9 @@ void PacketHandler_GUTolvarLeaveTeamMemberRes(void* data, int)
     CQelSLEventGenerator::TolvarLeaveTeamMemberRes(vtv::Result(data, 5346, "GU_TOLVAR_LEAVE_TEAM_MEMBER_RES"));
 }
 
-void PacketHandler_GUTolvarLeaveTeamMemberNfy(void* data, int)
+void PacketHandler_GUTolvarLeaveTeamMemberNfy(void* data, int length)
 {
-    const std::wstring name = vtv::Padded(data, 2, vtv::kMemberNameUnits);
+    const std::wstring name = vtv::Padded(data, length, 2, vtv::kMemberNameUnits);
     CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(name.c_str());
 }
 
