@@ -142,3 +142,57 @@ struct sQUEST_INFO {
     std::uint32_t uiTitle = 0xFFFFFFFF;
     std::int32_t iStartDialog = -1;
 };
+
+// The kinds the quest containers and messages carry as plain 32-bit values.
+enum eQUEST_SORT_TYPE : std::uint32_t {
+    eQUEST_SORT_TYPE_AREA = 0,
+    eQUEST_SORT_TYPE_SCENARIO = 1,
+    eQUEST_SORT_TYPE_TIMEMACHINE = 2,
+    eQUEST_SORT_TYPE_INVALID = 0xFFFFFFFF,
+};
+enum eGRADE_TYPE : std::int32_t { eGRADE_TYPE_INVALID = -1 };
+enum eREWARD_CONTAINER_TYPE : std::int32_t {
+    eREWARD_CONTAINER_TYPE_QUEST = 0,
+    eREWARD_CONTAINER_TYPE_TIMEMACHINE = 1,
+};
+enum eUSER_SEL_PROGRESS_STATE : std::int32_t {
+    eUSER_SEL_PROGRESS_STATE_BEGIN = 0,
+    eUSER_SEL_PROGRESS_STATE_PROGRESS = 1,
+    eUSER_SEL_PROGRESS_STATE_END = 2,
+    eUSER_SEL_PROGRESS_STATE_SINGLE = 3,
+};
+enum eNARRATION_PROGRESS_STATE : std::int32_t {
+    eNARRATION_PROGRESS_STATE_BEGIN = 0,
+    eNARRATION_PROGRESS_STATE_PROGRESS = 1,
+    eNARRATION_PROGRESS_STATE_END = 2,
+    eNARRATION_PROGRESS_STATE_SINGLE = 3,
+};
+enum eNARRATION_OWNER_TYPE : std::int32_t {
+    eNARRATION_OWNER_NPC = 0,
+    eNARRATION_OWNER_MOB = 1,
+    eNARRATION_OWNER_PLAYER = 2,
+};
+enum eNARRATION_OWNER_STATE : std::int32_t { eNARRATION_OWNER_STATE_INVALID = -1 };
+enum eNARRATION_DIALOG_DIR_TYPE : std::int32_t {
+    eNARRATION_DIALOG_DIR_TYPE_NORMAL = 0,
+    eNARRATION_DIALOG_DIR_TYPE_BLENDING = 1,
+    eNARRATION_DIALOG_DIR_TYPE_LINE = 2,
+};
+enum eNARRATION_GUI_TYPE : std::int32_t { eNARRATION_GUI_TYPE_INVALID = -1 };
+enum eNPCCONV_TYPE : std::int32_t {
+    eNPCCONV_TYPE_DIALOGBOX = 0,
+    eNPCCONV_TYPE_TOOLTIP = 1,
+};
+enum eOBJCONV_TYPE : std::int32_t {
+    eOBJCONV_TYPE_DIALOGBOX = 0,
+    eOBJCONV_TYPE_TOOLTIP = 1,
+};
+
+// The choices of a user-selection container: a text and the container it leads to.
+struct sTS_BRANCH_INFO {
+    static constexpr int MAX_BRANCH = 10;
+    struct sBRANCH {
+        std::uint32_t uiBranchText;
+        std::uint8_t tcID;
+    } asBranch[MAX_BRANCH];
+};

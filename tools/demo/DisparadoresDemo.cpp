@@ -1,10 +1,12 @@
 #include "tools/demo/DisparadoresDemo.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "VyrShared/VyrTrigger/VyrTSMain.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSCatalogueWriter.h"
+#include "tools/trigger/TSScriptWriter.h"
 
 namespace vyr_demo {
 
@@ -13,9 +15,11 @@ namespace fs = std::filesystem;
 using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSCatalogueWriter;
 
-bool EscribirArchivo(const fs::path& ruta, unsigned short primerId)
+bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, bool conMision)
 {
     CTSArchiveWriter::ENTRIES entradas;
+    if (conMision)
+        entradas.emplace_back(std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada));
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
         entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string cifrado =
@@ -24,13 +28,50 @@ bool EscribirArchivo(const fs::path& ruta, unsigned short primerId)
 }
 } // namespace
 
+std::string GuionMisionCronometrada(unsigned short tid)
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", kTituloMisionCronometrada).Prop("sm", 1);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSActRegQInfo")
+        .Prop("taid", 1)
+        .Prop("title", kTituloMisionCronometrada)
+        .Prop("goal", kMetaMisionCronometrada)
+        .Prop("stype", 1 << 2)
+        .Close();
+    w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version)
+{
+    sPROGRESS_QUEST_INFO info;
+    std::memset(&info, 0xFF, sizeof info);
+    info.byVer = version;
+    info.tId = kMisionCronometrada;
+    auto& v0 = info.uData.sQInfoV0;
+    v0.wQState = 0;
+    v0.tcQuestInfo = 1;
+    v0.tcPreQuestInfo = 0;
+    v0.sETSlot[0] = {1, 2, restanteMs};
+    std::memset(v0.sQJV, 0, sizeof v0.sQJV);
+    v0.tcRegQInfo = 1;
+    v0.taRegQInfo = 1;
+    return info;
+}
+
 // No event-mapper archive: the client parses every script when it loads.
 bool EscribirDisparadoresDemo(const std::string& carpeta)
 {
     const fs::path ts = fs::path(carpeta) / "ts";
     fs::create_directories(ts);
-    return EscribirArchivo(ts / "quest.e", 1) && EscribirArchivo(ts / "pctrigger.e", 1001) &&
-           EscribirArchivo(ts / "objtrigger.e", 2001);
+    return EscribirArchivo(ts / "quest.e", 1, true) && EscribirArchivo(ts / "pctrigger.e", 1001, false) &&
+           EscribirArchivo(ts / "objtrigger.e", 2001, false);
 }
 
 } // namespace vyr_demo

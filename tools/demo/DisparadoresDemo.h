@@ -2,9 +2,22 @@
 // "ts", each holding a trigger for every type of the game's catalogue.
 #pragma once
 
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+
+#include <cstdint>
 #include <string>
 
 namespace vyr_demo {
+
+// A time-machine quest that runs against its time limit: its register action
+// (action 1) and its limit's timer (action 2) stand in container 1 of group 0.
+constexpr unsigned short kMisionCronometrada = 1201;
+constexpr std::uint32_t kTituloMisionCronometrada = 71201;
+constexpr std::uint32_t kMetaMisionCronometrada = 71202;
+std::string GuionMisionCronometrada(unsigned short tid);
+// The server's progress record of that quest: at container 1, registered there,
+// its limit holding the milliseconds left.
+sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version = 0);
 
 bool EscribirDisparadoresDemo(const std::string& carpeta);
 

@@ -318,7 +318,8 @@ void API_SLResourceTerminate()
 
 CVyrTSCQAgency* API_GetQuestAgency()
 {
-    CQelSobAvatar* avatar = g_pSLGlobal ? g_pSLGlobal->GetSobAvatar() : nullptr;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
     if (!avatar || !triggers || !triggers->IsCreated())
         return nullptr;

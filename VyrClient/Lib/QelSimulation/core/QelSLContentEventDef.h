@@ -1,6 +1,7 @@
 // The payloads of the content messages: private shops, the rank battle, the
 // time-machine quest, quests and mixing. Pointers are borrowed for the delivery.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
@@ -125,29 +126,6 @@ struct SQelEventVURNotify {
     std::uint32_t uiValue;
 };
 
-// Quest state bits of the messages below.
-constexpr std::uint32_t kQuestStateFailed = 0x1;
-constexpr std::uint32_t kQuestStateErrorBlock = 0x2;
-
-// A quest's state changed.
-struct SQelEventUpdateQuestState_Nfy {
-    sTS_KEY sTSKey;
-    std::int32_t bOutStateMsg;        // 0: silent
-    std::uint32_t uiUpdatedQuestFlag; // the state bits that changed
-    std::uint32_t uiQuestState;       // the quest's complete state bits
-    std::uint32_t uiQuestTitle;       // 0xFFFFFFFF: none
-    std::int32_t eEvtInfoType;        // eSTOC_EVT_DATA_TYPE
-    uSTOC_EVT_DATA uEvtInfoData;
-    std::uint32_t auiEventValue[3]; // of the quest's starter or reward event
-};
-
-// The server accepted a quest's hand-in.
-struct SQelEventQuestAcceptReward_Nfy {
-    sTS_KEY sTSKey;
-    std::uint32_t uiQuestTitle; // 0xFFFFFFFF: none
-    std::int32_t bOutStateMsg;  // 0: silent
-};
-
 // Mixing's information: kind 0, the crafting level rose to the value.
 struct SQelEventQuiboMixInfoUpdate {
     std::uint8_t byKind;
@@ -205,35 +183,6 @@ struct SQelEventDojoMessageNotify {
     std::uint32_t uiDojoTableIndex;
     std::uint8_t byDojoState;
     std::uint64_t ui64time;
-};
-
-// What a quest position mark points at.
-enum eQMI_TARGET_TYPE : std::uint32_t {
-    eQMI_TARGET_TYPE_NPC = 0,
-    eQMI_TARGET_TYPE_OBJECT = 1,
-    eQMI_TARGET_TYPE_POSITION = 2,
-};
-
-// A quest mark to show; the target is all bits set for a plain position.
-struct SQelEventRegisterQuestPosMark {
-    sQuestMark_Key QMKey;
-    eQMI_TARGET_TYPE eTargetType;
-    std::uint32_t uiWorldTblIdx;
-    std::uint32_t uiTargetTblIdx;
-    float fTargetPosX;
-    float fTargetPosY;
-    float fTargetPosZ;
-    std::uint32_t uiTooltipTblIdx;
-};
-
-struct SQelEventUnregisterQuestPosMark {
-    sQuestMark_Key QMKey;
-};
-
-// Shows (1) or hides (0) the marks of a trigger's quest.
-struct SQelEventShowQuestPosMark {
-    sTS_KEY sTSKey;
-    std::int32_t bShow;
 };
 
 // The collection event's schedule as the game server sent it: the season's
@@ -446,14 +395,4 @@ struct SQelEventTolvarJoinStateRes {
     std::uint8_t byValue1;
     std::uint8_t byValue2;
     std::uint8_t byValue3;
-};
-
-// A quest the avatar no longer runs: given up, unregistered by its agency, or
-// a time-machine quest the server removed (by its trigger id alone).
-struct SQelEventGiveUpQuest {
-    sTS_KEY sTSKey;
-};
-using SQelEventUnregQuest_Nfy = SQelEventGiveUpQuest;
-struct SQelEventTSRemovingVURQuest_Nfy {
-    std::uint16_t tId;
 };

@@ -34,6 +34,23 @@ struct sTS_KEY;
 struct sFRIEND_FULL_INFO;
 struct sTOLVAR_TREVIK_INFO;
 struct sVARIABLE_DATA;
+struct sQUEST_INFO;
+struct sREWARD_INFO;
+struct sTS_BRANCH_INFO;
+union uSTOC_EVT_DATA;
+enum eEVENT_GEN_TYPE : std::uint32_t;
+enum eSTOC_EVT_DATA_TYPE : std::uint32_t;
+enum eQUEST_SORT_TYPE : std::uint32_t;
+enum eGRADE_TYPE : std::int32_t;
+enum eREWARD_CONTAINER_TYPE : std::int32_t;
+enum eUSER_SEL_PROGRESS_STATE : std::int32_t;
+enum eNARRATION_PROGRESS_STATE : std::int32_t;
+enum eNARRATION_OWNER_TYPE : std::int32_t;
+enum eNARRATION_OWNER_STATE : std::int32_t;
+enum eNARRATION_DIALOG_DIR_TYPE : std::int32_t;
+enum eNARRATION_GUI_TYPE : std::int32_t;
+enum eNPCCONV_TYPE : std::int32_t;
+enum eOBJCONV_TYPE : std::int32_t;
 
 class CQelSLEventGenerator
 {
@@ -381,6 +398,70 @@ public:
     static void GiveUpQuest(const sTS_KEY& key);
     static void UnregQuest_Nfy(const sTS_KEY& key);
     static void RemovingVURQuest_Nfy(std::uint16_t triggerId);
+    // Quest messages. A null reward list is sent as four rewards of all bits set;
+    // the event data is copied whole, to be read by its type.
+    static void RegQuest_Nfy(const sTS_KEY& key, bool newRegister, bool questShare, std::uint32_t area,
+                             std::uint32_t state, std::uint32_t title, std::uint32_t goal, eQUEST_SORT_TYPE sort);
+    static void ShowQuestWindow(const sTS_KEY& key);
+    static void ShowQuestWindow_Nfy(const sTS_KEY& key, std::uint32_t area, std::uint32_t title, std::uint32_t sort,
+                                    std::uint32_t grade, eGRADE_TYPE gradeType, std::uint32_t goal,
+                                    std::uint32_t contents, const sREWARD_INFO* defaultReward,
+                                    const sREWARD_INFO* selectReward, std::uint32_t rewardExp,
+                                    std::uint32_t rewardMoney, eSTOC_EVT_DATA_TYPE evtType,
+                                    const uSTOC_EVT_DATA& evtData, std::uint32_t timeLimit, std::uint32_t eventType,
+                                    std::uint32_t eventId, std::int32_t eventStarter);
+    static void UpdateQuestState_Nfy(const sTS_KEY& key, std::int32_t outStateMsg, std::uint32_t updatedState,
+                                     std::uint32_t state, std::uint32_t title, eSTOC_EVT_DATA_TYPE evtType,
+                                     const uSTOC_EVT_DATA& evtData, std::uint32_t eventType, std::uint32_t eventId,
+                                     std::int32_t eventStarter);
+    static void UpdateQuestProgressInfo_Nfy(const sTS_KEY& key, eSTOC_EVT_DATA_TYPE evtType,
+                                            const uSTOC_EVT_DATA& evtData, std::uint32_t timeLimit);
+    static void ShowIndicator(const sTS_KEY& key, std::int32_t autoShow);
+    static void HideIndicator(const sTS_KEY& key);
+    static void ShowIndicator_Nfy(const sTS_KEY& key, std::uint32_t state, std::uint32_t title, std::uint32_t goal,
+                                  eSTOC_EVT_DATA_TYPE evtType, const uSTOC_EVT_DATA& evtData, std::uint32_t timeLimit,
+                                  std::int32_t show);
+    static void DoQuest(const sQUEST_INFO& questInfo, eEVENT_GEN_TYPE genType, std::uint32_t ownerId,
+                        std::int32_t transCameraCtrlRight);
+    static void QuestProposalDialog_Req(const sTS_KEY& key, std::int32_t displaySummary, std::uint32_t title,
+                                        std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
+                                        eGRADE_TYPE gradeType, std::uint32_t contents,
+                                        const sREWARD_INFO* defaultReward, const sREWARD_INFO* selectReward,
+                                        std::uint32_t rewardExp, std::uint32_t rewardMoney);
+    static void QuestProposalDialog_Res(bool accepted, const sTS_KEY& key);
+    // At most the branch list's ten entries are sent.
+    static void QuestUserSelectDialog_Req(const sTS_KEY& key, std::uint32_t targetType, std::uint32_t targetIdx,
+                                          std::uint32_t title, std::uint32_t conv, std::int32_t branchCount,
+                                          const sTS_BRANCH_INFO& branches);
+    static void QuestUserSelectDialog_Res(bool done, const sTS_KEY& key, std::uint8_t choice);
+    static void QuestNarrationUserSelectDialog_Req(const sTS_KEY& key, eUSER_SEL_PROGRESS_STATE progState,
+                                                   std::uint32_t conv, std::int32_t branchCount,
+                                                   const sTS_BRANCH_INFO& branches);
+    static void QuestNarrationUserSelectDialog_Res(bool done, const sTS_KEY& key, std::uint8_t choice);
+    static void TSFinished(std::uint8_t tsType, std::uint16_t triggerId);
+    static void TSSkipContainer(std::uint16_t triggerId, std::uint8_t containerId);
+    static void QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType, std::uint32_t limitTime,
+                                      std::uint32_t title, std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
+                                      eGRADE_TYPE gradeType, std::uint32_t desc, const sREWARD_INFO* defaultReward,
+                                      const sREWARD_INFO* selectReward, std::uint32_t rewardExp,
+                                      std::uint32_t rewardMoney);
+    static void QuestRewardDialog_Res(bool accepted, const sTS_KEY& key, std::int32_t selection);
+    static void QuestNarrationDialog_Req(const sTS_KEY& key, eNARRATION_PROGRESS_STATE progState,
+                                         eNARRATION_OWNER_TYPE ownerType, std::uint32_t ownerIdx,
+                                         eNARRATION_OWNER_STATE ownerState, eNARRATION_DIALOG_DIR_TYPE dirType,
+                                         std::uint32_t dialog, eNARRATION_GUI_TYPE guiType, std::uint32_t lifeTimeMs);
+    static void QuestNarrationDialog_Res(bool done, const sTS_KEY& key);
+    static void QuestNPCDialog_Req(const sTS_KEY& key, eNPCCONV_TYPE convType, std::uint32_t npcIdx,
+                                   std::uint32_t desc);
+    static void QuestNPCDialog_Res(const sTS_KEY& key);
+    static void QuestShare_Nfy(const sTS_KEY& key);
+    static void QuestAcceptProposal_Nfy(const sTS_KEY& key);
+    static void QuestAcceptReward_Nfy(const sTS_KEY& key, std::uint32_t title, std::int32_t outStateMsg);
+    static void QuestAcceptGiveUp_Nfy(const sTS_KEY& key, std::uint32_t title);
+    static void QuestObjDialog_Req(const sTS_KEY& key, eOBJCONV_TYPE convType, std::uint32_t worldIdx,
+                                   std::uint32_t objIdx, std::uint32_t desc);
+    static void QuestObjDialog_Res(const sTS_KEY& key);
+    static void TutorialNfy(std::uint32_t windowType, std::int32_t show, std::uint32_t tableIdx);
     static void TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state);
     static void TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag);
     static void TolvarLeaveIndividualRes(std::uint16_t result);

@@ -639,21 +639,3 @@ void CQelSLEventGenerator::FriendInfoNotify(std::int32_t kind, std::uint32_t cha
     SQelEventFriendInfoNotify payload{kind, character};
     qelsl_detail::Send(g_EventFriendInfoNotify, payload);
 }
-
-void CQelSLEventGenerator::GiveUpQuest(const sTS_KEY& key)
-{
-    SQelEventGiveUpQuest payload{key};
-    qelsl_detail::Send(g_EventGiveUpQuest, payload);
-}
-
-void CQelSLEventGenerator::UnregQuest_Nfy(const sTS_KEY& key)
-{
-    SQelEventUnregQuest_Nfy payload{key};
-    qelsl_detail::Send(g_EventUnregQuest_Nfy, payload);
-}
-
-void CQelSLEventGenerator::RemovingVURQuest_Nfy(std::uint16_t triggerId)
-{
-    SQelEventTSRemovingVURQuest_Nfy payload{triggerId};
-    qelsl_detail::Send(g_EventTSRemovingVURQuest_Nfy, payload);
-}

@@ -351,6 +351,17 @@ bool CQelSLPacketGenerator::SendCharSocialReq(std::uint32_t action)
     return Send(body.Put(2, action));
 }
 
+bool CQelSLPacketGenerator::SendTSConfirmStepReq(std::uint8_t kind, std::uint16_t tsId, std::uint8_t curCont,
+                                                 std::uint8_t nextCont, const std::uint32_t* params,
+                                                 std::uint8_t eventKind, std::uint32_t eventValue)
+{
+    CQelPacketBody body(4089, 28);
+    body.Put(2, kind).Put(3, tsId).Put(5, curCont).Put(6, nextCont);
+    for (int i = 0; i < 4; ++i)
+        body.Put(7 + 4 * i, params ? params[i] : 0xFFFFFFFFu);
+    return Send(body.Put(23, eventKind).Put(24, eventValue));
+}
+
 bool CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type,
                                               std::uint16_t state, std::uint32_t param)
 {
@@ -377,8 +388,8 @@ bool CQelSLPacketGenerator::SendQuestShare(std::uint16_t tsId)
     return Send(body.Put(2, tsId));
 }
 
-bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world,
-                                                    std::uint8_t objectKind, std::uint32_t objectIndex)
+bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world, std::uint8_t objectKind,
+                                                    std::uint32_t objectIndex)
 {
     CQelPacketBody body(4097, 13);
     return Send(body.Put(2, questId).Put(4, world).Put(8, objectKind).Put(9, objectIndex));

@@ -94,6 +94,8 @@ public:
     bool SendQZBRPBallUseReq(std::uint8_t count);
     bool SendCharSocialReq(std::uint32_t action);
     // `kind`: 0 from the quest agency, 1 from the trigger agency.
+    bool SendTSConfirmStepReq(std::uint8_t kind, std::uint16_t tsId, std::uint8_t curCont, std::uint8_t nextCont,
+                              const std::uint32_t* params, std::uint8_t eventKind, std::uint32_t eventValue);
     bool SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type, std::uint16_t state,
                            std::uint32_t param);
     bool SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object, std::uint8_t eventKind,

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCUIFactory.h"
-#include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCCtrlFactory.h"
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "core/RwsDebugStream.h"
 #include "port/basics/QelFile.h"
@@ -75,7 +75,7 @@ bool CVyrTSCMain::LoadLog()
 
 bool CVyrTSCMain::LoadFactories()
 {
-    SetFactories(std::make_unique<CVyrTSEntityFactory>(), std::make_unique<CVyrTSCtrlFactory>(),
+    SetFactories(std::make_unique<CVyrTSEntityFactory>(), std::make_unique<CVyrTSCCtrlFactory>(),
                  std::make_unique<CVyrTSCUIFactory>());
     return true;
 }

@@ -1,10 +1,86 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContGCond.h"
+#include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"
+
 constinit const CQelTSRTTI CVyrTSCQAgency::s_RTTI("CVyrTSCQAgency", &CVyrTSQAgency::s_RTTI);
+
+namespace vyrtscqagency_detail {
+
+// Linked at construction, unlinked at destruction.
+RWS::CEventId* const kMessages[] = {&g_EventShowQuestWindow, &g_EventShowIndicator, &g_EventGiveUpQuest};
+
+sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t containerId = 255,
+            std::uint8_t actionId = 255)
+{
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = questId;
+    key.tgID = groupId;
+    key.tcID = containerId;
+    key.taID = actionId;
+    return key;
+}
+
+CQelSLPacketGenerator* Sender()
+{
+    return API_GetSLPacketGenerator();
+}
+
+} // namespace vyrtscqagency_detail
+
+using vyrtscqagency_detail::Key;
+
+CVyrTSCQAgency::CVyrTSCQAgency()
+{
+    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+        LinkMsg(*id, nullptr, 0x8000);
+}
 
 CVyrTSCQAgency::~CVyrTSCQAgency()
 {
     DeleteAllControllers();
+    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+        UnLinkMsg(*id);
+}
+
+CVyrTSTCtrl* CVyrTSCQAgency::MakeTriggerController(CQelTSTrigger* trigger)
+{
+    CVyrTSTCtrl* ctrl = MakeController("CVyrTSCQCtrl", trigger);
+    if (!ctrl)
+        return nullptr;
+    if (!ctrl->IsDerivedClass("CVyrTSCQCtrl")) {
+        CQelTSLog::Log("Can not do type cast from CQelTSControlObject to CVyrTSCQCtrl. Info[%s]. [%s]",
+                       ctrl->GetClassName(), QelTSLocation().c_str());
+        DeleteController(ctrl);
+        return nullptr;
+    }
+    static_cast<CVyrTSCQCtrl*>(ctrl)->Build();
+    return ctrl;
+}
+
+CVyrTSCQCtrl* CVyrTSCQAgency::FindQuest(std::uint16_t questId) const
+{
+    CVyrTSTCtrl* ctrl = FindProgressTrigger(questId);
+    return ctrl && ctrl->IsDerivedClass("CVyrTSCQCtrl") ? static_cast<CVyrTSCQCtrl*>(ctrl) : nullptr;
 }
 
 void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)
@@ -16,3 +92,215 @@ void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, floa
     m_fAvatarZ = z;
 }
 
+void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobCreate) {
+        RestoreQuests();
+        return;
+    }
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventShowQuestWindow) {
+        const sTS_KEY& key = static_cast<const SQelEventShowQuestWindow*>(msg.pData)->sTSKey;
+        if (key.byKind == 0)
+            TU_ShowQuestWindowNfy(key.tID);
+    } else if (msg.Id == g_EventShowIndicator) {
+        const auto* p = static_cast<const SQelEventShowIndicator*>(msg.pData);
+        if (p->sTSKey.byKind == 0)
+            TU_ShowQuestIndicatorNfy(p->sTSKey.tID, p->bAuto != 0);
+    } else if (msg.Id == g_EventGiveUpQuest) {
+        const sTS_KEY& key = static_cast<const SQelEventGiveUpQuest*>(msg.pData)->sTSKey;
+        if (CVyrTSCQCtrl* ctrl = key.byKind == 0 ? FindQuest(key.tID) : nullptr)
+            ctrl->UT_GiveUpQuest();
+    }
+}
+
+// The completed-quest record and the version-0 progress records of the avatar's information.
+void CVyrTSCQAgency::RestoreQuests()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!info)
+        return;
+    sCOMPLETE_QUEST_INFO complete;
+    std::memcpy(complete.abyQCInfo, info->abyQuestComplete, sizeof complete.abyQCInfo);
+    LoadCompletedQInfo(complete);
+    CVyrTSCMain* main = CVyrTSCMain::GetInstance();
+    const int count = std::min<int>(info->byQuestProgressCount, VYR_MAX_COUNT_QUEST_PROGRESS);
+    for (int i = 0; i < count; ++i) {
+        sPROGRESS_QUEST_INFO record;
+        std::memcpy(&record, info->abyQuestProgress[i], sizeof record);
+        if (record.byVer != 0) {
+            CQelTSLog::Log("The progress quest info version mismatch. Info[%d]. [%s]", record.byVer,
+                           QelTSLocation().c_str());
+            continue;
+        }
+        LoadQuestProgressInfo_V0(main ? main->FindQuestFromTS(record.tId) : nullptr, record);
+    }
+}
+
+CVyrTSCQAgency::sSTARTER_OR_REWARD_EVENT CVyrTSCQAgency::GetStarterOrRewardEventInfo(std::uint16_t questId) const
+{
+    sSTARTER_OR_REWARD_EVENT info;
+    const CVyrTSCQCtrl* ctrl = FindQuest(questId);
+    if (!ctrl)
+        return info;
+    CQelTSEntity* event = nullptr;
+    if (CQelTSCont* cur = ctrl->GetCurCont()) {
+        const bool handIn =
+            cur->GetEntityType() == VYRTS_CONT_TYPE_REWARD ||
+            (cur->GetEntityType() == VYRTS_CONT_TYPE_GCOND && static_cast<CVyrTSContGCond*>(cur)->IsRewardMark());
+        if (handIn) {
+            event = cur->GetEventEntity();
+            info.bIsEventStarter = 0;
+        }
+    }
+    if (!event) {
+        CQelTSGroup* group = ctrl->GetTrigger() ? ctrl->GetTrigger()->GetGroup(0) : nullptr;
+        CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
+        if (start && start->GetEntityType() == VYRTS_CONT_TYPE_START) {
+            event = start->GetEventEntity();
+            info.bIsEventStarter = 1;
+        }
+    }
+    if (event && event->GetEntityType() == CVyrTSClickNPC::ENTITY_TYPE) {
+        info.uiEventType = 0;
+        info.uiEventId = static_cast<CVyrTSClickNPC*>(event)->GetNPCIdx();
+    }
+    return info;
+}
+
+void CVyrTSCQAgency::TU_ShowQuestWindowNfy(std::uint16_t questId)
+{
+    const CVyrTSCQCtrl* ctrl = FindQuest(questId);
+    if (!ctrl)
+        return;
+    const sSTARTER_OR_REWARD_EVENT event = GetStarterOrRewardEventInfo(questId);
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(
+        Key(questId), ctrl->GetArea(), ctrl->GetTitle(), ctrl->GetSort(), ctrl->GetGrade(),
+        static_cast<eGRADE_TYPE>(ctrl->GetGradeType()), ctrl->GetGoal(), ctrl->GetContents(), ctrl->GetDefRwd(),
+        ctrl->GetSelRwd(), ctrl->GetRewardExp(), ctrl->GetRewardKelto(), ctrl->GetSvrEvtTypeForUI(),
+        ctrl->GetSToCEvtBlock().uData, ctrl->GetTimeLimitForUI(), event.uiEventType, event.uiEventId,
+        event.bIsEventStarter);
+}
+
+void CVyrTSCQAgency::TU_ShowQuestIndicatorNfy(std::uint16_t questId, bool show)
+{
+    const CVyrTSCQCtrl* ctrl = FindQuest(questId);
+    if (!ctrl)
+        return;
+    CQelSLEventGenerator::ShowIndicator_Nfy(Key(questId), ctrl->GetCurState(), ctrl->GetTitle(), ctrl->GetGoal(),
+                                            ctrl->GetSvrEvtTypeForUI(), ctrl->GetSToCEvtBlock().uData,
+                                            ctrl->GetTimeLimitForUI(), show ? 1 : 0);
+}
+
+void CVyrTSCQAgency::TU_RegQuestInfoNfy(std::uint16_t questId, std::uint8_t containerId, std::uint8_t actionId,
+                                        bool newRegister, bool questShare, std::uint32_t area, std::uint32_t state,
+                                        std::uint32_t title, std::uint32_t goal, eQUEST_SORT_TYPE sort)
+{
+    CQelSLEventGenerator::RegQuest_Nfy(Key(questId, 0, containerId, actionId), newRegister, questShare, area, state,
+                                       title, goal, sort);
+}
+
+void CVyrTSCQAgency::TU_UnregQuestInfoNfy(std::uint16_t questId)
+{
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(questId));
+}
+
+void CVyrTSCQAgency::TU_UpdateQuestStateNfy(std::uint16_t questId, bool outStateMsg, std::uint32_t changed,
+                                            std::uint32_t state, std::uint32_t title, eSTOC_EVT_DATA_TYPE evtType,
+                                            const uSTOC_EVT_DATA& evtData)
+{
+    const sSTARTER_OR_REWARD_EVENT event = GetStarterOrRewardEventInfo(questId);
+    CQelSLEventGenerator::UpdateQuestState_Nfy(Key(questId), outStateMsg ? 1 : 0, changed, state, title, evtType,
+                                               evtData, event.uiEventType, event.uiEventId, event.bIsEventStarter);
+}
+
+void CVyrTSCQAgency::TU_UpdateQuestProgressInfoNfy(std::uint16_t questId, eSTOC_EVT_DATA_TYPE evtType,
+                                                   const uSTOC_EVT_DATA& evtData, std::uint32_t timeLimit)
+{
+    CQelSLEventGenerator::UpdateQuestProgressInfo_Nfy(Key(questId), evtType, evtData, timeLimit);
+}
+
+void CVyrTSCQAgency::TU_AcceptProposal(std::uint16_t questId, std::uint8_t groupId, std::uint8_t containerId)
+{
+    CQelSLEventGenerator::QuestAcceptProposal_Nfy(Key(questId, groupId, containerId));
+}
+
+void CVyrTSCQAgency::TU_AcceptReward(std::uint16_t questId, std::uint8_t groupId, std::uint8_t containerId,
+                                     std::uint32_t title, bool outStateMsg)
+{
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(Key(questId, groupId, containerId), title, outStateMsg ? 1 : 0);
+}
+
+void CVyrTSCQAgency::TU_AcceptGiveUp(std::uint16_t questId, std::uint8_t groupId, std::uint32_t title)
+{
+    CQelSLEventGenerator::QuestAcceptGiveUp_Nfy(Key(questId, groupId), title);
+}
+
+void CVyrTSCQAgency::TU_FinishQuest(std::uint8_t tsType, std::uint16_t questId)
+{
+    CQelSLEventGenerator::TSFinished(tsType, questId);
+}
+
+void CVyrTSCQAgency::UG_Avatar_TS_Confirm_Step(std::uint16_t questId, std::uint8_t current, std::uint8_t next,
+                                               const std::uint32_t* params, std::uint8_t eventType,
+                                               std::uint32_t eventData)
+{
+    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+        sender->SendTSConfirmStepReq(0, questId, current, next, params, eventType, eventData);
+}
+
+void CVyrTSCQAgency::UG_Avatar_TS_GiveUp_Quest(std::uint16_t questId)
+{
+    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+        sender->SendQuestGiveUpReq(questId);
+}
+
+void CVyrTSCQAgency::UG_TS_Update_State(std::uint16_t questId, std::uint8_t type, std::uint16_t state,
+                                        std::uint32_t param)
+{
+    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+        sender->SendTSUpdateState(questId, 0, type, state, param);
+}
+
+void CVyrTSCQAgency::ShowResult(std::uint16_t resultCode)
+{
+    if (resultCode == 0)
+        return;
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, Logic_GetResultCodeString(resultCode, "").c_str(), 1);
+}
+
+void CVyrTSCQAgency::GU_Avatar_TS_GiveUp_Quest(std::uint16_t resultCode, std::uint16_t questId)
+{
+    ShowResult(resultCode);
+    if (CVyrTSCQCtrl* ctrl = FindQuest(questId))
+        ctrl->GU_Avatar_TS_GiveUp_Quest(resultCode);
+}
+
+void CVyrTSCQAgency::GU_TS_Update_State(std::uint16_t questId, std::uint8_t type, std::uint16_t state,
+                                        std::uint32_t param)
+{
+    if (CVyrTSCQCtrl* ctrl = FindQuest(questId))
+        ctrl->GU_TS_Update_State(type, state, param);
+}
+
+void CVyrTSCQAgency::GU_TS_RemoveVURQuest(std::uint16_t firstId, std::uint16_t endId)
+{
+    PROGRESS_MAP& running = GetProgressMap();
+    for (auto it = running.lower_bound(firstId); it != running.end() && it->first < endId;) {
+        const std::uint16_t id = it->first;
+        CVyrTSTCtrl* ctrl = it->second;
+        it = running.erase(it);
+        DeleteController(ctrl);
+        CQelSLEventGenerator::RemovingVURQuest_Nfy(id);
+    }
+    if (CVyrTSCompleteQInfo* complete = GetCompletedQInfo())
+        complete->InitQuest(firstId, endId);
+}
+
+void CVyrTSCQAgency::GU_Qeust_Force_Completion(std::uint16_t questId)
+{
+    if (CVyrTSCompleteQInfo* complete = GetCompletedQInfo())
+        complete->SetClearQuest(questId, true);
+}

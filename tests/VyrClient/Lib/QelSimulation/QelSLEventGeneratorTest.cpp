@@ -4,9 +4,12 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,8 +46,7 @@ TEST_F(GeneratorTest, ProjectileNamesAreCutToTheirRoom)
 
 TEST_F(GeneratorTest, SharedTargetsAndTheClassChangeRightCarryTheirValues)
 {
-    Recorder recorder(
-        {&g_EventShareTargetSelect, &g_EventShareTargetRelease, &g_EventChangeClassAuthorityChangedNfy});
+    Recorder recorder({&g_EventShareTargetSelect, &g_EventShareTargetRelease, &g_EventChangeClassAuthorityChangedNfy});
     std::vector<std::uint32_t> values;
     recorder.onMessage = [&](RWS::CMsg& msg) {
         if (msg.Id == g_EventShareTargetSelect) {
@@ -53,8 +55,8 @@ TEST_F(GeneratorTest, SharedTargetsAndTheClassChangeRightCarryTheirValues)
         } else if (msg.Id == g_EventShareTargetRelease) {
             values.push_back(static_cast<SQelEventShareTargetRelease*>(msg.pData)->hSerialId);
         } else {
-            values.push_back(static_cast<std::uint32_t>(
-                static_cast<SQelEventChangeClassAuthorityChanged*>(msg.pData)->bAllowed));
+            values.push_back(
+                static_cast<std::uint32_t>(static_cast<SQelEventChangeClassAuthorityChanged*>(msg.pData)->bAllowed));
         }
     };
     CQelSLEventGenerator::ShareTargetMarking(77, 4);
@@ -197,6 +199,114 @@ TEST_F(GeneratorTest, AwayPortalAndDirectionNoticesCarryTheirValues)
     CQelSLEventGenerator::SLDirection_Nfy(0, RwV3d{});
     EXPECT_EQ(seen, (std::vector<std::string>{"away 1", "portal 77", "added 3", "used 4", "keys 0", "direction 1 1 2 3",
                                               "direction 0 0 0 0"}));
+}
+
+} // namespace
+
+namespace {
+
+sTS_KEY QuestKey(std::uint16_t id)
+{
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = id;
+    return key;
+}
+
+TEST_F(GeneratorTest, QuestDialogsStoreGradeBeforeSortAndAQuestWithoutRewardsAsAllOnes)
+{
+    Recorder recorder({&g_EventQuestProposalDialog_Req, &g_EventQuestRewardDialog_Req});
+    std::vector<std::vector<std::uint8_t>> payloads;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        const std::size_t size = msg.Id == g_EventQuestProposalDialog_Req ? sizeof(SQelEventQuestProposalDialog_Req)
+                                                                          : sizeof(SQelEventQuestRewardDialog_Req);
+        const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
+        payloads.emplace_back(bytes, bytes + size);
+    };
+    CVyrTSContReward::REWARDS chosen;
+    chosen[0] = {0, 501, 2};
+    CQelSLEventGenerator::QuestProposalDialog_Req(QuestKey(7), 1, 100, 101, /*sort*/ 9, /*grade*/ 3, eGRADE_TYPE(1),
+                                                  102, nullptr, chosen.data(), 500, 60);
+    CQelSLEventGenerator::QuestRewardDialog_Req(QuestKey(7), eREWARD_CONTAINER_TYPE_TIMEMACHINE, 30, 100, 101, 9, 3,
+                                                eGRADE_TYPE(1), 103, chosen.data(), nullptr, 500, 60);
+    ASSERT_EQ(payloads.size(), 2u);
+
+    SQelEventQuestProposalDialog_Req proposal;
+    std::memcpy(&proposal, payloads[0].data(), sizeof proposal);
+    const std::uint32_t* words = reinterpret_cast<const std::uint32_t*>(payloads[0].data() + sizeof(sTS_KEY));
+    EXPECT_EQ(words[3], 3u) << "the grade stands where an argument-order reader expects the sort";
+    EXPECT_EQ(words[4], 1u);
+    EXPECT_EQ(words[5], 9u);
+    EXPECT_EQ(proposal.uiQuestContents, 102u);
+    const auto* none = reinterpret_cast<const std::uint8_t*>(proposal.sDefaultReward);
+    EXPECT_TRUE(std::all_of(none, none + sizeof proposal.sDefaultReward, [](std::uint8_t b) { return b == 0xFF; }));
+    EXPECT_EQ(proposal.sPerformReward[0].uiIdx, 501u);
+    EXPECT_EQ(proposal.sPerformReward[1].eRewardType, -1) << "an empty slot is copied as empty";
+    EXPECT_EQ(proposal.uiRewardExp, 500u);
+    EXPECT_EQ(proposal.uiRewardMoney, 60u);
+
+    SQelEventQuestRewardDialog_Req reward;
+    std::memcpy(&reward, payloads[1].data(), sizeof reward);
+    EXPECT_EQ(reward.eRewardType, eREWARD_CONTAINER_TYPE_TIMEMACHINE);
+    EXPECT_EQ(reward.uiLimitTime, 30u);
+    EXPECT_EQ(reward.uiQuestGrade, 3u);
+    EXPECT_EQ(reward.uiQuestSort, 9u);
+    EXPECT_EQ(reward.uiQuestDesc, 103u);
+    EXPECT_EQ(reward.sDefaultReward[0].uiValue, 2u);
+    const auto* noSel = reinterpret_cast<const std::uint8_t*>(reward.sPerformReward);
+    EXPECT_TRUE(std::all_of(noSel, noSel + sizeof reward.sPerformReward, [](std::uint8_t b) { return b == 0xFF; }));
+}
+
+// The quest trackers read these payloads by byte offset.
+TEST_F(GeneratorTest, QuestNoticesLayTheirFieldsWhereTheTrackersReadThem)
+{
+    EXPECT_EQ(offsetof(sTS_KEY, tID), 2u);
+    EXPECT_EQ(offsetof(SQelEventRegQuest_Nfy, uiQuestTitle), 20u);
+    EXPECT_EQ(offsetof(SQelEventRegQuest_Nfy, eQuestSortType), 28u);
+    EXPECT_EQ(offsetof(SQelEventUpdateQuestProgressInfo_Nfy, eEvtInfoType), 8u);
+    EXPECT_EQ(offsetof(SQelEventUpdateQuestProgressInfo_Nfy, uEvtInfoData), 12u);
+    EXPECT_EQ(offsetof(SQelEventUpdateQuestProgressInfo_Nfy, uiTimeLimit), 84u);
+
+    Recorder recorder({&g_EventRegQuest_Nfy, &g_EventUpdateQuestProgressInfo_Nfy, &g_EventQuestUserSelectDialog_Req,
+                       &g_EventDoQuest, &g_EventTSSkipContainer});
+    std::vector<std::uint32_t> seen;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventRegQuest_Nfy) {
+            const auto& p = *static_cast<SQelEventRegQuest_Nfy*>(msg.pData);
+            seen.insert(seen.end(), {p.sTSKey.tID, p.bNewRegister, p.bQuestShare, p.uiQuestAreaName, p.uiQuestState,
+                                     p.uiQuestTitle, p.uiQuestGoal, p.eQuestSortType});
+        } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy) {
+            const auto& p = *static_cast<SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData);
+            seen.insert(seen.end(), {p.eEvtInfoType, p.uEvtInfoData.sCountSlot[2].nCurCount, p.uiTimeLimit});
+        } else if (msg.Id == g_EventQuestUserSelectDialog_Req) {
+            const auto& p = *static_cast<SQelEventQuestUserSelectDialog_Req*>(msg.pData);
+            seen.insert(seen.end(), {static_cast<std::uint32_t>(p.nBranchCnt), p.asBranchInfo.asBranch[9].tcID,
+                                     p.uiQuestTitle, p.uiConv});
+        } else if (msg.Id == g_EventDoQuest) {
+            const auto& p = *static_cast<SQelEventDoQuest*>(msg.pData);
+            seen.insert(seen.end(), {p.sQuestInfo.sKey.tID, p.eEventGenType, p.uiOwnerID,
+                                     static_cast<std::uint32_t>(p.bTransCameraCtrlRight)});
+        } else {
+            const auto& p = *static_cast<SQelEventTSSkipContainer*>(msg.pData);
+            seen.insert(seen.end(), {p.tID, p.tcID});
+        }
+    };
+    CQelSLEventGenerator::RegQuest_Nfy(QuestKey(1201), true, false, 40, 0x10, 41, 42, eQUEST_SORT_TYPE_TIMEMACHINE);
+    uSTOC_EVT_DATA data{};
+    data.sCountSlot[2].nCurCount = 4;
+    CQelSLEventGenerator::UpdateQuestProgressInfo_Nfy(QuestKey(1201), eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT, data, 125000);
+    sTS_BRANCH_INFO branches{};
+    for (int i = 0; i < sTS_BRANCH_INFO::MAX_BRANCH; ++i)
+        branches.asBranch[i] = {static_cast<std::uint32_t>(300 + i), static_cast<std::uint8_t>(10 + i)};
+    CQelSLEventGenerator::QuestUserSelectDialog_Req(QuestKey(1201), 0, 5, 41, 43, 12, branches);
+    sQUEST_INFO info;
+    info.sKey = QuestKey(33);
+    CQelSLEventGenerator::DoQuest(info, eEVENT_GEN_TYPE_CLICK_NPC, 9001, 1);
+    CQelSLEventGenerator::TSSkipContainer(33, 4);
+    CQelSLEventGenerator::TSFinished(0, 33); // nothing links it
+
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{1201, 1,  0,  40, 0x10, 41, 42,   2, 0,  4, 125000,
+                                                10,   19, 41, 43, 33,   0,  9001, 1, 33, 4}));
 }
 
 } // namespace

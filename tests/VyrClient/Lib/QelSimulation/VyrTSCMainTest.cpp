@@ -5,18 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
+#include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSScriptWriter.h"
@@ -34,8 +43,8 @@ std::string Script(int tid)
 
 void WriteArchive(const std::string& path, const CTSArchiveWriter::ENTRIES& entries)
 {
-    ASSERT_TRUE(CTSArchiveWriter::WriteFile(path, CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries),
-                                                                             kTestArchiveKey)));
+    ASSERT_TRUE(
+        CTSArchiveWriter::WriteFile(path, CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries), kTestArchiveKey)));
 }
 
 void WriteAllArchives()
@@ -150,6 +159,125 @@ TEST(VyrTSCMain, TheAvatarMakesUpdatesAndDropsItsAgencies)
         CQelSLEventGenerator::GameServerChannelChanged();
         EXPECT_EQ(avatar->GetQuestAgency(), nullptr);
         EXPECT_EQ(avatar->GetObjectAgency(), nullptr);
+        API_SLTerminate();
+    }
+    RWS::CEventHandler::Close();
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+}
+
+namespace {
+
+struct QuestNotices : RWS::CEventHandler {
+    QuestNotices()
+    {
+        for (RWS::CEventId* id : ids)
+            LinkMsg(*id, nullptr, 0x8000);
+    }
+    ~QuestNotices() override
+    {
+        for (RWS::CEventId* id : ids)
+            UnLinkMsg(*id);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventRegQuest_Nfy)
+            reg.push_back(*static_cast<SQelEventRegQuest_Nfy*>(msg.pData));
+        else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy)
+            times.push_back(static_cast<SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData)->uiTimeLimit);
+        else if (msg.Id == g_EventUpdateQuestState_Nfy)
+            states.push_back(static_cast<SQelEventUpdateQuestState_Nfy*>(msg.pData)->uiQuestState);
+        else if (msg.Id == g_EventUnregQuest_Nfy)
+            unreg.push_back(static_cast<SQelEventUnregQuest_Nfy*>(msg.pData)->sTSKey.tID);
+        else if (msg.Id == g_EventQuestAcceptGiveUp_Nfy)
+            givenUp.push_back(static_cast<SQelEventQuestAcceptGiveUp_Nfy*>(msg.pData)->uiQuestTitle);
+    }
+    std::vector<RWS::CEventId*> ids{&g_EventRegQuest_Nfy, &g_EventUpdateQuestProgressInfo_Nfy,
+                                    &g_EventUpdateQuestState_Nfy, &g_EventUnregQuest_Nfy,
+                                    &g_EventQuestAcceptGiveUp_Nfy};
+    std::vector<SQelEventRegQuest_Nfy> reg;
+    std::vector<std::uint32_t> times, states;
+    std::vector<std::uint16_t> unreg;
+    std::vector<std::uint32_t> givenUp;
+};
+
+} // namespace
+
+// At login the avatar's agency rebuilds the quests the server keeps running:
+// a registered quest tells the quest windows its information and its time
+// left, then its time once per second of change; a record of another version
+// is skipped. Giving it up finishes it whatever the server answers.
+TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
+{
+    TempFolder folder("vyr_tsc_quest_");
+    ArchiveKey key;
+    WriteArchive("ts/quest.e",
+                 {{"1201.t", vyr_demo::GuionMisionCronometrada(vyr_demo::kMisionCronometrada)}, {"2.t", Script(2)}});
+    WriteArchive("ts/pctrigger.e", {{"50.t", Script(50)}});
+    WriteArchive("ts/objtrigger.e", {{"90.t", Script(90)}});
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
+    RWS::CEventHandler::Open(0, 0);
+    ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+    {
+        CVyrTSCMain main;
+        ASSERT_TRUE(main.Create());
+        _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info->uiSerialID = 10;
+        const sPROGRESS_QUEST_INFO records[] = {vyr_demo::RegistroMisionCronometrada(125400),
+                                                vyr_demo::RegistroMisionCronometrada(5000, 1)};
+        info->byQuestProgressCount = 2;
+        std::memcpy(info->abyQuestProgress, records, sizeof records);
+        auto notices_ = std::make_unique<QuestNotices>();
+        QuestNotices& notices = *notices_;
+        sCHARSTATE state{};
+        auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+        CVyrTSCQAgency* agency = avatar->GetQuestAgency();
+        ASSERT_NE(agency, nullptr);
+        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kMisionCronometrada);
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(agency->GetProgressMap().size(), 1u) << "the version-1 record is skipped";
+
+        ASSERT_EQ(notices.reg.size(), 1u);
+        const SQelEventRegQuest_Nfy& reg = notices.reg[0];
+        EXPECT_EQ(reg.sTSKey.byKind, 0);
+        EXPECT_EQ(reg.sTSKey.tID, vyr_demo::kMisionCronometrada);
+        EXPECT_EQ(reg.sTSKey.tcID, 1);
+        EXPECT_EQ(reg.sTSKey.taID, 1);
+        EXPECT_FALSE(reg.bNewRegister) << "restored, not registered now";
+        EXPECT_EQ(reg.uiQuestTitle, vyr_demo::kTituloMisionCronometrada);
+        EXPECT_EQ(reg.uiQuestGoal, vyr_demo::kMetaMisionCronometrada);
+        EXPECT_EQ(reg.eQuestSortType, eQUEST_SORT_TYPE_TIMEMACHINE);
+        ASSERT_FALSE(notices.times.empty());
+        EXPECT_EQ(notices.times.back(), 125400u);
+        EXPECT_TRUE(notices.states.back() & CVyrTSCQCtrl::kGoalNotMet);
+        ASSERT_NE(quest->GetTimeLimitInfo(), nullptr);
+
+        // Frames within one second tell nothing new; the next second is told.
+        notices.times.clear();
+        for (int frame = 0; frame < 3; ++frame)
+            agency->Update();
+        EXPECT_EQ(notices.times.size(), 1u) << "125 s shown once";
+        CQelClock* clock = API_GetGameClock();
+        ASSERT_NE(clock, nullptr);
+        clock->Update(clock->GetAvatarTime() + 1000);
+        agency->Update();
+        clock->Update(clock->GetAvatarTime() + 200);
+        agency->Update();
+        EXPECT_EQ(notices.times, (std::vector<std::uint32_t>{125400, 124400})) << "one notice per second";
+        clock->Update(clock->GetAvatarTime() + 130000);
+        agency->Update();
+        EXPECT_EQ(notices.times.back(), 0u) << "an expired limit reads 0";
+
+        CQelSLEventGenerator::GiveUpQuest(sTS_KEY{0, vyr_demo::kMisionCronometrada});
+        EXPECT_TRUE(quest->GetCurState() & eTS_PROG_STATE_WAIT_SERVER);
+        agency->GU_Avatar_TS_GiveUp_Quest(500, vyr_demo::kMisionCronometrada);
+        EXPECT_TRUE(quest->GetCurState() & eTS_PROG_STATE_FINISHED) << "a refused give-up still finishes it";
+        EXPECT_TRUE(notices.givenUp.empty()) << "but tells no acceptance";
+        EXPECT_EQ(notices.unreg, std::vector<std::uint16_t>{vyr_demo::kMisionCronometrada});
+        agency->Update();
+        EXPECT_EQ(agency->FindQuest(vyr_demo::kMisionCronometrada), nullptr) << "gone at the next update";
+        notices_.reset();
         API_SLTerminate();
     }
     RWS::CEventHandler::Close();

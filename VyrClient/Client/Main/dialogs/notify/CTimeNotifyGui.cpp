@@ -11,7 +11,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
@@ -20,7 +24,9 @@
 namespace ctimenotify_detail {
 
 // Linked in this order when created, unlinked in it when destroyed.
-RWS::CEventId* const kMessages[] = {&g_EventGiveUpQuest,
+RWS::CEventId* const kMessages[] = {&g_EventRegQuest_Nfy,
+                                    &g_EventUpdateQuestProgressInfo_Nfy,
+                                    &g_EventGiveUpQuest,
                                     &g_EventUnregQuest_Nfy,
                                     &g_EventTSRemovingVURQuest_Nfy,
                                     &g_EventChangeWorldConceptState,
@@ -43,10 +49,16 @@ constexpr std::uint8_t kMatchRun = 5;
 // The first second shows the whole minute the match starts with.
 constexpr float kMatchLead = 0.99f;
 
-bool TournamentExists()
+bool ConceptExists(EWorldPlayConcept id)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts && concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR);
+    return concepts && concepts->GetWorldConceptController(id);
+}
+
+// Milliseconds as whole seconds; all bits set counts as none left.
+float Seconds(std::uint32_t ms)
+{
+    return ms == 0xFFFFFFFF ? 0.0f : static_cast<float>(ms / 1000);
 }
 
 void LoadDigits(CNumberGui& number, const char* prefix)
@@ -189,7 +201,13 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
     }
     if (!msg.pData)
         return;
-    if (msg.Id == g_EventGiveUpQuest || msg.Id == g_EventUnregQuest_Nfy) {
+    if (msg.Id == g_EventRegQuest_Nfy) {
+        StartQuest(*static_cast<const SQelEventRegQuest_Nfy*>(msg.pData));
+    } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy) {
+        const auto* p = static_cast<const SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData);
+        if (ctimenotify_detail::ConceptExists(WORLD_PLAY_TIME_MACHINE) && p->uiTimeLimit != 0xFFFFFFFF)
+            StartCountdown(TIME_QUEST, ctimenotify_detail::Seconds(p->uiTimeLimit), p->sTSKey.tID);
+    } else if (msg.Id == g_EventGiveUpQuest || msg.Id == g_EventUnregQuest_Nfy) {
         if (static_cast<const SQelEventGiveUpQuest*>(msg.pData)->sTSKey.tID == m_uiQuestId)
             CloseCountdown();
     } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy) {
@@ -217,12 +235,27 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
     }
 }
 
+// A time-machine quest counts from its running time limit.
+void CTimeNotifyGui::StartQuest(const SQelEventRegQuest_Nfy& reg)
+{
+    CVyrTSCQAgency* agency = API_GetQuestAgency();
+    if (!agency || reg.eQuestSortType != eQUEST_SORT_TYPE_TIMEMACHINE)
+        return;
+    CVyrTSTCtrl* ctrl = agency->FindProgressTrigger(reg.sTSKey.tID);
+    if (!ctrl) {
+        RWS_ASSERT(false, "CTimeNotifyGui::HandleEvents, Not exist ts data of id : " << reg.sTSKey.tID);
+        return;
+    }
+    if (const sEXCEPTION_TIMER* limit = ctrl->GetTimeLimitInfo())
+        StartCountdown(TIME_QUEST, ctimenotify_detail::Seconds(limit->uiRemainTime), reg.sTSKey.tID);
+}
+
 // The match's time comes with the state that starts it.
 void CTimeNotifyGui::StartMatch(const SQelMinorMatchStateUpdate& update, std::uint8_t runState)
 {
     if (!update.bFlag || update.byMatchState != runState)
         return;
-    if (!ctimenotify_detail::TournamentExists()) {
+    if (!ctimenotify_detail::ConceptExists(WORLD_PLAY_TOLVAR)) {
         RWS_ASSERT(false, "CTimeNotifyGui::HandleEvents, Not exist tournament world concept");
         return;
     }

@@ -11,6 +11,7 @@
 #include "gui/core/CSlot.h"
 
 struct SQelMinorMatchStateUpdate;
+struct SQelEventRegQuest_Nfy;
 
 class CTimeNotifyGui : public CQelPLGui, public RWS::CEventHandler
 {
@@ -41,6 +42,7 @@ public:
 
 private:
     void CloseCountdown();
+    void StartQuest(const SQelEventRegQuest_Nfy& reg);
     void StartMatch(const SQelMinorMatchStateUpdate& update, std::uint8_t runState);
 
     gui::CSlot m_slotPaint;

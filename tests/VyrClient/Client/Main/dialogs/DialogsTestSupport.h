@@ -1,6 +1,8 @@
 // The messages registered as the client registers them, and the language tables
 // filled from files made by the writers.
 #pragma once
+
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,12 +71,15 @@ struct ChosenCharacter {
     static CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(2); }
 };
 
-// The object manager and the simulation globals with an avatar of serial 70 in them.
+// The object manager and the simulation globals with an avatar of serial 70 in
+// them, its information filled by the caller before the avatar is made.
 struct AvatarWorld {
-    AvatarWorld()
+    explicit AvatarWorld(const std::function<void(_SAvatarInfo&)>& fill = {})
     {
         sobs.Create();
         slGlobal.GetAvatarInfo()->uiSerialID = 70;
+        if (fill)
+            fill(*slGlobal.GetAvatarInfo());
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
     }
     ~AvatarWorld()

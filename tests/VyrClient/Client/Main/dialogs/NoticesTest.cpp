@@ -1,6 +1,7 @@
 // The public and territory notices: where they sit, their one-four-one second
 // fade, what restarts them and what they ignore; the result panel's message.
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
@@ -14,7 +15,11 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
@@ -24,8 +29,11 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tools/demo/DisparadoresDemo.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+
+#include <cstring>
 
 namespace {
 
@@ -265,6 +273,50 @@ TEST_F(TimeNoticeTest, TheActivitysEndClosesOnlyItsOwnKindOfCountdown)
     RWS::CMsg ended(g_EventChangeWorldConceptState, &conceptState);
     RWS::_SendMsg(ended);
     EXPECT_FALSE(countdown.IsShow()) << "the time-machine quest ended";
+}
+
+// A time-machine quest counts from its time limit when it is registered, and
+// from its progress notice while the time-machine quest concept runs.
+TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
+{
+    using vyr_demo::kMisionCronometrada;
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    API_LinkSLAvatarParts();
+    CVyrTSCMain triggers;
+    ASSERT_TRUE(triggers.Create());
+    dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
+        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
+        info.byQuestProgressCount = 1;
+        std::memcpy(info.abyQuestProgress[0], &record, sizeof record);
+    });
+    ASSERT_NE(API_GetQuestAgency(), nullptr);
+    ASSERT_TRUE(countdown.IsShow()) << "restored at login with its limit";
+    EXPECT_EQ(countdown.GetType(), CTimeNotifyGui::TIME_QUEST);
+    EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 125.0f);
+
+    countdown.SwitchDialog(false);
+    const sTS_KEY key{0, kMisionCronometrada, 0, 1, 1};
+    CQelSLEventGenerator::RegQuest_Nfy(key, true, false, 0, 0, 0, 0, eQUEST_SORT_TYPE_SCENARIO);
+    EXPECT_FALSE(countdown.IsShow()) << "only a time-machine quest";
+    const sTS_KEY stranger{0, 77, 0, 1, 1};
+    CQelSLEventGenerator::RegQuest_Nfy(stranger, true, false, 0, 0, 0, 0, eQUEST_SORT_TYPE_TIMEMACHINE);
+    EXPECT_FALSE(countdown.IsShow()) << "a quest that does not run starts nothing";
+    CQelSLEventGenerator::RegQuest_Nfy(key, true, false, 0, 0, 0, 0, eQUEST_SORT_TYPE_TIMEMACHINE);
+    EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 125.0f);
+
+    countdown.SwitchDialog(false);
+    uSTOC_EVT_DATA data{};
+    CQelSLEventGenerator::UpdateQuestProgressInfo_Nfy(key, eSTOC_EVT_DATA_TYPE_INVALID, data, 90500);
+    EXPECT_FALSE(countdown.IsShow()) << "progress counts only inside the time-machine quest";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    CQelSLEventGenerator::UpdateQuestProgressInfo_Nfy(key, eSTOC_EVT_DATA_TYPE_INVALID, data, 0xFFFFFFFF);
+    EXPECT_FALSE(countdown.IsShow()) << "a quest without a limit";
+    CQelSLEventGenerator::UpdateQuestProgressInfo_Nfy(key, eSTOC_EVT_DATA_TYPE_INVALID, data, 90500);
+    ASSERT_TRUE(countdown.IsShow());
+    EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 90.0f);
+    CQelSLEventGenerator::UnregQuest_Nfy(key);
+    EXPECT_FALSE(countdown.IsShow());
 }
 
 // A tournament match counts from the state that runs it, with its first
