@@ -31,14 +31,14 @@ bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, bool conMisi
 std::string GuionMisionCronometrada(unsigned short tid)
 {
     vyr_trigger::CTSScriptWriter w;
-    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", kTituloMisionCronometrada).Prop("sm", 1);
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid).Prop("sm", 1);
     w.Open("CQelTSGroup").Prop("gid", 0);
     w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
     w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
     w.Open("CVyrTSActRegQInfo")
         .Prop("taid", 1)
-        .Prop("title", kTituloMisionCronometrada)
-        .Prop("goal", kMetaMisionCronometrada)
+        .Prop("title", 70000 + tid)
+        .Prop("goal", 80000 + tid)
         .Prop("stype", 1 << 2)
         .Close();
     w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
@@ -48,12 +48,12 @@ std::string GuionMisionCronometrada(unsigned short tid)
     return w.Text();
 }
 
-sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version)
+sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
     std::memset(&info, 0xFF, sizeof info);
     info.byVer = version;
-    info.tId = kMisionCronometrada;
+    info.tId = tid;
     auto& v0 = info.uData.sQInfoV0;
     v0.wQState = 0;
     v0.tcQuestInfo = 1;

@@ -13,11 +13,13 @@ namespace vyr_demo {
 // (action 1) and its limit's timer (action 2) stand in container 1 of group 0.
 constexpr unsigned short kMisionCronometrada = 1201;
 constexpr std::uint32_t kTituloMisionCronometrada = 71201;
-constexpr std::uint32_t kMetaMisionCronometrada = 71202;
+constexpr std::uint32_t kMetaMisionCronometrada = 81201;
+// Another id keeps the script, with title 70000 + id and goal 80000 + id.
 std::string GuionMisionCronometrada(unsigned short tid);
-// The server's progress record of that quest: at container 1, registered there,
+// The server's progress record of that quest (or another of the same script): at container 1, registered there,
 // its limit holding the milliseconds left.
-sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version = 0);
+sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version = 0,
+                                                unsigned short tid = kMisionCronometrada);
 
 bool EscribirDisparadoresDemo(const std::string& carpeta);
 
