@@ -48,6 +48,10 @@ constexpr std::uint8_t kDemoDojoLevel = 2;
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
+// The demo's timed time-machine quest (its script is in the demo's quest archive),
+// in progress with a few seconds left: the countdown shows at the entry and ends.
+constexpr std::uint16_t kDemoTimedQuest = 1201;
+constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 // Another player twelve units ahead of the avatar, facing it; when the
 // avatar first turns it walks four units off to the other side, and it
@@ -443,7 +447,16 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                 .runSpeed = 8.0f,
                                 .attackRange = 2.0f,
                                 .stateDetailBytes = 9}),
-                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()), AvatarInfoEnd()};
+                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
+                ItemProfiles(0, ItemsAtEntry()),
+                AvatarQuestProgressInfo({{.questId = kDemoTimedQuest,
+                                          .cont = 1,
+                                          .regCont = 1,
+                                          .regAct = 1,
+                                          .timerCont = 1,
+                                          .timerAct = 2,
+                                          .remainMs = kDemoTimedQuestLeft}}),
+                AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     // A collection-event season runs from yesterday for a month.

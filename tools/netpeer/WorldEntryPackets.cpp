@@ -83,6 +83,30 @@ Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
     return b;
 }
 
+Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
+{
+    constexpr std::size_t kRecord = 85;
+    Bytes b = WithOpcode(5011, 3 + quests.size() * kRecord);
+    b[2] = static_cast<unsigned char>(quests.size());
+    for (std::size_t i = 0; i < quests.size(); ++i) {
+        const QuestInProgress& q = quests[i];
+        const std::size_t at = 3 + i * kRecord;
+        std::memset(&b[at], 0xFF, kRecord);
+        b[at] = 0; // version
+        PutU16(b, at + 1, q.questId);
+        PutU16(b, at + 4, 0); // server state
+        b[at + 6] = q.cont;
+        b[at + 7] = 0;
+        b[at + 8] = q.timerCont;
+        b[at + 9] = q.timerAct;
+        PutU32(b, at + 10, q.remainMs);
+        std::memset(&b[at + 32], 0, 32); // the script's eight values
+        b[at + 83] = q.regCont;
+        b[at + 84] = q.regAct;
+    }
+    return b;
+}
+
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
                       const std::vector<DojoRecord>& dojos)
 {

@@ -53,6 +53,21 @@ struct LearnedSkill {
     std::uint8_t slot = 0;
 };
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills);
+
+// One quest the server keeps running, as its 85-byte version-0 record: at
+// container `cont`, registered by the action (regCont, regAct), with one limit
+// timer (timerCont, timerAct) holding the milliseconds left.
+struct QuestInProgress {
+    std::uint16_t questId = 0;
+    std::uint8_t cont = 0;
+    std::uint8_t regCont = 255;
+    std::uint8_t regAct = 255;
+    std::uint8_t timerCont = 255;
+    std::uint8_t timerAct = 255;
+    std::uint32_t remainMs = 0;
+};
+// GU_AVATAR_QUEST_PROGRESS_INFO 5011: opcode, u8 count, the records.
+Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests);
 // A dojo of the world: its id and level, without an emblem.
 struct DojoRecord {
     std::uint32_t id = 0;

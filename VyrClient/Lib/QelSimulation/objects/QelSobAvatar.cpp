@@ -378,6 +378,10 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     m_pSkillContainer->HandleEvents(msg);
     if (m_pBuffContainer)
         m_pBuffContainer->HandleEvents(msg);
+    // The agencies restore the running quests, whose listeners look the avatar up:
+    // a look-up before this avatar existed may have cached none.
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->ResetSobAvatar();
     if (const auto handle = API_GetSobAvatarLink().pfnHandleAgencyEvents)
         handle(*this, msg);
     if (m_pSobProxy) {

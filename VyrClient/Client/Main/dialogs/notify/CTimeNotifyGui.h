@@ -35,6 +35,7 @@ public:
 
     std::uint8_t GetType() const { return m_byType; }
     float GetRemainTime() const { return m_fRemainTime; }
+    std::uint16_t GetQuestId() const { return m_uiQuestId; }
     bool IsWarning() const { return m_bWarning != 0; }
     CNumberGui& GetMinute(int set) { return m_numMinute[set]; }
     CNumberGui& GetSecond(int set) { return m_numSecond[set]; }

@@ -2,6 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/hud/CMapItem.h"
@@ -483,6 +484,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
     LogGMChat();
+    LogCountdown();
     LogCrowd();
     LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -513,6 +515,22 @@ void CGameStage::LogGMChat()
         return;
     m_bGMChatLogged = open;
     SDL_Log(open ? "VYR juego: chat con GM abierto" : "VYR juego: chat con GM cerrado");
+}
+
+// A scripted user sees a quest's countdown start and end.
+void CGameStage::LogCountdown()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    auto* countdown = dialogs ? dynamic_cast<CTimeNotifyGui*>(dialogs->GetDialog(CTimeNotifyGui::kDialogId)) : nullptr;
+    const bool shown = countdown && countdown->IsShow();
+    if (shown == m_bCountdownLogged)
+        return;
+    m_bCountdownLogged = shown;
+    if (shown)
+        SDL_Log("VYR juego: cuenta atras tipo %d mision %u, %d s", countdown->GetType(), countdown->GetQuestId(),
+                static_cast<int>(countdown->GetRemainTime()));
+    else
+        SDL_Log("VYR juego: cuenta atras cerrada");
 }
 
 void CGameStage::LogCrowd()

@@ -127,7 +127,9 @@ private:
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
     bool m_bGMChatLogged = false;
+    bool m_bCountdownLogged = false;
     void LogGMChat();
+    void LogCountdown();
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;

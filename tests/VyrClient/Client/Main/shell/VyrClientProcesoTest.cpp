@@ -1416,6 +1416,16 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(nivel.Claros(420, 430, 610, 560, {230, 230, 140}), 20) << "the level-up's sparks";
     EXPECT_EQ(nivel.Claros(0, 430, 300, 768, {230, 230, 140}) + nivel.Claros(700, 430, 1024, 700, {230, 230, 140}), 0)
         << "only round the avatar";
+    // The server keeps a time-machine quest running with 4 s left: the avatar's
+    // agency restores it as the avatar is made, its countdown shows from the
+    // entry in the warning digits and ends by itself.
+    const auto cuenta = registro.find("VYR juego: cuenta atras tipo 0 mision 1201, 4 s");
+    ASSERT_NE(cuenta, std::string::npos);
+    EXPECT_LT(cuenta, registro.find("VYR captura " + dir + "/captura_mision.png"));
+    EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
+    const ProcesoPng mision(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_monstruo.png");
+    EXPECT_GT(mision.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 2000) << "the countdown's digits";
+    EXPECT_EQ(sinCuenta.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height; the boss's fall is announced there in its own colour.
     const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);

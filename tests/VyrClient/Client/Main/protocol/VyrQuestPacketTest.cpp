@@ -1,0 +1,152 @@
+// The server's side of the avatar's quests: the peer's progress records come
+// back as running quests, and the give-up, state, reset and completion
+// replies reach them through the quest agency.
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/demo/DisparadoresDemo.h"
+#include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+#include "tools/trigger/TSArchiveWriter.h"
+
+#include <filesystem>
+
+namespace {
+
+using vyr::netpeer::Bytes;
+using vyr_trigger::CTSArchiveWriter;
+
+constexpr unsigned short kFirst = vyr_demo::kMisionCronometrada;
+
+class QuestPacketTest : public prottest::ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+        CTSArchiveWriter::ENTRIES quests;
+        for (unsigned short id : {kFirst, static_cast<unsigned short>(kFirst + 1)})
+            quests.emplace_back(std::to_string(id) + ".t", vyr_demo::GuionMisionCronometrada(id));
+        ASSERT_TRUE(CTSArchiveWriter::WriteFile(
+            "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));
+        API_LinkSLAvatarParts();
+        ASSERT_TRUE(triggers.Create());
+        sobs.Create();
+    }
+    void TearDown() override
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        triggers.Delete();
+        std::filesystem::current_path(previous);
+        ProtocolFixture::TearDown();
+    }
+    // The avatar enters with the peer's progress records.
+    CVyrTSCQAgency* Enter(const std::vector<vyr::netpeer::QuestInProgress>& running)
+    {
+        prottest::DispatchExact(vyr::netpeer::AvatarQuestProgressInfo(running));
+        sl.GetAvatarInfo()->uiSerialID = 70;
+        CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0);
+        return API_GetQuestAgency();
+    }
+    static Bytes Packet(std::uint16_t opcode, std::size_t size) { return vyr::netpeer::WithOpcode(opcode, size); }
+
+    TempFolder folder{"vyr_quest_packets_"};
+    std::filesystem::path previous;
+    CQelSLGlobal sl;
+    CQelSobManager sobs;
+    CVyrTSCMain triggers;
+};
+
+vyr::netpeer::QuestInProgress Timed(std::uint16_t id, std::uint32_t ms)
+{
+    return {.questId = id, .cont = 1, .regCont = 1, .regAct = 1, .timerCont = 1, .timerAct = 2, .remainMs = ms};
+}
+
+TEST_F(QuestPacketTest, ThePeersProgressRecordsComeBackAsRunningQuestsWithTheirLimits)
+{
+    sltest::Recorder recorder({&g_EventRegQuest_Nfy});
+    std::vector<std::uint16_t> registered;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        registered.push_back(static_cast<SQelEventRegQuest_Nfy*>(msg.pData)->sTSKey.tID);
+    };
+    CVyrTSCQAgency* quests = Enter({Timed(kFirst, 90000), Timed(kFirst + 1, 30000)});
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(registered, (std::vector<std::uint16_t>{kFirst, kFirst + 1}));
+    ASSERT_NE(quests->FindQuest(kFirst), nullptr);
+    EXPECT_EQ(quests->FindQuest(kFirst)->GetTimeLimitForUI(), 90000u);
+    EXPECT_EQ(quests->FindQuest(kFirst + 1)->GetTimeLimitForUI(), 30000u);
+}
+
+TEST_F(QuestPacketTest, StateGiveUpResetAndCompletionRepliesReachTheRunningQuest)
+{
+    CVyrTSCQAgency* quests = Enter({Timed(kFirst, 90000), Timed(kFirst + 1, 30000)});
+    ASSERT_NE(quests, nullptr);
+    CVyrTSCQCtrl* first = quests->FindQuest(kFirst);
+    ASSERT_NE(first, nullptr);
+
+    // The server's bit 0x2 is the client's failed bit; a registered quest stays.
+    Bytes state = Packet(5189, 12);
+    state[2] = 0;
+    vyr::netpeer::PutU16(state, 3, kFirst);
+    state[5] = 0;
+    vyr::netpeer::PutU16(state, 6, 0x2);
+    prottest::DispatchExact(state);
+    EXPECT_TRUE(first->GetCurState() & eTS_PROG_STATE_FAILED);
+    EXPECT_FALSE(first->GetCurState() & eTS_PROG_STATE_FINISHED);
+    state[5] = 1;
+    prottest::DispatchExact(state);
+    EXPECT_FALSE(first->GetCurState() & eTS_PROG_STATE_FAILED) << "type 1 clears it";
+    state[2] = 3;
+    state[5] = 0;
+    prottest::DispatchExact(state);
+    EXPECT_FALSE(first->GetCurState() & eTS_PROG_STATE_FAILED) << "another system's kind changes nothing";
+
+    // An accepted give-up finishes the quest and tells it.
+    sltest::Recorder recorder({&g_EventQuestAcceptGiveUp_Nfy, &g_EventTSRemovingVURQuest_Nfy});
+    std::vector<std::uint32_t> told;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventQuestAcceptGiveUp_Nfy)
+            told.push_back(static_cast<SQelEventQuestAcceptGiveUp_Nfy*>(msg.pData)->uiQuestTitle);
+        else
+            told.push_back(static_cast<SQelEventTSRemovingVURQuest_Nfy*>(msg.pData)->tId);
+    };
+    Bytes giveUp = Packet(5170, 6);
+    vyr::netpeer::PutU16(giveUp, 2, kFirst);
+    prottest::DispatchExact(giveUp);
+    EXPECT_TRUE(first->GetCurState() & eTS_PROG_STATE_FINISHED);
+    EXPECT_EQ(told, std::vector<std::uint32_t>{70000u + kFirst});
+
+    // A reset of [first + 1, first + 2) removes only that quest and clears its record.
+    quests->GetCompletedQInfo()->SetClearQuest(kFirst + 1, true);
+    Bytes reset = Packet(5172, 6);
+    vyr::netpeer::PutU16(reset, 2, kFirst + 1);
+    vyr::netpeer::PutU16(reset, 4, kFirst + 2);
+    prottest::DispatchExact(reset);
+    EXPECT_EQ(quests->FindQuest(kFirst + 1), nullptr);
+    EXPECT_NE(quests->FindQuest(kFirst), nullptr) << "the first id stays outside the range";
+    EXPECT_FALSE(quests->GetCompletedQInfo()->HasBeenClearQuest(kFirst + 1));
+    EXPECT_EQ(told.back(), kFirst + 1u);
+
+    Bytes done = Packet(5174, 4);
+    vyr::netpeer::PutU16(done, 2, 900);
+    prottest::DispatchExact(done);
+    EXPECT_TRUE(quests->GetCompletedQInfo()->HasBeenClearQuest(900));
+}
+
+} // namespace
