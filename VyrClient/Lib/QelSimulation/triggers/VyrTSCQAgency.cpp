@@ -40,11 +40,6 @@ sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t cont
     return key;
 }
 
-CQelSLPacketGenerator* Sender()
-{
-    return API_GetSLPacketGenerator();
-}
-
 } // namespace vyrtscqagency_detail
 
 using vyrtscqagency_detail::Key;
@@ -247,20 +242,20 @@ void CVyrTSCQAgency::UG_Avatar_TS_Confirm_Step(std::uint16_t questId, std::uint8
                                                const std::uint32_t* params, std::uint8_t eventType,
                                                std::uint32_t eventData)
 {
-    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+    if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
         sender->SendTSConfirmStepReq(0, questId, current, next, params, eventType, eventData);
 }
 
 void CVyrTSCQAgency::UG_Avatar_TS_GiveUp_Quest(std::uint16_t questId)
 {
-    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+    if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
         sender->SendQuestGiveUpReq(questId);
 }
 
 void CVyrTSCQAgency::UG_TS_Update_State(std::uint16_t questId, std::uint8_t type, std::uint16_t state,
                                         std::uint32_t param)
 {
-    if (CQelSLPacketGenerator* sender = vyrtscqagency_detail::Sender())
+    if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
         sender->SendTSUpdateState(questId, 0, type, state, param);
 }
 

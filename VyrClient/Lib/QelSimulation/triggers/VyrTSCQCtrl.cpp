@@ -60,7 +60,7 @@ std::uint32_t CVyrTSCQCtrl::GetTimeLimitForUI() const
 
 eSTOC_EVT_DATA_TYPE CVyrTSCQCtrl::GetSvrEvtTypeForUI() const
 {
-    const bool bound = GetSToCEvtContId() != 255 || GetSToCEvtActId() != 255;
+    const bool bound = GetSToCEvtContId() != 255 && GetSToCEvtActId() != 255;
     return bound ? GetSToCEvtDataType() : eSTOC_EVT_DATA_TYPE_INVALID;
 }
 
