@@ -1,0 +1,182 @@
+// The client quest receiver's event entities: each passes for its own game
+// event kind and target only; quest-mark checks pass every event, and a shared
+// quest's trial passes the clicks and the kinds without data.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQRecv.h"
+#include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
+#include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
+#include "VyrShared/VyrTrigger/events/VyrTSClickMob.h"
+#include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"
+#include "VyrShared/VyrTrigger/events/VyrTSClickObject.h"
+#include "VyrShared/VyrTrigger/events/VyrTSColRgn.h"
+#include "VyrShared/VyrTrigger/events/VyrTSItemUse.h"
+#include "VyrShared/VyrTrigger/events/VyrTSRB.h"
+#include "VyrShared/VyrTrigger/events/VyrTSScoutUse.h"
+#include "VyrShared/VyrTrigger/events/VyrTSSkillUse.h"
+#include "VyrShared/VyrTrigger/events/VyrTSTolvar.h"
+
+namespace {
+
+struct RunParam : sTRUN_PARAM {
+    using sTRUN_PARAM::sTRUN_PARAM;
+    bool IsQuestShare() const override { return share; }
+    bool IsForCheckQuestMark() const override { return mark; }
+    bool share = false;
+    bool mark = false;
+};
+
+constexpr unsigned int kPass = CVyrTSCQRecv::kPass;
+constexpr unsigned int kNotNow = CVyrTSCQRecv::kNotNow;
+
+TEST(VyrTSCQRecv, EachEventPassesForItsOwnKindAndTargetOnly)
+{
+    CVyrTSCQRecv recv;
+    CVyrTSTCtrl ctrl;
+    RunParam param(&ctrl, nullptr);
+    const std::uint32_t world = Logic_GetActiveWorldTableId();
+
+    CVyrTSClickNPC npc;
+    npc.npcidx = {12, 34};
+    CVyrTSClickObject object;
+    object.widx = world;
+    object.objidx = {5, 7};
+    CVyrTSItemUse use;
+    use.idx = 40;
+    use.ttype = 0;
+    use.tidx = 900;
+    CVyrTSScoutUse scout;
+    scout.idx = 41;
+    scout.tt = 2;
+    CVyrTSRB rb;
+    rb.cond = 0x4;
+    CVyrTSClickMob mob;
+    mob.mgidx = 7;
+    CVyrTSTolvar tolvar;
+
+    const std::vector<SItemUseTargetInfo> onMonster{{3, 900}, {4, 900}};
+    const std::vector<SItemUseTargetInfo> onNpc{{3, 900}};
+    struct Case {
+        const char* what;
+        CQelTSEntity* entity;
+        eEVENT_GEN_TYPE kind;
+        std::uint32_t target;
+        std::function<void()> data;
+        unsigned int expected;
+    };
+    const Case cases[] = {
+        {"the NPC's first index", &npc, eEVENT_GEN_TYPE_CLICK_NPC, 12, {}, kPass},
+        {"another NPC of its list", &npc, eEVENT_GEN_TYPE_CLICK_NPC, 34, {}, kNotNow},
+        {"another kind", &npc, eEVENT_GEN_TYPE_CLICK_MOB, 12, {}, kNotNow},
+        {"an object of its list", &object, eEVENT_GEN_TYPE_CLICK_OBJECT, 7, {}, kPass},
+        {"an object not listed", &object, eEVENT_GEN_TYPE_CLICK_OBJECT, 6, {}, kNotNow},
+        {"an item used on the monster", &use, eEVENT_GEN_TYPE_ITEM_USE, 40,
+         [&] { ctrl.SetEventGenItemTargetInfo(&onMonster); }, kPass},
+        {"an item used on an NPC only", &use, eEVENT_GEN_TYPE_ITEM_USE, 40,
+         [&] { ctrl.SetEventGenItemTargetInfo(&onNpc); }, kNotNow},
+        {"the device on the avatar", &scout, eEVENT_GEN_TYPE_SCOUT_USE, 41,
+         [&] {
+             const SGaugelUseTargetInfo self{1, 0};
+             ctrl.SetEventGenGaugelUseTargetInfo(&self);
+         },
+         kPass},
+        {"the device on a monster", &scout, eEVENT_GEN_TYPE_SCOUT_USE, 41,
+         [&] {
+             const SGaugelUseTargetInfo other{4, 0};
+             ctrl.SetEventGenGaugelUseTargetInfo(&other);
+         },
+         kNotNow},
+        {"a ranked battle sharing a condition bit", &rb, eEVENT_GEN_TYPE_RB, 3,
+         [&] {
+             const SRB_DATA bits{0x6};
+             ctrl.SetEventGenRBData(&bits);
+         },
+         kPass},
+        {"a ranked battle without one", &rb, eEVENT_GEN_TYPE_RB, 3,
+         [&] {
+             const SRB_DATA bits{0x1};
+             ctrl.SetEventGenRBData(&bits);
+         },
+         kNotNow},
+        {"the monster group", &mob, eEVENT_GEN_TYPE_CLICK_MOB, 7, {}, kPass},
+        {"a kind without data", &tolvar, eEVENT_GEN_TYPE_TOLVAR, 0, {}, kPass},
+        {"a kind without data, another kind", &tolvar, eEVENT_GEN_TYPE_PARTY, 0, {}, kNotNow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctrl.ClearAllEventGenInfo();
+        ctrl.SetEventGenType(c.kind);
+        ctrl.SetEventGenId(c.target);
+        if (c.data)
+            c.data();
+        EXPECT_EQ(recv.Run(c.entity, &param), c.expected);
+    }
+
+    // A quest-mark check passes every event; a shared quest's trial passes the
+    // clicks and the kinds without data, but still checks an item's use.
+    ctrl.ClearAllEventGenInfo();
+    ctrl.SetEventGenType(eEVENT_GEN_TYPE_PARTY);
+    param.mark = true;
+    EXPECT_EQ(recv.Run(&use, &param), kPass);
+    param.mark = false;
+    param.share = true;
+    EXPECT_EQ(recv.Run(&npc, &param), kPass);
+    EXPECT_EQ(recv.Run(&tolvar, &param), kPass);
+    EXPECT_EQ(recv.Run(&use, &param), kNotNow);
+}
+
+TEST(VyrTSCQRecv, SkillsMatchTheirTargetsAndRPBonusAndRegionsTheirCrossing)
+{
+    CVyrTSCQRecv recv;
+    CVyrTSTCtrl ctrl;
+    sTRUN_PARAM param(&ctrl, nullptr);
+
+    CVyrTSSkillUse skill;
+    skill.ttype = 0;
+    skill.tidx = 900;
+    skill.rp = 0x4;
+    auto useSkill = [&](std::uint32_t kind, std::uint8_t rp, std::vector<SSkillUseTargetInfo> targets) {
+        ctrl.ClearAllEventGenInfo();
+        ctrl.SetEventGenType(eEVENT_GEN_TYPE_SKILL_USE);
+        ctrl.SetEventGenId(1);
+        const SSkillUseInfo info{kind, rp, std::move(targets)};
+        ctrl.SetEventGenSkillUseInfo(&info);
+        return recv.Run(&skill, &param);
+    };
+    EXPECT_EQ(useSkill(3, 2, {{4, 900}}), kPass) << "on the monster with RP bonus 2";
+    EXPECT_EQ(useSkill(3, 1, {{4, 900}}), kNotNow) << "another RP bonus";
+    EXPECT_EQ(useSkill(3, 2, {{3, 900}}), kNotNow) << "on an NPC";
+    EXPECT_EQ(useSkill(2, 2, {}), kNotNow) << "a skill kind other than the event's";
+    skill.stype = 2;
+    EXPECT_EQ(useSkill(2, 2, {}), kPass);
+    EXPECT_EQ(useSkill(2, 9, {}), kNotNow) << "an RP bonus beyond 6";
+
+    CVyrTSColRgn region;
+    region.crt = CVyrTSColRgn::REGION_CIRCLE;
+    region.circle = {0.0f, 0.0f, 5.0f};
+    region.cct = CVyrTSColRgn::COL_CHECK_ENTER | CVyrTSColRgn::COL_CHECK_LEAVE;
+    auto cross = [&](std::uint32_t kind, std::uint32_t world, float x, float z) {
+        ctrl.ClearAllEventGenInfo();
+        ctrl.SetEventGenType(eEVENT_GEN_TYPE_COL_RGN);
+        const sCOL_RGN_DATA data{kind, world, x, z, x, z};
+        ctrl.SetEventGenColRgnInfo(&data);
+        return recv.Run(&region, &param);
+    };
+    EXPECT_EQ(cross(0, 3, 1, 1), CVyrTSCQRecv::kNever) << "a region of no world";
+    region.widx = 3;
+    EXPECT_EQ(cross(0, 4, 1, 1), kNotNow) << "another world";
+    EXPECT_EQ(cross(0, 3, 1, 1), kPass) << "entered inside it";
+    EXPECT_EQ(cross(1, 3, 1, 1), kPass) << "left from its last place inside";
+    EXPECT_EQ(cross(1, 3, 9, 9), kNotNow) << "left from outside it";
+    region.cct = CVyrTSColRgn::COL_CHECK_ENTER;
+    EXPECT_EQ(cross(1, 3, 1, 1), kNotNow) << "leaving is not its crossing";
+    EXPECT_EQ(cross(7, 3, 1, 1), CVyrTSCQRecv::kInvalid);
+}
+
+} // namespace
