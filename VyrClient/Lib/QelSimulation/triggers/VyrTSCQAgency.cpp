@@ -15,6 +15,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "gui/richtext/CHtmlDoc.h"
+#include "shared/tables/QuestTextDataTable.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
@@ -76,6 +79,20 @@ CVyrTSCQCtrl* CVyrTSCQAgency::FindQuest(std::uint16_t questId) const
 {
     CVyrTSTCtrl* ctrl = FindProgressTrigger(questId);
     return ctrl && ctrl->IsDerivedClass("CVyrTSCQCtrl") ? static_cast<CVyrTSCQCtrl*>(ctrl) : nullptr;
+}
+
+std::wstring CVyrTSCQAgency::GetQuestText(std::uint16_t questId) const
+{
+    CVyrTSMain* main = GetParent();
+    CQelTSTrigger* trigger = main && main->IsDerivedClass("CVyrTSCMain")
+                                 ? static_cast<CVyrTSCMain*>(main)->FindQuestFromTS(questId)
+                                 : nullptr;
+    const auto* text = trigger ? SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA,
+                                                                            trigger->GetTitle())
+                               : nullptr;
+    if (!text)
+        return {};
+    return gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), false);
 }
 
 void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
@@ -25,6 +26,8 @@ public:
 
     // The running controller of the quest, or none.
     CVyrTSCQCtrl* FindQuest(std::uint16_t questId) const;
+    // The quest's title without its markup; empty when the quest or its text is missing.
+    std::wstring GetQuestText(std::uint16_t questId) const;
 
     // The avatar's place, every frame; a world of 0xFFFFFFFF is no world.
     void UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z);

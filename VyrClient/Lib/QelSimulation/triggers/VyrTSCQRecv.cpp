@@ -2,7 +2,37 @@
 
 #include <algorithm>
 
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckClrQst.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckInNPC.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckInWorld.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckItem.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckLvl.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckPCCls.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckPCRace.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckProgQuest.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckQItem.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckQJV.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckReputation.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckWItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
@@ -127,6 +157,103 @@ bool SkippedOnShare(unsigned int type)
     return type == 1 || type == 2 || type == 3 || type == 12 || type >= 13;
 }
 
+CQelSobAvatar* Avatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+// The avatar's quest items of a table index, summed over the 32 quest slots.
+int QuestItemCount(std::uint32_t tblidx)
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
+    int count = 0;
+    for (int slot = 0; quests && slot < CQelQuestInventory::kQuestSlots; ++slot) {
+        CQelSobQuestItem* item = quests->GetQuestItemFromIdx(slot);
+        auto* attr = item ? dynamic_cast<CQelSobQuestItemAttr*>(item->GetSobAttr()) : nullptr;
+        if (attr && attr->m_uiTblidx == tblidx)
+            count += attr->m_byCount;
+    }
+    return count;
+}
+
+const CQelSobItemAttr* ItemAttr(const CQelSobItem* item)
+{
+    return item ? item->GetItemAttr() : nullptr;
+}
+
+// How many items of the table index the avatar wears, carries as bags, and
+// holds in its bags (stack counts added); with `worn` only whether it wears one.
+int ItemCount(std::uint32_t tblidx, bool wornOnly)
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!inventory)
+        return 0;
+    int count = 0;
+    auto add = [&](const CQelSobItem* item) {
+        if (const CQelSobItemAttr* attr = ItemAttr(item); attr && attr->m_uiTblidx == tblidx)
+            count += attr->m_byStackCount;
+    };
+    for (int slot = 0; slot < CQelInventory::kEquipSlots; ++slot)
+        add(dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetEquipItem(slot))));
+    if (wornOnly)
+        return count;
+    for (int slot = 0; slot < CQelInventory::kBagSlots; ++slot) {
+        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetBagItem(slot)));
+        add(bag);
+        for (int i = 0; bag && i < bag->GetChildCount(); ++i)
+            add(bag->GetChildItem(i));
+    }
+    return count;
+}
+
+// The server event's completion by its data type; a quest without one passes.
+bool ServerEventDone(const CVyrTSTCtrl& ctrl)
+{
+    if (!ctrl.IsDerivedClass("CVyrTSQCtrl"))
+        return true;
+    const auto& quest = static_cast<const CVyrTSQCtrl&>(ctrl);
+    if (quest.GetSToCEvtContId() == 255 || quest.GetSToCEvtActId() == 255)
+        return true;
+    const uSTOC_EVT_DATA& data = quest.GetSToCEvtBlock().uData;
+    switch (quest.GetSToCEvtDataType()) {
+    case eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT:
+    case eSTOC_EVT_DATA_TYPE_MOB_KILL_ITEM_CNT:
+    case eSTOC_EVT_DATA_TYPE_OBJECT_ITEM:
+        return std::all_of(std::begin(data.sCountSlot), std::end(data.sCountSlot), [](const auto& slot) {
+            return slot.uiIndex == 0xFFFFFFFF || slot.nCurCount >= slot.nCount;
+        });
+    case eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM:
+        return std::all_of(std::begin(data.sCountSlot), std::end(data.sCountSlot), [](const auto& slot) {
+            return slot.uiIndex == 0xFFFFFFFF || static_cast<std::int32_t>(slot.nCurCount) < 1;
+        });
+    case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT: {
+        const auto& item = data.sPublicItem;
+        if (item.uiItemIdx == 0xFFFFFFFF)
+            return true;
+        return item.nCurCount >= item.nCount &&
+               (item.uiSourceIdx == 0xFFFFFFFF || QuestItemCount(item.uiSourceIdx) > 0);
+    }
+    case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
+        return data.sCustomEvt.uiIndex == 0xFFFFFFFF || data.sCustomEvt.nCurCount >= data.sCustomEvt.nCount;
+    case eSTOC_EVT_DATA_TYPE_VISIT:
+        return std::all_of(std::begin(data.sVisitSlot), std::end(data.sVisitSlot),
+                           [](const auto& slot) { return slot.byObjType == 0xFF || slot.bCompleted != 0; });
+    default: return true;
+    }
+}
+
+bool Cleared(const CVyrTSTCtrl& ctrl, std::uint16_t questId)
+{
+    CVyrTSTAgency* agency = ctrl.GetParent();
+    const CVyrTSCompleteQInfo* record = agency && agency->IsDerivedClass("CVyrTSQAgency")
+                                            ? static_cast<CVyrTSQAgency*>(agency)->GetCompletedQInfo()
+                                            : nullptr;
+    return record && record->HasBeenClearQuest(questId);
+}
+
 } // namespace vyrtscqrecv_detail
 
 unsigned int CVyrTSCQRecv::Run(CQelTSEntity* entity, void* param)
@@ -134,6 +261,8 @@ unsigned int CVyrTSCQRecv::Run(CQelTSEntity* entity, void* param)
     auto* run = static_cast<sTRUN_PARAM*>(param);
     if (!entity || !run || !run->pTCtrl)
         return kPass;
+    if (entity->IsDerivedClass("CQelTSCond"))
+        return RunCondition(*entity, *run->pTCtrl, run->IsQuestShareOutMsg());
     if (!entity->IsDerivedClass("CQelTSEvent"))
         return kPass;
     if (run->IsForCheckQuestMark())
@@ -179,5 +308,123 @@ unsigned int CVyrTSCQRecv::RunEvent(CQelTSEntity& entity, const CVyrTSTCtrl& ctr
     }
     case CVyrTSClickMob::ENTITY_TYPE: return Pass(static_cast<CVyrTSClickMob&>(entity).mgidx == target);
     default: return kPass; // the kinds without data pass on their kind alone
+    }
+}
+
+// A failing condition that names a message shows it, with the quest's title,
+// only in a shared quest's trial.
+unsigned int CVyrTSCQRecv::RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl& ctrl, bool outMessage)
+{
+    using namespace vyrtscqrecv_detail;
+    CQelSobAvatar* avatar = Avatar();
+    const std::uint16_t questId = ctrl.GetTrigger() ? ctrl.GetTrigger()->GetID() : 0xFFFF;
+    auto fail = [&](unsigned int result, const char* message) {
+        if (outMessage && message) {
+            CVyrTSTAgency* agency = ctrl.GetParent();
+            const std::wstring title = agency && agency->IsDerivedClass("CVyrTSCQAgency")
+                                           ? static_cast<CVyrTSCQAgency*>(agency)->GetQuestText(questId)
+                                           : std::wstring();
+            CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, message, 0, title);
+        }
+        return result;
+    };
+    switch (entity.GetEntityType()) {
+    case CVyrTSCheckLvl::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckLvl&>(entity);
+        const int level = avatar ? Logic_GetLevel(avatar) : 0;
+        if (level < c.minlvl)
+            return fail(kNotNow, "DST_QUEST_SHARE_COND_LEVEL");
+        return level > c.maxlvl ? fail(kNever, "DST_QUEST_SHARE_COND_LEVEL") : kPass;
+    }
+    case CVyrTSCheckPCCls::ENTITY_TYPE: {
+        const unsigned int cls = avatar ? Logic_GetPlayerClass(avatar) % 32u : 31u;
+        return static_cast<CVyrTSCheckPCCls&>(entity).clsflg & (1u << cls)
+                   ? kPass
+                   : fail(kNever, "DST_QUEST_SHARE_COND_PC_CLASS");
+    }
+    case CVyrTSCheckPCRace::ENTITY_TYPE: {
+        const unsigned int race = avatar ? Logic_GetPlayerRace(avatar) % 32u : 31u;
+        return static_cast<CVyrTSCheckPCRace&>(entity).raceflg & (1u << race)
+                   ? kPass
+                   : fail(kNever, "DST_QUEST_SHARE_COND_PC_RACE");
+    }
+    case CVyrTSCheckQItem::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckQItem&>(entity);
+        const int n = QuestItemCount(c.iidx);
+        switch (c.ct) {
+        case 0: return n == c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_QITEM");
+        case 1: return n >= c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_QITEM");
+        case 2: return n <= c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_QITEM");
+        default: return kNotNow;
+        }
+    }
+    case CVyrTSCheckClrQst::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckClrQst&>(entity);
+        const auto cleared = [&](std::uint16_t id) { return Cleared(ctrl, id); };
+        const bool all = std::all_of(c.andlist.begin(), c.andlist.end(), cleared);
+        const bool any = c.orlist.empty() || std::any_of(c.orlist.begin(), c.orlist.end(), cleared);
+        return all && any ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_COMPLETE");
+    }
+    case 0x10000006: return ServerEventDone(ctrl) ? kPass : kNotNow;
+    case CVyrTSCheckItem::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckItem&>(entity);
+        return ItemCount(c.iidx, false) >= c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_ITEM");
+    }
+    case CVyrTSCheckWItem::ENTITY_TYPE:
+        return ItemCount(static_cast<CVyrTSCheckWItem&>(entity).iidx, true) > 0
+                   ? kPass
+                   : fail(kNotNow, "DST_QUEST_SHARE_COND_EQUIP_ITEM");
+    case CVyrTSCheckQJV::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckQJV&>(entity);
+        if (c.op < 0 || c.op > 5)
+            return kPass;
+        if (c.qjvid < 0 || c.qjvid >= static_cast<int>(eQJV_ID_MAX))
+            return c.var == -1 ? kPass : kNotNow;
+        return static_cast<std::uint32_t>(c.var) == ctrl.GetQJV(static_cast<eQJV_ID>(c.qjvid)) ? kPass : kNotNow;
+    }
+    case CVyrTSCheckInNPC::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckInNPC&>(entity);
+        const CQelSobManager* sobs = CQelSobManager::GetInstance();
+        CQelSob* npc = sobs ? CQelSobManager::Find(sobs->GetNpcTriggerSerialFromId(c.idx)) : nullptr;
+        if (!npc || !avatar)
+            return fail(kNotNow, "DST_QUEST_SHARE_COND_NPC_REGION");
+        const RwV3d a = avatar->GetPosition(), b = npc->GetPosition();
+        const float dx = a.x - b.x, dz = a.z - b.z;
+        return dx * dx + dz * dz <= static_cast<float>(c.rad) * static_cast<float>(c.rad)
+                   ? kPass
+                   : fail(kNotNow, "DST_QUEST_SHARE_COND_NPC_REGION");
+    }
+    case CVyrTSCheckInWorld::ENTITY_TYPE:
+        return static_cast<CVyrTSCheckInWorld&>(entity).widx == Logic_GetActiveWorldTableId()
+                   ? kPass
+                   : fail(kNotNow, "DST_QUEST_SHARE_COND_IN_WORLD");
+    case CVyrTSCheckProgQuest::ENTITY_TYPE: {
+        CVyrTSTAgency* agency = ctrl.GetParent();
+        return agency && agency->FindProgressTrigger(static_cast<CVyrTSCheckProgQuest&>(entity).qid) ? kPass : kNever;
+    }
+    case CVyrTSCheckReputation::ENTITY_TYPE: {
+        const auto& c = static_cast<CVyrTSCheckReputation&>(entity);
+        const long long reputation = avatar ? Logic_GetReputation(avatar) : 0;
+        if (reputation < c.minrt)
+            return kNotNow;
+        return reputation > c.maxrt ? kNever : kPass;
+    }
+    // The delivery and tournament-state checks are not made on this client yet: they never pass.
+    case 0x10000012:
+    case 0x10000016:
+    case 0x1000000A:
+    case 0x1000000C:
+    case 0x1000000E:
+    case 0x1000000F:
+    case 0x10000010:
+    case 0x10000011:
+    case 0x10000013: {
+        const CQelTSCont* cont = dynamic_cast<const CQelTSCont*>(entity.GetParent());
+        const CQelTSGroup* group = cont ? dynamic_cast<const CQelTSGroup*>(cont->GetParent()) : nullptr;
+        CQelTSLog::Log("Not supported condition. Info[%d,%d,%d]. [%s]", questId, group ? group->GetID() : 255,
+                       cont ? cont->GetID() : 255, QelTSLocation().c_str());
+        return kNever;
+    }
+    default: return kPass; // custom events, the avatar's death, out of region
     }
 }

@@ -1,6 +1,8 @@
 // The client's receiver of quests, handed to its agency by the trigger main:
 // whether a quest container's event entity passes for the game event under
-// test. Conditions and actions are not checked here yet and pass.
+// test, and whether its conditions hold for the avatar. Actions are not
+// carried out here yet and pass; the delivery and tournament-state conditions
+// never pass yet.
 #pragma once
 
 #include "VyrShared/VyrTrigger/VyrTSQRecv.h"
@@ -22,4 +24,5 @@ public:
 
 private:
     static unsigned int RunEvent(CQelTSEntity& entity, const CVyrTSTCtrl& ctrl);
+    static unsigned int RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl& ctrl, bool outMessage);
 };

@@ -21,6 +21,18 @@
 #include "VyrShared/VyrTrigger/events/VyrTSScoutUse.h"
 #include "VyrShared/VyrTrigger/events/VyrTSSkillUse.h"
 #include "VyrShared/VyrTrigger/events/VyrTSTolvar.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "VyrShared/VyrTrigger/VyrTSQAgency.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckAvatarDead.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckClrQst.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckHasCoupon.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckInWorld.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckLvl.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckProgQuest.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckQJV.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace {
 
@@ -177,6 +189,80 @@ TEST(VyrTSCQRecv, SkillsMatchTheirTargetsAndRPBonusAndRegionsTheirCrossing)
     region.cct = CVyrTSColRgn::COL_CHECK_ENTER;
     EXPECT_EQ(cross(1, 3, 1, 1), kNotNow) << "leaving is not its crossing";
     EXPECT_EQ(cross(7, 3, 1, 1), CVyrTSCQRecv::kInvalid);
+}
+
+class QuestConditionTest : public sltest::SLFixture
+{};
+
+// The avatar's conditions: a failing one shows its message, with the quest's
+// title, only in a shared quest's trial that asks for it.
+TEST_F(QuestConditionTest, ConditionsHoldOrFailWithTheirResultAndOnlyASharedTrialTellsWhy)
+{
+    CVyrTSCQRecv recv;
+    CVyrTSQAgency agency;
+    CVyrTSTCtrl ctrl;
+    ctrl.SetParent(&agency);
+    struct SharedParam : sTRUN_PARAM {
+        using sTRUN_PARAM::sTRUN_PARAM;
+        bool IsQuestShareOutMsg() const override { return outMessage; }
+        bool outMessage = false;
+    } param(&ctrl, &agency);
+    sltest::Recorder recorder({&g_EventFormatSysMsg});
+    std::vector<std::string> told;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        told.push_back(static_cast<SQelEventFormatSysMsg*>(msg.pData)->strMsg);
+    };
+
+    // Without an avatar the level is 0.
+    CVyrTSCheckLvl level;
+    level.minlvl = 30;
+    level.maxlvl = 40;
+    EXPECT_EQ(recv.Run(&level, &param), kNotNow);
+    EXPECT_TRUE(told.empty()) << "an ordinary run tells nothing";
+    param.outMessage = true;
+    EXPECT_EQ(recv.Run(&level, &param), kNotNow);
+    EXPECT_EQ(told, std::vector<std::string>{"DST_QUEST_SHARE_COND_LEVEL"});
+    level.minlvl = 0;
+    EXPECT_EQ(recv.Run(&level, &param), kPass);
+    param.outMessage = false;
+
+    // Cleared quests: every one of "and", and one of a non-empty "or".
+    CVyrTSCheckClrQst cleared;
+    cleared.orlist = {1001, 1002, 1003};
+    EXPECT_EQ(recv.Run(&cleared, &param), kNotNow);
+    agency.GetCompletedQInfo()->SetClearQuest(1002, true);
+    EXPECT_EQ(recv.Run(&cleared, &param), kPass) << "an empty and list and one of the or list";
+    cleared.andlist = {1001};
+    EXPECT_EQ(recv.Run(&cleared, &param), kNotNow);
+
+    CVyrTSCheckQJV qjv;
+    qjv.op = 0;
+    qjv.qjvid = 3;
+    qjv.var = 7;
+    ctrl.SetQJV(static_cast<eQJV_ID>(3), 7);
+    EXPECT_EQ(recv.Run(&qjv, &param), kPass);
+    ctrl.SetQJV(static_cast<eQJV_ID>(3), 8);
+    EXPECT_EQ(recv.Run(&qjv, &param), kNotNow);
+    qjv.op = 9;
+    EXPECT_EQ(recv.Run(&qjv, &param), kPass) << "an unknown operation passes";
+
+    CVyrTSCheckInWorld world;
+    world.widx = Logic_GetActiveWorldTableId();
+    EXPECT_EQ(recv.Run(&world, &param), kPass);
+    world.widx += 1;
+    EXPECT_EQ(recv.Run(&world, &param), kNotNow);
+
+    CVyrTSCheckProgQuest running;
+    running.qid = 55;
+    EXPECT_EQ(recv.Run(&running, &param), CVyrTSCQRecv::kNever) << "the quest does not run";
+    agency.AttachProgressTrigger(55, &ctrl);
+    EXPECT_EQ(recv.Run(&running, &param), kPass);
+    agency.GetProgressMap().clear();
+
+    CVyrTSCheckHasCoupon coupon;
+    EXPECT_EQ(recv.Run(&coupon, &param), CVyrTSCQRecv::kNever) << "a server-only condition";
+    CVyrTSCheckAvatarDead dead;
+    EXPECT_EQ(recv.Run(&dead, &param), kPass);
 }
 
 } // namespace
