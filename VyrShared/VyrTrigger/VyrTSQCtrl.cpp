@@ -22,13 +22,13 @@ constexpr struct {
     {0x10, 0x10},
     {0x20, 0x20 | eTS_PROG_STATE_FAILED},
 };
+} // namespace
 
-CQelTSCont* MainLineCont(CQelTSTrigger* trigger, std::uint8_t id)
+CQelTSCont* CVyrTSQCtrl::MainLineCont(CQelTSTrigger* trigger, std::uint8_t id)
 {
     CQelTSGroup* group = trigger ? trigger->GetGroup(0) : nullptr;
     return group ? group->GetChildCont(id) : nullptr;
 }
-} // namespace
 
 void CVyrTSQCtrl::MoveTSP(CQelTSCont* from, CQelTSCont* to, bool record)
 {

@@ -31,6 +31,12 @@ public:
     std::uint8_t GetRegQInfoContId() const { return m_tcRegQInfo; }
     std::uint8_t GetRegQInfoActId() const { return m_taRegQInfo; }
     void SetRegQInfo(std::uint8_t containerId, std::uint8_t actionId);
+    // The quest has a server event when both its container and action ids name one.
+    bool IsSToCEvtBound() const { return m_tcSToCEvtId != 255 && m_taSToCEvtId != 255; }
+
+protected:
+    // The container of group 0, or none.
+    static CQelTSCont* MainLineCont(CQelTSTrigger* trigger, std::uint8_t id);
 
 private:
     bool HasSToCEvt() const { return m_tcSToCEvtId != 255 || m_taSToCEvtId != 255; }

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 #include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
@@ -157,20 +158,11 @@ void CQelOtherParam::RegisterQuestPosMark(RWS::CMsg& msg)
         break;
     }
     case eQMI_TARGET_TYPE_POSITION: {
-        CTableContainer* tables = API_GetTableContainer();
-        CTable* texts = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_TEXT_DATA) : nullptr;
-        const auto* text =
-            texts ? static_cast<const sQUEST_TEXT_DATA_TBLDAT*>(texts->FindData(mark->uiTooltipTblIdx)) : nullptr;
-        if (!text)
+        if (!SLQuestPlainText(mark->uiTooltipTblIdx, quest.wstrText))
             quest.wstrText = Preparation("quest text", mark->uiTooltipTblIdx);
-        else
-            quest.wstrText = gui::GetHtmlFromMemoryString(text->wstrText.c_str(),
-                                                          static_cast<int>(text->wstrText.size()), false);
         break;
     }
-    default:
-        RWS_ASSERT(false, "Invalid next quest type" << static_cast<int>(mark->eTargetType));
-        break;
+    default: RWS_ASSERT(false, "Invalid next quest type" << static_cast<int>(mark->eTargetType)); break;
     }
     m_mapNextQuest.emplace(quest.QMKey, std::move(quest));
 }
@@ -189,16 +181,10 @@ void CQelOtherParam::BusMove(RWS::CMsg& msg)
 {
     const auto* move = static_cast<const SQelEventBusMove*>(msg.pData);
     switch (move->byMsgType) {
-    case 2:
-        m_mapBusRoute.clear();
-        return;
-    case 1:
-        m_mapBusRoute.erase(move->hBusSerialId);
-        return;
-    case 0:
-        break;
-    default:
-        return;
+    case 2: m_mapBusRoute.clear(); return;
+    case 1: m_mapBusRoute.erase(move->hBusSerialId); return;
+    case 0: break;
+    default: return;
     }
     const RwV3d pos = move->pPos ? *move->pPos : RwV3d{};
     const RwV3d dir = move->pDir ? *move->pDir : RwV3d{};

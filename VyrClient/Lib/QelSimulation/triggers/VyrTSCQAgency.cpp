@@ -15,9 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "gui/richtext/CHtmlDoc.h"
-#include "shared/tables/QuestTextDataTable.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
@@ -87,12 +85,10 @@ std::wstring CVyrTSCQAgency::GetQuestText(std::uint16_t questId) const
     CQelTSTrigger* trigger = main && main->IsDerivedClass("CVyrTSCMain")
                                  ? static_cast<CVyrTSCMain*>(main)->FindQuestFromTS(questId)
                                  : nullptr;
-    const auto* text = trigger ? SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA,
-                                                                            trigger->GetTitle())
-                               : nullptr;
-    if (!text)
-        return {};
-    return gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), false);
+    std::wstring title;
+    if (trigger)
+        SLQuestPlainText(trigger->GetTitle(), title);
+    return title;
 }
 
 void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)

@@ -19,16 +19,6 @@
 
 constinit const CQelTSRTTI CVyrTSCQCtrl::s_RTTI("CVyrTSCQCtrl", &CVyrTSQCtrl::s_RTTI);
 
-namespace vyrtscqctrl_detail {
-
-CQelTSCont* MainLineCont(CQelTSTrigger* trigger, std::uint8_t id)
-{
-    CQelTSGroup* group = trigger ? trigger->GetGroup(0) : nullptr;
-    return group ? group->GetChildCont(id) : nullptr;
-}
-
-} // namespace vyrtscqctrl_detail
-
 CVyrTSCQCtrl::~CVyrTSCQCtrl() = default;
 
 CVyrTSCQAgency* CVyrTSCQCtrl::Agency() const
@@ -60,8 +50,7 @@ std::uint32_t CVyrTSCQCtrl::GetTimeLimitForUI() const
 
 eSTOC_EVT_DATA_TYPE CVyrTSCQCtrl::GetSvrEvtTypeForUI() const
 {
-    const bool bound = GetSToCEvtContId() != 255 && GetSToCEvtActId() != 255;
-    return bound ? GetSToCEvtDataType() : eSTOC_EVT_DATA_TYPE_INVALID;
+    return IsSToCEvtBound() ? GetSToCEvtDataType() : eSTOC_EVT_DATA_TYPE_INVALID;
 }
 
 void CVyrTSCQCtrl::UnregNPCCameraStopEvt()
@@ -86,17 +75,12 @@ void CVyrTSCQCtrl::Update()
         return;
     UpdateExceptionTimer();
     if (!(GetCurState() & (eTS_PROG_STATE_FAILED | eTS_PROG_STATE_ERROR))) {
-        if (GetTimeLimitInfo()) {
-            const std::int32_t seconds = static_cast<std::int32_t>(GetTimeLimitForUI() / 1000);
-            if (seconds != m_nShownSeconds) {
-                m_nShownSeconds = seconds;
-                if (CVyrTSCQAgency* agency = Agency())
-                    agency->TU_UpdateQuestProgressInfoNfy(TriggerId(), GetSvrEvtTypeForUI(), GetSToCEvtBlock().uData,
-                                                          GetTimeLimitForUI());
-            }
-        } else {
-            m_nShownSeconds = 0;
-        }
+        const std::uint32_t limit = GetTimeLimitForUI();
+        const std::int32_t seconds = limit == 0xFFFFFFFF ? 0 : static_cast<std::int32_t>(limit / 1000);
+        CVyrTSCQAgency* agency = Agency();
+        if (agency && limit != 0xFFFFFFFF && seconds != m_nShownSeconds)
+            agency->TU_UpdateQuestProgressInfoNfy(TriggerId(), GetSvrEvtTypeForUI(), GetSToCEvtBlock().uData, limit);
+        m_nShownSeconds = seconds;
     }
     UpdateTimeWait();
 }
@@ -160,7 +144,7 @@ void CVyrTSCQCtrl::TakeQuestInfo(const CVyrTSActRegQInfo& action)
     m_pSelRwd = nullptr;
     m_uiRewardKelto = 0;
     m_uiRewardExp = 0;
-    CQelTSCont* cont = vyrtscqctrl_detail::MainLineCont(GetTrigger(), action.rwd);
+    CQelTSCont* cont = MainLineCont(GetTrigger(), action.rwd);
     if (!cont || !cont->IsDerivedClass("CVyrTSContReward"))
         return;
     auto* reward = static_cast<CVyrTSContReward*>(cont);
@@ -191,7 +175,7 @@ void CVyrTSCQCtrl::LoadQuestProgressInfo_V0(const sPROGRESS_QUEST_INFO::uDATA& d
     CVyrTSCQAgency* agency = Agency();
     const std::uint16_t id = static_cast<std::uint16_t>(TriggerId());
     if (IsQuestInfoRegistered()) {
-        CQelTSCont* cont = vyrtscqctrl_detail::MainLineCont(GetTrigger(), GetRegQInfoContId());
+        CQelTSCont* cont = MainLineCont(GetTrigger(), GetRegQInfoContId());
         CQelTSEntity* entity = cont ? cont->FindChildEntity(GetRegQInfoActId()) : nullptr;
         if (entity && entity->IsDerivedClass("CVyrTSActRegQInfo")) {
             TakeQuestInfo(*static_cast<CVyrTSActRegQInfo*>(entity));

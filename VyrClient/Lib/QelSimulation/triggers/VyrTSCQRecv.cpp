@@ -215,7 +215,7 @@ bool ServerEventDone(const CVyrTSTCtrl& ctrl)
     if (!ctrl.IsDerivedClass("CVyrTSQCtrl"))
         return true;
     const auto& quest = static_cast<const CVyrTSQCtrl&>(ctrl);
-    if (quest.GetSToCEvtContId() == 255 || quest.GetSToCEvtActId() == 255)
+    if (!quest.IsSToCEvtBound())
         return true;
     const uSTOC_EVT_DATA& data = quest.GetSToCEvtBlock().uData;
     switch (quest.GetSToCEvtDataType()) {

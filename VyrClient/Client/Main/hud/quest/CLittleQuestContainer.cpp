@@ -14,14 +14,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "core/RwsDebugStream.h"
-#include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/QuestItemTable.h"
-#include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
@@ -41,16 +40,6 @@ std::wstring TableText(int category, std::uint32_t id)
     CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
     CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
     return texts ? texts->GetText(id) : std::wstring();
-}
-
-// The quest text without its markup; false when the table has no such text.
-bool QuestText(std::uint32_t index, std::wstring& out)
-{
-    const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, index);
-    if (!text)
-        return false;
-    out = gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), false);
-    return true;
 }
 
 bool MonsterName(std::uint32_t group, std::wstring& out)
@@ -127,13 +116,13 @@ void ProgressLines(const CLittleQuestContainer::sQuestData& quest, LineWriter& l
         }
         break;
     case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
-        if (QuestText(data.sCustomEvt.uiQTextIdx, name))
+        if (SLQuestPlainText(data.sCustomEvt.uiQTextIdx, name))
             lines.Write(Counted(name, data.sCustomEvt.nCurCount, data.sCustomEvt.nCount),
                         data.sCustomEvt.nCurCount < data.sCustomEvt.nCount);
         break;
     case eSTOC_EVT_DATA_TYPE_VISIT:
         for (const auto& slot : data.sVisitSlot)
-            if (QuestText(slot.uiQTextIdx, name))
+            if (SLQuestPlainText(slot.uiQTextIdx, name))
                 lines.Write(name, !slot.bCompleted);
         break;
     default: break;
@@ -199,13 +188,10 @@ CLittleQuestContainer::sQuestData* CLittleQuestContainer::MakeData(const sTS_KEY
     quest->sTSKey = key;
     quest->uiQuestType = m_uiQuestType;
     quest->uiTitle = ctrl->GetTitle();
-    const bool bound = ctrl->GetSToCEvtContId() != 255 && ctrl->GetSToCEvtActId() != 255;
-    quest->eProgType = bound ? static_cast<std::int32_t>(ctrl->GetSToCEvtDataType()) : -1;
+    quest->eProgType = ctrl->IsSToCEvtBound() ? static_cast<std::int32_t>(ctrl->GetSToCEvtDataType()) : -1;
     quest->uProgData = ctrl->GetSToCEvtBlock().uData;
-    const sEXCEPTION_TIMER* limit = ctrl->GetTimeLimitInfo();
-    quest->nRemainTime = !limit                              ? -1
-                         : limit->uiRemainTime == 0xFFFFFFFF ? 0
-                                                             : static_cast<std::int32_t>(limit->uiRemainTime);
+    // No limit, all bits set, reads as -1.
+    quest->nRemainTime = static_cast<std::int32_t>(ctrl->GetTimeLimitForUI());
     return quest;
 }
 
@@ -242,7 +228,7 @@ void CLittleQuestContainer::SetIndicator(sQuestData* quest)
     }
     m_uiQuestID = quest->sTSKey.tID;
     std::wstring title;
-    if (!littlequest_detail::QuestText(quest->uiTitle, title)) {
+    if (!SLQuestPlainText(quest->uiTitle, title)) {
         RWS::cdbg() << "CLittleQuestContainer::SetIndicator, Not exist Quest text data table of index "
                     << quest->uiTitle << std::endl;
         return;
