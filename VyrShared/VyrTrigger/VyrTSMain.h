@@ -78,11 +78,12 @@ protected:
     void SetLog(std::unique_ptr<CQelTSLog> log);
     void SetFactories(std::unique_ptr<CVyrTSEntityFactory> entity, std::unique_ptr<CVyrTSCtrlFactory> control,
                       std::unique_ptr<CVyrTSUIFactory> ui);
+    // Deciphers the archive and opens it as a zip.
+    bool OpenCryptoArchive(const std::string& archivePath, CQelUnzip& unzip);
 
 private:
     enum eMESSAGE_TARGET { MESSAGE_STDOUT, MESSAGE_LOG };
     bool StoreRoots(std::vector<CQelTSScrObject*>& roots, TRIGGER_MAP& triggers, eMESSAGE_TARGET target);
-    bool OpenCryptoArchive(const std::string& archivePath, CQelUnzip& unzip);
     void LoadZipEntries(CQelUnzip& unzip, const std::string& prefix, int bufferSize, TRIGGER_MAP& triggers);
 
     std::unique_ptr<CQelTSLog> m_pLog;

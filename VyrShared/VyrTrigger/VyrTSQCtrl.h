@@ -35,6 +35,7 @@ public:
     bool IsSToCEvtBound() const { return m_tcSToCEvtId != 255 && m_taSToCEvtId != 255; }
 
 protected:
+    sSTOC_EVT_BLOCK& SToCEvtBlock() { return m_sSToCEvtBlock; }
     // The container of group 0, or none.
     static CQelTSCont* MainLineCont(CQelTSTrigger* trigger, std::uint8_t id);
 

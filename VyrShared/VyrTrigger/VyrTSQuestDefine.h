@@ -55,6 +55,13 @@ union uSTOC_EVT_DATA {
     } sVisitSlot[STOC_EVT_DATA_SLOTS];
 };
 
+// One slot's new value in the server's update of a server-to-client event:
+// a count for the counting kinds, the visited flag for a visit.
+union uSTOC_EVT_UPDATE_DATA {
+    std::uint32_t nCurCount;
+    std::uint8_t bCompleted;
+};
+
 // The action's event data block: copied as one.
 struct sSTOC_EVT_BLOCK {
     uSTOC_EVT_DATA uData;

@@ -18,8 +18,10 @@ using vyr_trigger::CTSCatalogueWriter;
 bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, bool conMision)
 {
     CTSArchiveWriter::ENTRIES entradas;
-    if (conMision)
+    if (conMision) {
         entradas.emplace_back(std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada));
+        entradas.emplace_back(std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos());
+    }
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
         entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string cifrado =
@@ -34,7 +36,7 @@ std::string GuionMisionCronometrada(unsigned short tid)
     w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid).Prop("sm", 1);
     w.Open("CQelTSGroup").Prop("gid", 0);
     w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
-    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 2);
     w.Open("CVyrTSActRegQInfo")
         .Prop("taid", 1)
         .Prop("title", 70000 + tid)
@@ -43,7 +45,38 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Close();
     w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
     w.Close();
+    // It waits at its NPC, whom the demo world does not place.
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 254);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", 1).Close();
+    w.Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+std::string GuionPrimerosPasos()
+{
+    const unsigned short tid = kMisionPrimerosPasos;
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
+    w.Open("CVyrTSColRgn")
+        .Prop("widx", 1)
+        .Prop("cct", 1)
+        .Prop("crt", 0)
+        .Prop("x", 0)
+        .Prop("z", 0)
+        .Prop("r", 20)
+        .Close();
+    w.Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 2);
+    w.Open("CVyrTSActRegQInfo").Prop("taid", 1).Prop("title", 70000 + tid).Prop("goal", 80000 + tid).Prop("stype", 1);
+    w.Close().Close();
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 254).Prop("rm", 1);
+    w.Open("CVyrTSCheckLvl").Prop("minlvl", 0).Prop("maxlvl", 255).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
     w.Close().Close();
     return w.Text();
 }
@@ -56,8 +89,8 @@ sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::u
     info.tId = tid;
     auto& v0 = info.uData.sQInfoV0;
     v0.wQState = 0;
-    v0.tcQuestInfo = 1;
-    v0.tcPreQuestInfo = 0;
+    v0.tcQuestInfo = 2;
+    v0.tcPreQuestInfo = 1;
     v0.sETSlot[0] = {1, 2, restanteMs};
     std::memset(v0.sQJV, 0, sizeof v0.sQJV);
     v0.tcRegQInfo = 1;

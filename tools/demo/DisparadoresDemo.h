@@ -16,10 +16,15 @@ constexpr std::uint32_t kTituloMisionCronometrada = 71201;
 constexpr std::uint32_t kMetaMisionCronometrada = 81201;
 // Another id keeps the script, with title 70000 + id and goal 80000 + id.
 std::string GuionMisionCronometrada(unsigned short tid);
-// The server's progress record of that quest (or another of the same script): at container 1, registered there,
-// its limit holding the milliseconds left.
+// The server's progress record of that quest (or another of the same script): waiting at container 2, registered
+// in container 1, its limit holding the milliseconds left.
 sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version = 0,
                                                 unsigned short tid = kMisionCronometrada);
+
+// A first quest that starts as the avatar enters the demo world within 20
+// units of its middle, registers, finds its goal met and ends cleared.
+constexpr unsigned short kMisionPrimerosPasos = 1202;
+std::string GuionPrimerosPasos();
 
 bool EscribirDisparadoresDemo(const std::string& carpeta);
 

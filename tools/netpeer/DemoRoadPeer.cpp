@@ -7,6 +7,7 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
+#include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -61,6 +62,7 @@ constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
 constexpr int kKoldaPick = 4063;
+constexpr int kConfirmStep = 4089;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -310,6 +312,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             AnswerItemStackMove(body);
             return {};
         }
+        // Every quest step the client asks is confirmed as asked.
+        if (opcode == kConfirmStep && body.size() == 28)
+            return {TSConfirmStepRes(body[2], 0, static_cast<std::uint16_t>(body[3] | body[4] << 8), body[5], body[6])};
         if (opcode == kKoldaPick && body.size() == 7 && body[3] == kDemoDrop)
             return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), ObjectDestroy(kDemoDrop)};
         if (opcode == 4060 && body.size() == 161) {
@@ -450,7 +455,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
                 ItemProfiles(0, ItemsAtEntry()),
                 AvatarQuestProgressInfo({{.questId = kDemoTimedQuest,
-                                          .cont = 1,
+                                          .cont = 2,
                                           .regCont = 1,
                                           .regAct = 1,
                                           .timerCont = 1,

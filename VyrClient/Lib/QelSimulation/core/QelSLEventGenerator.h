@@ -440,6 +440,8 @@ public:
     static void QuestNarrationUserSelectDialog_Res(bool done, const sTS_KEY& key, std::uint8_t choice);
     static void TSFinished(std::uint8_t tsType, std::uint16_t triggerId);
     static void TSSkipContainer(std::uint16_t triggerId, std::uint8_t containerId);
+    static void TSPCDialog_Nfy(std::uint32_t textTblIdx);
+    static void TSTrevikTeleport_Req(const sTS_KEY& key);
     static void QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType, std::uint32_t limitTime,
                                       std::uint32_t title, std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
                                       eGRADE_TYPE gradeType, std::uint32_t desc, const sREWARD_INFO* defaultReward,

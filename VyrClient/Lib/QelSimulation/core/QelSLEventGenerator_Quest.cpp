@@ -215,6 +215,17 @@ void CQelSLEventGenerator::TSSkipContainer(std::uint16_t triggerId, std::uint8_t
     qelsl_detail::Send(g_EventTSSkipContainer, payload);
 }
 
+void CQelSLEventGenerator::TSPCDialog_Nfy(std::uint32_t textTblIdx)
+{
+    SQelEventTSPCDialog_Nfy payload{textTblIdx};
+    qelsl_detail::Send(g_EventTSPCDialog_Nfy, payload);
+}
+
+void CQelSLEventGenerator::TSTrevikTeleport_Req(const sTS_KEY& key)
+{
+    KeyOnly(g_EventTSTrevikTeleport_Req, key);
+}
+
 void CQelSLEventGenerator::QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType,
                                                  std::uint32_t limitTime, std::uint32_t title, std::uint32_t goal,
                                                  std::uint32_t sort, std::uint32_t grade, eGRADE_TYPE gradeType,

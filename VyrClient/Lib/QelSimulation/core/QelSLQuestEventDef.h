@@ -164,6 +164,12 @@ struct SQelEventTSFinished {
     std::uint16_t tID;
 };
 
+struct SQelEventTSPCDialog_Nfy {
+    std::uint32_t uiTextTblIdx;
+};
+
+using SQelEventTSTrevikTeleport_Req = SQelEventQuestKey;
+
 struct SQelEventTSSkipContainer {
     std::uint16_t tID;
     std::uint8_t tcID;

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "core/RwsDebugStream.h"
 
 #include <algorithm>
@@ -38,6 +39,18 @@ CQelSobQuestItem* CQelQuestInventory::GetQuestItemFromIdx(int slot) const
     const std::uint32_t serial = GetQuestItemSerial(slot);
     CQelSobManager* manager = serial == kNoQuestItem ? nullptr : CQelSobManager::GetInstance();
     return manager ? dynamic_cast<CQelSobQuestItem*>(manager->GetSobObject(serial)) : nullptr;
+}
+
+int CQelQuestInventory::GetQuestItemCount(std::uint32_t tblidx) const
+{
+    int count = 0;
+    for (int slot = 0; slot < kQuestSlots; ++slot) {
+        CQelSobQuestItem* item = GetQuestItemFromIdx(slot);
+        auto* attr = item ? dynamic_cast<CQelSobQuestItemAttr*>(item->GetSobAttr()) : nullptr;
+        if (attr && attr->m_uiTblidx == tblidx)
+            count += attr->m_byCount;
+    }
+    return count;
 }
 
 void CQelQuestInventory::CreateQuestItem(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t slot,

@@ -18,6 +18,8 @@ public:
 
     CQelSobQuestItem* GetQuestItemFromIdx(int slot) const;
     std::uint32_t GetQuestItemSerial(int slot) const;
+    // The items of a table index, summed over the slots' stacks.
+    int GetQuestItemCount(std::uint32_t tblidx) const;
 
 private:
     void CreateQuestItem(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t slot, std::uint8_t count);

@@ -38,6 +38,12 @@ public:
     void UnloadAllScripts() override;
     bool LoadRecv() override;
     void UnloadRecv() override;
+    // The prepared archive's mappers, else those built from the triggers and tables.
+    bool LoadEventMappers() override;
+    void UnloadEventMappers() override;
+    bool LoadEventMapperFromFile();
+    bool LoadEventMapperFromRunTime();
+    void LoadEventMapper(const std::string& entryName, const char* data, int size);
 
     bool IsCreated() const { return m_bCreated; }
     // The event-mapper file was there at Create: scripts are parsed on first use.
@@ -65,6 +71,10 @@ private:
     void DeleteUIObject(OBJECT*& object);
     bool LoadArchive(const std::string& path, CQelUnzip& reader, TRIGGER_MAP& triggers);
     CQelTSTrigger* FindFromTS(unsigned short tid, CQelUnzip* reader, TRIGGER_MAP& triggers);
+    // A mapper already under the name is replaced.
+    void RegisterEventMapper(const std::string& name, CQelTSEvtMapper* mapper);
+    bool BuildEventMapper(const char* className, const std::string& name, void* table, void* extra,
+                          const char* questMessage, const char* pcMessage);
 
     static inline CVyrTSCMain* s_pInstance = nullptr;
     bool m_bCreated = false;

@@ -21,13 +21,65 @@
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContGCond.h"
 #include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+#include <iterator>
 
 constinit const CQelTSRTTI CVyrTSCQAgency::s_RTTI("CVyrTSCQAgency", &CVyrTSQAgency::s_RTTI);
 
 namespace vyrtscqagency_detail {
 
 // Linked at construction, unlinked at destruction.
-RWS::CEventId* const kMessages[] = {&g_EventShowQuestWindow, &g_EventShowIndicator, &g_EventGiveUpQuest};
+RWS::CEventId* const kMessages[] = {
+    &g_EventShowQuestWindow,
+    &g_EventShowIndicator,
+    &g_EventGiveUpQuest,
+    &g_EventDoQuest,
+    &g_EventQuestProposalDialog_Res,
+    &g_EventQuestUserSelectDialog_Res,
+    &g_EventQuestNarrationUserSelectDialog_Res,
+    &g_EventQuestRewardDialog_Res,
+    &g_EventQuestNarrationDialog_Res,
+    &g_EventQuestShare_Nfy,
+    &g_EventQuestNPCDialog_Res,
+    &g_EventQuestObjDialog_Res,
+    &g_EventTSItemGet,
+    &g_EventTSItemEquip,
+    &g_EventTSSkillUse,
+    &g_EventTSColTriggerObject,
+    &g_EventSobTargetSelect,
+    &g_EventSobAttackSelect,
+    &g_EventTSSkipContainer,
+    &g_EventTSBindStone,
+    &g_EventTSSearchQuest,
+    &g_EventTSItemUpgrade,
+    &g_EventTSTeleport,
+    &g_EventTSTolvar,
+    &g_EventTSSlotMachine,
+    &g_EventTSQuiboMix,
+    &g_EventTSPrivateShop,
+    &g_EventTSFreeBattle,
+    &g_EventTSItemIdentity,
+    &g_EventTSUseMail,
+    &g_EventTSParty,
+};
+
+// The events of kinds 13 to 24 in their order; they carry nothing.
+RWS::CEventId* const kPlainKinds[] = {
+    &g_EventTSBindStone,  &g_EventTSSearchQuest,  &g_EventTSItemUpgrade, &g_EventTSTeleport,
+    &g_EventTSTolvar,     &g_EventTSSlotMachine,  &g_EventTSQuiboMix,    &g_EventTSPrivateShop,
+    &g_EventTSFreeBattle, &g_EventTSItemIdentity, &g_EventTSUseMail,     &g_EventTSParty,
+};
+
+constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
 
 sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t containerId = 255,
             std::uint8_t actionId = 255)
@@ -45,14 +97,33 @@ sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t cont
 
 using vyrtscqagency_detail::Key;
 
+// The marks over NPCs and trigger objects ask the newest agency.
+CVyrTSCQAgency* CVyrTSCQAgency::s_pMarkAgency = nullptr;
+
+const std::vector<sQUEST_INFO>& CVyrTSCQAgency::QuestInfoForMarks(std::uint8_t kind, std::uint32_t triggerId)
+{
+    static const std::vector<sQUEST_INFO> kNone;
+    if (!s_pMarkAgency)
+        return kNone;
+    return s_pMarkAgency->GetQuestInfoList(kind == 0 ? eEVENT_GEN_TYPE_CLICK_NPC : eEVENT_GEN_TYPE_CLICK_OBJECT,
+                                           triggerId, nullptr);
+}
+
 CVyrTSCQAgency::CVyrTSCQAgency()
 {
+    m_vecQuestInfo.reserve(10);
     for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
+    s_pMarkAgency = this;
+    Logic_LinkQuestInfo(&QuestInfoForMarks);
 }
 
 CVyrTSCQAgency::~CVyrTSCQAgency()
 {
+    if (s_pMarkAgency == this) {
+        s_pMarkAgency = nullptr;
+        Logic_LinkQuestInfo(nullptr);
+    }
     DeleteAllControllers();
     for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
         UnLinkMsg(*id);
@@ -91,21 +162,18 @@ std::wstring CVyrTSCQAgency::GetQuestText(std::uint16_t questId) const
     return title;
 }
 
-void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)
-{
-    if (worldTableId == 0xFFFFFFFF)
-        return;
-    m_uiAvatarWorld = worldTableId;
-    m_fAvatarX = x;
-    m_fAvatarZ = z;
-}
-
 void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
 {
+    using namespace vyrtscqagency_detail;
     if (msg.Id == g_EventSobCreate) {
         RestoreQuests();
         return;
     }
+    for (std::size_t i = 0; i < std::size(kPlainKinds); ++i)
+        if (msg.Id == *kPlainKinds[i]) {
+            DoFirstQuest(static_cast<eEVENT_GEN_TYPE>(eEVENT_GEN_TYPE_BIND_STONE + i), 0, nullptr);
+            return;
+        }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventShowQuestWindow) {
@@ -120,7 +188,115 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
         const sTS_KEY& key = static_cast<const SQelEventGiveUpQuest*>(msg.pData)->sTSKey;
         if (CVyrTSCQCtrl* ctrl = key.byKind == 0 ? FindQuest(key.tID) : nullptr)
             ctrl->UT_GiveUpQuest();
+    } else if (msg.Id == g_EventDoQuest) {
+        const auto* p = static_cast<const SQelEventDoQuest*>(msg.pData);
+        if (p->sQuestInfo.sKey.byKind == 0)
+            UT_EventDoQuest(p->sQuestInfo, p->eEventGenType, p->uiOwnerID, nullptr,
+                            static_cast<std::uint32_t>(p->bTransCameraCtrlRight));
+    } else {
+        HandleGameEvent(msg);
     }
+}
+
+// The dialogs' flag means accepted for a proposal and cancelled for the other answers.
+void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
+{
+    using namespace vyrtscqagency_detail;
+    if (msg.Id == g_EventQuestProposalDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestProposalDialog_Res*>(msg.pData);
+        if (p->sTSKey.byKind == 0)
+            UT_ShowProposalDialog(p->sTSKey, p->bResult);
+    } else if (msg.Id == g_EventQuestUserSelectDialog_Res || msg.Id == g_EventQuestNarrationUserSelectDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestUserSelectDialog_Res*>(msg.pData);
+        if (p->sTSKey.byKind == 0)
+            UT_ShowUserSelectionDialog(p->sTSKey, p->tcSelID, !p->bResult);
+    } else if (msg.Id == g_EventQuestRewardDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestRewardDialog_Res*>(msg.pData);
+        if (p->sTSKey.byKind == 0)
+            UT_ShowRewardDialog(p->sTSKey, p->nSelRwdIdx, !p->bResult);
+    } else if (msg.Id == g_EventQuestNarrationDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestNarrationDialog_Res*>(msg.pData);
+        const CVyrTSCQCtrl* ctrl = p->sTSKey.byKind == 0 ? FindQuest(p->sTSKey.tID) : nullptr;
+        if (ctrl && ctrl->GetCurCont() && ctrl->GetCurCont()->GetEntityType() == 0x3000000A)
+            UT_ShowUnifiedNarrationDialog(p->sTSKey, !p->bResult);
+        else if (p->sTSKey.byKind == 0)
+            UT_ShowNarrationDialog(p->sTSKey, !p->bResult);
+    } else if (msg.Id == g_EventQuestShare_Nfy) {
+        const std::uint16_t id = static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey.tID;
+        if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
+            sender->SendQuestShare(id);
+        CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_QUEST_SHARE_TRY", 0, GetQuestText(id));
+    } else if (msg.Id == g_EventQuestNPCDialog_Res || msg.Id == g_EventQuestObjDialog_Res) {
+        const sTS_KEY& key = static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey;
+        if (key.byKind == 0 && msg.Id == g_EventQuestNPCDialog_Res)
+            UT_ShowNPCConv(key);
+        else if (key.byKind == 0)
+            UT_ShowObjConv(key);
+    } else if (msg.Id == g_EventTSItemGet) {
+        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
+    } else if (msg.Id == g_EventTSItemEquip) {
+        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx,
+                     nullptr);
+    } else if (msg.Id == g_EventTSSkillUse) {
+        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
+        SSkillUseInfo use;
+        use.eSkillType = p->uiSkillType;
+        use.byRpBonusType = p->byRpBonusType;
+        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
+            if (const SItemUseTargetInfo target = TargetOf(p->ahTargets[i]); target.uiClassID != 0xFFFFFFFF)
+                use.defSkillTargetList.push_back({target.uiClassID, target.tblIdx});
+        DoFirstQuest(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
+    } else if (msg.Id == g_EventTSColTriggerObject) {
+        const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
+        if (IsColTrigObjGuarded(handle))
+            return;
+        AttachColTrigObj(handle);
+        CQelSob* sob = CQelSobManager::Find(handle);
+        if (sob && sob->GetClassID() == kTriggerObjectClass)
+            if (const sOBJECT_TBLDAT* record = static_cast<CQelSobTriggerObject*>(sob)->GetRecord())
+                DoFirstQuest(eEVENT_GEN_TYPE_COL_OBJECT, record->tblidx, nullptr);
+    } else if (msg.Id == g_EventSobTargetSelect) {
+        HandleSelect(static_cast<const SQelEventSobTargetSelect*>(msg.pData)->hSerialId);
+    } else if (msg.Id == g_EventSobAttackSelect) {
+        HandleSelect(static_cast<const SQelEventSobAttackSelect*>(msg.pData)->hSerialId);
+    } else if (msg.Id == g_EventTSSkipContainer) {
+        const auto* p = static_cast<const SQelEventTSSkipContainer*>(msg.pData);
+        if (CVyrTSCQCtrl* ctrl = FindQuest(p->tID))
+            ctrl->SkipContainer(p->tcID);
+    }
+}
+
+// An NPC or a monster as a skill or item target; another object is none.
+SItemUseTargetInfo CVyrTSCQAgency::TargetOf(std::uint32_t handle)
+{
+    using namespace vyrtscqagency_detail;
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob)
+        return {};
+    if (sob->GetClassID() == kNpcClass)
+        if (const auto* attr = dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()); attr && attr->GetNpcTbl())
+            return {kNpcClass, attr->GetNpcTbl()->tblidx};
+    if (sob->GetClassID() == kMonsterClass)
+        if (const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()))
+            return {kMonsterClass, attr->GetMobTblIdx()};
+    return {};
+}
+
+// Clicking a monster is a quest event; NPC and object clicks only reach the
+// client timing, which is not kept yet.
+void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
+{
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob || sob->GetClassID() != vyrtscqagency_detail::kMonsterClass)
+        return;
+    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
+    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
+    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    if (!record)
+        return;
+    SMobTargetInfo target;
+    target.hTarget = handle;
+    DoFirstQuest(eEVENT_GEN_TYPE_CLICK_MOB, record->dwMobGroup, &target);
 }
 
 // The completed-quest record and the version-0 progress records of the avatar's information.

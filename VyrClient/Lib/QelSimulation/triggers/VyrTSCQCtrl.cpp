@@ -29,8 +29,7 @@ CVyrTSCQAgency* CVyrTSCQCtrl::Agency() const
 
 std::uint32_t CVyrTSCQCtrl::GetCurTime()
 {
-    const CQelClock* clock = API_GetGameClock();
-    return clock ? clock->GetAvatarTime() : 0;
+    return CVyrTSCQAgency::CurTick();
 }
 
 std::uint32_t CVyrTSCQCtrl::GetTitle() const
@@ -68,7 +67,8 @@ void CVyrTSCQCtrl::SetBits(std::uint32_t set, std::uint32_t clear, std::uint32_t
     ChangeTSState(changed);
 }
 
-// The time limit is told once per second of change; stepping waits for the client receiver.
+// The time limit is told once per second of change; then one step, unless
+// a time wait or an open UI action holds the quest.
 void CVyrTSCQCtrl::Update()
 {
     if (GetCurState() & eTS_PROG_STATE_FINISHED)
@@ -83,17 +83,28 @@ void CVyrTSCQCtrl::Update()
         m_nShownSeconds = seconds;
     }
     UpdateTimeWait();
+    if (IsTimeWait() || !IsContSyncQueueEmpty())
+        return;
+    if (!(GetCurState() & kBlockEvents))
+        if (const std::uint32_t event = AttachedSvrEvent(); event != 0xFFFFFFFF)
+            UT_RcvSvrEvt(event);
+    UpdateTSStep();
 }
 
-bool CVyrTSCQCtrl::HasFollowUpQuest() const
+std::uint16_t CVyrTSCQCtrl::FollowUpQuestId() const
 {
     CVyrTSCMain* main = CVyrTSCMain::GetInstance();
     CQelTSEvtMapper* mapper = main ? main->FindEventMapper("CVyrTSEMFLink") : nullptr;
     if (!mapper || !mapper->IsDerivedClass("CVyrTSEMFLink"))
+        return 0xFFFF;
+    return static_cast<CVyrTSEMFLink*>(mapper)->GetNextQuestID(static_cast<std::uint16_t>(TriggerId()));
+}
+
+bool CVyrTSCQCtrl::HasFollowUpQuest() const
+{
+    if (FollowUpQuestId() == 0xFFFF)
         return false;
     const std::uint16_t id = static_cast<std::uint16_t>(TriggerId());
-    if (static_cast<CVyrTSEMFLink*>(mapper)->GetNextQuestID(id) == 0xFFFF)
-        return false;
     const CVyrTSCQAgency* agency = Agency();
     return agency && agency->GetCompletedQInfo() && agency->GetCompletedQInfo()->HasBeenClearQuest(id);
 }
@@ -190,6 +201,7 @@ void CVyrTSCQCtrl::LoadQuestProgressInfo_V0(const sPROGRESS_QUEST_INFO::uDATA& d
                                        GetTitle(), GetSvrEvtTypeForUI(), GetSToCEvtBlock().uData);
         agency->TU_UpdateQuestProgressInfoNfy(id, GetSvrEvtTypeForUI(), GetSToCEvtBlock().uData, GetTimeLimitForUI());
     }
+    LeaveRestoredDialog();
 }
 
 void CVyrTSCQCtrl::UT_GiveUpQuest()

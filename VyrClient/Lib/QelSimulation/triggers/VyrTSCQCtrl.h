@@ -9,8 +9,31 @@
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 
+class CVyrTSActETimerE;
+class CVyrTSActETimerS;
+class CVyrTSActExcCGroup;
+class CVyrTSActHint;
+class CVyrTSActInQJV;
+class CVyrTSActNPCConv;
+class CVyrTSActObjConv;
+class CVyrTSActOPCam;
+class CVyrTSActOpenWindow;
+class CVyrTSActPCConv;
+class CVyrTSActRegCTiming;
 class CVyrTSActRegQInfo;
+class CVyrTSActSToCEvt;
+class CVyrTSActTSState;
+class CVyrTSActTWaitTS;
+class CVyrTSActTelTrevik;
 class CVyrTSCQAgency;
+class CVyrTSContEnd;
+class CVyrTSContNarration;
+class CVyrTSContProposal;
+class CVyrTSContReward;
+class CVyrTSContUnifiedNarration;
+class CVyrTSContUsrSel;
+struct sCQRUN_PARAM;
+struct sQUEST_INFO;
 struct sREWARD_INFO;
 
 class CVyrTSCQCtrl : public CVyrTSQCtrl
@@ -27,9 +50,11 @@ public:
     ~CVyrTSCQCtrl() override;
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
 
-    // Called by the agency right after it made the controller.
-    void Build() {}
+    // Called by the agency right after it made the controller: indexes the
+    // quest's receive-server-event containers.
+    void Build();
     void Update() override;
+    void UpdateTSStep() override;
     // The game clock's avatar time; 0 without a game clock.
     std::uint32_t GetCurTime() override;
     // Only groups 21 to 30 are a quest's client exception groups.
@@ -69,6 +94,111 @@ public:
     void RegNPCCameraStopEvt() { m_bCameraHold = true; }
     void UnregNPCCameraStopEvt();
     void SetTransCameraCtrlRight(std::uint32_t right) { m_uiCameraRight = right; }
+    bool IsCameraHold() const { return m_bCameraHold; }
+    // 1 when the NPC facing should stay from this container on, 2 when it may end.
+    int CheckUnregNPCCameraStop(CQelTSCont* from, bool evaluate);
+
+    // One handler per container type: the run result (0x10000000 for a
+    // missing link) and the container it would go to. Without `act` they
+    // only evaluate and send or show nothing.
+    unsigned int Cont_GCond(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_Start(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_GAct(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_Reward(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_End(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_UserSel(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_Narration(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_Proposal(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_Switch(CQelTSCont* cont, bool act, std::uint8_t& next);
+    unsigned int Cont_UnifiedNarration(CQelTSCont* cont, bool act, std::uint8_t& next);
+    void UpdateClearState();
+    // Never while the quest has no server event; other data types never complete.
+    bool IsCompletedServerEvt() const;
+    void UG_Avatar_TS_Confirm_Step(std::uint8_t current, std::uint8_t next, const std::uint32_t* params,
+                                   std::uint8_t eventType, std::uint32_t eventData);
+    void SkipContainer(std::uint8_t containerId);
+    void GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint8_t current, std::uint8_t next);
+
+    // The player's answers; an answer for another container than the current one came late.
+    void UT_ShowProposalDialog(const sTS_KEY& key, bool accepted);
+    void UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled);
+    void UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled);
+    void UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled);
+    void UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled);
+
+    bool HasEventNPCInProgressQuest(std::uint32_t npcIndex) const { return m_mapEventNPC.count(npcIndex) != 0; }
+    // The NPCs of the click-NPC events in group 0's start and general-condition containers.
+    void BuildEventNPCInProgressQuest(std::map<std::uint32_t, std::uint32_t>& npcs) const;
+
+    // Game events that may advance the current container; refused while
+    // the quest waits or has failed.
+    void UT_ClickNPC(std::uint32_t npcIndex);
+    void UT_ClickObject(std::uint32_t objectIndex);
+    void UT_CollisionObject(std::uint32_t objectIndex);
+    void UT_ItemUse(std::uint32_t itemIndex, const std::vector<SItemUseTargetInfo>* targets);
+    void UT_ItemGet(std::uint32_t itemIndex);
+    void UT_ItemEquip(std::uint32_t itemIndex);
+    void UT_ScoutUse(std::uint32_t itemIndex, const SGaugelUseTargetInfo* target);
+    void UT_RcvSvrEvt(std::uint32_t serverEventId);
+    void UT_SkillUse(std::uint32_t skillIndex, const SSkillUseInfo* use);
+    void UT_ColRgn(const sCOL_RGN_DATA* region);
+    void UT_RB(std::uint32_t id, const SRB_DATA* data);
+    void UT_ClickMob(std::uint32_t monsterGroupIndex, const SMobTargetInfo* target);
+    void UT_BindStone() { RunGameEvent(eEVENT_GEN_TYPE_BIND_STONE); }
+    void UT_SearchQuest() { RunGameEvent(eEVENT_GEN_TYPE_SEARCH_QUEST); }
+    void UT_ItemUpgrade() { RunGameEvent(eEVENT_GEN_TYPE_ITEM_UPGRADE); }
+    void UT_Teleport() { RunGameEvent(eEVENT_GEN_TYPE_TELEPORT); }
+    void UT_Tolvar() { RunGameEvent(eEVENT_GEN_TYPE_TOLVAR); }
+    void UT_SlotMachine() { RunGameEvent(eEVENT_GEN_TYPE_SLOT_MACHINE); }
+    void UT_QuiboMix() { RunGameEvent(eEVENT_GEN_TYPE_QUIBO_MIX); }
+    void UT_PrivateShop() { RunGameEvent(eEVENT_GEN_TYPE_PRIVATE_SHOP); }
+    void UT_FreeBattle() { RunGameEvent(eEVENT_GEN_TYPE_FREE_BATTLE); }
+    void UT_ItemIdentity() { RunGameEvent(eEVENT_GEN_TYPE_ITEM_IDENTITY); }
+    void UT_UseMail() { RunGameEvent(eEVENT_GEN_TYPE_USE_MAIL); }
+    void UT_Party() { RunGameEvent(eEVENT_GEN_TYPE_PARTY); }
+    void UT_ClickSideIcon() { RunGameEvent(eEVENT_GEN_TYPE_CLICK_SIDE_ICON); }
+    void UT_LevelCheck() { RunGameEvent(eEVENT_GEN_TYPE_LEVEL_CHECK); }
+    void UT_Quest() { RunGameEvent(eEVENT_GEN_TYPE_QUEST); }
+    void UT_DialogOpen() { RunGameEvent(eEVENT_GEN_TYPE_DIALOG_OPEN); }
+    // The entry point of the kind, for the agency's event table.
+    void UT_GameEvent(eEVENT_GEN_TYPE kind, std::uint32_t target, const void* data);
+
+    // Server events unlock the receive-server-event containers that wait for them.
+    void AttachSvrEventID(std::uint32_t serverEventId);
+
+    // The receiver's hooks while it performs a confirmed container's actions,
+    // and their completions.
+    void TU_ServerEvent(sTS_KEY& key, CVyrTSActSToCEvt* action);
+    void UT_ServerEvent(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_ShowNPCConv(sTS_KEY& key, CVyrTSActNPCConv* action);
+    void UT_ShowNPCConv(const sTS_KEY& key);
+    void TU_RegisterQuestInfo(sTS_KEY& key, CVyrTSActRegQInfo* action);
+    void UT_RegisterQuestInfo(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_CameraDirection(sTS_KEY& key, CVyrTSActOPCam* action);
+    void UT_CameraDirection(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_ShowObjConv(sTS_KEY& key, CVyrTSActObjConv* action);
+    void UT_ShowObjConv(const sTS_KEY& key);
+    void TU_Hint(sTS_KEY& key, CVyrTSActHint* action);
+    void UT_Hint(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_Open_Window(sTS_KEY& key, CVyrTSActOpenWindow* action);
+    void UT_Open_Window(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_TelTrevik(sTS_KEY& key, CVyrTSActTelTrevik* action);
+    void UT_TelTrevik(const sTS_KEY& key, std::uint8_t choice, int cancelled);
+    void TU_RegCTiming(sTS_KEY& key, CVyrTSActRegCTiming* action);
+    void UT_RegCTiming(const sTS_KEY& key) { ReleaseSync(key); }
+    void TU_ExcCGroup(sTS_KEY& key, CVyrTSActExcCGroup* action);
+    void TU_PC_ConvNfy(sTS_KEY& key, CVyrTSActPCConv* action);
+    void TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action);
+    void TG_Avatar_TS_ExceptTimerEndNfy(sTS_KEY& key, CVyrTSActETimerE* action);
+    void TG_WaitTSNfy(sTS_KEY& key, CVyrTSActTWaitTS* action);
+    void TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action);
+    void TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action);
+
+    // The server's notices about the quest's server-to-client event.
+    void GU_Avatar_TS_SToC_Event_Start_NFY(std::uint8_t containerId, std::uint8_t actionId);
+    void GU_Avatar_TS_SToC_Event_End_NFY(std::uint8_t containerId, std::uint8_t actionId);
+    void GU_Avatar_TS_SToC_Event_Update_NFY(std::uint8_t containerId, std::uint8_t actionId, std::uint8_t slot,
+                                            std::uint8_t type, const uSTOC_EVT_UPDATE_DATA& data);
 
 protected:
     CVyrTSCQAgency* Agency() const;
@@ -77,6 +207,41 @@ protected:
     // Sets or clears bits and tells the state change.
     void SetBits(std::uint32_t set, std::uint32_t clear, std::uint32_t changed);
     bool HasFollowUpQuest() const;
+    // The follow-up quest's id, or 0xFFFF.
+    std::uint16_t FollowUpQuestId() const;
+    // Runs a container of group 0 with this controller's run parameter.
+    unsigned int RunCont(CQelTSCont* cont, sCQRUN_PARAM& param);
+    unsigned int RunCont(CQelTSCont* cont);
+    // Sets the waiting bit and asks the server to move from the current container.
+    void ConfirmStep(std::uint8_t next, const std::uint32_t* params = nullptr);
+    void SetError();
+    void RegisterQuestInfo(const CVyrTSActRegQInfo& action, const sTS_KEY& key);
+    // A UI hook holds the step until its completion.
+    void HoldSync(sTS_KEY& key);
+    void ReleaseSync(const sTS_KEY& key);
+    // The key of a dialog of this container.
+    sTS_KEY DialogKey(const CQelTSCont& cont) const;
+    // The container a dialog answer names; none for a late answer, and the
+    // error when it is not of that type.
+    CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type);
+    void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr);
+    void RunGameEvent(eEVENT_GEN_TYPE kind, std::uint32_t eventData = 0xFFFFFFFF);
+    template <class FILL>
+    void RunGameEvent(eEVENT_GEN_TYPE kind, std::uint32_t eventData, bool holdsCamera, FILL fill);
+    void TellProgress();
+    unsigned int StepLinkOrFail(CQelTSCont* cont, std::uint8_t link, bool act, const std::uint32_t* params = nullptr);
+    unsigned int RunHandler(CQelTSCont* cont, bool act, std::uint8_t& next);
+    template <class SHOW>
+    unsigned int AskPlayer(CQelTSCont* cont, bool act, std::uint8_t& next, SHOW show);
+    bool ConfirmedFrom(CQelTSCont* from, std::uint8_t next);
+    static std::uint32_t TargetNpcTriggerId();
+    const sQUEST_INFO* FollowUpAtTarget(std::uint32_t npcTrigger) const;
+    void OfferFollowUpQuest();
+    bool FollowUpKeepsFacing(const CVyrTSContEnd& end);
+    // The server event attached to the current container, or all bits set.
+    std::uint32_t AttachedSvrEvent() const;
+    // Restore step 7: a quest restored inside a dialog container leaves it.
+    void LeaveRestoredDialog();
 
 private:
     std::uint32_t m_uiTitle = 0xFFFFFFFF;
@@ -95,4 +260,11 @@ private:
     bool m_bQuestShare = false;
     bool m_bCameraHold = false;
     std::uint32_t m_uiCameraRight = 0;
+    std::map<std::uint32_t, std::uint32_t> m_mapEventNPC;
+    std::multimap<std::uint32_t, sTS_KEY> m_mapSvrEvtIndex;
+    struct sATTACHED_SVR_EVT {
+        std::uint32_t uiEventId;
+        sTS_KEY sKey;
+    };
+    std::map<std::uint8_t, sATTACHED_SVR_EVT> m_mapAttachedSvrEvt;
 };

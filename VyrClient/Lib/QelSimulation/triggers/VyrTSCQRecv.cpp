@@ -19,8 +19,26 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActETimerE.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActExcCGroup.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActInQJV.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActNPCConv.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActObjConv.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActOPCam.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActOpenWindow.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActPCConv.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActRegCTiming.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActRegQInfo.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTSState.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTWaitTS.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTelTrevik.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckClrQst.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckInNPC.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckInWorld.h"
@@ -168,14 +186,7 @@ int QuestItemCount(std::uint32_t tblidx)
 {
     CQelSobAvatar* avatar = Avatar();
     CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
-    int count = 0;
-    for (int slot = 0; quests && slot < CQelQuestInventory::kQuestSlots; ++slot) {
-        CQelSobQuestItem* item = quests->GetQuestItemFromIdx(slot);
-        auto* attr = item ? dynamic_cast<CQelSobQuestItemAttr*>(item->GetSobAttr()) : nullptr;
-        if (attr && attr->m_uiTblidx == tblidx)
-            count += attr->m_byCount;
-    }
-    return count;
+    return quests ? quests->GetQuestItemCount(tblidx) : 0;
 }
 
 const CQelSobItemAttr* ItemAttr(const CQelSobItem* item)
@@ -263,6 +274,8 @@ unsigned int CVyrTSCQRecv::Run(CQelTSEntity* entity, void* param)
         return kPass;
     if (entity->IsDerivedClass("CQelTSCond"))
         return RunCondition(*entity, *run->pTCtrl, run->IsQuestShareOutMsg());
+    if (entity->IsDerivedClass("CQelTSAction"))
+        return run->IsForCheckQuestMark() ? kPass : RunAction(*entity, *run->pTCtrl);
     if (!entity->IsDerivedClass("CQelTSEvent"))
         return kPass;
     if (run->IsForCheckQuestMark())
@@ -427,4 +440,68 @@ unsigned int CVyrTSCQRecv::RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl&
     }
     default: return kPass; // custom events, the avatar's death, out of region
     }
+}
+
+// The action's key: the receiver leaves the kind to the controller.
+unsigned int CVyrTSCQRecv::RunAction(CQelTSEntity& entity, CVyrTSTCtrl& base)
+{
+    if (!base.IsDerivedClass("CVyrTSCQCtrl"))
+        return kPass;
+    auto& ctrl = static_cast<CVyrTSCQCtrl&>(base);
+    const auto* cont = dynamic_cast<const CQelTSCont*>(entity.GetParent());
+    const auto* group = cont ? dynamic_cast<const CQelTSGroup*>(cont->GetParent()) : nullptr;
+    sTS_KEY key;
+    key.byKind = 0xFF;
+    key.tID = ctrl.GetTrigger() ? ctrl.GetTrigger()->GetID() : 0xFFFF;
+    key.tgID = group ? group->GetID() : 0;
+    key.tcID = cont ? cont->GetID() : 0xFF;
+    key.taID = static_cast<CQelTSAction&>(entity).GetActionId();
+    switch (entity.GetEntityType()) {
+    case CVyrTSActSToCEvt::ENTITY_TYPE: ctrl.TU_ServerEvent(key, static_cast<CVyrTSActSToCEvt*>(&entity)); break;
+    case CVyrTSActNPCConv::ENTITY_TYPE: ctrl.TU_ShowNPCConv(key, static_cast<CVyrTSActNPCConv*>(&entity)); break;
+    case CVyrTSActRegQInfo::ENTITY_TYPE:
+        ctrl.TU_RegisterQuestInfo(key, static_cast<CVyrTSActRegQInfo*>(&entity));
+        break;
+    case CVyrTSActOPCam::ENTITY_TYPE: ctrl.TU_CameraDirection(key, static_cast<CVyrTSActOPCam*>(&entity)); break;
+    case CVyrTSActTWaitTS::ENTITY_TYPE: ctrl.TG_WaitTSNfy(key, static_cast<CVyrTSActTWaitTS*>(&entity)); break;
+    case CVyrTSActInQJV::ENTITY_TYPE: ctrl.TG_InQJVNfy(key, static_cast<CVyrTSActInQJV*>(&entity)); break;
+    case CVyrTSActTSState::ENTITY_TYPE: ctrl.TG_TSStateNfy(key, static_cast<CVyrTSActTSState*>(&entity)); break;
+    case CVyrTSActETimerS::ENTITY_TYPE:
+        ctrl.TG_Avatar_TS_ExceptTimerStartNfy(key, static_cast<CVyrTSActETimerS*>(&entity));
+        break;
+    case CVyrTSActETimerE::ENTITY_TYPE:
+        ctrl.TG_Avatar_TS_ExceptTimerEndNfy(key, static_cast<CVyrTSActETimerE*>(&entity));
+        break;
+    case CVyrTSActObjConv::ENTITY_TYPE: ctrl.TU_ShowObjConv(key, static_cast<CVyrTSActObjConv*>(&entity)); break;
+    case CVyrTSActHint::ENTITY_TYPE: ctrl.TU_Hint(key, static_cast<CVyrTSActHint*>(&entity)); break;
+    // Sending a server event and a time-machine stage wait a second for the server.
+    case 0x20000012:
+    case 0x20000013: ctrl.StartTimeWait(1000); break;
+    case CVyrTSActOpenWindow::ENTITY_TYPE: ctrl.TU_Open_Window(key, static_cast<CVyrTSActOpenWindow*>(&entity)); break;
+    case CVyrTSActPCConv::ENTITY_TYPE: ctrl.TU_PC_ConvNfy(key, static_cast<CVyrTSActPCConv*>(&entity)); break;
+    case CVyrTSActTelTrevik::ENTITY_TYPE: ctrl.TU_TelTrevik(key, static_cast<CVyrTSActTelTrevik*>(&entity)); break;
+    case CVyrTSActRegCTiming::ENTITY_TYPE: ctrl.TU_RegCTiming(key, static_cast<CVyrTSActRegCTiming*>(&entity)); break;
+    case CVyrTSActExcCGroup::ENTITY_TYPE: ctrl.TU_ExcCGroup(key, static_cast<CVyrTSActExcCGroup*>(&entity)); break;
+    default: break;
+    }
+    return kPass;
+}
+
+unsigned int CEventSearch::Search(CQelTSEntity* entity, void* param)
+{
+    auto* search = static_cast<sPARAM*>(param);
+    if (!entity || !search || entity->GetEntityType() != CVyrTSRcvSvrEvt::ENTITY_TYPE)
+        return 0;
+    const auto* cont = dynamic_cast<const CQelTSCont*>(entity->GetParent());
+    const auto* group = cont ? dynamic_cast<const CQelTSGroup*>(cont->GetParent()) : nullptr;
+    if (!group || group->GetID() != 0)
+        return 0;
+    sTS_KEY key;
+    key.byKind = 0xFF;
+    key.tID = search->questId;
+    key.tgID = 0;
+    key.tcID = cont->GetID();
+    key.taID = 0xFF;
+    search->index->emplace(static_cast<CVyrTSRcvSvrEvt*>(entity)->id, key);
+    return 0;
 }

@@ -36,6 +36,9 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
@@ -485,6 +488,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogRide(cgamestage_detail::Actor(m_pAvatar));
     LogGMChat();
     LogCountdown();
+    LogQuests();
     LogCrowd();
     LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -531,6 +535,31 @@ void CGameStage::LogCountdown()
                 static_cast<int>(countdown->GetRemainTime()));
     else
         SDL_Log("VYR juego: cuenta atras cerrada");
+}
+
+void CGameStage::LogQuests()
+{
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    if (!quests)
+        return;
+    for (auto it = m_QuestsLogged.begin(); it != m_QuestsLogged.end();) {
+        if (quests->FindQuest(it->first)) {
+            ++it;
+            continue;
+        }
+        const CVyrTSCompleteQInfo* record = quests->GetCompletedQInfo();
+        SDL_Log("VYR juego: mision %u terminada%s", it->first,
+                record && record->HasBeenClearQuest(it->first) ? " y cumplida" : "");
+        it = m_QuestsLogged.erase(it);
+    }
+    for (const auto& [id, ctrl] : quests->GetProgressMap()) {
+        const CVyrTSCQCtrl* quest = quests->FindQuest(id);
+        bool& registered = m_QuestsLogged[id];
+        if (quest && quest->IsQuestInfoRegistered() && !registered) {
+            registered = true;
+            SDL_Log("VYR juego: mision %u registrada", id);
+        }
+    }
 }
 
 void CGameStage::LogCrowd()

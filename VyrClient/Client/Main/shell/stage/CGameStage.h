@@ -11,6 +11,7 @@
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,9 @@ private:
     bool m_bCountdownLogged = false;
     void LogGMChat();
     void LogCountdown();
+    // A scripted user sees each quest of the avatar registered and finished.
+    void LogQuests();
+    std::map<std::uint16_t, bool> m_QuestsLogged;
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;

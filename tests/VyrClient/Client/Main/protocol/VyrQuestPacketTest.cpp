@@ -18,6 +18,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "tools/trigger/TSArchiveWriter.h"
 
@@ -147,6 +148,40 @@ TEST_F(QuestPacketTest, StateGiveUpResetAndCompletionRepliesReachTheRunningQuest
     vyr::netpeer::PutU16(done, 2, 900);
     prottest::DispatchExact(done);
     EXPECT_TRUE(quests->GetCompletedQInfo()->HasBeenClearQuest(900));
+}
+
+// The peer's confirmation moves the quest from the container it asked to
+// leave and runs that container's actions; only the quest system's kind is
+// taken. The server can also start a quest of its own.
+TEST_F(QuestPacketTest, ConfirmedStepsMoveTheQuestAndTheServerStartsQuests)
+{
+    CVyrTSCQAgency* quests = Enter({Timed(kFirst, 90000)});
+    ASSERT_NE(quests, nullptr);
+    CVyrTSCQCtrl* first = quests->FindQuest(kFirst);
+    ASSERT_NE(first, nullptr);
+    quests->Update();
+    ASSERT_TRUE(first->GetCurState() & eTS_PROG_STATE_WAIT_SERVER) << "the restored action container asks to go on";
+
+    sltest::Recorder recorder({&g_EventRegQuest_Nfy});
+    std::vector<bool> fresh;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        fresh.push_back(static_cast<SQelEventRegQuest_Nfy*>(msg.pData)->bNewRegister);
+    };
+    prottest::DispatchExact(vyr::netpeer::TSConfirmStepRes(1, 0, kFirst, 1, 2));
+    EXPECT_EQ(first->GetCurCont()->GetID(), 1) << "the player triggers' kind";
+    prottest::DispatchExact(vyr::netpeer::TSConfirmStepRes(0, 0, kFirst, 1, 2));
+    EXPECT_EQ(first->GetCurCont()->GetID(), 2);
+    EXPECT_FALSE(first->GetCurState() & eTS_PROG_STATE_WAIT_SERVER);
+    EXPECT_EQ(fresh, std::vector<bool>{true}) << "its register action ran";
+
+    Bytes start = Packet(5191, 5);
+    start[2] = 1;
+    vyr::netpeer::PutU16(start, 3, kFirst + 1);
+    prottest::DispatchExact(start);
+    EXPECT_EQ(quests->FindQuest(kFirst + 1), nullptr);
+    start[2] = 0;
+    prottest::DispatchExact(start);
+    EXPECT_NE(quests->FindQuest(kFirst + 1), nullptr);
 }
 
 } // namespace

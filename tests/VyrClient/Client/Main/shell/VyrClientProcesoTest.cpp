@@ -23,6 +23,8 @@
 #include "tests/support/MesaDriver.h"
 
 #include <gtest/gtest.h>
+
+#include "tools/demo/DisparadoresDemo.h"
 #include <stb_image.h>
 #include <algorithm>
 #include <array>
@@ -1426,6 +1428,25 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const ProcesoPng mision(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_monstruo.png");
     EXPECT_GT(mision.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 2000) << "the countdown's digits";
     EXPECT_EQ(sinCuenta.Cerca(457, 126, 567, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
+    // Entering the world within its region starts the demo's first quest: each
+    // step is asked of the peer, which confirms it; its action container
+    // registers it, its goal is met at once and its end clears it. The
+    // restored quest waits for its NPC and asks nothing.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4089);
+    ASSERT_EQ(pasos.size(), 4u);
+    const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        ASSERT_EQ(pasos[i].size(), 28u);
+        EXPECT_EQ(pasos[i][3] | pasos[i][4] << 8, vyr_demo::kMisionPrimerosPasos);
+        EXPECT_EQ(pasos[i][5], desde[i]);
+        EXPECT_EQ(pasos[i][6], hacia[i]);
+    }
+    EXPECT_EQ(pasos[0][23], 9) << "the region's crossing travels with the first step";
+    const auto registrada = registro.find("VYR juego: mision 1202 registrada");
+    ASSERT_NE(registrada, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
+    EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height; the boss's fall is announced there in its own colour.
     const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);

@@ -1,0 +1,529 @@
+// CVyrTSCQAgency's answer to a game event: which quests can start or advance
+// there, and starting or advancing the chosen one; the quest limits, quest
+// sharing, the avatar's region crossings and the trigger-object guard.
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSEvtMapper.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQRunParam.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
+
+namespace vyrtscqagency_quests_detail {
+
+constexpr std::uint32_t kGoalReached = 0x00010000;
+// A running quest with a pending visit is not offered while it waits.
+constexpr std::uint32_t kVisitBlocked = 0x00000002 | 0x00020000 | 0x00040000 | 0x00080000 | 0x00100000 | 0x00400000;
+constexpr std::uint32_t kGuardHoldMs = 500;
+constexpr std::uint8_t kVisitNpc = 1, kVisitObject = 7;
+
+// The event mapper of each kind, by number; empty where there is none.
+constexpr const char* kEventMappers[] = {
+    "CVyrTSEMNPC",
+    "CVyrTSEMObject_%d",
+    "CVyrTSEMObject_%d",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMSvrEvt",
+    "CVyrTSEMSkill",
+    "CVyrTSEMColRgn",
+    "CVyrTSEMRB",
+    "CVyrTSEMMob",
+    "",
+    "CVyrTSEMBindStone",
+    "CVyrTSEMSearchQuest",
+    "CVyrTSEMItemUpgrade",
+    "CVyrTSEMTeleport",
+    "CVyrTSEMTolvar",
+    "CVyrTSEMSlotMachine",
+    "CVyrTSEMQuiboMix",
+    "CVyrTSEMPrivateShop",
+    "CVyrTSEMFreeBattle",
+    "CVyrTSEMItemIdentity",
+    "CVyrTSEMUseMail",
+    "CVyrTSEMParty",
+    "CVyrTSEMFLink",
+    "CVyrTSEMSideIcon",
+    "CVyrTSEMLevelCheck",
+    "CVyrTSEMQuest",
+    "CVyrTSEMDialogOpen",
+};
+static_assert(std::size(kEventMappers) == eEVENT_GEN_TYPE_DIALOG_OPEN + 1);
+
+bool HasList(eEVENT_GEN_TYPE kind)
+{
+    return kind != 12 && kind <= eEVENT_GEN_TYPE_DIALOG_OPEN;
+}
+
+sTS_KEY QuestKey(std::uint16_t questId, std::uint8_t containerId = 0xFF)
+{
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = questId;
+    key.tgID = 0xFF;
+    key.tcID = containerId;
+    key.taID = 0xFF;
+    return key;
+}
+
+// The quest id bands and their limits; another id is not limited.
+enum class Band { Ordinary, Second, None };
+Band BandOf(std::uint16_t id)
+{
+    if (id < 7000)
+        return Band::Ordinary;
+    if (id >= 11000 && id < 14000)
+        return Band::Second;
+    return Band::None;
+}
+
+void SetEventGen(CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t target, const void* data)
+{
+    ctrl.SetEventGenType(kind);
+    ctrl.SetEventGenId(target);
+    switch (kind) {
+    case eEVENT_GEN_TYPE_ITEM_USE:
+        ctrl.SetEventGenItemTargetInfo(static_cast<const std::vector<SItemUseTargetInfo>*>(data));
+        break;
+    case eEVENT_GEN_TYPE_SCOUT_USE:
+        ctrl.SetEventGenGaugelUseTargetInfo(static_cast<const SGaugelUseTargetInfo*>(data));
+        break;
+    case eEVENT_GEN_TYPE_SKILL_USE: ctrl.SetEventGenSkillUseInfo(static_cast<const SSkillUseInfo*>(data)); break;
+    case eEVENT_GEN_TYPE_COL_RGN: ctrl.SetEventGenColRgnInfo(static_cast<const sCOL_RGN_DATA*>(data)); break;
+    case eEVENT_GEN_TYPE_RB: ctrl.SetEventGenRBData(static_cast<const SRB_DATA*>(data)); break;
+    case eEVENT_GEN_TYPE_CLICK_MOB: ctrl.SetEventGenMobTargetData(static_cast<const SMobTargetInfo*>(data)); break;
+    default: break;
+    }
+}
+
+bool CanProgress(CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t target, const void* data)
+{
+    switch (kind) {
+    case eEVENT_GEN_TYPE_CLICK_NPC: return ctrl.CanProgressClickNPC(target);
+    case eEVENT_GEN_TYPE_CLICK_OBJECT: return ctrl.CanProgressClickObject(target);
+    case eEVENT_GEN_TYPE_COL_OBJECT: return ctrl.CanProgressCollisionObject(target);
+    case eEVENT_GEN_TYPE_ITEM_USE:
+        return ctrl.CanProgressItemUse(target, static_cast<const std::vector<SItemUseTargetInfo>*>(data));
+    case eEVENT_GEN_TYPE_ITEM_GET: return ctrl.CanProgressItemGet(target);
+    case eEVENT_GEN_TYPE_ITEM_EQUIP: return ctrl.CanProgressItemEquip(target);
+    case eEVENT_GEN_TYPE_SCOUT_USE:
+        return ctrl.CanProgressScoutUse(target, static_cast<const SGaugelUseTargetInfo*>(data));
+    case eEVENT_GEN_TYPE_RCV_SVR_EVT: return ctrl.CanProgressRcvSvrEvt(target);
+    case eEVENT_GEN_TYPE_SKILL_USE: return ctrl.CanProgressSkillUse(target, static_cast<const SSkillUseInfo*>(data));
+    case eEVENT_GEN_TYPE_COL_RGN: return ctrl.CanProgressColRgn(static_cast<const sCOL_RGN_DATA*>(data));
+    case eEVENT_GEN_TYPE_RB: return ctrl.CanProgressRB(target, static_cast<const SRB_DATA*>(data));
+    case eEVENT_GEN_TYPE_CLICK_MOB: return ctrl.CanProgressClickMob(target, static_cast<const SMobTargetInfo*>(data));
+    case eEVENT_GEN_TYPE_BIND_STONE: return ctrl.CanProgressBindStone();
+    case eEVENT_GEN_TYPE_SEARCH_QUEST: return ctrl.CanProgressSearchQuest();
+    case eEVENT_GEN_TYPE_ITEM_UPGRADE: return ctrl.CanProgressItemUpgrade();
+    case eEVENT_GEN_TYPE_TELEPORT: return ctrl.CanProgressTeleport();
+    case eEVENT_GEN_TYPE_TOLVAR: return ctrl.CanProgressTolvar();
+    case eEVENT_GEN_TYPE_SLOT_MACHINE: return ctrl.CanProgressSlotMachine();
+    case eEVENT_GEN_TYPE_QUIBO_MIX: return ctrl.CanProgressQuiboMix();
+    case eEVENT_GEN_TYPE_PRIVATE_SHOP: return ctrl.CanProgressPrivateShop();
+    case eEVENT_GEN_TYPE_FREE_BATTLE: return ctrl.CanProgressFreeBattle();
+    case eEVENT_GEN_TYPE_ITEM_IDENTITY: return ctrl.CanProgressItemIdentity();
+    case eEVENT_GEN_TYPE_USE_MAIL: return ctrl.CanProgressUseMail();
+    case eEVENT_GEN_TYPE_PARTY: return ctrl.CanProgressParty();
+    case eEVENT_GEN_TYPE_FLINK: return ctrl.CanProgressFLink();
+    case eEVENT_GEN_TYPE_CLICK_SIDE_ICON: return ctrl.CanProgressClickSideIcon();
+    case eEVENT_GEN_TYPE_LEVEL_CHECK: return ctrl.CanProgressLevelCheck();
+    case eEVENT_GEN_TYPE_QUEST: return ctrl.CanProgressQuest();
+    case eEVENT_GEN_TYPE_DIALOG_OPEN: return ctrl.CanProgressDialogOpen();
+    default: return false;
+    }
+}
+
+bool HoldsQuestItem(std::uint32_t tblidx)
+{
+    if (tblidx == 0xFFFFFFFF)
+        return true;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
+    return quests && quests->GetQuestItemCount(tblidx) > 0;
+}
+
+} // namespace vyrtscqagency_quests_detail
+
+using namespace vyrtscqagency_quests_detail;
+
+std::uint32_t CVyrTSCQAgency::CurTick()
+{
+    const CQelClock* clock = API_GetGameClock();
+    return clock ? clock->GetAvatarTime() : 0;
+}
+
+CQelTSTrigger* CVyrTSCQAgency::FindTrigger(std::uint16_t questId) const
+{
+    CVyrTSMain* main = GetParent();
+    return main && main->IsDerivedClass("CVyrTSCMain") ? static_cast<CVyrTSCMain*>(main)->FindQuestFromTS(questId)
+                                                       : nullptr;
+}
+
+const std::vector<sQUEST_INFO>& CVyrTSCQAgency::GetQuestInfoList(eEVENT_GEN_TYPE kind, std::uint32_t targetId,
+                                                                 const void* eventData)
+{
+    m_vecQuestInfo.clear();
+    if (!HasList(kind))
+        return m_vecQuestInfo;
+    ListRunningQuests(kind, targetId, eventData);
+    ListNewQuests(kind, targetId, eventData);
+    return m_vecQuestInfo;
+}
+
+void CVyrTSCQAgency::ListRunningQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData)
+{
+    for (auto& [id, base] : GetProgressMap()) {
+        if (!base || !base->IsDerivedClass("CVyrTSCQCtrl"))
+            continue;
+        auto& ctrl = static_cast<CVyrTSCQCtrl&>(*base);
+        sQUEST_INFO entry;
+        const bool pendingVisit = ctrl.IsSToCEvtBound() && ctrl.GetSToCEvtDataType() == eSTOC_EVT_DATA_TYPE_VISIT &&
+                                  !ctrl.IsCompletedServerEvt();
+        if (pendingVisit) {
+            CQelTSCont* cur = ctrl.GetCurCont();
+            const std::uint32_t type = cur ? cur->GetEntityType() : 0;
+            const bool considered =
+                !(ctrl.GetCurState() & kVisitBlocked) && !ctrl.IsTimeWait() && ctrl.IsContSyncQueueEmpty() &&
+                (type == VYRTS_CONT_TYPE_START || type == VYRTS_CONT_TYPE_GCOND || type == VYRTS_CONT_TYPE_REWARD);
+            if (!considered)
+                continue;
+            if (!MatchVisit(ctrl, kind, targetId, entry) && !CanProgress(ctrl, kind, targetId, eventData))
+                continue;
+        } else if (!CanProgress(ctrl, kind, targetId, eventData)) {
+            continue;
+        }
+        entry.sKey = QuestKey(id, ctrl.GetCurCont() ? ctrl.GetCurCont()->GetID() : 0xFF);
+        entry.eProgType = (ctrl.GetCurState() & kGoalReached) ? 2 : 1;
+        entry.uiTitle = ctrl.GetTitle();
+        entry.iStartDialog = -1;
+        m_vecQuestInfo.push_back(entry);
+    }
+}
+
+// A pending visit slot at this NPC or object; a later match overrides an earlier one.
+bool CVyrTSCQAgency::MatchVisit(const CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t targetId,
+                                sQUEST_INFO& entry) const
+{
+    if (kind != eEVENT_GEN_TYPE_CLICK_NPC && kind != eEVENT_GEN_TYPE_CLICK_OBJECT)
+        return false;
+    const std::uint8_t wanted = kind == eEVENT_GEN_TYPE_CLICK_OBJECT ? kVisitObject : kVisitNpc;
+    bool matched = false;
+    for (const auto& slot : ctrl.GetSToCEvtBlock().uData.sVisitSlot) {
+        if (slot.byObjType == 0xFF || (slot.bCompleted & 1) || !HoldsQuestItem(slot.uiItemIdx))
+            continue;
+        if (slot.byObjType != wanted || slot.uiWorldIdx != Logic_GetActiveWorldTableId() ||
+            slot.uiTargetIdx != targetId)
+            continue;
+        entry.bVisitOP = 1;
+        entry.aiVisitValue[0] = static_cast<std::int32_t>(slot.uiQTextIdx);
+        entry.aiVisitValue[1] = static_cast<std::int32_t>(slot.uiData);
+        matched = true;
+    }
+    return matched;
+}
+
+CVyrTSCQCtrl* CVyrTSCQAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE kind, std::uint32_t targetId,
+                                       const void* eventData, bool share)
+{
+    CVyrTSTCtrl* made = MakeTriggerController(trigger);
+    if (!made)
+        return nullptr;
+    auto* ctrl = static_cast<CVyrTSCQCtrl*>(made);
+    ctrl->SetQuestShare(share);
+    if (kind != eEVENT_GEN_TYPE_INVALID)
+        SetEventGen(*ctrl, kind, targetId, eventData);
+    sCQRUN_PARAM param(ctrl, this);
+    param.SetQuestShare(share);
+    param.SetQuestShareOutMsg(share);
+    CVyrTSTRecv* recv = GetRecv();
+    const unsigned int result = recv ? trigger->RunTarget(0, 0, recv, &param) : 0x10000000;
+    ctrl->ClearAllEventGenInfo();
+    if (result != 0) {
+        DeleteController(ctrl);
+        return nullptr;
+    }
+    return ctrl;
+}
+
+void CVyrTSCQAgency::ListNewQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData)
+{
+    CVyrTSMain* main = GetParent();
+    if (!main)
+        return;
+    char name[64];
+    std::snprintf(name, sizeof name, kEventMappers[kind], Logic_GetActiveWorldTableId());
+    CQelTSEvtMapper* mapper = main->FindEventMapper(name);
+    const CQelTSEvtMapper::TS_LIST* ids = mapper ? mapper->FindTSList(targetId, "quest") : nullptr;
+    if (!ids)
+        return;
+    const CVyrTSCompleteQInfo* record = GetCompletedQInfo();
+    for (const unsigned short id : *ids) {
+        if (FindProgressTrigger(id))
+            continue;
+        CQelTSTrigger* trigger = FindTrigger(id);
+        if (!trigger || (!trigger->IsRepeatQuest() && record && record->HasBeenClearQuest(id)))
+            continue;
+        CVyrTSCQCtrl* trial = TryStart(trigger, kind, targetId, eventData, false);
+        if (!trial)
+            continue;
+        DeleteController(trial);
+        sQUEST_INFO entry;
+        entry.sKey = QuestKey(id);
+        entry.eProgType = 0;
+        entry.uiTitle = trigger->GetTitle();
+        CQelTSGroup* group = trigger->GetGroup(0);
+        CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
+        entry.iStartDialog = start && start->IsDerivedClass("CVyrTSContStart")
+                                 ? static_cast<CVyrTSContStart*>(start)->GetStartDialog()
+                                 : -1;
+        m_vecQuestInfo.push_back(entry);
+    }
+}
+
+bool CVyrTSCQAgency::HasEventNPCInProgressQuest(std::uint32_t npcIndex) const
+{
+    for (const auto& [id, base] : const_cast<CVyrTSCQAgency*>(this)->GetProgressMap())
+        if (base && base->IsDerivedClass("CVyrTSCQCtrl") &&
+            static_cast<const CVyrTSCQCtrl*>(base)->HasEventNPCInProgressQuest(npcIndex))
+            return true;
+    return false;
+}
+
+bool CVyrTSCQAgency::WithinLimits(std::uint16_t questId) const
+{
+    const Band band = BandOf(questId);
+    if (band == Band::None)
+        return true;
+    int running = 0;
+    for (const auto& [id, ctrl] : const_cast<CVyrTSCQAgency*>(this)->GetProgressMap()) {
+        const Band other = BandOf(id);
+        if (other == Band::None)
+            CQelTSLog::Log("Wrong quest id. Info[%d]. [%s]", id, QelTSLocation().c_str());
+        else if (other == band)
+            ++running;
+    }
+    return running < (band == Band::Ordinary ? 20 : 10);
+}
+
+void CVyrTSCQAgency::CancelFacing(std::uint32_t cameraControl) const
+{
+    if (cameraControl)
+        Logic_CancelNpcFacing();
+}
+
+void CVyrTSCQAgency::UT_EventDoQuest(const sQUEST_INFO& entry, eEVENT_GEN_TYPE kind, std::uint32_t targetId,
+                                     const void* eventData, std::uint32_t cameraControl)
+{
+    const std::uint16_t id = entry.sKey.tID;
+    CVyrTSCQCtrl* ctrl = FindQuest(id);
+    if (entry.bVisitOP) {
+        if (!ctrl || (kind != eEVENT_GEN_TYPE_CLICK_NPC && kind != eEVENT_GEN_TYPE_CLICK_OBJECT)) {
+            CQelTSLog::Log("Not execute the visit server event. Info[%d,%d,%d]. [%s]", id, static_cast<int>(kind),
+                           targetId, QelTSLocation().c_str());
+            return;
+        }
+        ctrl->RegNPCCameraStopEvt();
+        ctrl->UnregNPCCameraStopEvt();
+        if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
+            sender->SendQuestObjectVisitReq(id, Logic_GetActiveWorldId(),
+                                            kind == eEVENT_GEN_TYPE_CLICK_OBJECT ? kVisitObject : kVisitNpc, targetId);
+        return;
+    }
+    if (entry.eProgType != 0) {
+        if (!ctrl || !ctrl->GetCurCont() || ctrl->GetCurCont()->GetID() != entry.sKey.tcID)
+            return;
+        ctrl->SetTransCameraCtrlRight(cameraControl);
+        ctrl->UT_GameEvent(kind, targetId, eventData);
+        return;
+    }
+    if (!WithinLimits(id)) {
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", 1);
+        CancelFacing(cameraControl);
+        return;
+    }
+    CQelTSTrigger* trigger = ctrl ? nullptr : FindTrigger(id);
+    CVyrTSCQCtrl* started = trigger ? TryStart(trigger, kind, targetId, eventData, false) : nullptr;
+    if (!started) {
+        // Only a quest that runs already or has no trigger cancels the facing here.
+        if (ctrl || !trigger)
+            CancelFacing(cameraControl);
+        return;
+    }
+    GetProgressMap()[id] = started;
+    started->SetTransCameraCtrlRight(cameraControl);
+    if (kind == 12 || kind == eEVENT_GEN_TYPE_FLINK || kind > eEVENT_GEN_TYPE_DIALOG_OPEN)
+        CancelFacing(cameraControl);
+    else
+        started->UT_GameEvent(kind, targetId, eventData);
+}
+
+void CVyrTSCQAgency::UT_DoTutorialQuest(std::uint16_t questId)
+{
+    if (!WithinLimits(questId)) {
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", 1);
+        Logic_CancelNpcFacing();
+        return;
+    }
+    CQelTSTrigger* trigger = FindQuest(questId) ? nullptr : FindTrigger(questId);
+    if (!trigger) {
+        Logic_CancelNpcFacing();
+        return;
+    }
+    if (CVyrTSCQCtrl* started = TryStart(trigger, eEVENT_GEN_TYPE_INVALID, 0xFFFFFFFF, nullptr, false)) {
+        GetProgressMap()[questId] = started;
+        started->SetTransCameraCtrlRight(1);
+    }
+}
+
+// The first running controller that is in a step the server or the player must finish.
+const CVyrTSCQCtrl* CVyrTSCQAgency::BusyQuest() const
+{
+    for (const auto& [id, base] : const_cast<CVyrTSCQAgency*>(this)->GetProgressMap()) {
+        if (!base || !base->IsDerivedClass("CVyrTSCQCtrl"))
+            continue;
+        const auto* ctrl = static_cast<const CVyrTSCQCtrl*>(base);
+        const CQelTSCont* cur = ctrl->GetCurCont();
+        if (!cur || (ctrl->GetCurState() & (eTS_PROG_STATE_FAILED | eTS_PROG_STATE_ERROR)))
+            continue;
+        const std::uint32_t type = cur->GetEntityType();
+        const bool waiting =
+            (ctrl->GetCurState() & (eTS_PROG_STATE_WAIT_SERVER | eTS_PROG_STATE_WAIT_DIALOG | 0x00400000)) != 0;
+        const bool settled = type == VYRTS_CONT_TYPE_GCOND || type == VYRTS_CONT_TYPE_REWARD || type == 0x30000009 ||
+                             type == VYRTS_CONT_TYPE_END;
+        if (waiting || !settled)
+            return ctrl;
+    }
+    return nullptr;
+}
+
+void CVyrTSCQAgency::GU_Quest_Share_Nfy(std::uint16_t resultCode, std::uint32_t, std::uint16_t questId)
+{
+    if (resultCode != 0) {
+        ShowResult(resultCode);
+        return;
+    }
+    if (FindQuest(questId)) {
+        CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_QUEST_SHARE_ALREADY_PROGRESS", 0, GetQuestText(questId));
+        return;
+    }
+    CQelTSTrigger* trigger = FindTrigger(questId);
+    if (!trigger)
+        return;
+    const CVyrTSCompleteQInfo* record = GetCompletedQInfo();
+    if (!trigger->IsRepeatQuest() && record && record->HasBeenClearQuest(questId)) {
+        CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_QUEST_SHARE_HAS_BEEN", 0, GetQuestText(questId));
+        return;
+    }
+    if (const CVyrTSCQCtrl* busy = BusyQuest()) {
+        CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_QUEST_SHARE_OTHER_QUEST_PROGRESS", 0,
+                                           GetQuestText(static_cast<std::uint16_t>(busy->GetTrigger()->GetID())));
+        return;
+    }
+    if (!GetProgressMap().empty() && !WithinLimits(questId)) {
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_QUEST_SHARE_MAX_OVERFLOW", 0);
+        return;
+    }
+    if (CVyrTSCQCtrl* shared = TryStart(trigger, eEVENT_GEN_TYPE_INVALID, 0xFFFFFFFF, nullptr, true)) {
+        GetProgressMap()[questId] = shared;
+        shared->Update();
+    }
+}
+
+void CVyrTSCQAgency::DoFirstQuest(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData)
+{
+    const std::vector<sQUEST_INFO>& list = GetQuestInfoList(kind, targetId, eventData);
+    if (list.empty())
+        return;
+    // The next call overwrites the list.
+    const sQUEST_INFO first = list.front();
+    UT_EventDoQuest(first, kind, targetId, eventData, 0);
+}
+
+void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)
+{
+    if (worldTableId == 0xFFFFFFFF)
+        return;
+    m_uiAvatarWorld = worldTableId;
+    m_fAvatarX = x;
+    m_fAvatarZ = z;
+    sCOL_RGN_DATA region;
+    if (m_uiRgnWorld == worldTableId) {
+        if (std::fabs(x - m_fRgnX) <= 0.0001f && std::fabs(z - m_fRgnZ) <= 0.0001f)
+            return;
+        region = {2, worldTableId, m_fRgnX, m_fRgnZ, x, z};
+        DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
+        m_fRgnX = x;
+        m_fRgnZ = z;
+    } else if (m_uiRgnWorld != 0xFFFFFFFF) {
+        region = {1, m_uiRgnWorld, m_fRgnX, m_fRgnZ, m_fRgnX, m_fRgnZ};
+        DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
+        m_uiRgnWorld = 0xFFFFFFFF;
+    } else {
+        region = {0, worldTableId, x, z, x, z};
+        DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
+        m_uiRgnWorld = worldTableId;
+        m_fRgnX = x;
+        m_fRgnZ = z;
+    }
+}
+
+void CVyrTSCQAgency::AttachColTrigObj(std::uint32_t handle)
+{
+    m_mapColTrigObj.try_emplace(handle, sCOL_TRIG_OBJ{kGuardHoldMs, handle, CurTick()});
+}
+
+void CVyrTSCQAgency::Update()
+{
+    CVyrTSQAgency::Update();
+    const std::uint32_t now = CurTick();
+    std::erase_if(m_mapColTrigObj, [now](const auto& guard) { return now - guard.second.uiTimeStamp > kGuardHoldMs; });
+}
+
+const sQuestMark_Key& CVyrTSCQAgency::MakeQuestMarkKey(std::uint8_t kind, std::uint16_t questId,
+                                                       std::uint8_t containerId, std::uint8_t actionId,
+                                                       std::uint32_t firstValue, std::uint32_t secondValue)
+{
+    m_sQuestMarkKey = sQuestMark_Key{};
+    m_sQuestMarkKey.byMarkType = kind;
+    m_sQuestMarkKey.tID = questId;
+    m_sQuestMarkKey.tcID = containerId;
+    m_sQuestMarkKey.taID = actionId;
+    m_sQuestMarkKey.uiValue1 = firstValue;
+    m_sQuestMarkKey.uiValue2 = secondValue;
+    return m_sQuestMarkKey;
+}
+
+void CVyrTSCQAgency::SplitQuestMarkKey(const sQuestMark_Key& key, std::uint8_t& kind, std::uint16_t& questId,
+                                       std::uint8_t& containerId, std::uint8_t& actionId, std::uint32_t& firstValue,
+                                       std::uint32_t& secondValue)
+{
+    kind = key.byMarkType;
+    questId = key.tID;
+    containerId = key.tcID;
+    actionId = key.taID;
+    firstValue = key.uiValue1;
+    secondValue = key.uiValue2;
+}

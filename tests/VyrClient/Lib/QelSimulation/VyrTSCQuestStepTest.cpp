@@ -1,0 +1,400 @@
+// A quest's life on the client: listed at its NPC, started by an event,
+// walked container by container only as the server confirms each step,
+// with its dialogs, its goal, its end; and the faults, limits and region
+// crossings around it. Real trigger system, avatar, tables and archives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/trigger/TSArchiveWriter.h"
+#include "tools/trigger/TSScriptWriter.h"
+
+namespace queststep_test {
+
+using vyr_trigger::CTSArchiveWriter;
+using vyr_trigger::CTSScriptWriter;
+
+constexpr const char* kKey = "qwertyuiopasdfghjklzxcv";
+constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303;
+constexpr std::uint32_t kNpc = 1, kTitle = 71300;
+
+// Start at the NPC, register, come back to it, take the reward, end.
+std::string NpcQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kNpcQuest).Prop("title", kTitle).Prop("rq", 0);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Prop("stdiag", 555);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpc).Close();
+    w.Open("CVyrTSCheckLvl").Prop("minlvl", 0).Prop("maxlvl", 99).Close();
+    w.Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 2);
+    w.Open("CVyrTSActRegQInfo").Prop("taid", 1).Prop("title", kTitle).Prop("goal", 81300).Close();
+    w.Close();
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 3).Prop("rm", 1);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpc).Close();
+    w.Close();
+    w.Open("CVyrTSContReward").Prop("cid", 3).Prop("nextlnk", 254).Prop("desc", 91300).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+// Starts when the avatar enters the world inside a circle around (0, 0).
+std::string RegionQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kRegionQuest).Prop("title", 71301);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254);
+    w.Open("CVyrTSColRgn")
+        .Prop("widx", 1)
+        .Prop("cct", 1)
+        .Prop("crt", 0)
+        .Prop("x", 0)
+        .Prop("z", 0)
+        .Prop("r", 10)
+        .Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+// A start whose level condition fails and that has nowhere to go then.
+std::string BrokenQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kBrokenQuest).Prop("title", 71302);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1);
+    w.Open("CVyrTSCheckLvl").Prop("minlvl", 90).Prop("maxlvl", 99).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 1).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+// An action container with an error link, for the server's warnings.
+std::string LinkQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kLinkQuest).Prop("title", 71303);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254).Prop("elnk", 2).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 2).Prop("type", 0).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+std::string Plain(int tid)
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+void Write(const std::string& path, const CTSArchiveWriter::ENTRIES& entries)
+{
+    ASSERT_TRUE(CTSArchiveWriter::WriteFile(path, CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries), kKey)));
+}
+
+// What the quest tells the dialogs and the player.
+struct Seen : RWS::CEventHandler {
+    Seen()
+    {
+        for (RWS::CEventId* id : ids)
+            LinkMsg(*id, nullptr, 0x8000);
+    }
+    ~Seen() override
+    {
+        for (RWS::CEventId* id : ids)
+            UnLinkMsg(*id);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventRegQuest_Nfy)
+            registered.push_back(static_cast<SQelEventRegQuest_Nfy*>(msg.pData)->sTSKey.tID);
+        else if (msg.Id == g_EventQuestRewardDialog_Req)
+            rewardDialogs.push_back(*static_cast<SQelEventQuestRewardDialog_Req*>(msg.pData));
+        else if (msg.Id == g_EventQuestAcceptReward_Nfy)
+            ++acceptedRewards;
+        else if (msg.Id == g_EventTSFinished)
+            finished.push_back(static_cast<SQelEventTSFinished*>(msg.pData)->tID);
+        else if (msg.Id == g_EventSysMsg)
+            messages.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg);
+    }
+    std::vector<RWS::CEventId*> ids{&g_EventRegQuest_Nfy, &g_EventQuestRewardDialog_Req, &g_EventQuestAcceptReward_Nfy,
+                                    &g_EventTSFinished, &g_EventSysMsg};
+    std::vector<std::uint16_t> registered, finished;
+    std::vector<SQelEventQuestRewardDialog_Req> rewardDialogs;
+    std::vector<std::string> messages;
+    int acceptedRewards = 0;
+};
+
+class QuestStepping : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVyrTSMain::SetArchiveKey(kKey);
+        CTSArchiveWriter::ENTRIES quests{
+            {"1300.t", NpcQuest()}, {"1301.t", RegionQuest()}, {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()}};
+        for (int tid = 100; tid < 121; ++tid)
+            quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
+        quests.emplace_back("12000.t", Plain(12000));
+        Write("ts/quest.e", quests);
+        Write("ts/pctrigger.e", {{"50.t", Plain(50)}});
+        Write("ts/objtrigger.e", {{"90.t", Plain(90)}});
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+        saved = g_pSLPacketGenerator;
+        g_pSLPacketGenerator = &generator;
+        main = std::make_unique<CVyrTSCMain>();
+        ASSERT_TRUE(main->Create());
+        CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID = 10;
+        sCHARSTATE state{};
+        seen = std::make_unique<Seen>();
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+        agency = avatar->GetQuestAgency();
+        ASSERT_NE(agency, nullptr);
+    }
+    void TearDown() override
+    {
+        seen.reset();
+        g_pSLPacketGenerator = saved;
+        API_SLTerminate();
+        main.reset();
+        RWS::CEventHandler::Close();
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+        CVyrTSMain::SetArchiveKey("pmqexrvlzhcuwyajsbgikto");
+    }
+
+    // The opcodes sent since the last call.
+    std::vector<std::uint16_t> Sent()
+    {
+        std::vector<std::uint16_t> opcodes;
+        for (const auto& packet : sender.packets)
+            opcodes.push_back(static_cast<std::uint16_t>(packet[0] | packet[1] << 8));
+        last = sender.packets;
+        sender.packets.clear();
+        return opcodes;
+    }
+    std::uint32_t Word(std::size_t packet, std::size_t at) const
+    {
+        std::uint32_t value = 0;
+        std::memcpy(&value, last[packet].data() + at, 4);
+        return value;
+    }
+    void Confirm(std::uint16_t quest, std::uint8_t from, std::uint8_t to, std::uint16_t result = 0)
+    {
+        agency->GU_Avatar_TS_Confirm_Step(result, quest, from, to);
+    }
+
+    TempFolder folder{"vyr_quest_step_"};
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator{&sender};
+    CQelSLPacketGenerator* saved = nullptr;
+    std::unique_ptr<CVyrTSCMain> main;
+    std::unique_ptr<Seen> seen;
+    CQelSobAvatar* avatar = nullptr;
+    CVyrTSCQAgency* agency = nullptr;
+    std::vector<std::vector<std::uint8_t>> last;
+};
+
+// The NPC offers the quest; clicking it starts the quest, and each later
+// step is only asked of the server: the quest moves when the reply comes,
+// its actions run then, its goal shows at the NPC, the reward dialog
+// answers with the chosen reward, and the end clears it for good.
+TEST_F(QuestStepping, AnNpcsQuestRunsFromItsOfferToItsEndOneConfirmedStepAtATime)
+{
+    const std::vector<sQUEST_INFO>& offer = agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, kNpc, nullptr);
+    ASSERT_EQ(offer.size(), 1u);
+    EXPECT_EQ(offer[0].sKey.tID, kNpcQuest);
+    EXPECT_EQ(offer[0].eProgType, 0) << "a quest to start";
+    EXPECT_EQ(offer[0].uiTitle, kTitle);
+    EXPECT_EQ(offer[0].iStartDialog, 555);
+    EXPECT_TRUE(agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, 2, nullptr).empty()) << "another NPC";
+    EXPECT_TRUE(agency->GetProgressMap().empty()) << "listing starts nothing";
+    Sent();
+
+    CQelSLEventGenerator::DoQuest(sQUEST_INFO(offer[0]), eEVENT_GEN_TYPE_CLICK_NPC, kNpc, 1);
+    CVyrTSCQCtrl* quest = agency->FindQuest(kNpcQuest);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][5], 0);
+    EXPECT_EQ(last[0][6], 1) << "from the start to its yes link";
+    EXPECT_EQ(Word(0, 7), 0xFFFFFFFFu) << "not a shared quest";
+    EXPECT_EQ(last[0][23], 0) << "the NPC click travels with the step";
+    EXPECT_EQ(Word(0, 24), kNpc);
+    EXPECT_TRUE(quest->IsCameraHold());
+
+    agency->Update();
+    quest->UT_ClickNPC(kNpc);
+    EXPECT_TRUE(Sent().empty()) << "nothing more while the server has not answered";
+    EXPECT_FALSE(quest->IsCameraHold()) << "a refused click lets the NPC go";
+    EXPECT_EQ(quest->GetCurCont()->GetID(), 0);
+
+    Confirm(kNpcQuest, 0, 1);
+    EXPECT_EQ(quest->GetCurCont()->GetID(), 1);
+    EXPECT_TRUE(agency->HasEventNPCInProgressQuest(kNpc));
+    EXPECT_TRUE(seen->registered.empty()) << "the action container's actions wait for their own step";
+    agency->Update();
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][5], 1);
+    EXPECT_EQ(last[0][6], 2);
+    Confirm(kNpcQuest, 1, 2);
+    EXPECT_EQ(seen->registered, std::vector<std::uint16_t>{kNpcQuest});
+    EXPECT_TRUE(quest->IsQuestInfoRegistered());
+
+    // Waiting at the NPC: nothing is asked until the click, but the goal shows.
+    agency->Update();
+    agency->Update();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(quest->GetCurState() & CVyrTSCQCtrl::kGoalReached);
+    const std::vector<sQUEST_INFO>& back = agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, kNpc, nullptr);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].eProgType, 2) << "running, its goal reached";
+    EXPECT_EQ(back[0].sKey.tcID, 2);
+    CQelSLEventGenerator::DoQuest(sQUEST_INFO(back[0]), eEVENT_GEN_TYPE_CLICK_NPC, kNpc, 1);
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][6], 3);
+    Confirm(kNpcQuest, 2, 3);
+
+    agency->Update();
+    ASSERT_EQ(seen->rewardDialogs.size(), 1u);
+    EXPECT_EQ(seen->rewardDialogs[0].sTSKey.tcID, 3);
+    EXPECT_EQ(seen->rewardDialogs[0].uiQuestTitle, kTitle);
+    agency->Update();
+    EXPECT_EQ(seen->rewardDialogs.size(), 1u) << "one dialog while it waits for the player";
+    sTS_KEY late = seen->rewardDialogs[0].sTSKey;
+    late.tcID = 2;
+    CQelSLEventGenerator::QuestRewardDialog_Res(false, late, 1);
+    EXPECT_TRUE(Sent().empty()) << "an answer for another container came late";
+    CQelSLEventGenerator::QuestRewardDialog_Res(false, seen->rewardDialogs[0].sTSKey, 2);
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][6], 254);
+    EXPECT_EQ(Word(0, 7), 2u) << "the chosen reward";
+    Confirm(kNpcQuest, 3, 254);
+    EXPECT_EQ(seen->acceptedRewards, 1);
+
+    agency->Update();
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][6], 0xFF) << "the end lets the server close";
+    Confirm(kNpcQuest, 254, 0xFF);
+    EXPECT_EQ(seen->finished, std::vector<std::uint16_t>{kNpcQuest});
+    EXPECT_TRUE(agency->GetCompletedQInfo()->HasBeenClearQuest(kNpcQuest));
+    agency->Update();
+    EXPECT_EQ(agency->FindQuest(kNpcQuest), nullptr);
+    EXPECT_TRUE(agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, kNpc, nullptr).empty())
+        << "cleared and not repeatable";
+}
+
+// Script faults put the quest in error and tell the server; the server's
+// warnings follow the action's error link; a full band starts nothing.
+TEST_F(QuestStepping, FaultsWarningsAndLimits)
+{
+    agency->GU_TS_Excute_Trigger(kBrokenQuest);
+    CVyrTSCQCtrl* broken = agency->FindQuest(kBrokenQuest);
+    ASSERT_NE(broken, nullptr);
+    agency->Update();
+    EXPECT_TRUE(broken->GetCurState() & eTS_PROG_STATE_ERROR) << "a failing start must have a no link";
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4091});
+    EXPECT_EQ(last[0][5], 0) << "set";
+    EXPECT_EQ(last[0][6], 1) << "the error's state value";
+    agency->Update();
+    EXPECT_EQ(agency->FindQuest(kBrokenQuest), nullptr) << "without quest information it finishes";
+
+    agency->GU_TS_Excute_Trigger(kLinkQuest);
+    CVyrTSCQCtrl* linked = agency->FindQuest(kLinkQuest);
+    ASSERT_NE(linked, nullptr);
+    agency->Update();
+    Confirm(kLinkQuest, 0, 1);
+    agency->Update();
+    Sent();
+    Confirm(kLinkQuest, 1, 254, 927);
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][5], 1);
+    EXPECT_EQ(last[0][6], 2) << "along the error link";
+    EXPECT_NE(std::find(seen->messages.begin(), seen->messages.end(), "DST_QUEST_LINK_ACTION_ERROR"),
+              seen->messages.end());
+    Confirm(kLinkQuest, 1, 2, 969);
+    EXPECT_TRUE(linked->GetCurState() & eTS_PROG_STATE_ERROR) << "an error result";
+
+    // Twenty ordinary quests fill their band; the second band has its own.
+    for (std::uint16_t tid = 100; tid < 120; ++tid)
+        agency->GU_TS_Excute_Trigger(tid);
+    seen->messages.clear();
+    sQUEST_INFO entry;
+    entry.sKey = sTS_KEY{0, 120, 0xFF, 0xFF, 0xFF};
+    agency->UT_EventDoQuest(entry, eEVENT_GEN_TYPE_BIND_STONE, 0, nullptr, 0);
+    EXPECT_EQ(agency->FindQuest(120), nullptr);
+    EXPECT_EQ(seen->messages, std::vector<std::string>{"GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM"});
+    entry.sKey.tID = 12000;
+    agency->UT_EventDoQuest(entry, eEVENT_GEN_TYPE_BIND_STONE, 0, nullptr, 0);
+    EXPECT_NE(agency->FindQuest(12000), nullptr);
+}
+
+// The avatar's first place in a world is an entry into it; a quest whose
+// start region holds that place starts, and its step carries no event data.
+TEST_F(QuestStepping, EnteringAWorldInsideARegionStartsItsQuest)
+{
+    Sent();
+    agency->UT_UpdateAvatarPos(1, 50.0f, 50.0f);
+    agency->UT_UpdateAvatarPos(1, 50.0f, 50.0f);
+    EXPECT_EQ(agency->FindQuest(kRegionQuest), nullptr) << "entered outside the circle";
+    agency->UT_UpdateAvatarPos(2, 3.0f, 2.0f);
+    agency->UT_UpdateAvatarPos(2, 3.0f, 2.0f);
+    EXPECT_EQ(agency->FindQuest(kRegionQuest), nullptr) << "left world 1, entered world 2";
+    agency->UT_UpdateAvatarPos(1, 3.0f, 2.0f);
+    EXPECT_EQ(agency->FindQuest(kRegionQuest), nullptr) << "the first frame in a world only leaves the old one";
+    agency->UT_UpdateAvatarPos(1, 3.0f, 2.0f);
+    ASSERT_NE(agency->FindQuest(kRegionQuest), nullptr);
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][23], 9);
+    EXPECT_EQ(Word(0, 24), 0xFFFFFFFFu);
+}
+
+// Built from the loaded triggers when there is no prepared archive: one
+// object mapper per world with an object table, and the 24 others.
+TEST_F(QuestStepping, WithoutAPreparedArchiveTheEventMappersAreBuiltFromTheTriggers)
+{
+    const auto& mappers = main->GetEventMappers();
+    EXPECT_EQ(mappers.count("CVyrTSEMNPC"), 1u);
+    EXPECT_EQ(mappers.count("CVyrTSEMObject_1"), 1u);
+    EXPECT_EQ(mappers.count("CVyrTSEMFLink"), 1u);
+    EXPECT_EQ(mappers.size(), 25u);
+}
+
+} // namespace queststep_test
