@@ -19,7 +19,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
@@ -248,6 +250,16 @@ TEST_F(QuestStepping, AnNpcsQuestRunsFromItsOfferToItsEndOneConfirmedStepAtATime
     EXPECT_TRUE(agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, 2, nullptr).empty()) << "another NPC";
     EXPECT_TRUE(agency->GetProgressMap().empty()) << "listing starts nothing";
     Sent();
+    // The NPC's mark asks the same list.
+    sNPC_BRIEF brief{};
+    brief.tblidx = kNpc;
+    sCHARSTATE npcState{};
+    npcState.sCharStateBase.byStateID = 2;
+    auto* npc = dynamic_cast<CQelSobNpc*>(
+        CQelSLEventGenerator::SobNpcCreate(3, 0x300, {0, 0, 0}, {0, 0, 1}, &brief, &npcState, 1, 0));
+    ASSERT_NE(npc, nullptr);
+    npc->Update(1.1f);
+    EXPECT_EQ(npc->GetQuestMark(), 1) << "a quest to start here";
 
     CQelSLEventGenerator::DoQuest(sQUEST_INFO(offer[0]), eEVENT_GEN_TYPE_CLICK_NPC, kNpc, 1);
     CVyrTSCQCtrl* quest = agency->FindQuest(kNpcQuest);
@@ -287,6 +299,8 @@ TEST_F(QuestStepping, AnNpcsQuestRunsFromItsOfferToItsEndOneConfirmedStepAtATime
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].eProgType, 2) << "running, its goal reached";
     EXPECT_EQ(back[0].sKey.tcID, 2);
+    npc->Update(1.1f);
+    EXPECT_EQ(npc->GetQuestMark(), 3) << "a running quest's goal reached here";
     CQelSLEventGenerator::DoQuest(sQUEST_INFO(back[0]), eEVENT_GEN_TYPE_CLICK_NPC, kNpc, 1);
     ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
     EXPECT_EQ(last[0][6], 3);
@@ -319,6 +333,8 @@ TEST_F(QuestStepping, AnNpcsQuestRunsFromItsOfferToItsEndOneConfirmedStepAtATime
     EXPECT_EQ(agency->FindQuest(kNpcQuest), nullptr);
     EXPECT_TRUE(agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, kNpc, nullptr).empty())
         << "cleared and not repeatable";
+    npc->Update(1.1f);
+    EXPECT_EQ(npc->GetQuestMark(), 0);
 }
 
 // Script faults put the quest in error and tell the server; the server's

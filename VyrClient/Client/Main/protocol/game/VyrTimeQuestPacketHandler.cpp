@@ -11,7 +11,10 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DirectionLinkTable.h"
@@ -102,8 +105,16 @@ void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
     CQelSLEventGenerator::SLTMQEvent(8, 0xFFFFFFFF, flags & 1u, nullptr);
     CQelSLEventGenerator::SLTMQEvent(9, 0xFFFFFFFF, (flags >> 1) & 1u, nullptr);
     CQelSLEventGenerator::SLTMQNotify(10, Vyr_Read<std::uint32_t>(data, 7));
-    if (const std::uint8_t kind = tq::Byte(data, 2); kind > 1)
+    const std::uint8_t kind = tq::Byte(data, 2);
+    // The player triggers' agency takes no server events yet.
+    if (kind > 0) {
         RWS_WARNING(false, "Not supported trigger type " << int{kind});
+        return;
+    }
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    CVyrTSCQAgency* quests = triggers && triggers->IsCreated() ? API_GetQuestAgency() : nullptr;
+    if (quests)
+        quests->GU_TS_Update_Event_Nfy(Vyr_Read<std::uint32_t>(data, 3));
 }
 
 void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int)

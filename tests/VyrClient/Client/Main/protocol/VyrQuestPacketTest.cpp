@@ -21,6 +21,7 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "tools/trigger/TSArchiveWriter.h"
+#include "tools/trigger/TSScriptWriter.h"
 
 #include <filesystem>
 
@@ -30,6 +31,22 @@ using vyr::netpeer::Bytes;
 using vyr_trigger::CTSArchiveWriter;
 
 constexpr unsigned short kFirst = vyr_demo::kMisionCronometrada;
+// A quest that starts when the server reports its event.
+constexpr unsigned short kOnServerEvent = 1500;
+constexpr std::uint32_t kServerEvent = 77;
+
+std::string ServerEventQuest()
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kOnServerEvent);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254);
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kServerEvent).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
 
 class QuestPacketTest : public prottest::ProtocolFixture
 {
@@ -43,6 +60,7 @@ protected:
         CTSArchiveWriter::ENTRIES quests;
         for (unsigned short id : {kFirst, static_cast<unsigned short>(kFirst + 1)})
             quests.emplace_back(std::to_string(id) + ".t", vyr_demo::GuionMisionCronometrada(id));
+        quests.emplace_back(std::to_string(kOnServerEvent) + ".t", ServerEventQuest());
         ASSERT_TRUE(CTSArchiveWriter::WriteFile(
             "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));
         API_LinkSLAvatarParts();
@@ -182,6 +200,32 @@ TEST_F(QuestPacketTest, ConfirmedStepsMoveTheQuestAndTheServerStartsQuests)
     start[2] = 0;
     prottest::DispatchExact(start);
     EXPECT_NE(quests->FindQuest(kFirst + 1), nullptr);
+}
+
+// The server's event, told by the time-machine reward notice or by the
+// event notice, starts the quests that wait for it; the player triggers'
+// kind reaches no quest.
+TEST_F(QuestPacketTest, TheServersEventStartsTheQuestsThatWaitForIt)
+{
+    CVyrTSCQAgency* quests = Enter({});
+    ASSERT_NE(quests, nullptr);
+    Bytes reward = Packet(5202, 12);
+    reward[2] = 1;
+    vyr::netpeer::PutU32(reward, 3, kServerEvent);
+    prottest::DispatchExact(reward);
+    EXPECT_EQ(quests->FindQuest(kOnServerEvent), nullptr);
+    Bytes event = Packet(5190, 7);
+    event[2] = 0;
+    vyr::netpeer::PutU32(event, 3, kServerEvent + 1);
+    prottest::DispatchExact(event);
+    EXPECT_EQ(quests->FindQuest(kOnServerEvent), nullptr) << "another event";
+    reward[2] = 0;
+    prottest::DispatchExact(reward);
+    EXPECT_NE(quests->FindQuest(kOnServerEvent), nullptr);
+    quests->GU_TS_RemoveVURQuest(kOnServerEvent, kOnServerEvent + 1);
+    vyr::netpeer::PutU32(event, 3, kServerEvent);
+    prottest::DispatchExact(event);
+    EXPECT_NE(quests->FindQuest(kOnServerEvent), nullptr);
 }
 
 } // namespace
