@@ -14,7 +14,13 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCCtrlFactory.h"
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrShared/VyrTrigger/mappers/VyrTSEMNPC.h"
 #include "port/basics/QelFile.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/SpawnTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
 #include "shared/io/QelUnzip.h"
 
 constinit const CQelTSRTTI CVyrTSCMain::s_RTTI("CVyrTSCMain", &CVyrTSMain::s_RTTI);
@@ -49,6 +55,7 @@ bool CVyrTSCMain::Create()
     m_pQuestUnzip = std::make_unique<CQelUnzip>();
     m_pPCTriggerUnzip = std::make_unique<CQelUnzip>();
     m_pObjTriggerUnzip = std::make_unique<CQelUnzip>();
+    LoadNPCPositions();
     if (!CVyrTSMain::Create())
         return false;
     m_bCreated = true;
@@ -64,7 +71,38 @@ void CVyrTSCMain::Delete()
     m_pQuestUnzip.reset();
     m_pPCTriggerUnzip.reset();
     m_pObjTriggerUnzip.reset();
+    m_mapNPCPos.clear();
     m_bCreated = false;
+}
+
+// Only NPCs that start triggers are kept; a later spawn of one in a world wins.
+void CVyrTSCMain::LoadNPCPositions()
+{
+    m_mapNPCPos.clear();
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    CNPCTable* npcs = tables ? tables->GetNpcTable() : nullptr;
+    if (!worlds || !npcs)
+        return;
+    for (auto world = worlds->Begin(); world != worlds->End(); ++world) {
+        CSpawnTable* spawns = tables->GetNpcSpawnTable(world->first);
+        if (!spawns)
+            continue;
+        for (auto it = spawns->Begin(); it != spawns->End(); ++it) {
+            const auto* spawn = static_cast<const sSPAWN_TBLDAT*>(it->second);
+            const auto* npc = static_cast<const sNPC_TBLDAT*>(npcs->FindData(spawn->mob_Tblidx));
+            if (!npc || !(npc->dwFunc_Bit_Flag & CVyrTSEMNPC::NPC_TRIGGER_FLAG))
+                continue;
+            const std::uint64_t key = (std::uint64_t{world->first} << 32) | spawn->mob_Tblidx;
+            m_mapNPCPos[key] = {spawn->vSpawn_Loc.x, spawn->vSpawn_Loc.y, spawn->vSpawn_Loc.z};
+        }
+    }
+}
+
+const CVyrTSCMain::sNPC_POS_INFO* CVyrTSCMain::FindNPCPosition(std::uint32_t worldTableId, std::uint32_t npcIndex) const
+{
+    const auto it = m_mapNPCPos.find((std::uint64_t{worldTableId} << 32) | npcIndex);
+    return it == m_mapNPCPos.end() ? nullptr : &it->second;
 }
 
 bool CVyrTSCMain::LoadLog()

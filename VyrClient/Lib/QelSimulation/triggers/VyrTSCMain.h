@@ -3,6 +3,8 @@
 // character. One instance; made on the game loading thread.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,12 @@ public:
     CQelTSTrigger* FindTriggerFromTS(unsigned short tid);
     TRIGGER_MAP& GetObjectTriggers() { return m_mapObjTrigger; }
 
+    // Where a trigger NPC stands in a world, from the worlds' NPC spawn tables.
+    struct sNPC_POS_INFO {
+        float x, y, z;
+    };
+    const sNPC_POS_INFO* FindNPCPosition(std::uint32_t worldTableId, std::uint32_t npcIndex) const;
+
 private:
     // An object of the UI factory under that name, kept only when it is of that class.
     CQelTSUIObject* MakeUIObject(const char* typeName);
@@ -76,7 +84,10 @@ private:
     bool BuildEventMapper(const char* className, const std::string& name, void* table, void* extra,
                           const char* questMessage, const char* pcMessage);
 
+    void LoadNPCPositions();
+
     static inline CVyrTSCMain* s_pInstance = nullptr;
+    std::map<std::uint64_t, sNPC_POS_INFO> m_mapNPCPos;
     bool m_bCreated = false;
     std::string m_strQuestPath;
     std::string m_strPCTriggerPath;

@@ -23,6 +23,7 @@
 #include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
@@ -31,6 +32,7 @@
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
+#include <functional>
 #include <iterator>
 
 constinit const CQelTSRTTI CVyrTSCQAgency::s_RTTI("CVyrTSCQAgency", &CVyrTSQAgency::s_RTTI);
@@ -70,6 +72,7 @@ RWS::CEventId* const kMessages[] = {
     &g_EventTSItemIdentity,
     &g_EventTSUseMail,
     &g_EventTSParty,
+    &g_EventSobQuestItemAdd,
 };
 
 // The events of kinds 13 to 24 in their order; they carry nothing.
@@ -180,6 +183,8 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
         const sTS_KEY& key = static_cast<const SQelEventShowQuestWindow*>(msg.pData)->sTSKey;
         if (key.byKind == 0)
             TU_ShowQuestWindowNfy(key.tID);
+        if (CVyrTSCQCtrl* ctrl = key.byKind == 0 ? FindQuest(key.tID) : nullptr)
+            ctrl->MatchTimingData_QTitleClick();
     } else if (msg.Id == g_EventShowIndicator) {
         const auto* p = static_cast<const SQelEventShowIndicator*>(msg.pData);
         if (p->sTSKey.byKind == 0)
@@ -259,6 +264,9 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
         HandleSelect(static_cast<const SQelEventSobTargetSelect*>(msg.pData)->hSerialId);
     } else if (msg.Id == g_EventSobAttackSelect) {
         HandleSelect(static_cast<const SQelEventSobAttackSelect*>(msg.pData)->hSerialId);
+    } else if (msg.Id == g_EventSobQuestItemAdd) {
+        const std::uint32_t item = static_cast<const SQelEventSobQuestItemAdd*>(msg.pData)->uiTblidx;
+        ForEachQuest([item](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_GetQItem(item); });
     } else if (msg.Id == g_EventTSSkipContainer) {
         const auto* p = static_cast<const SQelEventTSSkipContainer*>(msg.pData);
         if (CVyrTSCQCtrl* ctrl = FindQuest(p->tID))
@@ -282,12 +290,33 @@ SItemUseTargetInfo CVyrTSCQAgency::TargetOf(std::uint32_t handle)
     return {};
 }
 
-// Clicking a monster is a quest event; NPC and object clicks only reach the
-// client timing, which is not kept yet.
+void CVyrTSCQAgency::ForEachQuest(const std::function<void(CVyrTSCQCtrl&)>& visit)
+{
+    for (auto& [id, base] : GetProgressMap())
+        if (base && base->IsDerivedClass("CVyrTSCQCtrl"))
+            visit(static_cast<CVyrTSCQCtrl&>(*base));
+}
+
+// NPC and object clicks reach the client timings; a monster click is also a quest event.
 void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
 {
+    using namespace vyrtscqagency_detail;
     CQelSob* sob = CQelSobManager::Find(handle);
-    if (!sob || sob->GetClassID() != vyrtscqagency_detail::kMonsterClass)
+    if (!sob)
+        return;
+    if (sob->GetClassID() == kNpcClass) {
+        const std::uint32_t npc = TargetOf(handle).tblIdx;
+        ForEachQuest([npc](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_NpcClick(npc); });
+        return;
+    }
+    if (sob->GetClassID() == kTriggerObjectClass) {
+        const sOBJECT_TBLDAT* object = static_cast<CQelSobTriggerObject*>(sob)->GetRecord();
+        const std::uint32_t world = Logic_GetActiveWorldTableId();
+        if (object)
+            ForEachQuest([&](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_ObjClick(world, object->tblidx); });
+        return;
+    }
+    if (sob->GetClassID() != kMonsterClass)
         return;
     const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
     CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
@@ -297,6 +326,7 @@ void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
     SMobTargetInfo target;
     target.hTarget = handle;
     DoFirstQuest(eEVENT_GEN_TYPE_CLICK_MOB, record->dwMobGroup, &target);
+    ForEachQuest([group = record->dwMobGroup](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_MobClick(group); });
 }
 
 // The completed-quest record and the version-0 progress records of the avatar's information.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -155,6 +156,7 @@ private:
     void HandleGameEvent(RWS::CMsg& msg);
     void HandleSelect(std::uint32_t handle);
     static SItemUseTargetInfo TargetOf(std::uint32_t handle);
+    void ForEachQuest(const std::function<void(CVyrTSCQCtrl&)>& visit);
     // Step A: the first listed quest of the event is started or advanced.
     void DoFirstQuest(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData);
     // Running quests that can advance here, and the pending visits among them.

@@ -18,6 +18,7 @@
 #include "VyrShared/VyrTrigger/actions/VyrTSActObjConv.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActOpenWindow.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActPCConv.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActRegCTiming.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContNarration.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContProposal.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContReward.h"
@@ -177,11 +178,42 @@ void CVyrTSCQAgency::TU_TelTrevik(const sTS_KEY& key, CVyrTSActTelTrevik*)
     CQelSLEventGenerator::TSTrevikTeleport_Req(key);
 }
 
-// The client timing entries are not kept yet: the action is answered at once.
-void CVyrTSCQAgency::TU_RegCTiming(const sTS_KEY& key, CVyrTSActRegCTiming*)
+// Each set bit of the flags registers its timing with the action's data for it.
+void CVyrTSCQAgency::TU_RegCTiming(const sTS_KEY& key, CVyrTSActRegCTiming* action)
 {
-    if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
+    CVyrTSCQCtrl* ctrl = FindQuest(key.tID);
+    if (!ctrl)
+        return;
+    if (!action->rtype) {
+        ctrl->ClearAllClientTimingData();
         ctrl->UT_RegCTiming(key);
+        return;
+    }
+    for (std::uint32_t type = eREG_C_TIMING_MOB_CLICK; type <= eREG_C_TIMING_POST_REWARD; ++type) {
+        if (!(action->flags & (1u << type)))
+            continue;
+        CVyrTSCQCtrl::sC_TIMING_DATA data;
+        switch (type) {
+        case eREG_C_TIMING_MOB_CLICK: data.uiFirst = action->midx0; break;
+        case eREG_C_TIMING_NPC_CLICK: data.uiFirst = action->nidx1; break;
+        case eREG_C_TIMING_OBJ_CLICK:
+            data.uiFirst = action->widx2;
+            data.uiSecond = action->oidx2;
+            break;
+        case eREG_C_TIMING_ENTER_RGN:
+            data.uiFirst = action->widx3;
+            data.fMinX = action->minx3;
+            data.fMinZ = action->minz3;
+            data.fMaxX = action->maxx3;
+            data.fMaxZ = action->maxz3;
+            break;
+        case eREG_C_TIMING_GET_QITEM: data.uiFirst = action->qidx4; break;
+        default: break;
+        }
+        ctrl->AddClientTimingData(static_cast<eREG_C_TIMING>(type), type <= eREG_C_TIMING_GET_QITEM ? &data : nullptr);
+    }
+    ctrl->SetTimingExecutionData(static_cast<eREG_C_TIMING_EXCUTE_TYPE>(action->etype), action->ntidx);
+    ctrl->UT_RegCTiming(key);
 }
 
 void CVyrTSCQAgency::TU_ExcCGroup(const sTS_KEY& key, CVyrTSActExcCGroup* action)
@@ -191,6 +223,7 @@ void CVyrTSCQAgency::TU_ExcCGroup(const sTS_KEY& key, CVyrTSActExcCGroup* action
         return;
     if (!action->rtype) {
         ctrl->SetExcCGroup(255);
+        ctrl->ClearAllClientTimingData();
     } else if (action->gid >= 21 && action->gid <= 30) {
         ctrl->SetExcCGroup(action->gid);
         ctrl->AttachUpdateExceptionGroup(action->gid);

@@ -19,7 +19,14 @@
 
 constinit const CQelTSRTTI CVyrTSCQCtrl::s_RTTI("CVyrTSCQCtrl", &CVyrTSQCtrl::s_RTTI);
 
-CVyrTSCQCtrl::~CVyrTSCQCtrl() = default;
+CVyrTSCQCtrl::~CVyrTSCQCtrl()
+{
+    std::vector<sQuestMark_Key> keys;
+    for (const auto& [key, mark] : m_mapQuestMark)
+        keys.push_back(key);
+    for (const sQuestMark_Key& key : keys)
+        UnregisterQuestMark(key);
+}
 
 CVyrTSCQAgency* CVyrTSCQCtrl::Agency() const
 {
@@ -68,7 +75,7 @@ void CVyrTSCQCtrl::SetBits(std::uint32_t set, std::uint32_t clear, std::uint32_t
 }
 
 // The time limit is told once per second of change; then one step, unless
-// a time wait or an open UI action holds the quest.
+// a time wait or an open UI action holds the quest; then the region timing.
 void CVyrTSCQCtrl::Update()
 {
     if (GetCurState() & eTS_PROG_STATE_FINISHED)
@@ -83,12 +90,22 @@ void CVyrTSCQCtrl::Update()
         m_nShownSeconds = seconds;
     }
     UpdateTimeWait();
-    if (IsTimeWait() || !IsContSyncQueueEmpty())
-        return;
-    if (!(GetCurState() & kBlockEvents))
-        if (const std::uint32_t event = AttachedSvrEvent(); event != 0xFFFFFFFF)
-            UT_RcvSvrEvt(event);
-    UpdateTSStep();
+    if (!IsTimeWait() && IsContSyncQueueEmpty()) {
+        if (!(GetCurState() & kBlockEvents))
+            if (const std::uint32_t event = AttachedSvrEvent(); event != 0xFFFFFFFF)
+                UT_RcvSvrEvt(event);
+        UpdateTSStep();
+    }
+    UpdateRegionTiming();
+}
+
+void CVyrTSCQCtrl::UpdateRegionTiming()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr) {
+        const RwV3d at = avatar->GetPosition();
+        MatchTimingData_EnterRgn(Logic_GetActiveWorldTableId(), at.x, at.z);
+    }
 }
 
 std::uint16_t CVyrTSCQCtrl::FollowUpQuestId() const
@@ -131,6 +148,8 @@ void CVyrTSCQCtrl::ChangeTSState(std::uint32_t changed)
             return;
         }
     }
+    if ((changed & kSvrEvtComplete) && (GetCurState() & kSvrEvtComplete))
+        MatchTimingData_SuccessQuest();
     if ((changed & eTS_PROG_STATE_FINISHED) && (GetCurState() & eTS_PROG_STATE_FINISHED)) {
         if (!HasFollowUpQuest())
             UnregNPCCameraStopEvt();

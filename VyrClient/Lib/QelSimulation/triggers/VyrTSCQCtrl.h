@@ -1,13 +1,20 @@
 // The client's controller of one running quest: the quest information its
 // register action gave, the state word the quest window and indicator show,
-// the time-limit notices, and the restore from the server's progress record.
-// The server decides every move of the quest.
+// the time-limit notices, the restore from the server's progress record,
+// its map marks and client timings. It walks the quest container by
+// container, but the server decides every move: a step only asks (a
+// confirm-step request or a dialog), and the server's reply moves it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActRegCTiming.h"
 
 class CVyrTSActETimerE;
 class CVyrTSActETimerS;
@@ -194,6 +201,45 @@ public:
     void TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action);
     void TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action);
 
+    // The map marks of the quest, refreshed after every step.
+    struct sQUEST_MARK_INFO {
+        std::uint32_t uiTargetType;
+        std::uint32_t uiWorld;
+        std::uint32_t uiTarget;
+        float x, y, z;
+        std::uint32_t uiTitle;
+    };
+    using QUEST_MARK_MAP = std::multimap<sQuestMark_Key, sQUEST_MARK_INFO>;
+    void UpdateQuestMark();
+    void RegisterQuestMark_Eventer(const sQuestMark_Key& key, std::uint32_t targetType, std::uint32_t world,
+                                   std::uint32_t target, std::uint32_t title, float x, float y, float z);
+    void RegisterQuestMark_Position(const sQuestMark_Key& key, std::uint32_t targetType, std::uint32_t world,
+                                    std::uint32_t tooltip, float x, float y, float z);
+    void UnregisterQuestMark(const sQuestMark_Key& key);
+    const QUEST_MARK_MAP& GetQuestMarks() const { return m_mapQuestMark; }
+
+    // Client timings: moments the server never sees; each registered one that
+    // comes plays the quest's mini narration once.
+    struct sC_TIMING_DATA {
+        std::uint32_t uiFirst = 0xFFFFFFFF;
+        std::uint32_t uiSecond = 0xFFFFFFFF;
+        float fMinX = 0, fMinZ = 0, fMaxX = 0, fMaxZ = 0;
+    };
+    void AddClientTimingData(eREG_C_TIMING type, const sC_TIMING_DATA* data);
+    void SetTimingExecutionData(eREG_C_TIMING_EXCUTE_TYPE type, std::uint32_t data);
+    void ClearAllClientTimingData();
+    bool HasClientTiming(eREG_C_TIMING type) const { return m_mapClientTiming.count(type) != 0; }
+    void MatchTimingData_MobClick(std::uint32_t index);
+    void MatchTimingData_NpcClick(std::uint32_t index);
+    void MatchTimingData_ObjClick(std::uint32_t world, std::uint32_t object);
+    void MatchTimingData_EnterRgn(std::uint32_t world, float x, float z);
+    void MatchTimingData_GetQItem(std::uint32_t index);
+    void MatchTimingData_QTitleClick() { MatchTiming(eREG_C_TIMING_QUEST_TITLE_CLICK, nullptr); }
+    void MatchTimingData_AcceptClick() { MatchTiming(eREG_C_TIMING_ACCEPT_CLICK, nullptr); }
+    void MatchTimingData_SuccessQuest() { MatchTiming(eREG_C_TIMING_SUCCESS_QUEST, nullptr); }
+    void MatchTimingData_PreReward() { MatchTiming(eREG_C_TIMING_PRE_REWARD, nullptr); }
+    void MatchTimingData_PostReward() { MatchTiming(eREG_C_TIMING_POST_REWARD, nullptr); }
+
     // The server's notices about the quest's server-to-client event.
     void GU_Avatar_TS_SToC_Event_Start_NFY(std::uint8_t containerId, std::uint8_t actionId);
     void GU_Avatar_TS_SToC_Event_End_NFY(std::uint8_t containerId, std::uint8_t actionId);
@@ -242,6 +288,16 @@ protected:
     std::uint32_t AttachedSvrEvent() const;
     // Restore step 7: a quest restored inside a dialog container leaves it.
     void LeaveRestoredDialog();
+    void UpdateRegionTiming();
+    void AddEventMarks(CQelTSCont& cont);
+    void AddPositionMarks();
+    void AddVisitMarks();
+    void RemoveStaleMarks();
+    bool IsMarked(const sQuestMark_Key& key) const { return m_mapQuestMark.count(key) != 0; }
+    // An entry of the type that `matches` the moment (none for the types without data) fires the narration.
+    template <class MATCH>
+    void MatchTiming(eREG_C_TIMING type, MATCH matches);
+    void MatchTiming(eREG_C_TIMING type, std::nullptr_t);
 
 private:
     std::uint32_t m_uiTitle = 0xFFFFFFFF;
@@ -267,4 +323,8 @@ private:
         sTS_KEY sKey;
     };
     std::map<std::uint8_t, sATTACHED_SVR_EVT> m_mapAttachedSvrEvt;
+    QUEST_MARK_MAP m_mapQuestMark;
+    std::map<eREG_C_TIMING, std::optional<sC_TIMING_DATA>> m_mapClientTiming;
+    std::uint32_t m_uiTimingExecType = 255;
+    std::uint32_t m_uiTimingExecData = 0xFFFFFFFF;
 };

@@ -177,6 +177,8 @@ unsigned int CVyrTSCQCtrl::Cont_Reward(CQelTSCont* cont, bool act, std::uint8_t&
     }
     if (result != 0)
         return result;
+    if (act)
+        MatchTimingData_PreReward();
     std::uint8_t none = 0xFF;
     return AskPlayer(cont, act, none, [&](CVyrTSCQAgency& agency, const sTS_KEY& key) {
         agency.TU_ShowRewardDialog(key, this, &reward);
@@ -297,6 +299,7 @@ void CVyrTSCQCtrl::UpdateTSStep()
     if (complete != ((GetCurState() & kSvrEvtComplete) != 0))
         SetBits(complete ? kSvrEvtComplete : 0, complete ? 0 : kSvrEvtComplete, kSvrEvtComplete);
     UpdateClearState();
+    UpdateQuestMark();
 }
 
 bool CVyrTSCQCtrl::IsCompletedServerEvt() const
@@ -423,6 +426,7 @@ bool CVyrTSCQCtrl::ConfirmedFrom(CQelTSCont* from, std::uint8_t next)
             if (agency)
                 agency->TU_AcceptReward(id, 0, from->GetID(), GetTitle(), GetTrigger()->IsShowMark());
             SetBits(kRewardAccepted, 0, kRewardAccepted);
+            MatchTimingData_PostReward();
         }
         return true;
     case VYRTS_CONT_TYPE_END:
@@ -435,8 +439,11 @@ bool CVyrTSCQCtrl::ConfirmedFrom(CQelTSCont* from, std::uint8_t next)
         Logic_SendTutorialCondition(kQuestCleared, id);
         return true;
     case kProposal:
-        if (next != 0xFF && next == As<CVyrTSContProposal>(from).GetOkLink() && agency)
-            agency->TU_AcceptProposal(id, 0, from->GetID());
+        if (next != 0xFF && next == As<CVyrTSContProposal>(from).GetOkLink()) {
+            if (agency)
+                agency->TU_AcceptProposal(id, 0, from->GetID());
+            MatchTimingData_AcceptClick();
+        }
         return true;
     default: return true;
     }

@@ -39,7 +39,8 @@ using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSScriptWriter;
 
 constexpr const char* kKey = "qwertyuiopasdfghjklzxcv";
-constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303;
+constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303,
+                        kMarkedQuest = 1304;
 constexpr std::uint32_t kNpc = 1, kTitle = 71300;
 
 // Start at the NPC, register, come back to it, take the reward, end.
@@ -113,6 +114,51 @@ std::string LinkQuest()
     return w.Text();
 }
 
+// Registers two places to go and three client timings, then waits at the NPC.
+std::string MarkedQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kMarkedQuest).Prop("title", 71304);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 2);
+    w.Open("CVyrTSActRegQInfo")
+        .Prop("taid", 1)
+        .Prop("title", 71304)
+        .Prop("m0widx", 1)
+        .Prop("m0fx", 5)
+        .Prop("m0fy", 0)
+        .Prop("m0fz", 6)
+        .Prop("m0ttip", 900)
+        .Prop("m1widx", 1)
+        .Prop("m1fx", -3)
+        .Prop("m1fy", 0)
+        .Prop("m1fz", 2)
+        .Prop("m1ttip", 901)
+        .Close();
+    w.Open("CVyrTSActRegCTiming")
+        .Prop("taid", 2)
+        .Prop("rtype", 1)
+        .Prop("flags", (1 << 1) | (1 << 3) | (1 << 8))
+        .Prop("1_nidx", kNpc)
+        .Prop("3_widx", 1)
+        .Prop("3_minx", 0)
+        .Prop("3_minz", 0)
+        .Prop("3_maxx", 10)
+        .Prop("3_maxz", 10)
+        .Prop("etype", 0)
+        .Prop("ntidx", 4242)
+        .Close();
+    w.Close();
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 3);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpc).Close();
+    w.Close();
+    w.Open("CVyrTSContReward").Prop("cid", 3).Prop("nextlnk", 254).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -153,9 +199,16 @@ struct Seen : RWS::CEventHandler {
             finished.push_back(static_cast<SQelEventTSFinished*>(msg.pData)->tID);
         else if (msg.Id == g_EventSysMsg)
             messages.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg);
+        else if (msg.Id == g_EventRegisterQuestPosMark)
+            marks.push_back(static_cast<SQelEventRegisterQuestPosMark*>(msg.pData)->uiTooltipTblIdx);
+        else if (msg.Id == g_EventUnregisterQuestPosMark)
+            ++unmarked;
     }
-    std::vector<RWS::CEventId*> ids{&g_EventRegQuest_Nfy, &g_EventQuestRewardDialog_Req, &g_EventQuestAcceptReward_Nfy,
-                                    &g_EventTSFinished, &g_EventSysMsg};
+    std::vector<RWS::CEventId*> ids{
+        &g_EventRegQuest_Nfy, &g_EventQuestRewardDialog_Req, &g_EventQuestAcceptReward_Nfy, &g_EventTSFinished,
+        &g_EventSysMsg,       &g_EventRegisterQuestPosMark,  &g_EventUnregisterQuestPosMark};
+    std::vector<std::uint32_t> marks;
+    int unmarked = 0;
     std::vector<std::uint16_t> registered, finished;
     std::vector<SQelEventQuestRewardDialog_Req> rewardDialogs;
     std::vector<std::string> messages;
@@ -168,8 +221,11 @@ protected:
     void SetUp() override
     {
         CVyrTSMain::SetArchiveKey(kKey);
-        CTSArchiveWriter::ENTRIES quests{
-            {"1300.t", NpcQuest()}, {"1301.t", RegionQuest()}, {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()}};
+        CTSArchiveWriter::ENTRIES quests{{"1300.t", NpcQuest()},
+                                         {"1301.t", RegionQuest()},
+                                         {"1302.t", BrokenQuest()},
+                                         {"1303.t", LinkQuest()},
+                                         {"1304.t", MarkedQuest()}};
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -400,6 +456,60 @@ TEST_F(QuestStepping, EnteringAWorldInsideARegionStartsItsQuest)
     ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
     EXPECT_EQ(last[0][23], 9);
     EXPECT_EQ(Word(0, 24), 0xFFFFFFFFu);
+}
+
+// The register action's places are marked until the goal is reached; each
+// client timing is used up by its own moment only.
+TEST_F(QuestStepping, PlacesAreMarkedUntilTheGoalAndEachTimingIsUsedUpByItsMoment)
+{
+    agency->GU_TS_Excute_Trigger(kMarkedQuest);
+    CVyrTSCQCtrl* quest = agency->FindQuest(kMarkedQuest);
+    ASSERT_NE(quest, nullptr);
+    agency->Update();
+    Confirm(kMarkedQuest, 0, 1);
+    agency->Update();
+    Confirm(kMarkedQuest, 1, 2);
+    EXPECT_TRUE(quest->HasClientTiming(eREG_C_TIMING_NPC_CLICK));
+    EXPECT_TRUE(quest->HasClientTiming(eREG_C_TIMING_ENTER_RGN));
+    EXPECT_TRUE(quest->HasClientTiming(eREG_C_TIMING_PRE_REWARD));
+    EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_MOB_CLICK));
+    agency->Update();
+    EXPECT_EQ(seen->marks, (std::vector<std::uint32_t>{900, 901})) << "the two places, in order";
+    EXPECT_EQ(quest->GetQuestMarks().size(), 2u) << "its NPC stands nowhere in this world: no NPC mark";
+    agency->Update();
+    EXPECT_EQ(seen->marks.size(), 2u) << "marked once";
+
+    quest->MatchTimingData_EnterRgn(1, 10.5f, 5.0f);
+    EXPECT_TRUE(quest->HasClientTiming(eREG_C_TIMING_ENTER_RGN)) << "outside the rectangle";
+    quest->MatchTimingData_EnterRgn(2, 10.0f, 0.0f);
+    EXPECT_TRUE(quest->HasClientTiming(eREG_C_TIMING_ENTER_RGN)) << "another world";
+    quest->MatchTimingData_EnterRgn(1, 10.0f, 0.0f);
+    EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_ENTER_RGN)) << "its corner is inside";
+
+    sNPC_BRIEF brief{};
+    brief.tblidx = kNpc;
+    sCHARSTATE npcState{};
+    npcState.sCharStateBase.byStateID = 2;
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 0x301, {0, 0, 0}, {0, 0, 1}, &brief, &npcState, 1, 0);
+    ASSERT_NE(npc, nullptr);
+    SQelEventSobTargetSelect select{npc->GetSerialID(), 1, 1};
+    RWS::CMsg selected(g_EventSobTargetSelect, &select);
+    agency->HandleEvents(selected);
+    EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_NPC_CLICK)) << "selecting the NPC is its moment";
+
+    quest->UT_ClickNPC(kNpc);
+    Confirm(kMarkedQuest, 2, 3);
+    agency->Update();
+    EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_PRE_REWARD)) << "used as the reward dialog opens";
+    EXPECT_EQ(seen->rewardDialogs.size(), 1u);
+    EXPECT_EQ(seen->unmarked, 2) << "the goal reached takes the places off";
+    EXPECT_TRUE(quest->GetQuestMarks().empty());
+
+    // A failed quest's timings go at its next moment, unused.
+    quest->AddClientTimingData(eREG_C_TIMING_QUEST_TITLE_CLICK, nullptr);
+    quest->SetCurState(quest->GetCurState() | eTS_PROG_STATE_FAILED);
+    quest->MatchTimingData_PostReward();
+    EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_QUEST_TITLE_CLICK));
 }
 
 // Built from the loaded triggers when there is no prepared archive: one
