@@ -49,6 +49,10 @@ public:
     const std::vector<sQUEST_INFO>& GetQuestInfoList(eEVENT_GEN_TYPE kind, std::uint32_t targetId,
                                                      const void* eventData);
     bool HasEventNPCInProgressQuest(std::uint32_t npcIndex) const;
+    static sQuestMark_Key BuildQuestMarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId,
+                                            std::uint8_t actionId = 0xFF, std::uint32_t firstValue = 0xFFFFFFFF,
+                                            std::uint32_t secondValue = 0xFFFFFFFF);
+    // The agency's one key, overwritten by the next call.
     const sQuestMark_Key& MakeQuestMarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId,
                                            std::uint8_t actionId, std::uint32_t firstValue, std::uint32_t secondValue);
     static void SplitQuestMarkKey(const sQuestMark_Key& key, std::uint8_t& kind, std::uint16_t& questId,

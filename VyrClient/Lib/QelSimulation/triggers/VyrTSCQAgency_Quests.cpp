@@ -502,17 +502,25 @@ void CVyrTSCQAgency::Update()
     std::erase_if(m_mapColTrigObj, [now](const auto& guard) { return now - guard.second.uiTimeStamp > kGuardHoldMs; });
 }
 
+sQuestMark_Key CVyrTSCQAgency::BuildQuestMarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId,
+                                                 std::uint8_t actionId, std::uint32_t firstValue,
+                                                 std::uint32_t secondValue)
+{
+    sQuestMark_Key key{};
+    key.byMarkType = kind;
+    key.tID = questId;
+    key.tcID = containerId;
+    key.taID = actionId;
+    key.uiValue1 = firstValue;
+    key.uiValue2 = secondValue;
+    return key;
+}
+
 const sQuestMark_Key& CVyrTSCQAgency::MakeQuestMarkKey(std::uint8_t kind, std::uint16_t questId,
                                                        std::uint8_t containerId, std::uint8_t actionId,
                                                        std::uint32_t firstValue, std::uint32_t secondValue)
 {
-    m_sQuestMarkKey = sQuestMark_Key{};
-    m_sQuestMarkKey.byMarkType = kind;
-    m_sQuestMarkKey.tID = questId;
-    m_sQuestMarkKey.tcID = containerId;
-    m_sQuestMarkKey.taID = actionId;
-    m_sQuestMarkKey.uiValue1 = firstValue;
-    m_sQuestMarkKey.uiValue2 = secondValue;
+    m_sQuestMarkKey = BuildQuestMarkKey(kind, questId, containerId, actionId, firstValue, secondValue);
     return m_sQuestMarkKey;
 }
 

@@ -25,19 +25,6 @@ namespace vyrtscqctrl_marks_detail {
 constexpr std::uint8_t kEventMarks = 1, kPositionMarks = 2, kVisitMarks = 3;
 constexpr std::uint8_t kVisitObject = 7, kVisitNpc = 1;
 
-sQuestMark_Key MarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId, std::uint8_t actionId = 0xFF,
-                       std::uint32_t first = 0xFFFFFFFF, std::uint32_t second = 0xFFFFFFFF)
-{
-    sQuestMark_Key key{};
-    key.byMarkType = kind;
-    key.tID = questId;
-    key.tcID = containerId;
-    key.taID = actionId;
-    key.uiValue1 = first;
-    key.uiValue2 = second;
-    return key;
-}
-
 const sOBJECT_TBLDAT* ObjectRecord(std::uint32_t world, std::uint32_t object)
 {
     CTableContainer* tables = API_GetTableContainer();
@@ -94,7 +81,7 @@ void CVyrTSCQCtrl::AddEventMarks(CQelTSCont& cont)
 {
     CQelTSEntity* event = cont.GetEventEntity();
     const std::uint16_t id = static_cast<std::uint16_t>(TriggerId());
-    const sQuestMark_Key key = marks::MarkKey(marks::kEventMarks, id, cont.GetID());
+    const sQuestMark_Key key = CVyrTSCQAgency::BuildQuestMarkKey(marks::kEventMarks, id, cont.GetID());
     if (!event || IsMarked(key))
         return;
     sCQRUN_PARAM param(this, Agency());
@@ -124,8 +111,8 @@ void CVyrTSCQCtrl::AddPositionMarks()
         return;
     CQelTSCont* cont = MainLineCont(GetTrigger(), GetRegQInfoContId());
     CQelTSEntity* entity = cont ? cont->FindChildEntity(GetRegQInfoActId()) : nullptr;
-    const sQuestMark_Key key =
-        marks::MarkKey(marks::kPositionMarks, static_cast<std::uint16_t>(TriggerId()), GetRegQInfoContId());
+    const sQuestMark_Key key = CVyrTSCQAgency::BuildQuestMarkKey(
+        marks::kPositionMarks, static_cast<std::uint16_t>(TriggerId()), GetRegQInfoContId());
     if (!entity || entity->GetEntityType() != CVyrTSActRegQInfo::ENTITY_TYPE || IsMarked(key))
         return;
     const auto& action = *static_cast<CVyrTSActRegQInfo*>(entity);
@@ -146,8 +133,8 @@ void CVyrTSCQCtrl::AddVisitMarks()
     for (const auto& slot : GetSToCEvtBlock().uData.sVisitSlot) {
         if (slot.byObjType == 0xFF || slot.bCompleted)
             continue;
-        const sQuestMark_Key key = marks::MarkKey(marks::kVisitMarks, id, GetSToCEvtContId(), slot.byObjType,
-                                                  slot.uiWorldIdx, slot.uiTargetIdx);
+        const sQuestMark_Key key = CVyrTSCQAgency::BuildQuestMarkKey(marks::kVisitMarks, id, GetSToCEvtContId(),
+                                                                     slot.byObjType, slot.uiWorldIdx, slot.uiTargetIdx);
         if (IsMarked(key))
             continue;
         if (slot.byObjType == marks::kVisitObject) {

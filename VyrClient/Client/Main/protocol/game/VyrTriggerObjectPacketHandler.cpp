@@ -1,0 +1,113 @@
+// The game server's replies about what the avatar operates and hears outside
+// a quest step: operating a trigger object, the object's and a player
+// trigger's talk, a visit, an object's new state, a character's line, and the
+// tutorial's hint and quit replies.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include <string>
+
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/text/VyrText.h"
+
+namespace vyrtriggerobject_detail {
+
+constexpr std::uint16_t kSuccess = 500;
+constexpr std::uint32_t kTriggerObjectClass = 23;
+constexpr std::uint32_t kTriggerOperateState = 16;
+constexpr std::size_t kDialogPad = 257;
+
+} // namespace vyrtriggerobject_detail
+
+// The avatar walks into operating the object once the server agrees.
+void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int)
+{
+    if (Vyr_Read<std::uint16_t>(data, 2) != 0)
+        return;
+    auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 4)));
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!object || !avatar || !Logic_IsOperationTriggerActor(object))
+        return;
+    if (CQelBeCharData* behavior = avatar->GetBehaviorData()) {
+        SCtrlStuff& ctrl = behavior->sCtrlStuff;
+        ctrl.hTargetSerialId = object->GetSerialID();
+        ctrl.hExtraSerialId = object->GetSerialID();
+        ctrl.uExtra.sDirectPlay.uiKind = 0;
+        ctrl.uExtra.sDirectPlay.uiTblidx = Logic_GetDirectIdTriggerActor(object);
+    }
+    CQelSLEventGenerator::SobStateTransition(avatar->GetSerialID(), vyrtriggerobject_detail::kTriggerOperateState);
+}
+
+void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int)
+{
+    CQelSob* sob = CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2));
+    if (!sob || sob->GetClassID() != vyrtriggerobject_detail::kTriggerObjectClass)
+        return;
+    const sOBJECT_TBLDAT* record = static_cast<CQelSobTriggerObject*>(sob)->GetRecord();
+    if (!record)
+        return;
+    sTS_KEY key;
+    key.byKind = 2;
+    key.tID = 0xFFFF;
+    key.tgID = key.tcID = key.taID = 255;
+    const std::uint8_t type = Vyr_Read<std::uint8_t>(data, 6);
+    CQelSLEventGenerator::QuestObjDialog_Req(
+        key, type == 255 ? static_cast<eOBJCONV_TYPE>(-1) : static_cast<eOBJCONV_TYPE>(type),
+        Logic_GetActiveWorldTableId(), record->tblidx, Vyr_Read<std::uint32_t>(data, 7));
+}
+
+void PacketHandler_GUTSPCDialogNfy(void* data, int)
+{
+    CQelSLEventGenerator::TSPCDialog_Nfy(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GUQuestObjectVisitRes(void* data, int)
+{
+    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != vyrtriggerobject_detail::kSuccess)
+        Vyr_ShowResult(result, "GU_QUEST_OBJECT_VISIT_RES");
+}
+
+void PacketHandler_GSTObjectUpdateState(void* data, int)
+{
+    CQelSLEventGenerator::TObjectUpdateState(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6),
+                                             Vyr_Read<std::uint8_t>(data, 10), Vyr_Read<std::uint8_t>(data, 11),
+                                             Vyr_Read<std::uint32_t>(data, 12));
+}
+
+// The line is held to the units present; a short one is padded with NULs to 257 characters.
+void PacketHandler_GSCharDialog(void* data, int size)
+{
+    const auto units = Vyr_Read<std::uint16_t>(data, 12);
+    const std::size_t present = size > 14 ? static_cast<std::size_t>(size - 14) / 2 : 0;
+    std::u16string wire(std::min<std::size_t>(units, present), u'\0');
+    for (std::size_t i = 0; i < wire.size(); ++i)
+        wire[i] = static_cast<char16_t>(Vyr_Read<std::uint16_t>(data, 14 + 2 * static_cast<int>(i)));
+    std::wstring text = vyr_text::a_wstring(wire.c_str(), wire.size());
+    if (text.size() < vyrtriggerobject_detail::kDialogPad)
+        text.resize(vyrtriggerobject_detail::kDialogPad, L'\0');
+    CVyrEventGenerator::ServerCharDialog(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6),
+                                         Vyr_Read<std::uint32_t>(data, 7), Vyr_Read<std::uint8_t>(data, 11),
+                                         static_cast<std::uint16_t>(wire.size()), text.c_str());
+}
+
+void PacketHandler_GUTutorial_Hint_Update_Res(void* data, int)
+{
+    if (!Vyr_ReplyFailed(data, 0, "GU_TUTORIAL_HINT_UPDATE_RES"))
+        CQelSLEventGenerator::HelpHintEvent(Vyr_Read<std::uint32_t>(data, 4));
+}
+
+void PacketHandler_GSTutorial_PlayQuitRes(void* data, int)
+{
+    Vyr_ReplyFailed(data, 5263, "GU_TUTORIAL_PLAY_QUIT_RES");
+}
