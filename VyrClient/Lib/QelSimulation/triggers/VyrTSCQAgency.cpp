@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContGCond.h"
 #include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class CVyrTSContProposal;
 class CVyrTSContReward;
 class CVyrTSContUnifiedNarration;
 class CVyrTSContUsrSel;
+class CVyrUnifiedQuestNarration;
 
 class CVyrTSCQAgency : public CVyrTSQAgency, public RWS::CEventHandler
 {
@@ -37,6 +39,8 @@ public:
 
     CVyrTSCQAgency();
     ~CVyrTSCQAgency() override;
+    // The narration playing now, or none.
+    const CVyrUnifiedQuestNarration* GetUnifiedNarration() const { return m_pUnifiedNarration.get(); }
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
     CVyrTSTCtrl* MakeTriggerController(CQelTSTrigger* trigger) override;
     // The running quests, then the collision guard's ageing.
@@ -194,4 +198,5 @@ private:
     std::map<std::uint32_t, sCOL_TRIG_OBJ> m_mapColTrigObj;
     std::vector<sQUEST_INFO> m_vecQuestInfo;
     sQuestMark_Key m_sQuestMarkKey{};
+    std::unique_ptr<CVyrUnifiedQuestNarration> m_pUnifiedNarration;
 };

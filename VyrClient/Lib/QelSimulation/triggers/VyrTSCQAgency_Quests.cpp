@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQRunParam.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
 
@@ -498,6 +499,8 @@ void CVyrTSCQAgency::AttachColTrigObj(std::uint32_t handle)
 void CVyrTSCQAgency::Update()
 {
     CVyrTSQAgency::Update();
+    if (m_pUnifiedNarration)
+        m_pUnifiedNarration->Update();
     const std::uint32_t now = CurTick();
     std::erase_if(m_mapColTrigObj, [now](const auto& guard) { return now - guard.second.uiTimeStamp > kGuardHoldMs; });
 }

@@ -12,6 +12,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
+#include "shared/tables/QuestNarrationTable.h"
+#include "shared/tables/TableContainer.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActExcCGroup.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActNPCConv.h"
@@ -113,12 +116,34 @@ void CVyrTSCQAgency::TU_ShowNarrationDialog(const sTS_KEY& key, CVyrTSContNarrat
         static_cast<std::uint32_t>(narration->GetMaxLifeTime()));
 }
 
-// The unified narration's table is not read yet, so every one is a record
-// that is missing: answered at once as done, without a dialog.
-void CVyrTSCQAgency::TU_ShowUnifiedNarrationDialog(const sTS_KEY& key, CVyrTSContUnifiedNarration*)
+// A missing record, or one the player is not shown, is answered at once as done.
+void CVyrTSCQAgency::TU_ShowUnifiedNarrationDialog(const sTS_KEY& key, CVyrTSContUnifiedNarration* narration)
 {
-    if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
-        ctrl->UT_ShowUnifiedNarrationDialog(key, false);
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* records = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_NARRATION) : nullptr;
+    const auto* record = records ? static_cast<const sQUEST_NARRATION_TBLDAT*>(
+                                       records->FindData(static_cast<std::uint32_t>(narration->GetNarrationIdx())))
+                                 : nullptr;
+    CVyrTSCQCtrl* ctrl = FindQuest(key.tID);
+    if (!record || record->bType) {
+        m_pUnifiedNarration.reset();
+        if (ctrl)
+            ctrl->UT_ShowUnifiedNarrationDialog(key, false);
+        return;
+    }
+    if (m_pUnifiedNarration) {
+        CQelTSLog::Log("Overlapped unified quest narration. Info[%d, %d]. [%s]", key.tID,
+                       m_pUnifiedNarration->GetKey().tID, QelTSLocation().c_str());
+        m_pUnifiedNarration.reset();
+    }
+    m_pUnifiedNarration = std::make_unique<CVyrUnifiedQuestNarration>();
+    if (!m_pUnifiedNarration->Build(key, record)) {
+        CQelTSLog::Log("Building Unified quest narration failed . Info[%d, %d]. [%s]", key.tID, key.tcID,
+                       QelTSLocation().c_str());
+        m_pUnifiedNarration.reset();
+        if (ctrl)
+            ctrl->UT_ShowUnifiedNarrationDialog(key, false);
+    }
 }
 
 void CVyrTSCQAgency::TU_ServerEvent(const sTS_KEY& key, CVyrTSCQCtrl*)
@@ -256,8 +281,16 @@ void CVyrTSCQAgency::UT_ShowNarrationDialog(const sTS_KEY& key, bool ok)
         ctrl->UT_ShowNarrationDialog(key, !ok);
 }
 
+// The dialog answers each step: read on while the narration has steps left;
+// at its end, or when the player cancels, the quest goes on.
 void CVyrTSCQAgency::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool ok)
 {
+    CVyrUnifiedQuestNarration* narration = m_pUnifiedNarration.get();
+    if (ok && narration && narration->GetKey().tID == key.tID && narration->IsUsing()) {
+        narration->NextState(key);
+        return;
+    }
+    m_pUnifiedNarration.reset();
     if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
         ctrl->UT_ShowUnifiedNarrationDialog(key, !ok);
 }

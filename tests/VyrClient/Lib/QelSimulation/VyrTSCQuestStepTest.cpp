@@ -40,7 +40,7 @@ using vyr_trigger::CTSScriptWriter;
 
 constexpr const char* kKey = "qwertyuiopasdfghjklzxcv";
 constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303,
-                        kMarkedQuest = 1304;
+                        kMarkedQuest = 1304, kNarratedQuest = 1305;
 constexpr std::uint32_t kNpc = 1, kTitle = 71300;
 
 // Start at the NPC, register, come back to it, take the reward, end.
@@ -159,6 +159,25 @@ std::string MarkedQuest()
     return w.Text();
 }
 
+// A unified narration whose record the tables do not hold.
+std::string NarratedQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kNarratedQuest);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContUnifiedNarration")
+        .Prop("cid", 1)
+        .Prop("idx", 999)
+        .Prop("oklnk", 254)
+        .Prop("cancellnk", 2)
+        .Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 2).Prop("type", 0).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -221,11 +240,9 @@ protected:
     void SetUp() override
     {
         CVyrTSMain::SetArchiveKey(kKey);
-        CTSArchiveWriter::ENTRIES quests{{"1300.t", NpcQuest()},
-                                         {"1301.t", RegionQuest()},
-                                         {"1302.t", BrokenQuest()},
-                                         {"1303.t", LinkQuest()},
-                                         {"1304.t", MarkedQuest()}};
+        CTSArchiveWriter::ENTRIES quests{{"1300.t", NpcQuest()},    {"1301.t", RegionQuest()},
+                                         {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()},
+                                         {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}};
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -510,6 +527,20 @@ TEST_F(QuestStepping, PlacesAreMarkedUntilTheGoalAndEachTimingIsUsedUpByItsMomen
     quest->SetCurState(quest->GetCurState() | eTS_PROG_STATE_FAILED);
     quest->MatchTimingData_PostReward();
     EXPECT_FALSE(quest->HasClientTiming(eREG_C_TIMING_QUEST_TITLE_CLICK));
+}
+
+// A narration the tables do not hold is told as done at once: the quest goes on by its ok link.
+TEST_F(QuestStepping, AUnifiedNarrationWithoutItsRecordGoesOnAtOnce)
+{
+    agency->GU_TS_Excute_Trigger(kNarratedQuest);
+    agency->Update();
+    Confirm(kNarratedQuest, 0, 1);
+    Sent();
+    agency->Update();
+    ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
+    EXPECT_EQ(last[0][5], 1);
+    EXPECT_EQ(last[0][6], 254);
+    EXPECT_EQ(agency->GetUnifiedNarration(), nullptr);
 }
 
 // Built from the loaded triggers when there is no prepared archive: one
