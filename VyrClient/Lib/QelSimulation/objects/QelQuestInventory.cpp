@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
@@ -51,6 +52,14 @@ int CQelQuestInventory::GetQuestItemCount(std::uint32_t tblidx) const
             count += attr->m_byCount;
     }
     return count;
+}
+
+int Logic_GetAvatarQuestItemCount(std::uint32_t tblidx)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
+    return quests ? quests->GetQuestItemCount(tblidx) : 0;
 }
 
 void CQelQuestInventory::CreateQuestItem(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t slot,

@@ -27,3 +27,6 @@ private:
 
     std::array<std::uint32_t, kQuestSlots> m_ahQuestItem{};
 };
+
+// The avatar's quest items of a table index; 0 without an avatar.
+int Logic_GetAvatarQuestItemCount(std::uint32_t tblidx);

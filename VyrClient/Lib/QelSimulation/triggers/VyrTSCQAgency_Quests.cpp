@@ -160,10 +160,7 @@ bool HoldsQuestItem(std::uint32_t tblidx)
 {
     if (tblidx == 0xFFFFFFFF)
         return true;
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
-    return quests && quests->GetQuestItemCount(tblidx) > 0;
+    return Logic_GetAvatarQuestItemCount(tblidx) > 0;
 }
 
 } // namespace vyrtscqagency_quests_detail

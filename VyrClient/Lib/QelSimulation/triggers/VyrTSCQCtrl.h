@@ -121,6 +121,8 @@ public:
     void UpdateClearState();
     // Never while the quest has no server event; other data types never complete.
     bool IsCompletedServerEvt() const;
+    // Whether a server event's data is complete; none for a data type without a rule.
+    static std::optional<bool> CompletionOf(eSTOC_EVT_DATA_TYPE type, const uSTOC_EVT_DATA& data);
     void UG_Avatar_TS_Confirm_Step(std::uint8_t current, std::uint8_t next, const std::uint32_t* params,
                                    std::uint8_t eventType, std::uint32_t eventData);
     void SkipContainer(std::uint8_t containerId);

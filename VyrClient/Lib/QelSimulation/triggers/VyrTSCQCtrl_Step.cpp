@@ -59,14 +59,6 @@ bool AllSlots(const uSTOC_EVT_DATA& data, bool (*done)(const uSTOC_EVT_DATA::sCO
                        [&](const auto& slot) { return slot.uiIndex == 0xFFFFFFFF || done(slot); });
 }
 
-int QuestItems(std::uint32_t tblidx)
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
-    return quests ? quests->GetQuestItemCount(tblidx) : 0;
-}
-
 } // namespace vyrtscqctrl_step_detail
 
 using namespace vyrtscqctrl_step_detail;
@@ -304,10 +296,12 @@ void CVyrTSCQCtrl::UpdateTSStep()
 
 bool CVyrTSCQCtrl::IsCompletedServerEvt() const
 {
-    if (!IsSToCEvtBound())
-        return false;
-    const uSTOC_EVT_DATA& data = GetSToCEvtBlock().uData;
-    switch (GetSToCEvtDataType()) {
+    return IsSToCEvtBound() && CompletionOf(GetSToCEvtDataType(), GetSToCEvtBlock().uData).value_or(false);
+}
+
+std::optional<bool> CVyrTSCQCtrl::CompletionOf(eSTOC_EVT_DATA_TYPE type, const uSTOC_EVT_DATA& data)
+{
+    switch (type) {
     case eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT:
     case eSTOC_EVT_DATA_TYPE_MOB_KILL_ITEM_CNT:
     case eSTOC_EVT_DATA_TYPE_OBJECT_ITEM: return AllSlots(data, [](const auto& s) { return s.nCurCount >= s.nCount; });
@@ -316,14 +310,15 @@ bool CVyrTSCQCtrl::IsCompletedServerEvt() const
     case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT: {
         const auto& item = data.sPublicItem;
         return item.uiItemIdx == 0xFFFFFFFF ||
-               (item.nCurCount >= item.nCount && (item.uiSourceIdx == 0xFFFFFFFF || QuestItems(item.uiSourceIdx) > 0));
+               (item.nCurCount >= item.nCount &&
+                (item.uiSourceIdx == 0xFFFFFFFF || Logic_GetAvatarQuestItemCount(item.uiSourceIdx) > 0));
     }
     case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
         return data.sCustomEvt.uiIndex == 0xFFFFFFFF || data.sCustomEvt.nCurCount >= data.sCustomEvt.nCount;
     case eSTOC_EVT_DATA_TYPE_VISIT:
         return std::all_of(std::begin(data.sVisitSlot), std::end(data.sVisitSlot),
                            [](const auto& slot) { return slot.byObjType == 0xFF || slot.bCompleted != 0; });
-    default: return false;
+    default: return std::nullopt;
     }
 }
 
@@ -478,9 +473,11 @@ void CVyrTSCQCtrl::OfferFollowUpQuest()
         CQelSLEventGenerator::DoQuest(*entry, eEVENT_GEN_TYPE_CLICK_NPC, npc, 1);
 }
 
+// A walk of more containers than a group holds is a loop of links: the facing may end.
 int CVyrTSCQCtrl::CheckUnregNPCCameraStop(CQelTSCont* from, bool evaluate)
 {
-    for (CQelTSCont* cont = from; cont; evaluate = false) {
+    int steps = 0;
+    for (CQelTSCont* cont = from; cont && steps++ < 256; evaluate = false) {
         std::uint8_t link = 0xFF;
         switch (cont->GetEntityType()) {
         case VYRTS_CONT_TYPE_GCOND:

@@ -181,14 +181,6 @@ CQelSobAvatar* Avatar()
     return global ? global->GetSobAvatar() : nullptr;
 }
 
-// The avatar's quest items of a table index, summed over the 32 quest slots.
-int QuestItemCount(std::uint32_t tblidx)
-{
-    CQelSobAvatar* avatar = Avatar();
-    CQelQuestInventory* quests = avatar ? avatar->GetQuestInventory() : nullptr;
-    return quests ? quests->GetQuestItemCount(tblidx) : 0;
-}
-
 const CQelSobItemAttr* ItemAttr(const CQelSobItem* item)
 {
     return item ? item->GetItemAttr() : nullptr;
@@ -228,32 +220,7 @@ bool ServerEventDone(const CVyrTSTCtrl& ctrl)
     const auto& quest = static_cast<const CVyrTSQCtrl&>(ctrl);
     if (!quest.IsSToCEvtBound())
         return true;
-    const uSTOC_EVT_DATA& data = quest.GetSToCEvtBlock().uData;
-    switch (quest.GetSToCEvtDataType()) {
-    case eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT:
-    case eSTOC_EVT_DATA_TYPE_MOB_KILL_ITEM_CNT:
-    case eSTOC_EVT_DATA_TYPE_OBJECT_ITEM:
-        return std::all_of(std::begin(data.sCountSlot), std::end(data.sCountSlot), [](const auto& slot) {
-            return slot.uiIndex == 0xFFFFFFFF || slot.nCurCount >= slot.nCount;
-        });
-    case eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM:
-        return std::all_of(std::begin(data.sCountSlot), std::end(data.sCountSlot), [](const auto& slot) {
-            return slot.uiIndex == 0xFFFFFFFF || static_cast<std::int32_t>(slot.nCurCount) < 1;
-        });
-    case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT: {
-        const auto& item = data.sPublicItem;
-        if (item.uiItemIdx == 0xFFFFFFFF)
-            return true;
-        return item.nCurCount >= item.nCount &&
-               (item.uiSourceIdx == 0xFFFFFFFF || QuestItemCount(item.uiSourceIdx) > 0);
-    }
-    case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
-        return data.sCustomEvt.uiIndex == 0xFFFFFFFF || data.sCustomEvt.nCurCount >= data.sCustomEvt.nCount;
-    case eSTOC_EVT_DATA_TYPE_VISIT:
-        return std::all_of(std::begin(data.sVisitSlot), std::end(data.sVisitSlot),
-                           [](const auto& slot) { return slot.byObjType == 0xFF || slot.bCompleted != 0; });
-    default: return true;
-    }
+    return CVyrTSCQCtrl::CompletionOf(quest.GetSToCEvtDataType(), quest.GetSToCEvtBlock().uData).value_or(true);
 }
 
 bool Cleared(const CVyrTSTCtrl& ctrl, std::uint16_t questId)
@@ -363,7 +330,7 @@ unsigned int CVyrTSCQRecv::RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl&
     }
     case CVyrTSCheckQItem::ENTITY_TYPE: {
         const auto& c = static_cast<CVyrTSCheckQItem&>(entity);
-        const int n = QuestItemCount(c.iidx);
+        const int n = Logic_GetAvatarQuestItemCount(c.iidx);
         switch (c.ct) {
         case 0: return n == c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_QITEM");
         case 1: return n >= c.icnt ? kPass : fail(kNotNow, "DST_QUEST_SHARE_COND_QITEM");

@@ -40,7 +40,7 @@ using vyr_trigger::CTSScriptWriter;
 
 constexpr const char* kKey = "qwertyuiopasdfghjklzxcv";
 constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303,
-                        kMarkedQuest = 1304, kNarratedQuest = 1305;
+                        kMarkedQuest = 1304, kNarratedQuest = 1305, kLoopQuest = 1306;
 constexpr std::uint32_t kNpc = 1, kTitle = 71300;
 
 // Start at the NPC, register, come back to it, take the reward, end.
@@ -178,6 +178,18 @@ std::string NarratedQuest()
     return w.Text();
 }
 
+// An action container that links to itself.
+std::string LoopQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kLoopQuest);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 1).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 1).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -242,7 +254,7 @@ protected:
         CVyrTSMain::SetArchiveKey(kKey);
         CTSArchiveWriter::ENTRIES quests{{"1300.t", NpcQuest()},    {"1301.t", RegionQuest()},
                                          {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()},
-                                         {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}};
+                                         {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}, {"1306.t", LoopQuest()}};
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -440,6 +452,13 @@ TEST_F(QuestStepping, FaultsWarningsAndLimits)
               seen->messages.end());
     Confirm(kLinkQuest, 1, 2, 969);
     EXPECT_TRUE(linked->GetCurState() & eTS_PROG_STATE_ERROR) << "an error result";
+
+    // Containers that link in a loop do not hang the facing check.
+    agency->GU_TS_Excute_Trigger(kLoopQuest);
+    agency->Update();
+    Confirm(kLoopQuest, 0, 1);
+    ASSERT_NE(agency->FindQuest(kLoopQuest), nullptr);
+    EXPECT_EQ(agency->FindQuest(kLoopQuest)->GetCurCont()->GetID(), 1);
 
     // Twenty ordinary quests fill their band; the second band has its own.
     for (std::uint16_t tid = 100; tid < 120; ++tid)
