@@ -402,9 +402,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(0.5, CharDirectPlayEnd());
             Schedule(2.0, CharDirectPlay(kDemoScene, kSceneSkippable));
         }
-        // A skip is granted by ending the scene.
+        // A skip is granted by telling who skipped and ending the scene.
         if (opcode == kDirectPlayCancel && body.size() == 2)
-            return {CharDirectPlayEnd()};
+            return {CharDirectPlayCancelNfy(kDemoAvatar), CharDirectPlayEnd()};
         return {};
     }
     Note(server, request->name);

@@ -13,6 +13,13 @@ Bytes CharDirectPlay(std::uint32_t linkIndex, std::uint8_t option)
     return b;
 }
 
+Bytes CharDirectPlayCancelNfy(std::uint32_t handle)
+{
+    Bytes b = WithOpcode(5050, 6);
+    PutU32(b, 2, handle);
+    return b;
+}
+
 Bytes CharDirectPlayEnd()
 {
     return WithOpcode(5051, 2);
