@@ -15,6 +15,9 @@
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSEntityFastFinder.h"
 #include "VyrShared/VyrTrigger/mappers/VyrTSEMNPC.h"
 #include "port/basics/QelFile.h"
 #include "shared/tables/NPCTable.h"
@@ -72,6 +75,7 @@ void CVyrTSCMain::Delete()
     m_pPCTriggerUnzip.reset();
     m_pObjTriggerUnzip.reset();
     m_mapNPCPos.clear();
+    m_pFastFinder.reset();
     m_bCreated = false;
 }
 
@@ -79,24 +83,75 @@ void CVyrTSCMain::Delete()
 void CVyrTSCMain::LoadNPCPositions()
 {
     m_mapNPCPos.clear();
+    m_pFastFinder = std::make_unique<CVyrTSEntityFastFinder>();
+    if (!m_pFastFinder->Create()) {
+        CQelTSLog::Log("Can not create CVyrTSEntityFastFinder instance. [%s]", QelTSLocation().c_str());
+        m_pFastFinder.reset();
+    }
     CTableContainer* tables = API_GetTableContainer();
     CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
     CNPCTable* npcs = tables ? tables->GetNpcTable() : nullptr;
     if (!worlds || !npcs)
         return;
     for (auto world = worlds->Begin(); world != worlds->End(); ++world) {
-        CSpawnTable* spawns = tables->GetNpcSpawnTable(world->first);
-        if (!spawns)
-            continue;
-        for (auto it = spawns->Begin(); it != spawns->End(); ++it) {
-            const auto* spawn = static_cast<const sSPAWN_TBLDAT*>(it->second);
-            const auto* npc = static_cast<const sNPC_TBLDAT*>(npcs->FindData(spawn->mob_Tblidx));
-            if (!npc || !(npc->dwFunc_Bit_Flag & CVyrTSEMNPC::NPC_TRIGGER_FLAG))
-                continue;
-            const std::uint64_t key = (std::uint64_t{world->first} << 32) | spawn->mob_Tblidx;
-            m_mapNPCPos[key] = {spawn->vSpawn_Loc.x, spawn->vSpawn_Loc.y, spawn->vSpawn_Loc.z};
-        }
+        CVyrTSWorldMng* grid =
+            m_pFastFinder ? m_pFastFinder->CreateWorldMng(*static_cast<const sWORLD_TBLDAT*>(world->second)) : nullptr;
+        if (CSpawnTable* spawns = tables->GetNpcSpawnTable(world->first))
+            for (auto it = spawns->Begin(); it != spawns->End(); ++it)
+                AddNPCSpawn(world->first, *static_cast<const sSPAWN_TBLDAT*>(it->second), *npcs, grid);
+        if (grid && grid->IsEmptyEntity())
+            m_pFastFinder->DeleteWorldMng(grid);
     }
+}
+
+void CVyrTSCMain::AddNPCSpawn(std::uint32_t world, const sSPAWN_TBLDAT& spawn, CNPCTable& npcs, CVyrTSWorldMng* grid)
+{
+    const auto* npc = static_cast<const sNPC_TBLDAT*>(npcs.FindData(spawn.mob_Tblidx));
+    if (!npc || !(npc->dwFunc_Bit_Flag & CVyrTSEMNPC::NPC_TRIGGER_FLAG))
+        return;
+    const std::uint64_t key = (std::uint64_t{world} << 32) | spawn.mob_Tblidx;
+    m_mapNPCPos[key] = {spawn.vSpawn_Loc.x, spawn.vSpawn_Loc.y, spawn.vSpawn_Loc.z};
+    if (grid)
+        grid->AddNPC(spawn.vSpawn_Loc.x, spawn.vSpawn_Loc.z, spawn.mob_Tblidx);
+}
+
+namespace vyrtscmain_detail {
+
+// The class and table index of an NPC or a monster; all bits set and false for another object.
+template <class INFO>
+bool TargetInfo(std::uint32_t handle, INFO& info)
+{
+    constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4;
+    info.uiClassID = 0xFFFFFFFF;
+    info.tblIdx = 0xFFFFFFFF;
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob)
+        return false;
+    if (sob->GetClassID() == kNpcClass) {
+        const auto* attr = dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr());
+        info.uiClassID = kNpcClass;
+        info.tblIdx = attr && attr->GetNpcTbl() ? attr->GetNpcTbl()->tblidx : 0xFFFFFFFF;
+        return true;
+    }
+    if (sob->GetClassID() == kMonsterClass) {
+        const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
+        info.uiClassID = kMonsterClass;
+        info.tblIdx = attr ? attr->GetMobTblIdx() : 0xFFFFFFFF;
+        return true;
+    }
+    return false;
+}
+
+} // namespace vyrtscmain_detail
+
+bool CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(std::uint32_t handle, SSkillUseTargetInfo& info)
+{
+    return vyrtscmain_detail::TargetInfo(handle, info);
+}
+
+bool CVyrTSCMain::ConvertItemUseTargetHandleToInfo(std::uint32_t handle, SItemUseTargetInfo& info)
+{
+    return vyrtscmain_detail::TargetInfo(handle, info);
 }
 
 const CVyrTSCMain::sNPC_POS_INFO* CVyrTSCMain::FindNPCPosition(std::uint32_t worldTableId, std::uint32_t npcIndex) const

@@ -8,9 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSMain.h"
 
 class CQelUnzip;
+class CNPCTable;
+class CVyrTSEntityFastFinder;
+class CVyrTSWorldMng;
+struct sSPAWN_TBLDAT;
 class CVyrTSCObjAgency;
 class CVyrTSCQAgency;
 class CVyrTSCQRecv;
@@ -69,6 +74,12 @@ public:
         float x, y, z;
     };
     const sNPC_POS_INFO* FindNPCPosition(std::uint32_t worldTableId, std::uint32_t npcIndex) const;
+    // The per-world grids of those NPCs, or null when the finder could not be made.
+    CVyrTSEntityFastFinder* GetEntityFastFinder() const { return m_pFastFinder.get(); }
+    // An NPC or a monster as a skill or item target: its class and table
+    // index; another object or none gives all bits set and false.
+    static bool ConvertSkillUseTargetHandleToInfo(std::uint32_t handle, SSkillUseTargetInfo& info);
+    static bool ConvertItemUseTargetHandleToInfo(std::uint32_t handle, SItemUseTargetInfo& info);
 
 private:
     // An object of the UI factory under that name, kept only when it is of that class.
@@ -85,9 +96,11 @@ private:
                           const char* questMessage, const char* pcMessage);
 
     void LoadNPCPositions();
+    void AddNPCSpawn(std::uint32_t world, const sSPAWN_TBLDAT& spawn, CNPCTable& npcs, CVyrTSWorldMng* grid);
 
     static inline CVyrTSCMain* s_pInstance = nullptr;
     std::map<std::uint64_t, sNPC_POS_INFO> m_mapNPCPos;
+    std::unique_ptr<CVyrTSEntityFastFinder> m_pFastFinder;
     bool m_bCreated = false;
     std::string m_strQuestPath;
     std::string m_strPCTriggerPath;

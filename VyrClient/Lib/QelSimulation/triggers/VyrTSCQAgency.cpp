@@ -249,8 +249,8 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
         use.eSkillType = p->uiSkillType;
         use.byRpBonusType = p->byRpBonusType;
         for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
-            if (const SItemUseTargetInfo target = TargetOf(p->ahTargets[i]); target.uiClassID != 0xFFFFFFFF)
-                use.defSkillTargetList.push_back({target.uiClassID, target.tblIdx});
+            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
+                use.defSkillTargetList.push_back(target);
         DoFirstQuest(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
     } else if (msg.Id == g_EventTSColTriggerObject) {
         const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
@@ -275,22 +275,6 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
     }
 }
 
-// An NPC or a monster as a skill or item target; another object is none.
-SItemUseTargetInfo CVyrTSCQAgency::TargetOf(std::uint32_t handle)
-{
-    using namespace vyrtscqagency_detail;
-    CQelSob* sob = CQelSobManager::Find(handle);
-    if (!sob)
-        return {};
-    if (sob->GetClassID() == kNpcClass)
-        if (const auto* attr = dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()); attr && attr->GetNpcTbl())
-            return {kNpcClass, attr->GetNpcTbl()->tblidx};
-    if (sob->GetClassID() == kMonsterClass)
-        if (const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()))
-            return {kMonsterClass, attr->GetMobTblIdx()};
-    return {};
-}
-
 void CVyrTSCQAgency::ForEachQuest(const std::function<void(CVyrTSCQCtrl&)>& visit)
 {
     for (auto& [id, base] : GetProgressMap())
@@ -306,7 +290,9 @@ void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
     if (!sob)
         return;
     if (sob->GetClassID() == kNpcClass) {
-        const std::uint32_t npc = TargetOf(handle).tblIdx;
+        SItemUseTargetInfo target;
+        CVyrTSCMain::ConvertItemUseTargetHandleToInfo(handle, target);
+        const std::uint32_t npc = target.tblIdx;
         ForEachQuest([npc](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_NpcClick(npc); });
         return;
     }

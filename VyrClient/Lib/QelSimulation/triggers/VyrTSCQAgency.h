@@ -163,7 +163,6 @@ private:
     void RestoreQuests();
     void HandleGameEvent(RWS::CMsg& msg);
     void HandleSelect(std::uint32_t handle);
-    static SItemUseTargetInfo TargetOf(std::uint32_t handle);
     void ForEachQuest(const std::function<void(CVyrTSCQCtrl&)>& visit);
     // Step A: the first listed quest of the event is started or advanced.
     void DoFirstQuest(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData);

@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSEntityFastFinder.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -252,9 +253,9 @@ protected:
     void SetUp() override
     {
         CVyrTSMain::SetArchiveKey(kKey);
-        CTSArchiveWriter::ENTRIES quests{{"1300.t", NpcQuest()},    {"1301.t", RegionQuest()},
-                                         {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()},
-                                         {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}, {"1306.t", LoopQuest()}};
+        CTSArchiveWriter::ENTRIES quests{
+            {"1300.t", NpcQuest()},    {"1301.t", RegionQuest()},   {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()},
+            {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}, {"1306.t", LoopQuest()}};
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -571,6 +572,30 @@ TEST_F(QuestStepping, WithoutAPreparedArchiveTheEventMappersAreBuiltFromTheTrigg
     EXPECT_EQ(mappers.count("CVyrTSEMObject_1"), 1u);
     EXPECT_EQ(mappers.count("CVyrTSEMFLink"), 1u);
     EXPECT_EQ(mappers.size(), 25u);
+    // The demo world spawns no trigger NPC: it keeps no position and no grid.
+    EXPECT_EQ(main->FindNPCPosition(1, kNpc), nullptr);
+    ASSERT_NE(main->GetEntityFastFinder(), nullptr);
+    EXPECT_EQ(main->GetEntityFastFinder()->FindWorldMng(1), nullptr);
+}
+
+// Skill and item targets are told by class and table index: NPCs and monsters only.
+TEST_F(QuestStepping, OnlyNpcsAndMonstersAreQuestTargets)
+{
+    sNPC_BRIEF brief{};
+    brief.tblidx = kNpc;
+    sCHARSTATE npcState{};
+    npcState.sCharStateBase.byStateID = 2;
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 0x302, {0, 0, 0}, {0, 0, 1}, &brief, &npcState, 1, 0);
+    ASSERT_NE(npc, nullptr);
+    SItemUseTargetInfo item;
+    EXPECT_TRUE(CVyrTSCMain::ConvertItemUseTargetHandleToInfo(npc->GetSerialID(), item));
+    EXPECT_EQ(item.uiClassID, 3u);
+    EXPECT_EQ(item.tblIdx, kNpc);
+    SSkillUseTargetInfo skill{1, 2};
+    EXPECT_FALSE(CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(avatar->GetSerialID(), skill)) << "the avatar";
+    EXPECT_EQ(skill.uiClassID, 0xFFFFFFFFu);
+    EXPECT_EQ(skill.tblIdx, 0xFFFFFFFFu);
+    EXPECT_FALSE(CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(0x999, skill)) << "no object";
 }
 
 } // namespace queststep_test
