@@ -28,10 +28,6 @@
 
 constinit const CQelTSRTTI CVyrTSCMain::s_RTTI("CVyrTSCMain", &CVyrTSMain::s_RTTI);
 
-namespace {
-constexpr const char* kEventMapperFile = ".\\ts\\evt.e";
-}
-
 CVyrTSCMain::CVyrTSCMain()
 {
     RWS_ASSERT(s_pInstance == nullptr, "CVyrTSCMain::CVyrTSCMain");

@@ -31,6 +31,9 @@ public:
     CVyrTSCMain();
     ~CVyrTSCMain() override;
 
+    // The prepared event-mapper archive; its presence at Create chooses lazy loading.
+    static constexpr const char* kEventMapperFile = ".\\ts\\evt.e";
+
     // The registered instance or null. Usable only once IsCreated is true.
     static CVyrTSCMain* GetInstance() { return s_pInstance; }
 

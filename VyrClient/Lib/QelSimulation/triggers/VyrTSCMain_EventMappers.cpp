@@ -18,7 +18,6 @@
 
 namespace vyrtscmain_mappers_detail {
 
-constexpr const char* kMapperFile = ".\\ts\\evt.e";
 constexpr std::uint32_t kReadBuffer = 1024000;
 
 enum class Table { None, Npc, Item, Mob };
@@ -105,16 +104,16 @@ bool CVyrTSCMain::LoadEventMappers()
 bool CVyrTSCMain::LoadEventMapperFromFile()
 {
     FILE* probe = nullptr;
-    if (qel_fopen_s(&probe, kMapperFile, "rb") != 0)
+    if (qel_fopen_s(&probe, kEventMapperFile, "rb") != 0)
         return false;
     std::fclose(probe);
     CQelUnzip unzip;
-    if (!OpenCryptoArchive(kMapperFile, unzip)) {
-        CQelTSLog::Log("Zip file open failed. Info[%s]. [%s]", kMapperFile, QelTSLocation().c_str());
+    if (!OpenCryptoArchive(kEventMapperFile, unzip)) {
+        CQelTSLog::Log("Zip file open failed. Info[%s]. [%s]", kEventMapperFile, QelTSLocation().c_str());
         return false;
     }
     if (!unzip.GotoFirstFile(nullptr)) {
-        CQelTSLog::Log("Zip GotoFirstFile failed. Info[%s]. [%s]", kMapperFile, QelTSLocation().c_str());
+        CQelTSLog::Log("Zip GotoFirstFile failed. Info[%s]. [%s]", kEventMapperFile, QelTSLocation().c_str());
         return false;
     }
     std::vector<char> buffer(kReadBuffer);

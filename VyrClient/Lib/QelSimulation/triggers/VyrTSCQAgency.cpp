@@ -133,7 +133,7 @@ CVyrTSCQAgency::~CVyrTSCQAgency()
         UnLinkMsg(*id);
 }
 
-CVyrTSTCtrl* CVyrTSCQAgency::MakeTriggerController(CQelTSTrigger* trigger)
+CVyrTSCQCtrl* CVyrTSCQAgency::NewQuestController(CQelTSTrigger* trigger)
 {
     CVyrTSTCtrl* ctrl = MakeController("CVyrTSCQCtrl", trigger);
     if (!ctrl)
@@ -144,7 +144,14 @@ CVyrTSTCtrl* CVyrTSCQAgency::MakeTriggerController(CQelTSTrigger* trigger)
         DeleteController(ctrl);
         return nullptr;
     }
-    static_cast<CVyrTSCQCtrl*>(ctrl)->Build();
+    return static_cast<CVyrTSCQCtrl*>(ctrl);
+}
+
+CVyrTSTCtrl* CVyrTSCQAgency::MakeTriggerController(CQelTSTrigger* trigger)
+{
+    CVyrTSCQCtrl* ctrl = NewQuestController(trigger);
+    if (ctrl)
+        ctrl->Build();
     return ctrl;
 }
 

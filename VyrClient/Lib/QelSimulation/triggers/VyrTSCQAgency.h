@@ -170,6 +170,10 @@ private:
     void ListRunningQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData);
     bool MatchVisit(const CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t targetId, sQUEST_INFO& entry) const;
     void ListNewQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData);
+    // A controller not yet built: a trial that fails needs no server-event index.
+    CVyrTSCQCtrl* NewQuestController(CQelTSTrigger* trigger);
+    // Enters a controller that passed its trial in the running map, built.
+    void EnterQuest(std::uint16_t questId, CVyrTSCQCtrl* ctrl);
     // A trial run of group 0's container 0 with the event: the controller
     // that passed, or none (a failed one is released).
     CVyrTSCQCtrl* TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData,

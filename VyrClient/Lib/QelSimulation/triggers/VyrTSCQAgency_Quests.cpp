@@ -246,10 +246,9 @@ bool CVyrTSCQAgency::MatchVisit(const CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, 
 CVyrTSCQCtrl* CVyrTSCQAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE kind, std::uint32_t targetId,
                                        const void* eventData, bool share)
 {
-    CVyrTSTCtrl* made = MakeTriggerController(trigger);
-    if (!made)
+    CVyrTSCQCtrl* ctrl = NewQuestController(trigger);
+    if (!ctrl)
         return nullptr;
-    auto* ctrl = static_cast<CVyrTSCQCtrl*>(made);
     ctrl->SetQuestShare(share);
     if (kind != eEVENT_GEN_TYPE_INVALID)
         SetEventGen(*ctrl, kind, targetId, eventData);
@@ -332,6 +331,12 @@ void CVyrTSCQAgency::CancelFacing(std::uint32_t cameraControl) const
         Logic_CancelNpcFacing();
 }
 
+void CVyrTSCQAgency::EnterQuest(std::uint16_t questId, CVyrTSCQCtrl* ctrl)
+{
+    ctrl->Build();
+    GetProgressMap()[questId] = ctrl;
+}
+
 void CVyrTSCQAgency::UT_EventDoQuest(const sQUEST_INFO& entry, eEVENT_GEN_TYPE kind, std::uint32_t targetId,
                                      const void* eventData, std::uint32_t cameraControl)
 {
@@ -370,7 +375,7 @@ void CVyrTSCQAgency::UT_EventDoQuest(const sQUEST_INFO& entry, eEVENT_GEN_TYPE k
             CancelFacing(cameraControl);
         return;
     }
-    GetProgressMap()[id] = started;
+    EnterQuest(id, started);
     started->SetTransCameraCtrlRight(cameraControl);
     if (kind == 12 || kind == eEVENT_GEN_TYPE_FLINK || kind > eEVENT_GEN_TYPE_DIALOG_OPEN)
         CancelFacing(cameraControl);
@@ -391,7 +396,7 @@ void CVyrTSCQAgency::UT_DoTutorialQuest(std::uint16_t questId)
         return;
     }
     if (CVyrTSCQCtrl* started = TryStart(trigger, eEVENT_GEN_TYPE_INVALID, 0xFFFFFFFF, nullptr, false)) {
-        GetProgressMap()[questId] = started;
+        EnterQuest(questId, started);
         started->SetTransCameraCtrlRight(1);
     }
 }
@@ -445,7 +450,7 @@ void CVyrTSCQAgency::GU_Quest_Share_Nfy(std::uint16_t resultCode, std::uint32_t,
         return;
     }
     if (CVyrTSCQCtrl* shared = TryStart(trigger, eEVENT_GEN_TYPE_INVALID, 0xFFFFFFFF, nullptr, true)) {
-        GetProgressMap()[questId] = shared;
+        EnterQuest(questId, shared);
         shared->Update();
     }
 }
