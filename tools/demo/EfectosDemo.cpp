@@ -157,6 +157,28 @@ EffectSpec DemoFx()
     return efecto;
 }
 
+// A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
+EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
+{
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6;
+    EffectParticles luces;
+    luces.texture = "demo_fx_dot";
+    luces.maxParticles = 40;
+    luces.gap = 0.05f;
+    luces.perEmission = 2;
+    luces.speed = 0.5f;
+    luces.life = 1.0f;
+    luces.directionBias = {0.1f, 0.0f, 0.1f};
+    luces.size = {0.22f, 0.22f};
+    luces.colour = {color[0], color[1], color[2], 255};
+    luces.sphereRadius = 0.12f;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "marca", CEffectFileWriter::Particles(kVersion, siempre, luces)});
+    return efecto;
+}
+
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
 // animation can run the stripes round for good.
 vyr::tools::StreamClump AnilloRayado()
@@ -355,11 +377,14 @@ std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0
 std::vector<std::uint8_t> ArchivoEfectosDemo()
 {
     const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, rojo{255, 90, 60, 255};
-    return CEffectFileWriter::File(kVersion, {},
-                                   {Chispas("GME_Target_Physical_Hit", blanco),
-                                    Chispas("GME_Target_Physical_Hit_02", blanco),
-                                    Chispas("GME_Target_Physical_Power_Hit", naranja),
-                                    Chispas("GME_Target_Physical_Critical_Hit", rojo), Nivel(), DemoFx()});
+    return CEffectFileWriter::File(
+        kVersion, {},
+        {Chispas("GME_Target_Physical_Hit", blanco), Chispas("GME_Target_Physical_Hit_02", blanco),
+         Chispas("GME_Target_Physical_Power_Hit", naranja), Chispas("GME_Target_Physical_Critical_Hit", rojo), Nivel(),
+         DemoFx(), MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
+         MarcaMision("GME_Quest_Process_Mark", kColorMarcaMision[1]),
+         MarcaMision("GME_Quest_Clear_Mark", kColorMarcaMision[2]),
+         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3])});
 }
 
 } // namespace vyr_demo

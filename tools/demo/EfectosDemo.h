@@ -17,6 +17,11 @@ inline constexpr float kPosicionDemoFx[3] = {-4.0f, 0.0f, 9.0f};
 inline constexpr unsigned char kColorLucesDemoFx[3] = {255, 60, 200};
 inline constexpr unsigned char kColorCirculoDemoFx[4] = {40, 210, 255, 200};
 
+// The marks over a quest giver's head, lights rising in a narrow column for good, one colour a mark:
+// a quest to start, one in progress, one whose goal is reached, one to meet.
+inline constexpr unsigned char kColorMarcaMision[4][3] = {
+    {255, 200, 0}, {150, 255, 40}, {80, 180, 255}, {255, 255, 255}};
+
 std::vector<std::uint8_t> ArchivoEfectosDemo();
 // The models the effects show, under Effect/, and the pictures of the characters' shadow and "demo_fx".
 bool EscribirModelosEfectosDemo(const std::string& carpeta);

@@ -66,12 +66,13 @@ vyr_property::AnimEvent Estela()
 }
 
 // The lobby's child look asks for its own record; both wear the one figure.
-std::vector<std::uint8_t> RegistroPersonaje(const char* nombre)
+// Every record plays the figure's animations.
+std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* malla = kModeloDemo)
 {
     using namespace vyr_property;
     CharacterRecord r;
     r.name = nombre;
-    r.meshFile = std::string(kModeloDemo) + ".dff";
+    r.meshFile = std::string(malla) + ".dff";
     r.meshPath = "character\\";
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
@@ -200,8 +201,9 @@ bool EscribirDegradado(const fs::path& ruta)
 bool EscribirTexturas(const fs::path& raiz)
 {
     std::vector<std::array<std::uint8_t, 4>> colores = FigureModelWriter::Colours(kAspectoDemo);
-    for (const auto& c : FigureModelWriter::Colours(kAspectoVehiculo))
-        colores.push_back(c);
+    for (const auto* aspecto : {&kAspectoVehiculo, &kAspectoNpc})
+        for (const auto& c : FigureModelWriter::Colours(*aspecto))
+            colores.push_back(c);
     for (const auto& c : colores) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
@@ -223,7 +225,8 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     if (!Escribir(raiz / "character" / (std::string(kModeloDemo) + ".dff"), FigureModelWriter::Clump(kAspectoDemo)))
         return false;
     if (!Escribir(raiz / "character" / (std::string(kVehiculoDemo) + ".dff"),
-                  FigureModelWriter::Clump(kAspectoVehiculo)))
+                  FigureModelWriter::Clump(kAspectoVehiculo)) ||
+        !Escribir(raiz / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
         return false;
     for (unsigned int id : kAnimaciones)
         if (!Escribir(raiz / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
@@ -254,10 +257,10 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    pack.Add(
-        ".\\property\\characterproperty.rdf",
-        CPropertyWriter::PropertySet(
-            1, "character\\", {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"), RegistroVehiculo()}));
+    pack.Add(".\\property\\characterproperty.rdf",
+             CPropertyWriter::PropertySet(1, "character\\",
+                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
+                                           RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()}));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
     return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());

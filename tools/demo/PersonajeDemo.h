@@ -23,9 +23,15 @@ inline constexpr unsigned char kSombraDemo = 160;
 // vehicle's own (no vehicle art exists here).
 inline constexpr const char* kVehiculoDemo = "demo_bike";
 inline constexpr vyr::tools::FigureLook kAspectoVehiculo{.skin = {120, 120, 120, 255},
-                                                          .top = {210, 30, 30, 255},
-                                                          .legs = {150, 20, 20, 255},
-                                                          .toon = true,
-                                                          .pelvisName = "Bike_Dummy"};
+                                                         .top = {210, 30, 30, 255},
+                                                         .legs = {150, 20, 20, 255},
+                                                         .toon = true,
+                                                         .pelvisName = "Bike_Dummy"};
+
+// The quest giver (row 1 of the NPC table): the figure in yellow and teal, colours
+// that neither the other figures nor the world around it wear.
+inline constexpr const char* kModeloNpc = "npc_model";
+inline constexpr vyr::tools::FigureLook kAspectoNpc{
+    .top = {250, 220, 0, 255}, .legs = {20, 110, 110, 255}, .toon = true};
 
 } // namespace vyr_demo

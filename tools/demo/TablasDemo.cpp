@@ -3,6 +3,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/demo/AyudaDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/PersonajeDemo.h"
 #include "tools/tables/TableWriter.h"
 
 #include <algorithm>
@@ -126,9 +127,10 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // One NPC whose function flags mark it as one that starts triggers.
+    // One NPC, the quest giver: its function flags mark it as one that starts triggers.
     if (clase == "CNPCTable")
-        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag"}, {{"1", "1", "20"}}};
+        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level"},
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}}};
     if (clase == "CHelpTable")
         return FilasAyuda();
     if (clase == "CMobTable")

@@ -63,6 +63,10 @@ constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
 constexpr int kKoldaPick = 4063;
 constexpr int kConfirmStep = 4089;
+// The quest giver (row 1 of the NPC table) far ahead on the right, facing the avatar: the timed
+// quest waits at it, so it shows that quest's mark over its head for good.
+constexpr std::uint32_t kDemoQuestGiverRow = 1;
+constexpr ObjectPlacement kDemoQuestGiver{.handle = 0x91, .position = {-9, 0, 20}, .direction = {0, 0, -1}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -328,6 +332,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                     CharUpdateState({.handle = kDemoAvatar}),
                     PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
                     MonsterCreate(kDemoMonster, 1, 4.0f),
+                    NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow),
                     PartyInfo({.name = u"Vyr",
                                .leader = kDemoPlayer.handle,
                                .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}),

@@ -139,7 +139,7 @@ Bytes AvatarInfoEnd()
 
 namespace {
 
-constexpr std::size_t kPcBrief = 268, kMobBrief = 53;
+constexpr std::size_t kPcBrief = 268, kMobBrief = 53, kNpcBrief = 52;
 
 // The standing state's base: its id, no aspect at 13, its position at 26 and
 // direction at 38.
@@ -190,6 +190,16 @@ Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float ru
     PutU32(b, brief + 10, 100);
     PutF32(b, brief + 16, runSpeed);
     PutF32(b, brief + 20, runSpeed);
+    return b;
+}
+
+Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
+{
+    Bytes b = ObjectCreate(at, 1, kNpcBrief);
+    constexpr std::size_t brief = 7;
+    PutU32(b, brief, npcTblidx);
+    PutU32(b, brief + 4, 100);
+    PutU32(b, brief + 10, 100);
     return b;
 }
 

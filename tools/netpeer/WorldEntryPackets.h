@@ -88,9 +88,11 @@ struct ObjectPlacement {
 // A player's brief (kind 0) is 268 bytes: u32 PC table id at 4, u8 adult at 8,
 // name at 9, LP at 81 and 85, level at 93, f32 run speed at 94. A monster's
 // (kind 2) is 53: u32 monster table id at 0, LP at 4 and 10, f32 walk and run
-// speeds at 16 and 20.
+// speeds at 16 and 20. An NPC's (kind 1) is 52: u32 NPC table id at 0, LP at
+// 4 and 10.
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed);
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed);
+Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx);
 // GU_OBJECT_DESTROY 5017: opcode, u32 handle.
 Bytes ObjectDestroy(std::uint32_t handle);
 // GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.

@@ -31,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -567,8 +568,10 @@ void CGameStage::LogCrowd()
     const CQelSobManager* sobs = CQelSobManager::GetInstance();
     const int players = sobs ? sobs->GetSobObjectCount(kPlayerClass) : 0;
     const int monsters = sobs ? sobs->GetSobObjectCount(kMonsterClass) : 0;
-    if (sobs)
+    if (sobs) {
         LogDying(*sobs);
+        LogQuestMarks(*sobs);
+    }
     if (players == m_iPlayersLogged && monsters == m_iMonstersLogged)
         return;
     m_iPlayersLogged = players;
@@ -589,6 +592,24 @@ void CGameStage::LogDying(const CQelSobManager& sobs)
             continue;
         m_DyingLogged.push_back(serial);
         SDL_Log("VYR juego: monstruo 0x%x muere", serial);
+    }
+}
+
+void CGameStage::LogQuestMarks(const CQelSobManager& sobs)
+{
+    std::erase_if(m_QuestMarksLogged, [](const auto& logged) { return CQelSobManager::Find(logged.first) == nullptr; });
+    CQelSobGroup* group = sobs.GetSobGroup(kNpcClass);
+    if (!group)
+        return;
+    for (const auto& [serial, sob] : group->GetObjects()) {
+        const auto* npc = dynamic_cast<const CQelSobNpc*>(sob);
+        if (!npc)
+            continue;
+        const auto [at, added] = m_QuestMarksLogged.try_emplace(serial, 0);
+        if (at->second == npc->GetQuestMark())
+            continue;
+        at->second = npc->GetQuestMark();
+        SDL_Log("VYR juego: npc 0x%x marca de mision %u", serial, unsigned(at->second));
     }
 }
 
@@ -640,7 +661,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 figure ? figure->GetCurBaseAnimKey() : 0u);
     }
     CQelSobManager* sobs = CQelSobManager::GetInstance();
-    for (const int kind : {kPlayerClass, kMonsterClass, kWorldItemClass}) {
+    for (const int kind : {kPlayerClass, kNpcClass, kMonsterClass, kWorldItemClass}) {
         CQelSobGroup* group = sobs ? sobs->GetSobGroup(kind) : nullptr;
         if (!group)
             continue;
@@ -649,7 +670,10 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 continue;
             const RwV3d at = sob->GetPosition();
             const CPos screen = FeetOnScreen(*sob, width, height);
-            const char* what = kind == kPlayerClass ? "jugador" : kind == kMonsterClass ? "monstruo" : "botin";
+            const char* what = kind == kPlayerClass    ? "jugador"
+                               : kind == kNpcClass     ? "npc"
+                               : kind == kMonsterClass ? "monstruo"
+                                                       : "botin";
             const CQelSobProxy* proxy = sob->GetSobProxy();
             SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d alfa %d", what, serial, at.x, at.y, at.z,
                     screen.x, screen.y, proxy ? proxy->GetAlpha() : 255);

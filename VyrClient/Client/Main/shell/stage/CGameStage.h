@@ -134,6 +134,9 @@ private:
     // A scripted user sees each quest of the avatar registered and finished.
     void LogQuests();
     std::map<std::uint16_t, bool> m_QuestsLogged;
+    // ... and each NPC's quest mark as it changes.
+    std::map<std::uint32_t, std::uint8_t> m_QuestMarksLogged;
+    void LogQuestMarks(const CQelSobManager& sobs);
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;
@@ -148,7 +151,7 @@ private:
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
     static constexpr unsigned int kAvatarIdleState = 3, kDieState = 41;
-    static constexpr int kPlayerClass = 2, kMonsterClass = 4, kWorldItemClass = 6;
+    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

@@ -497,15 +497,15 @@ std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::stri
     return p;
 }
 
-// The demo figure's shirt and trousers, lit or shaded, in a box over a foot
+// A demo figure's shirt and trousers, lit or shaded, in a box over a foot
 // point: how many pixels, their mean column and the lowest trouser row.
 struct FiguraDibujada {
     int n = 0, pies = -1;
     double x = 0;
 };
-FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy)
+FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
+                      const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo)
 {
-    const auto& look = vyr_demo::kAspectoDemo;
     const auto sombra = [](std::array<std::uint8_t, 4> c) {
         for (std::size_t i = 0; i < 3; ++i)
             c[i] = static_cast<std::uint8_t>(c[i] * vyr_demo::kSombraDemo / 255);
@@ -1257,6 +1257,22 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const auto otroDespues = EnPantalla(registro, dir, "captura_otro_movido.png", "jugador 0x51");
     ASSERT_TRUE(otroAntes && otroDespues);
     EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
+    // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
+    // quest in progress stands over its head, in that mark's colour, and nowhere else.
+    EXPECT_NE(registro.find("VYR juego: npc 0x91 marca de mision 2"), std::string::npos);
+    {
+        const auto giver = EnPantalla(registro, dir, "captura_otro_movido.png", "npc 0x91");
+        ASSERT_TRUE(giver);
+        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc);
+        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver");
+        const auto& c = vyr_demo::kColorMarcaMision[1];
+        const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
+        const int encima =
+            movido.Cerca(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
+        const int todo = movido.Cerca(0, 0, movido.w, movido.h, marca, 40);
+        EXPECT_GT(encima, 40) << "the mark over its head";
+        EXPECT_LT(todo - encima, encima / 4) << "and only there";
+    }
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
