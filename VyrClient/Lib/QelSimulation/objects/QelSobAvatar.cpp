@@ -270,7 +270,8 @@ int CQelSobAvatar::CreateContents()
     m_pGuildWarehouse->Create();
     m_pOtherParam->Create();
     m_pPrivateShop->Create();
-    m_pVUR->Create();
+    // The guild keeps its own member map, no community group, so it is not handed over.
+    m_pVUR->Create({m_pParty.get(), nullptr, m_pBlackList.get(), m_pFriendList.get()});
     m_pQWXJ->Create();
     m_pMailSystem->Create();
     if (m_pRankBattlePart)

@@ -28,6 +28,7 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
 
 #include <string>
 
@@ -38,6 +39,7 @@ constexpr unsigned int kSkillReady = 30, kSkillCasting = 31, kSkillAction = 32;
 constexpr float kHitWait = 0.3f, kSkillGiveUp = 5.0f;
 constexpr float kGiantTime = 2.5f, kGiantRange = 3.0f;
 constexpr unsigned int kPureAnimation = 2000, kCandyAnimation = 4500, kMobAnimation = 4505;
+constexpr int kMonsterNameTexts = 5;
 constexpr float kPureStart = 0.35f;
 constexpr unsigned int kPreviewIdle = 2;
 constexpr unsigned int kPreviewFlag = 0x400000;
@@ -665,16 +667,14 @@ void CQelSobCharProxyTransform::OnTransform_Mob(std::uint32_t mobTableId)
     proxy->ChangeModel(model, 0, 1);
     m_pCharacter = model;
     proxy->SetBaseAnimation(tform::kMobAnimation, 0, 0.0f);
-    if (auto* life = dynamic_cast<CQelSobLifeAttr*>(m_pSobObj->GetSobAttr())) {
-        std::wstring name;
-        for (char16_t c : record->wszNameText) {
-            if (c == u'\0')
-                break;
-            name.push_back(static_cast<wchar_t>(c));
-        }
-        if (!name.empty())
-            life->m_wstrName = name;
-    }
+    // The monster's name from the monster name texts; without one the owner keeps its own.
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* names = texts ? texts->GetTextTable(tform::kMonsterNameTexts) : nullptr;
+    std::wstring name;
+    auto* life = dynamic_cast<CQelSobLifeAttr*>(m_pSobObj->GetSobAttr());
+    if (life && names && names->GetText(record->Name, &name) && !name.empty())
+        life->m_wstrName = name;
     Logic_SetHeadNameColor(m_pSobObj);
     m_bIsTransform = 1;
 }

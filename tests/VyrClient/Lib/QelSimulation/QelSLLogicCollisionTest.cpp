@@ -3,6 +3,7 @@
 // high to climb, and the slip down a steep slope.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPush.h"
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleKeyboardMove.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -72,7 +75,10 @@ protected:
         g_sQelWorldParam = saved;
     }
     // A collision object's square wall of half-size 3 across z = `z`, facing -z.
-    void Wall(float z)
+    void Wall(float z) { Panel({RwV3d{-3, -2, z}, {-3, 4, z}, {3, -2, z}, {3, 4, z}}, {0, 1, z}); }
+    // One across x = `x` from z 2 to 8, facing -x.
+    void SideWall(float x) { Panel({RwV3d{x, -2, 8}, {x, 4, 8}, {x, -2, 2}, {x, 4, 2}}, {x, 1, 5}); }
+    void Panel(const std::array<RwV3d, 4>& corners, RwV3d centre)
     {
         CQelPLObject& owner = owners.emplace_back();
         owner.SetFlags(owner.GetFlags() | QEL_PLEFLAG_COLLISION);
@@ -81,14 +87,10 @@ protected:
         RpClumpSetFrame(clump, frame);
         RpAtomic* atomic = RpAtomicCreate();
         RpGeometry* g = RpGeometryCreate(4, 2, GeometryPositions);
-        RwV3d* p = g->morphTarget[0].verts;
-        p[0] = {-3, -2, z};
-        p[1] = {-3, 4, z};
-        p[2] = {3, -2, z};
-        p[3] = {3, 4, z};
+        std::copy(corners.begin(), corners.end(), g->morphTarget[0].verts);
         RpGeometryTriangleSetVertexIndices(g, &g->triangles[0], 0, 1, 2);
         RpGeometryTriangleSetVertexIndices(g, &g->triangles[1], 2, 1, 3);
-        g->morphTarget[0].boundingSphere = RwSphere{{0, 1, z}, 4.3f};
+        g->morphTarget[0].boundingSphere = RwSphere{centre, 4.3f};
         RpAtomicSetGeometry(atomic, g, 0);
         RpGeometryDestroy(g);
         atomic->object.object.objectFlags |= AtomicCollisionTest;
@@ -212,6 +214,56 @@ TEST_F(CharacterCollisionTest, ACharacterSlipsDownSlopesSteeperThanThirtyDegrees
 
     scene.slope = std::asin(0.4f);
     EXPECT_FALSE(Logic_CharacterSlipping(&actor, out, 0.1f));
+}
+
+// A vehicle's keyboard move asking the world about one step at a time.
+class VehicleStepProbe : public CQelBehaviorVehicleKeyboardMove
+{
+public:
+    bool Step(RwV3d to, float elapsed)
+    {
+        m_fMaxSpeed = 4.0f;
+        return Collide(to, elapsed);
+    }
+    int Refusals() const { return m_byCollisionCount; }
+};
+
+TEST_F(CharacterCollisionTest, AVehicleRefusedThreeStepsInARowEndsItsMoveAndAShortenedStepClearsTheCount)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    // A corner: the wall ahead and one across on the right, so sliding along the first runs into the second.
+    Wall(5.0f);
+    SideWall(0.8f);
+    CQelSobVehicle vehicle;
+    vehicle.SetFlags(vehicle.GetFlags() | 0x800); // the vehicle collides
+    const RwV3d at{0.0f, 0.0f, 4.5f};
+    vehicle.SetPosition(&at);
+    VehicleStepProbe move;
+    move.SetActor(&vehicle);
+    const RwV3d intoTheCorner{1.0f, 0.0f, 6.2f}, away{0.0f, 0.0f, 3.5f};
+    EXPECT_TRUE(move.Step(intoTheCorner, 0.5f));
+    EXPECT_EQ(move.Refusals(), 1);
+    EXPECT_TRUE(move.Step(intoTheCorner, 0.5f));
+    EXPECT_EQ(move.Refusals(), 2);
+    EXPECT_TRUE(move.Step(away, 0.5f)) << "nothing in the way";
+    EXPECT_EQ(move.Refusals(), 2) << "a free step leaves the count";
+    EXPECT_FALSE(move.IsFinish());
+    EXPECT_FALSE(move.Step(intoTheCorner, 0.5f)) << "the third refusal in a row";
+    EXPECT_TRUE(move.IsFinish());
+
+    // A step the world only shortens, up to the wall ahead away from the corner, clears the count.
+    VehicleStepProbe again;
+    again.SetActor(&vehicle);
+    EXPECT_TRUE(again.Step(intoTheCorner, 0.5f));
+    EXPECT_TRUE(again.Step(intoTheCorner, 0.5f));
+    const RwV3d back{-1.5f, 0.0f, 2.0f};
+    vehicle.SetPosition(&back);
+    EXPECT_TRUE(again.Step({-1.5f, 0.0f, 4.8f}, 0.01f));
+    EXPECT_EQ(again.Refusals(), 0);
+    vehicle.SetPosition(&at);
+    EXPECT_TRUE(again.Step(intoTheCorner, 0.5f));
+    EXPECT_TRUE(again.Step(intoTheCorner, 0.5f));
+    EXPECT_FALSE(again.IsFinish());
 }
 
 // A character that collides, with its orders, outside any object manager.

@@ -523,6 +523,8 @@ TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
 #include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
 #include "tests/support/BgraPng.h"
+#include "tests/support/TableFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -652,6 +654,50 @@ TEST_F(TransformTest, ThePureAndCandyFormsSwapTheModelAndGiveItBack)
     Send(player, g_EventTransformCandy, &candy);
     EXPECT_EQ(Character(player), own);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_ITM_BOMB"), 1);
+}
+
+// A monster's form: the monster's model takes the character's place for good, playing its form animation,
+// and the owner takes the monster's name from the monster name texts; a monster the table lacks changes nothing.
+TEST_F(TransformTest, AMonstersFormPutsTheMonstersModelAndNameOnTheCharacter)
+{
+    TempFolder tmp{"vyr_mob_form_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data",
+                                       {{"Tblidx", "Validity_Able", "Name", "Name_Text", "Model", "Scale"},
+                                        {{"5", "1", "7", "sheet name", "mob_grul", "1"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[5] = {{7, "Grul"}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(at + "table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(
+        tables,
+        {{CTableContainer::TABLE_MOB, "table_mob_data"}, {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}},
+        at));
+    g_pTableContainer = &tables;
+    const struct Forget {
+        ~Forget() { g_pTableContainer = nullptr; }
+    } forget;
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    CQelPLCharacter* own = Character(player);
+    CQelSobCharProxyTransform* transform = Transform(player);
+    ASSERT_NE(transform, nullptr);
+    const auto name = [&] { return static_cast<CQelSobLifeAttr*>(player->GetSobAttr())->m_wstrName; };
+    const std::wstring before = name();
+
+    SQelEventMobTransform unknown{player->GetSerialID(), 6};
+    Send(player, g_EventMobTransform, &unknown);
+    EXPECT_EQ(Character(player), own);
+    EXPECT_FALSE(transform->IsTransform());
+
+    SQelEventMobTransform grul{player->GetSerialID(), 5};
+    Send(player, g_EventMobTransform, &grul);
+    EXPECT_EQ(scene.Count(PLENTITY_CHARACTER, "mob_grul"), 1);
+    ASSERT_NE(Character(player), own);
+    EXPECT_EQ(Character(player)->GetCurBaseAnimKey(), 4505u);
+    EXPECT_EQ(name(), L"Grul") << "the text, not the sheet's name; was " << std::string(before.begin(), before.end());
+    EXPECT_TRUE(transform->IsTransform());
 }
 
 // The avatar's status preview shows the form's own copy while the form is

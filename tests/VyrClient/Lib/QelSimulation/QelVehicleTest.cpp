@@ -173,7 +173,8 @@ protected:
         names.SetFileName(CTableContainer::TABLE_VEHICLE, "table_vehicle_data");
         m_pTables = std::make_unique<CTableContainer>();
         const std::string folder = m_tmp.Path().string();
-        ASSERT_TRUE(m_pTables->Create(selection, folder.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        ASSERT_TRUE(
+            m_pTables->Create(selection, folder.c_str(), &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
         g_pTableContainer = m_pTables.get();
     }
 
@@ -328,28 +329,46 @@ TEST_F(VehicleTest, AHeldKeyDrivesTheVehicleAndTellsTheServerWhereTheVehicleIsTh
     EXPECT_GT(sender.packets.size(), before);
 }
 
-TEST_F(VehicleTest, TheSpeedRampsFromStandstillToTheRunSpeed)
+// The keyboard move with the water under it known.
+class RampProbe : public CQelBehaviorVehicleKeyboardMove
+{
+public:
+    void InWater() { m_byWaterState = 1; }
+};
+
+// t (v + v t^2 / 2), at most v = 8: 4 at 0.453 s and 8 at 0.771 s; halved in
+// water, it reaches 8 only where t + t^3 / 2 = 2.
+TEST_F(VehicleTest, TheSpeedRampsFromStandstillToTheRunSpeedAndInWaterAtHalfTheRate)
 {
     CQelSobActor* avatar = Avatar(8.0f);
     CQelSobVehicle* vehicle = Mount(avatar);
     ASSERT_NE(vehicle, nullptr);
-    CQelBehaviorVehicleKeyboardMove ramp;
-    ramp.SetActor(vehicle);
-    ramp.Enter();
     struct Step {
         float until;
         float speed;
     };
-    float t = 0.0f;
-    const float dt = 0.0005f;
-    for (const Step& s : {Step{0.4534f, 4.0f}, Step{0.7709f, 8.0f}, Step{1.5f, 8.0f}}) {
-        while (t + dt / 2 < s.until) {
-            ramp.UpdateVelocity(dt);
-            t += dt;
+    const struct {
+        bool water;
+        std::vector<Step> steps;
+    } ramps[] = {{false, {{0.4534f, 4.0f}, {0.7709f, 8.0f}, {1.5f, 8.0f}}},
+                 {true, {{0.4534f, 2.0f}, {0.7709f, 4.0f}, {1.1795f, 8.0f}, {2.0f, 8.0f}}}};
+    for (const auto& r : ramps) {
+        RampProbe ramp;
+        ramp.SetActor(vehicle);
+        ramp.Enter();
+        if (r.water)
+            ramp.InWater();
+        float t = 0.0f;
+        const float dt = 0.0005f;
+        for (const Step& s : r.steps) {
+            while (t + dt / 2 < s.until) {
+                ramp.UpdateVelocity(dt);
+                t += dt;
+            }
+            EXPECT_NEAR(ramp.GetCurrentSpeed(), s.speed, 0.01f) << t << (r.water ? " in water" : "");
         }
-        EXPECT_NEAR(ramp.GetCurrentSpeed(), s.speed, 0.01f) << t;
+        ramp.Exit();
     }
-    ramp.Exit();
 }
 
 TEST_F(VehicleTest, TheHoverRisesToTheTablesMaximumAtItsLimitedSpeed)
@@ -454,7 +473,7 @@ TEST_F(VehicleTest, AVehicleWhoseDriverHasGoneIsDeletedWithoutTouchingTheDrivers
     CQelSobVehicle* vehicle = Mount(avatar);
     ASSERT_NE(vehicle, nullptr);
     const std::uint32_t serial = vehicle->GetSerialID();
-    avatar->SetVehicleID(0xFFFFFFFF); // so the vehicle outlives it
+    avatar->SetVehicleID(0xFFFFFFFF);         // so the vehicle outlives it
     CQelSLEventGenerator::SobDelete(kAvatar); // the driver and its proxy's effects go first
     EXPECT_NE(manager.GetSobObject(serial), nullptr);
     CQelSLEventGenerator::SobDelete(serial); // under ASan a second free would stop here

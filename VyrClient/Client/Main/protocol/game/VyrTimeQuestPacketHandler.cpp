@@ -10,7 +10,11 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
@@ -89,7 +93,15 @@ void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int)
         Vyr_ShowResult(result, "GU_TIMEQUEST_LEAVE_NFY");
         return;
     }
-    RWS_WARNING(false, "PacketHandler_GUTimeQuest_Leave_Nfy: no member " << member << " in the party");
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    const CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    const sPartyMember* leaving = party ? party->GetMember(member) : nullptr;
+    if (!leaving) {
+        RWS_WARNING(false, "PacketHandler_GUTimeQuest_Leave_Nfy: no member " << member << " in the party");
+        return;
+    }
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_VUR_BALLOON_LEAVE_MEMVER", 0, leaving->wszMemberName);
 }
 
 void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int)
@@ -131,9 +143,13 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int)
         return;
     }
     const std::uint8_t state = tq::Byte(data, 2);
-    if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller))
+    if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
+        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+        CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+        if (CQelVUR* run = avatar ? avatar->GetVUR() : nullptr)
+            run->SetStage(tq::Byte(data, 3));
         vur->SetVURState(state);
-    else if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(controller))
+    } else if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(controller))
         tutorial->SetVURState(state);
     else
         RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, wrong world concept : "

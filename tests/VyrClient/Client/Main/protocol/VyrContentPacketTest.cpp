@@ -12,11 +12,18 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +192,64 @@ TEST_F(ContentPacketTest, TimeQuestNoticesRaiseTheirEventsAndALeaveThatSucceeded
     Put16(points, 2, 1234);
     Dispatch(points);
     EXPECT_EQ(events, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{8, 0}, {9, 1}, {4, 1234}}));
+}
+
+// With an avatar in a party: a member's failed leave names the member; the game state
+// keeps the stage on the avatar's time-machine quest record.
+class TimeQuestPartyTest : public ContentPacketTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentPacketTest::SetUp();
+        sobs.Create();
+        sl.GetAvatarInfo()->uiSerialID = 70;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        auto bo = std::make_unique<sPartyMember>();
+        std::wcscpy(bo->wszMemberName, L"Bo");
+        ASSERT_TRUE(avatar->GetParty()->AddMember(0x71, std::move(bo)));
+    }
+    void TearDown() override
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        ContentPacketTest::TearDown();
+    }
+    CQelSobManager sobs;
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(TimeQuestPartyTest, AMembersLeaveNamesTheMemberAndTheGameStateKeepsTheStage)
+{
+    sltest::Recorder messages({&g_EventFormatSysMsg, &g_EventSysMsg});
+    std::vector<std::pair<std::string, std::wstring>> shown;
+    messages.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventFormatSysMsg) {
+            const auto& m = *static_cast<const SQelEventFormatSysMsg*>(msg.pData);
+            shown.emplace_back(m.strMsg, m.args.empty() ? L"" : m.args[0].strText);
+        } else {
+            shown.emplace_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg, L"");
+        }
+    };
+    Bytes leave = prottest::Body(5200, 8);
+    Put32(leave, 2, 0x71);
+    Put16(leave, 6, 501);
+    Dispatch(leave);
+    Put32(leave, 2, 0x72);
+    Dispatch(leave);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::wstring>>{{"DST_VUR_BALLOON_LEAVE_MEMVER", L"Bo"}}))
+        << "one who is no member is only logged";
+
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    ASSERT_NE(avatar->GetVUR(), nullptr);
+    EXPECT_EQ(avatar->GetVUR()->GetStage(), CQelVUR::kNone);
+    Bytes state = prottest::Body(5204, 4);
+    state[2] = 1;
+    state[3] = 4;
+    Dispatch(state);
+    EXPECT_EQ(avatar->GetVUR()->GetStage(), 4);
 }
 
 TEST_F(ContentPacketTest, TheVehicleNoticesReachTheRider)
