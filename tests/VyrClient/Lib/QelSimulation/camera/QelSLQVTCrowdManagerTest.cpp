@@ -49,8 +49,8 @@ std::vector<CrowdController> Arena()
     c.name = "cheer";
     c.duration = 2.0f;
     c.spot[1] = 3.0f;
-    c.nodes = {{.type = 0, .name = "fx", .resource = "crowd_fx"}, {.type = 1, .name = "snd", .resource = "a.wav"},
-               Referee()};
+    c.nodes = {
+        {.type = 0, .name = "fx", .resource = "crowd_fx"}, {.type = 1, .name = "snd", .resource = "a.wav"}, Referee()};
     CrowdController loop;
     loop.name = "loop";
     loop.loop = 1;
@@ -83,11 +83,11 @@ protected:
     {
         std::vector<CrowdController> all;
         std::string script;
-        for (const char* f : {"Oskaru_Basic_Step", "Oskaru_Match_Ready", "Oskaru_Knock_Down", "Oskaru_QZB",
-                              "Oskaru_KO", "Oskaru_FinalDirection"}) {
+        for (const char* f : {"Oskaru_Basic_Step", "Oskaru_Match_Ready", "Oskaru_Knock_Down", "Oskaru_QZB", "Oskaru_KO",
+                              "Oskaru_FinalDirection"}) {
             all.push_back({.name = f, .loop = 1});
-            script += std::string("function ") + f + "() Record('" + f + "') LuaGlue_DTAddController('" + f +
-                      "') end\n";
+            script +=
+                std::string("function ") + f + "() Record('" + f + "') LuaGlue_DTAddController('" + f + "') end\n";
         }
         ASSERT_TRUE(LoadBytes(CCrowdDirectionWriter::Bytes(1.3f, all)));
         Steps().clear();

@@ -71,9 +71,9 @@ TEST(TSEntityFastFinder, QueriesFindTheNPCsStrictlyWithinTheRadiusInCellOrder)
     CVyrTSWorldMng grid(0, 0, 2048, 2048);
     EXPECT_TRUE(grid.AddNPC(100, 100, 1));
     EXPECT_TRUE(grid.AddNPC(110, 100, 2));
-    EXPECT_TRUE(grid.AddNPC(600, 100, 3));   // the next column
-    EXPECT_TRUE(grid.AddNPC(100, 600, 4));   // the next row
-    EXPECT_TRUE(grid.AddNPC(520, 100, 5));   // the next column, added last
+    EXPECT_TRUE(grid.AddNPC(600, 100, 3)); // the next column
+    EXPECT_TRUE(grid.AddNPC(100, 600, 4)); // the next row
+    EXPECT_TRUE(grid.AddNPC(520, 100, 5)); // the next column, added last
     EXPECT_FALSE(grid.AddNPC(-600, 100, 9));
     EXPECT_FALSE(grid.AddNPC(2048, 100, 9)) << "the upper bound is outside the whole cells";
     EXPECT_FALSE(grid.AddNPC(NAN, 100, 9));

@@ -39,8 +39,7 @@ public:
 };
 
 class StateQueryTest : public sltest::ObjectsFixture
-{
-};
+{};
 
 TEST_F(StateQueryTest, TheActorsAgentAnswersAndAnUnknownSerialLeavesZeros)
 {

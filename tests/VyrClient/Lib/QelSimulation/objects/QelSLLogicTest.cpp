@@ -222,8 +222,7 @@ TEST_F(LogicTest, TalkReachByClassAndBoundary)
         {"trigger object with a boundary", triggerObject(33, 1, &boundary4), 6},
         {"trigger object whose boundary is none", triggerObject(34, 2, &noBoundary), 2},
         {"trigger object without a record", triggerObject(35, 3, nullptr), 5},
-        {"dynamic object without a record", CQelSLEventGenerator::SobDynamicObject(0xFFFFFFFF, 26, 36, 1, 9, {}, 0),
-         2},
+        {"dynamic object without a record", CQelSLEventGenerator::SobDynamicObject(0xFFFFFFFF, 26, 36, 1, 9, {}, 0), 2},
         {"monster", Monster(37), 2},
     };
     for (const Case& c : cases) {
@@ -250,8 +249,8 @@ TEST_F(LogicTest, TalkPartnersAndOperableObjectsByTheirFlags)
 
 TEST_F(LogicTest, TheGuildUniformColourWinsUnlessItIsNone)
 {
-    auto* player = static_cast<CQelSobPlayer*>(
-        CQelSLEventGenerator::SobPlayerCreate(2, 50, {}, {0, 0, 1}, nullptr, nullptr, 0));
+    auto* player =
+        static_cast<CQelSobPlayer*>(CQelSLEventGenerator::SobPlayerCreate(2, 50, {}, {0, 0, 1}, nullptr, nullptr, 0));
     Monster(51);
     EXPECT_EQ(Logic_GetSobPlayerDogiColor(50), 255);
     player->SetDogiColorIndex(3);

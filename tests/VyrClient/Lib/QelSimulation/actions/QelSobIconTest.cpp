@@ -205,8 +205,8 @@ protected:
                                              {"71", "1", "a.png", "2"},
                                              {"72", "1", "a.png", "3"},
                                              {"73", "1", "a.png", "6"}}};
-        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_action_data").string(),
-                                                *FindTableSchema("CActionTable"), actions, kTableKey));
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_action_data").string(), *FindTableSchema("CActionTable"),
+                                                actions, kTableKey));
     }
 };
 

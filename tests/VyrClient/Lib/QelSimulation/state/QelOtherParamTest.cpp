@@ -54,10 +54,11 @@ protected:
                                             CTableWriter::ToRdf(*vyr_tables::FindTableSchema("CNPCTable"), npcs)));
         vyr_tables::TextData texts;
         texts.categories[6] = {{100, "Guía Hana"}};
-        ASSERT_TRUE(CTableWriter::WriteFile((folder / "table_text_all_data.rdf").string(),
-                                            CTableWriter::TextToBinary(texts)));
-        ASSERT_TRUE(CTableWriter::WriteFile((folder / "table_quest_text_data.rdf").string(),
-                                            CTableWriter::QuestTextToBinary({{7, "[font size=12]Cruza[/font] el puente"}})));
+        ASSERT_TRUE(
+            CTableWriter::WriteFile((folder / "table_text_all_data.rdf").string(), CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(
+            CTableWriter::WriteFile((folder / "table_quest_text_data.rdf").string(),
+                                    CTableWriter::QuestTextToBinary({{7, "[font size=12]Cruza[/font] el puente"}})));
         CQelBitFlagManager selection;
         selection.Create(CTableContainer::TABLE_COUNT);
         CTableFileNameList names;
@@ -116,7 +117,9 @@ TEST_F(OtherParamTest, MarksUnderOneKeyLeaveTogetherAndTakeTheirTextsByKind)
 {
     sltest::Recorder messages({&g_EventSysStringMsg});
     std::vector<std::uint32_t> kinds;
-    messages.onMessage = [&](RWS::CMsg& msg) { kinds.push_back(static_cast<const SQelEventSysStringMsg*>(msg.pData)->uiKind); };
+    messages.onMessage = [&](RWS::CMsg& msg) {
+        kinds.push_back(static_cast<const SQelEventSysStringMsg*>(msg.pData)->uiKind);
+    };
     Register(Key(1, 5), eQMI_TARGET_TYPE_NPC, kGuide);
     Register(Key(1, 5), eQMI_TARGET_TYPE_NPC, 99);
     Register(Key(2, 6), eQMI_TARGET_TYPE_POSITION, 0xFFFFFFFF, 7);

@@ -108,7 +108,8 @@ TEST_F(WorldRulesTest, ShallowWaterLeavesTheTerrainAndOnlyWaterRespectersFloat)
     EXPECT_EQ(out.bWaterAttr, 1);
     EXPECT_EQ(out.fFinialHeight, 0.0f) << "a child of 0.77 stands in 0.5 of water";
     const RwV3d at{1, 0, 1};
-    EXPECT_FLOAT_EQ(Logic_GetSwimmingHeight(&actor, &at), 0.5f - 0.77f) << "the query itself does not stop at the ground";
+    EXPECT_FLOAT_EQ(Logic_GetSwimmingHeight(&actor, &at), 0.5f - 0.77f)
+        << "the query itself does not stop at the ground";
     scene.water = -1.0f;
     EXPECT_EQ(Logic_GetSwimmingHeight(&actor, &at), 0.0f) << "water under the ground";
 

@@ -182,8 +182,7 @@ namespace {
 // The server's five shared targets: one that left loses its mark, the ones
 // that came are marked in their slots.
 class PartyShareTargets : public sltest::SLFixture
-{
-};
+{};
 
 TEST_F(PartyShareTargets, ANoticeReleasesTheTargetsThatLeftAndMarksTheNewOnes)
 {
@@ -191,7 +190,8 @@ TEST_F(PartyShareTargets, ANoticeReleasesTheTargetsThatLeftAndMarksTheNewOnes)
     sltest::Recorder raised({&g_EventShareTargetRelease, &g_EventShareTargetSelect});
     raised.onMessage = [&](RWS::CMsg& msg) {
         if (msg.Id == g_EventShareTargetRelease)
-            seen.push_back("release " + std::to_string(static_cast<SQelEventShareTargetRelease*>(msg.pData)->hSerialId));
+            seen.push_back("release " +
+                           std::to_string(static_cast<SQelEventShareTargetRelease*>(msg.pData)->hSerialId));
         else {
             const auto& mark = *static_cast<SQelEventShareTargetSelect*>(msg.pData);
             seen.push_back("mark " + std::to_string(mark.hSerialId) + " in " + std::to_string(mark.byMarkSlot));

@@ -54,7 +54,6 @@ private:
     unsigned int m_animation;
 };
 
-
 void ExpectNear(const RwV3d& got, const RwV3d& want, const std::string& what, float tolerance = 1e-3f)
 {
     EXPECT_NEAR(got.x, want.x, tolerance) << what;
@@ -251,8 +250,8 @@ TEST_F(CameraDirection, TheFinishLockIsHeldPerOwnerAndStepsSkipAControllerOnItsW
     CQelCameraDTController* old = Direction();
     Send(g_EventCameraDTClear, nullptr);
     camera.AddDTSoftPauseNode(0.5f, 0, {});
-    CQelCameraDTController* fresh = static_cast<CQelCameraDTController*>(
-        camera.FindLiveController(CQelCameraDTController::kType));
+    CQelCameraDTController* fresh =
+        static_cast<CQelCameraDTController*>(camera.FindLiveController(CQelCameraDTController::kType));
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
     EXPECT_EQ(fresh->GetNodeCount(), 1u);

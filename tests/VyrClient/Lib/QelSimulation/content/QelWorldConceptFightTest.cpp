@@ -206,8 +206,10 @@ TEST_F(FightConceptTest, RankBattleActionsFollowTheArenaState)
     for (int s : {1, 3, 4, 5, 12}) {
         state(static_cast<std::uint8_t>(s));
         for (int a = 0; a < 10; ++a) {
-            const bool expected = kinds[a] == 'a' || (kinds[a] == 'm' && s == 5) || (kinds[a] == 't' && (s == 4 || s == 5));
-            EXPECT_EQ(arena->IsEnableAction(static_cast<EAvatarAction>(a)), expected) << "state " << s << " action " << a;
+            const bool expected =
+                kinds[a] == 'a' || (kinds[a] == 'm' && s == 5) || (kinds[a] == 't' && (s == 4 || s == 5));
+            EXPECT_EQ(arena->IsEnableAction(static_cast<EAvatarAction>(a)), expected)
+                << "state " << s << " action " << a;
         }
         EXPECT_FALSE(arena->IsEnableAction(static_cast<EAvatarAction>(10)));
     }
@@ -283,17 +285,16 @@ TEST(ArenaArea, ARingOutFighterMayOnlyLeaveTheStageOutwardOnBothAxes)
         bool may;
     };
     const Case cases[] = {
-        {{5, 0, 5}, {6, 0, 6}, true},    // outward diagonally
-        {{5, 0, 5}, {6, 0, 5}, false},   // along the edge on x alone
-        {{5, 0, 5}, {5, 0, 6}, false},   // on z alone
-        {{5, 0, 5}, {4, 0, 6}, false},   // towards the centre on x
-        {{-5, 0, -5}, {-6, 0, -6}, true},
-        {{5, 0, 5}, {20, 0, 0}, true},   // outside the stage
-        {{20, 0, 0}, {9, 0, 0}, false},  // back onto it
+        {{5, 0, 5}, {6, 0, 6}, true},                                    // outward diagonally
+        {{5, 0, 5}, {6, 0, 5}, false},                                   // along the edge on x alone
+        {{5, 0, 5}, {5, 0, 6}, false},                                   // on z alone
+        {{5, 0, 5}, {4, 0, 6}, false},                                   // towards the centre on x
+        {{-5, 0, -5}, {-6, 0, -6}, true}, {{5, 0, 5}, {20, 0, 0}, true}, // outside the stage
+        {{20, 0, 0}, {9, 0, 0}, false},                                  // back onto it
     };
     for (const Case& c : cases)
-        EXPECT_EQ(area.RingOutMayGo(c.from, c.to), c.may) << c.from.x << "," << c.from.z << " -> " << c.to.x << ","
-                                                         << c.to.z;
+        EXPECT_EQ(area.RingOutMayGo(c.from, c.to), c.may)
+            << c.from.x << "," << c.from.z << " -> " << c.to.x << "," << c.to.z;
 }
 
 TEST_F(FightConceptTest, TheScrambleWaitsForItsFightAndCountsOtherGuildsAsEnemies)

@@ -24,6 +24,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "core/QelCoreApi.h"
 #include "tools/tables/TableWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"

@@ -2,6 +2,7 @@
 // action slots and the passives they teach, a pet's firing rules, the icon's
 // checks before a use, the area a skill is to affect and its request.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "shared/tables/SkillTable.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"

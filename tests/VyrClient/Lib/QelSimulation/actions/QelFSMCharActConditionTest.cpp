@@ -1,5 +1,6 @@
 // The agent following the server's conditions: effects above the actor, flickers, fades, mode bits and the
 // messages they raise; barrier and reflection on hits; the low-life display.
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"

@@ -50,18 +50,18 @@ void WriteEquipTables(const std::filesystem::path& data)
     using vyr_tables::FindTableSchema;
     using vyr_tables::TableData;
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
-    const TableData items{
-        {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Model_Type", "Model", "Sub_Weapon_Act_Model",
-         "Function_Bit_Flag", "Costume_Hide_Bit_Flag", "Max_Stack", "Use_Item_Tblidx", "Item_Option_Tblidx"},
-        {{"6001", "1", "20", "1", "0", "JACKET", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6002", "1", "30", "6", "0", "DOGI", "", "0", "1", "1", "4294967295", "4294967295"},
-         {"6003", "1", "31", "2", "0", "QUEST", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6004", "1", "32", "6", "0", "ACC3", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6005", "1", "33", "3", "0", "", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6006", "1", "34", "6", "1", "HAIR", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6007", "1", "0", "0", "0", "SWORD", "", "0", "0", "1", "4294967295", "4294967295"},
-         {"6008", "1", "4", "0", "0", "SUBW", "SUBW_ACT", "0", "0", "1", "4294967295", "4294967295"},
-         {"6009", "1", "7", "0", "0", "FLOAT", "", "0", "0", "1", "4294967295", "4294967295"}}};
+    const TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Model_Type", "Model",
+                           "Sub_Weapon_Act_Model", "Function_Bit_Flag", "Costume_Hide_Bit_Flag", "Max_Stack",
+                           "Use_Item_Tblidx", "Item_Option_Tblidx"},
+                          {{"6001", "1", "20", "1", "0", "JACKET", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6002", "1", "30", "6", "0", "DOGI", "", "0", "1", "1", "4294967295", "4294967295"},
+                           {"6003", "1", "31", "2", "0", "QUEST", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6004", "1", "32", "6", "0", "ACC3", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6005", "1", "33", "3", "0", "", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6006", "1", "34", "6", "1", "HAIR", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6007", "1", "0", "0", "0", "SWORD", "", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6008", "1", "4", "0", "0", "SUBW", "SUBW_ACT", "0", "0", "1", "4294967295", "4294967295"},
+                           {"6009", "1", "7", "0", "0", "FLOAT", "", "0", "0", "1", "4294967295", "4294967295"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_item_data").string(), *FindTableSchema("CItemTable"), items,
                                             kEquipTableKey));
 }

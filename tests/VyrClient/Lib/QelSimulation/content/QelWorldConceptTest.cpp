@@ -35,6 +35,8 @@ protected:
     void SetUp() override
     {
         sltest::ObjectsFixture::SetUp();
+        // The tutorial concept lies in the trigger library, which links its maker at the simulation's start.
+        CQelWorldConceptTutorial::LinkMaker();
         concepts.Create();
     }
     void TearDown() override

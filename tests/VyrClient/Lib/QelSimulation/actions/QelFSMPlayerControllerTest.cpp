@@ -140,10 +140,10 @@ TEST_F(PlayerControllerTest, WhileTheInputIsLockedMovesAreHeldBackButTheBlocking
         RWS::CEventId* id;
         int expected;
     } rows[] = {
-        {&g_EventKeyboardMove, FSM_RESULT_BLOCK},   {&g_EventActionMapJump, FSM_RESULT_BLOCK},
-        {&g_EventTerrainClick, FSM_RESULT_BLOCK},   {&g_EventInputChangeHeading, FSM_RESULT_BLOCK},
-        {&g_EventAirDashMove, FSM_RESULT_BLOCK},    {&g_EventActionMapBlocking, FSM_RESULT_PASS},
-        {&g_EventKeyboardDashMove, FSM_RESULT_BLOCK}, {&g_EventKeyboardMoveStop, FSM_RESULT_BLOCK},
+        {&g_EventKeyboardMove, FSM_RESULT_BLOCK},        {&g_EventActionMapJump, FSM_RESULT_BLOCK},
+        {&g_EventTerrainClick, FSM_RESULT_BLOCK},        {&g_EventInputChangeHeading, FSM_RESULT_BLOCK},
+        {&g_EventAirDashMove, FSM_RESULT_BLOCK},         {&g_EventActionMapBlocking, FSM_RESULT_PASS},
+        {&g_EventKeyboardDashMove, FSM_RESULT_BLOCK},    {&g_EventKeyboardMoveStop, FSM_RESULT_BLOCK},
         {&g_EventActionMapHalt, FSM_RESULT_CLEAR_QUEUE},
     };
     std::uint8_t payload[64] = {};
@@ -165,17 +165,17 @@ TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheCl
         RWS::CEventId* raises;
     };
     const Row rows[] = {
-        {7, 0, 1, FSM_RESULT_BLOCK, nullptr},   // spawning after a teleport of type 1
-        {7, 0, 0, FSM_RESULT_PASS, nullptr},    // any other spawning
-        {2, 3, 0, FSM_RESULT_PASS, nullptr},    // sitting
+        {7, 0, 1, FSM_RESULT_BLOCK, nullptr}, // spawning after a teleport of type 1
+        {7, 0, 0, FSM_RESULT_PASS, nullptr},  // any other spawning
+        {2, 3, 0, FSM_RESULT_PASS, nullptr},  // sitting
         {3, 2, 0, FSM_RESULT_BLOCK, &g_EventSobSit},
         {25, 2, 0, FSM_RESULT_BLOCK, &g_EventSobStanding},
         {12, 2, 0, FSM_RESULT_BLOCK, &g_EventSobStateTransition},
-        {28, 2, 0, FSM_RESULT_PASS, nullptr},   // direct play over
-        {7, 2, 0, FSM_RESULT_BLOCK, nullptr},   // a move the client made itself
+        {28, 2, 0, FSM_RESULT_PASS, nullptr}, // direct play over
+        {7, 2, 0, FSM_RESULT_BLOCK, nullptr}, // a move the client made itself
         {2, 26, 0, FSM_RESULT_BLOCK, &g_EventBlockingNfy},
-        {2, 7, 0, FSM_RESULT_BLOCK, nullptr},   // moving
-        {2, 99, 0, FSM_RESULT_BLOCK, nullptr},  // unknown
+        {2, 7, 0, FSM_RESULT_BLOCK, nullptr},  // moving
+        {2, 99, 0, FSM_RESULT_BLOCK, nullptr}, // unknown
     };
     for (const Row& row : rows) {
         PreviousServerState(row.previous);
