@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/core/QelPLProperty.h"
+#include "presentation/core/QelPLEntity.h"
 #include "engine/RpAtomic.h"
 #include "engine/RwFrame.h"
 #include "presentation/QelPLAtomicSorterContainter.h"

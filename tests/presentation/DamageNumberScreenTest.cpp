@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/types/RwMatrixRules.h"
 #include "VyrTestPaths.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"

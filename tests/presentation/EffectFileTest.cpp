@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RwMatrixOps.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"

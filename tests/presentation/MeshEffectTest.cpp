@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RwMatrixOps.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/core/QelPLApiHelpers.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"

@@ -1,0 +1,262 @@
+// The item replies: what they tell the inventory, the dialogs and the player,
+// and which request locks they free.
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tools/netpeer/ItemPackets.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
+
+namespace {
+
+using vyr::netpeer::Bytes;
+using vyr::netpeer::ItemRecord;
+
+// A reply of that size with its result after the opcode.
+Bytes Reply(std::uint16_t opcode, std::size_t size, std::uint16_t result)
+{
+    Bytes b = prottest::Body(opcode, size);
+    b[2] = static_cast<std::uint8_t>(result);
+    b[3] = static_cast<std::uint8_t>(result >> 8);
+    return b;
+}
+
+class ItemPacketTest : public prottest::ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        keptLocks = g_pPacketLocker;
+        g_pPacketLocker = &locks;
+        messages =
+            std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSysMsg, &g_EventFormatSysMsg});
+        messages->onMessage = [this](RWS::CMsg& msg) {
+            keys.push_back(msg.Id == g_EventSysMsg ? static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg
+                                                   : static_cast<const SQelEventFormatSysMsg*>(msg.pData)->strMsg);
+        };
+    }
+    void TearDown() override
+    {
+        messages.reset();
+        g_pPacketLocker = keptLocks;
+        ProtocolFixture::TearDown();
+    }
+    static void Dispatch(const Bytes& body) { prottest::DispatchExact(body); }
+    // The keys of the system messages and notices, in order.
+    const std::vector<std::string>& Keys() const { return keys; }
+
+    CQelSLGlobal sl;
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* keptLocks = nullptr;
+    std::unique_ptr<sltest::Recorder> messages;
+    std::vector<std::string> keys;
+};
+
+// A new item in a bag glows where it landed; one in the equipment only tells;
+// an unidentified one says so instead of its name.
+TEST_F(ItemPacketTest, ANewItemIsAddedAndAnnounced)
+{
+    struct Case {
+        std::uint8_t place, pos;
+        bool unidentified, isNew;
+        bool effect;
+        std::uint8_t bag;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {3, 7, false, true, true, 2, "DST_NOTIFY_GET_ITEM"},
+        {6, 10, false, true, false, 0, "DST_NOTIFY_GET_ITEM"},
+        {1, 0, true, true, true, 0, "DST_NOTIFY_GET_UNIDENTIFIED_ITEM"},
+        {2, 4, false, false, false, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<SQelEventSobItemAdd> added;
+        std::vector<SVyrEventItemCreatedEffect> effects;
+        sltest::Recorder add({&g_EventSobItemAdd, &g_EventItemCreatedEffect});
+        add.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventSobItemAdd)
+                added.push_back(*static_cast<SQelEventSobItemAdd*>(msg.pData));
+            else
+                effects.push_back(*static_cast<SVyrEventItemCreatedEffect*>(msg.pData));
+        };
+        keys.clear();
+        Dispatch(vyr::netpeer::ItemCreate({.handle = 0x900,
+                                           .tblidx = 31,
+                                           .place = c.place,
+                                           .pos = c.pos,
+                                           .stack = 10,
+                                           .unidentified = c.unidentified},
+                                          c.isNew));
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].hItemSerialId, 0x900u);
+        EXPECT_EQ(added[0].uiItemTblidx, 31u);
+        EXPECT_EQ(added[0].byPlace, c.place);
+        EXPECT_EQ(added[0].byPos, c.pos);
+        EXPECT_EQ(added[0].byStackCount, 10);
+        EXPECT_EQ(added[0].bNeedToIdentify != 0, c.unidentified);
+        EXPECT_EQ(effects.size(), c.effect ? 1u : 0u) << int(c.place);
+        if (c.effect && !effects.empty()) {
+            EXPECT_EQ(effects[0].byBagIdx, c.bag);
+            EXPECT_EQ(effects[0].bySlotIdx, c.pos);
+        }
+        EXPECT_EQ(Keys(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    }
+}
+
+// A move reply frees the move lock whatever it says; a success moves the
+// item on the client even when the client does not know it, and a failure
+// is told and moves nothing.
+TEST_F(ItemPacketTest, AMoveReplyFreesTheLockAndMovesTheItem)
+{
+    prottest::CapturingSender sender;
+    CGamePacketGenerator game(&sender);
+    std::vector<SQelEventSobItemMove> moves;
+    sltest::Recorder move({&g_EventSobItemMove});
+    move.onMessage = [&](RWS::CMsg& msg) { moves.push_back(*static_cast<SQelEventSobItemMove*>(msg.pData)); };
+
+    EXPECT_EQ(game.SendItemMoveReq(6, 10, 6, 11), ESendResult::Sent);
+    EXPECT_EQ(game.SendItemMoveReq(1, 0, 1, 1), ESendResult::Held);
+    Dispatch(vyr::netpeer::ItemMoveRes(
+        501, {.srcHandle = 0x901, .srcPlace = 6, .srcPos = 10, .destPlace = 6, .destPos = 11}));
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(game.SendItemMoveReq(6, 10, 6, 11), ESendResult::Sent);
+    Dispatch(vyr::netpeer::ItemMoveRes(
+        500, {.srcHandle = 0x901, .srcPlace = 6, .srcPos = 10, .destPlace = 6, .destPos = 11}));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].hSrcSerial, 0x901u);
+    EXPECT_EQ(moves[0].bySrcPos, 10);
+    EXPECT_EQ(moves[0].byDestPlace, 6);
+    EXPECT_EQ(moves[0].byDestPos, 11);
+    EXPECT_EQ(moves[0].hDestSerial, 0xFFFFFFFFu);
+    EXPECT_EQ(game.SendItemStackMoveReq(1, 0, 1, 1, 3), ESendResult::Sent);
+}
+
+// A gamble-less replacement that sat in the warehouse is deleted from there
+// and the new item takes the old place.
+TEST_F(ItemPacketTest, AReplacedWarehouseItemLeavesTheWarehouse)
+{
+    sltest::Recorder events({&g_EventSobWarehouseItemDelete, &g_EventSobItemDelete, &g_EventSobItemAdd});
+    std::uint8_t addedPlace = 0;
+    events.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobItemAdd)
+            addedPlace = static_cast<SQelEventSobItemAdd*>(msg.pData)->byPlace;
+    };
+    Bytes replace = prottest::Body(5366, 145);
+    replace[2] = 0x10;
+    replace[6] = 0x11;
+    replace[10] = 9;
+    replace[11] = 4;
+    replace[12 + 16] = 2; // the record's own place is not used
+    Dispatch(replace);
+    EXPECT_EQ(events.Count(g_EventSobWarehouseItemDelete), 1);
+    EXPECT_EQ(events.Count(g_EventSobItemDelete), 0);
+    EXPECT_EQ(addedPlace, 9);
+}
+
+// Only an outcome of 3 destroys the item; a success also tells the trigger
+// system, a failure shows its result.
+TEST_F(ItemPacketTest, AnUpgradeDestroysOnlyOnOutcomeThree)
+{
+    sltest::Recorder events({&g_EventSobItemUpgrade, &g_EventTSItemUpgrade});
+    std::vector<std::uint8_t> destroyed;
+    events.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobItemUpgrade)
+            destroyed.push_back(static_cast<SQelEventSobItemUpgrade*>(msg.pData)->bItemDestroyed);
+    };
+    for (std::uint16_t outcome : {std::uint16_t{3}, std::uint16_t{1}}) {
+        Bytes reply = Reply(5101, 15, 500);
+        reply[4] = static_cast<std::uint8_t>(outcome);
+        reply[12] = 255;
+        Dispatch(reply);
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(events.Count(g_EventTSItemUpgrade), 2);
+    Bytes failed = Reply(5101, 15, 501);
+    Dispatch(failed);
+    EXPECT_EQ(destroyed.size(), 2u);
+    EXPECT_EQ(Keys().size(), 1u);
+}
+
+// Four notices of picked-up money, by party share and bonus.
+TEST_F(ItemPacketTest, PickedUpMoneyIsToldByShareAndBonus)
+{
+    struct Case {
+        std::uint8_t party;
+        std::uint32_t bonus;
+        const char* key;
+    };
+    const Case cases[] = {
+        {1, 5, "DST_PARTY_GET_KOLDA_AND_BONUS"},
+        {1, 0, "DST_PARTY_GET_KOLDA"},
+        {0, 5, "DST_NOTIFY_GET_KOLDA_AND_BONUS"},
+        {0, 0, "DST_NOTIFY_GET_KOLDA"},
+    };
+    for (const Case& c : cases) {
+        keys.clear();
+        Bytes reply = Reply(5110, 21, 500);
+        reply[4] = c.party;
+        reply[5] = 100;
+        reply[13] = static_cast<std::uint8_t>(c.bonus);
+        Dispatch(reply);
+        EXPECT_EQ(Keys(), std::vector<std::string>{c.key});
+    }
+}
+
+// A quick-teleport load names only the places that came whole.
+TEST_F(ItemPacketTest, AQuickTeleportLoadCountsOnlyWholePlaces)
+{
+    std::vector<std::uint8_t> counts;
+    sltest::Recorder loads({&g_EventQuickTeleportLoad});
+    loads.onMessage = [&](RWS::CMsg& msg) {
+        counts.push_back(static_cast<SVyrEventQuickTeleportLoad*>(msg.pData)->byCount);
+    };
+    Bytes reply = Reply(5470, 5 + 2 * 29 + 10, 500);
+    reply[4] = 9;
+    Dispatch(reply);
+    EXPECT_EQ(counts, std::vector<std::uint8_t>{2});
+}
+
+// Durability bytes pass to the inventory as they came; a delete reply that
+// failed re-enables the icon of the item it named.
+TEST_F(ItemPacketTest, DurabilityAndAFailedDeleteReachTheirReaders)
+{
+    std::vector<std::uint8_t> durabilities;
+    std::vector<SVyrEventEnableItemIcon> icons;
+    sltest::Recorder events({&g_EventSobEquipItemDurDown, &g_EventEnableItemIcon});
+    events.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobEquipItemDurDown) {
+            const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
+            durabilities.assign(bytes, bytes + 17);
+        } else {
+            icons.push_back(*static_cast<SVyrEventEnableItemIcon*>(msg.pData));
+        }
+    };
+    std::array<std::uint8_t, 17> down{};
+    down.fill(255);
+    down[3] = 40;
+    Dispatch(vyr::netpeer::ItemDurDown(down));
+    EXPECT_EQ(durabilities, std::vector<std::uint8_t>(down.begin(), down.end()));
+    Bytes failed = Reply(5096, 6, 501);
+    failed[4] = 3;
+    failed[5] = 7;
+    Dispatch(failed);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].bEnable, 1);
+    EXPECT_EQ(icons[0].uiSlotIdx, 7u);
+    EXPECT_EQ(icons[0].nPlaceIdx, 2);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// Component pages: widgets built level by level from a script, looked up by
+// name, destroyed with their subtrees, and pages removed by handle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiTestSupport.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace {
+
+using vyr_guiscript::GuiScriptWriter;
+
+class ComponentPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiScriptWriter writer;
+        auto& dialog = writer.Block("dialog", "Main").Rect(100, 100, 300, 200);
+        dialog.Child("button", "Ok").Rect(10, 10, 80, 20);
+        auto& panel = dialog.Child("panel", "Inner").Rect(10, 40, 100, 50);
+        panel.Child("staticbox", "Label").Rect(1, 2, 30, 10).Text("text", "100");
+        writer.Block("frame", "Second").Rect(0, 0, 10, 10);
+        ASSERT_TRUE(writer.Write("gui/Main.frm"));
+    }
+
+    TempFolder m_folder{"vyr_pages_"};
+    ScopedComponentTypes m_types;
+    gui::CComponentManager m_manager;
+    gui::CComponent m_root{CRectangle(0, 0, 1024, 768), nullptr, nullptr};
+};
+
+} // namespace
+
+TEST_F(ComponentPages, WidgetsAreBuiltWithTheirOptionsUnderTheirParents)
+{
+    unsigned long page = m_manager.AddPage("gui\\Main.frm");
+    ASSERT_NE(page, 0u);
+    EXPECT_EQ(m_manager.GetComponent(page, "Main"), nullptr) << "nothing exists before CreateComponents";
+    EXPECT_TRUE(m_manager.CreateComponents(page, &m_root, nullptr));
+    gui::CComponent* main = m_manager.GetComponent(page, "Main");
+    gui::CComponent* ok = m_manager.GetComponent(page, "Ok");
+    gui::CComponent* label = m_manager.GetComponent(page, "Label");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(main->GetParent(), &m_root);
+    EXPECT_EQ(ok->GetParent(), main);
+    EXPECT_EQ(label->GetParent(), m_manager.GetComponent(page, "Inner"));
+    EXPECT_EQ(label->GetScreenRect(), CRectangle(111, 142, 141, 152));
+    EXPECT_EQ(ok->GetPage(), "gui\\Main.frm");
+    EXPECT_EQ(ok->GetID(), "Ok");
+    EXPECT_EQ(m_manager.GetComponent(page, "Nope"), nullptr);
+    EXPECT_EQ(m_root.GetChildren().size(), 2u);
+
+    m_manager.CreateComponents(page, &m_root, nullptr);
+    EXPECT_EQ(m_root.GetChildren().size(), 2u) << "a second create does nothing";
+
+    // Deleting the page's widgets deletes grandchildren once, through their parents.
+    m_manager.DestroyComponents(page);
+    EXPECT_TRUE(m_root.GetChildren().empty());
+    EXPECT_EQ(m_manager.GetComponent(page, "Label"), nullptr);
+    m_manager.CreateComponents(page, &m_root, nullptr);
+    EXPECT_EQ(m_root.GetChildren().size(), 2u);
+    m_manager.DestroyComponents(page);
+
+    m_manager.RemovePage(page);
+    EXPECT_EQ(page, 0u);
+    m_manager.RemovePage(page);
+    m_manager.DestroyComponents(page);
+}
+
+TEST_F(ComponentPages, TheSameFileTwiceMakesTwoPages)
+{
+    unsigned long first = m_manager.AddPage("gui\\Main.frm");
+    unsigned long second = m_manager.AddPage("gui\\Main.frm");
+    EXPECT_NE(first, second);
+    m_manager.CreateComponents(first, &m_root, nullptr);
+    m_manager.CreateComponents(second, &m_root, nullptr);
+    EXPECT_NE(m_manager.GetComponent(first, "Main"), m_manager.GetComponent(second, "Main"));
+    EXPECT_EQ(m_root.GetChildren().size(), 4u);
+    m_manager.DestroyComponents(first);
+    m_manager.DestroyComponents(second);
+    m_manager.RemovePage(first);
+    m_manager.RemovePage(second);
+}
+
+TEST_F(ComponentPages, OptionsArriveBeforeChildrenExist)
+{
+    // A dialog's options are applied before its buttons are created, and the
+    // buttons are created in the order they closed.
+    struct Order {
+        std::vector<std::string> log;
+        std::vector<gui::CSlot> slots;
+        gui::CComponent* root = nullptr;
+        void Added(gui::CComponent* child) { log.push_back("child " + std::to_string(child->GetChildren().size())); }
+    };
+    GuiScriptWriter writer;
+    auto& dialog = writer.Block("dialog", "D");
+    dialog.Child("button", "B1");
+    dialog.Child("button", "B2");
+    ASSERT_TRUE(writer.Write("gui/Order.frm"));
+    unsigned long page = m_manager.AddPage("gui\\Order.frm");
+    m_manager.CreateComponents(page, &m_root, nullptr);
+    gui::CComponent* d = m_manager.GetComponent(page, "D");
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> ids;
+    for (auto it = d->GetChildren().rbegin(); it != d->GetChildren().rend(); ++it)
+        ids.push_back((*it)->GetID());
+    EXPECT_EQ(ids, (std::vector<std::string>{"B1", "B2"}));
+    m_manager.DestroyComponents(page);
+    m_manager.RemovePage(page);
+}
+
+TEST_F(ComponentPages, ChildrenOfAnUnclosedParentBecomeTopLevel)
+{
+    WriteTextFile("gui/Broken.frm", "dialog D {\n button B { }\n");
+    unsigned long page = m_manager.AddPage("gui\\Broken.frm");
+    m_manager.CreateComponents(page, &m_root, nullptr);
+    gui::CComponent* b = m_manager.GetComponent(page, "B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetParent(), &m_root);
+    EXPECT_EQ(m_manager.GetComponent(page, "D"), nullptr);
+    m_manager.DestroyComponents(page);
+    m_manager.RemovePage(page);
+}

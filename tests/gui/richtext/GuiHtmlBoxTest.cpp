@@ -1,0 +1,385 @@
+// The html box on real fonts: rows and pieces, floats, alignment, scrolling, links,
+// self-sizing and the typewriter pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/gui/GuiEngineFixture.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/richtext/CHtml_LinkItem.h"
+#include "gui/richtext/CHtml_StringItem.h"
+#include "gui/richtext/CRowHtml_Item.h"
+#include "gui/widgets/CScrollBar.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tools/guiscript/HtmlMarkupWriter.h"
+
+namespace {
+class GuiHtmlBox : public GuiEngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!gui_test::GameFontsPresent())
+            GTEST_SKIP() << "font packages not installed";
+        GuiEngineFixture::SetUp();
+        vyr_guiscript::GuiFontTableWriter table;
+        gui_test::AddGameFonts(table);
+        gui_test::LayOutGameFonts(table);
+        gui::g_FontMgr.Terminate();
+        ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+        font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
+        ASSERT_NE(font, nullptr);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        if (font)
+            gui::g_FontMgr.DeleteGuiFont(font);
+        gui::g_FontMgr.Terminate();
+        GuiEngineFixture::TearDown();
+    }
+    int Width(const std::wstring& text) const { return font->GetTextWSize(text.c_str(), int(text.size())).cx; }
+    int Height() const { return font->GetTextWSize(L"PrevFont", 8).cy; }
+    gui::CHtmlBox* Box(int width, int height)
+    {
+        return new gui::CHtmlBox(CRectangle(0, 0, width, height), root.get(), nullptr, 16);
+    }
+    static void Set(gui::CHtmlBox* box, const std::wstring& text)
+    {
+        box->SetHtmlFromMemory(text.c_str(), int(text.size()));
+    }
+    // The texts of each row's own pieces.
+    static std::vector<std::vector<std::wstring>> Rows(gui::CHtmlBox* box)
+    {
+        std::vector<std::vector<std::wstring>> rows;
+        for (const gui::CRowHtml_Item* row : box->GetImpl()->GetRows()) {
+            rows.emplace_back();
+            for (const gui::CHtml_Item* item : row->m_Items)
+                if (item->GetKind() == gui::CHtml_Item::KIND_STRING || item->GetKind() == gui::CHtml_Item::KIND_LINK)
+                    rows.back().push_back(static_cast<const gui::CHtml_StringItem*>(item)->GetText());
+        }
+        return rows;
+    }
+    static CKey Click(int x, int y)
+    {
+        CKey key;
+        key.m_fX = float(x);
+        key.m_fY = float(y);
+        return key;
+    }
+
+    std::unique_ptr<gui::CComponent> root = std::make_unique<gui::CComponent>(nullptr, nullptr);
+    gui::CGuiFont* font = nullptr;
+};
+
+using HtmlRows = std::vector<std::vector<std::wstring>>;
+
+TEST_F(GuiHtmlBox, TextBreaksAtBlanksAndLongWordsAreCut)
+{
+    gui::CHtmlBox* box = Box(Width(L"aaaa bbbb") + 2, 400);
+    Set(box, L"aaaa bbbb cccc");
+    EXPECT_EQ(Rows(box), (HtmlRows{{L"aaaa bbbb"}, {L"cccc"}}));
+
+    gui::CHtmlBox* narrow = Box(Width(L"abcde") + 1, 400);
+    Set(narrow, L"abcdefghij");
+    EXPECT_EQ(Rows(narrow), (HtmlRows{{L"abcde"}, {L"fghij"}}));
+    Set(narrow, L"ab [font size=9]abcdefg");
+    const HtmlRows rows = Rows(narrow);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"ab "}));
+    EXPECT_EQ(rows[1][0].substr(0, 3), L"abc");
+}
+
+TEST_F(GuiHtmlBox, LinkTextIsCutAtAnyCharacter)
+{
+    gui::CHtmlBox* box = Box(Width(L"ab cd") + 1, 400);
+    Set(box, L"[link index=1 ]ab cdef[/link]");
+    const HtmlRows rows = Rows(box);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"ab cd"}));
+    EXPECT_EQ(rows[1], (std::vector<std::wstring>{L"ef"}));
+}
+
+TEST_F(GuiHtmlBox, ABoxNarrowerThanOneCharacterStillEnds)
+{
+    for (const wchar_t* text : {L"WWW", L"[link index=2 ]WWW"}) {
+        gui::CHtmlBox* box = Box(Width(L"W") - 1, 400);
+        Set(box, text);
+        HtmlRows rows = Rows(box);
+        // The piece that ends the text also fills its row, so an empty row follows.
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows.back().empty());
+        rows.pop_back();
+        EXPECT_EQ(rows, (HtmlRows{{L"W"}, {L"W"}, {L"W"}}));
+    }
+}
+
+TEST_F(GuiHtmlBox, LineBreaksAndTheirHeights)
+{
+    gui::CHtmlBox* box = Box(300, 400);
+    Set(box, L"one[br]two[br][br]x");
+    const auto& rows = box->GetImpl()->GetRows();
+    ASSERT_EQ(rows.size(), 4u);
+    auto it = rows.begin();
+    const int first = (*it)->m_rtRow.GetHeight();
+    EXPECT_EQ(first, font->GetTextWSize(L"one", 3).cy);
+    ++it;
+    ++it;
+    EXPECT_TRUE((*it)->m_Items.empty());
+    EXPECT_EQ((*it)->m_rtRow.GetHeight(), Height());
+    EXPECT_EQ((*rows.begin())->m_rtRow.bottom + 5, (*std::next(rows.begin()))->m_rtRow.top);
+}
+
+TEST_F(GuiHtmlBox, RightFloatingPictureAndTextBesideIt)
+{
+    gui::CHtmlBox* box = Box(200, 400);
+    Set(box, L"[img src=\"none.png\" width=50 height=60 align=\"right\" ]" + std::wstring(40, L'x') + L" tail");
+    const auto& rows = box->GetImpl()->GetRows();
+    ASSERT_FALSE(rows.empty());
+    const gui::CRowHtml_Item* first = rows.front();
+    ASSERT_EQ(first->m_Items.size(), 1u);
+    EXPECT_EQ(first->m_Items.front()->m_nX, 150);
+    ASSERT_FALSE(first->m_SubRows.empty());
+    for (const gui::CRowHtml_Item* sub : first->m_SubRows) {
+        EXPECT_EQ(sub->m_rtArea.GetWidth(), 150);
+        for (const gui::CHtml_Item* item : sub->m_Items)
+            EXPECT_LE(item->m_nX + item->m_nCX, 150);
+    }
+    EXPECT_GE(first->m_rtRow.bottom, 60);
+}
+
+TEST_F(GuiHtmlBox, PicturesMoveToTheNextRowWhenTheyDoNotFit)
+{
+    gui::CHtmlBox* box = Box(100, 400);
+    Set(box, L"ab[img src=\"none.png\" width=90 height=10 ][img src=\"none.png\" width=150 height=10 ]");
+    const auto& rows = box->GetImpl()->GetRows();
+    ASSERT_GE(rows.size(), 3u);
+    auto it = rows.begin();
+    EXPECT_EQ((*it)->m_Items.size(), 1u);
+    ++it;
+    ASSERT_EQ((*it)->m_Items.size(), 1u);
+    EXPECT_EQ((*it)->m_Items.front()->m_nCX, 90);
+    ++it;
+    EXPECT_EQ((*it)->m_Items.front()->m_nCX, 150);
+}
+
+TEST_F(GuiHtmlBox, TallTextShowsTheScrollBarAndLaysOutNarrower)
+{
+    gui::CHtmlBox* box = Box(200, 60);
+    std::wstring text;
+    for (int i = 0; i < 12; ++i)
+        text += L"line[br]";
+    Set(box, text);
+    gui::CHtmlBox_Generic* impl = box->GetImpl();
+    EXPECT_TRUE(box->GetScrollBar()->IsVisible());
+    EXPECT_TRUE(impl->IsScrollNeeded());
+    EXPECT_EQ(impl->GetScrollRange(), impl->GetContentHeight() - 60);
+    EXPECT_EQ(box->GetScrollBar()->GetMaxValue(), impl->GetScrollRange());
+    EXPECT_EQ(impl->GetRows().front()->m_rtArea.GetWidth(), 200 - box->GetScrollBar()->GetSliderRect().GetWidth());
+    Set(box, L"short");
+    EXPECT_FALSE(box->GetScrollBar()->IsVisible());
+}
+
+TEST_F(GuiHtmlBox, DynamicWidthFollowsTheWidestLineWithinItsLimits)
+{
+    gui::CComponentOptions options;
+    struct Case {
+        int widest;
+        int width;
+    } cases[] = {{120, 200}, {500, 400}, {300, 300}};
+    for (const Case& c : cases) {
+        auto* box = new gui::CHtmlBox(root.get(), nullptr);
+        gui::CComponentOptions o;
+        o.AddOption("width", 400);
+        o.AddOption("height", 100);
+        o.AddOption("dynamic", "true");
+        o.AddOption("min_cx", 200);
+        o.AddOption("max_cx", 400);
+        box->SigSetOptions().Call(o);
+        const std::wstring text = L"[img src=\"n\" width=1 height=1 ]";
+        // Text widths are measured: pick a run of x's about as wide as asked.
+        std::wstring run;
+        while (Width(run + L"x") <= c.widest)
+            run += L"x";
+        Set(box, run);
+        const int measured = Width(run);
+        const int expect = measured > 400 ? 400 : measured < 200 ? 200 : measured;
+        EXPECT_EQ(box->GetWidth(), expect);
+        EXPECT_NEAR(box->GetWidth(), c.width, Width(L"x"));
+    }
+}
+
+struct HtmlBoxLinkCall {
+    gui::CComponent* box;
+    unsigned char kind;
+    unsigned int index;
+    std::wstring file;
+};
+std::vector<HtmlBoxLinkCall> g_HtmlBoxLinkCalls;
+void HtmlBoxLinkTag(gui::CComponent* box, unsigned char kind, unsigned int index, std::wstring& file)
+{
+    g_HtmlBoxLinkCalls.push_back({box, kind, index, file});
+    // The client loads file links into the same box, freeing what was clicked.
+    if (kind == 0)
+        static_cast<gui::CHtmlBox*>(box)->SetHtmlFromMemory(L"[link index=9 ]next", 100);
+}
+
+TEST_F(GuiHtmlBox, LinksHighlightAndCallTheCallback)
+{
+    g_HtmlBoxLinkCalls.clear();
+    gui::CHtmlBox_Generic::LinkHtmlLinkTag(&HtmlBoxLinkTag);
+    gui::CHtmlBox* box = Box(300, 200);
+    Set(box, L"[link index=4 ]first[/link][br][link file=\"Help.htm\" ]second[/link]");
+    gui::CHtmlBox_Generic* impl = box->GetImpl();
+    ASSERT_EQ(impl->GetShownLinks().size(), 2u);
+    const CRectangle a = impl->GetShownLinks()[0].rect;
+    const CRectangle b = impl->GetShownLinks()[1].rect;
+
+    box->SigMouseMove().Call(0, a.left + 1, a.top + 1);
+    EXPECT_EQ(impl->GetShownLinks()[0].pItem->GetInverse(), 1);
+    box->SigMouseMove().Call(0, b.left + 1, b.top + 1);
+    EXPECT_EQ(impl->GetShownLinks()[0].pItem->GetInverse(), 0);
+    EXPECT_EQ(impl->GetShownLinks()[1].pItem->GetInverse(), 1);
+
+    box->SigMouseDown().Call(Click(a.left + 1, a.top + 1));
+    box->SigMouseUp().Call(Click(b.left + 1, b.top + 1));
+    EXPECT_TRUE(g_HtmlBoxLinkCalls.empty());
+
+    box->SigMouseDown().Call(Click(a.left + 1, a.top + 1));
+    box->SigMouseUp().Call(Click(a.left + 2, a.top + 1));
+    ASSERT_EQ(g_HtmlBoxLinkCalls.size(), 1u);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].box, box);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].kind, 1);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[0].index, 4u);
+
+    box->SigMouseDown().Call(Click(b.left + 1, b.top + 1));
+    box->SigMouseUp().Call(Click(b.left + 1, b.top + 1));
+    ASSERT_EQ(g_HtmlBoxLinkCalls.size(), 2u);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[1].kind, 0);
+    EXPECT_EQ(g_HtmlBoxLinkCalls[1].file, L"Help.htm");
+    ASSERT_EQ(impl->GetShownLinks().size(), 1u);
+    EXPECT_EQ(impl->GetShownLinks()[0].pItem->GetLinkIndex(), 9);
+
+    box->Clear();
+    box->SigMouseMove().Call(0, a.left + 1, a.top + 1);
+    EXPECT_TRUE(impl->GetShownLinks().empty());
+    gui::CHtmlBox_Generic::LinkHtmlLinkTag(nullptr);
+}
+
+TEST_F(GuiHtmlBox, FontRatioLimits)
+{
+    gui::CHtmlBox* box = Box(300, 200);
+    Set(box, L"abc");
+    EXPECT_FALSE(box->SetFontRatio(0.0f));
+    EXPECT_FALSE(box->SetFontRatio(10.5f));
+    const int before = box->GetImpl()->GetRows().front()->m_Items.front()->m_nCX;
+    EXPECT_TRUE(box->SetFontRatio(2.0f));
+    EXPECT_GT(box->GetImpl()->GetRows().front()->m_Items.front()->m_nCX, before);
+    EXPECT_TRUE(box->SetFontRatio(10.0f));
+}
+
+TEST_F(GuiHtmlBox, TypewriterShowsCharactersStepByStep)
+{
+    gui::CHtmlBox* box = Box(300, 200);
+    Set(box, L"abcdefghij");
+    std::vector<int> done;
+    struct Listener {
+        std::vector<int>* pages;
+        void OnDone(int page) { pages->push_back(page); }
+    } listener{&done};
+    gui::CSlot slot = box->SigPageDone().Connect(&listener, &Listener::OnDone);
+    box->SetIntervalTextEnable(0.05f);
+    gui::CHtmlBox_Generic* impl = box->GetImpl();
+    EXPECT_EQ(box->GetIntervalPageNums(), 1);
+    box->Update(0.05f);
+    EXPECT_EQ(impl->GetShownCharacters(), 0);
+    box->Update(0.07f);
+    EXPECT_EQ(impl->GetShownCharacters(), 2);
+    EXPECT_NEAR(impl->GetElapsed(), 0.02f, 1e-4);
+    box->SetPresentNum(15);
+    EXPECT_EQ(impl->GetPresentNum(), 10);
+    box->SetPresentNum(0);
+    EXPECT_EQ(impl->GetPresentNum(), 1);
+    box->SetPresentNum(3);
+    box->Update(0.051f);
+    EXPECT_EQ(impl->GetShownCharacters(), 5);
+    EXPECT_EQ(impl->GetPartialQuad().rtRect.GetWidth(), Width(L"abcde"));
+    EXPECT_TRUE(done.empty());
+    box->Update(1.0f);
+    EXPECT_EQ(done, (std::vector<int>{0}));
+    EXPECT_FALSE(box->SetSkipPage());
+    EXPECT_FALSE(box->SetNextPage());
+    EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(GuiHtmlBox, TypewriterPagesBreakAfterLineBreaks)
+{
+    const int row = Height() + 5;
+    // Three rows fit a page; the paragraph break after row 1 is where page 0 ends.
+    gui::CHtmlBox* box = Box(Width(L"aaaa") + 2, 3 * row + 2);
+    Set(box, L"aa[br]bb[br]aaaa aaaa aaaa aaaa");
+    box->SetIntervalTextEnable(0.01f);
+    // Rows aa, bb and four of aaaa: pages [aa bb], [aaaa aaaa aaaa], [aaaa].
+    EXPECT_EQ(box->GetIntervalPageNums(), 3);
+    const auto& rows = box->GetImpl()->GetRows();
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(box->GetImpl()->GetPageRects().size(), 3u);
+    EXPECT_EQ(box->GetImpl()->GetPageRects()[1].top, (*std::next(rows.begin(), 2))->m_rtRow.top);
+    std::vector<int> done;
+    struct Listener {
+        std::vector<int>* pages;
+        void OnDone(int page) { pages->push_back(page); }
+    } listener{&done};
+    gui::CSlot slot = box->SigPageDone().Connect(&listener, &Listener::OnDone);
+    EXPECT_TRUE(box->SetSkipPage());
+    EXPECT_FALSE(box->SetSkipPage());
+    EXPECT_TRUE(box->SetNextPage());
+    EXPECT_EQ(box->GetCurrentPage(), 1);
+    box->SetImmediate(1);
+    box->Update(0.001f);
+    EXPECT_EQ(done, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(box->SetNextPage());
+    EXPECT_FALSE(box->SetNextPage());
+    EXPECT_TRUE(box->SetPrevPage());
+    EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 1}));
+    Set(box, L"again");
+    box->Update(0.001f);
+    EXPECT_EQ(done.size(), 4u);
+}
+
+TEST_F(GuiHtmlBox, ARowTallerThanAPageStandsAlone)
+{
+    gui::CHtmlBox* box = Box(300, 30);
+    Set(box, L"a[br][img src=\"n\" width=20 height=80 ]b[br]c");
+    box->SetIntervalTextEnable(0.01f);
+    EXPECT_GE(box->GetIntervalPageNums(), 2);
+}
+
+TEST_F(GuiHtmlBox, TextStylesPlaceShortTextWithinTheBox)
+{
+    struct Case {
+        const char* style;
+        int dy;
+    } cases[] = {{"down", 198}, {"verticalcenter", 100}, {"up", 0}};
+    for (const Case& c : cases) {
+        auto* box = new gui::CHtmlBox(root.get(), nullptr);
+        gui::CComponentOptions o;
+        o.AddOption("width", 200);
+        o.AddOption("height", 300);
+        o.AddOption("text_style", c.style);
+        box->SigSetOptions().Call(o);
+        Set(box, L"[img src=\"n\" width=10 height=100 ]");
+        ASSERT_EQ(box->GetImpl()->GetContentHeight(), 100);
+        int dx = -1;
+        int dy = -1;
+        box->GetImpl()->TextOffsets(dx, dy);
+        EXPECT_EQ(dx, 0);
+        EXPECT_EQ(dy, c.dy) << c.style;
+    }
+}
+} // namespace
