@@ -185,6 +185,8 @@ private:
     void RefreshMarks();
     void AddMonster(class CQelSob* sob, class CQelSobAvatar* avatar);
     void AddNpc(class CQelSob* sob);
+    // The NPCs the world places near the avatar that no object shows yet, while no scramble runs.
+    void AddSpawnNpcs(float x, float z, float radius);
     void AddNextQuests(class CQelSobAvatar* avatar);
     void AddStones(class CQelSobAvatar* avatar);
     void AddPartyMembers(class CQelSobAvatar* avatar);

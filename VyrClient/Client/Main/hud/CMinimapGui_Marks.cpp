@@ -25,6 +25,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSEntityFastFinder.h"
+#include "shared/tables/SpawnTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -40,6 +44,8 @@
 
 namespace cminimapmarks_detail {
 constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
+// An NPC function flag: never on the minimap from the spawn table.
+constexpr std::uint32_t kNpcNoMinimap = 0x200000;
 constexpr std::uint32_t kFuncRevivalStone = 0x04;
 constexpr std::uint8_t kBoundToStone = 1;
 constexpr int kCentreX = 96, kCentreY = 109;
@@ -194,6 +200,56 @@ void CMinimapGui::AddNpc(CQelSob* sob)
     m_vecNpc.push_back(mark);
 }
 
+void CMinimapGui::AddSpawnNpcs(float x, float z, float radius)
+{
+    using namespace cminimapmarks_detail;
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (concepts && concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+        return;
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    CVyrTSEntityFastFinder* finder = triggers ? triggers->GetEntityFastFinder() : nullptr;
+    const unsigned int world = Logic_GetActiveWorldTableId();
+    const CVyrTSWorldMng* grid = finder ? finder->FindWorldMng(world) : nullptr;
+    CTableContainer* tables = API_GetTableContainer();
+    CNPCTable* npcs = tables ? tables->GetNpcTable() : nullptr;
+    CSpawnTable* spawns = tables ? tables->GetNpcSpawnTable(world) : nullptr;
+    if (!grid || !npcs || !spawns)
+        return;
+    std::vector<const sTSEntity*> near;
+    grid->FindEntity(x, z, radius, near);
+    const auto listed = [&](std::uint32_t id) {
+        return std::any_of(m_vecNpc.begin(), m_vecNpc.end(), [&](const auto& m) { return m.pTbl->tblidx == id; }) ||
+               std::any_of(m_vecQuestNpc.begin(), m_vecQuestNpc.end(),
+                           [&](const auto& m) { return m.pTbl->tblidx == id; });
+    };
+    for (const sTSEntity* entity : near) {
+        if (listed(entity->tblidx))
+            continue;
+        const auto* record = static_cast<const sNPC_TBLDAT*>(npcs->FindData(entity->tblidx));
+        if (!record) {
+            RWS_WARNING(false, "When searching NPC position, Can not find NPC table of index : " << entity->tblidx);
+            continue;
+        }
+        if ((record->dwFunc_Bit_Flag & kNpcNoMinimap) || !NpcShown(*record))
+            continue;
+        // Where the world's first spawn of it stands.
+        const sSPAWN_TBLDAT* spawn = nullptr;
+        for (auto it = spawns->Begin(); it != spawns->End() && !spawn; ++it)
+            if (static_cast<const sSPAWN_TBLDAT*>(it->second)->mob_Tblidx == entity->tblidx)
+                spawn = static_cast<const sSPAWN_TBLDAT*>(it->second);
+        if (!spawn)
+            continue;
+        sMINIMAP_NPC mark;
+        mark.x = spawn->vSpawn_Loc.x;
+        mark.z = spawn->vSpawn_Loc.z;
+        ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
+        mark.byJob = record->byJob;
+        mark.bDraw = mark.bHover = 1;
+        mark.pTbl = record;
+        m_vecNpc.push_back(mark);
+    }
+}
+
 bool CMinimapGui::ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const
 {
     using namespace cminimapmarks_detail;
@@ -298,7 +354,7 @@ void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
             mark.x = next.fX;
             mark.z = next.fZ;
         } else {
-            // The NPC as it stands in the world; one out of sight has no place here.
+            // The NPC as it stands in the world.
             if (CQelSobManager* sobs = CQelSobManager::GetInstance())
                 if (CQelSobGroup* npcs = sobs->GetSobGroup(kNpcClass))
                     for (auto& [serial, sob] : npcs->GetObjects()) {
@@ -306,10 +362,13 @@ void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
                         if (attr && attr->GetNpcTbl() && attr->GetNpcTbl()->tblidx == next.uiTargetTblIdx)
                             npc = sob;
                     }
-            if (!npc)
+            // Out of sight, the quest system's record of where it stands.
+            CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+            const auto* kept = npc || !triggers ? nullptr : triggers->FindNPCPosition(world, next.uiTargetTblIdx);
+            if (!npc && !kept)
                 continue;
-            mark.x = npc->GetPosition().x;
-            mark.z = npc->GetPosition().z;
+            mark.x = npc ? npc->GetPosition().x : kept->x;
+            mark.z = npc ? npc->GetPosition().z : kept->z;
         }
         if (ArrowToward(mark.x, mark.z, mark.fAngle, mark.iArrowX, mark.iArrowY)) {
             mark.iType = 3;
@@ -355,6 +414,7 @@ void CMinimapGui::RefreshMarks()
             for (auto& [serial, sob] : npcs->GetObjects())
                 AddNpc(sob);
     }
+    AddSpawnNpcs(at.x, at.z, v);
     AddNextQuests(avatar);
     for (sCHECK_POINT& point : m_vecCheckPoint) {
         point.bVisible = 1;

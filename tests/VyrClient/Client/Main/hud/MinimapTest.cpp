@@ -30,10 +30,19 @@
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/demo/DisparadoresDemo.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/NpcServerTable.h"
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -379,4 +388,83 @@ TEST_F(MinimapTest, PartyMembersOfThisWorldAreMarksWithinReachAndArrowsBeyond)
     EXPECT_TRUE(map.GetPartyMembers().empty());
 }
 
+} // namespace
+
+namespace {
+
+// The NPCs the world places within reach show before the server shows any, from the quest
+// system's index, where the world's first spawn of each stands; an NPC flagged off the minimap
+// and one out of reach do not, and one the server shows is listed once. A quest target the server does not show stands
+// where the quest system keeps it.
+TEST_F(MinimapTest, NpcsTheWorldPlacesShowBeforeTheServerShowsThemAndQuestTargetsStandAtTheirSpawn)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
+                                      "Field_Start_Loc_Z", "Field_End_Loc_X", "Field_End_Loc_Z"},
+                                     {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
+                                    {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
+                                     {{"1", "7", "30", "0", "40"},
+                                      {"2", "7", "35", "0", "45"},
+                                      {"3", "8", "20", "0", "20"},
+                                      {"4", "9", "1500", "0", "1500"},
+                                      {"5", "10", "-30", "0", "10"}}}));
+    // 0x20 starts triggers; 0x200000 keeps an NPC off the minimap.
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CNPCTable", "table_npc_data",
+        {{"Tblidx", "Validity_Able", "Job", "Function_Bit_Flag"},
+         {{"7", "1", "1", "20"}, {"8", "1", "1", "200020"}, {"9", "1", "1", "20"}, {"10", "1", "1", "20"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_NPC, "table_npc_data"},
+                                             {CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"},
+                                             {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"}}));
+    // The server's data the writer has no column for: each NPC marked for the map.
+    for (std::uint32_t id : {7u, 8u, 9u, 10u})
+        static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(id))->abyServerData[0] = 1;
+    g_pTableContainer = &tables;
+    const struct Forget {
+        ~Forget() { g_pTableContainer = nullptr; }
+    } forget;
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    CVyrTSCMain triggers;
+    ASSERT_TRUE(triggers.Create());
+    ASSERT_NE(triggers.FindNPCPosition(1, 7), nullptr);
+
+    Refresh();
+    std::map<std::uint32_t, const CMinimapGui::sMINIMAP_NPC*> byId;
+    for (const auto& npc : map.GetNpcs())
+        byId[npc.pTbl->tblidx] = &npc;
+    ASSERT_EQ(byId.size(), 2u) << "7 and 10: not 8 (off the map), nor 9 (out of reach)";
+    EXPECT_EQ(map.GetNpcs().size(), 2u);
+    EXPECT_FLOAT_EQ(byId[7]->x, 30.0f) << "the first spawn";
+    EXPECT_FLOAT_EQ(byId[7]->z, 40.0f);
+    EXPECT_EQ(byId[7]->bDraw, 1);
+    EXPECT_EQ(byId[7]->bBus, 0);
+
+    // Shown by the server, NPC 10 is listed once, where it stands.
+    sNPC_BRIEF brief{};
+    brief.tblidx = 10;
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, 0x301, {-25, 0, 10}, {0, 0, 1}, &brief, &state, 1, 0), nullptr);
+    Refresh();
+    int tens = 0;
+    for (const auto& npc : map.GetNpcs())
+        tens += npc.pTbl->tblidx == 10 ? 1 : 0;
+    EXPECT_EQ(tens, 1);
+
+    // A quest whose target NPC 9 the server does not show: its mark stands at 9's spawn, an arrow this far off.
+    sQuestMark_Key key{};
+    key.byMarkType = 2;
+    key.tID = 21;
+    CQelSLEventGenerator::RegisterQuestPosMark(key, eQMI_TARGET_TYPE_NPC, 1, 9, 0, 0, 0, 100);
+    Refresh();
+    ASSERT_EQ(map.GetNextQuests().size(), 1u);
+    EXPECT_FLOAT_EQ(map.GetNextQuests()[0].x, 1500.0f);
+    EXPECT_EQ(map.GetNextQuests()[0].iType, 3);
+}
 } // namespace
