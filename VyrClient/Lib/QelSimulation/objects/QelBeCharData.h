@@ -34,6 +34,13 @@ struct SCtrlStuff {
             std::uint32_t uiTblidx;
             std::uint32_t uiAnimId;
         } sDirectPlay;
+        // Operating a trigger object: the object, a word, and the direction-link
+        // record that names the operator's animation.
+        struct {
+            std::uint32_t hTargetSerialId;
+            std::uint16_t wValue;
+            std::uint32_t uiDirectTblidx;
+        } sTriggerOperate;
         // A push the server reported: the blow's result and damage, and where it ends.
         struct {
             std::uint8_t byResult;

@@ -42,9 +42,9 @@ void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int)
     if (CQelBeCharData* behavior = avatar->GetBehaviorData()) {
         SCtrlStuff& ctrl = behavior->sCtrlStuff;
         ctrl.hTargetSerialId = object->GetSerialID();
-        ctrl.hExtraSerialId = object->GetSerialID();
-        ctrl.uExtra.sDirectPlay.uiKind = 0;
-        ctrl.uExtra.sDirectPlay.uiTblidx = Logic_GetDirectIdTriggerActor(object);
+        ctrl.uExtra.sTriggerOperate.hTargetSerialId = object->GetSerialID();
+        ctrl.uExtra.sTriggerOperate.wValue = 0;
+        ctrl.uExtra.sTriggerOperate.uiDirectTblidx = Logic_GetDirectIdTriggerActor(object);
     }
     CQelSLEventGenerator::SobStateTransition(avatar->GetSerialID(), vyrtriggerobject_detail::kTriggerOperateState);
 }

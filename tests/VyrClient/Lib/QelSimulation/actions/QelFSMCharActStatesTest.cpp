@@ -31,6 +31,9 @@
 #include "shared/rules/QelCompress.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TableFiles.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrTestPaths.h"
@@ -679,6 +682,50 @@ TEST_F(CharStatesTest, SittingDownEndsSeatedAndNeitherTheSitKeyNorChargingInterr
     Send(actor, g_EventAnimEnd, &end);
     Run(actor, 1, 0.1f);
     EXPECT_EQ(StateId(actor), 3u);
+}
+
+// Operating a trigger object: the direction link names the operator's animation (its invalid
+// id the idle loop, no record none), the operator faces the object, a click on the object is
+// not taken as a target, and the server's standing ends it in Idle.
+TEST_F(CharStatesTest, AnOperatorPlaysItsObjectsAnimationFacingItUntilTheServerStandsIt)
+{
+    TempFolder tmp{"vyr_operate_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "table_direction_link_data").string();
+    ASSERT_TRUE(testtables::WriteTable("CDirectionLinkTable", at,
+                                       {{"Tblidx", "Animation_ID"}, {{"1", "1234"}, {"2", "4294967295"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_DIRECTION_LINK, "table_direction_link_data"}},
+                                       tmp.Path().string()));
+    g_pTableContainer = &tables;
+    const struct Forget {
+        ~Forget() { g_pTableContainer = nullptr; }
+    } forget;
+    CQelSobActor* object = Make(2, {3.0f, 2.0f, 4.0f});
+    const struct {
+        std::uint32_t link;
+        unsigned int animation;
+    } cases[] = {{1, 1234}, {2, NML_IDLE_LOOP}, {9, 77}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        CQelSobActor* actor = Make(2);
+        actor->GetSobProxy()->SetBaseAnimation(77, 1, 0.0f);
+        actor->GetBehaviorData()->sCtrlStuff.uExtra.sTriggerOperate = {object->GetSerialID(), 0, c.link};
+        SQelEventSobStateTransition operate{actor->GetSerialID(), 16};
+        Send(actor, g_EventSobStateTransition, &operate);
+        ASSERT_EQ(StateId(actor), 16u);
+        EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), c.animation);
+        EXPECT_NEAR(actor->GetDirection().x, 0.6f, 1e-5f);
+        EXPECT_NEAR(actor->GetDirection().z, 0.8f, 1e-5f);
+        SQelEventSobTargetSelect click{object->GetSerialID(), 1, 1};
+        EXPECT_EQ(Send(actor, g_EventSobTargetSelect, &click), FSM_RESULT_BLOCK);
+        EXPECT_EQ(click.bSuccess, 0);
+        Run(actor, 10, 0.1f);
+        EXPECT_EQ(StateId(actor), 16u) << "it holds";
+        SQelEventSobStanding up{actor->GetSerialID(), actor->GetPosition(), {0, 0, 1}};
+        Send(actor, g_EventSobStanding, &up);
+        Run(actor, 1, 0.0f);
+        EXPECT_EQ(StateId(actor), unsigned{CHARACT_STATE_IDLE});
+    }
 }
 
 TEST_F(CharStatesTest, AMonsterIdlesByItsMovePatternOnceTheServerSetsItsUnit)
