@@ -232,6 +232,9 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
 
 bool CVyrApplication::CreateGlobalAndCore(int, int)
 {
+    // The developers' access code is a setting of theirs, never built in: without it no one is a developer.
+    if (const char* code = std::getenv("VYR_CODIGO_DESARROLLO"))
+        API_SetSLDevMasterCode(code);
     const int devMaster = API_LoadSLDevMasterInformation("devmaster.xml");
     if (devMaster == 1)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Error",

@@ -1130,6 +1130,50 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     EXPECT_EQ(noche.Azules(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
+// A developer, known by the access code its setting gives and the file in the data folder, sees the
+// developer overlay in the world, where a player sees none (the road test); with the same file and no
+// setting no one is a developer.
+TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    std::ofstream(Datos() + "/devmaster.xml")
+        << "<master_options><op key=\"Dev_Code_123\"/>"
+        << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
+        << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
+        << "<screen modechange=\"0\"/></master_options>";
+    ProcesoEntornoGuardado guardado({"VYR_CODIGO_DESARROLLO"});
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        if (developer)
+            ::setenv("VYR_CODIGO_DESARROLLO", "Dev_Code_123", 1);
+        else
+            ::unsetenv("VYR_CODIGO_DESARROLLO");
+        vyr::netpeer::DemoRoadPeer peer;
+        ASSERT_TRUE(peer.Start());
+        const std::string png = developer ? "desarrollo.png" : "jugador.png";
+        std::ofstream(dir + "/camino.txt")
+            << CaminoDemo() << "esperar captura_juego.png\ncuadros 5\ncaptura " << png << "\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        ASSERT_TRUE(llego) << Salida();
+        const ProcesoPng mundo(dir + "/" + png);
+        ASSERT_EQ(mundo.w, 1024);
+        const int lineas = mundo.Claros(320, 0, 800, 200, {250, 250, 250});
+        if (developer)
+            EXPECT_GT(lineas, 300) << "the overlay's lines, left of the minimap";
+        else
+            EXPECT_EQ(lineas, 0);
+    }
+}
+
 TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
 {
 #if !VYR_HAY_MOTOR
