@@ -3,6 +3,7 @@
 // is sent, and capture of the debug stream's reports.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -19,6 +20,16 @@
 #include <vector>
 
 namespace sltest {
+
+// The simulation reads these tables while the guard lives.
+class TablesInUse
+{
+public:
+    explicit TablesInUse(CTableContainer& tables) { g_pTableContainer = &tables; }
+    ~TablesInUse() { g_pTableContainer = nullptr; }
+    TablesInUse(const TablesInUse&) = delete;
+    TablesInUse& operator=(const TablesInUse&) = delete;
+};
 
 using rwstest::ReportCapture;
 

@@ -93,8 +93,7 @@ void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int)
         Vyr_ShowResult(result, "GU_TIMEQUEST_LEAVE_NFY");
         return;
     }
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const CQelParty* party = avatar ? avatar->GetParty() : nullptr;
     const sPartyMember* leaving = party ? party->GetMember(member) : nullptr;
     if (!leaving) {
@@ -144,8 +143,7 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int)
     }
     const std::uint8_t state = tq::Byte(data, 2);
     if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
-        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-        CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         if (CQelVUR* run = avatar ? avatar->GetVUR() : nullptr)
             run->SetStage(tq::Byte(data, 3));
         vur->SetVURState(state);

@@ -4,13 +4,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "shared/tables/DirectionLinkTable.h"
-
-#include <cmath>
 
 QEL_DEFINE_FREELIST(CQelFSMCharActTriggerOperateState)
 
@@ -40,13 +39,7 @@ void CQelFSMCharActTriggerOperateState::SetAnim()
     if (link)
         if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
             proxy->SetBaseAnimation(link->dwAnimation_ID == 0xFFFFFFFF ? NML_IDLE_LOOP : link->dwAnimation_ID, 1, 0.0f);
-    const RwV3d from = m_pActor->GetPosition(), to = object->GetPosition();
-    const float dx = to.x - from.x, dz = to.z - from.z;
-    const float length = std::sqrt(dx * dx + dz * dz);
-    if (length <= 0.0f)
-        return;
-    const RwV3d facing{dx / length, 0.0f, dz / length};
-    m_pActor->SetDirection(&facing);
+    Logic_FaceTowards(m_pActor, object->GetPosition());
 }
 
 // Only the server's report ends the state.

@@ -3,6 +3,7 @@
 // monsters by level, check points within reach or as edge arrows, and hidden
 // objects, with their hover texts.
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
@@ -425,10 +426,7 @@ TEST_F(MinimapTest, NpcsTheWorldPlacesShowBeforeTheServerShowsThemAndQuestTarget
     // The server's data the writer has no column for: each NPC marked for the map.
     for (std::uint32_t id : {7u, 8u, 9u, 10u})
         static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(id))->abyServerData[0] = 1;
-    g_pTableContainer = &tables;
-    const struct Forget {
-        ~Forget() { g_pTableContainer = nullptr; }
-    } forget;
+    const sltest::TablesInUse inUse(tables);
     ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
     CVyrTSCMain triggers;
     ASSERT_TRUE(triggers.Create());

@@ -696,10 +696,7 @@ TEST_F(CharStatesTest, AnOperatorPlaysItsObjectsAnimationFacingItUntilTheServerS
     CTableContainer tables;
     ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_DIRECTION_LINK, "table_direction_link_data"}},
                                        tmp.Path().string()));
-    g_pTableContainer = &tables;
-    const struct Forget {
-        ~Forget() { g_pTableContainer = nullptr; }
-    } forget;
+    const sltest::TablesInUse inUse(tables);
     CQelSobActor* object = Make(2, {3.0f, 2.0f, 4.0f});
     const struct {
         std::uint32_t link;

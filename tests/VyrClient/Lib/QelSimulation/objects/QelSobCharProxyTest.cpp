@@ -674,10 +674,7 @@ TEST_F(TransformTest, AMonstersFormPutsTheMonstersModelAndNameOnTheCharacter)
         tables,
         {{CTableContainer::TABLE_MOB, "table_mob_data"}, {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}},
         at));
-    g_pTableContainer = &tables;
-    const struct Forget {
-        ~Forget() { g_pTableContainer = nullptr; }
-    } forget;
+    const sltest::TablesInUse inUse(tables);
     CQelSob* player = Make(2, 20);
     scene.LoadAll();
     CQelPLCharacter* own = Character(player);
