@@ -13,14 +13,14 @@
 #include "presentation/effects/QelPLDecal.h"
 #include "presentation/core/QelPLDummyWorld.h"
 #include "presentation/character/QelPLItem.h"
-#include "presentation/object/QelPLObject.h"
-#include "presentation/QelPLPlanet.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/environment/QelPLPlanet.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/effects/QelPLSound.h"
-#include "presentation/QelPLSoundBGM.h"
-#include "presentation/QelPLSun.h"
+#include "presentation/world/environment/QelPLSoundBGM.h"
+#include "presentation/world/environment/QelPLSun.h"
 #include "presentation/effects/QelPLWorldDecal.h"
-#include "presentation/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
 
 namespace {
 

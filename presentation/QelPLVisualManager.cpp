@@ -2,7 +2,7 @@
 // update (finished entities leave through RemovePLEntity) and the render
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/effects/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
@@ -18,24 +18,24 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RpWorld.h"
 #include "engine/RpWorldObject.h"
-#include "presentation/QelCollisionQuery.h"
-#include "presentation/QelDNController.h"
+#include "presentation/world/QelCollisionQuery.h"
+#include "presentation/world/environment/QelDNController.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/QelPLEntityFactory.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLEventGenerator.h"
-#include "presentation/object/QelPLObject.h"
-#include "presentation/object/QelPLObjectProperty.h"
-#include "presentation/QelPLOptionManager.h"
-#include "presentation/QelPLPropertyContainer.h"
-#include "presentation/QelPLRenderState.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLRenderState.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
-#include "presentation/QelPLSky.h"
-#include "presentation/QelPLWorldEntity.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/environment/QelPLSky.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"
-#include "presentation/QelWorldObjVisionAnalyzer.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/core/QelWorldParam.h"
 
 namespace {
@@ -166,6 +166,12 @@ CQelPLRenderGroup* CQelPLVisualManager::FindInstanceGroup(int iType)
 {
     auto found = m_mapInstanceGroup.find(iType);
     return found == m_mapInstanceGroup.end() ? nullptr : found->second.get();
+}
+
+bool CQelPLVisualManager::HoldsEntity(CQelPLEntity* pEntity, int iType)
+{
+    const CQelPLRenderGroup* group = FindInstanceGroup(iType);
+    return group != nullptr && group->Has(pEntity);
 }
 
 CQelPLRenderGroup* CQelPLVisualManager::FindUpdateGroup(int iType)

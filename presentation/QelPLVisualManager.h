@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
-#include "presentation/QelPLAtomicSorterContainter.h"
+#include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/core/QelPLDistanceFilterGroup.h"
-#include "presentation/object/QelPLDojoContainer.h"
-#include "presentation/QelPLRenderGroup.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
+#include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManager.h"
 
 struct RwLine;
@@ -86,7 +86,8 @@ public:
     void UpdateSound(float fElapsed);
 
     CQelPLAtomicSorterContainter* GetAtomicSorter() const { return m_pAtomicSorter.get(); }
-    CQelPLRenderGroup* FindInstanceGroup(int iType);
+    CQelPLRenderGroup* FindInstanceGroup(int iType) override;
+    bool HoldsEntity(CQelPLEntity* pEntity, int iType) override;
     CQelPLRenderGroup* FindUpdateGroup(int iType);
     CQelPLRenderGroup* FindRenderLayerGroup(int iLayer);
 

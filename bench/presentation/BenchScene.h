@@ -12,8 +12,8 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceLineSystem.h"
-#include "presentation/object/QelPLObject.h"
-#include "presentation/object/QelPLObjectProperty.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tools/engine/PropModelWriter.h"
 

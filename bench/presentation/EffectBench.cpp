@@ -15,7 +15,7 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/presentation/BenchScene.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"

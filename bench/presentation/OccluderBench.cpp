@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/types/RwSphere.h"
-#include "presentation/OccluderProxy.h"
-#include "presentation/QelOccluderManager.h"
-#include "presentation/QelPLOccluder_Quad.h"
+#include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/environment/QelOccluderManager.h"
+#include "presentation/world/environment/QelPLOccluder_Quad.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/RwEngine.h"
 #include "presentation/QelPLEntityFactory.h"
 #include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/engine/EngineDevice.h"
 #include "tools/pack/PackWriter.h"

@@ -12,10 +12,10 @@
 #include "engine/RpPTank.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
-#include "presentation/weather/QelPLWeatherController.h"
-#include "presentation/weather/QelPLWeatherControllerPTank.h"
-#include "presentation/weather/QelPLWeatherParticle.h"
-#include "presentation/weather/QelPLWeatherProperty.h"
+#include "presentation/world/weather/QelPLWeatherController.h"
+#include "presentation/world/weather/QelPLWeatherControllerPTank.h"
+#include "presentation/world/weather/QelPLWeatherParticle.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "tests/engine/EngineDevice.h"
 
 namespace {

@@ -32,9 +32,9 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
-#include "presentation/weather/QelPLWeatherControllerPTank.h"
-#include "presentation/weather/QelPLWeatherParticle.h"
-#include "presentation/weather/QelPLWeatherProperty.h"
+#include "presentation/world/weather/QelPLWeatherControllerPTank.h"
+#include "presentation/world/weather/QelPLWeatherParticle.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "tests/engine/RasterCamera.h"
 
 namespace {

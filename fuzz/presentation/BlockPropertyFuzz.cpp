@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzScratch.h"
-#include "presentation/QelWorldBlockMananger.h"
+#include "presentation/world/terrain/QelWorldBlockMananger.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

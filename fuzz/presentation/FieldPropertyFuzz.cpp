@@ -8,7 +8,7 @@
 
 #include "fuzz/FuzzScratch.h"
 #include "presentation/core/QelFieldProp.h"
-#include "presentation/QelWorldFieldInfo.h"
+#include "presentation/world/terrain/QelWorldFieldInfo.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -10,7 +10,7 @@
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/character/QelPLItemProperty.h"
 #include "presentation/character/QelPLItemXMLScript.h"
-#include "presentation/object/QelPLObjectProperty.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

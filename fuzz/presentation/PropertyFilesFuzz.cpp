@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "shared/io/QelFileSerializer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/FuzzScratch.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/weather/QelPLWeatherProperty.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/QelXMLDoc.h"

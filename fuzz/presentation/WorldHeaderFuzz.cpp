@@ -9,7 +9,7 @@
 
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
-#include "presentation/RpQelWorld.h"
+#include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/engine/EngineDevice.h"
 #include "tools/terrain/WorldHeaderWriter.h"

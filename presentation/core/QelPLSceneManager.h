@@ -10,6 +10,7 @@
 
 class CQelPLDojoContainer;
 class CQelPLEntity;
+class CQelPLRenderGroup;
 class CQelPLSky;
 class CQelPicking;
 struct _SPLEntityCreateParam;
@@ -80,4 +81,8 @@ public:
     virtual CQelPicking* GetPickingObject() = 0;
     // The settings of the first heat-haze area in the active camera's view; null when none is.
     virtual const sQEL_HEATHAZE* GetFirstVisibleHeatHaze() { return nullptr; }
+    // The entities of one type the scene keeps; null when it keeps none of it.
+    virtual CQelPLRenderGroup* FindInstanceGroup(int /*iType*/) { return nullptr; }
+    // Whether the scene still holds the entity; one that keeps no record of its entities holds all.
+    virtual bool HoldsEntity(CQelPLEntity* /*pEntity*/, int /*iType*/) { return true; }
 };

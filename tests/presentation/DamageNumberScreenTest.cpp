@@ -14,7 +14,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwTexture.h"
-#include "presentation/QelPLRenderState.h"
+#include "presentation/world/QelPLRenderState.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelPLDamageBox.h"

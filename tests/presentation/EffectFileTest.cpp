@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/RwMatrixOps.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"

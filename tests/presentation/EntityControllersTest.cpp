@@ -12,7 +12,7 @@
 #include "presentation/core/QelPLDistanceFilterGroup.h"
 #include "presentation/core/QelPLEntityBlendController.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 

@@ -11,7 +11,7 @@
 #include "presentation/QelPLEntityFactory.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLWater.h"
+#include "presentation/world/environment/QelPLWater.h"
 #include "engine/RwEngine.h"
 #include "tests/engine/EngineDevice.h"
 

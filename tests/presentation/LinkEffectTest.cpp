@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLLinkEffect.h"

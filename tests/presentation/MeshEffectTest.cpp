@@ -19,7 +19,7 @@
 #include "engine/RwFrame.h"
 #include "engine/memory/RwSList.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelInstanceMeshSystem.h"

@@ -19,11 +19,11 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "presentation/character/QelPLPalette.h"
 #include "presentation/effects/QelResourceFileManager.h"
 #include "presentation/core/QelResourceScheduleManager.h"
-#include "presentation/QelWorldObjVisionAnalyzer.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "tests/engine/EngineStartedFixture.h"
 #include "tests/support/TempFolder.h"
 

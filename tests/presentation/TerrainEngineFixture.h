@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/RpQelAtomic.h"
-#include "presentation/RpQelWorld.h"
-#include "presentation/RpQelWorldMaterial.h"
+#include "presentation/world/terrain/RpQelWorld.h"
+#include "presentation/world/terrain/RpQelWorldMaterial.h"
 #include "tests/engine/SceneModelFixture.h"
 
 class TerrainEngine : public SceneEngine

@@ -13,7 +13,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelWorldObjVisionAnalyzer.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "tests/engine/SceneModelFixture.h"
 
 namespace visual_manager_engine_test {

@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "core/RwsEventHandler.h"
-#include "presentation/QelDNController.h"
+#include "presentation/world/environment/QelDNController.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/object/QelPLObject.h"
-#include "presentation/object/QelPLObjectProperty.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/QelPLSky.h"
+#include "presentation/world/environment/QelPLSky.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelPicking.h"
-#include "presentation/QelPLWaterProp.h"
+#include "presentation/world/QelPicking.h"
+#include "presentation/world/environment/QelPLWaterProp.h"
 
 namespace {
 

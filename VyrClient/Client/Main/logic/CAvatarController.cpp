@@ -36,7 +36,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelPicking.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

@@ -10,7 +10,7 @@
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "engine/types/RwRGBA.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 
 #include <ctime>
 #include <functional>

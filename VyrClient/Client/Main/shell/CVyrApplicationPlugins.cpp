@@ -18,8 +18,8 @@
 #include "engine/RpUserData.h"
 #include "engine/RpWorld.h"
 #include "engine/RtAnim.h"
-#include "presentation/RpQelWorld.h"
-#include "presentation/RpQelWorldMaterial.h"
+#include "presentation/world/terrain/RpQelWorld.h"
+#include "presentation/world/terrain/RpQelWorldMaterial.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 
 namespace {
@@ -43,12 +43,24 @@ bool Attached()
 
 // The character and item layer's material extension joins between the atomic and the world plug-ins.
 constexpr bool (*kPlugins[])() = {
-    Attached<RpWorldPluginAttach>,   Attached<RpPVSPluginAttach>,     Attached<RpCollisionPluginAttach>,
-    Attached<RtAnimInitialize>,      Attached<RpLtMapPluginAttach>,   Attached<RpHAnimPluginAttach>,
-    Attached<RpSkinPluginAttach>,    Attached<RpToonPluginAttach>,    Attached<RpUserDataPluginAttach>,
-    Attached<RpIdPluginAttach>,      Attached<RpMatFXPluginAttach>,   Attached<RpUVAnimPluginAttach>,
-    Attached<RpPTankPluginAttach>,   Attached<RpPrtStdPluginAttach>,  Attached<RpPrtAdvPluginAttach>,
-    Attached<RpQelAtomicPluginAttach>, AttachedMaterialExt,           AttachedWorld,
+    Attached<RpWorldPluginAttach>,
+    Attached<RpPVSPluginAttach>,
+    Attached<RpCollisionPluginAttach>,
+    Attached<RtAnimInitialize>,
+    Attached<RpLtMapPluginAttach>,
+    Attached<RpHAnimPluginAttach>,
+    Attached<RpSkinPluginAttach>,
+    Attached<RpToonPluginAttach>,
+    Attached<RpUserDataPluginAttach>,
+    Attached<RpIdPluginAttach>,
+    Attached<RpMatFXPluginAttach>,
+    Attached<RpUVAnimPluginAttach>,
+    Attached<RpPTankPluginAttach>,
+    Attached<RpPrtStdPluginAttach>,
+    Attached<RpPrtAdvPluginAttach>,
+    Attached<RpQelAtomicPluginAttach>,
+    AttachedMaterialExt,
+    AttachedWorld,
     AttachedWorldMaterial,
 };
 } // namespace

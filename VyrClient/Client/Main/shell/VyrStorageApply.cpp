@@ -13,7 +13,7 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "sound/QelSoundManager.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/types/RwMatrix.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
@@ -277,7 +277,10 @@ void CQelBehaviorCharGroundMove::Update(float elapsed)
     switch (m_sMoveStuff.byType) {
     case QEL_MOVE_TYPE_DIRECTION: done = UpdateDirectionMove(dt); break;
     case QEL_MOVE_TYPE_DESTINATION: done = UpdateLocationMove(dt); break;
-    case QEL_MOVE_TYPE_DASH: UpdateDashMove(dt); done = 0; break;
+    case QEL_MOVE_TYPE_DASH:
+        UpdateDashMove(dt);
+        done = 0;
+        break;
     case QEL_MOVE_TYPE_TARGET_DASH: done = UpdateDashTargetMove(dt); break;
     case QEL_MOVE_TYPE_FOLLOW:
         done = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor) ? 0
@@ -658,8 +661,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
     if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
         RwV3d corrected = next;
         int refused = 0;
-        const int result = Logic_CharacterCollisionEx(m_pActor, &next, speed, corrected,
-                                                      refused, elapsed, 0);
+        const int result = Logic_CharacterCollisionEx(m_pActor, &next, speed, corrected, refused, elapsed, 0);
         if (result == 1) {
             m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
             next.x = corrected.x;
@@ -681,8 +683,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
     m_pActor->SetPosition(&next);
     LimitPositionChangeCheck(elapsed);
     if (m_pDashEffect) {
-        const RwV3d at{next.x + m_vDashEffectOffset.x, next.y + m_vDashEffectOffset.y,
-                       next.z + m_vDashEffectOffset.z};
+        const RwV3d at{next.x + m_vDashEffectOffset.x, next.y + m_vDashEffectOffset.y, next.z + m_vDashEffectOffset.z};
         m_pDashEffect->SetPosition(&at);
     }
     if (m_pDashLine) {

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelPicking.h"
 #include "shared/tables/SkillTable.h"
 
 #include <algorithm>
@@ -204,8 +204,7 @@ bool CQelSummonPetAI::IsRoundInOwner() const
         return true;
     const RwV3d a = pet->GetPosition(), b = owner->GetPosition();
     _SWorldHeightStuff water;
-    const float distance =
-        Logic_IsSwimmingActor(owner, &b, water) ? spai::FlatDistance(a, b) : spai::Distance(a, b);
+    const float distance = Logic_IsSwimmingActor(owner, &b, water) ? spai::FlatDistance(a, b) : spai::Distance(a, b);
     return distance < spai::Radius(pet) + 4.0f + spai::Radius(owner);
 }
 
@@ -278,8 +277,9 @@ RwV3d CQelSummonPetAI::GetPathFinding()
     const RwV3d a{b.x + 7.0f * side.x, b.y, b.z + 7.0f * side.z};
     const RwV3d q{p.x - 1.5f * d.x, p.y + 0.5f, p.z - 1.5f * d.z};
     _SWorldPickInfo first, second;
-    const bool blocked = Collision_WorldIntersectionObject({b, a}, &first) ||
-                         Collision_WorldIntersectionObject({q, {q.x + 7.0f * side.x, q.y, q.z + 7.0f * side.z}}, &second);
+    const bool blocked =
+        Collision_WorldIntersectionObject({b, a}, &first) ||
+        Collision_WorldIntersectionObject({q, {q.x + 7.0f * side.x, q.y, q.z + 7.0f * side.z}}, &second);
     return blocked ? RwV3d{b.x - 7.0f * side.x, p.y, b.z - 7.0f * side.z} : RwV3d{a.x, p.y, a.z};
 }
 
@@ -356,7 +356,8 @@ bool CQelSummonPetAI::BattleWander()
     RwV3d side = spai::Right(t);
     if (RandomBit())
         side = {-side.x, 0.0f, -side.z};
-    MoveTo({p.x + (1.0f - w) * reach * side.x + w * reach * t.x, p.y, p.z + (1.0f - w) * reach * side.z + w * reach * t.z});
+    MoveTo({p.x + (1.0f - w) * reach * side.x + w * reach * t.x, p.y,
+            p.z + (1.0f - w) * reach * side.z + w * reach * t.z});
     return true;
 }
 

@@ -13,7 +13,7 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"
 
 #include <algorithm>

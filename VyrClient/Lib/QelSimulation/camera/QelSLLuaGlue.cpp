@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/QelLog.h"
-#include "presentation/QelDNController.h"
+#include "presentation/world/environment/QelDNController.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/maths/QelMath.h"
 #include "shared/maths/QelMatrixOps.h"

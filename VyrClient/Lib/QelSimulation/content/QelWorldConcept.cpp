@@ -29,7 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelDNController.h"
+#include "presentation/world/environment/QelDNController.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ float CQelWorldConceptDirect::RangeOfOption(int index)
 {
     constexpr std::array<float, 4> kRanges{200.0f, 300.0f, 400.0f, 512.0f};
     return index >= 0 && index < static_cast<int>(kRanges.size()) ? kRanges[static_cast<std::size_t>(index)]
-                                                                   : kFarthest;
+                                                                  : kFarthest;
 }
 
 void CQelWorldConceptDirect::ChangeState(int state)

@@ -11,9 +11,9 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/QelCollisionQuery.h"
-#include "presentation/QelPLWorldEntity.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelCollisionQuery.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPicking.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -42,7 +42,6 @@ int Begin(CQelSobActor* actor, bool vehicle, float speed, float elapsed, int top
 int Recursive(CQelSobActor* actor, bool vehicle, float speed, float elapsed);
 bool IsMove(CQelSobActor* actor, bool vehicle, int afterHit, _SCharCollisionBrief& b, float speed, int topRay);
 
-
 RwV3d Flat(RwV3d v)
 {
     return {v.x, 0.0f, v.z};
@@ -67,7 +66,8 @@ bool IsGiantForm(CQelSobActor* actor)
     if (classId != 1 && classId != 2)
         return false;
     const auto* social = dynamic_cast<const CQelSobSocialAttr*>(actor->GetSobAttr());
-    return social && social->m_byRace == 1 && actor->GetServerFullState()->sAspectState.byAspectStateId == ASPECTSTATE_GREAT_VUREVO;
+    return social && social->m_byRace == 1 &&
+           actor->GetServerFullState()->sAspectState.byAspectStateId == ASPECTSTATE_GREAT_VUREVO;
 }
 
 bool IsIndoorWorld(CQelPLSceneManager* scene)
@@ -98,8 +98,8 @@ bool Survey(CQelSobActor* actor, bool vehicle, _SCharCollisionBrief& b, float sp
 {
     b.vDir = rwV3dUnit(Flat(rwV3dSub(b.vDestPos, b.vCurrPos)));
     b.vSide = rwV3dUnit(rwV3dCross(b.vDir, kUp));
-    b.fRayLen = vehicle ? FlatDistance(b.vDestPos, b.vCurrPos) + b.fHalfDepth + kStopGap
-                        : speed * elapsed + b.fHalfDepth;
+    b.fRayLen =
+        vehicle ? FlatDistance(b.vDestPos, b.vCurrPos) + b.fHalfDepth + kStopGap : speed * elapsed + b.fHalfDepth;
     const RwV3d& c = b.vCurrPos;
     const RwV3d corners[2] = {
         {c.x + b.vSide.x * b.fHalfWidth, c.y, c.z + b.vDir.z * b.fHalfDepth},

@@ -17,7 +17,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
 #include "shared/tables/WorldZoneTable.h"
-#include "presentation/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
@@ -67,7 +67,8 @@ R* RecordOf(CTableContainer::eTABLE type, std::uint32_t tblidx)
 CQelSobItem* AvatarEquipItem(int slot)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(slot))) : nullptr;
+    return avatar ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(slot)))
+                  : nullptr;
 }
 
 bool ProfileUnidentified(const sITEM_PROFILE& profile)
@@ -317,7 +318,8 @@ sITEM_TBLDAT* Logic_GetEquipedWeaponItemTableData(CQelSob* sob)
     }
     if (sob->GetClassID() == kAvatarClass) {
         auto* avatar = dynamic_cast<CQelSobAvatar*>(sob);
-        CQelSob* weapon = avatar ? CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(kMainWeaponSlot)) : nullptr;
+        CQelSob* weapon =
+            avatar ? CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(kMainWeaponSlot)) : nullptr;
         auto* attr = weapon ? dynamic_cast<CQelSobItemAttr*>(weapon->GetSobAttr()) : nullptr;
         return attr ? attr->GetItemTbl() : nullptr;
     }
@@ -392,7 +394,8 @@ bool Logic_CanRideOnVehicle(unsigned int riderHandle, CQelSobItem* item)
     const auto* use = RecordOf<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, record->dwUse_Item_Tblidx);
     if (!use || !TableOf<CSystemEffectTable>(CTableContainer::TABLE_SYSTEM_EFFECT))
         return true;
-    if (ItemEffectCode(use->dwSystem_Effect_1) != kVehicleEffect && ItemEffectCode(use->dwSystem_Effect_2) != kVehicleEffect)
+    if (ItemEffectCode(use->dwSystem_Effect_1) != kVehicleEffect &&
+        ItemEffectCode(use->dwSystem_Effect_2) != kVehicleEffect)
         return true;
     CQelSob* rider = CQelSobManager::Find(riderHandle);
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
@@ -402,7 +405,8 @@ bool Logic_CanRideOnVehicle(unsigned int riderHandle, CQelSobItem* item)
     const int code = world->GetMapNameCode(rider->GetPosition());
     if (code == -1)
         return false;
-    const auto* zone = RecordOf<sWORLD_ZONE_TBLDAT>(CTableContainer::TABLE_WORLD_ZONE, static_cast<unsigned int>(code) / 1000);
+    const auto* zone =
+        RecordOf<sWORLD_ZONE_TBLDAT>(CTableContainer::TABLE_WORLD_ZONE, static_cast<unsigned int>(code) / 1000);
     return zone && !zone->bForbidden_Vehicle;
 }
 

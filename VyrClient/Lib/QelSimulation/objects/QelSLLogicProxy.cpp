@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "presentation/object/QelPLDojoContainer.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLPalette.h"
 

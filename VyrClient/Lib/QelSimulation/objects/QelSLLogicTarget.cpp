@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "engine/RwCamera.h"
 #include "engine/types/RwLine.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelPicking.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "shared/tables/MobTable.h"
 
@@ -90,8 +90,8 @@ void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target)
         CQelSLEventGenerator::SobDynamicObjCommunity(serial, 1);
     } else if (target->GetClassID() == kNpcClass) {
         const auto* attr = dynamic_cast<CQelSobNpcAttr*>(target->GetSobAttr());
-        CQelSLEventGenerator::SobNpcCommunity(serial, 1, attr && attr->GetNpcTbl() ? attr->GetNpcTbl()->tblidx : 0xFFFFFFFF,
-                                              0);
+        CQelSLEventGenerator::SobNpcCommunity(serial, 1,
+                                              attr && attr->GetNpcTbl() ? attr->GetNpcTbl()->tblidx : 0xFFFFFFFF, 0);
     } else if (target->GetClassID() == kTriggerObjectClass) {
         const auto* attr = dynamic_cast<CQelSobTriggerObjectAttr*>(target->GetSobAttr());
         CQelSLEventGenerator::SobTriggerObjCommunity(serial, 1, attr ? attr->m_uiTblidx : 0xFFFFFFFF, 1);
@@ -380,7 +380,8 @@ bool Pickable(CQelSobActor* monster)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)
         return false;
-    if (monster->GetFSMLayer() && (Logic_IsCondition(monster, kNotTargetable) || Logic_IsCondition(monster, kNotAttackable)))
+    if (monster->GetFSMLayer() &&
+        (Logic_IsCondition(monster, kNotTargetable) || Logic_IsCondition(monster, kNotAttackable)))
         return false;
     return true;
 }

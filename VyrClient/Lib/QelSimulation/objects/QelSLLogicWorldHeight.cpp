@@ -7,8 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/QelPLOptionManager.h"
-#include "presentation/QelPLWorldEntity.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLEntity.h"
 
@@ -59,8 +59,8 @@ void Logic_ProcWorldLight(CQelSobActor* actor, RwV3d position)
     if (!actor || !scene)
         return;
     CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
-    bool inShadow = options && options->GetTerrainShadow() &&
-                    (scene->GetWorldNormalAttribute(position) & d::kGroundInShadow) != 0;
+    bool inShadow =
+        options && options->GetTerrainShadow() && (scene->GetWorldNormalAttribute(position) & d::kGroundInShadow) != 0;
     // On a placed object the shadow counts only where the object casts a shadow map; placed objects
     // carry no model of their own yet, so none does.
     const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity;
@@ -274,9 +274,8 @@ void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d&
     Logic_ProcWorldLight(actor, outPosition);
 }
 
-void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
-                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
-                                  float downLimit)
+void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction, float distance,
+                                  RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit)
 {
     if (!vehicle)
         return;

@@ -18,14 +18,14 @@
 #include "engine/types/RwRGBA.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/effects/QelPLDecal.h"
-#include "presentation/object/QelPLDojoContainer.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/QelPLWorldEntity.h"
-#include "presentation/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 
 #include <algorithm>
 

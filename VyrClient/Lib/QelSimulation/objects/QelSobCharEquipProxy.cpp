@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSubWeaponController.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/object/QelPLDojoContainer.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/core/QelPLResourceManager.h"

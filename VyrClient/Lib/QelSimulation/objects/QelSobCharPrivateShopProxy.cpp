@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharPrivateShopProxy.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

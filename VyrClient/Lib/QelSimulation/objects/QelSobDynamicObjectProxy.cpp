@@ -11,7 +11,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/ItemMixMachineTable.h"
 

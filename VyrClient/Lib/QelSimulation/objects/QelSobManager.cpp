@@ -26,7 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "shared/rules/VyrSmallRules.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"

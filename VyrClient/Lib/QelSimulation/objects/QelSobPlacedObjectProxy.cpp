@@ -9,7 +9,7 @@
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "shared/maths/QelMath.h"
 
 namespace qelsobplacedobjectproxy_detail {

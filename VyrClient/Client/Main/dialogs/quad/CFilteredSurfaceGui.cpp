@@ -6,7 +6,7 @@
 
 #include "gui/core/CTexture.h"
 #include "port/gpu/rwgpu.h"
-#include "presentation/QelPLRenderState.h"
+#include "presentation/world/QelPLRenderState.h"
 
 namespace cfilteredsurface_detail {
 

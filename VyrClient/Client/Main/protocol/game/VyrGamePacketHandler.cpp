@@ -33,7 +33,7 @@
 #include "core/RwsDebugStream.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
-#include "presentation/object/QelPLDojoContainer.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "network/QelClientNet.h"

@@ -11,7 +11,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
-#include "presentation/QelPLRenderState.h"
+#include "presentation/world/QelPLRenderState.h"
 
 namespace {
 

@@ -46,11 +46,11 @@
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CStringLocalConverter.h"
 #include "presentation/core/QelPLEventHandler.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"
 

@@ -30,7 +30,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"

@@ -9,7 +9,7 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 
 #include <gtest/gtest.h>
 #include <array>
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(StorageApply, TheTextureLevelIsAppliedOnlyByTheStartFlag)
 {
-    for (const auto& [level, expected] : {std::pair{"0", 2u}, std::pair{"1", 1u}, std::pair{"2", 0u}, std::pair{"7", 0u},
-                                          std::pair{"-1", 0u}}) {
+    for (const auto& [level, expected] :
+         {std::pair{"0", 2u}, std::pair{"1", 1u}, std::pair{"2", 0u}, std::pair{"7", 0u}, std::pair{"-1", 0u}}) {
         CQelPLOptionManager::SetTextureQuality(1);
         CQelStorageUnit unit = Unit(eQEL_STORAGE_TYPE_GRAPHIC, {{2017, level}});
         EXPECT_TRUE(Logic_ApplyQelStorageUnit(&unit, 0x1000));
@@ -71,7 +71,8 @@ TEST_F(StorageApply, TheViewDistancesAndWeatherFollowTheirLevels)
     };
     for (const Case& c : {Case{"0", "1", "0", 200.0f, 200.0f, 1u}, Case{"2", "3", "1", 400.0f, 400.0f, 0u},
                           Case{"5", "3", "2", 512.0f, 512.0f, 0u}}) {
-        CQelStorageUnit unit = Unit(eQEL_STORAGE_TYPE_GRAPHIC, {{2006, c.terrain}, {2007, c.object}, {2016, c.weather}});
+        CQelStorageUnit unit =
+            Unit(eQEL_STORAGE_TYPE_GRAPHIC, {{2006, c.terrain}, {2007, c.object}, {2016, c.weather}});
         EXPECT_TRUE(Logic_ApplyQelStorageUnit(&unit, 0x1));
         EXPECT_FLOAT_EQ(options->GetTerrainFar(), c.terrainFar) << c.terrain;
         // The object distance never reaches past the terrain's.
@@ -133,7 +134,8 @@ protected:
 TEST_F(StorageApplyEvents, TheChatSectionSendsEveryWindowsFiltersInChannelOrder)
 {
     ChatOptions chat;
-    CQelStorageUnit unit = Unit(eQEL_STORAGE_TYPE_CHAT, {{7000, "true"}, {7004, "300"}, {7019, "false"}, {7027, "true"}});
+    CQelStorageUnit unit =
+        Unit(eQEL_STORAGE_TYPE_CHAT, {{7000, "true"}, {7004, "300"}, {7019, "false"}, {7027, "true"}});
     EXPECT_TRUE(Logic_ApplyQelStorageUnit(&unit, 0x100));
     EXPECT_TRUE(chat.got.empty()) << "only the 0x10 bit applies the chat";
     EXPECT_TRUE(Logic_ApplyQelStorageUnit(&unit, 0x10));

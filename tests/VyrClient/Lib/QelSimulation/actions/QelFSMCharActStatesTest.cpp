@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"

@@ -23,7 +23,7 @@
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelPicking.h"
+#include "presentation/world/QelPicking.h"
 #include "shared/lua/QelLuaState.h"
 
 #include <cmath>

@@ -19,9 +19,9 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLController.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
-#include "presentation/QelDNController.h"
+#include "presentation/world/environment/QelDNController.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
-#include "presentation/QelPLOptionManager.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 
 #include <gtest/gtest.h>

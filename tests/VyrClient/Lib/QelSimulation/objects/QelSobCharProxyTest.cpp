@@ -16,7 +16,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "presentation/effects/QelPLDecal.h"
-#include "presentation/object/QelPLDojoContainer.h"
+#include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/character/QelPLPlayerName.h"

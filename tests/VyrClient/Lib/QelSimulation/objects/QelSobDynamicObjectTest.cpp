@@ -11,7 +11,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLResoucePackManager.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "tests/support/TempFolder.h"

@@ -27,7 +27,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLEventHandler.h"
-#include "presentation/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "shared/tables/NPCTable.h"
 

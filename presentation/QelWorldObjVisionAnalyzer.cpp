@@ -1,8 +1,0 @@
-// CQelWorldObjVisionAnalyzer: the one instance.
-#include "presentation/QelWorldObjVisionAnalyzer.h"
-
-CQelWorldObjVisionAnalyzer* CQelWorldObjVisionAnalyzer::GetInstance()
-{
-    static CQelWorldObjVisionAnalyzer s_instance;
-    return &s_instance;
-}

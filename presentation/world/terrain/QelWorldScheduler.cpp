@@ -1,0 +1,67 @@
+// CQelWorldScheduler: deletions before creations, creation budget the
+// running average of distance moved plus elapsed time.
+#include "presentation/world/terrain/QelWorldScheduler.h"
+
+#include <cmath>
+
+#include "presentation/world/terrain/QelWSEField.h"
+#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+
+CQelWorldScheduler::CQelWorldScheduler()
+{
+    CQelWorldSchedulerFreeList::AllocFreeList();
+}
+
+CQelWorldScheduler::~CQelWorldScheduler()
+{
+    // Elements go back to their pools before the pools may go.
+    m_DeleteScheduler.ClearSchedule();
+    m_CreateScheduler.ClearSchedule();
+    CQelWorldSchedulerFreeList::DeAllocFreeList();
+}
+
+void CQelWorldScheduler::RemoveSchedule(int iFieldIndex)
+{
+    m_CreateScheduler.RemoveSchedule(iFieldIndex);
+    m_DeleteScheduler.RemoveSchedule(iFieldIndex);
+}
+
+void CQelWorldScheduler::ClearSchedule()
+{
+    m_DeleteScheduler.ClearSchedule();
+    m_CreateScheduler.ClearSchedule();
+}
+
+int CQelWorldScheduler::Scheduling(float fElapsed, const RwV3d& vPos)
+{
+    int result = m_DeleteScheduler.Scheduling(fElapsed);
+    if (result == 0) {
+        const float dx = m_vLastPos.x - vPos.x;
+        const float dz = m_vLastPos.z - vPos.z;
+        const float d2 = dx * dx + dz * dz;
+        const float step = d2 == 0.0f ? fElapsed : std::sqrt(d2) + fElapsed;
+        m_fMoveBudget = (m_fMoveBudget + step) * 0.5f;
+        result = m_CreateScheduler.Scheduling(m_fMoveBudget);
+    }
+    m_vLastPos = vPos;
+    return result;
+}
+
+void CQelWorldScheduler::CreateField(int iFieldIndex)
+{
+    if (m_pFields == nullptr)
+        return;
+    // The field manager streaming the world tells its layout.
+    if (dynamic_cast<CQelWorldFieldManager4RWWorld*>(m_pFields) != nullptr)
+        m_CreateScheduler.AddSchedule(new CQelWSEFieldCreateIndoor(m_pFields, iFieldIndex));
+    else
+        m_CreateScheduler.AddSchedule(new CQelWSEFieldCreate(m_pFields, iFieldIndex));
+}
+
+void CQelWorldScheduler::DeleteField(int iFieldIndex)
+{
+    m_CreateScheduler.RemoveSchedule(iFieldIndex);
+    if (m_pFields != nullptr)
+        m_DeleteScheduler.AddSchedule(new CQelWSEFieldDelete(m_pFields, iFieldIndex));
+}

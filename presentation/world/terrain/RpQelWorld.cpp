@@ -1,0 +1,617 @@
+// RpQelWorld: the plug-in data on engine sectors and worlds, the outdoor
+// world built sector by sector, and the terrain's load, unload and height.
+#include "presentation/world/terrain/RpQelWorld.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/RwsDebugStream.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldSector.h"
+#include "engine/RtWorldImport.h"
+#include "engine/RwEngine.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwTexture.h"
+#include "engine/RxPipeline.h"
+#include "port/device/BgfxAtomicAllInOne.h"
+#include "port/device/BgfxD3D9Device.h"
+#include "port/device/BgfxD3D9Draw.h"
+#include "port/device/BgfxD3D9Programs.h"
+#include "port/device/BgfxD3D9RenderCallback.h"
+#include "port/device/BgfxD3D9ResEntry.h"
+#include "port/device/BgfxD3D9Transforms.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
+#include "presentation/world/terrain/RpQelWorldMaterial.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelWorldParam.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/gbDxGenLODIdx.h"
+#include "port/device/BgfxD3D9States.h"
+#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/terrain/QelWorldSectorManager.h"
+
+RwPluginOffset QelWorldLocalOffset;
+RwPluginOffset QelWorldFrameOffset;
+RxPipelineNode* g_pNodeWorld = nullptr;
+RxPipelineNode* g_pNodeWorldWater = nullptr;
+
+namespace {
+
+// The Direct3D 9 render state of the fog's end distance.
+constexpr DWORD kFogEndState = 37;
+
+constexpr uint32_t kQelWorldPluginId = 0x1FF;
+constexpr float kNoHeight = -999.0f;
+
+template <typename T>
+T*& qelWorldSlot(void* pObject, int32_t offset)
+{
+    return *reinterpret_cast<T**>(static_cast<uint8_t*>(pObject) + offset);
+}
+
+void* qelWorldPointerConstructor(void* pObject, int32_t offset, int32_t)
+{
+    qelWorldSlot<void>(pObject, offset) = nullptr;
+    return pObject;
+}
+
+void* qelWorldPointerCopy(void* pDst, const void* pSrc, int32_t offset, int32_t)
+{
+    qelWorldSlot<void>(pDst, offset) = qelWorldSlot<void>(const_cast<void*>(pSrc), offset);
+    return pDst;
+}
+
+void* qelWorldSectorDestructor(void* pObject, int32_t offset, int32_t)
+{
+    sQelWorldLocals*& pLocals = qelWorldSlot<sQelWorldLocals>(pObject, offset);
+    delete pLocals;
+    pLocals = nullptr;
+    return pObject;
+}
+
+void* qelWorldFrameDestructor(void* pObject, int32_t offset, int32_t)
+{
+    RwFrame*& pFrame = qelWorldSlot<RwFrame>(pObject, offset);
+    if (pFrame != nullptr)
+        RwFrameDestroy(pFrame);
+    pFrame = nullptr;
+    return pObject;
+}
+
+int32_t QelWorldImportTerminationBuildCB(RtWorldImportBuildSector* pSector, RtWorldImportBuildStatus*, void*)
+{
+    const float size = static_cast<float>(g_sQelWorldParam.WorldSectorSize);
+    const RwBBox& box = pSector->boundingBox;
+    // At or below a sector's size: a side that halves past it must end too.
+    return box.sup.x - box.inf.x <= size && box.sup.z - box.inf.z <= size;
+}
+
+float QelWorldImportPartitionBuildCB(RtWorldImportBuildSector* pSector, RtWorldImportBuildStatus*,
+                                     RtWorldImportPartition* pPartition, void*)
+{
+    const RwBBox& box = pSector->boundingBox;
+    const float extentX = box.sup.x - box.inf.x, extentZ = box.sup.z - box.inf.z;
+    if (extentX == extentZ) {
+        pPartition->type = 0;
+        pPartition->value = box.inf.x + extentX / 2;
+    } else {
+        pPartition->type = 8;
+        pPartition->value = box.inf.z + extentZ / 2;
+    }
+    RtWorldImportSetPartitionStatistics(pSector, pPartition);
+    return 0.0f;
+}
+
+bool qelWorldIsIndoor()
+{
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    return pScene != nullptr && pScene->GetActiveWorldType() == 1;
+}
+
+// Unloads an outdoor sector only while its engine sector still links it.
+int qelWorldUnload(CQelWorldSector* pSector, int bSwapSave)
+{
+    if (pSector == nullptr) {
+        RWS_ASSERT(false, "pQelWorldSector Failed");
+        return 1;
+    }
+    if (qelWorldIsIndoor()) {
+        pSector->MaterialDestructor(bSwapSave);
+        return 1;
+    }
+    sQelWorldLocals* pLocals = pSector->m_pWorldSector != nullptr && QelWorldLocalOffset >= 0
+                                   ? qelWorldSlot<sQelWorldLocals>(pSector->m_pWorldSector, QelWorldLocalOffset)
+                                   : nullptr;
+    if (pLocals == nullptr)
+        return 1;
+    pSector->MaterialDestructor(bSwapSave);
+    delete pLocals;
+    qelWorldSlot<sQelWorldLocals>(pSector->m_pWorldSector, QelWorldLocalOffset) = nullptr;
+    return 1;
+}
+
+float qelWorldPlaneY(const RwV3d& p0, const RwV3d& p1, const RwV3d& p2, float x, float z)
+{
+    const RwV3d a{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, b{p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
+    const RwV3d n{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    if (n.y == 0.0f)
+        return kNoHeight;
+    return p0.y - (n.x * (x - p0.x) + n.z * (z - p0.z)) / n.y;
+}
+
+struct QelWorldGlobals {
+    RxPipeline* pTerrain;
+    RxPipeline* pWater;
+};
+RwPluginOffset s_iGlobalsOffset;
+
+QelWorldGlobals* qelWorldGlobals()
+{
+    if (RwEngineInstance == nullptr || s_iGlobalsOffset < 0)
+        return nullptr;
+    return reinterpret_cast<QelWorldGlobals*>(reinterpret_cast<uint8_t*>(RwEngineInstance) + s_iGlobalsOffset);
+}
+
+RxPipeline* qelWorldAllInOne(RxPipelineNode** ppNode)
+{
+    RxPipeline* pPipeline = RxPipelineCreate();
+    uint32_t first = 0;
+    if (pPipeline == nullptr || RxPipelineLock(pPipeline) == nullptr ||
+        RxLockedPipeAddFragment(pPipeline, &first, RxNodeDefinitionGetD3D9AtomicAllInOne(), nullptr) == nullptr ||
+        RxLockedPipeUnlock(pPipeline) == nullptr) {
+        if (pPipeline != nullptr)
+            RxPipelineDestroy(pPipeline);
+        *ppNode = nullptr;
+        return nullptr;
+    }
+    pPipeline->pluginId = kQelWorldPluginId;
+    *ppNode = RxPipelineFindNodeByName(pPipeline, "nodeD3D9AtomicAllInOne.csl", nullptr, nullptr);
+    return pPipeline;
+}
+
+void* qelWorldGlobalsOpen(void* pInstance, int32_t offset, int32_t)
+{
+    auto* g = reinterpret_cast<QelWorldGlobals*>(static_cast<uint8_t*>(pInstance) + offset);
+    g->pTerrain = qelWorldAllInOne(&g_pNodeWorld);
+    g->pWater = qelWorldAllInOne(&g_pNodeWorldWater);
+    return pInstance;
+}
+
+void* qelWorldGlobalsClose(void* pInstance, int32_t offset, int32_t)
+{
+    auto* g = reinterpret_cast<QelWorldGlobals*>(static_cast<uint8_t*>(pInstance) + offset);
+    for (RxPipeline* p : {g->pTerrain, g->pWater})
+        if (p != nullptr)
+            RxPipelineDestroy(p);
+    g->pTerrain = g->pWater = nullptr;
+    g_pNodeWorld = g_pNodeWorldWater = nullptr;
+    return pInstance;
+}
+
+void qelWorldDraw(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData& d)
+{
+    if (h.indexBuffer)
+        _rwD3D9DrawIndexedPrimitive(h.primType, INT(d.baseIndex), 0, d.numVertices, d.startIndex, d.numPrimitives);
+    else
+        _rwD3D9DrawPrimitive(h.primType, d.baseIndex, d.numPrimitives);
+    g_sQelWorldParam.WorldPolyCnt += static_cast<int>(d.numPrimitives);
+}
+
+// The LOD index buffers the sector draws with, body first; empty when any of them has no device buffer.
+std::vector<const sLODIdxBuffer*> qelWorldLODBuffers(const CQelWorldSector& sector)
+{
+    std::vector<const sLODIdxBuffer*> buffers;
+    if (g_sQelWorldParam.WorldLODEnable == 0 || g_pLODIdx == nullptr)
+        return buffers;
+    if (const sLODIdxBuffer* pBody = sector.GetBodyIndexBuff(g_pLODIdx))
+        buffers.push_back(pBody);
+    for (int dir = 0; dir < 4; ++dir)
+        if (const sLODIdxBuffer* pLink = sector.GetLinkIndexBuff(g_pLODIdx, dir))
+            buffers.push_back(pLink);
+    for (const sLODIdxBuffer* pBuffer : buffers)
+        if (pBuffer->pIB == nullptr)
+            return {};
+    return buffers;
+}
+
+} // namespace
+
+void RpQelWorldSectorDrawPrimitive(CQelWorldSector* pSector, const RxD3D9ResEntryHeader* pHeader,
+                                   const RxD3D9InstanceData* pInstance)
+{
+    const RxD3D9ResEntryHeader& h = *pHeader;
+    const RxD3D9InstanceData& d = *pInstance;
+    _rwD3D9SetVertexShader(d.vertexShader);
+    // Without device index buffers for its LOD the sector draws with its own mesh.
+    const std::vector<const sLODIdxBuffer*> buffers =
+        pSector != nullptr ? qelWorldLODBuffers(*pSector) : std::vector<const sLODIdxBuffer*>{};
+    if (buffers.empty()) {
+        qelWorldDraw(h, d);
+        return;
+    }
+    const UINT verts = static_cast<UINT>(g_sQelWorldParam.WorldSectorVertNum * g_sQelWorldParam.WorldSectorVertNum);
+    constexpr DWORD kTriangleList = 4;
+    for (const sLODIdxBuffer* pBuffer : buffers) {
+        _rwD3D9SetIndices(pBuffer->pIB);
+        _rwD3D9DrawIndexedPrimitive(kTriangleList, INT(d.baseIndex), 0, verts, 0,
+                                    static_cast<UINT>(pBuffer->iPrimitiveNum));
+        g_sQelWorldParam.WorldPolyCnt += pBuffer->iPrimitiveNum;
+    }
+    if (h.indexBuffer)
+        _rwD3D9SetIndices(h.indexBuffer);
+}
+
+int RpQelWorldSectorIsFullFogged(CQelWorldSector* pSector)
+{
+    const RwCamera* pCamera =
+        RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;
+    const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(const_cast<RwCamera*>(pCamera)) : nullptr;
+    RpGeometry* pGeometry =
+        pSector != nullptr && pSector->m_pAtomic != nullptr ? RpAtomicGetGeometry(pSector->m_pAtomic) : nullptr;
+    int fogged = 0;
+    if (pFrame != nullptr && pGeometry != nullptr) {
+        DWORD bits = 0;
+        RwD3D9GetRenderState(kFogEndState, &bits);
+        float fogEnd = 0.0f;
+        std::memcpy(&fogEnd, &bits, sizeof fogEnd);
+        const RwV3d& at = pFrame->ltm.at;
+        const RwV3d& eye = pFrame->ltm.pos;
+        const RwSphere& sphere = RpGeometryGetMorphTarget(pGeometry, 0)->boundingSphere;
+        // Entirely beyond the plane through the fog's end, facing the way the camera looks.
+        const float beyond = (sphere.center.x - eye.x) * at.x + (sphere.center.y - eye.y) * at.y +
+                             (sphere.center.z - eye.z) * at.z - fogEnd;
+        fogged = beyond > sphere.radius ? 1 : 0;
+    }
+    if (pSector != nullptr)
+        pSector->m_bFullFogged = fogged;
+    return fogged;
+}
+
+namespace {
+
+void qelWorldTransform(DWORD stage, const float (&m)[4][4])
+{
+    RwD3D9SetTransform(16 + stage, &m[0][0]);
+}
+
+// Base layer, then every layer with a detail texture and an alpha map; the shadow on stage 2.
+void qelWorldDrawSector(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData& d, CQelWorldSector& sector)
+{
+    const int fogged = RpQelWorldSectorIsFullFogged(&sector);
+    CQelWorldShadow* pShadow = sector.m_pQelWorldShadow.get();
+    const bool shadow = !fogged && pShadow != nullptr && pShadow->m_pTexture != nullptr &&
+                        CQelWorldObjVisionAnalyzer::GetInstance()->GetCheck(0x400);
+    if (shadow) {
+        BeginTerrrainShadowState();
+        qelWorldTransform(2, pShadow->m_matTex);
+        RwD3D9SetTexture(pShadow->m_pTexture, 2);
+    }
+    BegTerrainLayerCommonState();
+    BegTerrainBaseLayerState(sector.m_bTileTransparency);
+    RwD3D9SetTexture(nullptr, 0);
+    RwD3D9SetTexture(fogged ? nullptr : sector.m_pTextureBase, 1);
+    qelWorldTransform(0, sector.m_TextureMatBase[0]);
+    qelWorldTransform(1, sector.m_TextureMatBase[1]);
+    RpQelWorldSectorDrawPrimitive(&sector, &h, &d);
+    EndTerrainBaseLayerState(sector.m_bTileTransparency);
+    if (!fogged) {
+        BegTerrainDetailLayerState(sector.m_bTileTransparency);
+        for (int layer = 0; layer < 5; ++layer) {
+            if (sector.m_pTextureSplat[layer] == nullptr || sector.m_pTextureAlpha[layer] == nullptr)
+                continue;
+            RwD3D9SetTexture(sector.m_pTextureAlpha[layer], 0);
+            RwD3D9SetTexture(sector.m_pTextureSplat[layer], 1);
+            qelWorldTransform(0, sector.m_TextureMatLayer[layer][0]);
+            qelWorldTransform(1, sector.m_TextureMatLayer[layer][1]);
+            RpQelWorldSectorDrawPrimitive(&sector, &h, &d);
+        }
+        EndTerrainDetailLayerState(0);
+    }
+    EndTerrainLayerCommonState();
+    if (shadow)
+        EndTerrrainShadowState();
+}
+
+// Each water instance goes to the world entity's water renderer with the sector its material names.
+void qelWorldWaterCallback(RwResEntry* pEntry, void*, uint8_t, uint32_t)
+{
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    if (pWorld == nullptr)
+        return;
+    RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
+    RxD3D9InstanceData* d = BgfxResEntryMeshes(h);
+    for (uint32_t i = 0; i < h->numMeshes; ++i) {
+        CQelWorldSector** ppSector = RpQelWorldGetSectorSplat(d[i].material);
+        pWorld->RenderWater(ppSector != nullptr ? *ppSector : nullptr, &d[i], h);
+    }
+}
+
+void qelWorldMultiPassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
+{
+    RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
+    _rwD3D9SetPixelShader(0);
+    _rwD3D9EnableClippingIfNeeded(pObject, type);
+    if (h->indexBuffer)
+        _rwD3D9SetIndices(h->indexBuffer);
+    _rwD3D9SetStreams(&h->vertexStream[0], int32_t(h->useOffsets));
+    _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
+    const RxD3D9InstanceData* d = BgfxResEntryMeshes(h);
+    for (uint32_t i = 0; i < h->numMeshes; ++i) {
+        CQelWorldSector** ppSector = RpQelWorldGetSectorSplat(d[i].material);
+        if (ppSector != nullptr && *ppSector != nullptr)
+            qelWorldDrawSector(*h, d[i], **ppSector);
+    }
+}
+
+} // namespace
+
+RxPipeline* RpQelWorldGetTerrainPipeline()
+{
+    QelWorldGlobals* g = qelWorldGlobals();
+    return g != nullptr ? g->pTerrain : nullptr;
+}
+
+RxPipeline* RpQelWorldGetWaterPipeline()
+{
+    QelWorldGlobals* g = qelWorldGlobals();
+    return g != nullptr ? g->pWater : nullptr;
+}
+
+int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector)
+{
+    CQelWorldSector& sector = *pQelWorldSector;
+    const bool pvsHidden = CQelPLGlobal::m_UseTerrainPVSMode && sector.m_pQelWorldSectorPVS != nullptr &&
+                           sector.m_pQelWorldSectorPVS->GetVisibility() == 0;
+    int culled = pvsHidden || sector.m_bCull ? 1 : 0;
+    // Inside a closed mini-indoor shell the terrain around is not seen.
+    const CQelPLObject* pInside = CQelPLWorldState::GetActiveMiniIndoor();
+    if (!culled && pInside != nullptr && pInside->GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE)
+        culled = 1;
+    const RwCamera* pCamera =
+        RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;
+    RpGeometry* pGeometry = sector.m_pAtomic != nullptr ? RpAtomicGetGeometry(sector.m_pAtomic) : nullptr;
+    if (!culled && pCamera != nullptr && pGeometry != nullptr) {
+        // The terrain atomic has no frame: its geometry's sphere is already in world space.
+        const RwSphere& sphere = RpGeometryGetMorphTarget(pGeometry, 0)->boundingSphere;
+        culled = RwCameraFrustumTestSphere(pCamera, &sphere) == rwSPHEREOUTSIDE ? 1 : 0;
+        CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+        if (!culled && pScene != nullptr && pScene->GetActiveWorldType() == AW_HEIGHTFIELD &&
+            sector.OccluderQuery(0, 2, const_cast<RwSphere*>(&sphere), 0) != 0)
+            culled = 1;
+    }
+    sector.m_bCulled = culled;
+    return culled;
+}
+
+RpWorldSector* RpQelWorldSectorRender(RpWorldSector* pWorldSector)
+{
+    sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+    CQelWorldSector* pSector = pLocals != nullptr ? pLocals->pQelSector : nullptr;
+    RpAtomic* pAtomic = pSector != nullptr ? pSector->m_pAtomic : nullptr;
+    if (pAtomic == nullptr || RwEngineInstance == nullptr || pAtomic->renderFrame == RwEngineInstance->renderFrameCount)
+        return pWorldSector;
+    if (!RpQelWorldSectorCullCheck(pSector) && g_pNodeWorld != nullptr && pAtomic->renderCallBack != nullptr) {
+        RxD3D9AllInOneSetLightingCallBack(g_pNodeWorld, nullptr);
+        RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, qelWorldMultiPassCallback);
+        pAtomic->renderCallBack(pAtomic);
+    }
+    pAtomic->renderFrame = RwEngineInstance->renderFrameCount;
+    return pWorldSector;
+}
+
+bool RpQelWorldSectorPrepare(RpWorldSector* pWorldSector)
+{
+    sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+    CQelWorldSector* pSector = pLocals != nullptr ? pLocals->pQelSector : nullptr;
+    RpAtomic* pAtomic = pSector != nullptr ? pSector->m_pAtomic : nullptr;
+    RpGeometry* pGeometry = pAtomic != nullptr ? pAtomic->geometry : nullptr;
+    if (pGeometry == nullptr || pGeometry->repEntry != nullptr || g_pNodeWorld == nullptr ||
+        pAtomic->renderCallBack == nullptr)
+        return false;
+    // The pipeline instances the mesh on its way to the draw; without a draw step it stops there.
+    RxD3D9AllInOneSetLightingCallBack(g_pNodeWorld, nullptr);
+    RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, nullptr);
+    pAtomic->renderCallBack(pAtomic);
+    RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, qelWorldMultiPassCallback);
+    return pGeometry->repEntry != nullptr;
+}
+
+bool RpQelWorldAttach()
+{
+    s_iGlobalsOffset =
+        RwEngineRegisterPlugin(sizeof(QelWorldGlobals), kQelWorldPluginId, qelWorldGlobalsOpen, qelWorldGlobalsClose);
+    if (s_iGlobalsOffset < 0)
+        return false;
+    QelWorldLocalOffset = RpWorldSectorRegisterPlugin(sizeof(void*), kQelWorldPluginId, qelWorldPointerConstructor,
+                                                      qelWorldSectorDestructor, qelWorldPointerCopy);
+    QelWorldFrameOffset = RpWorldRegisterPlugin(sizeof(void*), kQelWorldPluginId, qelWorldPointerConstructor,
+                                                qelWorldFrameDestructor, qelWorldPointerCopy);
+    return QelWorldLocalOffset >= 0 && QelWorldFrameOffset >= 0;
+}
+
+RpWorld* RpQelWorldCreate()
+{
+    // The world is built by streaming it through the engine: nothing to build on before it starts.
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED)
+        return nullptr;
+    RtWorldImport* pImport = RtWorldImportCreate();
+    if (pImport == nullptr)
+        return nullptr;
+    RtWorldImportParameters params;
+    RtWorldImportParametersInit(&params);
+    params.userSpecifiedBBox = 1;
+    const auto lo = static_cast<float>(g_sQelWorldParam.WorldValueMin);
+    const auto hi = static_cast<float>(g_sQelWorldParam.WorldValueMax);
+    params.userBBox = RwBBox{{hi, 512.0f, hi}, {lo, -512.0f, lo}};
+    RtWorldImportSetBuildCallBacks(QelWorldImportPartitionBuildCB, QelWorldImportTerminationBuildCB);
+    RpWorld* pWorld = RtWorldImportCreateWorld(pImport, &params);
+    RtWorldImportSetBuildCallBacks(nullptr, nullptr);
+    RtWorldImportDestroy(pImport);
+    if (pWorld != nullptr && QelWorldFrameOffset >= 0)
+        qelWorldSlot<RwFrame>(pWorld, QelWorldFrameOffset) = RwFrameCreate();
+    return pWorld;
+}
+
+sQelWorldLocals* RpQelWorldSectorGetLocals(const RpWorldSector* pWorldSector)
+{
+    if (pWorldSector == nullptr || QelWorldLocalOffset < 0)
+        return nullptr;
+    return qelWorldSlot<sQelWorldLocals>(const_cast<RpWorldSector*>(pWorldSector), QelWorldLocalOffset);
+}
+
+RwFrame* RpQelWorldGetFrame(const RpWorld* pWorld)
+{
+    if (pWorld == nullptr || QelWorldFrameOffset < 0)
+        return nullptr;
+    return qelWorldSlot<RwFrame>(const_cast<RpWorld*>(pWorld), QelWorldFrameOffset);
+}
+
+int RpQelWorldSectorLinkCreate(CQelWorldSector* pQelWorldSector)
+{
+    sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pQelWorldSector->m_pWorldSector);
+    if (pQelWorldSector->m_pWorldSector == nullptr || QelWorldLocalOffset < 0 || pLocals != nullptr) {
+        // A second link would leave the first sector's contents behind for good.
+        RWS_ASSERT(false, "(((sQelWorldLocals *)((RwUInt8 *)(pQelWorldSector->m_pWorldSector) + "
+                          "(QelWorldLocalOffset)))->pQelSector) == __null Failed");
+        return 0;
+    }
+    qelWorldSlot<sQelWorldLocals>(pQelWorldSector->m_pWorldSector, QelWorldLocalOffset) =
+        new sQelWorldLocals{pQelWorldSector};
+    return 1;
+}
+
+int RpQelWorldSectorGeometryCreateFromFile(sCUR_FIELD_TEX_INFO& texInfo, CQelWorldSector* pQelWorldSector, FILE* pFile)
+{
+    if (qelWorldIsIndoor()) {
+        pQelWorldSector->MaterialContructor();
+        QelWorldSectorGeometryLoadFromFileIndoor(pFile, pQelWorldSector);
+        pQelWorldSector->m_bLoaded = 1;
+        return 1;
+    }
+    if (RpQelWorldSectorLinkCreate(pQelWorldSector) == 0)
+        return 1;
+    pQelWorldSector->MaterialContructor();
+    QelWorldSectorGeometryLoadFromFile(pFile, pQelWorldSector, &texInfo);
+    pQelWorldSector->m_bLoaded = 1;
+    return 1;
+}
+
+int RpQelWorldSectorGeometryDeleteIntoFile(CQelWorldSector* pQelWorldSector, FILE* pFile)
+{
+    if (qelWorldIsIndoor())
+        QelWorldSectorGeometrySaveIntoFileIndoor(pFile, pQelWorldSector);
+    else
+        QelWorldSectorGeometrySaveIntoFile(pFile, pQelWorldSector);
+    return 1;
+}
+
+int RpQelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector)
+{
+    return QelWorldSectorGeometryDelete(pQelWorldSector);
+}
+
+int RpQelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector)
+{
+    return QelWorldSectorGeometryDeleteWithoutSwapFileSaving(pQelWorldSector);
+}
+
+int QelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector)
+{
+    return qelWorldUnload(pQelWorldSector, 1);
+}
+
+int QelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector)
+{
+    return qelWorldUnload(pQelWorldSector, 0);
+}
+
+void RpQelWorldSectorWaterRender(CQelWorldSector* pQelWorldSector)
+{
+    RpAtomic* pAtomic = pQelWorldSector != nullptr && pQelWorldSector->m_pWater != nullptr
+                            ? pQelWorldSector->m_pWater->pAtomic
+                            : nullptr;
+    if (pAtomic == nullptr || pAtomic->renderCallBack == nullptr || RwEngineInstance == nullptr)
+        return;
+    if (pAtomic->renderFrame == RwEngineInstance->renderFrameCount)
+        return;
+    if (g_pNodeWorldWater != nullptr)
+        RxD3D9AllInOneSetRenderCallBack(g_pNodeWorldWater, qelWorldWaterCallback);
+    pAtomic->renderCallBack(pAtomic);
+    pAtomic->renderFrame = RwEngineInstance->renderFrameCount;
+}
+
+float RpQelWorldSectorGetHeight(RpWorldSector* pWorldSector, RwV3d* pPos)
+{
+    sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+    CQelWorldSector* pSector = pLocals != nullptr ? pLocals->pQelSector : nullptr;
+    RpGeometry* pGeometry =
+        pSector != nullptr && pSector->m_pAtomic != nullptr ? RpAtomicGetGeometry(pSector->m_pAtomic) : nullptr;
+    const int tiles = g_sQelWorldParam.WorldSectorTileNum;
+    const int verts = g_sQelWorldParam.WorldSectorVertNum;
+    const auto tile = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+    if (pGeometry == nullptr || pPos == nullptr || tile <= 0.0f || pGeometry->numVertices != verts * verts)
+        return kNoHeight;
+    const float minX = pWorldSector->boundingBox.inf.x, minZ = pWorldSector->boundingBox.inf.z;
+    const float fx = (pPos->x - minX) / tile, fz = (pPos->z - minZ) / tile;
+    if (!(fx >= 0.0f && fz >= 0.0f && fx <= static_cast<float>(tiles) && fz <= static_cast<float>(tiles)))
+        return kNoHeight;
+    // A point on the far edge belongs to the last tile.
+    const int l = tiles - 1 - std::min(static_cast<int>(fx), tiles - 1);
+    const int t = std::min(static_cast<int>(fz), tiles - 1);
+    const RwV3d* v = RpGeometryGetMorphTarget(pGeometry, 0)->verts;
+    const RwV3d& a = v[t * verts + l];            // (t, l)
+    const RwV3d& a1 = v[t * verts + l + 1];       // (t, l + 1)
+    const RwV3d& b = v[(t + 1) * verts + l];      // (t + 1, l)
+    const RwV3d& b1 = v[(t + 1) * verts + l + 1]; // (t + 1, l + 1)
+    const float dx = pPos->x - a1.x, dz = pPos->z - a1.z;
+    return dx + dz <= tile ? qelWorldPlaneY(b1, a, a1, pPos->x, pPos->z) : qelWorldPlaneY(a, b1, b, pPos->x, pPos->z);
+}
+
+void RpQelWorldGetVisibleSectors(std::vector<int>& vecOut)
+{
+    RwCamera* pCamera = RwEngineInstance != nullptr ? static_cast<RwCamera*>(RwEngineInstance->currentCamera) : nullptr;
+    RpWorld* pWorld = CQelPLGlobal::m_pRpWorld;
+    if (pCamera == nullptr || pWorld == nullptr)
+        return;
+    struct Visit {
+        RwCamera* pCamera;
+        std::vector<int>* pOut;
+    } visit{pCamera, &vecOut};
+    RpWorldForAllWorldSectors(
+        pWorld,
+        [](RpWorldSector* pSector, void* pData) {
+            auto* v = static_cast<Visit*>(pData);
+            sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pSector);
+            if (pLocals == nullptr || pLocals->pQelSector == nullptr)
+                return pSector;
+            const RwBBox& box = pSector->boundingBox;
+            const RwSphere sphere{
+                {(box.sup.x + box.inf.x) * 0.5f, (box.sup.y + box.inf.y) * 0.5f, (box.sup.z + box.inf.z) * 0.5f},
+                0.5f * std::sqrt((box.sup.x - box.inf.x) * (box.sup.x - box.inf.x) +
+                                 (box.sup.y - box.inf.y) * (box.sup.y - box.inf.y) +
+                                 (box.sup.z - box.inf.z) * (box.sup.z - box.inf.z))};
+            if (RwCameraFrustumTestSphere(v->pCamera, &sphere) == rwSPHEREOUTSIDE)
+                return pSector;
+            const int size = g_sQelWorldParam.WorldSectorSize, num = g_sQelWorldParam.WorldSectorNum;
+            if (size <= 0)
+                return pSector;
+            const RwV3d& datum = pLocals->pQelSector->m_DatumPoint;
+            const int index = static_cast<int>((datum.x + g_sQelWorldParam.WorldSizeHalf) / size) +
+                              static_cast<int>((datum.z + g_sQelWorldParam.WorldSizeHalf) / size) * num;
+            if (index >= 0 && index < num * num)
+                v->pOut->push_back(index);
+            return pSector;
+        },
+        &visit);
+}

@@ -1,0 +1,135 @@
+// gbDxGenLODIdx: the bodies as the centre with the edges of the finer
+// sides, the links as they are; each made on the device once complete, with
+// its copy kept on the CPU side.
+#include "presentation/world/terrain/gbDxGenLODIdx.h"
+
+#include <cstring>
+
+#include "port/device/BgfxD3D9Buffer.h"
+#include "port/device/BgfxVertexBufferManager.h"
+
+namespace {
+
+void lodAppend(sLODIdxBuffer& buffer, const sLODIdxList& list)
+{
+    buffer.pIdx.insert(buffer.pIdx.end(), list.vecIdx.begin(), list.vecIdx.end());
+    buffer.iIdxCnt = buffer.iIdxCapacity = static_cast<std::int32_t>(buffer.pIdx.size());
+    buffer.iPrimitiveNum = buffer.iIdxCapacity / 3;
+}
+
+} // namespace
+
+gbDxGenLODIdx::gbDxGenLODIdx(IDirect3DDevice9* pDevice, int iTileSize, int iTileNum, bool bCreate)
+    : gbGenLODIdx(iTileSize, iTileNum), m_pDevice(pDevice)
+{
+    if (bCreate && Create())
+        CreateBuffers();
+}
+
+void gbDxGenLODIdx::CreateBuffers()
+{
+    m_pMipMapDat.assign(static_cast<std::size_t>(m_LvlNum) + 1, MIP_MAP_DAT{});
+    for (const auto& pGrp : m_vecGrp) {
+        MIP_MAP_DAT& mip = m_pMipMapDat[static_cast<std::size_t>(pGrp->m_Lvl)];
+        if (pGrp->m_Lvl == 0) {
+            lodAppend(mip.Body[0], *pGrp->m_pCBody);
+            continue;
+        }
+        for (int b = 0; b < 16; ++b) {
+            if (pGrp->m_pCBody)
+                lodAppend(mip.Body[static_cast<std::size_t>(b)], *pGrp->m_pCBody);
+            for (int d = 0; d < 4; ++d)
+                if ((b >> d & 1) == 0)
+                    lodAppend(mip.Body[static_cast<std::size_t>(b)], pGrp->m_pEBody[static_cast<std::size_t>(d)]);
+        }
+        for (int d = 0; d < 4; ++d) {
+            auto& links = mip.pLink[static_cast<std::size_t>(d)];
+            links.assign(pGrp->m_pELink[static_cast<std::size_t>(d)].size(), sLODIdxBuffer{});
+            for (std::size_t j = 0; j < links.size(); ++j)
+                lodAppend(links[j], pGrp->m_pELink[static_cast<std::size_t>(d)][j]);
+        }
+    }
+    m_vecGrp.clear();
+    for (MIP_MAP_DAT& mip : m_pMipMapDat) {
+        for (sLODIdxBuffer& body : mip.Body)
+            CreateDeviceBuffer(body);
+        for (auto& links : mip.pLink)
+            for (sLODIdxBuffer& link : links)
+                CreateDeviceBuffer(link);
+    }
+}
+
+gbDxGenLODIdx::~gbDxGenLODIdx()
+{
+    for (MIP_MAP_DAT& mip : m_pMipMapDat) {
+        for (auto& links : mip.pLink)
+            for (sLODIdxBuffer& link : links)
+                ReleaseDeviceBuffer(link);
+        for (auto body = mip.Body.rbegin(); body != mip.Body.rend(); ++body)
+            ReleaseDeviceBuffer(*body);
+    }
+}
+
+void gbDxGenLODIdx::CreateDeviceBuffer(sLODIdxBuffer& buffer)
+{
+    const std::int32_t count = buffer.iIdxCapacity;
+    if (count <= 0 || buffer.pIB != nullptr)
+        return;
+    if (RwD3D9IndexBufferCreate(count, &buffer.pIB) == 0) {
+        buffer.pIB = nullptr;
+        return;
+    }
+    const std::uint32_t bytes = static_cast<std::uint32_t>(count) * sizeof(std::uint16_t);
+    // A buffer that cannot be locked is not written: the device copy goes and the indices stay.
+    if (_rwBgfxQelIndexLock(buffer.pIB, 0, bytes, &buffer.pLocked, 0) != 0 || buffer.pLocked == nullptr) {
+        buffer.pLocked = nullptr;
+        _rwBgfxQelIndexRelease(buffer.pIB);
+        buffer.pIB = nullptr;
+        return;
+    }
+    std::memcpy(buffer.pLocked, buffer.pIdx.data(), bytes);
+    _rwBgfxQelIndexUnlock(buffer.pIB);
+    buffer.pLocked = nullptr;
+}
+
+void gbDxGenLODIdx::ReleaseDeviceBuffer(sLODIdxBuffer& buffer)
+{
+    if (buffer.pIB == nullptr)
+        return;
+    if (buffer.pLocked != nullptr)
+        _rwBgfxQelIndexUnlock(buffer.pIB);
+    buffer.pLocked = nullptr;
+    _rwBgfxQelIndexRelease(buffer.pIB);
+    buffer.pIB = nullptr;
+}
+
+const sLODIdxBuffer* gbDxGenLODIdx::GetBody(int iLevel, bool f0, bool f1, bool f2, bool f3) const
+{
+    if (iLevel < 0 || iLevel >= GetLevelCount())
+        return nullptr;
+    const int b = (f0 ? 1 : 0) + (f1 ? 2 : 0) + (f2 ? 4 : 0) + (f3 ? 8 : 0);
+    const sLODIdxBuffer& buffer = m_pMipMapDat[static_cast<std::size_t>(iLevel)].Body[static_cast<std::size_t>(b)];
+    return buffer.iIdxCapacity > 0 ? &buffer : nullptr;
+}
+
+int gbDxGenLODIdx::GetBodyPrimitiveNum(int iLevel, bool f0, bool f1, bool f2, bool f3) const
+{
+    const sLODIdxBuffer* pBuffer = GetBody(iLevel, f0, f1, f2, f3);
+    return pBuffer != nullptr ? pBuffer->iPrimitiveNum : 0;
+}
+
+const sLODIdxBuffer* gbDxGenLODIdx::GetLink(int iLevel, int iCoarserLevel, CHUNK_DIRECTION eDirection) const
+{
+    if (iLevel < 0 || iLevel >= GetLevelCount() || eDirection < 0 || eDirection > 3)
+        return nullptr;
+    const auto& links = m_pMipMapDat[static_cast<std::size_t>(iLevel)].pLink[static_cast<std::size_t>(eDirection)];
+    if (iCoarserLevel < 0 || iCoarserLevel >= static_cast<int>(links.size()))
+        return nullptr;
+    return &links[static_cast<std::size_t>(iCoarserLevel)];
+}
+
+int gbDxGenLODIdx::GetLinkPrimitiveNum(int iLevel, int iCoarserLevel, int iDirection) const
+{
+    const sLODIdxBuffer* pBuffer = GetLink(iLevel, iCoarserLevel, static_cast<CHUNK_DIRECTION>(iDirection));
+    return pBuffer != nullptr ? pBuffer->iPrimitiveNum : 0;
+}

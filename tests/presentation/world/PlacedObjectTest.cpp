@@ -1,0 +1,344 @@
+// Placed objects on a real clump: the scheduled load and its pending values,
+// the transform and bounds, the object types, the render callback's colours,
+// the culling test, the distance fade, trigger animations and the world
+// record's shadows and lightmaps.
+#include "presentation/world/object/QelPLObject.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RwFrame.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelWorldParam.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/world/object/QelPLObjectTypeHasProperty.h"
+#include "tests/core/RwsTestSupport.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tools/engine/PropModelWriter.h"
+#include "tools/terrain/SectorRecordWriter.h"
+
+namespace {
+
+using vyr::tools::PropBox;
+using vyr::tools::PropModel;
+using vyr::tools::PropModelWriter;
+
+// A heap object, so that a test owns it outright.
+class TestObject : public CQelPLObject
+{
+public:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p) { ::operator delete(p); }
+};
+
+int g_iOwnDraws = 0;
+RwRGBA g_sDrawnColour{};
+
+RpAtomic* countingDraw(RpAtomic* pAtomic)
+{
+    ++g_iOwnDraws;
+    g_sDrawnColour = RpGeometryGetMaterial(RpAtomicGetGeometry(pAtomic), 0)->color;
+    return pAtomic;
+}
+
+class PlacedObjectTest : public FigureWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PropModel house;
+        house.boxes = {PropBox{"wall", {0, 1, 0}, {1, 1, 1}, {180, 120, 60, 255}},
+                       PropBox{"chimney", {10, 1, 0}, {0.5f, 0.5f, 0.5f}, {90, 90, 90, 255}}};
+        FigureWorld::write(world.Root(), "object/house.dff", PropModelWriter::Clump(house));
+        PropModel door;
+        door.door = true;
+        door.hinge = {0.5f, 0, 0};
+        door.boxes = {PropBox{"leaf", {0, 1, 0}, {0.5f, 1, 0.05f}, {120, 60, 30, 255}, 0, 1, true}};
+        FigureWorld::write(world.Root(), "object/door.dff", PropModelWriter::Clump(door));
+        FigureWorld::write(world.Root(), "object/anim/door_open.anm",
+                           PropModelWriter::DoorSwing(1.0f, 90.0f, door.hinge));
+        CQelPLObjectProperty::m_strMeshPath = "object\\";
+        CQelPLObjectProperty::m_strAniPath = "object\\anim\\";
+        houseProperty.SetName("house");
+        houseProperty.m_strMeshFileName = "house.dff";
+        doorProperty.SetName("door");
+        doorProperty.m_strMeshFileName = "door.dff";
+        auto* open = new STypeAnimData;
+        open->strAnimName = "door_open.anm";
+        open->fPlayTime = 1.0f;
+        doorProperty.m_TypeAnimTable.SetAnimPath("object\\anim\\");
+        doorProperty.m_TypeAnimTable.Add(1, open);
+    }
+    void TearDown() override
+    {
+        for (auto& pObject : objects)
+            pObject->Destroy();
+        objects.clear();
+        FigureWorldTest::TearDown();
+    }
+    TestObject* Make(const CQelPLObjectProperty& property, RwV3d at = {0, 0, 0}, bool bCreate = true)
+    {
+        objects.push_back(std::make_unique<TestObject>());
+        TestObject* pObject = objects.back().get();
+        pObject->SetProperty(&property);
+        _SPLObjectCreateParam param;
+        param.pPos = &at;
+        if (bCreate)
+            pObject->Create(&param);
+        return pObject;
+    }
+
+    CQelPLObjectProperty houseProperty;
+    CQelPLObjectProperty doorProperty;
+    std::vector<std::unique_ptr<TestObject>> objects;
+};
+
+TEST_F(PlacedObjectTest, TheClumpArrivesWithItsAtomicsOwnedAndTheValuesSetBefore)
+{
+    TestObject* pObject = Make(houseProperty, {0, 0, 0}, false);
+    const RwV3d at{5, 0, 3};
+    pObject->SetPosition(&at);
+    pObject->SetRotate(0, 90, 0);
+    _SPLObjectCreateParam param;
+    param.pPos = &at;
+    ASSERT_EQ(pObject->Create(&param), 1);
+    ASSERT_EQ(pObject->IsSchedulingLoadingComplete(), 1);
+    ASSERT_EQ(pObject->GetAtomics().size(), 2u);
+    for (RpAtomic* pAtomic : pObject->GetAtomics()) {
+        EXPECT_EQ(RpQelAtomicGetData(pAtomic), pObject);
+        EXPECT_EQ(pAtomic->renderCallBack, &CQelPLObject::RenderCallBack);
+    }
+    const RwMatrix& m = *RwFrameGetLTM(RpClumpGetFrame(pObject->GetClump()));
+    EXPECT_NEAR(m.pos.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(m.pos.z, 3.0f, 1e-4f);
+    // Turned a quarter about y: the chimney 10 along x ends 10 along -z.
+    const RwBBox box = *pObject->GetBoundingBox();
+    EXPECT_NEAR(box.inf.z, 3.0f - 10.5f, 1e-3f);
+    EXPECT_NEAR(box.sup.x, 6.0f, 1e-3f);
+    // The model box is measured once, into the kind.
+    EXPECT_NEAR(houseProperty.m_bbox.sup.x, 10.5f, 1e-4f);
+    EXPECT_EQ(pObject->m_uiSlotNum, 3u);
+    EXPECT_FLOAT_EQ(pObject->m_fInterval, 0.5f);
+
+    CQelPLObjectProperty empty;
+    EXPECT_EQ(Make(empty)->IsSchedulingLoadingComplete(), 0) << "no mesh, no clump";
+}
+
+TEST_F(PlacedObjectTest, TheBoundingSphereHoldsEveryAtomicsSphere)
+{
+    TestObject* pObject = Make(houseProperty);
+    const RwSphere sphere = *pObject->GetBoundingSphere();
+    for (RpAtomic* pAtomic : pObject->GetAtomics()) {
+        const RwSphere& s = *RpAtomicGetWorldBoundingSphere(pAtomic);
+        const float d =
+            std::hypot(s.center.x - sphere.center.x, s.center.y - sphere.center.y, s.center.z - sphere.center.z);
+        EXPECT_LE(d + s.radius, sphere.radius + 1e-3f);
+    }
+    // The two spheres end to end: 10 apart, radii sqrt(3) and sqrt(0.75).
+    EXPECT_NEAR(sphere.radius, (10.0f + std::sqrt(3.0f) + std::sqrt(0.75f)) / 2.0f, 1e-3f);
+}
+
+TEST_F(PlacedObjectTest, TheRenderCallbackColoursOnlyWhileItDraws)
+{
+    TestObject* pObject = Make(houseProperty);
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    RpQelAtomicSetRenderCallBack(pWall, &countingDraw);
+    RpMaterial* pMaterial = RpGeometryGetMaterial(RpAtomicGetGeometry(pWall), 0);
+    pMaterial->color = RwRGBA{200, 100, 50, 255};
+    pObject->SetColor(128, 255, 0);
+    pObject->SetAlpha(128);
+    g_iOwnDraws = 0;
+    CQelPLObject::RenderCallBack(pWall);
+    EXPECT_EQ(g_iOwnDraws, 1);
+    EXPECT_EQ(g_sDrawnColour.red, 100);
+    EXPECT_EQ(g_sDrawnColour.green, 100);
+    EXPECT_EQ(g_sDrawnColour.blue, 0);
+    EXPECT_EQ(g_sDrawnColour.alpha, 128);
+    EXPECT_EQ(pMaterial->color.red, 200) << "every byte comes back";
+    EXPECT_EQ(pMaterial->color.alpha, 255);
+    EXPECT_NE(RpQelAtomicGetFlag(pWall) & 0x10000u, 0u) << "a translucent object draws blended";
+
+    pObject->SetAlpha(0);
+    pObject->SetAddColor(255, 255, 255);
+    CQelPLObject::RenderCallBack(pWall);
+    EXPECT_EQ(g_iOwnDraws, 1) << "no alpha, no draw, whatever the add colour";
+}
+
+TEST_F(PlacedObjectTest, AtMostFiftyMaterialsAreColouredAndAllRestored)
+{
+    PropModel many;
+    many.boxes = {PropBox{"panel", {0, 1, 0}, {1, 1, 1}, {255, 255, 255, 255}, 0, 60}};
+    FigureWorld::write(world.Root(), "object/many.dff", PropModelWriter::Clump(many));
+    CQelPLObjectProperty property;
+    property.m_strMeshFileName = "many.dff";
+    TestObject* pObject = Make(property);
+    ASSERT_EQ(pObject->GetAtomics().size(), 1u);
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pObject->GetAtomics()[0]);
+    ASSERT_EQ(RpGeometryGetNumMaterials(pGeometry), 60);
+    pObject->SetColor(0, 0, 0);
+    rwstest::ReportCapture reports;
+    CQelPLObject::RenderCallBack(pObject->GetAtomics()[0]);
+    EXPECT_NE(reports.Text().find("out of range."), std::string::npos);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(RpGeometryGetMaterial(pGeometry, i)->color.red, 255) << i;
+}
+
+TEST_F(PlacedObjectTest, AnObjectPastItsViewDistanceFadesOutThenHides)
+{
+    TestObject* pObject = Make(houseProperty, {0, 0, 0});
+    pObject->SetVisibleCullingDistance(100.0f);
+    RwCamera* pCamera = RwCameraCreate();
+    RwFrame* pFrame = RwFrameCreate();
+    RwCameraSetFrame(pCamera, pFrame);
+    const RwV3d far{0, 500, 101};
+    RwFrameTranslate(pFrame, &far, CombineReplace);
+    CQelPLGlobal::m_RwCamera = pCamera;
+    pObject->UpdateFadeSystem();
+    EXPECT_EQ(pObject->GetFadeState(), CQelPLObject::FADE_OUT) << "only the ground distance counts";
+    pObject->Update(0.5f);
+    EXPECT_NEAR(pObject->GetWeightAlpha(), 0.5f, 1e-4f);
+    pObject->Update(0.5f);
+    EXPECT_FLOAT_EQ(pObject->GetWeightAlpha(), 0.0f);
+    EXPECT_EQ(pObject->GetFadeState(), CQelPLObject::FADE_OUT_WAIT);
+    pObject->Update(1.0f);
+    EXPECT_EQ(pObject->GetFadeState(), CQelPLObject::FADE_HIDDEN);
+
+    const RwV3d near{0, 0, 10};
+    RwFrameTranslate(pFrame, &near, CombineReplace);
+    pObject->UpdateFadeSystem();
+    EXPECT_EQ(pObject->GetFadeState(), CQelPLObject::FADE_IN);
+    pObject->Update(0.25f);
+    pObject->SetFadeEnable(0);
+    EXPECT_FLOAT_EQ(pObject->GetWeightAlpha(), 1.0f) << "the filter off shows it whole";
+    EXPECT_EQ(pObject->GetFadeState(), CQelPLObject::FADE_VISIBLE);
+    CQelPLGlobal::m_RwCamera = nullptr;
+    RwCameraSetFrame(pCamera, nullptr);
+    RwFrameDestroy(pFrame);
+    RwCameraDestroy(pCamera);
+}
+
+TEST_F(PlacedObjectTest, TriggerAnimationsStartOnceAtTheShareOfTheirElapsedTime)
+{
+    TestObject* pObject = Make(doorProperty);
+    ASSERT_EQ(pObject->IsSchedulingLoadingComplete(), 1);
+    EXPECT_FLOAT_EQ(pObject->GetAnimPlayTime(1), 1.0f);
+    EXPECT_FLOAT_EQ(pObject->GetAnimPlayTime(9), 0.0f);
+    ASSERT_EQ(pObject->SetTriggerAnimation(1, 2.5f, 1), 1);
+    EXPECT_EQ(pObject->SetTriggerAnimation(1, 0.0f, 1), 0) << "the same key twice starts it once";
+    EXPECT_TRUE(pObject->IsAnimating());
+    // 2.5 s into a 1 s swing is half way: a quarter turn of 90 degrees is 45.
+    pObject->Update(0.0f);
+    const RwMatrix* pHinge = pObject->GetBoneMatrix("door_hinge");
+    ASSERT_NE(pHinge, nullptr);
+    EXPECT_NEAR(std::atan2(pHinge->right.z, pHinge->right.x) * 180.0f / 3.14159265f, -45.0f, 1.0f);
+
+    TestObject* pLate = Make(doorProperty, {0, 0, 0}, false);
+    EXPECT_EQ(pLate->SetTriggerAnimation(1, 0.1f, 0), 0) << "asked before the clump";
+    pLate->Update(0.15f);
+    _SPLObjectCreateParam param;
+    const RwV3d at{0, 0, 0};
+    param.pPos = &at;
+    pLate->Create(&param);
+    pLate->Update(0.0f);
+    const RwMatrix* pLateHinge = pLate->GetBoneMatrix("door_hinge");
+    ASSERT_NE(pLateHinge, nullptr);
+    // 0.1 s asked plus 0.15 s waited: a quarter of the swing.
+    EXPECT_NEAR(std::atan2(pLateHinge->right.z, pLateHinge->right.x) * 180.0f / 3.14159265f, -22.5f, 1.0f);
+
+    TestObject* pFresh = Make(doorProperty);
+    ASSERT_EQ(pFresh->SetTriggerAnimation(1, FLT_MAX, 0), 1);
+    pFresh->Update(0.0f);
+    EXPECT_NEAR(pFresh->GetBoneMatrix("door_hinge")->right.x, 1.0f, 1e-3f) << "the largest float starts at 0";
+}
+
+TEST_F(PlacedObjectTest, AnObjectWithoutAtomicsIsAlwaysCulled)
+{
+    CQelPLObjectProperty empty;
+    TestObject* pObject = Make(empty);
+    EXPECT_EQ(pObject->CullingTest(nullptr, 7), 1);
+    EXPECT_NE(pObject->GetCullFlags() & QEL_CULL_FRUSTUM, 0u);
+}
+
+TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds)
+{
+    TestObject* pObject = Make(houseProperty);
+    pObject->SetObjectType(QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE);
+    ASSERT_NE(pObject->GetObjectType(), nullptr);
+    EXPECT_TRUE(pObject->IsMiniIndoor());
+    auto* pType = static_cast<CQelPLObjectTypeHasProperty*>(pObject->GetObjectType());
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(0, true);
+    std::snprintf(prop.m_acName, sizeof prop.m_acName, "%s", "hall");
+    prop.m_fFogFar = 77.0f;
+    prop.m_aiWeatherId[0] = 3;
+    pType->SetObjectProperty(prop, eFIELD_PROP_NAME);
+    pType->SetObjectProperty(prop, eFIELD_PROP_BITPROP);
+    sQEL_FIELD_PROP out;
+    ASSERT_EQ(pType->GetObjectProperty(out), 1);
+    EXPECT_STREQ(out.m_acName, "hall");
+    EXPECT_NE(out.m_fFogFar, 77.0f) << "one group at a time";
+    pType->SetObjectProperty(prop, eFIELD_PROP_WEATHER);
+    pType->GetObjectProperty(out);
+    EXPECT_EQ(out.m_aiWeatherId[0], 3);
+
+    // The 429 bytes of a world record round-trip through the field groups.
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    pType->SaveIntoFile(file.get());
+    EXPECT_EQ(std::ftell(file.get()), CQelPLObjectTypeHasProperty::kRecordSize);
+    std::rewind(file.get());
+    TestObject* pOther = Make(houseProperty);
+    pOther->SetObjectType(QEL_OBJECT_TYPE_MINI_INDOOR_OPEN);
+    auto* pOtherType = static_cast<CQelPLObjectTypeHasProperty*>(pOther->GetObjectType());
+    pOtherType->LoadFromFile(file.get());
+    pOtherType->GetObjectProperty(out);
+    EXPECT_STREQ(out.m_acName, "hall");
+    EXPECT_EQ(out.m_aiWeatherId[0], 3);
+
+    // Not the active shell: the timer waits at 2 s.
+    pType->Update(1.0f);
+    EXPECT_FLOAT_EQ(pType->GetTime(), 2.0f);
+    pObject->SetObjectType(QEL_OBJECT_TYPE_MINI_INDOOR_OBJECT);
+    EXPECT_FALSE(pObject->IsMiniIndoor());
+    pObject->SetObjectType(0);
+    EXPECT_EQ(pObject->GetObjectType(), nullptr);
+    EXPECT_EQ(pObject->GetObjectTypeID(), 0u);
+}
+
+TEST_F(PlacedObjectTest, RecordShadowsFindTheirAtomicsAndAMissingLightmapAtomicIsPassedOver)
+{
+    vyr::tools::SectorObject record;
+    record.shadows = {vyr::tools::SectorShadowEntry{"wall", 4}, vyr::tools::SectorShadowEntry{"nothing", 2}};
+    record.hasLightmap = true;
+    record.lightmapAtomics = {vyr::tools::SectorLightmapAtomic{true, "ghost", "lm_ghost", {{0, 0}}},
+                              vyr::tools::SectorLightmapAtomic{true, "wall", "lm_wall", {{0, 0}, {1, 1}}}};
+    vyr::tools::SectorRecordWriter writer(8);
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    const std::vector<std::uint8_t> bytes = writer.ObjectOwnData(record, false);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    TestObject* pObject = Make(houseProperty);
+    rwstest::ReportCapture reports;
+    ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
+    EXPECT_EQ(std::ftell(file.get()), static_cast<long>(bytes.size()));
+    EXPECT_NE(reports.Text().find("not exist lightmap atomic."), std::string::npos);
+    EXPECT_NE(pObject->GetAtomicShadow(pObject->GetAtomics()[0]), nullptr) << "the wall's own shadow";
+    EXPECT_EQ(pObject->GetAtomicShadow(pObject->GetAtomics()[1]), nullptr);
+    EXPECT_EQ(pObject->GetPendingShadowCount(), 0u) << "a shadow naming no atomic stays unattached";
+    std::rewind(file.get());
+    EXPECT_EQ(CQelPLObject::SkipToFile(file.get(), AW_HEIGHTFIELD, 0), static_cast<long>(bytes.size()));
+    g_sQelWorldParam = saved;
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The sector table: sectors under positions at the world's edges, the eight
+// neighbours in their fixed order, the sector-change step, PVS records that
+// show and hide a sector's entities, and sectors prepared and emptied.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/world/terrain/gbDxGenLODIdx.h"
+#include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelWorldParam.h"
+#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+namespace {
+
+// Placed objects and effects from the ordinary heap, so the scene manager can delete them.
+class SectorTestObject : public CQelPLObject
+{
+public:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p) { ::operator delete(p); }
+};
+
+class SectorTestEffect : public CQelInstanceEffect
+{
+public:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p) { ::operator delete(p); }
+};
+
+class SectorManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // 16 x 16 sectors of 256 units: the world spans -2048 to 2048.
+        g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(8, 16, 16);
+        manager.Init();
+    }
+    void TearDown() override
+    {
+        manager.Free();
+        g_sQelWorldParam = sQelWorldParam{};
+    }
+    CQelWorldSectorManager manager;
+};
+
+TEST_F(SectorManagerTest, PositionsFindTheirSectors)
+{
+    ASSERT_EQ(g_sQelWorldParam.WorldSizeHalf, 2048);
+    struct Case {
+        RwV3d pos;
+        int index;
+    };
+    for (const Case c : {Case{{-0.5f, 0, 10}, 135}, Case{{-2048, 0, -2048}, 0}, Case{{2048, 0, 0}, -1},
+                         Case{{0, 0, 2048}, -1}, Case{{2047.9f, 5000, 2047.9f}, 255}, Case{{-2048.5f, 0, 0}, -1}})
+        EXPECT_EQ(manager.GetSectorIdx(c.pos), c.index) << c.pos.x << " " << c.pos.z;
+    for (int i = 0; i < 256; ++i)
+        EXPECT_FALSE(manager.IsSectorLoaded(i));
+    EXPECT_FALSE(manager.IsSectorValid(256));
+    EXPECT_FALSE(manager.IsSectorLoaded(-1));
+    EXPECT_EQ(manager.GetSector(-1), nullptr);
+}
+
+TEST_F(SectorManagerTest, NeighboursComeInTheirFixedOrder)
+{
+    manager.m_pSectors[0].m_DatumPoint = {-2048 + 128, 0, -2048 + 128};
+    std::vector<int> around;
+    ASSERT_EQ(manager.GetNeighborSectors(0, around), 1);
+    EXPECT_EQ(around, (std::vector<int>{-1, -1, 16, 17, 1, -1, -1, -1}));
+    ASSERT_EQ(manager.GetNeighborSectors(0, around), 1);
+    EXPECT_EQ(around.size(), 16u);
+    EXPECT_EQ(manager.GetNeighborSectors(256, around), 0);
+    EXPECT_EQ(around.size(), 16u);
+}
+
+TEST_F(SectorManagerTest, SectorsPickTheirLODBuffersByTheirNeighbours)
+{
+    ASSERT_NE(g_pLODIdx, nullptr);
+    CQelWorldSector& sector = manager.m_pSectors[40];
+    sector.m_LODLevel = 4;
+    sector.m_NeighborLODLevelPosZ = sector.m_NeighborLODLevelPosX = 4;
+    sector.m_NeighborLODLevelNegX = 4;
+    sector.m_NeighborLODLevelNegZ = 2;
+    EXPECT_EQ(sector.GetBodyPrimitiveNum(g_pLODIdx), 392 + 3 * 30);
+    EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, CHUNK_DIR_POS_Z), nullptr) << "a neighbour as fine";
+    ASSERT_NE(sector.GetLinkIndexBuff(g_pLODIdx, CHUNK_DIR_NEG_Z), nullptr);
+    EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, CHUNK_DIR_NEG_Z), 18);
+    EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, 7), 0);
+    EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, -1), nullptr);
+}
+
+TEST_F(SectorManagerTest, TheSectorMapFollowsThePlayerInsideTheWorld)
+{
+    EXPECT_EQ(manager.GetCurSectorIdx(), -1);
+    EXPECT_EQ(manager.UpdateSectorMap({-0.5f, 0, 10}), 1);
+    EXPECT_EQ(manager.GetCurSectorIdx(), 135);
+    EXPECT_EQ(manager.UpdateSectorMap({5000, 0, 0}), 0);
+    EXPECT_EQ(manager.GetCurSectorIdx(), 135);
+}
+
+TEST_F(SectorManagerTest, ABrokenHeaderMakesNoTable)
+{
+    manager.Free();
+    g_sQelWorldParam.WorldSectorNum = 0;
+    manager.Init();
+    EXPECT_EQ(manager.GetSectorIdx({0, 0, 0}), -1);
+    EXPECT_EQ(manager.UpdateSectorMap({0, 0, 0}), 0);
+}
+
+TEST_F(SectorManagerTest, APVSRecordShowsAndHidesItsSectorsEntities)
+{
+    CQelWorldSectorPVS& pvs = *manager.m_pSectors[135].m_pQelWorldSectorPVS;
+    EXPECT_EQ(pvs.GetVisibility(), 1);
+    EXPECT_FALSE(pvs.HasVisibilityNeighbor());
+    std::vector<unsigned char> bytes(CQelWorldSectorPVS::kBytes, 0);
+    bytes[CQelWorldSectorPVS::kSelf] = 1;
+    bytes[168 + 169 * 5] = 7;
+    pvs.SetVisibilityNeighbor(bytes.data());
+    EXPECT_EQ(pvs.GetVisibilityNeighbor(84, 0), 1);
+    EXPECT_EQ(pvs.GetVisibilityNeighbor(168, 5), 7);
+    EXPECT_EQ(pvs.GetVisibilityNeighbor(169, 0), 0);
+
+    CQelPLObjectProperty culled;
+    culled.m_bApplyPVS = 1;
+    CQelPLObjectProperty kept;
+    kept.m_bApplyPVS = 0;
+    SectorTestObject pvsObject, plainObject;
+    pvsObject.SetProperty(&culled);
+    plainObject.SetProperty(&kept);
+    SectorTestEffect effect;
+    CQelWorldSector& sector = manager.m_pSectors[135];
+    sector.m_vecQelPLEntityOrnament = {&pvsObject, &plainObject};
+    sector.m_vecQelPLEntityEffect = {&effect};
+    pvs.SetVisibility(135, 0);
+    EXPECT_EQ(pvs.GetVisibility(), 0);
+    EXPECT_EQ(pvsObject.GetCullFlags() & QEL_CULL_PVS, static_cast<unsigned int>(QEL_CULL_PVS));
+    EXPECT_EQ(plainObject.GetCullFlags() & QEL_CULL_PVS, 0u);
+    EXPECT_EQ(effect.GetCullFlags() & QEL_CULL_PVS, static_cast<unsigned int>(QEL_CULL_PVS));
+    pvs.SetVisibility(135, 1);
+    EXPECT_EQ(pvsObject.GetCullFlags() & QEL_CULL_PVS, 0u);
+    pvs.SetVisibility(-1, 0);
+    EXPECT_EQ(pvs.GetVisibility(), 1) << "no sector, nothing changes";
+    sector.m_vecQelPLEntityOrnament.clear();
+    sector.m_vecQelPLEntityEffect.clear();
+}
+
+TEST_F(SectorManagerTest, APreparedSectorIsEmptiedThroughTheSceneManager)
+{
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelWorldSector& sector = manager.m_pSectors[3];
+    sector.MaterialContructor();
+    EXPECT_NE(sector.m_pQelWorldShadow, nullptr);
+    EXPECT_EQ(sector.m_TextureMatBase[0][0][0], 4.0f);
+    EXPECT_EQ(sector.m_TextureMatBase[1][1][1], 4.0f);
+    EXPECT_EQ(sector.m_TextureMatBase[1][2][0], 0.0f) << "no rotation: no offset";
+    EXPECT_EQ(sector.m_TextureRepeatLayer[4], 4);
+    EXPECT_EQ(sector.m_TextureMatLayer[2][1][3][3], 1.0f);
+
+    auto* object = new SectorTestObject;
+    auto* effect = new SectorTestEffect;
+    scene.AddPLEntity(object);
+    scene.AddPLEntity(effect);
+    sector.m_vecQelPLEntityOrnament.push_back(object);
+    sector.m_vecQelPLEntityEffect.push_back(effect);
+    sector.m_bLoaded = 1;
+    sector.MaterialDestructor(1);
+    EXPECT_TRUE(sector.m_vecQelPLEntityOrnament.empty());
+    EXPECT_EQ(scene.FindInstanceGroup(PLENTITY_OBJECT)->GetEntities().size(), 0u);
+    EXPECT_EQ(sector.m_pQelWorldShadow, nullptr);
+    EXPECT_EQ(sector.m_bLoaded, 0);
+
+    sector.MaterialContructor();
+    sector.MaterialDestructor(0);
+    EXPECT_EQ(sector.m_pQelWorldShadow, nullptr);
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+} // namespace

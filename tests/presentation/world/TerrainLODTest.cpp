@@ -1,0 +1,127 @@
+// Terrain LOD index lists: the triangle counts of every level, every
+// triangle counter-clockwise, bodies that cover each cell once, links that
+// close the gap to a coarser neighbour, and tile counts that fit no lists.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "presentation/world/terrain/gbDxGenLODIdx.h"
+
+namespace {
+
+struct LodPoint {
+    double c, r;
+};
+
+LodPoint lodVertex(std::uint16_t index, int verts)
+{
+    return {static_cast<double>(index % verts), static_cast<double>(index / verts)};
+}
+
+double lodCross(LodPoint a, LodPoint b, LodPoint p)
+{
+    return (b.c - a.c) * (p.r - a.r) - (b.r - a.r) * (p.c - a.c);
+}
+
+// How many triangles of the list hold the point (strictly inside).
+int lodCover(const std::vector<std::uint16_t>& idx, int verts, LodPoint p)
+{
+    int n = 0;
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const LodPoint a = lodVertex(idx[t], verts), b = lodVertex(idx[t + 1], verts), c = lodVertex(idx[t + 2], verts);
+        n += lodCross(a, b, p) > 0 && lodCross(b, c, p) > 0 && lodCross(c, a, p) > 0;
+    }
+    return n;
+}
+
+double lodArea(const std::vector<std::uint16_t>& idx, int verts)
+{
+    double area = 0;
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3)
+        area += lodCross(lodVertex(idx[t], verts), lodVertex(idx[t + 1], verts), lodVertex(idx[t + 2], verts)) / 2;
+    return area;
+}
+
+TEST(TerrainLODTest, EveryLevelHasTheTrianglesItShould)
+{
+    const gbDxGenLODIdx lod(nullptr, 4, 16, true);
+    ASSERT_EQ(lod.m_LvlNum, 4);
+    ASSERT_EQ(lod.GetLevelCount(), 5);
+    EXPECT_EQ(lod.GetBodyPrimitiveNum(0, false, false, false, false), 2);
+    EXPECT_EQ(lod.GetBodyPrimitiveNum(1, false, false, false, false), 8);
+    EXPECT_EQ(lod.GetBody(1, true, true, true, true), nullptr) << "links only";
+    EXPECT_EQ(lod.GetBody(0, false, false, false, false)->pIB, nullptr) << "no device: the indices only";
+    struct Level {
+        int k, centre, edge;
+    };
+    for (const Level l : {Level{2, 8, 6}, Level{3, 72, 14}, Level{4, 392, 30}}) {
+        EXPECT_EQ(lod.GetBodyPrimitiveNum(l.k, false, false, false, false), l.centre + 4 * l.edge) << l.k;
+        EXPECT_EQ(lod.GetBodyPrimitiveNum(l.k, true, false, true, false), l.centre + 2 * l.edge) << l.k;
+        EXPECT_EQ(lod.GetBodyPrimitiveNum(l.k, true, true, true, true), l.centre) << l.k;
+    }
+    EXPECT_EQ(lod.GetBody(4, false, false, false, false)->iIdxCapacity, 1536);
+    const int links4[] = {15, 16, 18, 22};
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(lod.GetLinkPrimitiveNum(1, 0, d), 1);
+        EXPECT_EQ(lod.GetLinkPrimitiveNum(2, 0, d), 3);
+        EXPECT_EQ(lod.GetLinkPrimitiveNum(2, 1, d), 4);
+        EXPECT_EQ(lod.GetLinkPrimitiveNum(3, 2, d), 10);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(lod.GetLinkPrimitiveNum(4, j, d), links4[j]) << d << " " << j;
+        EXPECT_EQ(lod.GetLink(4, 4, static_cast<CHUNK_DIRECTION>(d)), nullptr);
+        EXPECT_EQ(lod.GetLink(0, 0, static_cast<CHUNK_DIRECTION>(d)), nullptr);
+    }
+    // The middle triangle of the +z link of level 4 to level 0.
+    const std::vector<std::uint16_t>& link = lod.GetLink(4, 0, CHUNK_DIR_POS_Z)->pIdx;
+    EXPECT_EQ((std::vector<std::uint16_t>(link.begin() + 21, link.begin() + 24)),
+              (std::vector<std::uint16_t>{8 + 15 * 17, 16 + 16 * 17, 0 + 16 * 17}));
+}
+
+TEST(TerrainLODTest, BodiesAndLinksCoverTheSectorOnceCounterClockwise)
+{
+    const int n = 16, verts = 17;
+    const gbDxGenLODIdx lod(nullptr, 4, n, true);
+    for (int k = 0; k <= 4; ++k)
+        for (int b = 0; b < 16; ++b) {
+            if (k == 0 && b != 0)
+                continue;
+            // The body with the links of its coarser sides, those towards level 0, fills the square.
+            std::vector<std::uint16_t> all;
+            if (const sLODIdxBuffer* body = lod.GetBody(k, b & 1, b & 2, b & 4, b & 8))
+                all = body->pIdx;
+            for (int d = 0; d < 4; ++d)
+                if (b >> d & 1)
+                    if (const sLODIdxBuffer* link = lod.GetLink(k, 0, static_cast<CHUNK_DIRECTION>(d)))
+                        all.insert(all.end(), link->pIdx.begin(), link->pIdx.end());
+            for (std::size_t t = 0; t + 2 < all.size(); t += 3)
+                ASSERT_GT(
+                    lodCross(lodVertex(all[t], verts), lodVertex(all[t + 1], verts), lodVertex(all[t + 2], verts)), 0)
+                    << "level " << k << " body " << b << " triangle " << t / 3;
+            EXPECT_DOUBLE_EQ(lodArea(all, verts), n * n) << "level " << k << " body " << b;
+            for (double r = 0.1732; r < n; r += 1.0)
+                for (double c = 0.3183; c < n; c += 1.0)
+                    ASSERT_EQ(lodCover(all, verts, {c, r}), 1)
+                        << "level " << k << " body " << b << " at " << c << "," << r;
+        }
+    for (int k = 2; k <= 4; ++k)
+        for (int j = 1; j < k; ++j)
+            for (int d = 0; d < 4; ++d) {
+                const auto& idx = lod.GetLink(k, j, static_cast<CHUNK_DIRECTION>(d))->pIdx;
+                const int s = n >> k;
+                EXPECT_DOUBLE_EQ(lodArea(idx, verts), static_cast<double>(n - 2 * s) * s + s * s) << k << j << d;
+            }
+}
+
+TEST(TerrainLODTest, TileCountsTheListsDoNotFitMakeNone)
+{
+    for (int n : {0, 4, 7, 12, 24, 256, 512}) {
+        const gbDxGenLODIdx lod(nullptr, 4, n, true);
+        EXPECT_EQ(lod.GetLevelCount(), 0) << n;
+        EXPECT_EQ(lod.GetBody(0, false, false, false, false), nullptr) << n;
+    }
+    EXPECT_TRUE(gbGenLODIdx::IsGeneratable(8));
+    EXPECT_TRUE(gbGenLODIdx::IsGeneratable(128));
+}
+
+} // namespace
