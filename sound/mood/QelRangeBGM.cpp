@@ -2,7 +2,8 @@
 #include "sound/mood/QelRangeBGM.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "shared/maths/QelMath.h"
@@ -56,7 +57,7 @@ void CQelRangeBGM::Update(float elapsedSeconds)
 
 void CQelRangeBGM::Update_PlayingRangeBGM(float)
 {
-    CQelSob* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (m_hPlayingHandle == 0xFFFFFFFF || !avatar)
         return;
     RwV3d at = avatar->GetPosition();
@@ -74,7 +75,7 @@ void CQelRangeBGM::Update_PlayingRangeBGM(float)
 
 void CQelRangeBGM::Update_PlayableRangeBGM(float)
 {
-    CQelSob* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (m_hPlayingHandle != 0xFFFFFFFF || !avatar)
         return;
     RwV3d at = avatar->GetPosition();

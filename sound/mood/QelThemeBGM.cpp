@@ -5,7 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
@@ -268,7 +269,7 @@ void CQelThemeBGM::Update(float elapsedSeconds)
     if (m_fUpdateTimer < kThemeCheckSeconds)
         return;
     m_fUpdateTimer = 0.0f;
-    CQelSob* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (m_hPlayingHandle != 0xFFFFFFFF || m_hPlayingSerial != 0xFFFFFFFF || m_eWorldKind == WORLD_KIND_NO_THEME ||
         !avatar)
         return;

@@ -8,7 +8,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
@@ -130,9 +129,7 @@ CCursorManager::STATE CCursorManager::NpcCursor(CQelSobActor* npc)
         return CS_TALK;
     // The avatar rides no bus until riding exists, and the NPC record names no fare yet:
     // a bus within reach can be boarded.
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return Logic_InFollowRange(avatar, npc, 20.0f) ? CS_BUS_ON : CS_BUS_DISABLE;
+    return Logic_InFollowRange(Logic_GetAvatarActor(), npc, 20.0f) ? CS_BUS_ON : CS_BUS_DISABLE;
 }
 
 void CCursorManager::HandleEvents(RWS::CMsg& msg)

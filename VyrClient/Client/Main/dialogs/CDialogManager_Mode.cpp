@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
@@ -96,8 +96,8 @@ void CDialogManager::OnMode(eDialogMode eMode)
     case DIALOGMODE_SKILL_SELECT:
         Cursor(CCursorManager::CS_SKILL_SELECT);
         // The avatar itself may be the skill's target.
-        if (CQelSLGlobal* sl = CQelSLGlobal::GetInstance(); sl && sl->GetSobAvatar())
-            if (CQelSobProxy* proxy = sl->GetSobAvatar()->GetSobProxy())
+        if (CQelSobActor* avatar = Logic_GetAvatarActor())
+            if (CQelSobProxy* proxy = avatar->GetSobProxy())
                 proxy->EnablePicking(1);
         break;
     case DIALOGMODE_UNKNOWN: break;

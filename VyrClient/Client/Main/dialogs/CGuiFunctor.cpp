@@ -5,7 +5,8 @@
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
@@ -52,8 +53,7 @@ int CGuiFunctor::Calc3DPosTo2D(const RwCamera* camera, int width, int height, co
 
 float CGuiFunctor::GetDistanceFromAvatar(const RwV3d& pos)
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (!avatar)
         return 0.0f;
     const RwV3d a = avatar->GetPosition();

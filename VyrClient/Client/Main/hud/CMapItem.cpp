@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CTexture.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
@@ -169,7 +169,7 @@ void CMapItem::MoveToField(int field, const RwV3d& origin)
 bool CMapItem::ReadyMakeTexture(float)
 {
     const CQelPLWorldEntity* world = cmapitem_detail::World();
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (Logic_GetActiveWorldId() == 0 || !avatar || !world || !m_pRealMapCamera)
         return false;
     const RwV3d position = avatar->GetPosition();

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/RwsDebugStream.h"
@@ -88,10 +88,10 @@ bool Logic_CanAcceptOthersAsk()
 bool Logic_AvatarTarget()
 {
     using namespace vyrlogicrules_detail;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || !WorldAllows(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(kTutorialTargetKey))
+    if (!Logic_GetAvatarActor() || !WorldAllows(E_ACTION_MOVE) ||
+        !Logic_CanKeybaordInput_in_Tutorial(kTutorialTargetKey))
         return false;
-    return Logic_SobTarget(avatar->GetSerialID(), 255);
+    return Logic_SobTarget(Logic_GetAvatarHandle(), 255);
 }
 
 std::uint8_t Logic_GetCounterpartGradeType(CQelSobAttr* mine, CQelSobAttr* other)

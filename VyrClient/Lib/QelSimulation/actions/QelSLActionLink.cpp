@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 #include <cstdint>
@@ -112,8 +112,7 @@ constexpr std::uint32_t kVehicleClass = 25;
 
 bool AvatarInDirectMode()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     return avatar && Logic_IsDirectMode(avatar);
 }
 

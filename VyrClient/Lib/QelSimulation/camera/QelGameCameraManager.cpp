@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraWishgemController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelFreeCameraController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -583,8 +583,7 @@ namespace cammanager_detail {
 
 const CQelSobActor* AvatarActor()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
+    return Logic_GetAvatarActor();
 }
 
 } // namespace cammanager_detail

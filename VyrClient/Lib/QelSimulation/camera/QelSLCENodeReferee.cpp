@@ -8,7 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "presentation/core/QelPLEvent.h"
@@ -148,7 +149,9 @@ void CQelSLCENodeReferee::SetNextNarration()
             return;
         m_byCurNarration = m_byCurNarration == 255 ? 0 : static_cast<std::uint8_t>(m_byCurNarration + 1);
         break;
-    case 0: m_byCurNarration = static_cast<std::uint8_t>(static_cast<std::size_t>(std::rand()) % m_vecNarration.size()); break;
+    case 0:
+        m_byCurNarration = static_cast<std::uint8_t>(static_cast<std::size_t>(std::rand()) % m_vecNarration.size());
+        break;
     default: RWS_ASSERT(false, "Invalid narration play type"); return;
     }
     const std::uint32_t id = m_vecNarration[m_byCurNarration];
@@ -214,7 +217,7 @@ void CQelSLCENodeReferee::FollowAvatar(float dt)
     m_fFollowTimer += dt;
     if (m_fFollowTimer <= 2.0f)
         return;
-    CQelSob* avatar = CQelSLGlobal::GetInstance() ? CQelSLGlobal::GetInstance()->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (!avatar)
         return;
     const RwV3d target{avatar->GetPosition().x, 0.0f, m_pReferee->GetPosition().z};

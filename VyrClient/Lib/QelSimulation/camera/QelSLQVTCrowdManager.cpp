@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFactory.h"
@@ -46,10 +46,10 @@ constexpr SStateStep kMinor[] = {{4, QVT_CROWD_STEP_MATCH_READY},  {5, QVT_CROWD
 constexpr SStateStep kMajor[] = {{3, QVT_CROWD_STEP_MATCH_READY},  {4, QVT_CROWD_STEP_STAGE_READY},
                                  {5, QVT_CROWD_STEP_STAGE_RUN},    {6, QVT_CROWD_STEP_STAGE_FINISH},
                                  {7, QVT_CROWD_STEP_MATCH_FINISH}, {8, QVT_CROWD_STEP_END_TIME}};
-constexpr SStateStep kFinal[] = {{3, QVT_CROWD_STEP_MATCH_READY},     {4, QVT_CROWD_STEP_STAGE_READY},
-                                 {5, QVT_CROWD_STEP_STAGE_RUN},       {6, QVT_CROWD_STEP_STAGE_FINISH},
-                                 {7, QVT_CROWD_STEP_MATCH_FINISH},    {8, QVT_CROWD_STEP_FINAL_DIRECTION},
-                                 {9, QVT_CROWD_STEP_AWARD},           {10, QVT_CROWD_STEP_END_TIME}};
+constexpr SStateStep kFinal[] = {{3, QVT_CROWD_STEP_MATCH_READY},  {4, QVT_CROWD_STEP_STAGE_READY},
+                                 {5, QVT_CROWD_STEP_STAGE_RUN},    {6, QVT_CROWD_STEP_STAGE_FINISH},
+                                 {7, QVT_CROWD_STEP_MATCH_FINISH}, {8, QVT_CROWD_STEP_FINAL_DIRECTION},
+                                 {9, QVT_CROWD_STEP_AWARD},        {10, QVT_CROWD_STEP_END_TIME}};
 
 // The hit record's attack result: bits 6-9.
 constexpr unsigned int kAttackResultShift = 6;
@@ -248,8 +248,8 @@ CQelSob* CQelSLQVTCrowdManager::CreateSobRefree()
     auto state = std::make_unique<sCHARSTATE>();
     Logic_MakeNPCSpawnState(state.get(), pos, dir);
     state->sCharStateBase.byStateID = kStateStanding;
-    m_pRefree = CQelSLEventGenerator::SobNpcCreate(3, CQelSobFactory::AcquireSerailId(), pos, dir, &brief,
-                                                   state.get(), 0, 1);
+    m_pRefree =
+        CQelSLEventGenerator::SobNpcCreate(3, CQelSobFactory::AcquireSerailId(), pos, dir, &brief, state.get(), 0, 1);
     if (m_pRefree)
         m_pRefree->SetFlags(m_pRefree->GetFlags() & ~0x800u);
     return m_pRefree;
@@ -276,9 +276,7 @@ void CQelSLQVTCrowdManager::HandleHit(const RWS::CMsg& msg)
     std::uint64_t hit = 0;
     std::memcpy(&serial, bytes, sizeof serial);
     std::memcpy(&hit, bytes + 8, sizeof hit);
-    const CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    const CQelSobAvatar* avatar = global ? const_cast<CQelSLGlobal*>(global)->GetSobAvatar() : nullptr;
-    if (avatar && avatar->GetSerialID() == serial)
+    if (Logic_GetAvatarActor() && Logic_GetAvatarHandle() == serial)
         return;
     if (((hit >> kAttackResultShift) & kAttackResultMask) == kAttackResultKnockDown)
         AddStep(QVT_CROWD_STEP_KNOCK_DOWN);

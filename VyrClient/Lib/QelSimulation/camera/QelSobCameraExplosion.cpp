@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "engine/RwCamera.h"
 #include "engine/RwMatrixOps.h"
 
@@ -127,8 +127,7 @@ void CQelSobCameraExplosion::UpdateCamera(RwMatrixTag& offset)
     if (!m_pSource || !frame)
         return;
     const RwV3d camera = RwFrameGetMatrix(frame)->pos;
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     const RwV3d reference = avatar ? avatar->GetPosition() : camera;
     const RwV3d source = m_pSource->GetPosition();
     float strength = 1.0f;

@@ -7,7 +7,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
@@ -21,8 +20,7 @@ namespace {
 constexpr unsigned short kRbPriority = 0x9000;
 constexpr std::size_t kRbMemberEntry = 6;
 
-RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo,
-                                  &g_EventRBBattlePlayerState};
+RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo, &g_EventRBBattlePlayerState};
 
 template <typename T>
 T RbRead(const void* payload, std::size_t at)
@@ -77,10 +75,9 @@ void CQelRankBattle::HandleEvents(RWS::CMsg& msg)
 
 void CQelRankBattle::LogAvatarState() const
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     RWS_ASSERT(false, "AvatarServerState = " << unsigned(Logic_GetServerState(avatar))
-                                              << " , AvatarClientState = " << Logic_GetActorStateId(avatar));
+                                             << " , AvatarClientState = " << Logic_GetActorStateId(avatar));
 }
 
 // u8 arena state, u8 value.

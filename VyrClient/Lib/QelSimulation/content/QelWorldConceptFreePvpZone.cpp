@@ -5,7 +5,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
@@ -29,8 +28,7 @@ CQelSobActor* CQelWorldConceptFreePvpZone::GetNearAttackableEnemy(CQelSobActor* 
 {
     if (!actor)
         return nullptr;
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     if (!avatar) {

@@ -38,7 +38,6 @@
 #include "shared/tables/WorldTable.h"
 #include "shared/rules/QelMoveDestination.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
 
 #include <algorithm>
@@ -666,16 +665,11 @@ float Logic_GetCommunityRange(CQelSobActor* actor)
     if (!actor)
         return kDefaultReach;
     switch (actor->GetClassID()) {
-    case 3:
-        return Logic_IsBus(actor) ? 20.0f : 3.0f;
-    case 6:
-        return 1.0f;
-    case 23:
-        return TriggerObjectReach(actor);
-    case 26:
-        return DynamicObjectReach(actor);
-    default:
-        return kDefaultReach;
+    case 3: return Logic_IsBus(actor) ? 20.0f : 3.0f;
+    case 6: return 1.0f;
+    case 23: return TriggerObjectReach(actor);
+    case 26: return DynamicObjectReach(actor);
+    default: return kDefaultReach;
     }
 }
 
@@ -685,9 +679,7 @@ bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code)
     if (!record)
         return false;
     for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2})
-        if (const auto* effect =
-                Logic_GetSystemEffectDataFromTable(effectId);
-            effect && effect->effectCode == code)
+        if (const auto* effect = Logic_GetSystemEffectDataFromTable(effectId); effect && effect->effectCode == code)
             return true;
     return false;
 }
@@ -1003,39 +995,12 @@ unsigned int Logic_GetAvatarTargetHandle()
     return avatar ? avatar->GetTargetID() : 0xFFFFFFFF;
 }
 
-int Logic_isPartyShareTarget(unsigned int handle)
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    // Empty slots hold the invalid handle; it names no target.
-    if (!avatar || handle == 0xFFFFFFFF)
-        return -1;
-    for (int slot = 0; slot < CQelParty::kShareTargetSlots; ++slot)
-        if (avatar->GetParty()->GetShareTargetSerial(slot) == handle)
-            return slot;
-    return -1;
-}
-
-bool Logic_I_am_PartyLeader()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar && avatar->GetParty()->GetLeaderHandle() == avatar->GetSerialID();
-}
-
 bool Logic_I_am_GuildLeader()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     return avatar && info && avatar->GetGuild()->IsGuildMaster(info->sCharPf.charId);
-}
-
-unsigned int Logic_GetShareTargetSerial(int slot)
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    return avatar ? avatar->GetParty()->GetShareTargetSerial(slot) : 0xFFFFFFFF;
 }
 
 bool Logic_SobTarget(unsigned int handle, unsigned char mode)

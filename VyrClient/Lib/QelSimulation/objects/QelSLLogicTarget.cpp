@@ -141,6 +141,33 @@ bool Logic_IsMyPartyMember(unsigned int handle)
     return avatar && avatar->GetParty() && avatar->GetParty()->IsMember(handle);
 }
 
+int Logic_isPartyShareTarget(unsigned int handle)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    // Empty slots hold the invalid handle; it names no target.
+    if (!avatar || handle == 0xFFFFFFFF)
+        return -1;
+    for (int slot = 0; slot < CQelParty::kShareTargetSlots; ++slot)
+        if (avatar->GetParty()->GetShareTargetSerial(slot) == handle)
+            return slot;
+    return -1;
+}
+
+bool Logic_I_am_PartyLeader()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar && avatar->GetParty()->GetLeaderHandle() == avatar->GetSerialID();
+}
+
+unsigned int Logic_GetShareTargetSerial(int slot)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetParty()->GetShareTargetSerial(slot) : 0xFFFFFFFF;
+}
+
 bool Logic_CanAttacked(CQelSobActor* actor)
 {
     if (!actor)

@@ -15,6 +15,7 @@
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSEntityFastFinder.h"

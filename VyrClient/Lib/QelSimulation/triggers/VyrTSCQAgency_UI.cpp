@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "shared/tables/QuestNarrationTable.h"
@@ -43,8 +43,7 @@ sREWARDS RewardsOf(CVyrTSContReward* reward)
     sREWARDS rewards;
     if (!reward)
         return rewards;
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     reward->GetContRewardFinal(API_GetTableContainer(), avatar ? Logic_GetPlayerClass(avatar) : 0xFF);
     rewards.pDef = reward->GetDefRewardInfo().data();
     rewards.pSel = reward->GetSelRewardInfo().data();

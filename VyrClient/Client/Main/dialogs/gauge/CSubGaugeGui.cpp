@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
@@ -52,7 +52,7 @@ unsigned int PlayGuardSound(const char* file, bool loop)
 // The avatar's place on screen with an offset; false off the view.
 bool AvatarOnScreen(int dx, int dy, CPos& at)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     CPos offset(dx, dy);
     return avatar && CGuiFunctor::GetInstance()->Calc3DPosTo2D(avatar->GetPosition(), 0.0f, &offset, &at);
 }

@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "core/QelLog.h"
 #include "core/QelTimer.h"
@@ -84,8 +84,7 @@ CTableContainer* Tables()
 // The level of the avatar, else of the character chosen in the lobby; -1 with an assertion when there is none.
 int AvatarOrLobbyLevel()
 {
-    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
-    if (CQelSob* avatar = sl ? sl->GetSobAvatar() : nullptr)
+    if (CQelSobActor* avatar = Logic_GetAvatarActor())
         if (const auto* life = dynamic_cast<const CQelSobLifeAttr*>(avatar->GetSobAttr()))
             return life->m_byLevel;
     CLobbyManager* lobbies = CLobbyManager::GetInstance();
@@ -374,7 +373,8 @@ void CLoadingGui::Load_LoadingPage(eLOADING_PAGE_TYPE page)
             auto* quests = Tables()
                                ? dynamic_cast<CTimeQuestTable*>(Tables()->GetTable(CTableContainer::TABLE_TIMEQUEST))
                                : nullptr;
-            const auto* quest = quests ? static_cast<sTIMEQUEST_TBLDAT*>(quests->FindData(world->dwRuleIndex)) : nullptr;
+            const auto* quest =
+                quests ? static_cast<sTIMEQUEST_TBLDAT*>(quests->FindData(world->dwRuleIndex)) : nullptr;
             if (quest)
                 MovieNameFromData(quest->wszPrologueDirection, std::size(quest->wszPrologueDirection), movie);
         }

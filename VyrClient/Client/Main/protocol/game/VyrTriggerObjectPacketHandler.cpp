@@ -14,7 +14,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "shared/tables/ObjectTable.h"
@@ -35,8 +34,7 @@ void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int)
     if (Vyr_Read<std::uint16_t>(data, 2) != 0)
         return;
     auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 4)));
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
     if (!object || !avatar || !Logic_IsOperationTriggerActor(object))
         return;
     if (CQelBeCharData* behavior = avatar->GetBehaviorData()) {

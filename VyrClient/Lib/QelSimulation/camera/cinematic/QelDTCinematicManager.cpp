@@ -28,7 +28,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -313,8 +314,7 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
     using namespace cinematicmanager_detail;
     Clear();
     m_bAccept = 1;
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    const CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    const CQelSobActor* avatar = Logic_GetAvatarActor();
     // Without an avatar there is no place to play at; the server is told at once.
     const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
     const float distance = std::sqrt((at.x - x) * (at.x - x) + (at.z - z) * (at.z - z));

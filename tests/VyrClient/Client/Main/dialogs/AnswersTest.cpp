@@ -1,5 +1,6 @@
 // The answers of the message box manager and the petition forms, seen as the
 // packets they give to a recording sender.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/core/RwsTestSupport.h"
 

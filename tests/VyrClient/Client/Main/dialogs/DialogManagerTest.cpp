@@ -1,4 +1,5 @@
 // The dialog manager over 30 registered test dialogs on a 1024 x 768 screen.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"

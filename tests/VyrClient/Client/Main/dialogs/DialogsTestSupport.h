@@ -19,7 +19,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
@@ -69,27 +68,6 @@ struct ChosenCharacter {
     ChosenCharacter(const ChosenCharacter&) = delete;
     ChosenCharacter& operator=(const ChosenCharacter&) = delete;
     static CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(2); }
-};
-
-// The object manager and the simulation globals with an avatar of serial 70 in
-// them, its information filled by the caller before the avatar is made.
-struct AvatarWorld {
-    explicit AvatarWorld(const std::function<void(_SAvatarInfo&)>& fill = {})
-    {
-        sobs.Create();
-        slGlobal.GetAvatarInfo()->uiSerialID = 70;
-        if (fill)
-            fill(*slGlobal.GetAvatarInfo());
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
-    }
-    ~AvatarWorld()
-    {
-        sobs.RemoveAllObject();
-        sobs.Destroy();
-    }
-    CQelSobManager sobs;
-    CQelSLGlobal slGlobal;
-    CQelSobAvatar* avatar = nullptr;
 };
 
 class MessagesFixture : public ::testing::Test

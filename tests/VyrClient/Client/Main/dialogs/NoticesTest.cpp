@@ -1,5 +1,6 @@
 // The public and territory notices: where they sit, their one-four-one second
 // fade, what restarts them and what they ignore; the result panel's message.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 

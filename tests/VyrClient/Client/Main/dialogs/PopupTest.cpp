@@ -1,6 +1,7 @@
 // The popup manager and its two popups: which entries a place shows and where
 // the menu goes, what a click does, how the popups close, and the amount popup's
 // digits, answers and hold on the keyboard.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include <cstring>
@@ -41,7 +42,8 @@ protected:
         calc = CPopupManager::GetInstance()->GetCalcPopup();
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(calc, nullptr);
-        results = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventIconPopupResult, &g_EventCalcPopupResult});
+        results = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventIconPopupResult, &g_EventCalcPopupResult});
         results->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventIconPopupResult.GetRegisteredMsgs())
                 works.push_back(static_cast<SVyrEventIconPopupResult*>(msg.pData)->nWorkId);
@@ -113,7 +115,8 @@ TEST_F(PopupTest, EachPlaceShowsItsEntriesWithCancelLastAndTheMenuStaysOnTheScre
         std::vector<int> works;
     };
     const Case cases[] = {
-        {25, 1,
+        {25,
+         1,
          {PMW_UNSET_SHARETARGET_1, PMW_SET_SHARETARGET_2, PMW_SET_SHARETARGET_3, PMW_UNSET_SHARETARGET_4,
           PMW_SET_SHARETARGET_5, PMW_CANCEL}},
         {4, 0, {PMW_OPEN, PMW_CANCEL}},
@@ -159,7 +162,8 @@ TEST_F(PopupTest, GuildMembersAndTargetsGetTheMenuTheirRankAndKindAllow)
         std::vector<int> works;
     };
     const Case asMaster[] = {
-        {5, {PMW_GUILD_CHANGE_MASTER, PMW_GUILD_DISAPPOINT_SECOND_MASTER, PMW_GUILD_KICK_OUT, PMW_GUILD_POST, PMW_CANCEL}},
+        {5,
+         {PMW_GUILD_CHANGE_MASTER, PMW_GUILD_DISAPPOINT_SECOND_MASTER, PMW_GUILD_KICK_OUT, PMW_GUILD_POST, PMW_CANCEL}},
         {6, {PMW_GUILD_CHANGE_MASTER, PMW_GUILD_APPOINT_SECOND_MASTER, PMW_GUILD_KICK_OUT, PMW_GUILD_POST, PMW_CANCEL}},
         {1, {}},
     };

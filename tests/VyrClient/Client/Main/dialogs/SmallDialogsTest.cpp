@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CBackboardGui.h"

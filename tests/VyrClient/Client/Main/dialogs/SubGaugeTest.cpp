@@ -1,6 +1,7 @@
 // The sub gauges: the guard gauge's rise and its recovery's fall, with the
 // width and texture range drawn, the casting gauges made and removed by their
 // messages, and the RP gauge shown only while charging below the full stock.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/gauge/CCastGauge.h"

@@ -1,6 +1,7 @@
 // The buff bars: each buff finds its bar by type and blessing, its time text
 // rounds up to whole seconds, minutes and hours, two clicks on the HP panel's
 // bar drop a blessing, and a hover opens the tooltip of a filled slot only.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/core/RwsTestSupport.h"

@@ -1,6 +1,7 @@
 // The dojo war's side icon and view: a stage of the avatar's own war is shown
 // and written to the chat, a normal stage only within twelve hours, another
 // dojo's stage or an unknown one hides the icon.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -1,5 +1,6 @@
 // The experience bar: the gauge follows the avatar's attributes, the tooltip
 // tells the values, and each gain floats up after its turn in the queue.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 #include "tests/core/RwsTestSupport.h"

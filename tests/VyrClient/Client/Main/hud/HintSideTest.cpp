@@ -2,6 +2,7 @@
 // milestone in one message and one report to the server, a skill meets its
 // own milestone and leaves the other heard, the tutorial holds them back,
 // and the pending hints count on the icon until their views close.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

@@ -2,6 +2,7 @@
 // charge and drain notices and writes the avatar's RP, the balls switch the
 // gauge's colour, the mail and LP marks flicker with their sounds, and the
 // air, combat, device and name messages change what it shows.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/core/RwsTestSupport.h"
 

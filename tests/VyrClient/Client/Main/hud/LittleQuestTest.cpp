@@ -1,6 +1,7 @@
 // The little quest tracker: the running quests of its type from the quest list,
 // one shown at a time with its goal lines and time left, following the quest
 // messages, cycled and removed in the list's order.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 

@@ -2,6 +2,7 @@
 // change, the zoom's window and reach, the style cycle, and the marks of
 // monsters by level, check points within reach or as edge arrows, and hidden
 // objects, with their hover texts.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

@@ -1,6 +1,7 @@
 // The repair warning: the side column makes its icon and view through the
 // game set's makers, the icon follows the avatar's equipment, and the view
 // says what needs repairing or extending.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 

@@ -1,6 +1,7 @@
 // The tournament's side icon and view: the opening state and the match states
 // become notices, every notice a five-second line of the view, and the icon
 // pulses unless the tournament news is open.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 

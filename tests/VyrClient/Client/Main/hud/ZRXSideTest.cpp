@@ -1,6 +1,7 @@
 // The collection event's side icon and view: the season's schedule shows the
 // icon, holding a whole wish-item set changes its face, and
 // the view tells the season's period in local months and days.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include <ctime>

@@ -1,6 +1,7 @@
 // The touch interface's banner notices: one at a time, for five seconds of
 // display while the touch HUD is on screen, queued without repeats, their
 // body over two lines, placed below the target gauge and dismissed by a tap.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"

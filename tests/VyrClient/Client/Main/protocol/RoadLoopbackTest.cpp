@@ -2,6 +2,7 @@
 // loopback: each request the client sends is parsed by the peer from its own
 // table, each reply moves the client one step. The stages' parts of the road
 // (popping a candidate, sending 2001, 2006 and 4038) are played by the test.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"

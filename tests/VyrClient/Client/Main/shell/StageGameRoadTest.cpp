@@ -3,6 +3,7 @@
 // game server, the world information starts the game stage, which loads on
 // its thread and enters the world; a world change then runs the teleport
 // states in order.
+#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
