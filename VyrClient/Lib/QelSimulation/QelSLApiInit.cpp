@@ -22,7 +22,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
@@ -314,14 +313,4 @@ int API_SLResourceInit()
 void API_SLResourceTerminate()
 {
     CQelPLDamageBox::DestroyResource();
-}
-
-CVyrTSCQAgency* API_GetQuestAgency()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (!avatar || !triggers || !triggers->IsCreated())
-        return nullptr;
-    return avatar->GetQuestAgency();
 }

@@ -2,6 +2,7 @@
 // objects it makes are reached through QelSLApi.h.
 #pragma once
 
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLTableSelection.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "port/basics/VyrWindowsTypes.h"
@@ -23,10 +24,6 @@ int API_SLReset();
 void API_SLTerminate();
 int API_SLResourceInit();
 void API_SLResourceTerminate();
-
-// The avatar's quest agency; null without an avatar or while the client
-// trigger system is not created.
-CVyrTSCQAgency* API_GetQuestAgency();
 
 // The memory figures the start reads its limit from; all zero here.
 extern MEMORYSTATUS g_memStaus;

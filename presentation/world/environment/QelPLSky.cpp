@@ -1,6 +1,7 @@
 // CQelPLSky: the domes' meshes and textures, the timed blends between fields,
 // the turning clouds, the night darkening and the lightning flash.
 #include "presentation/world/environment/QelPLSky.h"
+#include "presentation/core/QelPLSceneManager.h"
 
 #include <cfloat>
 #include <cstring>

@@ -1,5 +1,6 @@
 // Dojo entries made on first write; a refresh reaches every placed dojo through the visual manager.
 #include "presentation/world/object/QelPLDojoContainer.h"
+#include "presentation/core/QelPLSceneManager.h"
 
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLRenderGroup.h"

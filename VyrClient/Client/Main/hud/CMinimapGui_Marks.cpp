@@ -1,6 +1,7 @@
 // The marks: rebuilt from the simulation every 0.1 s, drawn into the tile
 // renderer's composite between its passes (so the zoom and the mask cut them
 // with the terrain), and read back for the hover list.
+#include "gui/core/CComponent.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"

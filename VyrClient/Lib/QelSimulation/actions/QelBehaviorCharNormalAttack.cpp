@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPushFollow.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -316,8 +317,8 @@ void CQelBehaviorCharNormalAttack::CalcHitStuff(const SAttackStuff* attack, sign
         if (event->eAttackType != 0) {
             nad::SetBits(word, 4, 0x3, 1);
             if (plain && !event->chTargetEffectName[0])
-                if (const char* mark = Logic_GetVisualHitMark(m_pActor, ATTACK_TYPE_ENERGY, critical,
-                                                              event->bPowerEffect))
+                if (const char* mark =
+                        Logic_GetVisualHitMark(m_pActor, ATTACK_TYPE_ENERGY, critical, event->bPowerEffect))
                     nad::CopyName(hit->chTargetEffectKey, mark);
         } else if (result == nad::kResultBlock) {
             nad::CopyName(hit->chTargetEffectKey, "GME_Target_Block");
@@ -392,9 +393,9 @@ void CQelBehaviorCharNormalAttack::EventProcEnergyHit(SHitStuff* hit, std::uint8
 {
     const auto shoot = [&]() {
         CQelSob* sob = CQelSLEventGenerator::SobProjectileCreate(
-            9, hit->hAttackerSerialId, hit->hTargetSerialId, hit->uiProjectileBehaviorId, hit->byShotType,
-            hit->fSpeed, hit->bMainHand, hit->bCreateHitStuffEffect, hit->chBoneName, hit->chProjectileEffectKey,
-            hit->fTargetHeight, const_cast<void*>(hit->pProjectileData), m_fAnimSpeed);
+            9, hit->hAttackerSerialId, hit->hTargetSerialId, hit->uiProjectileBehaviorId, hit->byShotType, hit->fSpeed,
+            hit->bMainHand, hit->bCreateHitStuffEffect, hit->chBoneName, hit->chProjectileEffectKey, hit->fTargetHeight,
+            const_cast<void*>(hit->pProjectileData), m_fAnimSpeed);
         auto* projectile = dynamic_cast<CQelSobProjectile*>(sob);
         if (!projectile)
             return;

@@ -1,6 +1,7 @@
 // The character state agent's answers to the state queries and its choice
 // of the next state.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobDieSyncStatus.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
@@ -587,6 +588,8 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
             transform();
         break;
     }
-    default: RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect.byAspectStateId) << "]"); break;
+    default:
+        RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect.byAspectStateId) << "]");
+        break;
     }
 }

@@ -1,5 +1,6 @@
 // The object rules that ask the running world concepts.
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"

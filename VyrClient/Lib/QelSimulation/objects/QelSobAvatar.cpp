@@ -1,5 +1,6 @@
 // The avatar object.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
@@ -172,6 +173,23 @@ void CheckRange(const RwV3d& v)
     RWS_ASSERT(InRange(v.y), v.y);
     RWS_ASSERT(InRange(v.z), v.z);
 }
+// The party's view of the objects: a member in view, where it stands in the active world.
+bool PartyObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx)
+{
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob)
+        return false;
+    pos = sob->GetPosition();
+    worldId = Logic_GetActiveWorldId();
+    worldTblidx = Logic_GetActiveWorldTableId();
+    return true;
+}
+
+void PartyRefreshHeadName(std::uint32_t handle)
+{
+    Logic_SetHeadNameColor(CQelSobManager::Find(handle));
+}
+
 } // namespace
 
 CQelSobAvatar::CQelSobAvatar()
@@ -185,6 +203,8 @@ CQelSobAvatar::CQelSobAvatar()
       m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()), m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
       m_pDojo(std::make_unique<CQelDojo>())
 {
+    // The party sees its members through the objects.
+    CQelParty::LinkObjects({&PartyObjectPlace, &PartyRefreshHeadName});
     const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
     if (parts.pfnMakeRankBattle)
         m_pRankBattlePart.reset(parts.pfnMakeRankBattle(m_pRankBattle));

@@ -1,5 +1,6 @@
 // CQelSobBuff: its pool, its creation and its effects.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 

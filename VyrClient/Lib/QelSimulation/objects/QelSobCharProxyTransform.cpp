@@ -1,5 +1,7 @@
 // CQelSobCharProxyTransform: the forms a character takes and leaves.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/TextTable.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"

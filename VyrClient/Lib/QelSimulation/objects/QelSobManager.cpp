@@ -18,7 +18,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
@@ -165,23 +164,6 @@ RWS::CEventId* const kForwardedEvents[] = {
     &g_EventCinematicScale,
 };
 
-// The party's view of the objects: a member in view, where it stands in the active world.
-bool PartyObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx)
-{
-    CQelSob* sob = CQelSobManager::Find(handle);
-    if (!sob)
-        return false;
-    pos = sob->GetPosition();
-    worldId = Logic_GetActiveWorldId();
-    worldTblidx = Logic_GetActiveWorldTableId();
-    return true;
-}
-
-void PartyRefreshHeadName(std::uint32_t handle)
-{
-    Logic_SetHeadNameColor(CQelSobManager::Find(handle));
-}
-
 } // namespace
 
 void CQelSobGroup::Destroy()
@@ -212,7 +194,6 @@ CQelSobManager::CQelSobManager()
     RWS_ASSERT(m_pInstance == nullptr, "Simulaiton object manager instance is not NULL");
     m_pInstance = this;
     CQelSLGlobal::LinkAvatarFinder(&FindAvatar);
-    CQelParty::LinkObjects({&PartyObjectPlace, &PartyRefreshHeadName});
 }
 
 CQelSobAvatar* CQelSobManager::FindAvatar(std::uint32_t serial)

@@ -1,5 +1,6 @@
 // CQelSobTriggerObjectProxy: a trigger object's marks, fades and state animations.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObjectProxy.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
@@ -109,4 +110,14 @@ void API_LinkSLAvatarParts()
     link.pfnHandleAgencyEvents = &HandleAgencyEvents;
     link.pfnTriggerRunning = &TriggerRunning;
     API_LinkSobAvatar(link);
+}
+
+CVyrTSCQAgency* API_GetQuestAgency()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!avatar || !triggers || !triggers->IsCreated())
+        return nullptr;
+    return avatar->GetQuestAgency();
 }

@@ -3,4 +3,10 @@
 // start calls it; a test that makes an avatar alone may too.
 #pragma once
 
+class CVyrTSCQAgency;
+
 void API_LinkSLAvatarParts();
+
+// The avatar's quest agency; null without an avatar or while the client
+// trigger system is not created.
+CVyrTSCQAgency* API_GetQuestAgency();

@@ -1,5 +1,6 @@
 // CVyrTSCMain's event mappers: read from the prepared archive when there is
 // one, else built from the loaded triggers and the tables.
+#include "port/basics/QelFile.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // CVyrTSCQAgency's answer to a game event: which quests can start or advance
 // there, and starting or advancing the chosen one; the quest limits, quest
 // sharing, the avatar's region crossings and the trigger-object guard.
+#include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "VyrClient/Client/Main/hud/hint/CGuideHintSideViewGui.h"
+#include "gui/core/CGUIManager.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"

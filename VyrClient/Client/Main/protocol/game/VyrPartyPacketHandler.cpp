@@ -2,6 +2,7 @@
 // kicked out and leading, their levels, classes and places, the loot rules, what members gain, the shared targets
 // and the party dungeon's difficulty. Each becomes the party's simulation messages and, where the player is told,
 // a system message.
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActOnVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSocialActionState.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -33,9 +34,9 @@ void CQelFSMCharActSocialActionState::Enter()
     CQelFSMCharActStateBase::Enter();
     const std::uint32_t id = m_pActor->GetBehaviorData()->sSkillStuff.uiSkillTblId;
     const auto* action = SLFindTableRecord<sACTION_TBLDAT>(CTableContainer::TABLE_ACTION, id);
-    const auto* command =
-        action ? SLFindTableRecord<sCHAT_COMMAND_TBLDAT>(CTableContainer::TABLE_CHAT_COMMAND, action->dwChat_Command_Index)
-               : nullptr;
+    const auto* command = action ? SLFindTableRecord<sCHAT_COMMAND_TBLDAT>(CTableContainer::TABLE_CHAT_COMMAND,
+                                                                           action->dwChat_Command_Index)
+                                 : nullptr;
     if (!command) {
         RWS_WARNING(false, "CQelFSMCharActSocialActionState::Enter => no social action " << id);
         Finish();
