@@ -233,6 +233,8 @@ void CMinimapGui::Destroy()
         m_MapItem.GetMapSurface().UnsetFilterTexture();
         Logic_DeleteTexture(mask);
     }
+    // The signal movies are children of the root: gone before it goes.
+    ClearSeal();
     m_MapItem.Destroy();
     m_vecSlots.clear();
     DestroyComponents();
@@ -464,9 +466,10 @@ void CMinimapGui::Update(float elapsed)
 {
     if (!IsShow() || m_byMapStyle != MAP_STYLE_NORMAL || !CQelSLGlobal::FindAvatar())
         return;
+    AdvanceSealMovies(elapsed);
     m_fRefresh += elapsed;
     if (m_fRefresh >= cminimapgui_detail::kRefresh)
-        RefreshMarks();
+        RefreshMarks(elapsed);
 }
 
 void CMinimapGui::UpdateBeforeCamera(float elapsed)

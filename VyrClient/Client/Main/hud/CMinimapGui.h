@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct sNPC_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
+class CFlash;
 class CStaticBox;
 } // namespace gui
 
@@ -45,6 +48,8 @@ public:
         MARK_PARTY_MEMBER = 19,
         MARK_PARTY_MEMBER_ARROW = 20,
         MARK_SHARED_TARGET = 21, // + slot 0-4
+        MARK_SEAL = 26,          // + the seal's team 0-2
+        MARK_SCRAMBLE_CAMP = 29, // + the player's kind 0-2
         MARK_COUNT = 32
     };
     static constexpr int kShareTargets = 5;
@@ -123,6 +128,28 @@ public:
         int bDraw = 0, bHover = 0;
         std::wstring wstrName;
     };
+    // A player of the dojo scramble: in the avatar's party (0), of its side (1), of the enemy (2).
+    struct sCAMP_PEOPLE {
+        int iKind = 0;
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        const wchar_t* pwcName = nullptr;
+    };
+    // A seal of the scramble: held by the avatar's team (0), the enemy (1), no one (2).
+    struct sSCRAMBLE_SEAL {
+        int iTeam = 2;
+        float x = 0, z = 0;
+        int sx = 0, sy = 0;
+        int bDraw = 0, bHover = 0;
+        std::wstring wstrName;
+    };
+    // A seal under attack: its signal movie shows for 3 s, then rests for 5 s.
+    struct sSCRAMBLE_SEAL_NOTIFY {
+        int bActive = 0, bRed = 0;
+        float x = 0, z = 0;
+        gui::CFlash* pFlash = nullptr;
+        float fShowTime = 0.0f, fPauseTime = 0.0f;
+    };
     // One line of the hover list the information window shows.
     struct sMINIMAPINFO {
         int iType = 0;
@@ -174,6 +201,15 @@ public:
     const sSHARE_TARGET& GetShareTarget(int slot) const { return m_aShareTarget[slot]; }
     const std::vector<sPARTYMEMBER>& GetPartyMembers() const { return m_vecPartyMember; }
     void SetPartyMarkHidden(bool hidden) { m_bPartyMarkHidden = hidden; }
+    bool IsPartyMarkHidden() const { return m_bPartyMarkHidden; }
+    const std::list<sCAMP_PEOPLE>& GetCampPeople() const { return m_listCampPeople; }
+    const std::map<std::uint32_t, std::unique_ptr<sSCRAMBLE_SEAL>>& GetSeals() const { return m_mapSeal; }
+    const std::map<std::uint32_t, std::unique_ptr<sSCRAMBLE_SEAL_NOTIFY>>& GetSealNotifies() const
+    {
+        return m_mapSealNotify;
+    }
+    // Deletes every seal and, their movies unloaded, every signal effect.
+    void ClearSeal();
     const std::list<sMINIMAPINFO>& GetHoverList() const { return m_listInfo; }
     unsigned int GetRegionCode() const { return m_uiMapNameCode; }
     // Screen pixels per world unit, and the radius within which marks are drawn.
@@ -182,7 +218,7 @@ public:
     float MarkFactor() const;
 
 private:
-    void RefreshMarks();
+    void RefreshMarks(float elapsed);
     void AddMonster(class CQelSob* sob, class CQelSobAvatar* avatar);
     void AddNpc(class CQelSob* sob);
     // The NPCs the world places near the avatar that no object shows yet, while no scramble runs.
@@ -190,6 +226,15 @@ private:
     void AddNextQuests(class CQelSobAvatar* avatar);
     void AddStones(class CQelSobAvatar* avatar);
     void AddPartyMembers(class CQelSobAvatar* avatar);
+    // The scramble's players, while a switch shows them and the scramble runs.
+    void AddCampPeople(class CQelSobAvatar* avatar);
+    // Seals and signal effects within reach of the avatar at (x, z).
+    void RefreshSeals(float x, float z, float elapsed);
+    void AdvanceSealMovies(float elapsed);
+    void HandleDojoNotify(const struct SQelEventDojoNotify& notify);
+    void AddSeal(std::uint32_t objectIndex, std::uint8_t state, float x, float z);
+    void SignalSeal(std::uint32_t handle, bool red, float x, float z);
+    void PlaceSignal(sSCRAMBLE_SEAL_NOTIFY& signal);
     // An edge arrow's angle and point toward a target farther than the reach; false within it.
     bool ArrowToward(float x, float z, float& angle, int& arrowX, int& arrowY) const;
     // The slot of a shared target (0 to 4), or -1.
@@ -230,6 +275,11 @@ private:
     sSHARE_TARGET m_aShareTarget[kShareTargets];
     std::vector<sPARTYMEMBER> m_vecPartyMember;
     bool m_bPartyMarkHidden = false;
+    std::list<sCAMP_PEOPLE> m_listCampPeople;
+    std::map<std::uint32_t, std::unique_ptr<sSCRAMBLE_SEAL>> m_mapSeal;
+    std::map<std::uint32_t, std::unique_ptr<sSCRAMBLE_SEAL_NOTIFY>> m_mapSealNotify;
+    bool m_bShowMyTeam = false;
+    bool m_bShowEnemyTeam = false;
     // The buses the first five party members ride, so that the minimap draws those buses as rides.
     static inline std::uint32_t ahBus_with_Party[kShareTargets] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
                                                                    0xFFFFFFFF};

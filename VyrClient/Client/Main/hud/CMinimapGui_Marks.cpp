@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -54,7 +55,15 @@ constexpr int kMarkListInfo = 19;
 constexpr int kArrowReach = 59, kArrowHover = 9;
 constexpr std::uint8_t kHiddenJobs[] = {13, 30, 45};
 constexpr int kShowCheckPoint = 1;
-enum EMapEvent { MAP_ADD_HIDDEN = 2, MAP_DEL_HIDDEN = 3 };
+enum EMapEvent {
+    MAP_ADD_HIDDEN = 2,
+    MAP_DEL_HIDDEN = 3,
+    MAP_SHOW_MY_TEAM = 5,
+    MAP_HIDE_MY_TEAM = 6,
+    MAP_SHOW_ENEMY_TEAM = 7,
+    MAP_HIDE_ENEMY_TEAM = 8
+};
+constexpr std::uint8_t kDojoStateEnd = 7;
 
 float AngleOf(float ux, float uz)
 {
@@ -387,7 +396,7 @@ void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
     }
 }
 
-void CMinimapGui::RefreshMarks()
+void CMinimapGui::RefreshMarks(float elapsed)
 {
     using namespace cminimapmarks_detail;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
@@ -405,6 +414,7 @@ void CMinimapGui::RefreshMarks()
             m_surMark[MARK_AVATAR].SetZRot(AngleOf(dir.x / length, dir.z / length));
     }
     const float v = Radius();
+    AddCampPeople(avatar);
     AddPartyMembers(avatar);
     AddStones(avatar);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
@@ -442,6 +452,7 @@ void CMinimapGui::RefreshMarks()
     }
     for (sHIDDEN_OBJECT& hidden : m_vecHidden)
         ScreenOf(hidden.x, hidden.z, hidden.sx, hidden.sy);
+    RefreshSeals(at.x, at.z, elapsed);
 }
 
 void CMinimapGui::DrawInComposite(CSurfaceGui& surface, float x, float z)
@@ -465,6 +476,9 @@ void CMinimapGui::DrawMarks()
     for (sHIDDEN_OBJECT& hidden : m_vecHidden)
         if (hidden.bDraw)
             DrawInComposite(m_surMark[MARK_HIDDEN_OBJECT], hidden.x, hidden.z);
+    for (const auto& [index, seal] : m_mapSeal)
+        if (seal->bDraw)
+            DrawInComposite(m_surMark[MARK_SEAL + std::clamp(seal->iTeam, 0, 2)], seal->x, seal->z);
     for (const sMONSTER& mark : m_vecMonster) {
         if (!mark.bDraw)
             continue;
@@ -507,6 +521,8 @@ void CMinimapGui::DrawMarks()
         for (const sPARTYMEMBER& member : m_vecPartyMember)
             if (member.bDraw && member.iType == 0)
                 DrawInComposite(m_surMark[MARK_PARTY_MEMBER], member.x, member.z);
+    for (const sCAMP_PEOPLE& people : m_listCampPeople)
+        DrawInComposite(m_surMark[MARK_SCRAMBLE_CAMP + people.iKind], people.x, people.z);
     for (int slot = 0; slot < kShareTargets; ++slot)
         if (m_aShareTarget[slot].bDraw)
             DrawInComposite(m_surMark[MARK_SHARED_TARGET + slot], m_aShareTarget[slot].x, m_aShareTarget[slot].z);
@@ -587,6 +603,12 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         if (hidden.bHover && InBox(mx, my, hidden.sx, hidden.sy, w, h))
             add(5, hidden.wstrName);
     }
+    for (const sCAMP_PEOPLE& people : m_listCampPeople) {
+        const auto [w, h] = half(MARK_SCRAMBLE_CAMP + people.iKind, 1.0f);
+        const bool shown = people.iKind == 2 ? m_bShowEnemyTeam : m_bShowMyTeam;
+        if (shown && InBox(mx, my, people.sx, people.sy, w, h))
+            add(people.iKind == 0 ? 3 : people.iKind == 1 ? 0 : 2, people.pwcName ? people.pwcName : L"");
+    }
     if (!m_bPartyMarkHidden)
         for (const sPARTYMEMBER& member : m_vecPartyMember) {
             const auto [w, h] = half(MARK_PARTY_MEMBER, t);
@@ -600,6 +622,11 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         const auto [w, h] = half(MARK_SHARED_TARGET + slot, 1.0f);
         if (target.bHover && target.bDraw && InBox(mx, my, target.sx, target.sy, w, h))
             add(0, target.wstrName);
+    }
+    for (const auto& [index, seal] : m_mapSeal) {
+        const auto [w, h] = half(MARK_SEAL + std::clamp(seal->iTeam, 0, 2), 1.0f);
+        if (seal->bHover && InBox(mx, my, seal->sx, seal->sy, w, h))
+            add(0, seal->wstrName);
     }
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!info)
@@ -638,6 +665,9 @@ void CMinimapGui::HandleEvents(RWS::CMsg& msg)
             hidden.wstrName = DisplayText("DST_MINIMAP_HIDDEN");
             ScreenOf(hidden.x, hidden.z, hidden.sx, hidden.sy);
             m_vecHidden.push_back(hidden);
+        } else if (map.iType >= MAP_SHOW_MY_TEAM && map.iType <= MAP_HIDE_ENEMY_TEAM) {
+            bool& shown = map.iType <= MAP_HIDE_MY_TEAM ? m_bShowMyTeam : m_bShowEnemyTeam;
+            shown = map.iType == MAP_SHOW_MY_TEAM || map.iType == MAP_SHOW_ENEMY_TEAM;
         } else if (map.iType == MAP_DEL_HIDDEN) {
             auto it = std::find_if(m_vecHidden.begin(), m_vecHidden.end(),
                                    [&](const sHIDDEN_OBJECT& hidden) { return hidden.hHandle == map.uiValue; });
@@ -658,6 +688,11 @@ void CMinimapGui::HandleEvents(RWS::CMsg& msg)
         const auto& change = *static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
         if (change.eWorldConcept == WORLD_PLAY_TUTORIAL && change.uiState == 3) {
             ChangeMapStyle(MAP_STYLE_NORMAL);
+        } else if (change.eWorldConcept == WORLD_PLAY_DOJO_SCRAMBLE && (change.uiState == 0 || change.uiState == 3)) {
+            m_bPartyMarkHidden = false;
+            ClearSeal();
+        } else if (change.eWorldConcept == WORLD_PLAY_DOJO_SCRAMBLE && change.uiState == 1) {
+            m_bPartyMarkHidden = true;
         } else if (change.eWorldConcept == WORLD_PLAY_TIME_MACHINE && change.uiState == 3) {
             m_vecCheckPoint.clear();
         } else if ((change.eWorldConcept == WORLD_PLAY_RANK_BATTLE || change.eWorldConcept == WORLD_PLAY_TOLVAR ||
@@ -666,5 +701,10 @@ void CMinimapGui::HandleEvents(RWS::CMsg& msg)
             if (CDialogManager* dialogs = CDialogManager::GetInstance())
                 dialogs->CloseDialog(DIALOG_MINIMAP, 1);
         }
+    } else if (msg.Id == g_EventDojoNotify) {
+        HandleDojoNotify(*static_cast<const SQelEventDojoNotify*>(msg.pData));
+    } else if (msg.Id == g_EventDojoStateNotify) {
+        if (static_cast<const SQelEventDojoMessageNotify*>(msg.pData)->byDojoState == kDojoStateEnd)
+            ClearSeal();
     }
 }

@@ -178,6 +178,16 @@ struct SVyrEventCharTitleSelectNfy {
     std::uint32_t uiTitleTblidx;
 };
 
+// A dojo event as the dojo record passes it on: its kind, a parameter and the
+// packet's data for that kind (borrowed; null where the kind has none).
+struct SQelEventDojoNotify {
+    std::uint8_t byDojoEventType;
+    std::uint32_t uiParam;
+    void* pExData;
+    void* pExData2;
+    void* pExData3;
+};
+
 // A dojo war's stage: the dojo, the scramble state (0 to 7) and its time in seconds.
 struct SQelEventDojoMessageNotify {
     std::uint32_t uiDojoTableIndex;

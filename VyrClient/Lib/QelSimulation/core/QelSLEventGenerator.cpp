@@ -1181,6 +1181,19 @@ void CQelSLEventGenerator::HelpHintEvent(std::uint32_t hint)
     Send(g_EventHelpHint, payload);
 }
 
+void CQelSLEventGenerator::DojoEventNotify(std::uint8_t kind, std::uint32_t param, void* data1, void* data2,
+                                           void* data3)
+{
+    SQelEventDojoNotify payload{kind, param, data1, data2, data3};
+    Send(g_EventDojoNotify, payload);
+}
+
+void CQelSLEventGenerator::DojoStateNotify(std::uint32_t dojo, std::uint8_t state, std::uint64_t time)
+{
+    SQelEventDojoMessageNotify payload{dojo, state, time};
+    Send(g_EventDojoStateNotify, payload);
+}
+
 void CQelSLEventGenerator::RegisterQuestPosMark(const sQuestMark_Key& key, eQMI_TARGET_TYPE type, std::uint32_t world,
                                                 std::uint32_t target, float x, float y, float z, std::uint32_t text)
 {

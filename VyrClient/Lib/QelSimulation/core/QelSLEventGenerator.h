@@ -544,6 +544,8 @@ public:
     static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
     static void BindNotify();
     static void HelpHintEvent(std::uint32_t hint);
+    static void DojoEventNotify(std::uint8_t kind, std::uint32_t param, void* data1, void* data2, void* data3);
+    static void DojoStateNotify(std::uint32_t dojo, std::uint8_t state, std::uint64_t time);
     static void RegisterQuestPosMark(const sQuestMark_Key& key, eQMI_TARGET_TYPE type, std::uint32_t world,
                                      std::uint32_t target, float x, float y, float z, std::uint32_t text);
     static void UnregisterQuestPosMark(const sQuestMark_Key& key);

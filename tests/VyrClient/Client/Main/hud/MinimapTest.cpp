@@ -16,6 +16,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
@@ -41,6 +45,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -466,4 +471,141 @@ TEST_F(MinimapTest, NpcsTheWorldPlacesShowBeforeTheServerShowsThemAndQuestTarget
     EXPECT_FLOAT_EQ(map.GetNextQuests()[0].x, 1500.0f);
     EXPECT_EQ(map.GetNextQuests()[0].iType, 3);
 }
+} // namespace
+
+namespace {
+
+// The dojo scramble's players show by the world map's two switches, the enemy guild apart and the avatar's party
+// apart from its own side, and none while no scramble runs; the scramble's first state hides the party's marks.
+TEST_F(MinimapTest, TheScramblesPlayersShowByTheWorldMapsSwitchesEachSideApart)
+{
+    world->avatar->GetGuild()->SetGuildName(L"Lobos");
+    CQelSLEventGenerator::PartyCreate(L"Band");
+    CQelSLEventGenerator::PartyMemberAdd(81, L"Rin", 0, 0, 1, 1, 1, 1, 1, 1, 0, 10.0f, 0.0f, 0.0f);
+    const struct {
+        std::uint32_t serial;
+        const wchar_t* guild;
+        float x;
+    } players[] = {{81, L"Lobos", 10}, {82, L"Lobos", 20}, {83, L"Osos", 30}};
+    for (const auto& p : players) {
+        auto* sob = dynamic_cast<CQelSobPlayer*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, p.serial, {p.x, 0, 0}, {0, 0, 1}, nullptr, nullptr, 0));
+        ASSERT_NE(sob, nullptr);
+        sob->SetGuildName(p.guild);
+    }
+    auto kinds = [this] {
+        std::map<float, int> byX;
+        for (const auto& people : map.GetCampPeople())
+            byX[people.x] = people.iKind;
+        return byX;
+    };
+    CVyrEventGenerator::MapEvent(5, 0);
+    CVyrEventGenerator::MapEvent(7, 0);
+    Refresh();
+    EXPECT_TRUE(map.GetCampPeople().empty()) << "no scramble runs";
+
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    Refresh();
+    EXPECT_EQ(kinds(), (std::map<float, int>{{10.0f, 0}, {20.0f, 1}, {30.0f, 2}})) << "party, own side, enemy";
+    const auto own = std::find_if(map.GetCampPeople().begin(), map.GetCampPeople().end(),
+                                  [](const auto& people) { return people.iKind == 1; });
+    ASSERT_NE(own, map.GetCampPeople().end());
+    map.OnMouseMove(0, own->sx, own->sy);
+    ASSERT_FALSE(map.GetHoverList().empty());
+    EXPECT_EQ(map.GetHoverList().front().iType, 0);
+
+    CVyrEventGenerator::MapEvent(6, 0);
+    Refresh();
+    EXPECT_EQ(kinds(), (std::map<float, int>{{30.0f, 2}})) << "own side switched off";
+    CVyrEventGenerator::MapEvent(8, 0);
+    Refresh();
+    EXPECT_TRUE(map.GetCampPeople().empty());
+
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_DOJO_SCRAMBLE, 1);
+    EXPECT_TRUE(map.IsPartyMarkHidden());
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_DOJO_SCRAMBLE, 3);
+    EXPECT_FALSE(map.IsPartyMarkHidden());
+}
+
+// Seals come with the dojo's messages while the scramble runs, once per index, named from the object texts and held
+// by the avatar's team, the enemy or no one; they show within reach, change hands by the scramble's own record, and
+// go when the dojo war ends. An attack's signal shows 3 s and rests 5 s: the same colour meanwhile changes nothing,
+// the other restarts it.
+TEST_F(MinimapTest, TheScramblesSealsAndSignalsFollowTheDojosMessages)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "Object_Spawn_Table_Name"}, {{"1", "w", "obj_w1"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CObjectTable", "obj_w1", {{"Tblidx", "Name"}, {{"500", "7001"}, {"501", "7002"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[11] = {{7001, "Sello del norte"}};
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_OBJECT, "obj_w1"},
+                                             {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+    ASSERT_NE(tables.GetObjectTable(1), nullptr);
+    const sltest::TablesInUse inUse(tables);
+    sQelScrambleInfo* scramble = world->avatar->GetDojo()->GetScramble();
+    scramble->uiAvatarTeam = 0;
+    scramble->uiScrambleDojo = 9;
+
+    std::uint8_t ours = 1, theirs = 2, unknown = 5;
+    RwV3d near{20, 0, 0}, far{2000, 0, 0};
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, &near, nullptr);
+    EXPECT_TRUE(map.GetSeals().empty()) << "no scramble runs";
+
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, &near, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &theirs, &far, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(8, 502, &unknown, &far, nullptr);
+    ASSERT_EQ(map.GetSeals().size(), 2u);
+    const auto& north = *map.GetSeals().at(500);
+    EXPECT_EQ(north.iTeam, 0) << "the first message of an index holds";
+    EXPECT_EQ(north.x, 20.0f);
+    EXPECT_EQ(north.wstrName, L"Sello del norte");
+    const auto& lost = *map.GetSeals().at(502);
+    EXPECT_EQ(lost.iTeam, 1) << "an unknown state is taken as the second side's";
+    EXPECT_EQ(lost.wstrName, L"Not exist sOBJECT_TBLDAT of index : 502");
+
+    Refresh();
+    EXPECT_TRUE(north.bDraw);
+    EXPECT_FALSE(lost.bDraw) << "out of reach";
+    map.OnMouseMove(0, north.sx, north.sy);
+    ASSERT_EQ(map.GetHoverList().size(), 1u);
+    EXPECT_EQ(map.GetHoverList().front().wstrText, L"Sello del norte");
+
+    std::uint32_t index = 500;
+    scramble->mapSeal[500].byOwner = 2;
+    CQelSLEventGenerator::DojoEventNotify(12, 8, &index, nullptr, nullptr);
+    EXPECT_EQ(north.iTeam, 0) << "another dojo's scramble";
+    CQelSLEventGenerator::DojoEventNotify(12, 9, &index, nullptr, nullptr);
+    EXPECT_EQ(north.iTeam, 1) << "the seal changed hands";
+
+    std::uint8_t red = 1, blue = 0;
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, &near, nullptr);
+    ASSERT_EQ(map.GetSealNotifies().count(77), 1u);
+    const auto& signal = *map.GetSealNotifies().at(77);
+    EXPECT_TRUE(signal.bActive);
+    EXPECT_TRUE(signal.bRed);
+    Refresh();
+    EXPECT_FLOAT_EQ(signal.fShowTime, 2.9f);
+    EXPECT_FLOAT_EQ(signal.fPauseTime, 5.0f);
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, &near, nullptr);
+    EXPECT_FLOAT_EQ(signal.fShowTime, 2.9f) << "the same colour while it shows";
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &blue, &near, nullptr);
+    EXPECT_FALSE(signal.bRed);
+    EXPECT_FLOAT_EQ(signal.fShowTime, 3.0f) << "the other colour restarts it";
+    CQelSLEventGenerator::DojoEventNotify(10, 77, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(signal.bActive);
+
+    CQelSLEventGenerator::DojoStateNotify(9, 7, 0);
+    EXPECT_TRUE(map.GetSeals().empty());
+    EXPECT_TRUE(map.GetSealNotifies().empty());
+}
+
 } // namespace
