@@ -43,11 +43,21 @@ vyr::tools::PropModel Puerta()
     puerta.door = true;
     puerta.hinge = kBisagra;
     puerta.boxes = {vyr::tools::PropBox{"frame", {0, 2.1f, 0}, {0.8f, 0.1f, 0.1f}, {70, 70, 70, 255}},
-                    vyr::tools::PropBox{"leaf", {0, 1.0f, 0}, {0.6f, 1.0f, 0.05f}, {130, 80, 40, 255}, 0, 1, true}};
+                    vyr::tools::PropBox{"leaf",
+                                        {0, 1.0f, 0},
+                                        {0.6f, 1.0f, 0.05f},
+                                        {kColorHojaPuerta[0], kColorHojaPuerta[1], kColorHojaPuerta[2], 255},
+                                        0,
+                                        1,
+                                        true}};
     return puerta;
 }
 
-vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std::uint32_t serie)
+// The entity flag that makes a placed object a trigger object of the world.
+constexpr std::int32_t kFlagDisparador = 0x800;
+
+vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std::uint32_t serie,
+                                  std::int32_t banderas = 0)
 {
     vyr::tools::SectorObject o;
     o.property = nombre;
@@ -56,6 +66,7 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
     // The record's view distance; the property's is only a default.
     float distancia = 300.0f;
     std::memcpy(&o.values[3], &distancia, 4);
+    o.values[4] = banderas;
     return o;
 }
 
@@ -95,7 +106,11 @@ bool EscribirObjetosDemo(const std::string& carpeta)
                vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
-                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra));
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
+           EscribirArchivo(raiz / "object" / "anim" / "door_opened.anm",
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra, 90.0f)) &&
+           EscribirArchivo(raiz / "object" / "anim" / "door_closed.anm",
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 0.0f, kBisagra, 0.0f));
 }
 
 std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
@@ -107,7 +122,9 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puerta.name = "door";
     puerta.meshFile = "door.dff";
     puerta.animPath = "object\\anim\\";
-    puerta.animations.push_back({"door_open.anm", 1, 1.0f, 0, {}});
+    puerta.animations.push_back({"door_open.anm", kPuertaAbriendose, 1.0f, 0, {}});
+    puerta.animations.push_back({"door_opened.anm", kPuertaAbierta, 1.0f, 0, {}});
+    puerta.animations.push_back({"door_closed.anm", kPuertaCerrada, 1.0f, 0, {}});
     vyr_property::ObjectRecord caja;
     caja.name = "crate";
     caja.meshFile = "crate.dff";
@@ -130,7 +147,7 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
     if (dentro(kPosicionCasa))
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
     if (dentro(kPosicionPuerta))
-        objetos.push_back(Colocado("door", kPosicionPuerta, 2));
+        objetos.push_back(Colocado("door", kPosicionPuerta, kSeriePuerta, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

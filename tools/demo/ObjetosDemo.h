@@ -19,6 +19,13 @@ inline constexpr unsigned char kColorCaja[3] = {230, 200, 40};
 inline constexpr float kPosicionCajaOculta[3] = {10.0f, 0.0f, 40.0f};
 inline constexpr float kPosicionCajaVista[3] = {24.0f, 0.0f, 40.0f};
 
+// The door by the house is a trigger object (its serial is its row of the world's object table):
+// closed in state 0, swinging open and then held open in state 1. The leaf's colour, which the
+// tests look for.
+inline constexpr std::uint32_t kSeriePuerta = 2;
+inline constexpr unsigned char kColorHojaPuerta[3] = {130, 80, 40};
+enum EAnimacionPuerta : std::uint8_t { kPuertaAbriendose = 1, kPuertaAbierta = 2, kPuertaCerrada = 3 };
+
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.
 inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};

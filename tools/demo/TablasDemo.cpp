@@ -1,6 +1,8 @@
 // The demo's table files, built with the project's table writer from the
 // record layouts: most empty, a few rows where the start reads them.
 #include "tools/demo/TablasDemo.h"
+
+#include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/AyudaDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/PersonajeDemo.h"
@@ -92,6 +94,11 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CWorldTable")
         return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
                 {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa}}};
+    // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
+    if (clase == "CObjectTable")
+        return {{"Tblidx", "Func", "StateType", "DefMainState", "DefSubState", "State0", "State1"},
+                {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kPuertaCerrada),
+                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},

@@ -75,14 +75,14 @@ Bytes PropModelWriter::Clump(const PropModel& model)
     return EngineStreamWriter().Clump(c);
 }
 
-Bytes PropModelWriter::DoorSwing(float duration, float degrees, std::array<float, 3> hinge)
+Bytes PropModelWriter::DoorSwing(float duration, float degrees, std::array<float, 3> hinge, float fromDegrees)
 {
     StreamAnimation a;
     a.duration = duration;
     constexpr int kKeys = 5;
     for (int k = 0; k < kKeys; ++k) {
         const float phase = static_cast<float>(k) / (kKeys - 1);
-        const float half = degrees * phase * 3.14159265f / 360.0f;
+        const float half = (fromDegrees + (degrees - fromDegrees) * phase) * 3.14159265f / 360.0f;
         StreamBoneKeyFrame f;
         f.time = duration * phase;
         f.rotation = {0, std::sin(half), 0, std::cos(half)};

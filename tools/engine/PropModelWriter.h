@@ -37,7 +37,8 @@ class PropModelWriter
 public:
     static Bytes Clump(const PropModel& model);
     // The hinge (at `hinge` in the model) turning about y from 0 to `degrees` over `duration` seconds.
-    static Bytes DoorSwing(float duration, float degrees, std::array<float, 3> hinge);
+    // The leaf turns from `fromDegrees` to `degrees` about the hinge; equal angles hold a pose.
+    static Bytes DoorSwing(float duration, float degrees, std::array<float, 3> hinge, float fromDegrees = 0.0f);
 };
 
 } // namespace vyr::tools

@@ -67,6 +67,9 @@ constexpr int kConfirmStep = 4089;
 // quest waits at it, so it shows that quest's mark over its head for good.
 constexpr std::uint32_t kDemoQuestGiverRow = 1;
 constexpr ObjectPlacement kDemoQuestGiver{.handle = 0x91, .position = {-9, 0, 20}, .direction = {0, 0, -1}};
+// The door by the house is the demo world's first trigger object (table index 2): closed
+// (state 0) as the world places it, opened (state 1) as the player's first item moves.
+constexpr std::uint32_t kDemoDoor = kTriggerObjectBase, kDemoDoorTblidx = 2;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -305,6 +308,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4054 && body.size() == 6) {
+            if (!m_bDoorOpened.exchange(true))
+                Schedule(0.0, TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
             AnswerItemMove(body);
             return {};
         }

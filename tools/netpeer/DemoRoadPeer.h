@@ -80,6 +80,7 @@ private:
     std::atomic<int> m_iJumpsAfterFight{0};
     std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines
     std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
+    std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended

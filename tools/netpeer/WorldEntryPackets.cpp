@@ -127,6 +127,7 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
     // A world of its own record: the instance takes the record's number.
     PutU32(b, kRecord, worldTblidx);
     PutU32(b, kRecord + 4, worldTblidx);
+    PutU32(b, kRecord + 8, kTriggerObjectBase);
     b[kRecord + 12] = ruleType;
     PutU32(b, kRecord + 13, ruleIndex);
     return b;
@@ -207,6 +208,18 @@ Bytes ObjectDestroy(std::uint32_t handle)
 {
     Bytes b = WithOpcode(5017, 6);
     PutU32(b, 2, handle);
+    return b;
+}
+
+Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
+                         std::uint8_t subState, std::uint32_t elapsedMs)
+{
+    Bytes b = WithOpcode(5244, 16);
+    PutU32(b, 2, handle);
+    PutU32(b, 6, objectTblidx);
+    b[10] = mainState;
+    b[11] = subState;
+    PutU32(b, 12, elapsedMs);
     return b;
 }
 

@@ -73,6 +73,9 @@ struct DojoRecord {
     std::uint32_t id = 0;
     std::uint8_t level = 0;
 };
+// The handle of the world's first trigger object: the world record's trigger-object offset,
+// to which each object of the world's object table adds its place in the table.
+inline constexpr std::uint32_t kTriggerObjectBase = 0x100000;
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0,
                       const std::vector<DojoRecord>& dojos = {});
 Bytes AvatarInfoEnd();
@@ -95,6 +98,10 @@ Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float ru
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx);
 // GU_OBJECT_DESTROY 5017: opcode, u32 handle.
 Bytes ObjectDestroy(std::uint32_t handle);
+// GU_TOBJECT_UPDATE_STATE 5244: opcode, u32 handle, u32 object table index, u8 main state,
+// u8 sub state, u32 milliseconds the state has already run.
+Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
+                         std::uint8_t subState, std::uint32_t elapsedMs = 0);
 // GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.
 // `detailBytes` follow the state's common part (fainting has one).
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);

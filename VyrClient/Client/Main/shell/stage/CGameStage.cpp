@@ -32,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -571,6 +572,7 @@ void CGameStage::LogCrowd()
     if (sobs) {
         LogDying(*sobs);
         LogQuestMarks(*sobs);
+        LogTriggerObjects(*sobs);
     }
     if (players == m_iPlayersLogged && monsters == m_iMonstersLogged)
         return;
@@ -610,6 +612,25 @@ void CGameStage::LogQuestMarks(const CQelSobManager& sobs)
             continue;
         at->second = npc->GetQuestMark();
         SDL_Log("VYR juego: npc 0x%x marca de mision %u", serial, unsigned(at->second));
+    }
+}
+
+void CGameStage::LogTriggerObjects(const CQelSobManager& sobs)
+{
+    std::erase_if(m_TriggerStatesLogged,
+                  [](const auto& logged) { return CQelSobManager::Find(logged.first) == nullptr; });
+    CQelSobGroup* group = sobs.GetSobGroup(kTriggerObjectClass);
+    if (!group)
+        return;
+    for (const auto& [serial, sob] : group->GetObjects()) {
+        const auto* object = dynamic_cast<const CQelSobTriggerObject*>(sob);
+        if (!object)
+            continue;
+        const auto [at, added] = m_TriggerStatesLogged.try_emplace(serial, object->GetMainState());
+        if (!added && at->second == object->GetMainState())
+            continue;
+        at->second = object->GetMainState();
+        SDL_Log("VYR juego: objeto 0x%x estado %u", serial, unsigned(at->second));
     }
 }
 
@@ -661,7 +682,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 figure ? figure->GetCurBaseAnimKey() : 0u);
     }
     CQelSobManager* sobs = CQelSobManager::GetInstance();
-    for (const int kind : {kPlayerClass, kNpcClass, kMonsterClass, kWorldItemClass}) {
+    for (const int kind : {kPlayerClass, kNpcClass, kMonsterClass, kWorldItemClass, kTriggerObjectClass}) {
         CQelSobGroup* group = sobs ? sobs->GetSobGroup(kind) : nullptr;
         if (!group)
             continue;
@@ -670,10 +691,11 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 continue;
             const RwV3d at = sob->GetPosition();
             const CPos screen = FeetOnScreen(*sob, width, height);
-            const char* what = kind == kPlayerClass    ? "jugador"
-                               : kind == kNpcClass     ? "npc"
-                               : kind == kMonsterClass ? "monstruo"
-                                                       : "botin";
+            const char* what = kind == kPlayerClass      ? "jugador"
+                               : kind == kNpcClass       ? "npc"
+                               : kind == kMonsterClass   ? "monstruo"
+                               : kind == kWorldItemClass ? "botin"
+                                                         : "objeto";
             const CQelSobProxy* proxy = sob->GetSobProxy();
             SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d alfa %d", what, serial, at.x, at.y, at.z,
                     screen.x, screen.y, proxy ? proxy->GetAlpha() : 255);

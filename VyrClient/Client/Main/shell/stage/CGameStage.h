@@ -137,6 +137,9 @@ private:
     // ... and each NPC's quest mark as it changes.
     std::map<std::uint32_t, std::uint8_t> m_QuestMarksLogged;
     void LogQuestMarks(const CQelSobManager& sobs);
+    // Each trigger object's main state as it appears and changes.
+    std::map<std::uint32_t, std::uint8_t> m_TriggerStatesLogged;
+    void LogTriggerObjects(const CQelSobManager& sobs);
     // ... and for the players and monsters around, once their fades have ended.
     int m_iPlayersLogged = 0;
     int m_iMonstersLogged = 0;
@@ -151,7 +154,8 @@ private:
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
     static constexpr unsigned int kAvatarIdleState = 3, kDieState = 41;
-    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6;
+    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6,
+                         kTriggerObjectClass = 23;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

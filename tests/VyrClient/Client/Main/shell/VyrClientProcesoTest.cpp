@@ -1515,6 +1515,38 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
     const ProcesoPng caido(dir + "/captura_caido.png");
     EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
+    // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
+    // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
+    // stands before its other part by then) shows what lies behind; the frame stays in both.
+    const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
+    ASSERT_NE(abre, std::string::npos);
+    EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
+    const auto cerrada = EnPantalla(registro, dir, "captura_territorio.png", "objeto 0x100000");
+    const auto abierta = EnPantalla(registro, dir, "captura_puerta.png", "objeto 0x100000");
+    ASSERT_TRUE(cerrada && abierta);
+    EXPECT_EQ(cerrada->sx, abierta->sx) << "the same view";
+    EXPECT_EQ(cerrada->sy, abierta->sy) << "the same view";
+    const ProcesoPng puerta(dir + "/captura_puerta.png");
+    const std::array<std::uint8_t, 4> hoja{vyr_demo::kColorHojaPuerta[0], vyr_demo::kColorHojaPuerta[1],
+                                           vyr_demo::kColorHojaPuerta[2], 255};
+    int hx0 = territorio.w, hx1 = -1, hy0 = territorio.h, hy1 = -1;
+    for (int y = std::max(0, cerrada->sy - 150); y < std::min(territorio.h, cerrada->sy + 5); ++y)
+        for (int x = std::max(0, cerrada->sx - 80); x < std::min(territorio.w, cerrada->sx + 80); ++x)
+            if (territorio.Cerca(x, y, x + 1, y + 1, hoja, 35)) {
+                hx0 = std::min(hx0, x);
+                hx1 = std::max(hx1, x);
+                hy0 = std::min(hy0, y);
+                hy1 = std::max(hy1, y);
+            }
+    ASSERT_GT(hx1 - hx0, 12) << "the closed leaf over the door's foot";
+    const int tercio = (hx1 - hx0 + 1) / 3;
+    const int hojaAntes = territorio.Cerca(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35);
+    EXPECT_GT(hojaAntes, 150) << "the closed leaf by the hinge";
+    EXPECT_LT(puerta.Cerca(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35), hojaAntes / 5) << "swung out of the doorway";
+    const std::array<std::uint8_t, 4> marco{70, 70, 70, 255};
+    for (const ProcesoPng* png : {&territorio, &puerta})
+        EXPECT_GT(png->Cerca(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, marco, 20), 20) << "the door's frame";
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
