@@ -79,6 +79,7 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         sector.occluders = OcluidoresDelSector(xs, zs, lado);
         sector.dojos = DojosDelSector(xs, zs, lado);
         sector.effects = EfectosDelSector(xs, zs, lado);
+        sector.sounds = SonidosDelSector(xs, zs, lado);
         sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
         const float(&estanque)[3] = kPosicionEstanque;
         const bool conEstanque =

@@ -13,8 +13,10 @@ bool EscribirSonidoDemo(const std::string& carpeta)
 {
     const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
     const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
+    const fs::path entorno = fs::path(carpeta) / "sound" / "Environment";
     fs::create_directories(bgm);
     fs::create_directories(efectos);
+    fs::create_directories(entorno);
     auto tono = [](const fs::path& ruta, double hz, double segundos) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
@@ -25,7 +27,15 @@ bool EscribirSonidoDemo(const std::string& carpeta)
     };
     return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
            tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
-           tono(efectos / "demo_fx.wav", 880.0, 0.5);
+           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(entorno / kSonidoArroyo, 150.0, 3.0);
+}
+
+std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado)
+{
+    const float(&p)[3] = kPosicionArroyo;
+    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+        return {};
+    return {vyr::tools::SectorSound{kSonidoArroyo, {p[0], p[1], p[2]}, 0.8f, 5.0f, 40.0f}};
 }
 
 } // namespace vyr_demo

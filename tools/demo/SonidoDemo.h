@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "tools/terrain/SectorRecordWriter.h"
 
 namespace vyr_demo {
 
@@ -10,6 +13,12 @@ inline constexpr int kMusicaCampoDemo = 1;
 inline constexpr int kAmbienteCampoDemo = 1;
 inline constexpr int kCompartidoCampoDemo = 1;
 
+// The brook's murmur by the pond, a sound the world places near the start.
+inline constexpr char kSonidoArroyo[] = "demo_brook.wav";
+inline constexpr float kPosicionArroyo[3] = {-3.0f, 0.0f, 4.0f};
+
 bool EscribirSonidoDemo(const std::string& carpeta);
+// The placed sounds of the sector that holds the point (x, z); none elsewhere.
+std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado);
 
 } // namespace vyr_demo

@@ -228,7 +228,15 @@ std::vector<std::uint8_t> SectorRecordWriter::Bytes(const SectorRecord& r)
         out.bytes.F32(300.0f);
     }
     out.Mark("sounds");
-    writeNamedList(out, r.sounds, "sounds", 12);
+    out.Count("sounds.count", r.sounds.size());
+    for (std::size_t i = 0; i < r.sounds.size(); ++i) {
+        const SectorSound& sound = r.sounds[i];
+        out.Name("sounds[" + std::to_string(i) + "].name", sound.name);
+        out.bytes.F32(sound.volume);
+        out.bytes.F32(sound.minRadius);
+        out.bytes.F32(sound.maxRadius);
+        out.Vec(sound.position);
+    }
     writeNamedList(out, r.bgmSounds, "bgm", 4);
     out.Mark("cull");
     out.bytes.I32(r.cull);

@@ -75,6 +75,15 @@ struct SectorNamedPosition {
     Vec3 position{0, 0, 0};
 };
 
+// A sound placed in the sector: its file under the environment sounds, where it stands, its volume
+// and the distances within which it is heard whole and beyond which not at all.
+struct SectorSound {
+    std::string name;
+    Vec3 position{0, 0, 0};
+    float volume = 1.0f;
+    float minRadius = 10.0f, maxRadius = 50.0f;
+};
+
 // One vertex of a shore strip's triangle list.
 struct SectorShoreVertex {
     Vec3 position{0, 0, 0};
@@ -122,7 +131,7 @@ struct SectorRecord {
     std::optional<SectorWater> water;
     std::optional<SectorProjectedShadow> shadow;
     std::vector<SectorNamedPosition> effects;
-    std::vector<SectorNamedPosition> sounds;
+    std::vector<SectorSound> sounds;
     std::vector<SectorNamedPosition> bgmSounds;
     std::int32_t cull = 0;
     std::int32_t tileTransparency = 0;

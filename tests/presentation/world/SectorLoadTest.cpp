@@ -89,7 +89,7 @@ SectorRecord sectorLoadRich(bool indoor)
     r.water = SectorWater{12.0f, 8, true, SectorWaterLook{0xA0336699u, 5, 6, 0.5f, 2.0f, 1}};
     r.shadow = SectorProjectedShadow{8};
     r.effects = {{"fire", {1, 2, 3}}};
-    r.sounds = {{"bird.wav", {0, 0, 0}}};
+    r.sounds = {{"bird.wav", {3, 0, 4}, 0.5f, 6.0f, 30.0f}};
     r.bgmSounds = {{"night.ogg", {0, 0, 0}}};
     r.cull = 1;
     r.tileTransparency = 7;
@@ -316,6 +316,9 @@ TEST_F(SectorLoadTest, EveryPlacedThingBecomesAnEntityWithItsRecordValues)
         EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityEffect[0]->GetVisibleCullingDistance(), 300.0f);
         ASSERT_EQ(sector.m_vecQelPLEntitySound.size(), 1u);
         EXPECT_EQ(sector.m_vecQelPLEntitySound[0]->GetName(), std::string("bird.wav"));
+        EXPECT_FLOAT_EQ(sector.m_vecQelPLEntitySound[0]->GetVolume(), 0.5f);
+        EXPECT_FLOAT_EQ(sector.m_vecQelPLEntitySound[0]->GetRadius(1), 6.0f);
+        EXPECT_FLOAT_EQ(sector.m_vecQelPLEntitySound[0]->GetRadius(0), 30.0f);
         ASSERT_EQ(sector.m_vecQelPLEntitySoundBGM.size(), 1u);
         EXPECT_EQ(sector.m_vecQelPLEntitySoundBGM[0]->GetName(), std::string("night.ogg"));
         ASSERT_NE(sector.m_pQelPLEntityShoreLine, nullptr);

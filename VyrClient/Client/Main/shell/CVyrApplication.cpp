@@ -825,8 +825,10 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
         pixels[i + 3] = 255;
     }
     const bool ok = stbi_write_png(png.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
-    if (ok)
+    if (ok) {
         CGameStage::LogCharactersOnScreen(w, h);
+        CGameStage::LogPlacedSounds();
+    }
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
     return ok;
 #else

@@ -58,7 +58,9 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/effects/QelPLSound.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/core/QelPLEventGenerator.h"
@@ -700,6 +702,23 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
             SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d alfa %d", what, serial, at.x, at.y, at.z,
                     screen.x, screen.y, proxy ? proxy->GetAlpha() : 255);
         }
+    }
+}
+
+void CGameStage::LogPlacedSounds()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* sounds = scene ? scene->FindInstanceGroup(PLENTITY_SOUND) : nullptr;
+    CQelSoundManager* mixer = CQelSoundManager::GetInstance();
+    if (!sounds || !mixer)
+        return;
+    for (const auto& [entity, same] : sounds->GetEntities()) {
+        auto* sound = dynamic_cast<CQelPLSound*>(entity);
+        if (!sound)
+            continue;
+        const RwV3d at = sound->GetPosition();
+        SDL_Log("VYR juego: sonido %s en %.3f %.3f %.3f suena %d", sound->GetName(), at.x, at.y, at.z,
+                mixer->GetSound(sound->GetSoundHandle()) != nullptr ? 1 : 0);
     }
 }
 

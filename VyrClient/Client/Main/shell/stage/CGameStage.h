@@ -59,6 +59,8 @@ public:
     // fall on a screen of this size, and what the avatar plays: what a
     // scripted user's picture is measured by.
     static void LogCharactersOnScreen(int width, int height);
+    // The sounds the world places, each with whether the sound layer plays it.
+    static void LogPlacedSounds();
 
     void PreMutiThreadLoading();
     void MutiThreadLoading();

@@ -12,6 +12,7 @@
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/ObjetosDemo.h"
+#include "tools/demo/SonidoDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/PlantasDemo.h"
 #include "tools/demo/TablasDemo.h"
@@ -943,6 +944,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.Cerca(0, 0, 1024, 768, circulo, 12), juego.Cerca(620, 350, 780, 385, circulo, 12))
         << "and nowhere else";
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
+    // The start sector places the brook's murmur by the pond, and the sound layer plays it.
+    char arroyo[160];
+    std::snprintf(arroyo, sizeof arroyo, "VYR juego: sonido %s en %.3f %.3f %.3f suena 1", vyr_demo::kSonidoArroyo,
+                  vyr_demo::kPosicionArroyo[0], vyr_demo::kPosicionArroyo[1], vyr_demo::kPosicionArroyo[2]);
+    EXPECT_LT(s.find(arroyo), s.find("VYR captura " + dir + "/captura_juego.png")) << arroyo;
     // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
     std::array<std::uint8_t, 4> agua{};
     const unsigned alfa = vyr_demo::kColorAgua >> 24;
