@@ -432,7 +432,40 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
            WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder);
+           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) &&
+           WriteTMQStatus(folder);
+}
+
+bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfCouponSlot", 36, 36, 60, 60, 70);
+    surfaces.ColourSurface("srfGaugeBack", 184, 10, 20, 20, 30, 220);
+    surfaces.ColourSurface("srfGaugeFill", 180, 6, 90, 200, 250);
+    surfaces.ColourSurface("srfButtonEffect", 24, 24, 255, 240, 160);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150);
+    main.Child("staticbox", "stbDialogName").Rect(8, 6, 150, 18).Text("font_name", "Default");
+    main.Child("button", "btnMinimize").Rect(180, 6, 14, 14);
+    main.Child("staticbox", "stbQuest").Rect(8, 32, 60, 14).Text("font_name", "Default");
+    main.Child("button", "btnNextQuest").Rect(176, 32, 18, 14);
+    main.Child("staticbox", "stbQuestTitle").Rect(8, 46, 186, 14).Text("font_name", "Default");
+    for (int i = 1; i <= 4; ++i)
+        main.Child("staticbox", "stbQuestAim_" + std::to_string(i))
+            .Rect(12, 46 + 14 * i, 182, 14)
+            .Text("font_name", "Default");
+    main.Child("staticbox", "stbInfo").Rect(8, 76, 60, 14).Text("font_name", "Default");
+    main.Child("button", "btnSenario").Rect(8, 92, 24, 24);
+    main.Child("button", "btnStageInfo").Rect(40, 92, 24, 24);
+    main.Child("staticbox", "stbPoint").Rect(8, 100, 60, 14).Text("font_name", "Default");
+    main.Child("staticbox", "stbCurPoint").Rect(150, 100, 44, 14).Text("font_name", "Default");
+    main.Child("progressbar", "VURGauge")
+        .Rect(10, 118, 180, 6)
+        .Number("min", 0)
+        .Number("max", 1000)
+        .Text("surface_file", "VURStatus.srf")
+        .Text("surface", "srfGaugeFill");
+    return surfaces.Write(GuiPagePath(folder, "VURStatus.srf")) && form.Write(GuiPagePath(folder, "VURStatus.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -64,6 +64,10 @@ public:
     // "ZRXSideIcon.srf"/".frm" (32 x 32 "dlgMain" with its three faces) and
     // "ZRXSideView.srf"/".frm" (290 wide: "btnClose" and the three-part back).
     static bool WriteZRXSide(const std::string& folder);
+    // "VURStatus.srf" (the coupon slot, the gauge's back and fill, the buttons' pulse) and
+    // "VURStatus.frm": the time-machine quest's status, 200 x 150 "dlgMain" with its captions,
+    // the tracked quest's five lines, the point gauge "VURGauge" (0 to 1000) and four buttons.
+    static bool WriteTMQStatus(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

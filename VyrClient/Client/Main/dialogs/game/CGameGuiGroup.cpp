@@ -1,6 +1,7 @@
 // The framework's singletons report no failure the set could act on: a popup
 // whose pages are missing only leaves that popup out.
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/hud/quest/CTMQStatusGui.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -321,6 +322,8 @@ void CGameGuiGroup::Destroy()
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();
+    // Left in a time-machine quest, whose end would have taken it.
+    CTMQStatusGui::DestroyInstance();
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
@@ -503,7 +506,10 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
         for (auto e : {GAMEGUI_EVENT_TUTORIAL_FOCUS, GAMEGUI_EVENT_TUTORIAL_EXAMPLE, GAMEGUI_EVENT_TUTORIAL_MESSAGE,
                        GAMEGUI_EVENT_TUTORIAL_CONFIRM})
             RemoveEventDialog(e);
+    } else if (worldConcept == kConceptTimeMachine && state == 1) {
+        CTMQStatusGui::CreateInstance();
     } else if (worldConcept == kConceptTimeMachine && state == 3) {
+        CTMQStatusGui::DestroyInstance();
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             dialogs->CloseDialog(34, 1);
     } else if (worldConcept == kConceptScramble && state == 1) {

@@ -25,6 +25,9 @@
 #include "gui/core/CResourceManager.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
 namespace {
 
@@ -225,6 +228,27 @@ TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
     group.Destroy();
     ExpectAllGone();
     CPetitionManager::DestroyInstance();
+}
+
+// The time-machine quest's status side dialog comes with the quest's first state and goes with its end;
+// the set's teardown takes one the quest left.
+TEST_F(GameGuiGroupTest, TheTimeMachineQuestsStatusComesWithTheQuestAndGoesWithItsEnd)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 1);
+    ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("VURStatusGui"), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 3);
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("VURStatusGui"), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 1);
+    ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
+    group.Destroy();
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    ExpectAllGone();
 }
 
 // A game master's chat is one window, dialog 12, whatever starts it twice; it
