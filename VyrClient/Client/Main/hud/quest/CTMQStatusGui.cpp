@@ -198,44 +198,29 @@ void CTMQStatusGui::Update(float elapsed)
     m_StageInfoEffect.Update(elapsed);
 }
 
-bool CTMQStatusGui::ShowQuestText(std::uint32_t stage)
+void CTMQStatusGui::ShowQuestText(gui::CFlickerEffect& pulse, bool currentStage)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar)
-        return false;
-    const sTIMEQUEST_TBLDAT* record = avatar->GetVUR() ? avatar->GetVUR()->GetTMQTable() : nullptr;
+    CQelVUR* vur = avatar ? avatar->GetVUR() : nullptr;
+    if (!vur)
+        return;
+    const sTIMEQUEST_TBLDAT* record = vur->GetTMQTable();
     if (!record) {
         RWS_ASSERT(false, "Not exist VUR table");
-        return false;
+        return;
     }
-    CVyrEventGenerator::QuestMessage(record->tblidx, stage);
-    return true;
+    pulse.m_nRunning = 0;
+    CVyrEventGenerator::QuestMessage(record->tblidx, currentStage ? vur->GetStage() : 0);
 }
 
 void CTMQStatusGui::OnClicked_InfoButton(gui::CComponent*)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || !avatar->GetVUR())
-        return;
-    if (!avatar->GetVUR()->GetTMQTable()) {
-        RWS_ASSERT(false, "Not exist VUR table");
-        return;
-    }
-    m_StageInfoEffect.m_nRunning = 0;
-    ShowQuestText(avatar->GetVUR()->GetStage());
+    ShowQuestText(m_StageInfoEffect, true);
 }
 
 void CTMQStatusGui::OnClicked_SenarioButton(gui::CComponent*)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || !avatar->GetVUR())
-        return;
-    if (!avatar->GetVUR()->GetTMQTable()) {
-        RWS_ASSERT(false, "Not exist VUR table");
-        return;
-    }
-    m_SenarioEffect.m_nRunning = 0;
-    ShowQuestText(0);
+    ShowQuestText(m_SenarioEffect, false);
 }
 
 void CTMQStatusGui::OnClicked_MinimizeButton(gui::CComponent*)

@@ -68,8 +68,9 @@ public:
     CLittleQuestContainer* GetQuestContainer() const { return m_pQuestContainer; }
 
 private:
-    // The text of a stage (0: the scenario) in the quest message dialog; false without a quest record.
-    bool ShowQuestText(std::uint32_t stage);
+    // Stops the button's pulse and shows the current stage's text, or the scenario's, in the
+    // quest message dialog; nothing without an avatar, an assertion without the quest's record.
+    void ShowQuestText(gui::CFlickerEffect& pulse, bool currentStage);
     static void StartPulse(gui::CFlickerEffect& pulse);
     void CenterPulses();
     void HideToolTip();

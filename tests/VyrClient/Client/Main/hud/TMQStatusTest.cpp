@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 
 #include <string>
+#include <vector>
 
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
@@ -17,6 +18,15 @@
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TableFiles.h"
 #include "tools/dialogs/HudScriptWriter.h"
 
 namespace {
@@ -101,6 +111,40 @@ TEST_F(TMQStatusTest, NewsPulsesItsButtonEvenWithoutTheQuestsRecord)
     Status().Show(true);
     Status().Update(10.0f);
     EXPECT_TRUE(Status().GetSenarioPulse().m_nRunning) << "it repeats";
+}
+
+// With the quest's record the news shows its text in the quest message dialog at once: the
+// stage's news the current stage's, the scenario's stage 0; a click shows it again and ends the pulse.
+TEST_F(TMQStatusTest, TheButtonsAskTheQuestMessageDialogForTheStageOrTheScenarioAndEndTheirPulse)
+{
+    ASSERT_TRUE(testtables::WriteTable("CTimeQuestTable", "table_timequest_data", {{"Tblidx"}, {{"3"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_TIMEQUEST, "table_timequest_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    sWORLD_INFO& where = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo;
+    where.byRuleType = 6;
+    where.dwRuleIndex = 3;
+    SQelEventVURServerState start{WORLD_PLAY_TIME_MACHINE, 1};
+    RWS::CMsg started(g_EventVURCleintState, &start);
+    world->avatar->GetVUR()->HandleEvents(started);
+    ASSERT_NE(world->avatar->GetVUR()->GetTMQTable(), nullptr);
+    world->avatar->GetVUR()->SetStage(2);
+    std::vector<SVyrEventQuestMessage> asked;
+    sltest::Recorder messages({&g_EventQuestMessage});
+    messages.onMessage = [&](RWS::CMsg& msg) {
+        asked.push_back(*static_cast<const SVyrEventQuestMessage*>(msg.pData));
+    };
+
+    CQelSLEventGenerator::SLTMQNotify(2, 1);
+    EXPECT_TRUE(Status().GetStageInfoPulse().m_nRunning);
+    CQelSLEventGenerator::SLTMQNotify(2, 0);
+    EXPECT_TRUE(Status().GetSenarioPulse().m_nRunning);
+    Status().OnClicked_InfoButton(nullptr);
+    EXPECT_FALSE(Status().GetStageInfoPulse().m_nRunning);
+    EXPECT_TRUE(Status().GetSenarioPulse().m_nRunning);
+    Status().OnClicked_SenarioButton(nullptr);
+    EXPECT_FALSE(Status().GetSenarioPulse().m_nRunning);
+    EXPECT_EQ(asked, (std::vector<SVyrEventQuestMessage>{{3, 2}, {3, 0}, {3, 2}, {3, 0}}));
 }
 
 TEST_F(TMQStatusTest, AMoveThatWouldPutTheScaledWindowPastTheRightEdgeEndsItAtTheEdge)
