@@ -38,6 +38,11 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/BgraPng.h"
 #include "VyrClient/Client/Main/dialogs/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
+#include "VyrClient/Client/Main/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/dialogs/quad/CCameraRenderTargetSurface.h"
 #include "VyrClient/Client/Main/dialogs/quad/CFilteredSurfaceGui.h"
 #include "VyrClient/Client/Main/dialogs/quad/CSurfaceCamera.h"
@@ -74,9 +79,9 @@ protected:
         // The scripts, pages and font table each test writes go to a folder of
         // its own: tests of this folder run side by side in one working folder.
         m_home = std::filesystem::current_path();
-        m_scratch = std::filesystem::temp_directory_path() /
-                    ("dialog_screen_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_scratch =
+            std::filesystem::temp_directory_path() / ("dialog_screen_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_scratch);
         std::filesystem::create_directories(m_scratch);
         std::filesystem::current_path(m_scratch);
@@ -321,6 +326,32 @@ TEST_F(DialogScreenTest, ASlotDrawsItsIconAndItsCount)
         EXPECT_GT(light, 5) << "the count 5 over the icon";
     }
     painted.slot.Destroy();
+}
+
+// The time-machine quest's status draws its window 1.4 times its size: the point gauge, 180 wide
+// in its script, fills 455 of 1000 of its scaled width; 1000 points come round to an empty gauge.
+TEST_F(DialogScreenTest, TheQuestStatusGaugeFillsItsShareOfTheScaledWindow)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+    ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."));
+    CSideDialogManager::CreateInstance();
+    CTMQStatusGui::CreateInstance();
+    ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
+    CTMQStatusGui& status = *CTMQStatusGui::GetInstance();
+    status.GetRoot()->SetPosition(100, 100);
+    status.Show(true);
+    CQelSLEventGenerator::SLTMQNotify(4, 455);
+    const std::array<int, 3> fill{90, 200, 250};
+    // The gauge's middle row: 118 + 3 down the script, scaled from the window's corner.
+    const int row = 100 + static_cast<int>(121 * CTMQStatusGui::kWindowScale);
+    Frame({40, 40, 40, 255}, "dialogs_tmq_status.png");
+    EXPECT_NEAR(RunOf(row, fill), 0.455 * 180 * CTMQStatusGui::kWindowScale, 3);
+    EXPECT_TRUE(Near(Rgb(100 + static_cast<int>(12 * CTMQStatusGui::kWindowScale), row), fill)) << "from its left end";
+    CQelSLEventGenerator::SLTMQNotify(4, 1000);
+    Frame({40, 40, 40, 255}, "dialogs_tmq_status_empty.png");
+    EXPECT_EQ(RunOf(row, fill), 0);
+    CTMQStatusGui::DestroyInstance();
+    CSideDialogManager::DestoryInstance();
 }
 
 // A red texture masked by one opaque on its left half and clear on its right:
