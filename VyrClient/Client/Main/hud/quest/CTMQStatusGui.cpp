@@ -282,15 +282,9 @@ int CTMQStatusGui::SwitchDialog(bool open)
         HideToolTip();
         return 1;
     }
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (!concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE))
-        return -1;
-    CQelWorldConceptController* controller = TimeMachineConcept();
-    if (!controller) {
-        RWS_ASSERT(false, "Not exist VUR world concept");
-        return -1;
-    }
-    if (controller->GetState() > kLastOpenState)
+    // The concept is active exactly when its controller exists.
+    const CQelWorldConceptController* controller = TimeMachineConcept();
+    if (!controller || controller->GetState() > kLastOpenState)
         return -1;
     Show(true);
     return 1;
@@ -341,10 +335,9 @@ void CTMQStatusGui::OnMouseMove(int, int x, int y)
     if (info->GetInfoWndState() == kTextInfoState)
         return;
     const CRectangle dialog = m_pRoot->GetScreenRect();
-    static std::wstring explain;
-    explain = Text("DST_VUR_STATUS_EXPLAIN_COUPON");
+    m_wstrCouponTip = Text("DST_VUR_STATUS_EXPLAIN_COUPON");
     info->ShowInfoWindow(1, kTextInfoState, dialog.left + static_cast<int>(kCouponX * kWindowScale),
-                         dialog.top + static_cast<int>(kCouponY * kWindowScale), &explain, kSideDialogId);
+                         dialog.top + static_cast<int>(kCouponY * kWindowScale), &m_wstrCouponTip, kSideDialogId);
 }
 
 void CTMQStatusGui::OnMouseLeave(gui::CComponent*)

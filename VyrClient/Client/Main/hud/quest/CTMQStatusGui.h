@@ -4,6 +4,7 @@
 // when the server has news of its kind. It sends nothing to the server.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
@@ -89,6 +90,8 @@ private:
     gui::CFlickerEffect m_SenarioEffect;
     gui::CFlickerEffect m_StageInfoEffect;
     CLittleQuestContainer* m_pQuestContainer = nullptr;
+    // The coupon tooltip's text, which the tooltip window holds by pointer.
+    std::wstring m_wstrCouponTip;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };
