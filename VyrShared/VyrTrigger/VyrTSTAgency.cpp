@@ -8,6 +8,50 @@
 
 constinit const CQelTSRTTI CVyrTSTAgency::s_RTTI("CVyrTSTAgency", &CQelTSAgency::s_RTTI);
 
+namespace vyrtstagency_detail {
+
+// By kind; kind 12 has none.
+constexpr const char* kEventMappers[] = {
+    "CVyrTSEMNPC",
+    "CVyrTSEMObject_%d",
+    "CVyrTSEMObject_%d",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMItem",
+    "CVyrTSEMSvrEvt",
+    "CVyrTSEMSkill",
+    "CVyrTSEMColRgn",
+    "CVyrTSEMRB",
+    "CVyrTSEMMob",
+    nullptr,
+    "CVyrTSEMBindStone",
+    "CVyrTSEMSearchQuest",
+    "CVyrTSEMItemUpgrade",
+    "CVyrTSEMTeleport",
+    "CVyrTSEMTolvar",
+    "CVyrTSEMSlotMachine",
+    "CVyrTSEMQuiboMix",
+    "CVyrTSEMPrivateShop",
+    "CVyrTSEMFreeBattle",
+    "CVyrTSEMItemIdentity",
+    "CVyrTSEMUseMail",
+    "CVyrTSEMParty",
+    "CVyrTSEMFLink",
+    "CVyrTSEMSideIcon",
+    "CVyrTSEMLevelCheck",
+    "CVyrTSEMQuest",
+    "CVyrTSEMDialogOpen",
+};
+static_assert(sizeof kEventMappers / sizeof kEventMappers[0] == eEVENT_GEN_TYPE_DIALOG_OPEN + 1);
+
+} // namespace vyrtstagency_detail
+
+const char* CVyrTSTAgency::GetEventMapperName(eEVENT_GEN_TYPE kind)
+{
+    return kind <= eEVENT_GEN_TYPE_DIALOG_OPEN ? vyrtstagency_detail::kEventMappers[kind] : nullptr;
+}
+
 void CVyrTSTAgency::Update()
 {
     for (auto it = m_mapProgress.begin(); it != m_mapProgress.end();) {

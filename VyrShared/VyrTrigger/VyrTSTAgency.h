@@ -5,6 +5,7 @@
 #include <map>
 
 #include "QelLib/Shared/QelTrigger/QelTSAgency.h"
+#include "VyrShared/VyrTrigger/VyrTSDefine.h"
 
 class CQelTSTrigger;
 class CVyrTSMain;
@@ -28,6 +29,9 @@ public:
     CVyrTSTRecv* GetRecv() const { return m_pRecv; }
 
     CVyrTSTCtrl* FindProgressTrigger(unsigned short tid) const;
+    // The class name (a format taking the world's table index for objects) of
+    // the event mapper that lists the triggers of the kind; none for a kind without.
+    static const char* GetEventMapperName(eEVENT_GEN_TYPE kind);
     // Replaces any controller of the id, which is then neither updated nor deleted here.
     void AttachProgressTrigger(unsigned short tid, CVyrTSTCtrl* ctrl) { m_mapProgress[tid] = ctrl; }
     PROGRESS_MAP& GetProgressMap() { return m_mapProgress; }

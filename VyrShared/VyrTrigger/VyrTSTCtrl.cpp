@@ -5,7 +5,15 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActETimerE.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActInQJV.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTSState.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTWaitTS.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContNarration.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContProposal.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContUnifiedNarration.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContUsrSel.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContGAct.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContGCond.h"
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
@@ -94,6 +102,47 @@ void CVyrTSTCtrl::ClearAllEventGenInfo()
     m_uiRBData = 0;
 }
 
+void CVyrTSTCtrl::SetEventGen(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* data)
+{
+    SetEventGenType(kind);
+    SetEventGenId(id);
+    switch (kind) {
+    case eEVENT_GEN_TYPE_ITEM_USE:
+        SetEventGenItemTargetInfo(static_cast<const std::vector<SItemUseTargetInfo>*>(data));
+        break;
+    case eEVENT_GEN_TYPE_SCOUT_USE:
+        SetEventGenGaugelUseTargetInfo(static_cast<const SGaugelUseTargetInfo*>(data));
+        break;
+    case eEVENT_GEN_TYPE_SKILL_USE: SetEventGenSkillUseInfo(static_cast<const SSkillUseInfo*>(data)); break;
+    case eEVENT_GEN_TYPE_COL_RGN: SetEventGenColRgnInfo(static_cast<const sCOL_RGN_DATA*>(data)); break;
+    case eEVENT_GEN_TYPE_RB: SetEventGenRBData(static_cast<const SRB_DATA*>(data)); break;
+    case eEVENT_GEN_TYPE_CLICK_MOB: SetEventGenMobTargetData(static_cast<const SMobTargetInfo*>(data)); break;
+    default: break;
+    }
+}
+
+bool CVyrTSTCtrl::CanProgress(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* data)
+{
+    switch (kind) {
+    case eEVENT_GEN_TYPE_CLICK_NPC: return CanProgressClickNPC(id);
+    case eEVENT_GEN_TYPE_CLICK_OBJECT: return CanProgressClickObject(id);
+    case eEVENT_GEN_TYPE_COL_OBJECT: return CanProgressCollisionObject(id);
+    case eEVENT_GEN_TYPE_ITEM_USE:
+        return CanProgressItemUse(id, static_cast<const std::vector<SItemUseTargetInfo>*>(data));
+    case eEVENT_GEN_TYPE_ITEM_GET: return CanProgressItemGet(id);
+    case eEVENT_GEN_TYPE_ITEM_EQUIP: return CanProgressItemEquip(id);
+    case eEVENT_GEN_TYPE_SCOUT_USE: return CanProgressScoutUse(id, static_cast<const SGaugelUseTargetInfo*>(data));
+    case eEVENT_GEN_TYPE_RCV_SVR_EVT: return CanProgressRcvSvrEvt(id);
+    case eEVENT_GEN_TYPE_SKILL_USE: return CanProgressSkillUse(id, static_cast<const SSkillUseInfo*>(data));
+    case eEVENT_GEN_TYPE_COL_RGN: return CanProgressColRgn(static_cast<const sCOL_RGN_DATA*>(data));
+    case eEVENT_GEN_TYPE_RB: return CanProgressRB(id, static_cast<const SRB_DATA*>(data));
+    case eEVENT_GEN_TYPE_CLICK_MOB: return CanProgressClickMob(id, static_cast<const SMobTargetInfo*>(data));
+    case eEVENT_GEN_TYPE_FLINK: return CanProgressFLink();
+    default:
+        return kind >= eEVENT_GEN_TYPE_BIND_STONE && kind <= eEVENT_GEN_TYPE_DIALOG_OPEN && CanProgressWithout(kind);
+    }
+}
+
 void CVyrTSTCtrl::SetEventData(std::uint8_t type, std::uint32_t data)
 {
     m_byEventType = type;
@@ -120,8 +169,8 @@ bool CVyrTSTCtrl::CanProgressWith(eEVENT_GEN_TYPE type, FILL fill)
     CQelTSTrigger* trigger = GetTrigger();
     CVyrTSTRecv* recv = m_pParent ? m_pParent->GetRecv() : nullptr;
     // Without a receiver or a trigger the run answers the error flag.
-    const unsigned int result = (trigger && recv) ? trigger->RunTarget(0, m_pCurCont->GetID(), recv, &param)
-                                                  : QELTS_VISIT_ERROR;
+    const unsigned int result =
+        (trigger && recv) ? trigger->RunTarget(0, m_pCurCont->GetID(), recv, &param) : QELTS_VISIT_ERROR;
     ClearAllEventGenInfo();
     return result == 0;
 }
@@ -253,8 +302,8 @@ void CVyrTSTCtrl::AttachExceptionTimer(std::uint8_t containerId, std::uint8_t ac
     CQelTSCont* cont = group ? group->GetChildCont(containerId) : nullptr;
     CQelTSEntity* entity = cont ? cont->FindChildEntity(actionId) : nullptr;
     if (!entity) {
-        CQelTSLog::Log("Can not attach the exception timer. Info[%d, %d, %d]. [%s]", TriggerId(), containerId,
-                       actionId, QelTSLocation().c_str());
+        CQelTSLog::Log("Can not attach the exception timer. Info[%d, %d, %d]. [%s]", TriggerId(), containerId, actionId,
+                       QelTSLocation().c_str());
         return;
     }
     if (!entity->IsDerivedClass("CVyrTSActETimerS")) {
@@ -394,4 +443,128 @@ void CVyrTSTCtrl::ReleaseUpdateExceptionGroupActRef(std::uint8_t groupId)
     auto it = m_mapExceptionGroup.find(groupId);
     if (it != m_mapExceptionGroup.end())
         --it->second.nActRef;
+}
+
+CQelTSCont* CVyrTSTCtrl::MainCont(std::uint8_t containerId) const
+{
+    CQelTSGroup* group = GetTrigger() ? GetTrigger()->GetGroup(0) : nullptr;
+    return group ? group->GetChildCont(containerId) : nullptr;
+}
+
+void CVyrTSTCtrl::HoldSync(sTS_KEY& key)
+{
+    key.byKind = GetTSKind();
+    if (key.tgID != 0)
+        AddUpdateExceptionGroupActRef(key.tgID);
+    else
+        AddContSyncQueue(key.tcID, key.taID);
+}
+
+void CVyrTSTCtrl::ReleaseSync(const sTS_KEY& key)
+{
+    if (key.tgID != 0)
+        ReleaseUpdateExceptionGroupActRef(key.tgID);
+    else
+        DelContSyncQueue(key.tcID, key.taID);
+}
+
+CQelTSCont* CVyrTSTCtrl::AnsweredCont(const sTS_KEY& key, std::uint32_t type)
+{
+    m_uiCurState &= ~eTS_PROG_STATE_WAIT_DIALOG;
+    ChangeTSState(eTS_PROG_STATE_WAIT_DIALOG);
+    if (!m_pCurCont || m_pCurCont->GetID() != key.tcID)
+        return nullptr;
+    CQelTSGroup* group = GetTrigger() ? GetTrigger()->GetGroup(key.tgID) : nullptr;
+    CQelTSCont* cont = group ? group->GetChildCont(key.tcID) : nullptr;
+    if (!cont || cont->GetEntityType() != type) {
+        CQelTSLog::Log("Wrong container. Info[%s]. [%s]", cont ? cont->GetClassName() : "NULL",
+                       QelTSLocation().c_str());
+        SetErrorState();
+        return nullptr;
+    }
+    return cont;
+}
+
+void CVyrTSTCtrl::StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params)
+{
+    if (!MainCont(link)) {
+        CQelTSLog::Log("Must have the next container. Info[%d,%d,%d,%d]. [%s]", TriggerId(), 0, cont.GetID(), link,
+                       QelTSLocation().c_str());
+        SetErrorState();
+        return;
+    }
+    ConfirmStep(link, params);
+}
+
+void CVyrTSTCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContProposal::ENTITY_TYPE)) {
+        auto& proposal = *static_cast<CVyrTSContProposal*>(cont);
+        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
+    }
+}
+
+void CVyrTSTCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
+{
+    CQelTSCont* cont = AnsweredCont(key, CVyrTSContUsrSel::ENTITY_TYPE);
+    if (!cont)
+        return;
+    auto& select = *static_cast<CVyrTSContUsrSel*>(cont);
+    if (cancelled)
+        StepToLink(*cont, select.GetCancelLink());
+    else
+        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+}
+
+void CVyrTSTCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContNarration::ENTITY_TYPE)) {
+        auto& narration = *static_cast<CVyrTSContNarration*>(cont);
+        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
+    }
+}
+
+void CVyrTSTCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContUnifiedNarration::ENTITY_TYPE)) {
+        auto& narration = *static_cast<CVyrTSContUnifiedNarration*>(cont);
+        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
+    }
+}
+
+void CVyrTSTCtrl::TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action)
+{
+    key.byKind = GetTSKind();
+    AttachExceptionTimer(key.tcID, key.taID, GetCurTime(), action->time);
+}
+
+void CVyrTSTCtrl::TG_Avatar_TS_ExceptTimerEndNfy(sTS_KEY& key, CVyrTSActETimerE* action)
+{
+    key.byKind = GetTSKind();
+    DetachExceptionTimer(action->tceid, action->taeid);
+}
+
+void CVyrTSTCtrl::TG_WaitTSNfy(sTS_KEY& key, CVyrTSActTWaitTS* action)
+{
+    key.byKind = GetTSKind();
+    StartTimeWait(action->time);
+}
+
+void CVyrTSTCtrl::TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action)
+{
+    key.byKind = GetTSKind();
+    if (action->qjvid < eQJV_ID_MAX)
+        SetQJV(static_cast<eQJV_ID>(action->qjvid), action->val);
+}
+
+void CVyrTSTCtrl::TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action)
+{
+    key.byKind = GetTSKind();
+    if (!(action->state & 0x2) || action->type > 1)
+        return;
+    if (action->type == 0)
+        m_uiCurState |= eTS_PROG_STATE_FAILED;
+    else
+        m_uiCurState &= ~eTS_PROG_STATE_FAILED;
+    ChangeTSState(eTS_PROG_STATE_FAILED);
 }

@@ -13,6 +13,11 @@
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 
 class CQelTSCont;
+class CVyrTSActETimerE;
+class CVyrTSActETimerS;
+class CVyrTSActInQJV;
+class CVyrTSActTSState;
+class CVyrTSActTWaitTS;
 class CVyrTSTAgency;
 
 class CVyrTSTCtrl : public CQelTSController
@@ -38,6 +43,25 @@ public:
     virtual void EndExceptionAction(const sTS_KEY& key) {}
     virtual void AddUpdateExceptionGroupActRef(std::uint8_t groupId);
     virtual void ReleaseUpdateExceptionGroupActRef(std::uint8_t groupId);
+    // The trigger system's kind in keys and packets: 0 quests, 1 player triggers.
+    virtual std::uint8_t GetTSKind() const { return 0xFF; }
+    // Asks the server to move from the current container; the client layers send it.
+    virtual void ConfirmStep(std::uint8_t next, const std::uint32_t* params = nullptr) {}
+
+    // The player's answers to a dialog container; one for another container
+    // than the current one came late, and a missing link is an error.
+    void UT_ShowProposalDialog(const sTS_KEY& key, bool accepted);
+    void UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled);
+    void UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled);
+    void UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled);
+
+    // The receiver's local actions while it performs a confirmed container.
+    void TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action);
+    void TG_Avatar_TS_ExceptTimerEndNfy(sTS_KEY& key, CVyrTSActETimerE* action);
+    void TG_WaitTSNfy(sTS_KEY& key, CVyrTSActTWaitTS* action);
+    void TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action);
+    // Only the failure bit is the client's to set or clear.
+    void TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action);
 
     void SetParent(CVyrTSTAgency* agency) { m_pParent = agency; }
     CVyrTSTAgency* GetParent() const { return m_pParent; }
@@ -59,9 +83,14 @@ public:
     const sCOL_RGN_DATA& GetEventGenColRgnInfo() const { return m_sColRgn; }
     void SetEventGenRBData(const SRB_DATA* data) { m_uiRBData = data ? data->uiRBData : 0; }
     std::uint32_t GetEventGenRBData() const { return m_uiRBData; }
-    void SetEventGenMobTargetData(const SMobTargetInfo* target) { m_uiMobTarget = target ? target->hTarget : 0xFFFFFFFF; }
+    void SetEventGenMobTargetData(const SMobTargetInfo* target)
+    {
+        m_uiMobTarget = target ? target->hTarget : 0xFFFFFFFF;
+    }
     std::uint32_t GetEventGenMobTargetData() const { return m_uiMobTarget; }
     void ClearAllEventGenInfo();
+    // The event under test, by kind: the id and the kind's own data.
+    void SetEventGen(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* data);
 
     void SetEventData(std::uint8_t type, std::uint32_t data);
     std::uint8_t GetEventType() const { return m_byEventType; }
@@ -97,6 +126,8 @@ public:
     bool CanProgressLevelCheck() { return CanProgressWithout(eEVENT_GEN_TYPE_LEVEL_CHECK); }
     bool CanProgressQuest() { return CanProgressWithout(eEVENT_GEN_TYPE_QUEST); }
     bool CanProgressDialogOpen() { return CanProgressWithout(eEVENT_GEN_TYPE_DIALOG_OPEN); }
+    // The check of the kind, with the kind's own data; false for a kind without one.
+    bool CanProgress(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* data);
 
     void StartTimeWait(std::uint32_t ms);
     bool IsTimeWait() const { return m_uiWaitDuration != 0; }
@@ -121,6 +152,15 @@ public:
 
 protected:
     void SetCurCont(CQelTSCont* cont) { m_pCurCont = cont; }
+    // Group 0's container of the id, or none.
+    CQelTSCont* MainCont(std::uint8_t containerId) const;
+    // A user-interface action holds the step until its acknowledgement.
+    void HoldSync(sTS_KEY& key);
+    void ReleaseSync(const sTS_KEY& key);
+    // The container a dialog answer names; none for a late answer, and the
+    // error when it is not of that type.
+    CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type);
+    void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr);
     // The error bit and its report.
     void SetErrorState();
     // The bound trigger's id for messages; 0xFFFF without one.

@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSCatalogueWriter;
 
-bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, bool conMision)
+bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWriter::ENTRIES entradas)
 {
-    CTSArchiveWriter::ENTRIES entradas;
-    if (conMision) {
-        entradas.emplace_back(std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada));
-        entradas.emplace_back(std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos());
-    }
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
         entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string cifrado =
@@ -81,6 +76,23 @@ std::string GuionPrimerosPasos()
     return w.Text();
 }
 
+std::string GuionDisparadorPuerta()
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kDisparadorPuerta).Prop("title", kTextoPuerta);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventoPuerta).Close();
+    w.Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSActPCConv").Prop("taid", 1).Prop("tblidx", kTextoPuerta).Close();
+    w.Open("CVyrTSActInQJV").Prop("taid", 2).Prop("qjvid", 0).Prop("val", 1).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
@@ -103,8 +115,12 @@ bool EscribirDisparadoresDemo(const std::string& carpeta)
 {
     const fs::path ts = fs::path(carpeta) / "ts";
     fs::create_directories(ts);
-    return EscribirArchivo(ts / "quest.e", 1, true) && EscribirArchivo(ts / "pctrigger.e", 1001, false) &&
-           EscribirArchivo(ts / "objtrigger.e", 2001, false);
+    const CTSArchiveWriter::ENTRIES misiones{
+        {std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada)},
+        {std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos()}};
+    const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", GuionDisparadorPuerta()}};
+    return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, disparadores) &&
+           EscribirArchivo(ts / "objtrigger.e", 2001, {});
 }
 
 } // namespace vyr_demo

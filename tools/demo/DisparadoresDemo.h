@@ -26,6 +26,13 @@ sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::u
 constexpr unsigned short kMisionPrimerosPasos = 1202;
 std::string GuionPrimerosPasos();
 
+// A player trigger that the server's event 9001 starts as the door by the
+// house opens: a line for the player and a mark in its script state, then its end.
+constexpr unsigned short kDisparadorPuerta = 1000;
+constexpr std::uint32_t kEventoPuerta = 9001;
+constexpr std::uint32_t kTextoPuerta = 71000;
+std::string GuionDisparadorPuerta();
+
 bool EscribirDisparadoresDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

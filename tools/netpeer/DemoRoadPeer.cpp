@@ -70,6 +70,9 @@ constexpr ObjectPlacement kDemoQuestGiver{.handle = 0x91, .position = {-9, 0, 20
 // The door by the house is the demo world's first trigger object (table index 2): closed
 // (state 0) as the world places it, opened (state 1) as the player's first item moves.
 constexpr std::uint32_t kDemoDoor = kTriggerObjectBase, kDemoDoorTblidx = 2;
+// The server event that starts the demo's player trigger as the door opens.
+constexpr std::uint8_t kPlayerTriggers = 1;
+constexpr std::uint32_t kDoorEvent = 9001;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -308,8 +311,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4054 && body.size() == 6) {
-            if (!m_bDoorOpened.exchange(true))
+            if (!m_bDoorOpened.exchange(true)) {
                 Schedule(0.0, TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
+                Schedule(0.0, TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
+            }
             AnswerItemMove(body);
             return {};
         }

@@ -16,4 +16,12 @@ Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t tr
     return b;
 }
 
+Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId)
+{
+    Bytes b = WithOpcode(5190, 7);
+    b[2] = kind;
+    PutU32(b, 3, eventId);
+    return b;
+}
+
 } // namespace vyr::netpeer

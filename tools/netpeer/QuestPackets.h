@@ -12,4 +12,7 @@ namespace vyr::netpeer {
 Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t triggerId, std::uint8_t current,
                        std::uint8_t next);
 
+// GU_TS_UPDATE_EVENT_NFY 5190: opcode, u8 trigger system kind, u32 server event id.
+Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId);
+
 } // namespace vyr::netpeer

@@ -442,6 +442,9 @@ public:
     static void TSSkipContainer(std::uint16_t triggerId, std::uint8_t containerId);
     static void TSPCDialog_Nfy(std::uint32_t textTblIdx);
     static void TSTrevikTeleport_Req(const sTS_KEY& key);
+    static void TSTrevikTeleport_Res(const sTS_KEY& key, std::uint8_t choice, std::int32_t cancel);
+    static void TSScoutUse(std::uint32_t item, std::uint32_t targetKind, std::uint32_t targetId);
+    static void TSRankBattle(std::uint32_t room, std::uint32_t condFlags);
     static void QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType, std::uint32_t limitTime,
                                       std::uint32_t title, std::uint32_t goal, std::uint32_t sort, std::uint32_t grade,
                                       eGRADE_TYPE gradeType, std::uint32_t desc, const sREWARD_INFO* defaultReward,

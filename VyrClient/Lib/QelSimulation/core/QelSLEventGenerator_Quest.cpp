@@ -226,6 +226,24 @@ void CQelSLEventGenerator::TSTrevikTeleport_Req(const sTS_KEY& key)
     KeyOnly(g_EventTSTrevikTeleport_Req, key);
 }
 
+void CQelSLEventGenerator::TSTrevikTeleport_Res(const sTS_KEY& key, std::uint8_t choice, std::int32_t cancel)
+{
+    SQelEventTSTrevikTeleport_Res payload{key, choice, cancel};
+    qelsl_detail::Send(g_EventTSTrevikTeleport_Res, payload);
+}
+
+void CQelSLEventGenerator::TSScoutUse(std::uint32_t item, std::uint32_t targetKind, std::uint32_t targetId)
+{
+    SQelEventTSScoutUse payload{item, targetKind, targetId};
+    qelsl_detail::Send(g_EventTSScoutUse, payload);
+}
+
+void CQelSLEventGenerator::TSRankBattle(std::uint32_t room, std::uint32_t condFlags)
+{
+    SQelEventTSRankBattle payload{room, condFlags};
+    qelsl_detail::Send(g_EventTSRankBattle, payload);
+}
+
 void CQelSLEventGenerator::QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType,
                                                  std::uint32_t limitTime, std::uint32_t title, std::uint32_t goal,
                                                  std::uint32_t sort, std::uint32_t grade, eGRADE_TYPE gradeType,

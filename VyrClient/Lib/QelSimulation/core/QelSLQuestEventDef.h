@@ -158,7 +158,6 @@ struct SQelEventQuestUserSelectDialog_Res {
 };
 using SQelEventQuestNarrationUserSelectDialog_Res = SQelEventQuestUserSelectDialog_Res;
 
-// No part of the client links it.
 struct SQelEventTSFinished {
     std::uint8_t byTSType;
     std::uint16_t tID;
@@ -169,6 +168,25 @@ struct SQelEventTSPCDialog_Nfy {
 };
 
 using SQelEventTSTrevikTeleport_Req = SQelEventQuestKey;
+
+// The destination chosen (255 when cancelled); cancelled 1 from the menu, 0 a choice from the server's list.
+struct SQelEventTSTrevikTeleport_Res {
+    sTS_KEY sTSKey;
+    std::uint8_t byChoice;
+    std::int32_t bCancel;
+};
+
+// A power-reading device used: its item and the measured target's kind and id.
+struct SQelEventTSScoutUse {
+    std::uint32_t uiItemTblidx;
+    std::uint32_t uiTargetKind;
+    std::uint32_t uiTargetId;
+};
+
+struct SQelEventTSRankBattle {
+    std::uint32_t uiRoomTblidx;
+    std::uint32_t uiCondFlags;
+};
 
 struct SQelEventTSSkipContainer {
     std::uint16_t tID;

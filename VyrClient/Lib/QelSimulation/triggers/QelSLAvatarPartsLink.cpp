@@ -112,12 +112,25 @@ void API_LinkSLAvatarParts()
     API_LinkSobAvatar(link);
 }
 
-CVyrTSCQAgency* API_GetQuestAgency()
+namespace {
+
+CQelSobAvatar* AvatarWithTriggers()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (!avatar || !triggers || !triggers->IsCreated())
-        return nullptr;
-    return avatar->GetQuestAgency();
+    return avatar && TriggersCreated() ? avatar : nullptr;
+}
+
+} // namespace
+
+CVyrTSCQAgency* API_GetQuestAgency()
+{
+    CQelSobAvatar* avatar = AvatarWithTriggers();
+    return avatar ? avatar->GetQuestAgency() : nullptr;
+}
+
+CVyrTSCTAgency* API_GetTriggerAgency()
+{
+    CQelSobAvatar* avatar = AvatarWithTriggers();
+    return avatar ? avatar->GetTriggerAgency() : nullptr;
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 class CVyrTSCQAgency;
+class CVyrTSCTAgency;
 
 void API_LinkSLAvatarParts();
 
 // The avatar's quest agency; null without an avatar or while the client
 // trigger system is not created.
 CVyrTSCQAgency* API_GetQuestAgency();
+// The avatar's player-trigger agency, on the same terms.
+CVyrTSCTAgency* API_GetTriggerAgency();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCColTrigObjGuard.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCRegionTrack.h"
 #include "VyrShared/VyrTrigger/VyrTSQAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "core/RwsEventHandler.h"
@@ -80,7 +82,7 @@ public:
     void AttachColTrigObj(std::uint32_t handle);
     // The game clock's avatar time in milliseconds; 0 without a game clock.
     static std::uint32_t CurTick();
-    bool IsColTrigObjGuarded(std::uint32_t handle) const { return m_mapColTrigObj.count(handle) != 0; }
+    bool IsColTrigObjGuarded(std::uint32_t handle) const { return m_sColTrigObj.IsGuarded(handle); }
 
     // The running controller of the quest, or none.
     CVyrTSCQCtrl* FindQuest(std::uint16_t questId) const;
@@ -90,9 +92,9 @@ public:
     // The avatar's place, every frame; a world of 0xFFFFFFFF is no world.
     // A move, a world entered or left is a region event.
     void UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z);
-    unsigned int GetAvatarWorld() const { return m_uiAvatarWorld; }
-    float GetAvatarX() const { return m_fAvatarX; }
-    float GetAvatarZ() const { return m_fAvatarZ; }
+    unsigned int GetAvatarWorld() const { return m_sRegion.GetAvatarWorld(); }
+    float GetAvatarX() const { return m_sRegion.GetAvatarX(); }
+    float GetAvatarZ() const { return m_sRegion.GetAvatarZ(); }
 
     // Requests to the quest windows, on behalf of the controllers.
     void TU_ShowQuestWindowNfy(std::uint16_t questId);
@@ -186,19 +188,8 @@ private:
     // A non-zero result's text as a system message.
     static void ShowResult(std::uint16_t resultCode);
 
-    unsigned int m_uiAvatarWorld = 0xFFFFFFFF;
-    float m_fAvatarX = 0.0f;
-    float m_fAvatarZ = 0.0f;
-    // The region test's last place; a world of all bits set is none.
-    unsigned int m_uiRgnWorld = 0xFFFFFFFF;
-    float m_fRgnX = 3.4028235e38f;
-    float m_fRgnZ = 3.4028235e38f;
-    struct sCOL_TRIG_OBJ {
-        std::uint32_t uiHoldTime;
-        std::uint32_t hHandle;
-        std::uint32_t uiTimeStamp;
-    };
-    std::map<std::uint32_t, sCOL_TRIG_OBJ> m_mapColTrigObj;
+    CVyrTSCRegionTrack m_sRegion;
+    CVyrTSCColTrigObjGuard m_sColTrigObj;
     std::vector<sQUEST_INFO> m_vecQuestInfo;
     sQuestMark_Key m_sQuestMarkKey{};
     std::unique_ptr<CVyrUnifiedQuestNarration> m_pUnifiedNarration;

@@ -4,7 +4,6 @@
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -35,47 +34,11 @@ namespace vyrtscqagency_quests_detail {
 constexpr std::uint32_t kGoalReached = 0x00010000;
 // A running quest with a pending visit is not offered while it waits.
 constexpr std::uint32_t kVisitBlocked = 0x00000002 | 0x00020000 | 0x00040000 | 0x00080000 | 0x00100000 | 0x00400000;
-constexpr std::uint32_t kGuardHoldMs = 500;
 constexpr std::uint8_t kVisitNpc = 1, kVisitObject = 7;
-
-// The event mapper of each kind, by number; empty where there is none.
-constexpr const char* kEventMappers[] = {
-    "CVyrTSEMNPC",
-    "CVyrTSEMObject_%d",
-    "CVyrTSEMObject_%d",
-    "CVyrTSEMItem",
-    "CVyrTSEMItem",
-    "CVyrTSEMItem",
-    "CVyrTSEMItem",
-    "CVyrTSEMSvrEvt",
-    "CVyrTSEMSkill",
-    "CVyrTSEMColRgn",
-    "CVyrTSEMRB",
-    "CVyrTSEMMob",
-    "",
-    "CVyrTSEMBindStone",
-    "CVyrTSEMSearchQuest",
-    "CVyrTSEMItemUpgrade",
-    "CVyrTSEMTeleport",
-    "CVyrTSEMTolvar",
-    "CVyrTSEMSlotMachine",
-    "CVyrTSEMQuiboMix",
-    "CVyrTSEMPrivateShop",
-    "CVyrTSEMFreeBattle",
-    "CVyrTSEMItemIdentity",
-    "CVyrTSEMUseMail",
-    "CVyrTSEMParty",
-    "CVyrTSEMFLink",
-    "CVyrTSEMSideIcon",
-    "CVyrTSEMLevelCheck",
-    "CVyrTSEMQuest",
-    "CVyrTSEMDialogOpen",
-};
-static_assert(std::size(kEventMappers) == eEVENT_GEN_TYPE_DIALOG_OPEN + 1);
 
 bool HasList(eEVENT_GEN_TYPE kind)
 {
-    return kind != 12 && kind <= eEVENT_GEN_TYPE_DIALOG_OPEN;
+    return CVyrTSTAgency::GetEventMapperName(kind) != nullptr;
 }
 
 sTS_KEY QuestKey(std::uint16_t questId, std::uint8_t containerId = 0xFF)
@@ -98,63 +61,6 @@ Band BandOf(std::uint16_t id)
     if (id >= 11000 && id < 14000)
         return Band::Second;
     return Band::None;
-}
-
-void SetEventGen(CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t target, const void* data)
-{
-    ctrl.SetEventGenType(kind);
-    ctrl.SetEventGenId(target);
-    switch (kind) {
-    case eEVENT_GEN_TYPE_ITEM_USE:
-        ctrl.SetEventGenItemTargetInfo(static_cast<const std::vector<SItemUseTargetInfo>*>(data));
-        break;
-    case eEVENT_GEN_TYPE_SCOUT_USE:
-        ctrl.SetEventGenGaugelUseTargetInfo(static_cast<const SGaugelUseTargetInfo*>(data));
-        break;
-    case eEVENT_GEN_TYPE_SKILL_USE: ctrl.SetEventGenSkillUseInfo(static_cast<const SSkillUseInfo*>(data)); break;
-    case eEVENT_GEN_TYPE_COL_RGN: ctrl.SetEventGenColRgnInfo(static_cast<const sCOL_RGN_DATA*>(data)); break;
-    case eEVENT_GEN_TYPE_RB: ctrl.SetEventGenRBData(static_cast<const SRB_DATA*>(data)); break;
-    case eEVENT_GEN_TYPE_CLICK_MOB: ctrl.SetEventGenMobTargetData(static_cast<const SMobTargetInfo*>(data)); break;
-    default: break;
-    }
-}
-
-bool CanProgress(CVyrTSCQCtrl& ctrl, eEVENT_GEN_TYPE kind, std::uint32_t target, const void* data)
-{
-    switch (kind) {
-    case eEVENT_GEN_TYPE_CLICK_NPC: return ctrl.CanProgressClickNPC(target);
-    case eEVENT_GEN_TYPE_CLICK_OBJECT: return ctrl.CanProgressClickObject(target);
-    case eEVENT_GEN_TYPE_COL_OBJECT: return ctrl.CanProgressCollisionObject(target);
-    case eEVENT_GEN_TYPE_ITEM_USE:
-        return ctrl.CanProgressItemUse(target, static_cast<const std::vector<SItemUseTargetInfo>*>(data));
-    case eEVENT_GEN_TYPE_ITEM_GET: return ctrl.CanProgressItemGet(target);
-    case eEVENT_GEN_TYPE_ITEM_EQUIP: return ctrl.CanProgressItemEquip(target);
-    case eEVENT_GEN_TYPE_SCOUT_USE:
-        return ctrl.CanProgressScoutUse(target, static_cast<const SGaugelUseTargetInfo*>(data));
-    case eEVENT_GEN_TYPE_RCV_SVR_EVT: return ctrl.CanProgressRcvSvrEvt(target);
-    case eEVENT_GEN_TYPE_SKILL_USE: return ctrl.CanProgressSkillUse(target, static_cast<const SSkillUseInfo*>(data));
-    case eEVENT_GEN_TYPE_COL_RGN: return ctrl.CanProgressColRgn(static_cast<const sCOL_RGN_DATA*>(data));
-    case eEVENT_GEN_TYPE_RB: return ctrl.CanProgressRB(target, static_cast<const SRB_DATA*>(data));
-    case eEVENT_GEN_TYPE_CLICK_MOB: return ctrl.CanProgressClickMob(target, static_cast<const SMobTargetInfo*>(data));
-    case eEVENT_GEN_TYPE_BIND_STONE: return ctrl.CanProgressBindStone();
-    case eEVENT_GEN_TYPE_SEARCH_QUEST: return ctrl.CanProgressSearchQuest();
-    case eEVENT_GEN_TYPE_ITEM_UPGRADE: return ctrl.CanProgressItemUpgrade();
-    case eEVENT_GEN_TYPE_TELEPORT: return ctrl.CanProgressTeleport();
-    case eEVENT_GEN_TYPE_TOLVAR: return ctrl.CanProgressTolvar();
-    case eEVENT_GEN_TYPE_SLOT_MACHINE: return ctrl.CanProgressSlotMachine();
-    case eEVENT_GEN_TYPE_QUIBO_MIX: return ctrl.CanProgressQuiboMix();
-    case eEVENT_GEN_TYPE_PRIVATE_SHOP: return ctrl.CanProgressPrivateShop();
-    case eEVENT_GEN_TYPE_FREE_BATTLE: return ctrl.CanProgressFreeBattle();
-    case eEVENT_GEN_TYPE_ITEM_IDENTITY: return ctrl.CanProgressItemIdentity();
-    case eEVENT_GEN_TYPE_USE_MAIL: return ctrl.CanProgressUseMail();
-    case eEVENT_GEN_TYPE_PARTY: return ctrl.CanProgressParty();
-    case eEVENT_GEN_TYPE_FLINK: return ctrl.CanProgressFLink();
-    case eEVENT_GEN_TYPE_CLICK_SIDE_ICON: return ctrl.CanProgressClickSideIcon();
-    case eEVENT_GEN_TYPE_LEVEL_CHECK: return ctrl.CanProgressLevelCheck();
-    case eEVENT_GEN_TYPE_QUEST: return ctrl.CanProgressQuest();
-    case eEVENT_GEN_TYPE_DIALOG_OPEN: return ctrl.CanProgressDialogOpen();
-    default: return false;
-    }
 }
 
 bool HoldsQuestItem(std::uint32_t tblidx)
@@ -209,9 +115,9 @@ void CVyrTSCQAgency::ListRunningQuests(eEVENT_GEN_TYPE kind, std::uint32_t targe
                 (type == VYRTS_CONT_TYPE_START || type == VYRTS_CONT_TYPE_GCOND || type == VYRTS_CONT_TYPE_REWARD);
             if (!considered)
                 continue;
-            if (!MatchVisit(ctrl, kind, targetId, entry) && !CanProgress(ctrl, kind, targetId, eventData))
+            if (!MatchVisit(ctrl, kind, targetId, entry) && !ctrl.CanProgress(kind, targetId, eventData))
                 continue;
-        } else if (!CanProgress(ctrl, kind, targetId, eventData)) {
+        } else if (!ctrl.CanProgress(kind, targetId, eventData)) {
             continue;
         }
         entry.sKey = QuestKey(id, ctrl.GetCurCont() ? ctrl.GetCurCont()->GetID() : 0xFF);
@@ -252,7 +158,7 @@ CVyrTSCQCtrl* CVyrTSCQAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE k
         return nullptr;
     ctrl->SetQuestShare(share);
     if (kind != eEVENT_GEN_TYPE_INVALID)
-        SetEventGen(*ctrl, kind, targetId, eventData);
+        ctrl->SetEventGen(kind, targetId, eventData);
     sCQRUN_PARAM param(ctrl, this);
     param.SetQuestShare(share);
     param.SetQuestShareOutMsg(share);
@@ -272,7 +178,7 @@ void CVyrTSCQAgency::ListNewQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId,
     if (!main)
         return;
     char name[64];
-    std::snprintf(name, sizeof name, kEventMappers[kind], Logic_GetActiveWorldTableId());
+    std::snprintf(name, sizeof name, GetEventMapperName(kind), Logic_GetActiveWorldTableId());
     CQelTSEvtMapper* mapper = main->FindEventMapper(name);
     const CQelTSEvtMapper::TS_LIST* ids = mapper ? mapper->FindTSList(targetId, "quest") : nullptr;
     if (!ids)
@@ -468,35 +374,14 @@ void CVyrTSCQAgency::DoFirstQuest(eEVENT_GEN_TYPE kind, std::uint32_t targetId, 
 
 void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)
 {
-    if (worldTableId == 0xFFFFFFFF)
-        return;
-    m_uiAvatarWorld = worldTableId;
-    m_fAvatarX = x;
-    m_fAvatarZ = z;
     sCOL_RGN_DATA region;
-    if (m_uiRgnWorld == worldTableId) {
-        if (std::fabs(x - m_fRgnX) <= 0.0001f && std::fabs(z - m_fRgnZ) <= 0.0001f)
-            return;
-        region = {2, worldTableId, m_fRgnX, m_fRgnZ, x, z};
+    if (m_sRegion.Report(worldTableId, x, z, region))
         DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
-        m_fRgnX = x;
-        m_fRgnZ = z;
-    } else if (m_uiRgnWorld != 0xFFFFFFFF) {
-        region = {1, m_uiRgnWorld, m_fRgnX, m_fRgnZ, m_fRgnX, m_fRgnZ};
-        DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
-        m_uiRgnWorld = 0xFFFFFFFF;
-    } else {
-        region = {0, worldTableId, x, z, x, z};
-        DoFirstQuest(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
-        m_uiRgnWorld = worldTableId;
-        m_fRgnX = x;
-        m_fRgnZ = z;
-    }
 }
 
 void CVyrTSCQAgency::AttachColTrigObj(std::uint32_t handle)
 {
-    m_mapColTrigObj.try_emplace(handle, sCOL_TRIG_OBJ{kGuardHoldMs, handle, CurTick()});
+    m_sColTrigObj.Attach(handle, CurTick());
 }
 
 void CVyrTSCQAgency::Update()
@@ -504,8 +389,7 @@ void CVyrTSCQAgency::Update()
     CVyrTSQAgency::Update();
     if (m_pUnifiedNarration)
         m_pUnifiedNarration->Update();
-    const std::uint32_t now = CurTick();
-    std::erase_if(m_mapColTrigObj, [now](const auto& guard) { return now - guard.second.uiTimeStamp > kGuardHoldMs; });
+    m_sColTrigObj.Expire(CurTick());
 }
 
 sQuestMark_Key CVyrTSCQAgency::BuildQuestMarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId,

@@ -6,15 +6,10 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCDialogRequest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
-#include "shared/tables/QuestNarrationTable.h"
-#include "shared/tables/TableContainer.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActExcCGroup.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActNPCConv.h"
@@ -28,121 +23,38 @@
 #include "VyrShared/VyrTrigger/containers/VyrTSContUnifiedNarration.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContUsrSel.h"
 
-namespace vyrtscqagency_ui_detail {
-
-struct sREWARDS {
-    const sREWARD_INFO* pDef = nullptr;
-    const sREWARD_INFO* pSel = nullptr;
-    std::uint32_t uiExp = 0;
-    std::uint32_t uiMoney = 0;
-};
-
-// The container's final rewards for the avatar's class.
-sREWARDS RewardsOf(CVyrTSContReward* reward)
-{
-    sREWARDS rewards;
-    if (!reward)
-        return rewards;
-    CQelSobActor* avatar = Logic_GetAvatarActor();
-    reward->GetContRewardFinal(API_GetTableContainer(), avatar ? Logic_GetPlayerClass(avatar) : 0xFF);
-    rewards.pDef = reward->GetDefRewardInfo().data();
-    rewards.pSel = reward->GetSelRewardInfo().data();
-    rewards.uiExp = static_cast<std::uint32_t>(reward->GetRewardExp());
-    rewards.uiMoney = static_cast<std::uint32_t>(reward->GetRewardMoney());
-    return rewards;
-}
-
-} // namespace vyrtscqagency_ui_detail
-
-using namespace vyrtscqagency_ui_detail;
-
 void CVyrTSCQAgency::TU_ShowProposalDialog(const sTS_KEY& key, CVyrTSContProposal* proposal, CVyrTSContReward* reward)
 {
-    const sREWARDS rewards = RewardsOf(reward);
-    CQelSLEventGenerator::QuestProposalDialog_Req(
-        key, proposal->IsDisplaySummary() ? 1 : 0, static_cast<std::uint32_t>(proposal->GetTitle()),
-        static_cast<std::uint32_t>(proposal->GetGoal()), static_cast<std::uint32_t>(proposal->GetSort()),
-        static_cast<std::uint32_t>(proposal->GetGrade()), static_cast<eGRADE_TYPE>(proposal->GetGradeType()),
-        static_cast<std::uint32_t>(proposal->GetContents()), rewards.pDef, rewards.pSel, rewards.uiExp,
-        rewards.uiMoney);
+    CVyrTSCDialogRequest::Proposal(key, *proposal, reward);
 }
 
 void CVyrTSCQAgency::TU_ShowRewardDialog(const sTS_KEY& key, CVyrTSCQCtrl* ctrl, CVyrTSContReward* reward)
 {
-    const sREWARDS rewards = RewardsOf(reward);
-    CQelSLEventGenerator::QuestRewardDialog_Req(
-        key, static_cast<eREWARD_CONTAINER_TYPE>(reward->GetRewardType()),
-        static_cast<std::uint32_t>(reward->GetLimitTime()), ctrl->GetTitle(), ctrl->GetGoal(), ctrl->GetSort(),
-        ctrl->GetGrade(), static_cast<eGRADE_TYPE>(ctrl->GetGradeType()), static_cast<std::uint32_t>(reward->GetDesc()),
-        rewards.pDef, rewards.pSel, rewards.uiExp, rewards.uiMoney);
+    CVyrTSCDialogRequest::Reward(
+        key, *reward, {ctrl->GetTitle(), ctrl->GetGoal(), ctrl->GetSort(), ctrl->GetGrade(), ctrl->GetGradeType()});
 }
 
 void CVyrTSCQAgency::TU_ShowUserSelectionDialog(const sTS_KEY& key, CVyrTSCQCtrl* ctrl, CVyrTSContUsrSel* select)
 {
-    sTS_BRANCH_INFO branches{};
-    std::int32_t count = 0;
-    for (auto it = select->GetNextLinkBegin(); it != select->GetNextLinkEnd() && count < sTS_BRANCH_INFO::MAX_BRANCH;
-         ++it, ++count)
-        branches.asBranch[count] = {it->second, it->first};
-    const auto desc = static_cast<std::uint32_t>(select->GetDesc());
-    switch (select->GetUserSelType()) {
-    case 0:
-        CQelSLEventGenerator::QuestUserSelectDialog_Req(key, static_cast<std::uint32_t>(select->GetSelType()),
-                                                        static_cast<std::uint32_t>(select->GetSelIdx()),
-                                                        ctrl->GetTrigger()->GetTitle(), desc, count, branches);
+    if (CVyrTSCDialogRequest::UserSelection(key, *select, ctrl->GetTrigger()->GetTitle()))
         return;
-    case 1:
-        CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(
-            key, static_cast<eUSER_SEL_PROGRESS_STATE>(select->GetUserSelProgState()), desc, count, branches);
-        return;
-    default:
-        CQelTSLog::Log("Quest user select window type mismatch. Info[%d,%d]. [%s]", key.tID, key.tcID,
-                       QelTSLocation().c_str());
-        ctrl->UT_ShowUserSelectionDialog(key, 255, true);
-        return;
-    }
+    CQelTSLog::Log("Quest user select window type mismatch. Info[%d,%d]. [%s]", key.tID, key.tcID,
+                   QelTSLocation().c_str());
+    ctrl->UT_ShowUserSelectionDialog(key, 255, true);
 }
 
 void CVyrTSCQAgency::TU_ShowNarrationDialog(const sTS_KEY& key, CVyrTSContNarration* narration)
 {
-    CQelSLEventGenerator::QuestNarrationDialog_Req(
-        key, static_cast<eNARRATION_PROGRESS_STATE>(narration->GetProgState()),
-        static_cast<eNARRATION_OWNER_TYPE>(narration->GetOwnerType()),
-        static_cast<std::uint32_t>(narration->GetOwnerIdx()),
-        static_cast<eNARRATION_OWNER_STATE>(narration->GetOwnerState()),
-        static_cast<eNARRATION_DIALOG_DIR_TYPE>(narration->GetDialogDirType()),
-        static_cast<std::uint32_t>(narration->GetDialog()), static_cast<eNARRATION_GUI_TYPE>(narration->GetGUIType()),
-        static_cast<std::uint32_t>(narration->GetMaxLifeTime()));
+    CVyrTSCDialogRequest::Narration(key, *narration);
 }
 
 // A missing record, or one the player is not shown, is answered at once as done.
 void CVyrTSCQAgency::TU_ShowUnifiedNarrationDialog(const sTS_KEY& key, CVyrTSContUnifiedNarration* narration)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTable* records = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_NARRATION) : nullptr;
-    const auto* record = records ? static_cast<const sQUEST_NARRATION_TBLDAT*>(
-                                       records->FindData(static_cast<std::uint32_t>(narration->GetNarrationIdx())))
-                                 : nullptr;
-    CVyrTSCQCtrl* ctrl = FindQuest(key.tID);
-    if (!record || record->bType) {
-        m_pUnifiedNarration.reset();
-        if (ctrl)
-            ctrl->UT_ShowUnifiedNarrationDialog(key, false);
+    if (CVyrTSCDialogRequest::PlayUnifiedNarration(m_pUnifiedNarration, key, *narration))
         return;
-    }
-    if (m_pUnifiedNarration) {
-        CQelTSLog::Log("Overlapped unified quest narration. Info[%d, %d]. [%s]", key.tID,
-                       m_pUnifiedNarration->GetKey().tID, QelTSLocation().c_str());
-        m_pUnifiedNarration.reset();
-    }
-    m_pUnifiedNarration = std::make_unique<CVyrUnifiedQuestNarration>();
-    if (!m_pUnifiedNarration->Build(key, record)) {
-        CQelTSLog::Log("Building Unified quest narration failed . Info[%d, %d]. [%s]", key.tID, key.tcID,
-                       QelTSLocation().c_str());
-        m_pUnifiedNarration.reset();
-        if (ctrl)
-            ctrl->UT_ShowUnifiedNarrationDialog(key, false);
-    }
+    if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
+        ctrl->UT_ShowUnifiedNarrationDialog(key, false);
 }
 
 void CVyrTSCQAgency::TU_ServerEvent(const sTS_KEY& key, CVyrTSCQCtrl*)
@@ -165,36 +77,31 @@ void CVyrTSCQAgency::TU_CameraDirection(const sTS_KEY& key, CVyrTSActOPCam*)
 
 void CVyrTSCQAgency::TU_ShowNPCConv(const sTS_KEY& key, CVyrTSActNPCConv* action)
 {
-    CQelSLEventGenerator::QuestNPCDialog_Req(key, static_cast<eNPCCONV_TYPE>(action->ctype), action->idx, action->conv);
+    CVyrTSCDialogRequest::NPCConv(key, *action);
 }
 
 void CVyrTSCQAgency::TU_ShowObjConv(const sTS_KEY& key, CVyrTSActObjConv* action)
 {
-    CQelSLEventGenerator::QuestObjDialog_Req(key, static_cast<eOBJCONV_TYPE>(action->ctype), action->widx, action->idx,
-                                             action->conv);
+    CVyrTSCDialogRequest::ObjConv(key, *action);
 }
 
 void CVyrTSCQAgency::TU_Hint(const sTS_KEY& key, CVyrTSActHint* action)
 {
-    CQelSLEventGenerator::RegSideHintIcon(action->type, action->idx);
+    CVyrTSCDialogRequest::Hint(*action);
     if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
         ctrl->UT_Hint(key);
 }
 
 void CVyrTSCQAgency::TU_Open_Window(const sTS_KEY& key, CVyrTSActOpenWindow* action)
 {
-    const std::int32_t show = action->show ? 1 : 0;
-    if (action->wtype == 0)
-        CQelSLEventGenerator::TutorialNfy(0, show, action->tblidx);
-    else if (action->wtype <= 4)
-        CQelSLEventGenerator::TutorialNfy(action->wtype, show, 0xFFFFFFFF);
+    CVyrTSCDialogRequest::OpenWindow(*action);
     if (CVyrTSCQCtrl* ctrl = FindQuest(key.tID))
         ctrl->UT_Open_Window(key);
 }
 
 void CVyrTSCQAgency::TU_PC_ConvNfy(const sTS_KEY&, CVyrTSActPCConv* action)
 {
-    CQelSLEventGenerator::TSPCDialog_Nfy(action->tblidx);
+    CVyrTSCDialogRequest::PCConv(*action);
 }
 
 void CVyrTSCQAgency::TU_TelTrevik(const sTS_KEY& key, CVyrTSActTelTrevik*)

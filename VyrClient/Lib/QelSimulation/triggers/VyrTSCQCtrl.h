@@ -67,6 +67,7 @@ public:
     // Only groups 21 to 30 are a quest's client exception groups.
     bool IfInterestingDoExceptionGroup(std::uint8_t groupId) const override { return groupId >= 21 && groupId <= 30; }
     void ChangeTSState(std::uint32_t changed) override;
+    std::uint8_t GetTSKind() const override { return 0; }
     void LoadQuestProgressInfo_V0(const sPROGRESS_QUEST_INFO::uDATA& data) override;
 
     // The title is the trigger's until the quest information is registered.
@@ -129,11 +130,7 @@ public:
     void GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint8_t current, std::uint8_t next);
 
     // The player's answers; an answer for another container than the current one came late.
-    void UT_ShowProposalDialog(const sTS_KEY& key, bool accepted);
     void UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled);
-    void UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled);
-    void UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled);
-    void UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled);
 
     bool HasEventNPCInProgressQuest(std::uint32_t npcIndex) const { return m_mapEventNPC.count(npcIndex) != 0; }
     // The NPCs of the click-NPC events in group 0's start and general-condition containers.
@@ -197,11 +194,6 @@ public:
     void UT_RegCTiming(const sTS_KEY& key) { ReleaseSync(key); }
     void TU_ExcCGroup(sTS_KEY& key, CVyrTSActExcCGroup* action);
     void TU_PC_ConvNfy(sTS_KEY& key, CVyrTSActPCConv* action);
-    void TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action);
-    void TG_Avatar_TS_ExceptTimerEndNfy(sTS_KEY& key, CVyrTSActETimerE* action);
-    void TG_WaitTSNfy(sTS_KEY& key, CVyrTSActTWaitTS* action);
-    void TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action);
-    void TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action);
 
     // The map marks of the quest, refreshed after every step.
     struct sQUEST_MARK_INFO {
@@ -261,18 +253,11 @@ protected:
     unsigned int RunCont(CQelTSCont* cont, sCQRUN_PARAM& param);
     unsigned int RunCont(CQelTSCont* cont);
     // Sets the waiting bit and asks the server to move from the current container.
-    void ConfirmStep(std::uint8_t next, const std::uint32_t* params = nullptr);
+    void ConfirmStep(std::uint8_t next, const std::uint32_t* params = nullptr) override;
     void SetError();
     void RegisterQuestInfo(const CVyrTSActRegQInfo& action, const sTS_KEY& key);
-    // A UI hook holds the step until its completion.
-    void HoldSync(sTS_KEY& key);
-    void ReleaseSync(const sTS_KEY& key);
     // The key of a dialog of this container.
     sTS_KEY DialogKey(const CQelTSCont& cont) const;
-    // The container a dialog answer names; none for a late answer, and the
-    // error when it is not of that type.
-    CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type);
-    void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr);
     void RunGameEvent(eEVENT_GEN_TYPE kind, std::uint32_t eventData = 0xFFFFFFFF);
     template <class FILL>
     void RunGameEvent(eEVENT_GEN_TYPE kind, std::uint32_t eventData, bool holdsCamera, FILL fill);

@@ -175,23 +175,6 @@ std::uint32_t CVyrTSCQCtrl::AttachedSvrEvent() const
     return it == m_mapAttachedSvrEvt.end() ? 0xFFFFFFFF : it->second.uiEventId;
 }
 
-void CVyrTSCQCtrl::HoldSync(sTS_KEY& key)
-{
-    key.byKind = 0;
-    if (key.tgID != 0)
-        AddUpdateExceptionGroupActRef(key.tgID);
-    else
-        AddContSyncQueue(key.tcID, key.taID);
-}
-
-void CVyrTSCQCtrl::ReleaseSync(const sTS_KEY& key)
-{
-    if (key.tgID != 0)
-        ReleaseUpdateExceptionGroupActRef(key.tgID);
-    else
-        DelContSyncQueue(key.tcID, key.taID);
-}
-
 void CVyrTSCQCtrl::TU_ServerEvent(sTS_KEY& key, CVyrTSActSToCEvt* action)
 {
     HoldSync(key);
@@ -304,43 +287,6 @@ void CVyrTSCQCtrl::TU_PC_ConvNfy(sTS_KEY& key, CVyrTSActPCConv* action)
     key.byKind = 0;
     if (CVyrTSCQAgency* agency = Agency())
         agency->TU_PC_ConvNfy(key, action);
-}
-
-void CVyrTSCQCtrl::TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action)
-{
-    key.byKind = 0;
-    AttachExceptionTimer(key.tcID, key.taID, GetCurTime(), action->time);
-}
-
-void CVyrTSCQCtrl::TG_Avatar_TS_ExceptTimerEndNfy(sTS_KEY& key, CVyrTSActETimerE* action)
-{
-    key.byKind = 0;
-    DetachExceptionTimer(action->tceid, action->taeid);
-}
-
-void CVyrTSCQCtrl::TG_WaitTSNfy(sTS_KEY& key, CVyrTSActTWaitTS* action)
-{
-    key.byKind = 0;
-    StartTimeWait(action->time);
-}
-
-void CVyrTSCQCtrl::TG_InQJVNfy(sTS_KEY& key, CVyrTSActInQJV* action)
-{
-    key.byKind = 0;
-    if (action->qjvid < eQJV_ID_MAX)
-        SetQJV(static_cast<eQJV_ID>(action->qjvid), action->val);
-}
-
-void CVyrTSCQCtrl::TG_TSStateNfy(sTS_KEY& key, CVyrTSActTSState* action)
-{
-    key.byKind = 0;
-    if (!(action->state & 0x2) || action->type > 1)
-        return;
-    if (action->type == 0)
-        SetCurState(GetCurState() | eTS_PROG_STATE_FAILED);
-    else
-        SetCurState(GetCurState() & ~eTS_PROG_STATE_FAILED);
-    ChangeTSState(eTS_PROG_STATE_FAILED);
 }
 
 void CVyrTSCQCtrl::TellProgress()

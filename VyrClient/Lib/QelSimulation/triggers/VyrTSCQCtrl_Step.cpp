@@ -571,41 +571,6 @@ sTS_KEY CVyrTSCQCtrl::DialogKey(const CQelTSCont& cont) const
     return key;
 }
 
-CQelTSCont* CVyrTSCQCtrl::AnsweredCont(const sTS_KEY& key, std::uint32_t type)
-{
-    SetBits(0, eTS_PROG_STATE_WAIT_DIALOG, eTS_PROG_STATE_WAIT_DIALOG);
-    if (!GetCurCont() || GetCurCont()->GetID() != key.tcID)
-        return nullptr;
-    CQelTSGroup* group = GetTrigger() ? GetTrigger()->GetGroup(key.tgID) : nullptr;
-    CQelTSCont* cont = group ? group->GetChildCont(key.tcID) : nullptr;
-    if (!cont || cont->GetEntityType() != type) {
-        CQelTSLog::Log("Wrong container. Info[%s]. [%s]", cont ? cont->GetClassName() : "NULL",
-                       QelTSLocation().c_str());
-        SetError();
-        return nullptr;
-    }
-    return cont;
-}
-
-void CVyrTSCQCtrl::StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params)
-{
-    if (!MainLineCont(GetTrigger(), link)) {
-        CQelTSLog::Log("Must have the next container. Info[%d,%d,%d,%d]. [%s]", TriggerId(), 0, cont.GetID(), link,
-                       QelTSLocation().c_str());
-        SetError();
-        return;
-    }
-    ConfirmStep(link, params);
-}
-
-void CVyrTSCQCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
-{
-    if (CQelTSCont* cont = AnsweredCont(key, kProposal)) {
-        auto& proposal = As<CVyrTSContProposal>(cont);
-        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
-    }
-}
-
 void CVyrTSCQCtrl::UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled)
 {
     CQelTSCont* cont = AnsweredCont(key, VYRTS_CONT_TYPE_REWARD);
@@ -621,34 +586,6 @@ void CVyrTSCQCtrl::UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, b
     } else {
         // The dialog comes again the next time the container passes its run.
         UnregNPCCameraStopEvt();
-    }
-}
-
-void CVyrTSCQCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
-{
-    CQelTSCont* cont = AnsweredCont(key, kUserSel);
-    if (!cont)
-        return;
-    auto& select = As<CVyrTSContUsrSel>(cont);
-    if (cancelled)
-        StepToLink(*cont, select.GetCancelLink());
-    else
-        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
-}
-
-void CVyrTSCQCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
-{
-    if (CQelTSCont* cont = AnsweredCont(key, kNarration)) {
-        auto& narration = As<CVyrTSContNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
-}
-
-void CVyrTSCQCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
-{
-    if (CQelTSCont* cont = AnsweredCont(key, kUnifiedNarration)) {
-        auto& narration = As<CVyrTSContUnifiedNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
     }
 }
 

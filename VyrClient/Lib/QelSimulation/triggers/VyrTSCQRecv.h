@@ -2,12 +2,13 @@
 // whether a quest container's event entity passes for the game event under
 // test, whether its conditions hold for the avatar, and the actions of a
 // container the server confirmed, carried out through the quest controller.
-// The delivery and tournament-state conditions never pass yet.
+// The delivery and tournament-state conditions never pass for a quest.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCEntityCheck.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQRecv.h"
 
@@ -18,10 +19,10 @@ class CVyrTSCQRecv : public CVyrTSQRecv
 public:
     static const CQelTSRTTI s_RTTI;
     // Results of a run.
-    static constexpr unsigned int kPass = 0;
-    static constexpr unsigned int kNotNow = 1;
-    static constexpr unsigned int kNever = 2;
-    static constexpr unsigned int kInvalid = 0x10000000;
+    static constexpr unsigned int kPass = CVyrTSCEntityCheck::kPass;
+    static constexpr unsigned int kNotNow = CVyrTSCEntityCheck::kNotNow;
+    static constexpr unsigned int kNever = CVyrTSCEntityCheck::kNever;
+    static constexpr unsigned int kInvalid = CVyrTSCEntityCheck::kInvalid;
 
     const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
     unsigned int Run(CQelTSEntity* entity, void* param) override;

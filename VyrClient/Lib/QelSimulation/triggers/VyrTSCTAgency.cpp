@@ -1,18 +1,572 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSEvtMapper.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCDialogRequest.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRunParam.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
+#include "VyrShared/VyrTrigger/VyrTSTRecv.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActTelTrevik.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+
 constinit const CQelTSRTTI CVyrTSCTAgency::s_RTTI("CVyrTSCTAgency", &CVyrTSTAgency::s_RTTI);
+
+namespace vyrtsctagency_detail {
+
+// Linked at construction, unlinked at destruction.
+RWS::CEventId* const kMessages[] = {
+    &g_EventDoQuest,
+    &g_EventQuestProposalDialog_Res,
+    &g_EventQuestUserSelectDialog_Res,
+    &g_EventQuestNarrationUserSelectDialog_Res,
+    &g_EventQuestRewardDialog_Res,
+    &g_EventQuestNarrationDialog_Res,
+    &g_EventQuestNPCDialog_Res,
+    &g_EventQuestObjDialog_Res,
+    &g_EventTSItemUse,
+    &g_EventTSItemGet,
+    &g_EventTSItemEquip,
+    &g_EventTSScoutUse,
+    &g_EventTSSkillUse,
+    &g_EventTSRankBattle,
+    &g_EventTSColTriggerObject,
+    &g_EventTSTrevikTeleport_Res,
+    &g_EventSobTargetSelect,
+    &g_EventSobAttackSelect,
+    &g_EventTSBindStone,
+    &g_EventTSSearchQuest,
+    &g_EventTSItemUpgrade,
+    &g_EventTSTeleport,
+    &g_EventTSTolvar,
+    &g_EventTSSlotMachine,
+    &g_EventTSQuiboMix,
+    &g_EventTSPrivateShop,
+    &g_EventTSFreeBattle,
+    &g_EventTSItemIdentity,
+    &g_EventTSUseMail,
+    &g_EventTSParty,
+};
+
+// The events of kinds 13 to 24 in their order; they carry nothing.
+RWS::CEventId* const kPlainKinds[] = {
+    &g_EventTSBindStone,  &g_EventTSSearchQuest,  &g_EventTSItemUpgrade, &g_EventTSTeleport,
+    &g_EventTSTolvar,     &g_EventTSSlotMachine,  &g_EventTSQuiboMix,    &g_EventTSPrivateShop,
+    &g_EventTSFreeBattle, &g_EventTSItemIdentity, &g_EventTSUseMail,     &g_EventTSParty,
+};
+
+constexpr std::uint8_t kPlayerTrigger = 1;
+constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
+// The item-action reply: its item at 12, the result count at 16 and 90-byte results from 17.
+constexpr std::size_t kItemAt = 12, kResultCountAt = 16, kResultsAt = 17, kResultSize = 90;
+
+sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
+{
+    sTS_KEY key;
+    key.byKind = kPlayerTrigger;
+    key.tID = triggerId;
+    key.tgID = 0xFF;
+    key.tcID = containerId;
+    key.taID = 0xFF;
+    return key;
+}
+
+template <class T>
+T Read(const void* packet, std::size_t at)
+{
+    T value{};
+    std::memcpy(&value, static_cast<const std::uint8_t*>(packet) + at, sizeof value);
+    return value;
+}
+
+} // namespace vyrtsctagency_detail
+
+using vyrtsctagency_detail::kPlayerTrigger;
+using vyrtsctagency_detail::TriggerKey;
+
+CVyrTSCTAgency::CVyrTSCTAgency()
+{
+    m_sQuestInfoList.vecQuestInfo.reserve(10);
+    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+        LinkMsg(*id, nullptr, 0x8000);
+}
 
 CVyrTSCTAgency::~CVyrTSCTAgency()
 {
     DeleteAllControllers();
+    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+        UnLinkMsg(*id);
+}
+
+CVyrTSTCtrl* CVyrTSCTAgency::MakeTriggerController(CQelTSTrigger* trigger)
+{
+    CVyrTSTCtrl* ctrl = MakeController("CVyrTSCTCtrl", trigger);
+    if (ctrl && !ctrl->IsDerivedClass("CVyrTSCTCtrl")) {
+        CQelTSLog::Log("Can not do type cast from CQelTSControlObject to CVyrTSCTCtrl. Info[%s]. [%s]",
+                       ctrl->GetClassName(), QelTSLocation().c_str());
+        DeleteController(ctrl);
+        return nullptr;
+    }
+    return ctrl;
+}
+
+CVyrTSCTCtrl* CVyrTSCTAgency::FindTrigger(std::uint16_t triggerId) const
+{
+    CVyrTSTCtrl* ctrl = FindProgressTrigger(triggerId);
+    return ctrl && ctrl->IsDerivedClass("CVyrTSCTCtrl") ? static_cast<CVyrTSCTCtrl*>(ctrl) : nullptr;
+}
+
+CQelTSTrigger* CVyrTSCTAgency::FindTriggerFromTS(std::uint16_t triggerId) const
+{
+    CVyrTSMain* main = GetParent();
+    return main && main->IsDerivedClass("CVyrTSCMain") ? static_cast<CVyrTSCMain*>(main)->FindTriggerFromTS(triggerId)
+                                                       : nullptr;
+}
+
+void CVyrTSCTAgency::Update()
+{
+    CVyrTSTAgency::Update();
+    if (m_pUnifiedNarration)
+        m_pUnifiedNarration->Update();
+    m_sColTrigObj.Expire(CQelClock::Tick());
+}
+
+CVyrTSCTCtrl* CVyrTSCTAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE kind, std::uint32_t id,
+                                       const void* extra)
+{
+    CVyrTSTCtrl* made = MakeTriggerController(trigger);
+    if (!made)
+        return nullptr;
+    auto* ctrl = static_cast<CVyrTSCTCtrl*>(made);
+    ctrl->SetEventGen(kind, id, extra);
+    sCTRUN_PARAM param(ctrl, this);
+    CVyrTSTRecv* recv = GetRecv();
+    const unsigned int result = recv ? trigger->RunTarget(0, 0, recv, &param) : 0x10000000;
+    ctrl->ClearAllEventGenInfo();
+    if (result != 0) {
+        DeleteController(ctrl);
+        return nullptr;
+    }
+    return ctrl;
+}
+
+const sQUEST_INFO_LIST& CVyrTSCTAgency::GetQuestInfoList(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
+{
+    m_sQuestInfoList.dwObjFuncFlags = 0;
+    m_sQuestInfoList.vecQuestInfo.clear();
+    if (kind == eEVENT_GEN_TYPE_CLICK_OBJECT || kind == eEVENT_GEN_TYPE_COL_OBJECT) {
+        CTableContainer* tables = API_GetTableContainer();
+        CObjectTable* objects = tables ? tables->GetObjectTable(Logic_GetActiveWorldTableId()) : nullptr;
+        if (const auto* record = objects ? static_cast<const sOBJECT_TBLDAT*>(objects->FindData(id)) : nullptr)
+            m_sQuestInfoList.dwObjFuncFlags = record->dwFunction;
+    }
+    if (!GetEventMapperName(kind))
+        return m_sQuestInfoList;
+    ListRunning(kind, id, extra);
+    ListStartable(kind, id, extra);
+    return m_sQuestInfoList;
+}
+
+void CVyrTSCTAgency::ListRunning(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
+{
+    for (auto& [triggerId, ctrl] : GetProgressMap()) {
+        if (!ctrl || !ctrl->CanProgress(kind, id, extra))
+            continue;
+        sQUEST_INFO entry;
+        entry.sKey = TriggerKey(triggerId, ctrl->GetCurCont() ? ctrl->GetCurCont()->GetID() : 0xFF);
+        entry.eProgType = 1;
+        entry.uiTitle = ctrl->GetTrigger() ? ctrl->GetTrigger()->GetTitle() : 0xFFFFFFFF;
+        entry.iStartDialog = -1;
+        m_sQuestInfoList.vecQuestInfo.push_back(entry);
+    }
+}
+
+void CVyrTSCTAgency::ListStartable(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
+{
+    CVyrTSMain* main = GetParent();
+    if (!main)
+        return;
+    char name[64];
+    std::snprintf(name, sizeof name, GetEventMapperName(kind), Logic_GetActiveWorldTableId());
+    const CQelTSEvtMapper* mapper = main->FindEventMapper(name);
+    const CQelTSEvtMapper::TS_LIST* ids = mapper ? mapper->FindTSList(id, "pctrigger") : nullptr;
+    if (!ids)
+        return;
+    for (const unsigned short triggerId : *ids) {
+        if (FindProgressTrigger(triggerId))
+            continue;
+        CQelTSTrigger* trigger = FindTriggerFromTS(triggerId);
+        CVyrTSCTCtrl* probe = trigger ? TryStart(trigger, kind, id, extra) : nullptr;
+        if (!probe)
+            continue;
+        DeleteController(probe);
+        sQUEST_INFO entry;
+        entry.sKey = TriggerKey(triggerId, 0xFF);
+        entry.eProgType = 0;
+        entry.uiTitle = trigger->GetTitle();
+        CQelTSGroup* group = trigger->GetGroup(0);
+        CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
+        entry.iStartDialog = start && start->IsDerivedClass("CVyrTSContStart")
+                                 ? static_cast<CVyrTSContStart*>(start)->GetStartDialog()
+                                 : -1;
+        m_sQuestInfoList.vecQuestInfo.push_back(entry);
+    }
+}
+
+void CVyrTSCTAgency::UT_EventDoTrigger(const sQUEST_INFO& info, eEVENT_GEN_TYPE kind, std::uint32_t id,
+                                       const void* extra)
+{
+    const std::uint16_t triggerId = info.sKey.tID;
+    if (info.eProgType != 0) {
+        CVyrTSCTCtrl* ctrl = FindTrigger(triggerId);
+        if (ctrl && ctrl->GetCurCont() && ctrl->GetCurCont()->GetID() == info.sKey.tcID)
+            ctrl->UT_GameEvent(kind, id, extra);
+        return;
+    }
+    if (GetProgressMap().size() >= kMaxRunning || FindProgressTrigger(triggerId))
+        return;
+    CQelTSTrigger* trigger = FindTriggerFromTS(triggerId);
+    CVyrTSCTCtrl* started = trigger ? TryStart(trigger, kind, id, extra) : nullptr;
+    if (!started)
+        return;
+    AttachProgressTrigger(triggerId, started);
+    started->UT_GameEvent(kind, id, extra);
+}
+
+void CVyrTSCTAgency::DoEvery(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
+{
+    // Starting a trigger does not query again, but a copy keeps the walk safe.
+    const std::vector<sQUEST_INFO> records = GetQuestInfoList(kind, id, extra).vecQuestInfo;
+    for (const sQUEST_INFO& record : records)
+        UT_EventDoTrigger(record, kind, id, extra);
+}
+
+void CVyrTSCTAgency::DoFirst(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
+{
+    const std::vector<sQUEST_INFO>& records = GetQuestInfoList(kind, id, extra).vecQuestInfo;
+    if (records.empty())
+        return;
+    const sQUEST_INFO first = records.front();
+    UT_EventDoTrigger(first, kind, id, extra);
 }
 
 void CVyrTSCTAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, float z)
 {
-    if (worldTableId == 0xFFFFFFFF)
-        return;
-    m_uiAvatarWorld = worldTableId;
-    m_fAvatarX = x;
-    m_fAvatarZ = z;
+    sCOL_RGN_DATA region;
+    if (m_sRegion.Report(worldTableId, x, z, region))
+        DoFirst(eEVENT_GEN_TYPE_COL_RGN, 0, &region);
 }
 
+void CVyrTSCTAgency::AttachColTrigObj(std::uint32_t handle)
+{
+    m_sColTrigObj.Attach(handle, CQelClock::Tick());
+}
+
+void CVyrTSCTAgency::HandleEvents(RWS::CMsg& msg)
+{
+    using namespace vyrtsctagency_detail;
+    for (std::size_t i = 0; i < std::size(kPlainKinds); ++i)
+        if (msg.Id == *kPlainKinds[i]) {
+            DoFirst(static_cast<eEVENT_GEN_TYPE>(eEVENT_GEN_TYPE_BIND_STONE + i), 0, nullptr);
+            return;
+        }
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventDoQuest) {
+        const auto* p = static_cast<const SQelEventDoQuest*>(msg.pData);
+        if (p->sQuestInfo.sKey.byKind == kPlayerTrigger)
+            UT_EventDoTrigger(p->sQuestInfo, p->eEventGenType, p->uiOwnerID, nullptr);
+    } else if (msg.Id == g_EventSobTargetSelect) {
+        HandleSelect(static_cast<const SQelEventSobTargetSelect*>(msg.pData)->hSerialId);
+    } else if (msg.Id == g_EventSobAttackSelect) {
+        HandleSelect(static_cast<const SQelEventSobAttackSelect*>(msg.pData)->hSerialId);
+    } else {
+        HandleGameEvent(msg);
+        HandleDialogAnswer(msg);
+    }
+}
+
+void CVyrTSCTAgency::HandleGameEvent(RWS::CMsg& msg)
+{
+    using namespace vyrtsctagency_detail;
+    if (msg.Id == g_EventTSItemUse) {
+        const void* packet = static_cast<const SQelEventTSItemUse*>(msg.pData)->pPacket;
+        if (!packet)
+            return;
+        std::vector<SItemUseTargetInfo> targets;
+        const std::size_t count =
+            std::min<std::size_t>(Read<std::uint8_t>(packet, kResultCountAt), QEL_MAX_SKILL_RESULT);
+        for (std::size_t i = 0; i < count; ++i)
+            if (SItemUseTargetInfo target; CVyrTSCMain::ConvertItemUseTargetHandleToInfo(
+                    Read<std::uint32_t>(packet, kResultsAt + i * kResultSize), target))
+                targets.push_back(target);
+        DoEvery(eEVENT_GEN_TYPE_ITEM_USE, Read<std::uint32_t>(packet, kItemAt), &targets);
+    } else if (msg.Id == g_EventTSItemGet) {
+        DoEvery(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
+    } else if (msg.Id == g_EventTSItemEquip) {
+        DoEvery(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx, nullptr);
+    } else if (msg.Id == g_EventTSScoutUse) {
+        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
+        SGaugelUseTargetInfo target;
+        target.uiClassID = p->uiTargetKind;
+        target.tblIdx = p->uiTargetId;
+        DoEvery(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
+    } else if (msg.Id == g_EventTSSkillUse) {
+        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
+        SSkillUseInfo use;
+        use.eSkillType = p->uiSkillType;
+        use.byRpBonusType = p->byRpBonusType;
+        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
+            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
+                use.defSkillTargetList.push_back(target);
+        DoEvery(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
+    } else if (msg.Id == g_EventTSRankBattle) {
+        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
+        SRB_DATA data;
+        data.uiRBData = p->uiCondFlags;
+        DoFirst(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
+    } else if (msg.Id == g_EventTSColTriggerObject) {
+        const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
+        if (IsColTrigObjGuarded(handle))
+            return;
+        AttachColTrigObj(handle);
+        CQelSob* sob = CQelSobManager::Find(handle);
+        if (sob && sob->GetClassID() == kTriggerObjectClass)
+            if (const sOBJECT_TBLDAT* record = static_cast<CQelSobTriggerObject*>(sob)->GetRecord())
+                DoFirst(eEVENT_GEN_TYPE_COL_OBJECT, record->tblidx, nullptr);
+    }
+}
+
+// The dialogs' flag means accepted for a proposal and confirmed for the other answers.
+void CVyrTSCTAgency::HandleDialogAnswer(RWS::CMsg& msg)
+{
+    auto running = [this](const sTS_KEY& key) { return key.byKind == kPlayerTrigger ? FindTrigger(key.tID) : nullptr; };
+    if (msg.Id == g_EventQuestProposalDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestProposalDialog_Res*>(msg.pData);
+        if (CVyrTSCTCtrl* ctrl = running(p->sTSKey))
+            ctrl->UT_ShowProposalDialog(p->sTSKey, p->bResult);
+    } else if (msg.Id == g_EventQuestUserSelectDialog_Res || msg.Id == g_EventQuestNarrationUserSelectDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestUserSelectDialog_Res*>(msg.pData);
+        if (CVyrTSCTCtrl* ctrl = running(p->sTSKey))
+            ctrl->UT_ShowUserSelectionDialog(p->sTSKey, p->tcSelID, !p->bResult);
+    } else if (msg.Id == g_EventQuestRewardDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestRewardDialog_Res*>(msg.pData);
+        if (CVyrTSCTCtrl* ctrl = running(p->sTSKey))
+            ctrl->UT_ShowRewardDialog(p->sTSKey, p->nSelRwdIdx, !p->bResult);
+    } else if (msg.Id == g_EventQuestNarrationDialog_Res) {
+        const auto* p = static_cast<const SQelEventQuestNarrationDialog_Res*>(msg.pData);
+        const CVyrTSCTCtrl* ctrl = running(p->sTSKey);
+        if (ctrl && ctrl->GetCurCont() &&
+            ctrl->GetCurCont()->GetEntityType() == vyrtsctagency_detail::kUnifiedNarration)
+            UT_ShowUnifiedNarrationDialog(p->sTSKey, !p->bResult);
+        else if (p->sTSKey.byKind == kPlayerTrigger)
+            UT_ShowNarrationDialog(p->sTSKey, !p->bResult);
+    } else if (msg.Id == g_EventQuestNPCDialog_Res || msg.Id == g_EventQuestObjDialog_Res) {
+        const sTS_KEY& key = static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey;
+        if (key.byKind == kPlayerTrigger && msg.Id == g_EventQuestNPCDialog_Res)
+            UT_ShowNPCConv(key);
+        else if (key.byKind == kPlayerTrigger)
+            UT_ShowObjConv(key);
+    } else if (msg.Id == g_EventTSTrevikTeleport_Res) {
+        const auto* p = static_cast<const SQelEventTSTrevikTeleport_Res*>(msg.pData);
+        if (p->sTSKey.byKind == kPlayerTrigger)
+            UT_TelTrevik(p->sTSKey, p->byChoice, p->bCancel);
+    }
+}
+
+// A monster's group is a trigger event.
+void CVyrTSCTAgency::HandleSelect(std::uint32_t handle)
+{
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob || sob->GetClassID() != vyrtsctagency_detail::kMonsterClass)
+        return;
+    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
+    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
+    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    if (!record)
+        return;
+    SMobTargetInfo target;
+    target.hTarget = handle;
+    DoEvery(eEVENT_GEN_TYPE_CLICK_MOB, record->dwMobGroup, &target);
+}
+
+void CVyrTSCTAgency::TU_ShowProposalDialog(const sTS_KEY& key, CVyrTSContProposal* proposal, CVyrTSContReward* reward)
+{
+    CVyrTSCDialogRequest::Proposal(key, *proposal, reward);
+}
+
+void CVyrTSCTAgency::TU_ShowRewardDialog(const sTS_KEY& key, CVyrTSCTCtrl* ctrl, CVyrTSContReward* reward)
+{
+    if (!reward)
+        return;
+    CVyrTSCDialogRequest::sQUEST_WORDS words;
+    words.uiTitle = ctrl && ctrl->GetTrigger() ? ctrl->GetTrigger()->GetTitle() : 0xFFFFFFFF;
+    CVyrTSCDialogRequest::Reward(key, *reward, words);
+}
+
+void CVyrTSCTAgency::TU_ShowUserSelectionDialog(const sTS_KEY& key, CVyrTSCTCtrl* ctrl, CVyrTSContUsrSel* select)
+{
+    const std::uint32_t title = ctrl->GetTrigger() ? ctrl->GetTrigger()->GetTitle() : 0xFFFFFFFF;
+    if (CVyrTSCDialogRequest::UserSelection(key, *select, title))
+        return;
+    CQelTSLog::Log("Trigger user select window type mismatch. Info[%d,%d]. [%s]", key.tID, key.tcID,
+                   QelTSLocation().c_str());
+    ctrl->UT_ShowUserSelectionDialog(key, 255, true);
+}
+
+void CVyrTSCTAgency::TU_ShowNarrationDialog(const sTS_KEY& key, CVyrTSContNarration* narration)
+{
+    CVyrTSCDialogRequest::Narration(key, *narration);
+}
+
+// A record that is missing, not for the player or does not build is answered at once as cancelled.
+void CVyrTSCTAgency::TU_ShowUnifiedNarrationDialog(const sTS_KEY& key, CVyrTSContUnifiedNarration* narration)
+{
+    if (!CVyrTSCDialogRequest::PlayUnifiedNarration(m_pUnifiedNarration, key, *narration))
+        UT_ShowUnifiedNarrationDialog(key, true);
+}
+
+void CVyrTSCTAgency::TU_ShowNPCConv(const sTS_KEY& key, CVyrTSActNPCConv* action)
+{
+    CVyrTSCDialogRequest::NPCConv(key, *action);
+}
+
+void CVyrTSCTAgency::TU_ShowObjConv(const sTS_KEY& key, CVyrTSActObjConv* action)
+{
+    CVyrTSCDialogRequest::ObjConv(key, *action);
+}
+
+void CVyrTSCTAgency::TU_CameraDirection(const sTS_KEY& key, CVyrTSActOPCam*)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_CameraDirection(key);
+}
+
+void CVyrTSCTAgency::TU_Hint(const sTS_KEY& key, CVyrTSActHint* action)
+{
+    CVyrTSCDialogRequest::Hint(*action);
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_Hint(key);
+}
+
+void CVyrTSCTAgency::TU_Open_Window(const sTS_KEY& key, CVyrTSActOpenWindow* action)
+{
+    CVyrTSCDialogRequest::OpenWindow(*action);
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_Open_Window(key);
+}
+
+void CVyrTSCTAgency::TU_PC_ConvNfy(const sTS_KEY&, CVyrTSActPCConv* action)
+{
+    CVyrTSCDialogRequest::PCConv(*action);
+}
+
+void CVyrTSCTAgency::TU_TelTrevik(const sTS_KEY& key, CVyrTSActTelTrevik*)
+{
+    CQelSLEventGenerator::TSTrevikTeleport_Req(key);
+}
+
+void CVyrTSCTAgency::TU_FinishQuest(std::uint8_t tsType, std::uint16_t triggerId)
+{
+    CQelSLEventGenerator::TSFinished(tsType, triggerId);
+}
+
+void CVyrTSCTAgency::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancel)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_ShowNarrationDialog(key, cancel);
+}
+
+// The dialog answers each step: a narration of the trigger that still plays
+// reads on; otherwise it goes and the trigger has its answer.
+void CVyrTSCTAgency::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancel)
+{
+    if (m_pUnifiedNarration && m_pUnifiedNarration->GetKey().tID == key.tID && m_pUnifiedNarration->IsUsing()) {
+        m_pUnifiedNarration->NextState(key);
+        return;
+    }
+    m_pUnifiedNarration.reset();
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_ShowUnifiedNarrationDialog(key, cancel);
+}
+
+void CVyrTSCTAgency::UT_ShowNPCConv(const sTS_KEY& key)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_ShowNPCConv(key);
+}
+
+void CVyrTSCTAgency::UT_ShowObjConv(const sTS_KEY& key)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_ShowObjConv(key);
+}
+
+void CVyrTSCTAgency::UT_TelTrevik(const sTS_KEY& key, std::uint8_t choice, int cancel)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(key.tID))
+        ctrl->UT_TelTrevik(key, choice, cancel);
+}
+
+void CVyrTSCTAgency::UG_Avatar_TS_Confirm_Step(std::uint16_t triggerId, std::uint8_t current, std::uint8_t next,
+                                               const std::uint32_t* params, std::uint8_t eventType,
+                                               std::uint32_t eventData)
+{
+    if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
+        sender->SendTSConfirmStepReq(kPlayerTrigger, triggerId, current, next, params, eventType, eventData);
+}
+
+void CVyrTSCTAgency::UG_TS_Update_State(std::uint16_t triggerId, std::uint8_t type, std::uint16_t state,
+                                        std::uint32_t param)
+{
+    if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
+        sender->SendTSUpdateState(triggerId, kPlayerTrigger, type, state, param);
+}
+
+// A failed step is told to the player whether or not the trigger still runs.
+void CVyrTSCTAgency::GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint16_t triggerId, std::uint8_t current,
+                                               std::uint8_t next)
+{
+    if (resultCode != 0)
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, Logic_GetResultCodeString(resultCode, "").c_str(), 1);
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(triggerId))
+        ctrl->GU_Avatar_TS_Confirm_Step(resultCode, current, next);
+}
+
+void CVyrTSCTAgency::GU_TS_Update_State(std::uint16_t triggerId, std::uint8_t type, std::uint16_t state,
+                                        std::uint32_t param)
+{
+    if (CVyrTSCTCtrl* ctrl = FindTrigger(triggerId))
+        ctrl->GU_TS_Update_State(type, state, param);
+}
+
+void CVyrTSCTAgency::GU_TS_Update_Event_Nfy(std::uint32_t serverEventId)
+{
+    DoEvery(eEVENT_GEN_TYPE_RCV_SVR_EVT, serverEventId, nullptr);
+}

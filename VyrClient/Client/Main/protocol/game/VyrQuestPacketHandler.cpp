@@ -2,8 +2,8 @@
 // quest's server-to-client event, sharing, server events, quests the server
 // starts, the give-up reply, state updates, resets of time-machine quests,
 // forced completion and container skips. Replies that come before the client
-// trigger system exists are dropped; the player triggers' agency takes none
-// of them yet.
+// trigger system exists are dropped. Confirmed steps, state updates and
+// server events of the player triggers go to their own agency.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
@@ -11,22 +11,38 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "core/RwsDebugStream.h"
 
 namespace vyrquest_detail {
 
 constexpr std::uint8_t kQuestSystem = 0, kPCTriggerSystem = 1;
 
-// The quest agency for a reply of this trigger system kind; the others are
-// logged, or asserted when the reply names only the two systems.
-CVyrTSCQAgency* QuestsOfKind(std::uint8_t kind, int id, bool assertOthers = false)
+// A reply of a system kind that has no agency here: logged, or asserted when
+// the reply names only the two systems.
+void NotSupported(std::uint8_t kind, int id, bool assertOthers)
 {
-    if (kind == kPCTriggerSystem || (kind != kQuestSystem && !assertOthers))
-        CQelTSLog::Log("Not supported trigger system type. Info[%d, %d]. [%s]", id, kind, QelTSLocation().c_str());
-    else if (kind != kQuestSystem)
+    if (assertOthers)
         RWS_ASSERT(false, "The trigger system type miss match");
-    return kind == kQuestSystem ? API_GetQuestAgency() : nullptr;
+    else
+        CQelTSLog::Log("Not supported trigger system type. Info[%d, %d]. [%s]", id, kind, QelTSLocation().c_str());
+}
+
+// The agency of the kind gets the reply.
+template <class QUEST, class TRIGGER>
+void ToAgency(std::uint8_t kind, int id, bool assertOthers, QUEST toQuests, TRIGGER toTriggers)
+{
+    if (kind == kQuestSystem) {
+        if (CVyrTSCQAgency* quests = API_GetQuestAgency())
+            toQuests(*quests);
+    } else if (kind == kPCTriggerSystem) {
+        if (CVyrTSCTAgency* triggers = API_GetTriggerAgency())
+            toTriggers(*triggers);
+    } else {
+        NotSupported(kind, id, assertOthers);
+    }
 }
 
 } // namespace vyrquest_detail
@@ -37,18 +53,16 @@ void PacketHandler_GUQuestGiveUpRes(void* data, int)
         quests->GU_Avatar_TS_GiveUp_Quest(Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 2));
 }
 
-// The player triggers' agency takes no server state yet: only the quests' kind is carried.
 void PacketHandler_GUTSUpdateState(void* data, int)
 {
-    const auto kind = Vyr_Read<std::uint8_t>(data, 2);
     const auto id = Vyr_Read<std::uint16_t>(data, 3);
-    if (kind != vyrquest_detail::kQuestSystem) {
-        CQelTSLog::Log("Not supported trigger system type. Info[%d, %d]. [%s]", id, kind, QelTSLocation().c_str());
-        return;
-    }
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_TS_Update_State(id, Vyr_Read<std::uint8_t>(data, 5), Vyr_Read<std::uint16_t>(data, 6),
-                                   Vyr_Read<std::uint32_t>(data, 8));
+    const auto type = Vyr_Read<std::uint8_t>(data, 5);
+    const auto bits = Vyr_Read<std::uint16_t>(data, 6);
+    const auto param = Vyr_Read<std::uint32_t>(data, 8);
+    vyrquest_detail::ToAgency(
+        Vyr_Read<std::uint8_t>(data, 2), id, false,
+        [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_State(id, type, bits, param); },
+        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_State(id, type, bits, param); });
 }
 
 void PacketHandler_GUQuestResetNfy(void* data, int)
@@ -70,10 +84,14 @@ void PacketHandler_GUSkipContainer(void* data, int)
 
 void PacketHandler_GUTSConfirmStepRes(void* data, int)
 {
+    const auto result = Vyr_Read<std::uint16_t>(data, 3);
     const auto id = Vyr_Read<std::uint16_t>(data, 5);
-    if (CVyrTSCQAgency* quests = vyrquest_detail::QuestsOfKind(Vyr_Read<std::uint8_t>(data, 2), id, true))
-        quests->GU_Avatar_TS_Confirm_Step(Vyr_Read<std::uint16_t>(data, 3), id, Vyr_Read<std::uint8_t>(data, 7),
-                                          Vyr_Read<std::uint8_t>(data, 8));
+    const auto current = Vyr_Read<std::uint8_t>(data, 7);
+    const auto next = Vyr_Read<std::uint8_t>(data, 8);
+    vyrquest_detail::ToAgency(
+        Vyr_Read<std::uint8_t>(data, 2), id, true,
+        [&](CVyrTSCQAgency& quests) { quests.GU_Avatar_TS_Confirm_Step(result, id, current, next); },
+        [&](CVyrTSCTAgency& triggers) { triggers.GU_Avatar_TS_Confirm_Step(result, id, current, next); });
 }
 
 void PacketHandler_GUTSSToCEvtStartNfy(void* data, int)
@@ -114,13 +132,18 @@ void PacketHandler_GUQuestShareNfy(void* data, int)
 void PacketHandler_GUTSUpdateEventNfy(void* data, int)
 {
     const auto event = Vyr_Read<std::uint32_t>(data, 3);
-    if (CVyrTSCQAgency* quests = vyrquest_detail::QuestsOfKind(Vyr_Read<std::uint8_t>(data, 2), -1))
-        quests->GU_TS_Update_Event_Nfy(event);
+    vyrquest_detail::ToAgency(
+        Vyr_Read<std::uint8_t>(data, 2), -1, false,
+        [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_Event_Nfy(event); },
+        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_Event_Nfy(event); });
 }
 
 void PacketHandler_GUTSExcuteTrigger(void* data, int)
 {
+    const auto kind = Vyr_Read<std::uint8_t>(data, 2);
     const auto id = Vyr_Read<std::uint16_t>(data, 3);
-    if (CVyrTSCQAgency* quests = vyrquest_detail::QuestsOfKind(Vyr_Read<std::uint8_t>(data, 2), id))
+    if (kind != vyrquest_detail::kQuestSystem)
+        vyrquest_detail::NotSupported(kind, id, false);
+    else if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_TS_Excute_Trigger(id);
 }

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DirectionLinkTable.h"
@@ -109,7 +110,7 @@ void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int)
 }
 
 // The reward's two flags and its value; its trigger event goes to the
-// avatar's trigger agencies, which take no server events yet.
+// avatar's quest (kind 0) or player-trigger (kind 1) agency.
 void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
 {
     const std::uint8_t flags = tq::Byte(data, 11);
@@ -117,15 +118,16 @@ void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
     CQelSLEventGenerator::SLTMQEvent(9, 0xFFFFFFFF, (flags >> 1) & 1u, nullptr);
     CQelSLEventGenerator::SLTMQNotify(10, Vyr_Read<std::uint32_t>(data, 7));
     const std::uint8_t kind = tq::Byte(data, 2);
-    // The player triggers' agency takes no server events yet.
-    if (kind > 0) {
+    const auto event = Vyr_Read<std::uint32_t>(data, 3);
+    if (kind == 0) {
+        if (CVyrTSCQAgency* quests = API_GetQuestAgency())
+            quests->GU_TS_Update_Event_Nfy(event);
+    } else if (kind == 1) {
+        if (CVyrTSCTAgency* triggers = API_GetTriggerAgency())
+            triggers->GU_TS_Update_Event_Nfy(event);
+    } else {
         RWS_WARNING(false, "Not supported trigger type " << int{kind});
-        return;
     }
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    CVyrTSCQAgency* quests = triggers && triggers->IsCreated() ? API_GetQuestAgency() : nullptr;
-    if (quests)
-        quests->GU_TS_Update_Event_Nfy(Vyr_Read<std::uint32_t>(data, 3));
 }
 
 void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int)

@@ -40,6 +40,8 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
@@ -493,6 +495,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogGMChat();
     LogCountdown();
     LogQuests();
+    LogTriggers();
     LogCrowd();
     LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -563,6 +566,32 @@ void CGameStage::LogQuests()
             registered = true;
             SDL_Log("VYR juego: mision %u registrada", id);
         }
+    }
+}
+
+void CGameStage::LogTriggers()
+{
+    CVyrTSCTAgency* triggers = API_GetTriggerAgency();
+    if (!triggers)
+        return;
+    for (auto it = m_TriggersLogged.begin(); it != m_TriggersLogged.end();) {
+        if (triggers->FindTrigger(it->first)) {
+            ++it;
+            continue;
+        }
+        SDL_Log("VYR juego: disparador %u terminado", it->first);
+        it = m_TriggersLogged.erase(it);
+    }
+    for (const auto& [id, ctrl] : triggers->GetProgressMap()) {
+        const std::uint8_t step = ctrl && ctrl->GetCurCont() ? ctrl->GetCurCont()->GetID() : 0xFF;
+        const auto [at, fresh] = m_TriggersLogged.try_emplace(id, step);
+        if (fresh)
+            SDL_Log("VYR juego: disparador %u en marcha", id);
+        else if (at->second == step)
+            continue;
+        at->second = step;
+        if (step != 0xFF)
+            SDL_Log("VYR juego: disparador %u en el paso %u", id, unsigned{step});
     }
 }
 

@@ -136,6 +136,9 @@ private:
     // A scripted user sees each quest of the avatar registered and finished.
     void LogQuests();
     std::map<std::uint16_t, bool> m_QuestsLogged;
+    // ... each player trigger as it starts, steps and ends.
+    void LogTriggers();
+    std::map<std::uint16_t, std::uint8_t> m_TriggersLogged;
     // ... and each NPC's quest mark as it changes.
     std::map<std::uint32_t, std::uint8_t> m_QuestMarksLogged;
     void LogQuestMarks(const CQelSobManager& sobs);

@@ -1498,16 +1498,29 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // step is asked of the peer, which confirms it; its action container
     // registers it, its goal is met at once and its end clears it. The
     // restored quest waits for its NPC and asks nothing.
-    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4089);
+    // The player trigger's steps carry system kind 1, the quest's kind 0.
+    std::vector<vyr::netpeer::Bytes> pasos, pasosDisparador;
+    for (const vyr::netpeer::Bytes& paso : peer.GameBodies(4089)) {
+        ASSERT_EQ(paso.size(), 28u);
+        (paso[2] == 1 ? pasosDisparador : pasos).push_back(paso);
+    }
     ASSERT_EQ(pasos.size(), 4u);
     const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
     for (std::size_t i = 0; i < pasos.size(); ++i) {
-        ASSERT_EQ(pasos[i].size(), 28u);
+        EXPECT_EQ(pasos[i][2], 0);
         EXPECT_EQ(pasos[i][3] | pasos[i][4] << 8, vyr_demo::kMisionPrimerosPasos);
         EXPECT_EQ(pasos[i][5], desde[i]);
         EXPECT_EQ(pasos[i][6], hacia[i]);
     }
     EXPECT_EQ(pasos[0][23], 9) << "the region's crossing travels with the first step";
+    ASSERT_EQ(pasosDisparador.size(), 3u) << "the door's player trigger: start, actions, end";
+    const std::uint8_t desdeD[] = {0, 1, 254}, haciaD[] = {1, 254, 255};
+    for (std::size_t i = 0; i < pasosDisparador.size(); ++i) {
+        EXPECT_EQ(pasosDisparador[i][3] | pasosDisparador[i][4] << 8, vyr_demo::kDisparadorPuerta);
+        EXPECT_EQ(pasosDisparador[i][5], desdeD[i]);
+        EXPECT_EQ(pasosDisparador[i][6], haciaD[i]);
+    }
+    EXPECT_EQ(pasosDisparador[0][23], 7) << "the server's event travels with the first step";
     const auto registrada = registro.find("VYR juego: mision 1202 registrada");
     ASSERT_NE(registrada, std::string::npos);
     EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
@@ -1528,6 +1541,18 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
     ASSERT_NE(abre, std::string::npos);
     EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
+    // The server's event as the door opens starts the player trigger 1000, which walks its start, its
+    // action container and its end one confirmed step at a time, and ends.
+    const auto marcha = registro.find("VYR juego: disparador 1000 en marcha");
+    ASSERT_NE(marcha, std::string::npos);
+    EXPECT_LT(abre, registro.find("VYR juego: disparador 1000 en el paso 1"));
+    std::size_t paso = marcha;
+    for (const char* linea : {"VYR juego: disparador 1000 en el paso 0", "VYR juego: disparador 1000 en el paso 1",
+                              "VYR juego: disparador 1000 en el paso 254", "VYR juego: disparador 1000 terminado"}) {
+        const auto en = registro.find(linea, paso);
+        ASSERT_NE(en, std::string::npos) << linea;
+        paso = en;
+    }
     const auto cerrada = EnPantalla(registro, dir, "captura_territorio.png", "objeto 0x100000");
     const auto abierta = EnPantalla(registro, dir, "captura_puerta.png", "objeto 0x100000");
     ASSERT_TRUE(cerrada && abierta);

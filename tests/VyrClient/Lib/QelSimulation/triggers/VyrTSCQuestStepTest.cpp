@@ -29,6 +29,7 @@
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/triggers/TriggerWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"
@@ -202,11 +203,6 @@ std::string Plain(int tid)
     return w.Text();
 }
 
-void Write(const std::string& path, const CTSArchiveWriter::ENTRIES& entries)
-{
-    ASSERT_TRUE(CTSArchiveWriter::WriteFile(path, CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries), kKey)));
-}
-
 // What the quest tells the dialogs and the player.
 struct Seen : RWS::CEventHandler {
     Seen()
@@ -247,78 +243,41 @@ struct Seen : RWS::CEventHandler {
     int acceptedRewards = 0;
 };
 
-class QuestStepping : public ::testing::Test
+class QuestStepping : public sltest::TriggerWorld
 {
 protected:
-    void SetUp() override
+    ENTRIES Quests() override
     {
-        CVyrTSMain::SetArchiveKey(kKey);
-        CTSArchiveWriter::ENTRIES quests{
-            {"1300.t", NpcQuest()},    {"1301.t", RegionQuest()},   {"1302.t", BrokenQuest()}, {"1303.t", LinkQuest()},
-            {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()}, {"1306.t", LoopQuest()}};
+        ENTRIES quests{{"1300.t", NpcQuest()},  {"1301.t", RegionQuest()}, {"1302.t", BrokenQuest()},
+                       {"1303.t", LinkQuest()}, {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()},
+                       {"1306.t", LoopQuest()}};
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
-        Write("ts/quest.e", quests);
-        Write("ts/pctrigger.e", {{"50.t", Plain(50)}});
-        Write("ts/objtrigger.e", {{"90.t", Plain(90)}});
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
-        CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
-        RWS::CEventHandler::Open(0, 0);
-        ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
-        saved = g_pSLPacketGenerator;
-        g_pSLPacketGenerator = &generator;
-        main = std::make_unique<CVyrTSCMain>();
-        ASSERT_TRUE(main->Create());
-        CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID = 10;
-        sCHARSTATE state{};
-        seen = std::make_unique<Seen>();
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
-        ASSERT_NE(avatar, nullptr);
-        agency = avatar->GetQuestAgency();
+        return quests;
+    }
+    ENTRIES PlayerTriggers() override { return {{"50.t", Plain(50)}}; }
+    ENTRIES ObjectTriggers() override { return {{"90.t", Plain(90)}}; }
+
+    void BeforeAvatar() override { seen = std::make_unique<Seen>(); }
+    void SetUp() override
+    {
+        TriggerWorld::SetUp();
+        agency = avatar ? avatar->GetQuestAgency() : nullptr;
         ASSERT_NE(agency, nullptr);
     }
     void TearDown() override
     {
         seen.reset();
-        g_pSLPacketGenerator = saved;
-        API_SLTerminate();
-        main.reset();
-        RWS::CEventHandler::Close();
-        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
-        CVyrTSMain::SetArchiveKey("pmqexrvlzhcuwyajsbgikto");
-    }
-
-    // The opcodes sent since the last call.
-    std::vector<std::uint16_t> Sent()
-    {
-        std::vector<std::uint16_t> opcodes;
-        for (const auto& packet : sender.packets)
-            opcodes.push_back(static_cast<std::uint16_t>(packet[0] | packet[1] << 8));
-        last = sender.packets;
-        sender.packets.clear();
-        return opcodes;
-    }
-    std::uint32_t Word(std::size_t packet, std::size_t at) const
-    {
-        std::uint32_t value = 0;
-        std::memcpy(&value, last[packet].data() + at, 4);
-        return value;
+        TriggerWorld::TearDown();
     }
     void Confirm(std::uint16_t quest, std::uint8_t from, std::uint8_t to, std::uint16_t result = 0)
     {
         agency->GU_Avatar_TS_Confirm_Step(result, quest, from, to);
     }
 
-    TempFolder folder{"vyr_quest_step_"};
-    sltest::RecordingSender sender;
-    CQelSLPacketGenerator generator{&sender};
-    CQelSLPacketGenerator* saved = nullptr;
-    std::unique_ptr<CVyrTSCMain> main;
     std::unique_ptr<Seen> seen;
-    CQelSobAvatar* avatar = nullptr;
     CVyrTSCQAgency* agency = nullptr;
-    std::vector<std::vector<std::uint8_t>> last;
 };
 
 // The NPC offers the quest; clicking it starts the quest, and each later
