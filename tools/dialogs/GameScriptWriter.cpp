@@ -223,7 +223,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            DialogScriptWriter::WriteGMChat(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
            WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
-           WriteSideDialogControl(folder) && HudScriptWriter::WriteHudSet(folder);
+           WriteSideDialogControl(folder) && WriteResultNarration(folder) && HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

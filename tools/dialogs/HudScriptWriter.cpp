@@ -433,7 +433,7 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
            WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
            WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) &&
-           WriteTMQStatus(folder);
+           WriteTMQStatus(folder) && WriteTMQReward(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
@@ -466,6 +466,16 @@ bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
         .Text("surface_file", "VURStatus.srf")
         .Text("surface", "srfGaugeFill");
     return surfaces.Write(GuiPagePath(folder, "VURStatus.srf")) && form.Write(GuiPagePath(folder, "VURStatus.frm"));
+}
+
+bool HudScriptWriter::WriteTMQReward(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("button", "btnConfirm").Rect(0, 0, 120, 40);
+    main.Child("flash", "flaBackground").Rect(0, 0, 1024, 300);
+    main.Child("flash", "flaResult").Rect(0, 0, 600, 300);
+    return form.Write(GuiPagePath(folder, "VURReward.frm"));
 }
 
 } // namespace vyr_dialogs_tools

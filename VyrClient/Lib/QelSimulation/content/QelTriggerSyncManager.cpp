@@ -1,7 +1,22 @@
-// CQelTriggerSyncManager: its one instance.
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
 
+#include <iterator>
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
+
+QEL_DEFINE_FREELIST(CQelTCUnit)
+QEL_DEFINE_FREELIST(CQelTCUnitReg)
+
+namespace qeltriggersync_detail {
+
+RWS::CEventId* const kMessages[] = {
+    &g_EventQuestProposalDialog_Req,  &g_EventQuestUserSelectDialog_Req,          &g_EventQuestRewardDialog_Req,
+    &g_EventQuestNarrationDialog_Req, &g_EventQuestNarrationUserSelectDialog_Req, &g_EventQuestDirectEcho,
+};
+
+} // namespace qeltriggersync_detail
 
 CQelTriggerSyncManager::CQelTriggerSyncManager()
 {
@@ -9,8 +24,111 @@ CQelTriggerSyncManager::CQelTriggerSyncManager()
     m_pInstance = this;
 }
 
+// Requests still waiting are dropped unanswered.
 CQelTriggerSyncManager::~CQelTriggerSyncManager()
 {
+    for (auto& [handle, reg] : m_mapUnitReg)
+        delete reg;
+    m_mapUnitReg.clear();
     if (m_pInstance == this)
         m_pInstance = nullptr;
+}
+
+bool CQelTriggerSyncManager::Create()
+{
+    for (RWS::CEventId* id : qeltriggersync_detail::kMessages)
+        LinkMsg(*id, nullptr, 0x8000);
+    return true;
+}
+
+void CQelTriggerSyncManager::Destroy()
+{
+    for (RWS::CEventId* id : qeltriggersync_detail::kMessages)
+        UnLinkMsg(*id);
+}
+
+template <class REQUEST>
+void CQelTriggerSyncManager::Forward(std::int32_t kind, const REQUEST& request,
+                                     REQUEST SQelEventQuestDirect_Forward::UEvtInfoData::*slot)
+{
+    auto* reg = new CQelTCUnitReg;
+    reg->m_sTSKey = request.sTSKey;
+    reg->m_eTDType = kind;
+    reg->m_uEvtInfoData.*slot = request;
+    CQelTCUnit* unit = m_vecUnit.emplace_back(std::make_unique<CQelTCUnit>()).get();
+    unit->m_uiHandle = m_uiHandle++;
+    reg->m_pUnit = unit;
+    if (auto [it, fresh] = m_mapUnitReg.try_emplace(unit->m_uiHandle, reg); !fresh) {
+        delete it->second;
+        it->second = reg;
+    }
+    SQelEventQuestDirect_Forward forward;
+    forward.pTCUnit = unit;
+    forward.eTDType = kind;
+    forward.uEvtInfoData.*slot = request;
+    CQelSLEventGenerator::QuestTriggerDirectForward(forward);
+}
+
+void CQelTriggerSyncManager::HandleEvents(RWS::CMsg& msg)
+{
+    using U = SQelEventQuestDirect_Forward::UEvtInfoData;
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventQuestProposalDialog_Req)
+        Forward(eTRIGGER_DIRECT_TYPE_PROPOSAL, *static_cast<const SQelEventQuestProposalDialog_Req*>(msg.pData),
+                &U::sProposal);
+    else if (msg.Id == g_EventQuestUserSelectDialog_Req)
+        Forward(eTRIGGER_DIRECT_TYPE_USER_SELECT, *static_cast<const SQelEventQuestUserSelectDialog_Req*>(msg.pData),
+                &U::sUserSelect);
+    else if (msg.Id == g_EventQuestRewardDialog_Req)
+        Forward(eTRIGGER_DIRECT_TYPE_REWARD, *static_cast<const SQelEventQuestRewardDialog_Req*>(msg.pData),
+                &U::sReward);
+    else if (msg.Id == g_EventQuestNarrationDialog_Req)
+        Forward(eTRIGGER_DIRECT_TYPE_NARRATION, *static_cast<const SQelEventQuestNarrationDialog_Req*>(msg.pData),
+                &U::sNarration);
+    else if (msg.Id == g_EventQuestNarrationUserSelectDialog_Req)
+        Forward(eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT,
+                *static_cast<const SQelEventQuestNarrationUserSelectDialog_Req*>(msg.pData), &U::sNarrationUserSelect);
+    else if (msg.Id == g_EventQuestDirectEcho) {
+        const auto* echo = static_cast<const SQelEventQuestDirect_Echo*>(msg.pData);
+        ReleaseUnit(echo->pTCUnit, *echo);
+    }
+}
+
+void CQelTriggerSyncManager::ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestDirect_Echo& echo)
+{
+    if (!unit || unit->m_uiHandle == 0xFFFFFFFF)
+        return;
+    const std::uint32_t handle = unit->m_uiHandle;
+    unit->m_uiHandle = 0xFFFFFFFF;
+    auto it = m_mapUnitReg.find(handle);
+    if (it == m_mapUnitReg.end() || it->second->m_pUnit != unit)
+        return;
+    CQelTCUnitReg* reg = it->second;
+    m_mapUnitReg.erase(it);
+    ResponseQuestTriggerSystem(*reg, echo);
+    delete reg;
+}
+
+// The response carries the request's key, whatever key the dialog wrote.
+void CQelTriggerSyncManager::ResponseQuestTriggerSystem(const CQelTCUnitReg& reg, const SQelEventQuestDirect_Echo& echo)
+{
+    switch (reg.m_eTDType) {
+    case eTRIGGER_DIRECT_TYPE_PROPOSAL:
+        CQelSLEventGenerator::QuestProposalDialog_Res(echo.bResult, reg.m_sTSKey);
+        break;
+    case eTRIGGER_DIRECT_TYPE_USER_SELECT:
+        CQelSLEventGenerator::QuestUserSelectDialog_Res(echo.bResult, reg.m_sTSKey, echo.tcSelID);
+        break;
+    case eTRIGGER_DIRECT_TYPE_REWARD:
+        CQelSLEventGenerator::QuestRewardDialog_Res(echo.bResult, reg.m_sTSKey, echo.nSelRwdIdx);
+        break;
+    case eTRIGGER_DIRECT_TYPE_NARRATION:
+        CQelSLEventGenerator::QuestNarrationDialog_Res(echo.bResult, reg.m_sTSKey);
+        break;
+    case eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT:
+        CQelSLEventGenerator::QuestNarrationUserSelectDialog_Res(echo.bResult, reg.m_sTSKey, echo.tcSelID);
+        break;
+    default: break;
+    }
 }

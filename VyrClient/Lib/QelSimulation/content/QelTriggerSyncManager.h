@@ -1,8 +1,40 @@
-// Stands between the quest dialogs and the trigger requests that wait for
-// the player's answer. One instance at a time; so far it is made and ended
-// with the layer and serves no request yet.
+// Stands between the trigger system's dialog requests and the dialogs: each
+// request is kept under a numbered unit and forwarded with it; the first
+// answer that brings the unit back becomes the request's response, with the
+// request's own key. One instance at a time. The units live as long as the
+// manager, so that a dialog's late second answer reads a released unit, not
+// freed memory; the dialogs drop theirs before it goes.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "core/RwsEventHandler.h"
+
+// What a dialog holds of a request: its handle, all bits set once answered.
+class CQelTCUnit
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelTCUnit, 10)
+
+public:
+    std::uint32_t m_uiHandle = 0xFFFFFFFF;
+};
+
+// One outstanding request: its key, kind and payload, and the unit handed out for it.
+class CQelTCUnitReg
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelTCUnitReg, 10)
+
+public:
+    CQelTCUnit* m_pUnit = nullptr;
+    sTS_KEY m_sTSKey;
+    std::int32_t m_eTDType = 0;
+    SQelEventQuestDirect_Forward::UEvtInfoData m_uEvtInfoData;
+};
 
 class CQelTriggerSyncManager : public RWS::CEventHandler
 {
@@ -14,10 +46,20 @@ public:
 
     static CQelTriggerSyncManager* GetInstance() { return m_pInstance; }
 
-    bool Create() { return true; }
-    void Destroy() {}
-    void HandleEvents(RWS::CMsg&) override {}
+    bool Create();
+    void Destroy();
+    void HandleEvents(RWS::CMsg& msg) override;
+    // The first echo of a unit answers its request; later ones and unknown units do nothing.
+    void ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestDirect_Echo& echo);
+    void ResponseQuestTriggerSystem(const CQelTCUnitReg& reg, const SQelEventQuestDirect_Echo& echo);
+    std::size_t GetPendingCount() const { return m_mapUnitReg.size(); }
 
 private:
+    template <class REQUEST>
+    void Forward(std::int32_t kind, const REQUEST& request, REQUEST SQelEventQuestDirect_Forward::UEvtInfoData::*slot);
+
     static inline CQelTriggerSyncManager* m_pInstance = nullptr;
+    static inline std::uint32_t m_uiHandle = 0;
+    std::map<std::uint32_t, CQelTCUnitReg*> m_mapUnitReg;
+    std::vector<std::unique_ptr<CQelTCUnit>> m_vecUnit;
 };

@@ -37,6 +37,8 @@ struct sVARIABLE_DATA;
 struct sQUEST_INFO;
 struct sREWARD_INFO;
 struct sTS_BRANCH_INFO;
+struct SQelEventQuestDirect_Forward;
+struct SQelEventQuestDirect_Echo;
 union uSTOC_EVT_DATA;
 enum eEVENT_GEN_TYPE : std::uint32_t;
 enum eSTOC_EVT_DATA_TYPE : std::uint32_t;
@@ -442,6 +444,8 @@ public:
     static void TSSkipContainer(std::uint16_t triggerId, std::uint8_t containerId);
     static void TSPCDialog_Nfy(std::uint32_t textTblIdx);
     static void TSTrevikTeleport_Req(const sTS_KEY& key);
+    static void QuestTriggerDirectForward(const SQelEventQuestDirect_Forward& forward);
+    static void QuestTriggerDirectEcho(const SQelEventQuestDirect_Echo& echo);
     static void TSTrevikTeleport_Res(const sTS_KEY& key, std::uint8_t choice, std::int32_t cancel);
     static void TSScoutUse(std::uint32_t item, std::uint32_t targetKind, std::uint32_t targetId);
     static void TSRankBattle(std::uint32_t room, std::uint32_t condFlags);

@@ -226,6 +226,18 @@ void CQelSLEventGenerator::TSTrevikTeleport_Req(const sTS_KEY& key)
     KeyOnly(g_EventTSTrevikTeleport_Req, key);
 }
 
+void CQelSLEventGenerator::QuestTriggerDirectForward(const SQelEventQuestDirect_Forward& forward)
+{
+    SQelEventQuestDirect_Forward payload = forward;
+    qelsl_detail::Send(g_EventQuestDirectForward, payload);
+}
+
+void CQelSLEventGenerator::QuestTriggerDirectEcho(const SQelEventQuestDirect_Echo& echo)
+{
+    SQelEventQuestDirect_Echo payload = echo;
+    qelsl_detail::Send(g_EventQuestDirectEcho, payload);
+}
+
 void CQelSLEventGenerator::TSTrevikTeleport_Res(const sTS_KEY& key, std::uint8_t choice, std::int32_t cancel)
 {
     SQelEventTSTrevikTeleport_Res payload{key, choice, cancel};

@@ -297,3 +297,40 @@ using SQelEventUnregQuest_Nfy = SQelEventGiveUpQuest;
 struct SQelEventTSRemovingVURQuest_Nfy {
     std::uint16_t tId;
 };
+
+class CQelTCUnit;
+
+// The kinds of the trigger system's dialog requests.
+enum eTRIGGER_DIRECT_TYPE : std::int32_t {
+    eTRIGGER_DIRECT_TYPE_PROPOSAL = 1,
+    eTRIGGER_DIRECT_TYPE_USER_SELECT = 2,
+    eTRIGGER_DIRECT_TYPE_REWARD = 3,
+    eTRIGGER_DIRECT_TYPE_NARRATION = 4,
+    eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT = 5,
+};
+
+// A dialog request as the dialogs see it: the unit their answer carries back,
+// the kind, then the request as the trigger system raised it.
+struct SQelEventQuestDirect_Forward {
+    CQelTCUnit* pTCUnit = nullptr;
+    std::int32_t eTDType = 0;
+    union UEvtInfoData {
+        UEvtInfoData() : sProposal() {}
+        SQelEventQuestProposalDialog_Req sProposal;
+        SQelEventQuestUserSelectDialog_Req sUserSelect;
+        SQelEventQuestRewardDialog_Req sReward;
+        SQelEventQuestNarrationDialog_Req sNarration;
+        SQelEventQuestNarrationUserSelectDialog_Req sNarrationUserSelect;
+    } uEvtInfoData;
+};
+
+// A dialog's answer: accepted or confirmed, the branch chosen (kinds 2 and 5)
+// and the reward chosen (kind 3, -1 none).
+struct SQelEventQuestDirect_Echo {
+    CQelTCUnit* pTCUnit = nullptr;
+    std::int32_t eTDType = 0;
+    bool bResult = false;
+    sTS_KEY sTSKey;
+    std::uint8_t tcSelID = 255;
+    std::int32_t nSelRwdIdx = -1;
+};

@@ -1,6 +1,7 @@
 // The framework's singletons report no failure the set could act on: a popup
 // whose pages are missing only leaves that popup out.
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/hud/quest/CTMQStatusGui.h"
 
 #include <algorithm>
@@ -322,7 +323,8 @@ void CGameGuiGroup::Destroy()
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();
-    // Left in a time-machine quest, whose end would have taken it.
+    // Left in a time-machine quest, whose end would have taken them.
+    CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
     for (int entry : kRemoveOrder) {
         if (entry < 0)
@@ -507,8 +509,10 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
                        GAMEGUI_EVENT_TUTORIAL_CONFIRM})
             RemoveEventDialog(e);
     } else if (worldConcept == kConceptTimeMachine && state == 1) {
+        CTMQRewardGui::CreateInstance();
         CTMQStatusGui::CreateInstance();
     } else if (worldConcept == kConceptTimeMachine && state == 3) {
+        CTMQRewardGui::DestroyInstance();
         CTMQStatusGui::DestroyInstance();
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             dialogs->CloseDialog(34, 1);

@@ -40,7 +40,7 @@ TEST_F(SLFixture, EveryIdIsRegisteredOnceUnderItsOwnRecord)
     EXPECT_EQ(names.size(), 473u);
     EXPECT_EQ(str, 115);
     EXPECT_EQ(own, 13);
-    EXPECT_EQ(plainFormat, 383);
+    EXPECT_EQ(plainFormat, 381);
 }
 
 TEST_F(SLFixture, NamesAndFormatsAsTheServerSideKnowsThem)
