@@ -88,6 +88,13 @@ bool IsPlainScriptName(const char* name)
 
 void RunScriptFile(const char* path)
 {
+    SLLua_RunFile(*g_pLuaState, path);
+}
+
+} // namespace sllua_detail
+
+bool SLLua_RunFile(CQelLuaState& state, const char* path)
+{
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     if (packs && (packs->GetActiveTypeFlags() & CQelPLResoucePackManager::kActiveScript)) {
         void* data = nullptr;
@@ -96,20 +103,17 @@ void RunScriptFile(const char* path)
         const std::unique_ptr<char[]> bytes(static_cast<char*>(data));
         if (!bytes) {
             RWS_ASSERT(false, "pBuffer Failed");
-            return;
+            return false;
         }
         const std::string text(bytes.get(), static_cast<std::size_t>(size > 0 ? size : 0));
-        g_pLuaState->RunString(text.c_str());
-        return;
+        return state.RunString(text.c_str());
     }
     std::string file = path;
     for (char& c : file)
         if (c == '\\')
             c = '/';
-    g_pLuaState->RunScript(file.c_str());
+    return state.RunScript(file.c_str());
 }
-
-} // namespace sllua_detail
 
 void SLLua_Setup()
 {

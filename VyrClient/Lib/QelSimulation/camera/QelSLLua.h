@@ -17,6 +17,9 @@ void SLLua_Setup();
 void SLLua_CreateState();
 void SLLua_Compile();
 void SLLua_Release();
+// Runs a script of the data: from the resource packs when they hold the
+// scripts (a zero-terminated copy run as a string), else the file itself.
+bool SLLua_RunFile(CQelLuaState& state, const char* path);
 // The state, null while no simulation is set up.
 CQelLuaState* GetLuaState();
 void LuaState_ErrorHandler(const char* text);

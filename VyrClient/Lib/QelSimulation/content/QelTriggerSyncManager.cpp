@@ -71,28 +71,50 @@ void CQelTriggerSyncManager::Forward(std::int32_t kind, const REQUEST& request,
 
 void CQelTriggerSyncManager::HandleEvents(RWS::CMsg& msg)
 {
-    using U = SQelEventQuestDirect_Forward::UEvtInfoData;
     if (!msg.pData)
         return;
     if (msg.Id == g_EventQuestProposalDialog_Req)
-        Forward(eTRIGGER_DIRECT_TYPE_PROPOSAL, *static_cast<const SQelEventQuestProposalDialog_Req*>(msg.pData),
-                &U::sProposal);
+        QuestProposalDialogEventHandler(*static_cast<const SQelEventQuestProposalDialog_Req*>(msg.pData));
     else if (msg.Id == g_EventQuestUserSelectDialog_Req)
-        Forward(eTRIGGER_DIRECT_TYPE_USER_SELECT, *static_cast<const SQelEventQuestUserSelectDialog_Req*>(msg.pData),
-                &U::sUserSelect);
+        QuestUserSelectDialogEventHandler(*static_cast<const SQelEventQuestUserSelectDialog_Req*>(msg.pData));
     else if (msg.Id == g_EventQuestRewardDialog_Req)
-        Forward(eTRIGGER_DIRECT_TYPE_REWARD, *static_cast<const SQelEventQuestRewardDialog_Req*>(msg.pData),
-                &U::sReward);
+        QuestRewardDialogEventHandler(*static_cast<const SQelEventQuestRewardDialog_Req*>(msg.pData));
     else if (msg.Id == g_EventQuestNarrationDialog_Req)
-        Forward(eTRIGGER_DIRECT_TYPE_NARRATION, *static_cast<const SQelEventQuestNarrationDialog_Req*>(msg.pData),
-                &U::sNarration);
+        QuestNarrationDialogEventHandler(*static_cast<const SQelEventQuestNarrationDialog_Req*>(msg.pData));
     else if (msg.Id == g_EventQuestNarrationUserSelectDialog_Req)
-        Forward(eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT,
-                *static_cast<const SQelEventQuestNarrationUserSelectDialog_Req*>(msg.pData), &U::sNarrationUserSelect);
+        QuestNarrationUserSelectDialogEventHandler(
+            *static_cast<const SQelEventQuestNarrationUserSelectDialog_Req*>(msg.pData));
     else if (msg.Id == g_EventQuestDirectEcho) {
         const auto* echo = static_cast<const SQelEventQuestDirect_Echo*>(msg.pData);
         ReleaseUnit(echo->pTCUnit, *echo);
     }
+}
+
+void CQelTriggerSyncManager::QuestProposalDialogEventHandler(const SQelEventQuestProposalDialog_Req& request)
+{
+    Forward(eTRIGGER_DIRECT_TYPE_PROPOSAL, request, &SQelEventQuestDirect_Forward::UEvtInfoData::sProposal);
+}
+
+void CQelTriggerSyncManager::QuestUserSelectDialogEventHandler(const SQelEventQuestUserSelectDialog_Req& request)
+{
+    Forward(eTRIGGER_DIRECT_TYPE_USER_SELECT, request, &SQelEventQuestDirect_Forward::UEvtInfoData::sUserSelect);
+}
+
+void CQelTriggerSyncManager::QuestRewardDialogEventHandler(const SQelEventQuestRewardDialog_Req& request)
+{
+    Forward(eTRIGGER_DIRECT_TYPE_REWARD, request, &SQelEventQuestDirect_Forward::UEvtInfoData::sReward);
+}
+
+void CQelTriggerSyncManager::QuestNarrationDialogEventHandler(const SQelEventQuestNarrationDialog_Req& request)
+{
+    Forward(eTRIGGER_DIRECT_TYPE_NARRATION, request, &SQelEventQuestDirect_Forward::UEvtInfoData::sNarration);
+}
+
+void CQelTriggerSyncManager::QuestNarrationUserSelectDialogEventHandler(
+    const SQelEventQuestNarrationUserSelectDialog_Req& request)
+{
+    Forward(eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT, request,
+            &SQelEventQuestDirect_Forward::UEvtInfoData::sNarrationUserSelect);
 }
 
 void CQelTriggerSyncManager::ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestDirect_Echo& echo)

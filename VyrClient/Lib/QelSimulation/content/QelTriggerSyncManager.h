@@ -49,6 +49,12 @@ public:
     bool Create();
     void Destroy();
     void HandleEvents(RWS::CMsg& msg) override;
+    // One per request kind: keeps the request under a new unit and forwards it.
+    void QuestProposalDialogEventHandler(const SQelEventQuestProposalDialog_Req& request);
+    void QuestUserSelectDialogEventHandler(const SQelEventQuestUserSelectDialog_Req& request);
+    void QuestRewardDialogEventHandler(const SQelEventQuestRewardDialog_Req& request);
+    void QuestNarrationDialogEventHandler(const SQelEventQuestNarrationDialog_Req& request);
+    void QuestNarrationUserSelectDialogEventHandler(const SQelEventQuestNarrationUserSelectDialog_Req& request);
     // The first echo of a unit answers its request; later ones and unknown units do nothing.
     void ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestDirect_Echo& echo);
     void ResponseQuestTriggerSystem(const CQelTCUnitReg& reg, const SQelEventQuestDirect_Echo& echo);

@@ -6,6 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "engine/types/RwRGBA.h"
+#include "engine/types/RwV2d.h"
 #include "engine/types/RwV3d.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/text/SVyrFormatArg.h"
@@ -944,6 +946,59 @@ struct SQelEventGaugel {
     std::uint32_t hSerialId;
     std::int32_t iValue[7];
     void* pData;
+};
+
+// The tutorial's look: its skin name (borrowed), two colours, a value, a
+// word and four points, passed to the tutorial dialogs as the script gave them.
+struct SQelEventTLDefaultSkin {
+    const char* pcFontName;
+    RwRGBA rgbFontBackColor;
+    RwRGBA rgbFontColor;
+    std::int32_t nFontSize;
+    std::uint32_t uiFontAllign;
+    RwV2d vFontOffset;
+    RwV2d vMsgLayerOffset;
+    RwV2d vOkOffset;
+    RwV2d vIMGOffset;
+};
+
+// A tutorial guide text shown (1) or hidden (0) over the fade time.
+struct SQelEventTLGuideMsg_ShowHide {
+    std::uint32_t uiTextTblIdx;
+    float fFadeInOutTime;
+    std::int32_t bShow;
+};
+
+struct SQelEventTLGuideMsg_ChangeColor {
+    std::uint32_t uiTextTblIdx;
+    float fFadeInOutTime;
+    RwRGBA rgbFontBackColor;
+    RwRGBA rgbFontColor;
+};
+
+// A guide picture (its name borrowed) shown or hidden, with its size factor.
+struct SQelEventTLGuideIMG_ShowHide {
+    const char* pcFileName;
+    float fFadeInOutTime;
+    std::int32_t bShow;
+    float fSizeRate;
+};
+
+struct SQelEventTLGuideIMGOk_ShowHide {
+    float fFadeInOutTime;
+    std::int32_t bShow;
+};
+
+// A pointer at an interface element: its kind, its target's name (borrowed, none when hiding), its place.
+struct SQelEventTLUIIndicator_ShowHide {
+    std::uint32_t uiTLIndicatorType;
+    const char* pcFlashName;
+    RwV2d vFocusOffPos;
+    std::int32_t bShow;
+};
+
+struct SQelEventTLExcuteQuest {
+    std::uint16_t tQuestID;
 };
 
 // The tutorial's lock of dialog moving (non-zero locks).

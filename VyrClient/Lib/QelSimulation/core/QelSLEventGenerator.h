@@ -62,6 +62,30 @@ public:
     static void SysMsg(wchar_t* text, std::uint32_t kind);
     // A condition a running tutorial waits for.
     static void TLCondition(std::uint32_t type, std::int32_t value);
+    // The tutorial timeline's steps.
+    static void TLDefaultSkin(const char* name, const RwRGBA& backColor, const RwRGBA& color, std::int32_t size,
+                              std::uint32_t align, const RwV2d& font, const RwV2d& layer, const RwV2d& ok,
+                              const RwV2d& image);
+    static void TLGuideMsg_ShowHide(std::uint32_t text, float fadeTime, std::int32_t show);
+    static void TLGuideMsg_ChangeColor(std::uint32_t text, float time, const RwRGBA& backColor, const RwRGBA& color);
+    static void TLGuideIMG_ShowHide(const char* file, float fadeTime, std::int32_t show, float sizeRate);
+    static void TLGuideIMGOk_ShowHide(float fadeTime, std::int32_t show);
+    static void TLUIIndicator_ShowHide(std::uint32_t kind, const char* name, const RwV2d& position, std::int32_t show);
+    static void TLMouseInputLockUnlock(std::uint32_t kind, std::int32_t lock);
+    static void TLKeyboardInputLockUnlock(std::uint32_t kind, std::int32_t lock);
+    static void TLAttackLockUnlock(std::uint32_t kind, std::int32_t lock);
+    static void TLActionMapBackup();
+    static void TLActionMapRestore();
+    static void TLExcuteQuest(std::uint16_t questId);
+    static void TLPlayCamera_TBLIDX(std::uint32_t kind, std::uint32_t tblidx);
+    static void TLPlayCamera_POS(std::uint32_t kind, const RwV3d& position);
+    static void TLDisableMinimap();
+    static void TLDisableDialogMoveOption(std::int32_t disable);
+    static void TLEnableSkip(std::int32_t enable);
+    // A tutorial's broadcast line: the six kinds, its owner, its quest text and its display time.
+    static void BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t showHideDir, std::uint32_t balloonShape,
+                                  std::uint32_t speechDir, std::uint32_t ownerCondition, std::uint32_t ownerType,
+                                  std::uint32_t ownerTblIdx, std::uint32_t textTblIdx, float displayTime);
     static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
     template <class... A>
     static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, const A&... args)

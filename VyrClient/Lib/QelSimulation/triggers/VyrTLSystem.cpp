@@ -1,15 +1,25 @@
-// The tutorial timeline system. The timeline comes from the tutorial script,
-// whose loader is not part of this client yet: creating fails until it is.
+// The tutorial timeline system: the timeline comes from the tutorial script.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSystem.h"
 
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLController.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
 
 CVyrTLSystem::CVyrTLSystem() = default;
 CVyrTLSystem::~CVyrTLSystem() = default;
 
 int CVyrTLSystem::Create()
 {
-    return 0;
+    m_pController.reset();
+    m_pLoader = std::make_unique<CVyrTLLoader>();
+    if (!m_pLoader->Load()) {
+        m_pLoader.reset();
+        return 0;
+    }
+    m_pController = std::make_unique<CVyrTLController>();
+    for (CVyrTLSyncGroup* group : m_pLoader->GetTLSyncGroupList())
+        m_pController->PushTLSyncGroup(group);
+    return 1;
 }
 
 void CVyrTLSystem::Update(float dt)

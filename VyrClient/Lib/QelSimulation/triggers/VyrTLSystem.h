@@ -5,6 +5,7 @@
 #include <memory>
 
 class CVyrTLController;
+class CVyrTLLoader;
 namespace RWS {
 class CMsg;
 }
@@ -25,5 +26,7 @@ public:
 
 private:
     int m_bActive = 0;
+    // The loader owns the steps the controller plays, so it goes after it.
+    std::unique_ptr<CVyrTLLoader> m_pLoader;
     std::unique_ptr<CVyrTLController> m_pController;
 };

@@ -38,7 +38,7 @@ T& As(CQelTSCont* cont)
 
 } // namespace vyrtscctrl_detail
 
-using namespace vyrtscctrl_detail;
+namespace tsc = vyrtscctrl_detail;
 
 CVyrTSCTAgency* CVyrTSCTCtrl::Agency() const
 {
@@ -118,16 +118,16 @@ void CVyrTSCTCtrl::UpdateTSStep()
     case VYRTS_CONT_TYPE_GACT: result = Cont_GAct(cont); break;
     case VYRTS_CONT_TYPE_REWARD: result = Cont_Reward(cont); break;
     case VYRTS_CONT_TYPE_END: result = Cont_End(cont); break;
-    case kUserSel: result = Cont_UserSel(cont); break;
-    case kNarration: result = Cont_Narration(cont); break;
-    case kProposal: result = Cont_Proposal(cont); break;
-    case kSwitch: result = Cont_Switch(cont); break;
-    case kUnifiedNarration: result = Cont_UnifiedNarration(cont); break;
+    case tsc::kUserSel: result = Cont_UserSel(cont); break;
+    case tsc::kNarration: result = Cont_Narration(cont); break;
+    case tsc::kProposal: result = Cont_Proposal(cont); break;
+    case tsc::kSwitch: result = Cont_Switch(cont); break;
+    case tsc::kUnifiedNarration: result = Cont_UnifiedNarration(cont); break;
     default: return;
     }
     const bool conditional =
         type == VYRTS_CONT_TYPE_GCOND || type == VYRTS_CONT_TYPE_START || type == VYRTS_CONT_TYPE_REWARD;
-    if ((conditional && (result & kRunFailed)) || (type == VYRTS_CONT_TYPE_GACT && (result & 0xF0000000))) {
+    if ((conditional && (result & tsc::kRunFailed)) || (type == VYRTS_CONT_TYPE_GACT && (result & 0xF0000000))) {
         SetErrorState();
         CQelTSLog::Log("The trigger running error. Info[%d,%d]. [%s]", TriggerId(), cont->GetID(),
                        QelTSLocation().c_str());
@@ -139,7 +139,7 @@ unsigned int CVyrTSCTCtrl::RunCont(CQelTSCont* cont)
     CVyrTSTAgency* parent = GetParent();
     CVyrTSTRecv* recv = parent ? parent->GetRecv() : nullptr;
     if (!cont || !recv || !GetTrigger())
-        return kRunFailed;
+        return tsc::kRunFailed;
     sCTRUN_PARAM param(this, parent);
     return GetTrigger()->RunTarget(0, cont->GetID(), recv, &param);
 }
@@ -165,7 +165,7 @@ unsigned int CVyrTSCTCtrl::StepLinkOrFail(CQelTSCont* cont, std::uint8_t link)
     if (!MainCont(link)) {
         CQelTSLog::Log("Must have the next container. Info[%d,%d,%d,%d]. [%s]", TriggerId(), 0, cont->GetID(), link,
                        QelTSLocation().c_str());
-        return kRunFailed;
+        return tsc::kRunFailed;
     }
     ConfirmStep(link);
     return 0;
@@ -174,7 +174,7 @@ unsigned int CVyrTSCTCtrl::StepLinkOrFail(CQelTSCont* cont, std::uint8_t link)
 unsigned int CVyrTSCTCtrl::RunConditional(CQelTSCont* cont, std::uint8_t yes, std::uint8_t no, bool logGroup)
 {
     const unsigned int result = RunCont(cont);
-    if (result & kRunFailed) {
+    if (result & tsc::kRunFailed) {
         if (logGroup)
             CQelTSLog::Log("Can not progress the trigger container. Info[%d,%d,%d]. [%s]", TriggerId(), 0,
                            cont->GetID(), QelTSLocation().c_str());
@@ -186,33 +186,33 @@ unsigned int CVyrTSCTCtrl::RunConditional(CQelTSCont* cont, std::uint8_t yes, st
     if (result == 0)
         return StepLinkOrFail(cont, yes);
     // A container that only waits is checked again on the next frame.
-    if ((result & kNoOutcome) && MainCont(no))
+    if ((result & tsc::kNoOutcome) && MainCont(no))
         ConfirmStep(no);
     return result;
 }
 
 unsigned int CVyrTSCTCtrl::Cont_GCond(CQelTSCont* cont)
 {
-    auto& gcond = As<CVyrTSContGCond>(cont);
+    auto& gcond = tsc::As<CVyrTSContGCond>(cont);
     return RunConditional(cont, gcond.GetYesLinkID(), gcond.GetNoLinkID(), false);
 }
 
 unsigned int CVyrTSCTCtrl::Cont_Start(CQelTSCont* cont)
 {
-    auto& start = As<CVyrTSContGCond>(cont);
+    auto& start = tsc::As<CVyrTSContGCond>(cont);
     return RunConditional(cont, start.GetYesLinkID(), start.GetNoLinkID(), true);
 }
 
 // Its actions run once the server confirms the move.
 unsigned int CVyrTSCTCtrl::Cont_GAct(CQelTSCont* cont)
 {
-    return StepLinkOrFail(cont, As<CVyrTSContGAct>(cont).GetNextLinkID());
+    return StepLinkOrFail(cont, tsc::As<CVyrTSContGAct>(cont).GetNextLinkID());
 }
 
 unsigned int CVyrTSCTCtrl::Cont_Reward(CQelTSCont* cont)
 {
     const unsigned int result = RunCont(cont);
-    if (result & kRunFailed) {
+    if (result & tsc::kRunFailed) {
         CQelTSLog::Log("Can not progress the trigger container. Info[%d,%d,%d]. [%s]", TriggerId(), 0, cont->GetID(),
                        QelTSLocation().c_str());
         return result;
@@ -220,7 +220,7 @@ unsigned int CVyrTSCTCtrl::Cont_Reward(CQelTSCont* cont)
     if (result != 0)
         return result;
     return AskPlayer(cont, [&](CVyrTSCTAgency& agency, const sTS_KEY& key) {
-        agency.TU_ShowRewardDialog(key, this, &As<CVyrTSContReward>(cont));
+        agency.TU_ShowRewardDialog(key, this, &tsc::As<CVyrTSContReward>(cont));
     });
 }
 
@@ -248,21 +248,21 @@ unsigned int CVyrTSCTCtrl::AskPlayer(CQelTSCont* cont, SHOW show)
 unsigned int CVyrTSCTCtrl::Cont_UserSel(CQelTSCont* cont)
 {
     return AskPlayer(cont, [&](CVyrTSCTAgency& agency, const sTS_KEY& key) {
-        agency.TU_ShowUserSelectionDialog(key, this, &As<CVyrTSContUsrSel>(cont));
+        agency.TU_ShowUserSelectionDialog(key, this, &tsc::As<CVyrTSContUsrSel>(cont));
     });
 }
 
 unsigned int CVyrTSCTCtrl::Cont_Narration(CQelTSCont* cont)
 {
     return AskPlayer(cont, [&](CVyrTSCTAgency& agency, const sTS_KEY& key) {
-        agency.TU_ShowNarrationDialog(key, &As<CVyrTSContNarration>(cont));
+        agency.TU_ShowNarrationDialog(key, &tsc::As<CVyrTSContNarration>(cont));
     });
 }
 
 // The proposal shows the rewards of the reward container it names.
 unsigned int CVyrTSCTCtrl::Cont_Proposal(CQelTSCont* cont)
 {
-    auto& proposal = As<CVyrTSContProposal>(cont);
+    auto& proposal = tsc::As<CVyrTSContProposal>(cont);
     CQelTSCont* reward = MainCont(proposal.GetReward());
     auto* rewardCont =
         reward && reward->IsDerivedClass("CVyrTSContReward") ? static_cast<CVyrTSContReward*>(reward) : nullptr;
@@ -274,7 +274,7 @@ unsigned int CVyrTSCTCtrl::Cont_Proposal(CQelTSCont* cont)
 unsigned int CVyrTSCTCtrl::Cont_UnifiedNarration(CQelTSCont* cont)
 {
     return AskPlayer(cont, [&](CVyrTSCTAgency& agency, const sTS_KEY& key) {
-        agency.TU_ShowUnifiedNarrationDialog(key, &As<CVyrTSContUnifiedNarration>(cont));
+        agency.TU_ShowUnifiedNarrationDialog(key, &tsc::As<CVyrTSContUnifiedNarration>(cont));
     });
 }
 
@@ -329,7 +329,7 @@ void CVyrTSCTCtrl::UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, b
     CQelTSCont* cont = AnsweredCont(key, VYRTS_CONT_TYPE_REWARD);
     if (!cont)
         return;
-    auto& reward = As<CVyrTSContReward>(cont);
+    auto& reward = tsc::As<CVyrTSContReward>(cont);
     if (!cancelled) {
         const std::uint32_t params[4] = {static_cast<std::uint32_t>(selectedReward), 0xFFFFFFFF, 0xFFFFFFFF,
                                          0xFFFFFFFF};
@@ -343,12 +343,12 @@ void CVyrTSCTCtrl::GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint
 {
     SetBits(0, eTS_PROG_STATE_WAIT_SERVER, eTS_PROG_STATE_WAIT_SERVER);
     CQelTSCont* from = MainCont(current);
-    const bool warning = resultCode >= kWarningFirst && resultCode <= kWarningLast;
+    const bool warning = resultCode >= tsc::kWarningFirst && resultCode <= tsc::kWarningLast;
     // A warning diverts an action container to its error link; elsewhere the step is tried again.
     if (warning && (!from || from->GetEntityType() != VYRTS_CONT_TYPE_GACT))
         return;
-    const std::uint8_t errorLink = warning ? As<CVyrTSContGAct>(from).GetErrorLinkID() : 0xFF;
-    if ((resultCode >= kErrorFirst && resultCode <= kErrorLast) || (warning && !MainCont(errorLink))) {
+    const std::uint8_t errorLink = warning ? tsc::As<CVyrTSContGAct>(from).GetErrorLinkID() : 0xFF;
+    if ((resultCode >= tsc::kErrorFirst && resultCode <= tsc::kErrorLast) || (warning && !MainCont(errorLink))) {
         SetErrorState();
         CQelTSLog::Log("Trigger confirm step error. Info[%d,%d,%d]. [%s]", resultCode, current, next,
                        QelTSLocation().c_str());
@@ -370,9 +370,10 @@ void CVyrTSCTCtrl::GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint
     }
     if (from->GetEntityType() == VYRTS_CONT_TYPE_END) {
         SetBits(eTS_PROG_STATE_FINISHED, 0, eTS_PROG_STATE_FINISHED);
-    } else if (from->GetEntityType() == VYRTS_CONT_TYPE_GACT && next != As<CVyrTSContGAct>(from).GetErrorLinkID()) {
+    } else if (from->GetEntityType() == VYRTS_CONT_TYPE_GACT &&
+               next != tsc::As<CVyrTSContGAct>(from).GetErrorLinkID()) {
         const unsigned int result = RunCont(from);
-        if (result & kRunFailed) {
+        if (result & tsc::kRunFailed) {
             SetErrorState();
             CQelTSLog::Log("The trigger running error. Info[%d,%d]. [%s]", TriggerId(), from->GetID(),
                            QelTSLocation().c_str());
@@ -400,7 +401,7 @@ void CVyrTSCTCtrl::GU_TS_Update_State(std::uint8_t updateType, std::uint16_t sta
 void CVyrTSCTCtrl::TU_ShowNPCConv(sTS_KEY& key, CVyrTSActNPCConv* action)
 {
     HoldSync(key);
-    SetBits(kConversation, 0, kConversation);
+    SetBits(tsc::kConversation, 0, tsc::kConversation);
     if (CVyrTSCTAgency* agency = Agency())
         agency->TU_ShowNPCConv(key, action);
 }
@@ -408,13 +409,13 @@ void CVyrTSCTCtrl::TU_ShowNPCConv(sTS_KEY& key, CVyrTSActNPCConv* action)
 void CVyrTSCTCtrl::UT_ShowNPCConv(const sTS_KEY& key)
 {
     ReleaseSync(key);
-    SetBits(0, kConversation, kConversation);
+    SetBits(0, tsc::kConversation, tsc::kConversation);
 }
 
 void CVyrTSCTCtrl::TU_ShowObjConv(sTS_KEY& key, CVyrTSActObjConv* action)
 {
     HoldSync(key);
-    SetBits(kConversation, 0, kConversation);
+    SetBits(tsc::kConversation, 0, tsc::kConversation);
     if (CVyrTSCTAgency* agency = Agency())
         agency->TU_ShowObjConv(key, action);
 }

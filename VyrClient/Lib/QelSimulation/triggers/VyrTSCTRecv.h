@@ -8,6 +8,7 @@
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 
 class CVyrTSCTCtrl;
+class CVyrTSTCtrl;
 
 class CVyrTSCTRecv : public CVyrTSTRecv
 {

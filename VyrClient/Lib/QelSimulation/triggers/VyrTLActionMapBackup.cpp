@@ -1,0 +1,9 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLActionMapBackup.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+void CVyrTLActionMapBackup::Enter()
+{
+    CQelSLEventGenerator::TLActionMapBackup();
+    m_bFinish = true;
+}

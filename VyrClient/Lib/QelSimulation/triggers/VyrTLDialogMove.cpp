@@ -1,0 +1,14 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLDialogMove.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLDialogMove::CVyrTLDialogMove(std::int32_t flag)
+{
+    m_bFlag = flag;
+}
+
+void CVyrTLDialogMove::Enter()
+{
+    CQelSLEventGenerator::TLDisableDialogMoveOption(m_bFlag);
+    m_bFinish = true;
+}

@@ -1,0 +1,14 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLEnableSkip.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLEnableSkip::CVyrTLEnableSkip(std::int32_t flag)
+{
+    m_bFlag = flag;
+}
+
+void CVyrTLEnableSkip::Enter()
+{
+    CQelSLEventGenerator::TLEnableSkip(m_bFlag);
+    m_bFinish = true;
+}

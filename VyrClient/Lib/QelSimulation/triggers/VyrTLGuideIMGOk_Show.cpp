@@ -1,0 +1,13 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLGuideIMGOk_Show.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLGuideIMGOk_Show::CVyrTLGuideIMGOk_Show(float seconds)
+{
+    m_fRemain = FadeTime(seconds);
+}
+
+void CVyrTLGuideIMGOk_Show::Enter()
+{
+    CQelSLEventGenerator::TLGuideIMGOk_ShowHide(m_fRemain, 1);
+}

@@ -1,0 +1,14 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLKeyboardInputLock.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLKeyboardInputLock::CVyrTLKeyboardInputLock(std::uint32_t kind)
+{
+    m_uiKind = kind;
+}
+
+void CVyrTLKeyboardInputLock::Enter()
+{
+    CQelSLEventGenerator::TLKeyboardInputLockUnlock(m_uiKind, 1);
+    m_bFinish = true;
+}

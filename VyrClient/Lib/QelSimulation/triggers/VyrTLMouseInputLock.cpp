@@ -1,0 +1,14 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLMouseInputLock.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLMouseInputLock::CVyrTLMouseInputLock(std::uint32_t kind)
+{
+    m_uiKind = kind;
+}
+
+void CVyrTLMouseInputLock::Enter()
+{
+    CQelSLEventGenerator::TLMouseInputLockUnlock(m_uiKind, 1);
+    m_bFinish = true;
+}

@@ -1,0 +1,14 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLMouseInputUnlock.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+CVyrTLMouseInputUnlock::CVyrTLMouseInputUnlock(std::uint32_t kind)
+{
+    m_uiKind = kind;
+}
+
+void CVyrTLMouseInputUnlock::Enter()
+{
+    CQelSLEventGenerator::TLMouseInputLockUnlock(m_uiKind, 0);
+    m_bFinish = true;
+}

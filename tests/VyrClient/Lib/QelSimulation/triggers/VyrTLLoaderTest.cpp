@@ -1,0 +1,121 @@
+// The tutorial timeline from a real Lua script: each glue call a step of the
+// current sync group, the groups played one after another, each step's event
+// raised with the script's values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLSystem.h"
+#include "core/RwsMsg.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+namespace tlloader_test {
+
+void WriteScript(const std::string& text)
+{
+    std::filesystem::create_directories("script");
+    std::ofstream("script/tl.lua") << text;
+}
+
+class TLLoaderTest : public sltest::SLFixture
+{
+protected:
+    void TearDown() override
+    {
+        std::filesystem::remove("script/tl.lua");
+        SLFixture::TearDown();
+    }
+};
+
+// A pause before any group runs in an implicit first group; two group calls
+// in a row leave an empty group; a second load starts from nothing.
+TEST_F(TLLoaderTest, TheScriptsCallsBuildItsGroupsInOrder)
+{
+    WriteScript("TLPause(1)\n"
+                "TLSyncGroup(1)\nTLGuideMsg_Show(5, 0)\nTLCheckPoint(1, 2, 3)\n"
+                "TLSyncGroup()\nTLSyncGroup()\n"
+                "local n = 2\nTLPlayCamera_POS(n, 100, 200)\nTLSoundOnOff(0.5)\nTLCondition(21, 7)\n");
+    CVyrTLLoader loader;
+    ASSERT_EQ(loader.Load(), 1);
+    EXPECT_EQ(loader.GetTLSyncGroupList().size(), 4u);
+    EXPECT_EQ(CVyrTLLoader::GetLoading(), &loader);
+    ASSERT_EQ(loader.Load(), 1);
+    EXPECT_EQ(loader.GetTLSyncGroupList().size(), 4u) << "the first load's groups are gone";
+    loader.Unload();
+    EXPECT_TRUE(loader.GetTLSyncGroupList().empty());
+    EXPECT_EQ(CVyrTLLoader::GetLoading(), nullptr);
+
+    WriteScript("TLPause(\n");
+    EXPECT_EQ(loader.Load(), 0) << "a script error";
+    std::filesystem::remove("script/tl.lua");
+    EXPECT_EQ(loader.Load(), 0) << "no script";
+    CVyrTLSystem system;
+    EXPECT_EQ(system.Create(), 0);
+}
+
+// Played frame by frame: each group's steps raise their events when it
+// starts; a fade lasts its time and 0.1 s more; the camera waits for its
+// place; the condition waits for its own quest.
+TEST_F(TLLoaderTest, TheTimelinePlaysGroupAfterGroupAndWaitsForItsCondition)
+{
+    WriteScript("TLSyncGroup()\nTLGuideMsg_Show(5, 0)\nTLCheckPoint(1, 2, 3)\n"
+                "TLSyncGroup()\nTLPlayCamera_POS(2, 100, 200)\nTLCondition(21, 7)\n"
+                "TLSyncGroup()\nTLExcuteQuest(1202)\nTLMouseInputLock(53)\n");
+    std::vector<std::string> seen;
+    sltest::Recorder recorder({&g_EventTLGuideMsg_ShowHide, &g_EventDirectionNfy, &g_EventTLPlayCamera,
+                               &g_EventTLExcuteQuest, &g_EventTLMouseInputLockUnlock});
+    float fade = 0.0f;
+    RwV3d camera{};
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventTLGuideMsg_ShowHide) {
+            fade = static_cast<SQelEventTLGuideMsg_ShowHide*>(msg.pData)->fFadeInOutTime;
+            seen.push_back("texto");
+        } else if (msg.Id == g_EventDirectionNfy) {
+            seen.push_back("marca");
+        } else if (msg.Id == g_EventTLPlayCamera) {
+            camera = static_cast<SQelEventTLPlayCamera*>(msg.pData)->vLoc;
+            seen.push_back("camara");
+        } else if (msg.Id == g_EventTLExcuteQuest) {
+            seen.push_back("mision " + std::to_string(static_cast<SQelEventTLExcuteQuest*>(msg.pData)->tQuestID));
+        } else if (msg.Id == g_EventTLMouseInputLockUnlock) {
+            seen.push_back("raton " + std::to_string(static_cast<SQelEventTLMouseInputLockUnlock*>(msg.pData)->uiType));
+        }
+    };
+    CVyrTLSystem system;
+    ASSERT_EQ(system.Create(), 1);
+    system.SetActive(1);
+    system.Update(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"texto", "marca"})) << "the first group starts";
+    EXPECT_FLOAT_EQ(fade, 0.1f) << "a fade of 0 lasts 0.1 s";
+    for (int frame = 0; frame < 5; ++frame)
+        system.Update(0.016f);
+    EXPECT_EQ(seen.size(), 2u) << "the fade still runs";
+    for (int frame = 0; frame < 10; ++frame)
+        system.Update(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"texto", "marca", "camara"}));
+    EXPECT_FLOAT_EQ(camera.x, 100.0f);
+    EXPECT_FLOAT_EQ(camera.z, 200.0f);
+
+    SQelEventTLCondition other{21, 8};
+    RWS::CMsg otherQuest(g_EventTLCondition, &other);
+    system.HandleEvents(otherQuest);
+    for (int frame = 0; frame < 5; ++frame)
+        system.Update(0.016f);
+    EXPECT_EQ(seen.size(), 3u) << "another quest's condition";
+    SQelEventTLCondition met{21, 7};
+    RWS::CMsg ownQuest(g_EventTLCondition, &met);
+    system.HandleEvents(ownQuest);
+    for (int frame = 0; frame < 3; ++frame)
+        system.Update(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"texto", "marca", "camara", "mision 1202", "raton 53"}));
+}
+
+} // namespace tlloader_test
