@@ -214,6 +214,23 @@ bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
            mini.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.frm"));
 }
 
+bool GameScriptWriter::WriteTutorial(const std::string& folder)
+{
+    using vyr_guiscript::GuiPagePath;
+    GuiScriptWriter focus, example, message, confirm;
+    focus.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768).Child("flash", "flaFocus").Rect(0, 0, 100, 100);
+    example.Block("dialog", "dlgMain").Rect(0, 0, 400, 300).Child("flash", "flaExample").Rect(0, 0, 400, 300);
+    auto& text = message.Block("dialog", "dlgMain").Rect(0, 0, 600, 160);
+    text.Child("flash", "flaExample").Rect(0, 0, 600, 160);
+    text.Child("htmlbox", "hbxMessage").Rect(0, 0, 575, 140).Text("font_name", "Default");
+    text.Child("button", "btnSkip").Rect(0, 0, 600, 160);
+    confirm.Block("dialog", "dlgMain").Rect(0, 0, 200, 100).Child("flash", "flaConfirm").Rect(0, 0, 200, 100);
+    return focus.Write(GuiPagePath(folder, "TutorialDialogFocus.frm")) &&
+           example.Write(GuiPagePath(folder, "TutorialExample.frm")) &&
+           message.Write(GuiPagePath(folder, "TutorialMessage.frm")) &&
+           confirm.Write(GuiPagePath(folder, "TutorialConfirm.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
@@ -223,7 +240,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            DialogScriptWriter::WriteGMChat(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
            WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
-           WriteSideDialogControl(folder) && WriteResultNarration(folder) && HudScriptWriter::WriteHudSet(folder);
+           WriteSideDialogControl(folder) && WriteResultNarration(folder) && WriteTutorial(folder) &&
+           HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -10,6 +10,8 @@ class GameScriptWriter
 {
 public:
     // Everything the set loads, below folder/gui/; false when a file cannot be written.
+    // The tutorial's four overlays: focus, example picture, guide text and confirm.
+    static bool WriteTutorial(const std::string& folder);
     static bool WriteGameSet(const std::string& folder);
     // "Game.rsr", "GameCommon.srf" (slot marks), "CommonNumber.srf" (time digits,
     // the experience gain's label and digits) and the other shared number and

@@ -14,6 +14,10 @@
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CTutorialConfirmGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CTutorialDialogFocus.h"
+#include "VyrClient/Client/Main/dialogs/quest/CTutorialExampleGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CTutorialMessageGui.h"
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
@@ -63,6 +67,10 @@ constexpr SGameGuiLink kLinks[] = {
 
 // The group knows each event dialog's id and manager.
 constexpr SGameGuiRow kEventRows[] = {
+    GameGuiRow<CTutorialDialogFocus>(GAMEGUI_EVENT_TUTORIAL_FOCUS, "CTutorialDialogFocus", GAMEGUI_REGIST_ID),
+    GameGuiRow<CTutorialExampleGui>(GAMEGUI_EVENT_TUTORIAL_EXAMPLE, "CTutorialExample", GAMEGUI_REGIST_ID),
+    GameGuiRow<CTutorialMessageGui>(GAMEGUI_EVENT_TUTORIAL_MESSAGE, "CTutorialMessage", GAMEGUI_REGIST_ID),
+    GameGuiRow<CTutorialConfirmGui>(GAMEGUI_EVENT_TUTORIAL_CONFIRM, "CTutorialConfirm", GAMEGUI_REGIST_ID),
     GameGuiRow<CGMChatGui>(GAMEGUI_EVENT_GM_CHAT, "GMChatGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),

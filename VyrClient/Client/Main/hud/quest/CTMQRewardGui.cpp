@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
