@@ -33,6 +33,19 @@ GuiScriptWriter SideIconForm(const std::string& surfaceFile, const std::string& 
 }
 } // namespace
 
+bool HudScriptWriter::WriteTutorialSide(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfTutorialSideIcon", 32, 32, 90, 170, 230);
+    const GuiScriptWriter icon = SideIconForm("TutorialSideIcon.srf", "srfTutorialSideIcon");
+    GuiScriptWriter view;
+    view.Block("dialog", "dlgMain").Rect(0, 0, 200, 40);
+    return GuiScriptWriter().Write(GuiPagePath(folder, "Tutorial.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "TutorialSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "TutorialSideIcon.frm")) &&
+           view.Write(GuiPagePath(folder, "TutorialSideView.frm"));
+}
+
 bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
@@ -429,11 +442,12 @@ bool HudScriptWriter::WriteZRXSide(const std::string& folder)
 
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
-    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
-           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) &&
-           WriteTMQStatus(folder) && WriteTMQReward(folder);
+    return WriteDoRepairSide(folder) && WriteTutorialSide(folder) && WriteCaution(folder) &&
+           WriteActionNotify(folder) && WriteExpBar(folder) && WriteMainMenu(folder) && WriteEscMenu(folder) &&
+           WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
+           WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
+           WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
+           WriteTMQReward(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)

@@ -68,6 +68,8 @@ public:
     // "VURStatus.frm": the time-machine quest's status, 200 x 150 "dlgMain" with its captions,
     // the tracked quest's five lines, the point gauge "VURGauge" (0 to 1000) and four buttons.
     static bool WriteTMQStatus(const std::string& folder);
+    // The tutorial's side icon and its empty view.
+    static bool WriteTutorialSide(const std::string& folder);
     // The time-machine quest's result screen: its confirm button's size and two movie frames.
     static bool WriteTMQReward(const std::string& folder);
 };

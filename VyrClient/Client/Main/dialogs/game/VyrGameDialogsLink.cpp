@@ -21,6 +21,8 @@
 #include "VyrClient/Client/Main/hud/hint/CHelpHintSideViewGui.h"
 #include "VyrClient/Client/Main/hud/hint/CHintSideIconGui.h"
 #include "VyrClient/Client/Main/hud/hint/CStringHintSideViewGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CTutorialSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CTutorialSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDojoSideIconGui.h"
@@ -136,6 +138,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);
         case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
         case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
+        case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -149,6 +152,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);
         case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
         case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
+        case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
         default: return nullptr;
         }
     };
