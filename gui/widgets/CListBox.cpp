@@ -96,7 +96,8 @@ std::unique_ptr<CListBox_Item> CListBox_Generic::MakeItem(const std::wstring& te
                                                           bool selected) const
 {
     auto item = std::make_unique<CListBox_Item>();
-    item->pText = std::make_unique<CUniBuffer>();
+    // Sized to its text: a list of thousands keeps no spare room per item.
+    item->pText = std::make_unique<CUniBuffer>(int(text.size()) + 1);
     item->pText->SetSizeCalcEnable();
     item->pText->SetFont(m_pFont);
     item->pText->SetText(text.c_str());
