@@ -275,7 +275,7 @@ public:
     // The trigger system's item reports. The use report points at the reply
     // itself, for its handlers to read while it is delivered, and is raised
     // only for the avatar's own use.
-    static void TSItemUse(const void* actionPacket);
+    static void TSItemUse(const void* actionPacket, std::uint8_t resultCount);
     static void TSItemGet(std::uint32_t item);
     static void TSItemEquip(std::uint32_t tblidx);
     static void TSItemIdentity();

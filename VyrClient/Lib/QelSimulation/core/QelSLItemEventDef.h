@@ -150,6 +150,8 @@ struct SQelEventSobItemCancel {
 
 struct SQelEventTSItemUse {
     const void* pPacket; // the item-action reply, borrowed
+    // Its results that came whole: the reply's own count may claim more than its bytes hold.
+    std::uint8_t byResultCount;
 };
 
 // A picked-up world item's serial, or a quest item's table index.

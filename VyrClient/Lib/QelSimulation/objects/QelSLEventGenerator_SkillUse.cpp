@@ -95,7 +95,7 @@ void CQelSLEventGenerator::TSSkillUse_Skill(std::uint32_t serial, const SSkillSt
 }
 
 // The user's serial follows the reply's opcode.
-void CQelSLEventGenerator::TSItemUse(const void* actionPacket)
+void CQelSLEventGenerator::TSItemUse(const void* actionPacket, std::uint8_t resultCount)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!actionPacket || !avatar)
@@ -104,6 +104,6 @@ void CQelSLEventGenerator::TSItemUse(const void* actionPacket)
     std::memcpy(&user, static_cast<const std::uint8_t*>(actionPacket) + 2, sizeof user);
     if (user != avatar->GetSerialID())
         return;
-    SQelEventTSItemUse payload{actionPacket};
+    SQelEventTSItemUse payload{actionPacket, resultCount};
     Send(g_EventTSItemUse, payload);
 }

@@ -205,8 +205,10 @@ unsigned int CVyrTSCEntityCheck::RunEvent(CQelTSEntity& entity, const CVyrTSTCtr
         return Pass(objects.widx == Logic_GetActiveWorldTableId() && objects.HasObjectIdx(target));
     }
     case CVyrTSItemUse::ENTITY_TYPE: {
+        // Target type 3 needs no target: an item used on nothing passes too.
         const auto& use = static_cast<CVyrTSItemUse&>(entity);
-        return Pass(use.idx == target && AnyTargetMatches(use.ttype, use.tidx, ctrl.GetEventGenItemTargetInfo()));
+        return Pass(use.idx == target &&
+                    (use.ttype == 3 || AnyTargetMatches(use.ttype, use.tidx, ctrl.GetEventGenItemTargetInfo())));
     }
     case CVyrTSItemGet::ENTITY_TYPE: return Pass(static_cast<CVyrTSItemGet&>(entity).idx == target);
     case CVyrTSItemEquip::ENTITY_TYPE: return Pass(static_cast<CVyrTSItemEquip&>(entity).idx == target);

@@ -83,8 +83,8 @@ RWS::CEventId* const kPlainKinds[] = {
 constexpr std::uint8_t kPlayerTrigger = 1;
 constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
 constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
-// The item-action reply: its item at 12, the result count at 16 and 90-byte results from 17.
-constexpr std::size_t kItemAt = 12, kResultCountAt = 16, kResultsAt = 17, kResultSize = 90;
+// The item-action reply: its item at 12 and 90-byte results from 17.
+constexpr std::size_t kItemAt = 12, kResultsAt = 17, kResultSize = 90;
 
 sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
 {
@@ -316,12 +316,13 @@ void CVyrTSCTAgency::HandleGameEvent(RWS::CMsg& msg)
 {
     using namespace vyrtsctagency_detail;
     if (msg.Id == g_EventTSItemUse) {
-        const void* packet = static_cast<const SQelEventTSItemUse*>(msg.pData)->pPacket;
+        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
+        const void* packet = use->pPacket;
         if (!packet)
             return;
         std::vector<SItemUseTargetInfo> targets;
-        const std::size_t count =
-            std::min<std::size_t>(Read<std::uint8_t>(packet, kResultCountAt), QEL_MAX_SKILL_RESULT);
+        // The results that came whole, never the packet's own claim.
+        const std::size_t count = std::min<std::size_t>(use->byResultCount, QEL_MAX_SKILL_RESULT);
         for (std::size_t i = 0; i < count; ++i)
             if (SItemUseTargetInfo target; CVyrTSCMain::ConvertItemUseTargetHandleToInfo(
                     Read<std::uint32_t>(packet, kResultsAt + i * kResultSize), target))

@@ -114,8 +114,8 @@ SItemData ReadItemData(const void* data, std::size_t at)
     item.grade = record.byGrade;
     item.battleAttribute = record.byBattleAttribute;
     item.restriction = record.byRestrictState;
-    item.maker = Vyr_FromWireText(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(record.awchMaker), sizeof record.awchMaker));
+    item.maker = Vyr_FromWireText(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.awchMaker),
+                                                                sizeof record.awchMaker));
     std::memcpy(&item.options, record.abyOptionSet, sizeof item.options);
     item.durationType = record.byDurationType;
     item.start = record.nUseStartTime;
@@ -171,8 +171,8 @@ void DeleteItem(std::uint32_t handle, std::uint8_t place, std::uint8_t pos)
 }
 
 // The effect of an item landing in a bag and the notice of what came.
-void NewItemNotice(std::uint32_t handle, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
-                   bool unidentified, std::uint32_t tblidx)
+void NewItemNotice(std::uint32_t handle, std::uint8_t place, std::uint8_t pos, std::uint8_t stack, bool unidentified,
+                   std::uint32_t tblidx)
 {
     if (place >= CONTAINER_TYPE_BAG1 && place <= CONTAINER_TYPE_BAG5)
         CVyrEventGenerator::ItemCreatedEffect(handle, static_cast<std::uint8_t>(place - CONTAINER_TYPE_BAG1), pos);
@@ -382,8 +382,7 @@ void PacketHandler_GSItemUseRes(void* data, int)
         CQelSLEventGenerator::SobItemUseResFailed(ip::AvatarHandle());
         return;
     }
-    const auto* record =
-        SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, Vyr_Read<std::uint32_t>(data, 4));
+    const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, Vyr_Read<std::uint32_t>(data, 4));
     if (record && record->byItem_Type == ip::kCapsuleLockItem)
         CVyrEventGenerator::CapsuleLockItem(1, 2, Vyr_Read<std::uint8_t>(data, 9),
                                             Logic_ConvertContainerTypeToBagIdx(Vyr_Read<std::uint8_t>(data, 8)));
@@ -415,14 +414,14 @@ void PacketHandler_GSItemAction(void* data, int length)
         return;
     }
     const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, action.itemTblidx);
-    const auto* use = record ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM,
-                                                                   record->dwUse_Item_Tblidx)
-                             : nullptr;
+    const auto* use =
+        record ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, record->dwUse_Item_Tblidx)
+               : nullptr;
     if (!use)
         RWS_WARNING(false, "PacketHandler_GSItemAction => use item table data not found");
     const std::size_t present = (static_cast<std::size_t>(length) - 17) / sizeof(sSKILL_RESULT);
-    const auto count = static_cast<std::uint8_t>(
-        std::min<std::size_t>({action.byResultCount, present, QEL_MAX_SKILL_RESULT}));
+    const auto count =
+        static_cast<std::uint8_t>(std::min<std::size_t>({action.byResultCount, present, QEL_MAX_SKILL_RESULT}));
     auto* results = static_cast<std::uint8_t*>(data) + 17;
     CQelSLEventGenerator::SobItemUseAction(user, use ? use->tblidx : 0xFFFFFFFF, count, results);
     CQelSob* sob = CQelSobManager::Find(user);
@@ -448,7 +447,7 @@ void PacketHandler_GSItemAction(void* data, int length)
         }
     }
     if (sob)
-        CQelSLEventGenerator::TSItemUse(data);
+        CQelSLEventGenerator::TSItemUse(data, count);
 }
 
 void PacketHandler_GSItemUpgradeRes(void* data, int)

@@ -5,6 +5,7 @@
 // on their own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ namespace triggerstep_test {
 
 using vyr_trigger::CTSScriptWriter;
 
-constexpr std::uint16_t kTalk = 60, kWaiting = 61, kCrowdFirst = 100;
+constexpr std::uint16_t kTalk = 60, kWaiting = 61, kItemTrigger = 62, kCrowdFirst = 100;
+constexpr std::uint32_t kItem = 300;
 constexpr std::uint32_t kTalkEvent = 77, kCrowdEvent = 78, kWaitEvent = 79, kTitle = 7060, kPcText = 500;
 
 // On the server's event: a PC line and a hint, then a narration whose OK
@@ -88,6 +90,20 @@ std::string WaitingTrigger()
     return w.Text();
 }
 
+// Starts when the avatar uses item 300 on anything.
+std::string ItemTrigger()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kItemTrigger);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254);
+    w.Open("CVyrTSItemUse").Prop("idx", kItem).Prop("ttype", 3).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -140,7 +156,7 @@ protected:
     ENTRIES Quests() override { return {{"1.t", Plain(1)}}; }
     ENTRIES PlayerTriggers() override
     {
-        ENTRIES triggers{{"60.t", TalkTrigger()}, {"61.t", WaitingTrigger()}};
+        ENTRIES triggers{{"60.t", TalkTrigger()}, {"61.t", WaitingTrigger()}, {"62.t", ItemTrigger()}};
         for (int tid = kCrowdFirst; tid < kCrowdFirst + 21; ++tid)
             triggers.emplace_back(std::to_string(tid) + ".t", CrowdTrigger(tid));
         return triggers;
@@ -323,6 +339,22 @@ TEST_F(TriggerStepping, AWaitHoldsTheStepAndAFailingConditionWaitsInPlace)
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(trigger->GetCurCont()->GetID(), 2);
     EXPECT_EQ(trigger->GetCurState() & CVyrTSCTCtrl::kBlockEvents, 0u) << "not an error";
+}
+
+// The avatar's item-action reply starts the item's trigger; only the
+// results that came whole are read, whatever count the reply claims.
+TEST_F(TriggerStepping, AnItemUseStartsItsTriggerReadingOnlyTheResultsThatCame)
+{
+    std::vector<std::uint8_t> reply(17 + 90, 0);
+    const std::uint32_t user = 10;
+    std::memcpy(reply.data() + 2, &user, 4);
+    std::memcpy(reply.data() + 12, &kItem, 4);
+    reply[16] = 5; // more than the one result it carries
+    CQelSLEventGenerator::TSItemUse(reply.data(), 1);
+    ASSERT_NE(agency->FindTrigger(kItemTrigger), nullptr);
+    ExpectStep(kItemTrigger, 0, 254, "the item's trigger starts");
+    EXPECT_EQ(last[0][23], 3) << "an item use travels with the step";
+    EXPECT_EQ(Word(0, 24), kItem);
 }
 
 // The region bookkeeping: no event standing still, a move of 0.0002 on x, a
