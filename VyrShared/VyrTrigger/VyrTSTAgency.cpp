@@ -1,10 +1,17 @@
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
 
+#include <cstdio>
+
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSEvtMapper.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
 #include "VyrShared/VyrTrigger/VyrTSMain.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
+#include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
 
 constinit const CQelTSRTTI CVyrTSTAgency::s_RTTI("CVyrTSTAgency", &CQelTSAgency::s_RTTI);
 
@@ -50,6 +57,27 @@ static_assert(sizeof kEventMappers / sizeof kEventMappers[0] == eEVENT_GEN_TYPE_
 const char* CVyrTSTAgency::GetEventMapperName(eEVENT_GEN_TYPE kind)
 {
     return kind <= eEVENT_GEN_TYPE_DIALOG_OPEN ? vyrtstagency_detail::kEventMappers[kind] : nullptr;
+}
+
+const std::vector<unsigned short>* CVyrTSTAgency::FindMappedTriggers(eEVENT_GEN_TYPE kind, std::uint32_t target,
+                                                                     std::uint32_t worldTableId,
+                                                                     const char* archive) const
+{
+    const char* format = GetEventMapperName(kind);
+    if (!m_pParent || !format)
+        return nullptr;
+    char name[64];
+    std::snprintf(name, sizeof name, format, worldTableId);
+    const CQelTSEvtMapper* mapper = m_pParent->FindEventMapper(name);
+    return mapper ? mapper->FindTSList(target, archive) : nullptr;
+}
+
+int CVyrTSTAgency::GetStartDialog(CQelTSTrigger& trigger)
+{
+    CQelTSGroup* group = trigger.GetGroup(0);
+    CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
+    return start && start->IsDerivedClass("CVyrTSContStart") ? static_cast<CVyrTSContStart*>(start)->GetStartDialog()
+                                                             : -1;
 }
 
 void CVyrTSTAgency::Update()

@@ -2,7 +2,9 @@
 // once per frame; finished controllers go back to the control factory.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "QelLib/Shared/QelTrigger/QelTSAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
@@ -32,6 +34,12 @@ public:
     // The class name (a format taking the world's table index for objects) of
     // the event mapper that lists the triggers of the kind; none for a kind without.
     static const char* GetEventMapperName(eEVENT_GEN_TYPE kind);
+    // The ids the kind's mapper lists for the target in the archive ("quest", "pctrigger"); object
+    // mappers are per world. None without a mapper or a list.
+    const std::vector<unsigned short>* FindMappedTriggers(eEVENT_GEN_TYPE kind, std::uint32_t target,
+                                                          std::uint32_t worldTableId, const char* archive) const;
+    // The start dialog of group 0's start container, -1 without one.
+    static int GetStartDialog(CQelTSTrigger& trigger);
     // Replaces any controller of the id, which is then neither updated nor deleted here.
     void AttachProgressTrigger(unsigned short tid, CVyrTSTCtrl* ctrl) { m_mapProgress[tid] = ctrl; }
     PROGRESS_MAP& GetProgressMap() { return m_mapProgress; }

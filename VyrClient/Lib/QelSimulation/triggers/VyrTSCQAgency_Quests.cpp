@@ -174,13 +174,7 @@ CVyrTSCQCtrl* CVyrTSCQAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE k
 
 void CVyrTSCQAgency::ListNewQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId, const void* eventData)
 {
-    CVyrTSMain* main = GetParent();
-    if (!main)
-        return;
-    char name[64];
-    std::snprintf(name, sizeof name, GetEventMapperName(kind), Logic_GetActiveWorldTableId());
-    CQelTSEvtMapper* mapper = main->FindEventMapper(name);
-    const CQelTSEvtMapper::TS_LIST* ids = mapper ? mapper->FindTSList(targetId, "quest") : nullptr;
+    const std::vector<unsigned short>* ids = FindMappedTriggers(kind, targetId, Logic_GetActiveWorldTableId(), "quest");
     if (!ids)
         return;
     const CVyrTSCompleteQInfo* record = GetCompletedQInfo();
@@ -198,11 +192,7 @@ void CVyrTSCQAgency::ListNewQuests(eEVENT_GEN_TYPE kind, std::uint32_t targetId,
         entry.sKey = QuestKey(id);
         entry.eProgType = 0;
         entry.uiTitle = trigger->GetTitle();
-        CQelTSGroup* group = trigger->GetGroup(0);
-        CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
-        entry.iStartDialog = start && start->IsDerivedClass("CVyrTSContStart")
-                                 ? static_cast<CVyrTSContStart*>(start)->GetStartDialog()
-                                 : -1;
+        entry.iStartDialog = GetStartDialog(*trigger);
         m_vecQuestInfo.push_back(entry);
     }
 }

@@ -5,24 +5,13 @@
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCClientAction.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCEntityCheck.h"
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActETimerE.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActExcCGroup.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActInQJV.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActNPCConv.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActObjConv.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActOPCam.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActOpenWindow.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActPCConv.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActRegCTiming.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActRegQInfo.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTSState.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTWaitTS.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTelTrevik.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
 #include "VyrShared/VyrTrigger/events/VyrTSRcvSvrEvt.h"
 
@@ -90,30 +79,16 @@ unsigned int CVyrTSCQRecv::RunAction(CQelTSEntity& entity, CVyrTSTCtrl& base)
         return kPass;
     auto& ctrl = static_cast<CVyrTSCQCtrl&>(base);
     sTS_KEY key = CVyrTSCEntityCheck::ActionKey(entity, ctrl);
+    if (RunClientAction(ctrl, entity, key))
+        return kPass;
     switch (entity.GetEntityType()) {
     case CVyrTSActSToCEvt::ENTITY_TYPE: ctrl.TU_ServerEvent(key, static_cast<CVyrTSActSToCEvt*>(&entity)); break;
-    case CVyrTSActNPCConv::ENTITY_TYPE: ctrl.TU_ShowNPCConv(key, static_cast<CVyrTSActNPCConv*>(&entity)); break;
     case CVyrTSActRegQInfo::ENTITY_TYPE:
         ctrl.TU_RegisterQuestInfo(key, static_cast<CVyrTSActRegQInfo*>(&entity));
         break;
-    case CVyrTSActOPCam::ENTITY_TYPE: ctrl.TU_CameraDirection(key, static_cast<CVyrTSActOPCam*>(&entity)); break;
-    case CVyrTSActTWaitTS::ENTITY_TYPE: ctrl.TG_WaitTSNfy(key, static_cast<CVyrTSActTWaitTS*>(&entity)); break;
-    case CVyrTSActInQJV::ENTITY_TYPE: ctrl.TG_InQJVNfy(key, static_cast<CVyrTSActInQJV*>(&entity)); break;
-    case CVyrTSActTSState::ENTITY_TYPE: ctrl.TG_TSStateNfy(key, static_cast<CVyrTSActTSState*>(&entity)); break;
-    case CVyrTSActETimerS::ENTITY_TYPE:
-        ctrl.TG_Avatar_TS_ExceptTimerStartNfy(key, static_cast<CVyrTSActETimerS*>(&entity));
-        break;
-    case CVyrTSActETimerE::ENTITY_TYPE:
-        ctrl.TG_Avatar_TS_ExceptTimerEndNfy(key, static_cast<CVyrTSActETimerE*>(&entity));
-        break;
-    case CVyrTSActObjConv::ENTITY_TYPE: ctrl.TU_ShowObjConv(key, static_cast<CVyrTSActObjConv*>(&entity)); break;
-    case CVyrTSActHint::ENTITY_TYPE: ctrl.TU_Hint(key, static_cast<CVyrTSActHint*>(&entity)); break;
     // Sending a server event and a time-machine stage wait a second for the server.
     case 0x20000012:
     case 0x20000013: ctrl.StartTimeWait(1000); break;
-    case CVyrTSActOpenWindow::ENTITY_TYPE: ctrl.TU_Open_Window(key, static_cast<CVyrTSActOpenWindow*>(&entity)); break;
-    case CVyrTSActPCConv::ENTITY_TYPE: ctrl.TU_PC_ConvNfy(key, static_cast<CVyrTSActPCConv*>(&entity)); break;
-    case CVyrTSActTelTrevik::ENTITY_TYPE: ctrl.TU_TelTrevik(key, static_cast<CVyrTSActTelTrevik*>(&entity)); break;
     case CVyrTSActRegCTiming::ENTITY_TYPE: ctrl.TU_RegCTiming(key, static_cast<CVyrTSActRegCTiming*>(&entity)); break;
     case CVyrTSActExcCGroup::ENTITY_TYPE: ctrl.TU_ExcCGroup(key, static_cast<CVyrTSActExcCGroup*>(&entity)); break;
     default: break;

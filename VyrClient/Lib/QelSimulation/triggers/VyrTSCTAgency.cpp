@@ -209,13 +209,7 @@ void CVyrTSCTAgency::ListRunning(eEVENT_GEN_TYPE kind, std::uint32_t id, const v
 
 void CVyrTSCTAgency::ListStartable(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)
 {
-    CVyrTSMain* main = GetParent();
-    if (!main)
-        return;
-    char name[64];
-    std::snprintf(name, sizeof name, GetEventMapperName(kind), Logic_GetActiveWorldTableId());
-    const CQelTSEvtMapper* mapper = main->FindEventMapper(name);
-    const CQelTSEvtMapper::TS_LIST* ids = mapper ? mapper->FindTSList(id, "pctrigger") : nullptr;
+    const std::vector<unsigned short>* ids = FindMappedTriggers(kind, id, Logic_GetActiveWorldTableId(), "pctrigger");
     if (!ids)
         return;
     for (const unsigned short triggerId : *ids) {
@@ -230,11 +224,7 @@ void CVyrTSCTAgency::ListStartable(eEVENT_GEN_TYPE kind, std::uint32_t id, const
         entry.sKey = TriggerKey(triggerId, 0xFF);
         entry.eProgType = 0;
         entry.uiTitle = trigger->GetTitle();
-        CQelTSGroup* group = trigger->GetGroup(0);
-        CQelTSCont* start = group ? group->GetChildCont(0) : nullptr;
-        entry.iStartDialog = start && start->IsDerivedClass("CVyrTSContStart")
-                                 ? static_cast<CVyrTSContStart*>(start)->GetStartDialog()
-                                 : -1;
+        entry.iStartDialog = GetStartDialog(*trigger);
         m_sQuestInfoList.vecQuestInfo.push_back(entry);
     }
 }

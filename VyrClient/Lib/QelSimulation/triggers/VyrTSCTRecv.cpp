@@ -7,21 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCClientAction.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCEntityCheck.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActETimerE.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActETimerS.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActInQJV.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActNPCConv.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActObjConv.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActOPCam.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActOpenWindow.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActPCConv.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTSState.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTWaitTS.h"
-#include "VyrShared/VyrTrigger/actions/VyrTSActTelTrevik.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
 
 constinit const CQelTSRTTI CVyrTSCTRecv::s_RTTI("CVyrTSCTRecv", &CVyrTSTRecv::s_RTTI);
@@ -96,27 +85,7 @@ unsigned int CVyrTSCTRecv::RunAction(CQelTSEntity& entity, CVyrTSCTCtrl& ctrl)
 {
     using namespace vyrtsctrecv_detail;
     sTS_KEY key = CVyrTSCEntityCheck::ActionKey(entity, ctrl);
-    switch (entity.GetEntityType()) {
-    case CVyrTSActNPCConv::ENTITY_TYPE: ctrl.TU_ShowNPCConv(key, static_cast<CVyrTSActNPCConv*>(&entity)); break;
-    case CVyrTSActOPCam::ENTITY_TYPE: ctrl.TU_CameraDirection(key, static_cast<CVyrTSActOPCam*>(&entity)); break;
-    case CVyrTSActTWaitTS::ENTITY_TYPE: ctrl.TG_WaitTSNfy(key, static_cast<CVyrTSActTWaitTS*>(&entity)); break;
-    case CVyrTSActInQJV::ENTITY_TYPE: ctrl.TG_InQJVNfy(key, static_cast<CVyrTSActInQJV*>(&entity)); break;
-    case CVyrTSActTSState::ENTITY_TYPE: ctrl.TG_TSStateNfy(key, static_cast<CVyrTSActTSState*>(&entity)); break;
-    case CVyrTSActETimerS::ENTITY_TYPE:
-        ctrl.TG_Avatar_TS_ExceptTimerStartNfy(key, static_cast<CVyrTSActETimerS*>(&entity));
-        break;
-    case CVyrTSActETimerE::ENTITY_TYPE:
-        ctrl.TG_Avatar_TS_ExceptTimerEndNfy(key, static_cast<CVyrTSActETimerE*>(&entity));
-        break;
-    case CVyrTSActObjConv::ENTITY_TYPE: ctrl.TU_ShowObjConv(key, static_cast<CVyrTSActObjConv*>(&entity)); break;
-    case CVyrTSActHint::ENTITY_TYPE: ctrl.TU_Hint(key, static_cast<CVyrTSActHint*>(&entity)); break;
-    case CVyrTSActOpenWindow::ENTITY_TYPE: ctrl.TU_Open_Window(key, static_cast<CVyrTSActOpenWindow*>(&entity)); break;
-    case CVyrTSActPCConv::ENTITY_TYPE: ctrl.TU_PC_ConvNfy(key, static_cast<CVyrTSActPCConv*>(&entity)); break;
-    case CVyrTSActTelTrevik::ENTITY_TYPE: ctrl.TU_TelTrevik(key, static_cast<CVyrTSActTelTrevik*>(&entity)); break;
-    default:
-        if (IsQuestOnlyAction(entity.GetEntityType()))
-            LogQuestOnly(entity, ctrl, key.taID);
-        break;
-    }
+    if (!RunClientAction(ctrl, entity, key) && IsQuestOnlyAction(entity.GetEntityType()))
+        LogQuestOnly(entity, ctrl, key.taID);
     return CVyrTSCEntityCheck::kPass;
 }

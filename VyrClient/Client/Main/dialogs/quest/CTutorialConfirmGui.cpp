@@ -1,6 +1,5 @@
 #include "VyrClient/Client/Main/dialogs/quest/CTutorialConfirmGui.h"
 
-#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CTutorialMovie.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -43,10 +42,7 @@ void CTutorialConfirmGui::Update(float elapsed)
 {
     if (!IsShow())
         return;
-    m_pFlash->Update(elapsed);
-    if (m_Fade.Apply(elapsed, *m_pFlash))
-        if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->CloseDialog(kDialogId);
+    CTutorialMovie::UpdateFading(*m_pFlash, m_Fade, elapsed, kDialogId);
 }
 
 void CTutorialConfirmGui::HandleEvents(RWS::CMsg& msg)
@@ -60,12 +56,9 @@ void CTutorialConfirmGui::HandleEvents(RWS::CMsg& msg)
         m_Fade.Start(ok.fFadeInOutTime, ok.bShow != 0);
         if (!ok.bShow)
             return;
-        if (CTutorialMovie::Load(*m_pFlash, "Tu_OK.swf")) {
+        if (CTutorialMovie::LoadAndPlay(*m_pFlash, "Tu_OK.swf"))
             LayOut();
-            m_pFlash->PlayMovie(1);
-        }
-        if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->OpenDialog(kDialogId);
+        CTutorialMovie::OpenDialog(kDialogId);
     }
 }
 
@@ -81,6 +74,6 @@ void CTutorialConfirmGui::LayOut()
     const CRectangle screen = CTutorialMovie::Screen();
     const int left = static_cast<int>(m_vOffset.x) + (screen.GetWidth() - w) / 2;
     const int top = static_cast<int>(m_vOffset.y) + (screen.GetHeight() - h) / 2;
-    CTutorialMovie::Place(*m_pRoot, CRectangle(left, top, left + w, top + h));
-    CTutorialMovie::Place(*m_pFlash, CRectangle(0, 0, w, h));
+    m_pRoot->SetPosition(CRectangle(left, top, left + w, top + h));
+    m_pFlash->SetPosition(CRectangle(0, 0, w, h));
 }

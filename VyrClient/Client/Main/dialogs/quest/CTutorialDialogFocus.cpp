@@ -53,8 +53,7 @@ void CTutorialDialogFocus::HandleEvents(RWS::CMsg& msg)
     }
     m_byKind = static_cast<std::uint8_t>(indicator.uiTLIndicatorType & 0xFF);
     m_vOffset = indicator.vFocusOffPos;
-    if (CTutorialMovie::Load(*m_pFlash, indicator.pcFlashName))
-        m_pFlash->PlayMovie(1);
+    CTutorialMovie::LoadAndPlay(*m_pFlash, indicator.pcFlashName);
     Place();
     if (dialogs)
         dialogs->OpenDialog(kDialogId);
@@ -104,5 +103,5 @@ void CTutorialDialogFocus::Place()
     const CRectangle at = dialog->GetPosition();
     const CRectangle frame = m_pFlash->GetFrameResolution();
     const int x = at.left + static_cast<int>(m_vOffset.x), y = at.top + static_cast<int>(m_vOffset.y);
-    CTutorialMovie::Place(*m_pFlash, CRectangle(x, y, x + frame.GetWidth(), y + frame.GetHeight()));
+    m_pFlash->SetPosition(CRectangle(x, y, x + frame.GetWidth(), y + frame.GetHeight()));
 }

@@ -1,6 +1,5 @@
 #include "VyrClient/Client/Main/dialogs/quest/CTutorialExampleGui.h"
 
-#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CTutorialMovie.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -45,10 +44,7 @@ void CTutorialExampleGui::Update(float elapsed)
 {
     if (!IsShow())
         return;
-    m_pFlash->Update(elapsed);
-    if (m_Fade.Apply(elapsed, *m_pFlash))
-        if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->CloseDialog(kDialogId);
+    CTutorialMovie::UpdateFading(*m_pFlash, m_Fade, elapsed, kDialogId);
 }
 
 void CTutorialExampleGui::HandleEvents(RWS::CMsg& msg)
@@ -63,12 +59,9 @@ void CTutorialExampleGui::HandleEvents(RWS::CMsg& msg)
         if (!image.bShow)
             return;
         m_fScale = image.fSizeRate;
-        if (CTutorialMovie::Load(*m_pFlash, image.pcFileName)) {
+        if (CTutorialMovie::LoadAndPlay(*m_pFlash, image.pcFileName))
             LayOut();
-            m_pFlash->PlayMovie(1);
-        }
-        if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->OpenDialog(kDialogId);
+        CTutorialMovie::OpenDialog(kDialogId);
     }
 }
 
@@ -90,7 +83,7 @@ void CTutorialExampleGui::LayOut()
     const CRectangle screen = CTutorialMovie::Screen();
     const int left = static_cast<int>(m_vOffset.x) + (screen.GetWidth() - w) / 2;
     const int top = screen.GetHeight() + (768 - h) / 2 + static_cast<int>(m_vOffset.y) - 768;
-    CTutorialMovie::Place(*m_pRoot, CRectangle(left, top, left + w, top + h));
-    CTutorialMovie::Place(*m_pFlash, CRectangle(0, 0, static_cast<int>(m_fScale * static_cast<float>(w)),
-                                                static_cast<int>(m_fScale * static_cast<float>(h))));
+    m_pRoot->SetPosition(CRectangle(left, top, left + w, top + h));
+    m_pFlash->SetPosition(CRectangle(0, 0, static_cast<int>(m_fScale * static_cast<float>(w)),
+                                     static_cast<int>(m_fScale * static_cast<float>(h))));
 }

@@ -117,8 +117,7 @@ void CTutorialMessageGui::ShowMessage(unsigned int text, float fadeTime, bool sh
         return;
     }
     if (show && !m_Fade.IsShowing()) {
-        if (CTutorialMovie::Load(*m_pFlash, "Tu_bg.swf"))
-            m_pFlash->PlayMovie(1);
+        CTutorialMovie::LoadAndPlay(*m_pFlash, "Tu_bg.swf");
         const CRectangle frame = m_pFlash->GetFrameResolution();
         m_pMessage->SetPosition(CRectangle(0, 0, frame.GetWidth() - 25, frame.GetHeight() - 20));
         LayOut();
@@ -156,9 +155,9 @@ void CTutorialMessageGui::LayOut()
     const CRectangle screen = CTutorialMovie::Screen();
     const int left = static_cast<int>(m_vFrameOffset.x) + (screen.GetWidth() - w) / 2;
     const int top = static_cast<int>(m_vFrameOffset.y) + screen.GetHeight() / 2;
-    CTutorialMovie::Place(*m_pRoot, CRectangle(left, top, left + w, top + h));
-    CTutorialMovie::Place(*m_pSkip, CRectangle(0, 0, w, h));
-    CTutorialMovie::Place(*m_pFlash, CRectangle(0, 0, w, h));
+    m_pRoot->SetPosition(CRectangle(left, top, left + w, top + h));
+    m_pSkip->SetPosition(CRectangle(0, 0, w, h));
+    m_pFlash->SetPosition(CRectangle(0, 0, w, h));
     const CRectangle box = m_pMessage->GetPosition();
     const int x = static_cast<int>(m_vTextOffset.x) + (screen.GetWidth() - box.GetWidth()) / 2 - left;
     const int y = static_cast<int>(m_vTextOffset.y) + screen.GetHeight() / 2 - top;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CTutorialFade.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CFlash.h"
@@ -28,19 +30,30 @@ void CTutorialMovie::LeaveUpdates(CQelPLGui& dialog)
         guis->RemoveUpdateFuncWithoutRefCheck(&dialog);
 }
 
-bool CTutorialMovie::Load(gui::CFlash& movie, const char* file)
+bool CTutorialMovie::LoadAndPlay(gui::CFlash& movie, const char* file)
 {
     const std::string name = file ? file : "";
-    if (movie.Load(("\\tutorial\\" + name).c_str(), 1))
+    if (movie.Load(("\\tutorial\\" + name).c_str(), 1)) {
+        movie.PlayMovie(1);
         return true;
+    }
     RWS_ASSERT(false, "Not eixst file : " << name << ". You can continue the game.");
     movie.Unload();
     return false;
 }
 
-void CTutorialMovie::Place(gui::CComponent& component, const CRectangle& rect)
+void CTutorialMovie::UpdateFading(gui::CFlash& movie, CTutorialFade& fade, float elapsed, int dialogId)
 {
-    component.SetPosition(rect);
+    movie.Update(elapsed);
+    if (fade.Apply(elapsed, movie))
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(dialogId);
+}
+
+void CTutorialMovie::OpenDialog(int dialogId)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->OpenDialog(dialogId);
 }
 
 int CTutorialMovie::Switch(CQelPLGui& dialog, gui::CFlash& movie, bool open)
