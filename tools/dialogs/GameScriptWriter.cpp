@@ -5,6 +5,7 @@
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -241,7 +242,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WriteGMChat(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
            WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
            WriteSideDialogControl(folder) && WriteResultNarration(folder) && WriteTutorial(folder) &&
-           HudScriptWriter::WriteHudSet(folder);
+           QuestScriptWriter::WriteQuestSet(folder) && HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

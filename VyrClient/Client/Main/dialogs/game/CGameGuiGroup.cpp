@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
 #include "VyrClient/Client/Main/dialogs/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
@@ -58,6 +59,7 @@ RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate,
 
 constexpr unsigned int kMessagePriority = 0x8000;
 constexpr int kCinematicStep = 45;
+constexpr int kQuestHubStep = 21;
 constexpr unsigned int kNoNpc = 0xFFFFFFFF;
 constexpr const char* kResourcePage = "gui\\Game.rsr";
 constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
@@ -205,12 +207,14 @@ void OpenDialog(int id)
 
 } // namespace gamegui_group_detail
 
-CGameGuiGroup::CGameGuiGroup() : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic)
+CGameGuiGroup::CGameGuiGroup()
+    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic, true)
 {}
 
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
-                             std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)())
-    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_pfnMakeCinematic(makeCinematic)
+                             std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)(),
+                             bool questHub)
+    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_pfnMakeCinematic(makeCinematic), m_bQuestHub(questHub)
 {}
 
 CGameGuiGroup::~CGameGuiGroup() = default;
@@ -231,15 +235,12 @@ int CGameGuiGroup::Create()
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
-        if (done < gamegui_group_detail::kCinematicStep && row.iStep > gamegui_group_detail::kCinematicStep &&
-            !CreateCinematic())
-            return 0;
-        if (!CreateStep(row))
+        if (!CreateDrivers(done, row.iStep) || !CreateStep(row))
             return 0;
         MakeLinks(done, row.iStep);
         done = std::max(done, row.iStep);
     }
-    if (done < gamegui_group_detail::kCinematicStep && !CreateCinematic())
+    if (!CreateDrivers(done, kSteps + 1))
         return 0;
     MakeLinks(done, kSteps);
     if (root)
@@ -266,6 +267,27 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
     row.pfnRegist(row.eRegist, row.iId, dialog);
     return true;
+}
+
+bool CGameGuiGroup::CreateDrivers(int done, int next)
+{
+    using namespace gamegui_group_detail;
+    const auto due = [&](int step) { return done < step && next > step; };
+    return (!due(kQuestHubStep) || CreateQuestHub()) && (!due(kCinematicStep) || CreateCinematic());
+}
+
+bool CGameGuiGroup::CreateQuestHub()
+{
+    if (!m_bQuestHub || m_pQuestGui)
+        return true;
+    m_pQuestGui = new CQuestGui();
+    if (m_pQuestGui->Create())
+        return true;
+    RWS_ASSERT(false, "the quest dialogs could not be created");
+    m_pQuestGui->Destroy();
+    delete m_pQuestGui;
+    m_pQuestGui = nullptr;
+    return false;
 }
 
 bool CGameGuiGroup::CreateCinematic()
@@ -333,6 +355,10 @@ void CGameGuiGroup::Destroy()
             m_pCinematicGui->Destroy();
             delete m_pCinematicGui;
             m_pCinematicGui = nullptr;
+        } else if (entry == kQuestHubStep && m_pQuestGui) {
+            m_pQuestGui->Destroy();
+            delete m_pQuestGui;
+            m_pQuestGui = nullptr;
         } else
             RemoveStep(entry);
     }

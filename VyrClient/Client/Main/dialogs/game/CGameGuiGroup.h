@@ -11,6 +11,7 @@
 #include "gui/core/CSlot.h"
 
 class CQelPLCinematicGui;
+class CQuestGui;
 
 // The dialogs that exist only while a state lasts, in the order of their table.
 enum EGameGuiEventDialog : int {
@@ -41,7 +42,8 @@ public:
     CGameGuiGroup();
     // Tests give their own tables; the game's are the default.
     CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
-                  std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)() = nullptr);
+                  std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)() = nullptr,
+                  bool questHub = false);
     ~CGameGuiGroup() override;
     CGameGuiGroup(const CGameGuiGroup&) = delete;
     CGameGuiGroup& operator=(const CGameGuiGroup&) = delete;
@@ -61,11 +63,15 @@ public:
     CQelPLGui* GetStepDialog(int step) const;
     CQelPLGui* GetEventDialog(EGameGuiEventDialog which) const { return m_apEvent[which]; }
     CQelPLCinematicGui* GetCinematicGui() const { return m_pCinematicGui; }
+    CQuestGui* GetQuestGui() const { return m_pQuestGui; }
     bool IsCreated() const { return m_bCreated; }
 
 private:
     bool CreateStep(const SGameGuiRow& row);
+    // The drivers due between the steps done and the next one.
+    bool CreateDrivers(int done, int next);
     bool CreateCinematic();
+    bool CreateQuestHub();
     // The links due after the steps in (afterStep, upToStep].
     void MakeLinks(int afterStep, int upToStep);
     void RemoveStep(int step);
@@ -89,6 +95,9 @@ private:
     CQelPLCinematicGui* (*m_pfnMakeCinematic)() = nullptr;
     // Step 45: a driver, not a dialog; neither added nor registered.
     CQelPLCinematicGui* m_pCinematicGui = nullptr;
+    // Step 21: the quest dialogs' owner, which adds and registers them itself.
+    bool m_bQuestHub = false;
+    CQuestGui* m_pQuestGui = nullptr;
     std::array<CQelPLGui*, kSteps + 1> m_apStep{};
     std::array<CQelPLGui*, GAMEGUI_EVENT_COUNT> m_apEvent{};
     std::array<const SGameGuiRow*, kSteps + 1> m_apStepRow{};

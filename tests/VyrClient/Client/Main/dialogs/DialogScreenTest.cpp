@@ -47,6 +47,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/QuestScriptWriter.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
+#include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Client/Main/dialogs/quad/CCameraRenderTargetSurface.h"
 #include "VyrClient/Client/Main/dialogs/quad/CFilteredSurfaceGui.h"
 #include "VyrClient/Client/Main/dialogs/quad/CSurfaceCamera.h"
@@ -654,3 +659,88 @@ TEST_F(LobbyScreen720Test, TheCreationWizardShowsEachOfItsFourSteps)
 }
 
 } // namespace
+
+// The hand-in's touch panel at 1024 x 768: a 984 x 696 panel on screen, the
+// default card on the first reward row, two selectable cards below, and the
+// chosen one framed in orange.
+TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+    CQelTriggerSyncManager sync;
+    ASSERT_TRUE(sync.Create());
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    auto hub = std::make_unique<CQuestGui>();
+    ASSERT_TRUE(hub->Create());
+    CQuestRewardGui& handIn = *hub->GetQuestReward();
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = 1202;
+    key.tgID = 0;
+    key.tcID = 3;
+    sREWARD_INFO basic[CVyrTSContReward::REWARD_SLOTS], select[CVyrTSContReward::REWARD_SLOTS];
+    basic[0] = {2, 0, 120};
+    select[0] = {4, 0, 40};
+    select[1] = {7, 0, 2};
+    CQelSLEventGenerator::QuestRewardDialog_Req(key, static_cast<eREWARD_CONTAINER_TYPE>(0), 0, 1, 2, 3, 4,
+                                                static_cast<eGRADE_TYPE>(-1), 5, basic, select, 120, 40);
+    ASSERT_TRUE(handIn.IsShow());
+    CKey at;
+    at.m_fX = static_cast<float>(handIn.GetSlotRect(1).left + 20);
+    at.m_fY = static_cast<float>(handIn.GetSlotRect(1).top + 20);
+    handIn.OnMouseDown(at);
+    handIn.OnMouseUp(at);
+    ASSERT_EQ(handIn.GetChosenReward(), 1);
+    Frame({0, 0, 0, 255}, "dialogs_quest_reward.png");
+
+    const CRectangle panel = handIn.GetRoot()->GetScreenRect();
+    EXPECT_EQ(panel.GetWidth(), 984);
+    EXPECT_EQ(panel.GetHeight(), 696);
+    EXPECT_GE(panel.left, 0) << "the regular dialogs' row places it after it opens";
+    EXPECT_LE(panel.right, 1024);
+    // Without its image the panel is its own flat colour, the frames theirs.
+    const auto blend = [](int colour, int alpha) { return colour * alpha / 255; };
+    const std::array<int, 3> back{blend(20, 235), blend(24, 235), blend(40, 235)};
+    EXPECT_TRUE(Near(Rgb(panel.left + 10, panel.bottom - 10), back)) << "the panel";
+    const auto frameAt = [&](int slot) {
+        const CRectangle card = handIn.GetSlotRect(slot);
+        return Rgb(panel.left + card.left + 14, panel.top + card.top + 2);
+    };
+    // The frame's (60, 64, 90) at alpha 220 over the panel.
+    EXPECT_TRUE(Near(frameAt(0), {54, 58, 83}, 8)) << "a card's frame over the panel";
+    EXPECT_TRUE(Near(frameAt(1), {255, 170, 50}, 8)) << "the chosen card";
+    EXPECT_EQ(handIn.GetSlotRect(4).top + 144 + 34, handIn.GetSlotRect(0).top) << "the default row above";
+    EXPECT_FALSE(Near(Rgb(panel.left + handIn.GetSlotRect(2).left + 14, panel.top + handIn.GetSlotRect(2).top + 2),
+                      {54, 58, 83}, 8))
+        << "no third selectable card";
+
+    hub->Destroy();
+    hub.reset();
+    CDialogManager::DestoryInstance();
+    sync.Destroy();
+}
+
+// A name wider than its card splits at the space nearest its middle; a name
+// without one at the middle, each line shortened with "...".
+TEST_F(DialogScreenTest, ARewardNameSplitsNearItsMiddleAndEachLineIsShortened)
+{
+    if (!gui_test::GameFontsPresent())
+        GTEST_SKIP() << "needs the game fonts";
+    auto root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 300, 200), nullptr, nullptr);
+    gui::CStaticBox* box = CQuestMovil::Caja(root.get(), 150, 0xEEE6E6, 0x28);
+    box->SetPosition(CRectangle(0, 0, 110, 44));
+    CQuestMovil::AjustarNombre(box, L"Oro");
+    EXPECT_EQ(std::wstring(box->GetText()), L"Oro") << "fits";
+    CQuestMovil::AjustarNombre(box, L"Espada larga de hierro");
+    const std::wstring split = box->GetText();
+    const auto feed = split.find(L'\n');
+    ASSERT_NE(feed, std::wstring::npos) << std::string(split.begin(), split.end());
+    EXPECT_TRUE(split.starts_with(L"Espada l"));
+    EXPECT_TRUE(split.substr(feed + 1).starts_with(L"de")) << "split at the space nearest the middle, dropped";
+    CQuestMovil::AjustarNombre(box, std::wstring(40, L'M'));
+    const std::wstring cut = box->GetText();
+    const auto mid = cut.find(L'\n');
+    ASSERT_NE(mid, std::wstring::npos);
+    EXPECT_TRUE(cut.substr(0, mid).ends_with(L"...")) << "no space: cut at the middle, then shortened";
+    EXPECT_TRUE(cut.ends_with(L"..."));
+    EXPECT_EQ(CQuestMovil::Recortar(box, L"M", 1), L"M") << "one character stays without dots";
+}

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
-#include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
+#include "tools/dialogs/QuestScriptWriter.h"
 #include "VyrClient/Client/Main/hud/quest/CLittleQuestContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -58,9 +59,10 @@ protected:
         API_LinkSLAvatarParts();
         ASSERT_TRUE(triggers.Create());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        questList = std::make_unique<CQuestListGui>("QuestListGui");
-        CDialogManager::GetInstance()->RegistDialog(CQuestListGui::kDialogId, questList.get(),
-                                                    &CQuestListGui::SwitchDialog);
+        ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+        // The list takes the quest notices through the quest dialogs' hub.
+        questHub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(questHub->Create());
         root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 300, 200), nullptr, nullptr);
         title = new gui::CStaticBox(CRectangle(0, 0, 300, 20), root.get(), nullptr, 0, 0);
         for (auto*& line : lines)
@@ -71,8 +73,8 @@ protected:
         tracker.reset();
         world.reset();
         root.reset();
+        questHub.reset();
         CDialogManager::DestoryInstance();
-        questList.reset();
         g_pTableContainer = nullptr;
         tables.reset();
         dlgtest::GuiFixture::TearDown();
@@ -142,7 +144,7 @@ protected:
     }
 
     CVyrTSCMain triggers;
-    std::unique_ptr<CQuestListGui> questList;
+    std::unique_ptr<CQuestGui> questHub;
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     std::unique_ptr<gui::CComponent> root;

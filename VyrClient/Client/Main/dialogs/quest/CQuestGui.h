@@ -1,0 +1,48 @@
+// The owner of the quest dialogs: it builds and registers them, hands each
+// quest message to the dialogs that need it in a fixed order, shows the quest
+// state alarms, plays the start and finish jingles, turns a confirmed give-up
+// into the give-up request and refuses the trigger system's dialog requests
+// while the direction concept runs.
+#pragma once
+
+#include "core/RwsEventHandler.h"
+
+class CQuestListGui;
+class CQuestProposalGui;
+class CQuestRewardGui;
+namespace RWS {
+struct CMsg;
+}
+
+class CQuestGui : public RWS::CEventHandler
+{
+public:
+    static constexpr int kListId = 74;
+    static constexpr int kProposalId = 94;
+    static constexpr int kRewardId = 95;
+
+    CQuestGui() = default;
+    ~CQuestGui() override;
+    CQuestGui(const CQuestGui&) = delete;
+    CQuestGui& operator=(const CQuestGui&) = delete;
+
+    bool Create();
+    void Destroy();
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    CQuestListGui* GetQuestList() const { return m_pQuestList; }
+    CQuestProposalGui* GetQuestProposal() const { return m_pQuestProposal; }
+    CQuestRewardGui* GetQuestReward() const { return m_pQuestReward; }
+
+private:
+    void OnQuestState(RWS::CMsg& msg);
+    void OnDirectForward(RWS::CMsg& msg);
+    void OnAcceptReward(RWS::CMsg& msg);
+    void OnAcceptGiveUp(RWS::CMsg& msg);
+    void OnMsgBoxResult(RWS::CMsg& msg);
+
+    CQuestListGui* m_pQuestList = nullptr;
+    CQuestProposalGui* m_pQuestProposal = nullptr;
+    CQuestRewardGui* m_pQuestReward = nullptr;
+    bool m_bLinked = false;
+};

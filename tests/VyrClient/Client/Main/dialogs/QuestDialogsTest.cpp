@@ -1,0 +1,392 @@
+// The quest dialogs' hub and its offer and hand-in windows, driven by the
+// trigger system's requests through the real sync manager: what each window
+// answers, the state alarms, the give-up confirmation and the touch panel's
+// layout.
+#include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+namespace {
+
+using vyr_dialogs_tools::AlarmRecord;
+
+constexpr std::uint32_t kTitle = 700, kCategory = 701, kContents = 702, kGoal = 703, kLongTitle = 704;
+
+sTS_KEY Key(unsigned short quest)
+{
+    return sTS_KEY{0, quest, 0, 3, 255};
+}
+
+sREWARD_INFO Reward(std::int32_t type, std::uint32_t index, std::uint32_t amount)
+{
+    return sREWARD_INFO{type, index, amount};
+}
+
+struct Rewards {
+    sREWARD_INFO basic[4];
+    sREWARD_INFO select[4];
+};
+
+class QuestDialogsTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+        CDisplayParser parser = LoadTexts({{"DST_QUEST_FAILED", L"Fallida: %s"},
+                                           {"DST_QUEST_SUCCESS_MOBHUNT", L"Caza hecha: %s"},
+                                           {"DST_QUEST_SUCCESS_COLLECTION", L"Reunido: %s"},
+                                           {"DST_QUEST_SUCCESS_VISIT", L"Visitado: %s"},
+                                           {"DST_QUEST_COMPLETE", L"Cumplida: %s"},
+                                           {"DST_QUEST_GAVEUP_MESSAGE", L"Abandonada: %s"},
+                                           {"DST_MUST_SELECT_REWARD", L"Elige una recompensa"},
+                                           {"DST_QUEST_ACCEPT_BTN", L"Aceptar"},
+                                           {"DST_QUEST_REJECT_BTN", L"Rechazar"}});
+        std::vector<AlarmRecord> alarms;
+        for (const char* key :
+             {"DST_QUEST_FAILED", "DST_QUEST_SUCCESS_MOBHUNT", "DST_QUEST_SUCCESS_COLLECTION",
+              "DST_QUEST_SUCCESS_VISIT", "DST_QUEST_COMPLETE", "DST_QUEST_GAVEUP_MESSAGE", "DST_MUST_SELECT_REWARD"})
+            alarms.push_back(AlarmRecord{key, CAlarmManager::OUTPUT_SYSTEM_CHAT});
+        ASSERT_TRUE(LoadAlarms(parser, alarms));
+        using vyr_tables::CTableWriter;
+        ASSERT_TRUE(
+            CTableWriter::WriteFile("table_quest_text_data.rdf",
+                                    CTableWriter::QuestTextToBinary(
+                                        {{kTitle, "[font color=\"FF0000\"]Primeros[/font] pasos"},
+                                         {kCategory, "Aprendiz"},
+                                         {kContents, "Camina hasta el [font color=\"FF0000\"]centro[/font] del valle."},
+                                         {kGoal, "Llega al centro"},
+                                         {kLongTitle, std::string(120, 'W')}})));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+        g_pTableContainer = tables.get();
+        said = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSayMessage});
+        said->onMessage = [this](RWS::CMsg& msg) {
+            system.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+        };
+        answers = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
+            &g_EventQuestProposalDialog_Res, &g_EventQuestRewardDialog_Res, &g_EventGiveUpQuest});
+        answers->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventQuestProposalDialog_Res.GetRegisteredMsgs())
+                proposals.push_back(*static_cast<SQelEventQuestProposalDialog_Res*>(msg.pData));
+            else if (msg.Id == g_EventQuestRewardDialog_Res.GetRegisteredMsgs())
+                rewards.push_back(*static_cast<SQelEventQuestRewardDialog_Res*>(msg.pData));
+            else
+                givenUp.push_back(static_cast<SQelEventGiveUpQuest*>(msg.pData)->sTSKey.tID);
+        };
+        sync = std::make_unique<CQelTriggerSyncManager>();
+        ASSERT_TRUE(sync->Create());
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        hub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(hub->Create());
+    }
+    void TearDown() override
+    {
+        if (hub)
+            hub->Destroy();
+        hub.reset();
+        CDialogManager::DestoryInstance();
+        sync->Destroy();
+        sync.reset();
+        answers.reset();
+        said.reset();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static void Offer(unsigned short quest, const Rewards& r = {}, std::int32_t summary = 0, std::uint32_t exp = 0,
+                      std::uint32_t money = 0)
+    {
+        CQelSLEventGenerator::QuestProposalDialog_Req(Key(quest), summary, kTitle, kGoal, kCategory, 2,
+                                                      static_cast<eGRADE_TYPE>(1), kContents, r.basic, r.select, exp,
+                                                      money);
+    }
+    static void AskReward(unsigned short quest, const Rewards& r = {}, std::uint32_t containerType = 0)
+    {
+        CQelSLEventGenerator::QuestRewardDialog_Req(Key(quest), static_cast<eREWARD_CONTAINER_TYPE>(containerType), 0,
+                                                    kTitle, kGoal, kCategory, 2, static_cast<eGRADE_TYPE>(-1),
+                                                    kContents, r.basic, r.select, 100, 50);
+    }
+    static bool IsOpen(int id) { return CDialogManager::GetInstance()->IsOpenDialog(id) != 0; }
+    static void Release(CQuestRewardGui& dialog, int slot, bool press = true)
+    {
+        CKey key;
+        const CRectangle& card = dialog.GetSlotRect(slot);
+        key.m_fX = static_cast<float>(card.left + 5);
+        key.m_fY = static_cast<float>(card.top + 5);
+        if (press)
+            dialog.OnMouseDown(key);
+        dialog.OnMouseUp(key);
+    }
+    static void CloseByNpcRange(int id) { CVyrEventGenerator::DialogEvent(0, 0, id); }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<CQelTriggerSyncManager> sync;
+    std::unique_ptr<CQuestGui> hub;
+    std::unique_ptr<sltest::Recorder> said, answers;
+    std::vector<std::wstring> system;
+    std::vector<SQelEventQuestProposalDialog_Res> proposals;
+    std::vector<SQelEventQuestRewardDialog_Res> rewards;
+    std::vector<unsigned short> givenUp;
+};
+
+TEST_F(QuestDialogsTest, TheHubRegistersItsDialogsAndAFailedCreateLeavesTheOnesBuiltForDestroy)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (int id : {CQuestGui::kListId, CQuestGui::kProposalId, CQuestGui::kRewardId})
+        EXPECT_NE(dialogs->GetDialog(id), nullptr) << id;
+    EXPECT_FALSE(IsOpen(CQuestGui::kProposalId)) << "made hidden";
+    hub->Destroy();
+    hub.reset();
+    EXPECT_EQ(dialogs->GetDialog(CQuestGui::kProposalId), nullptr) << "unregistered before it is gone";
+
+    std::filesystem::remove("gui/QuestReward.frm");
+    CQuestGui broken;
+    EXPECT_FALSE(broken.Create());
+    EXPECT_NE(broken.GetQuestList(), nullptr);
+    EXPECT_NE(broken.GetQuestProposal(), nullptr);
+    EXPECT_EQ(broken.GetQuestReward(), nullptr);
+    broken.Destroy();
+    EXPECT_EQ(broken.GetQuestList(), nullptr);
+    EXPECT_EQ(dialogs->GetDialog(CQuestGui::kListId), nullptr);
+}
+
+TEST_F(QuestDialogsTest, AStateChangeShowsTheAlarmOfItsBitsAndEventType)
+{
+    struct Case {
+        const char* name;
+        std::int32_t wanted;
+        std::uint32_t changed, state, title;
+        std::int32_t type;
+        const wchar_t* shown; // null: nothing
+    };
+    const Case cases[] = {
+        {"silent", 0, 0x800000, 0x800000, kTitle, 0, nullptr},
+        {"hunted", 1, 0x800000, 0x800000, kTitle, 0, L"Caza hecha: Primeros pasos"},
+        {"collected (type 4)", 1, 0x800000, 0x800000, kTitle, 4, L"Reunido: Primeros pasos"},
+        {"failure wins over success", 1, 0x800001, 0x800001, kTitle, 6, L"Fallida: Primeros pasos"},
+        {"error block is a failure", 1, 0x2, 0x2, kTitle, 6, L"Fallida: Primeros pasos"},
+        {"cleared earlier, not now", 1, 0x4, 0x800004, kTitle, 0, nullptr},
+        {"type 8 has no success alarm", 1, 0x800000, 0x800000, kTitle, 8, nullptr},
+        {"no title", 1, 0x1, 0x1, 0xFFFFFFFF, 0, nullptr},
+        {"missing title names its id", 1, 0x800000, 0x800000, 999, 6, L"Visitado: 999 QuestTextData is Missing"},
+    };
+    for (const Case& c : cases) {
+        system.clear();
+        uSTOC_EVT_DATA data{};
+        CQelSLEventGenerator::UpdateQuestState_Nfy(Key(1), c.wanted, c.changed, c.state, c.title,
+                                                   static_cast<eSTOC_EVT_DATA_TYPE>(c.type), data, 0, 0, 0);
+        if (c.shown) {
+            ASSERT_EQ(system.size(), 1u) << c.name;
+            EXPECT_EQ(system[0], c.shown) << c.name;
+        } else
+            EXPECT_TRUE(system.empty()) << c.name;
+    }
+}
+
+TEST_F(QuestDialogsTest, AnOfferOpensItsWindowAndOnlyTheAcceptButtonAcceptsIt)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    Offer(11);
+    ASSERT_TRUE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(std::wstring(offer.GetQuestTitleBox()->GetText()), L"Primeros pasos") << "the title as plain text";
+    EXPECT_EQ(std::wstring(offer.GetQuestGradeBox()->GetText()), L"Aprendiz / ") << "grade text 91 is missing";
+    EXPECT_EQ(offer.GetAcceptButton(), offer.GetMovil().m_pPrincipal) << "the touch panel's button";
+
+    Offer(12);
+    ASSERT_EQ(proposals.size(), 1u) << "a second offer is refused at once";
+    EXPECT_FALSE(proposals[0].bResult);
+    EXPECT_EQ(proposals[0].sTSKey.tID, 12);
+    EXPECT_EQ(offer.GetTSKey().tID, 11) << "the first stays";
+
+    offer.OnClickedBtnAccept(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_TRUE(proposals[1].bResult);
+    EXPECT_EQ(proposals[1].sTSKey.tID, 11);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+
+    // Every other way of closing refuses, once.
+    Offer(13);
+    CloseByNpcRange(CQuestProposalGui::kDialogId);
+    Offer(14);
+    offer.OnClickedBtnReject(nullptr);
+    Offer(15);
+    CQelSLEventGenerator::GiveUpQuest(Key(99));
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(99));
+    EXPECT_TRUE(IsOpen(CQuestProposalGui::kDialogId)) << "another quest's removal";
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(15));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 5u);
+    for (std::size_t i = 2; i < 5; ++i) {
+        EXPECT_FALSE(proposals[i].bResult) << i;
+        EXPECT_EQ(proposals[i].sTSKey.tID, 11 + i) << i;
+    }
+}
+
+TEST_F(QuestDialogsTest, ASummaryOfferIsHeldUnshownAndTheDirectionConceptRefusesOffersAtOnce)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    Offer(21, {}, 1);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(offer.GetTSKey().tID, 21) << "held for the message window";
+    offer.SendEchoEvent(true);
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(proposals[0].bResult);
+
+    CQelPLOptionManager::CreateInstance();
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+    Offer(22);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_FALSE(proposals[1].bResult);
+    AskReward(23);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].nSelRwdIdx, -1);
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    CQelPLOptionManager::DestroyInstance();
+}
+
+TEST_F(QuestDialogsTest, AHandInWithSelectableRewardsWantsAChoiceThatTheAnswerCarries)
+{
+    CQuestRewardGui& handIn = *hub->GetQuestReward();
+    Rewards r;
+    r.basic[0] = Reward(2, 0, 100);
+    r.select[0] = Reward(4, 0, 30);
+    r.select[2] = Reward(7, 0, 5);
+    AskReward(31, r, 1);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId)) << "a time-machine reward is not the hub's";
+    AskReward(31, r);
+    ASSERT_TRUE(IsOpen(CQuestRewardGui::kDialogId));
+    EXPECT_TRUE(handIn.IsChoiceRequired());
+    EXPECT_TRUE(handIn.GetSelectCountBox()->IsVisible());
+
+    handIn.OnClickedBtnReward(nullptr);
+    EXPECT_TRUE(IsOpen(CQuestRewardGui::kDialogId)) << "no choice yet";
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_EQ(system[0], L"Elige una recompensa");
+
+    CKey press;
+    const CRectangle& two = handIn.GetSlotRect(2);
+    press.m_fX = static_cast<float>(two.left + 5);
+    press.m_fY = static_cast<float>(two.top + 5);
+    handIn.OnMouseDown(press);
+    Release(handIn, 0, false);
+    EXPECT_EQ(handIn.GetChosenReward(), -1) << "pressed on one card, released on another";
+    Release(handIn, 4);
+    EXPECT_EQ(handIn.GetChosenReward(), -1) << "a default reward cannot be chosen";
+    Release(handIn, 2);
+    EXPECT_EQ(handIn.GetChosenReward(), 2);
+    EXPECT_EQ(std::wstring(handIn.GetSelectCountBox()->GetText()), L"1 / 1");
+
+    handIn.OnClickedBtnReward(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(rewards[0].bResult);
+    EXPECT_EQ(rewards[0].nSelRwdIdx, 2);
+
+    AskReward(32, r);
+    Release(handIn, 0);
+    CloseByNpcRange(CQuestRewardGui::kDialogId);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_FALSE(rewards[1].bResult) << "closed by the dialog manager: cancelled";
+    EXPECT_EQ(rewards[1].nSelRwdIdx, 0) << "with the choice made";
+
+    AskReward(33);
+    EXPECT_FALSE(handIn.IsChoiceRequired());
+    EXPECT_FALSE(handIn.GetSelectCountBox()->IsVisible());
+    handIn.OnClickedBtnReward(nullptr);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_TRUE(rewards[2].bResult) << "nothing to choose: taken at once";
+    EXPECT_EQ(rewards[2].nSelRwdIdx, -1);
+}
+
+TEST_F(QuestDialogsTest, TheCompletionAndGiveUpNoticesShowTheirAlarmsAndAConfirmedGiveUpAsksToDropTheQuest)
+{
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(Key(41), kTitle, 1);
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(Key(41), 999, 1);
+    CQelSLEventGenerator::QuestAcceptGiveUp_Nfy(Key(41), kTitle);
+    ASSERT_EQ(system.size(), 2u) << "a missing title shows no completion";
+    EXPECT_EQ(system[0], L"Cumplida: Primeros pasos");
+    EXPECT_EQ(system[1], L"Abandonada: Primeros pasos");
+
+    sMsgBoxData data;
+    const sTS_KEY key = Key(42);
+    std::memcpy(data.acKeyData, &key, sizeof key);
+    CVyrEventGenerator::MsgBoxResult(1, "DST_QUEST_OTHER", &data);
+    CVyrEventGenerator::MsgBoxResult(0, "DST_QUEST_GIVEUP_MESSAGE", &data);
+    EXPECT_TRUE(givenUp.empty());
+    CVyrEventGenerator::MsgBoxResult(1, "DST_QUEST_GIVEUP_MESSAGE", &data);
+    ASSERT_EQ(givenUp.size(), 1u);
+    EXPECT_EQ(givenUp[0], 42);
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_QUEST_GIVE_UP.wav");
+}
+
+TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    CQuestMovil& movil = offer.GetMovil();
+    struct Size {
+        int w, h, panelW, panelH;
+    };
+    for (const Size s : {Size{1024, 768, 984, 696}, Size{1334, 750, 1240, 696}, Size{667, 375, 700, 480}}) {
+        global->m_iClientWidth = s.w;
+        global->m_iClientHeight = s.h;
+        Offer(51);
+        EXPECT_EQ(movil.m_iAncho, s.panelW) << s.w;
+        EXPECT_EQ(movil.m_iAlto, s.panelH) << s.w;
+        EXPECT_EQ(offer.GetRoot()->GetScreenRect().GetWidth(), s.panelW) << "the window takes the panel's size";
+        offer.OnClickedBtnReject(nullptr);
+    }
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+
+    Offer(52);
+    EXPECT_EQ(movil.m_iTextoAncho, 984 - 136) << "no rewards: the text takes the width";
+    EXPECT_FALSE(movil.m_pBasica->IsVisible());
+    offer.OnClickedBtnReject(nullptr);
+
+    Rewards r;
+    r.basic[0] = Reward(2, 0, 10);
+    r.basic[2] = Reward(7, 0, 3);
+    Offer(53, r, 0, 0, 500);
+    EXPECT_EQ(movil.m_iTextoAncho, 984 - 632);
+    const int x = 984 - 500;
+    EXPECT_FALSE(movil.m_pExpTexto->IsVisible());
+    EXPECT_EQ(movil.m_pDineroTexto->GetPosition().top, 134) << "the money row takes the first row";
+    EXPECT_EQ(movil.m_artRanura[4].left, x);
+    EXPECT_EQ(movil.m_artRanura[6].left, x + 118) << "packed to the left";
+    EXPECT_EQ(movil.m_artRanura[6].top, 134 + 36 + 34);
+    EXPECT_EQ(offer.GetSlotRect(6).left, x + 118) << "the window hits the cards";
+    EXPECT_FALSE(movil.m_abMostrada[5]);
+    offer.OnClickedBtnReject(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "tools/dialogs/QuestScriptWriter.h"
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptBlock;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+bool WriteQuestSurfaces(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfQuestBack", 420, 560, 30, 34, 48, 230);
+    return surfaces.Write(GuiPagePath(folder, "QuestWnd.srf"));
+}
+
+GuiScriptBlock& Label(GuiScriptBlock& parent, const std::string& name, long x, long y, long width)
+{
+    return parent.Child("staticbox", name).Rect(x, y, width, 18).Text("font_name", "Default");
+}
+
+// The title block and reward texts every one-quest window shares.
+GuiScriptBlock& QuestWindow(GuiScriptWriter& form)
+{
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 560);
+    Label(main, "stbTitle", 12, 8, 360);
+    main.Child("button", "btnExit").Rect(396, 8, 16, 16);
+    Label(main, "stbQuestTitle", 12, 36, 396);
+    Label(main, "stbQuestGrade", 12, 56, 396);
+    Label(main, "stbBasicRewardText", 12, 396, 200);
+    Label(main, "stbSelectRewardText", 12, 436, 200);
+    Label(main, "stbRewardGetExpText", 12, 500, 90);
+    Label(main, "stbRewardGetExpAmountText", 104, 500, 90);
+    Label(main, "stbRewardGetKoldaText", 210, 500, 90);
+    Label(main, "stbRewardGetKoldaAmountText", 302, 500, 90);
+    Label(main, "stbRewardSelectText", 240, 436, 100);
+    Label(main, "stbRewardSelectAmountText", 340, 436, 60);
+    Label(main, "stbConvTitle", 12, 80, 200);
+    main.Child("htmlbox", "hbxConv").Rect(12, 100, 396, 140);
+    return main;
+}
+
+} // namespace
+
+bool QuestScriptWriter::WriteProposal(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = QuestWindow(form);
+    Label(main, "stbAimTitle", 12, 246, 200);
+    main.Child("htmlbox", "hbxAim").Rect(12, 266, 396, 120);
+    main.Child("button", "btnConfirm").Rect(220, 528, 90, 24);
+    main.Child("button", "btnReject").Rect(318, 528, 90, 24);
+    main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
+    return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProposal.frm"));
+}
+
+bool QuestScriptWriter::WriteReward(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = QuestWindow(form);
+    main.Child("button", "btnReward").Rect(220, 528, 90, 24);
+    main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
+    return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestReward.frm"));
+}
+
+bool QuestScriptWriter::WriteList(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfQuestListBack", 260, 420, 30, 34, 48, 230);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 260, 420);
+    Label(main, "stbTitle", 12, 8, 120);
+    Label(main, "stbQuestTotalCount", 12, 8, 200);
+    main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
+    main.Child("button", "btnExit").Rect(236, 8, 16, 16);
+    Label(main, "stbNoQuest", 13, 140, 234);
+    Label(main, "stbInventoryTitle", 12, 290, 200);
+    return surfaces.Write(GuiPagePath(folder, "QuestList.srf")) && form.Write(GuiPagePath(folder, "QuestList.frm"));
+}
+
+bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
+{
+    return WriteList(folder) && WriteProposal(folder) && WriteReward(folder);
+}
+
+} // namespace vyr_dialogs_tools

@@ -1,0 +1,25 @@
+// Writes the GUI scripts of the quest dialogs, in the forms their Create
+// reads, for tests and demo data.
+#pragma once
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class QuestScriptWriter
+{
+public:
+    // Every quest page below folder/gui/; false when a file cannot be written.
+    static bool WriteQuestSet(const std::string& folder);
+    // "QuestWnd.srf" and "QuestProposal.frm": the desktop form of the quest
+    // offer, its title block, the eight reward texts, the conversation and aim
+    // boxes and the accept, refuse, help and close buttons.
+    static bool WriteProposal(const std::string& folder);
+    // "QuestWnd.srf" and "QuestReward.frm": the hand-in form with its
+    // description box and the reward and cancel buttons.
+    static bool WriteReward(const std::string& folder);
+    // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
+    // note, inventory title and the help and close buttons.
+    static bool WriteList(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
