@@ -1,6 +1,8 @@
 // The dialog base: thin operations on its pages and its root component.
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+
 #include <algorithm>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
@@ -252,6 +254,17 @@ void CQelPLGui::UnLink(gui::CDialog* pDialog)
 void CQelPLGui::UnLinkAll()
 {
     m_listLinked.clear();
+}
+
+void CQelPLGui::RaiseOnUserPress(float fx, float fy, int dialogId)
+{
+    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
+    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pRoot || !m_pRoot->GetScreenRect().PtInRect(x, y))
+        return;
+    RaiseLinked();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RaiseDialogbyUser(dialogId);
 }
 
 void CQelPLGui::RaiseLinked()

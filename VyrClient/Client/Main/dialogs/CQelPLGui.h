@@ -62,6 +62,9 @@ public:
     void UnLink(gui::CDialog* pDialog);
     void UnLinkAll();
     void RaiseLinked();
+    // A press that lands on this window first raises it with its linked
+    // dialogs, and the dialog manager records the raise under the id.
+    void RaiseOnUserPress(float x, float y, int dialogId);
     void MoveLinkedPLGui(int dx, int dy);
     CRectangle GetLinkedArea();
     const std::list<gui::CDialog*>& GetLinked() const { return m_listLinked; }

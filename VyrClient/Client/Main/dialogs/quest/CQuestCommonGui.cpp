@@ -379,13 +379,7 @@ void CQuestCommonGui::OnMove(int, int)
 
 void CQuestCommonGui::OnCaptureMouseDown(const CKey& key)
 {
-    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
-    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pRoot || !m_pRoot->GetScreenRect().PtInRect(x, y))
-        return;
-    RaiseLinked();
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->RaiseDialogbyUser(m_iDialogId);
+    RaiseOnUserPress(key.m_fX, key.m_fY, m_iDialogId);
 }
 
 void CQuestCommonGui::OnWheelMove(int, short delta, CPos&)

@@ -233,13 +233,7 @@ void CHelpWindowGui::OnClickedBtnGoList(gui::CComponent*)
 
 void CHelpWindowGui::OnCaptureMouseDown(const CKey& key)
 {
-    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
-    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pRoot || !m_pRoot->GetScreenRect().PtInRect(x, y))
-        return;
-    RaiseLinked();
-    if (CDialogManager* dialogs = chelpwindow_detail::Dialogs())
-        dialogs->RaiseDialogbyUser(chelpwindow_detail::kDialog);
+    RaiseOnUserPress(key.m_fX, key.m_fY, chelpwindow_detail::kDialog);
 }
 
 void CHelpWindowGui::OnCaptureWheelMove(int, short shDelta, CPos& pos)

@@ -101,14 +101,7 @@ int CMainMenuGui::SwitchDialog(bool bOpen)
 
 void CMainMenuGui::OnCaptureMouseDown(const CKey& key)
 {
-    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
-    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    // PosInRect is 0 inside the rectangle.
-    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pRoot || m_pRoot->PosInRect(x, y) != 0)
-        return;
-    RaiseLinked();
-    if (CDialogManager* dialogs = cmainmenu_detail::Dialogs())
-        dialogs->RaiseDialogbyUser(cmainmenu_detail::kMenu);
+    RaiseOnUserPress(key.m_fX, key.m_fY, cmainmenu_detail::kMenu);
 }
 
 void CMainMenuGui::CloseQuietly()
