@@ -24,6 +24,7 @@
 #include "tools/property/PropertyWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cctype>
 #include <filesystem>
@@ -76,6 +77,24 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_LOGIN_NEW_ACCOUNT", L"Cuenta nueva"},
         {"DST_LOBBY_EXIT", L"Salir"},
         {"DST_LOBBY_OK", L"Aceptar"},
+        {"DST_QUEST_PROPOSAL_WINDOW_TITLE", L"Misi\u00F3n"},
+        {"DST_QUEST_REWARD_WINDOW_TITLE", L"Recompensa"},
+        {"DST_QUEST_ACCEPT_BTN", L"Aceptar"},
+        {"DST_QUEST_REJECT_BTN", L"Rechazar"},
+        {"DST_QUEST_REWARD_BTN", L"Recibir"},
+        {"DST_QUEST_CANCEL_BTN", L"Cancelar"},
+        {"DST_QUEST_TEXT_CONVERSATION", L"Historia"},
+        {"DST_QUEST_TEXT_AIM", L"Objetivo"},
+        {"DST_QUESTREWARD_TEXT_BASIC", L"Recompensa"},
+        {"DST_QUESTREWARD_TEXT_SELECT", L"Elige una"},
+        {"DST_QUESTREWARD_TEXT_GET_EXP", L"Experiencia"},
+        {"DST_QUESTREWARD_TEXT_GET_KOLDA", L"Kolda"},
+        {"DST_QUESTREWARD_TEXT_SEL_CNT", L"Elegidas"},
+        {"DST_MUST_SELECT_REWARD", L"Elige primero una recompensa."},
+        {"DST_QUEST_COMPLETE", L"Misi\u00F3n cumplida: %s"},
+        {"DST_QUESTLIST_TITLE", L"Misiones"},
+        {"DST_QUESTLIST_NOQUEST", L"No tienes misiones."},
+        {"DST_QUESTLIST_INVENTITLE", L"Objetos de misi\u00F3n"},
         {"DST_LOBBY_CANCLE2", L"Cancelar"},
         {"DST_LOBBY_CHOICE_SERVER", L"Elige un servidor"},
         {"DST_LOBBY_SERVER", L"Servidor"},
@@ -295,18 +314,34 @@ bool EscribirGuiGlobal(const fs::path& raiz)
            vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
-// A round mask: white, opaque inside the circle that fills the square.
-bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
+// A round icon of one colour, opaque inside the circle that fills the square.
+bool EscribirIconoRedondo(const fs::path& raiz, const char* nombre, int lado, std::array<unsigned char, 3> color)
 {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 255);
     const float radio = lado / 2.0f;
     for (int y = 0; y < lado; ++y)
         for (int x = 0; x < lado; ++x) {
             const float dx = x + 0.5f - radio, dy = y + 0.5f - radio;
-            rgba[(static_cast<std::size_t>(y) * lado + x) * 4 + 3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * lado + x) * 4];
+            std::copy(color.begin(), color.end(), p);
+            p[3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     return EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), lado, lado, rgba.data());
+}
+
+// A round mask: white inside the circle.
+bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
+{
+    return EscribirIconoRedondo(raiz, nombre, lado, {255, 255, 255});
+}
+
+// The pictures of the rewards that have no record: experience green, money gold, a lucky draw violet.
+bool EscribirIconosRecompensa(const fs::path& raiz)
+{
+    return EscribirIconoRedondo(raiz, "reward_exp.png", 32, {90, 220, 110}) &&
+           EscribirIconoRedondo(raiz, "reward_money.png", 32, {240, 200, 60}) &&
+           EscribirIconoRedondo(raiz, "reward_probability.png", 32, {170, 110, 230});
 }
 
 // The minimap's tiles, one per field and numbered as the fields are: the
@@ -340,7 +375,7 @@ bool EscribirJuego(const std::string& carpeta)
 {
     return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
-           EscribirTeselasMinimapa(carpeta);
+           EscribirIconosRecompensa(carpeta) && EscribirTeselasMinimapa(carpeta);
 }
 
 } // namespace

@@ -93,6 +93,58 @@ std::string GuionDisparadorPuerta()
     return w.Text();
 }
 
+std::string GuionEncargo()
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kMisionEncargo).Prop("title", kTituloEncargo);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventoEncargo).Close();
+    w.Close();
+    w.Open("CVyrTSContProposal")
+        .Prop("cid", 1)
+        .Prop("ds", 0)
+        .Prop("title", kTituloEncargo)
+        .Prop("goal", kMetaEncargo)
+        .Prop("grade", 1)
+        .Prop("gtype", -1)
+        .Prop("sort", kCategoriaEncargo)
+        .Prop("cont", kTextoEncargo)
+        .Prop("rwd", 3)
+        .Prop("oklnk", 2)
+        .Prop("cancellnk", 254)
+        .Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 2).Prop("nextlnk", 3);
+    w.Open("CVyrTSActRegQInfo")
+        .Prop("taid", 1)
+        .Prop("title", kTituloEncargo)
+        .Prop("goal", kMetaEncargo)
+        .Prop("stype", 1);
+    w.Close().Close();
+    w.Open("CVyrTSContReward")
+        .Prop("cid", 3)
+        .Prop("nextlnk", 254)
+        .Prop("canclnk", 254)
+        .Prop("rwdtype", 0)
+        .Prop("desc", kTextoEncargo)
+        .Prop("usetbl", 0)
+        .Prop("dtype0", 2)
+        .Prop("didx0", 0)
+        .Prop("dval0", 150)
+        .Prop("stype0", 4)
+        .Prop("sidx0", 0)
+        .Prop("sval0", 200)
+        .Prop("stype1", 7)
+        .Prop("sidx1", 0)
+        .Prop("sval1", 1)
+        .Prop("rwdexp", 150)
+        .Prop("rwdkelto", 200)
+        .Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
@@ -117,7 +169,8 @@ bool EscribirDisparadoresDemo(const std::string& carpeta)
     fs::create_directories(ts);
     const CTSArchiveWriter::ENTRIES misiones{
         {std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada)},
-        {std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos()}};
+        {std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos()},
+        {std::to_string(kMisionEncargo) + ".t", GuionEncargo()}};
     const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", GuionDisparadorPuerta()}};
     return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, disparadores) &&
            EscribirArchivo(ts / "objtrigger.e", 2001, {});

@@ -26,6 +26,14 @@ sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::u
 constexpr unsigned short kMisionPrimerosPasos = 1202;
 std::string GuionPrimerosPasos();
 
+// A quest the server's event 9002 offers: accepted, it registers and asks at
+// once for its hand-in, a default reward of experience and a choice between
+// money and a lucky draw; its texts stand in the quest text table.
+constexpr unsigned short kMisionEncargo = 1203;
+constexpr std::uint32_t kEventoEncargo = 9002;
+constexpr std::uint32_t kTituloEncargo = 71203, kMetaEncargo = 81203, kTextoEncargo = 91203, kCategoriaEncargo = 61203;
+std::string GuionEncargo();
+
 // A player trigger that the server's event 9001 starts as the door by the
 // house opens: a line for the player and a mark in its script state, then its end.
 constexpr unsigned short kDisparadorPuerta = 1000;

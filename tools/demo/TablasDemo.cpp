@@ -1,6 +1,7 @@
 // The demo's table files, built with the project's table writer from the
 // record layouts: most empty, a few rows where the start reads them.
 #include "tools/demo/TablasDemo.h"
+#include "tools/demo/DisparadoresDemo.h"
 
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/AyudaDemo.h"
@@ -167,7 +168,13 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTolvarTable")
         return CTableWriter::TolvarToBinary({});
     if (clase == "CQuestTextDataTable")
-        return CTableWriter::QuestTextToBinary({{1, "¡Grrr! Esta llanura es mía."}});
+        return CTableWriter::QuestTextToBinary(
+            {{1, "¡Grrr! Esta llanura es mía."},
+             {kTituloEncargo, "Un encargo"},
+             {kMetaEncargo, "Acepta el encargo y recoge tu pago."},
+             {kTextoEncargo, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
+                             "vuelve cuando quieras."},
+             {kCategoriaEncargo, "Campamento"}});
     const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));
     return schema ? CTableWriter::ToRdf(*schema, FilasDe(clase)) : std::vector<std::uint8_t>{};
 }

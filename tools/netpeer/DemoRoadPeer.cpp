@@ -73,6 +73,9 @@ constexpr std::uint32_t kDemoDoor = kTriggerObjectBase, kDemoDoorTblidx = 2;
 // The server event that starts the demo's player trigger as the door opens.
 constexpr std::uint8_t kPlayerTriggers = 1;
 constexpr std::uint32_t kDoorEvent = 9001;
+// The server's event that offers the demo's errand quest.
+constexpr std::uint8_t kQuestTriggers = 0;
+constexpr std::uint32_t kOfferEvent = 9002;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
@@ -398,6 +401,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 Schedule(0.0, PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
             if (jump == 4)
                 Schedule(0.0, PetitionChatGMEndNfy(), Chat);
+            // The next one brings a quest offer.
+            if (jump == 5)
+                Schedule(0.0, TSUpdateEventNfy(kQuestTriggers, kOfferEvent));
         }
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)

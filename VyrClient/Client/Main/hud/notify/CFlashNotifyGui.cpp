@@ -144,8 +144,8 @@ void CFlashNotifyGui::Open(const char* name, bool loadFirst)
 {
     CDialogManager* dialogs = cflashnotify_detail::Dialogs();
     if (loadFirst) {
-        LoadFlash(name, 0);
-        if (dialogs)
+        // A movie that cannot be loaded opens nothing: an empty notice would stand over the screen.
+        if (LoadFlash(name, 0) && dialogs)
             dialogs->OpenDialog(cflashnotify_detail::kDialog, 0xFFFFFFFF, 1);
         return;
     }

@@ -91,6 +91,9 @@
 
 namespace cgamestage_detail {
 
+// The quest offer and hand-in windows.
+constexpr int kQuestWindows[] = {94, 95};
+
 constexpr unsigned short kPriority = 0x8000;
 
 void RunLoading(CGameStage* stage)
@@ -493,6 +496,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
     LogGMChat();
+    LogQuestWindows();
     LogCountdown();
     LogQuests();
     LogTriggers();
@@ -526,6 +530,20 @@ void CGameStage::LogGMChat()
         return;
     m_bGMChatLogged = open;
     SDL_Log(open ? "VYR juego: chat con GM abierto" : "VYR juego: chat con GM cerrado");
+}
+
+// A scripted user waits for a quest offer's or hand-in's window to open and to close.
+void CGameStage::LogQuestWindows()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (std::size_t i = 0; i < m_abQuestWindowLogged.size(); ++i) {
+        const int id = cgamestage_detail::kQuestWindows[i];
+        const bool open = dialogs && dialogs->IsOpenDialog(id) != 0;
+        if (open == m_abQuestWindowLogged[i])
+            continue;
+        m_abQuestWindowLogged[i] = open;
+        SDL_Log("VYR juego: ventana de mision %d %s", id, open ? "abierta" : "cerrada");
+    }
 }
 
 // A scripted user sees a quest's countdown start and end.

@@ -10,6 +10,7 @@
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -130,8 +131,10 @@ private:
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
     bool m_bGMChatLogged = false;
+    std::array<bool, 2> m_abQuestWindowLogged{};
     bool m_bCountdownLogged = false;
     void LogGMChat();
+    void LogQuestWindows();
     void LogCountdown();
     // A scripted user sees each quest of the avatar registered and finished.
     void LogQuests();

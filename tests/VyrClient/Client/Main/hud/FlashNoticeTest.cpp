@@ -117,6 +117,8 @@ TEST_F(FlashNoticeTest, AStopOrAMissingMovieEndsTheNoticeWithoutTellingIt)
               std::string::npos)
         << out;
     EXPECT_FALSE(notice.IsShow()) << "a missing movie closes the dialog again";
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(sTS_KEY{0, 7, 0, 3, 255}, 1, 1);
+    EXPECT_FALSE(notice.IsShow()) << "nor opens it when the movie is loaded before the opening";
     EXPECT_TRUE(ends.empty());
 }
 

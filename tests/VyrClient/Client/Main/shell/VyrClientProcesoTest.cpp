@@ -1250,14 +1250,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
-    // Then a jump: its take-off where the walk ended, and its landing; four
+    // Then a jump: its take-off where the walk ended, and its landing; five
     // more after the fight.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
-    ASSERT_EQ(jumps.size(), 5u);
+    ASSERT_EQ(jumps.size(), 6u);
     EXPECT_EQ(jumps[0].size(), 25u);
     EXPECT_NEAR(where(jumps[0], 2)[2], where(moves[1])[2], 0.05f);
     const std::vector<vyr::netpeer::Bytes> landings = peer.GameBodies(4007);
-    ASSERT_EQ(landings.size(), 5u);
+    ASSERT_EQ(landings.size(), 6u);
     EXPECT_EQ(landings[0].size(), 6u);
 
     // After the jump the other player stands farther ahead, facing the avatar: its shirt
@@ -1500,9 +1500,11 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     // restored quest waits for its NPC and asks nothing.
     // The player trigger's steps carry system kind 1, the quest's kind 0.
     std::vector<vyr::netpeer::Bytes> pasos, pasosDisparador;
+    std::vector<vyr::netpeer::Bytes> pasosEncargo;
     for (const vyr::netpeer::Bytes& paso : peer.GameBodies(4089)) {
         ASSERT_EQ(paso.size(), 28u);
-        (paso[2] == 1 ? pasosDisparador : pasos).push_back(paso);
+        const int mision = paso[3] | paso[4] << 8;
+        (paso[2] == 1 ? pasosDisparador : mision == vyr_demo::kMisionEncargo ? pasosEncargo : pasos).push_back(paso);
     }
     ASSERT_EQ(pasos.size(), 4u);
     const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
@@ -1525,6 +1527,24 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     ASSERT_NE(registrada, std::string::npos);
     EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
     EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
+    // The errand the fifth jump after the fight brings: its offer's touch panel, accepted, then its
+    // hand-in with the money's card chosen, taken; each step confirmed: start, offer, register, reward, end.
+    ASSERT_EQ(pasosEncargo.size(), 5u);
+    const std::uint8_t desdeE[] = {0, 1, 2, 3, 254}, haciaE[] = {1, 2, 3, 254, 255};
+    for (std::size_t i = 0; i < pasosEncargo.size(); ++i) {
+        EXPECT_EQ(pasosEncargo[i][5], desdeE[i]) << i;
+        EXPECT_EQ(pasosEncargo[i][6], haciaE[i]) << i;
+    }
+    const auto ofrecida = registro.find("VYR juego: ventana de mision 94 abierta");
+    ASSERT_NE(ofrecida, std::string::npos);
+    EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));
+    EXPECT_NE(registro.find("VYR juego: mision 1203 terminada y cumplida", ofrecida), std::string::npos);
+    const ProcesoPng propuesta(dir + "/captura_propuesta.png"), recompensa(dir + "/captura_recompensa.png");
+    EXPECT_GT(propuesta.Cerca(760, 615, 990, 665, {255, 140, 20, 255}, 40), 5000) << "the accept button";
+    // The chosen card's frame, orange above the money's picture; the offer chooses nothing.
+    EXPECT_GT(recompensa.Cerca(534, 418, 618, 426, {255, 170, 50, 255}, 30), 400) << "the chosen card";
+    EXPECT_EQ(propuesta.Cerca(534, 418, 618, 426, {255, 170, 50, 255}, 30), 0) << "the offer's card";
+    EXPECT_GT(recompensa.Cerca(560, 440, 592, 472, {240, 200, 60, 255}, 30), 300) << "the money's picture";
     EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height; the boss's fall is announced there in its own colour.
