@@ -81,9 +81,31 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "QuestList.srf")) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }
 
+bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
+{
+    struct Icon {
+        const char* name;
+        int r, g, b;
+    };
+    constexpr Icon kIcons[] = {{"srfExitIcon", 200, 70, 60},          {"srfQuestIcon", 240, 200, 60},
+                               {"srfNewQuest", 255, 220, 60},         {"srfProgressQuest", 140, 160, 180},
+                               {"srfRewardQuest", 90, 220, 110},      {"srfWareHouseIcon", 150, 110, 70},
+                               {"srfGuildIcon", 90, 120, 220},        {"srfTimeMachineIcon", 120, 200, 230},
+                               {"srfSkillMasterIcon", 200, 120, 230}, {"srfKeeperIcon", 110, 200, 160},
+                               {"srfGambleIcon", 230, 150, 60},       {"srfScrollLayout", 40, 44, 60},
+                               {"srfScrollSmall", 120, 130, 150}};
+    GuiScriptWriter surfaces;
+    for (const Icon& icon : kIcons)
+        surfaces.ColourSurface(icon.name, 32, 32, icon.r, icon.g, icon.b);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 300);
+    Label(main, "stbMsg", 12, 12, 400);
+    return surfaces.Write(GuiPagePath(folder, "MultiDialog.srf")) && form.Write(GuiPagePath(folder, "MultiDialog.frm"));
+}
+
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
-    return WriteList(folder) && WriteProposal(folder) && WriteReward(folder);
+    return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder);
 }
 
 } // namespace vyr_dialogs_tools

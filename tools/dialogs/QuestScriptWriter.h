@@ -20,6 +20,9 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "MultiDialog.srf" (the menu's icons, as flat colours) and
+    // "MultiDialog.frm" ("dlgMain" with the hidden "stbMsg").
+    static bool WriteMultiDialog(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

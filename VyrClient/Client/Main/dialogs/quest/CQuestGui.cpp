@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
@@ -149,6 +150,7 @@ bool CQuestGui::Create()
         LinkMsg(*id, nullptr, kPriority);
     m_bLinked = true;
     return Build(m_pQuestList, "QuestListGui", kListId, this) &&
+           Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
            Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
            Build(m_pQuestReward, "QuestRewardGui", kRewardId, this);
 }
@@ -162,6 +164,7 @@ void CQuestGui::Destroy()
         m_bLinked = false;
     }
     Tear(m_pQuestList, kListId);
+    Tear(m_pMultiDialog, kMenuId);
     Tear(m_pQuestProposal, kProposalId);
     Tear(m_pQuestReward, kRewardId);
 }
@@ -178,9 +181,11 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pQuestList);
         to(m_pQuestProposal);
         to(m_pQuestReward);
+        to(m_pMultiDialog);
     } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy) {
         to(m_pQuestProposal);
         to(m_pQuestReward);
+        to(m_pMultiDialog);
     } else if (msg.Id == g_EventUpdateQuestState_Nfy) {
         to(m_pQuestList);
         OnQuestState(msg);
@@ -188,7 +193,10 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pQuestList);
     } else if (msg.Id == g_EventQuestDirectForward) {
         OnDirectForward(msg);
+    } else if (msg.Id == g_EventQuestNPCDialog_Req || msg.Id == g_EventQuestObjDialog_Req) {
+        to(m_pMultiDialog);
     } else if (msg.Id == g_EventDialog) {
+        to(m_pMultiDialog);
         to(m_pQuestProposal);
         to(m_pQuestReward);
     } else if (msg.Id == g_EventQuestAcceptProposal_Nfy) {
@@ -243,6 +251,8 @@ void CQuestGui::OnDirectForward(RWS::CMsg& msg)
     case eTRIGGER_DIRECT_TYPE_USER_SELECT:
         if (direction)
             answerNow();
+        else if (m_pMultiDialog)
+            m_pMultiDialog->HandleEvents(msg);
         break;
     case eTRIGGER_DIRECT_TYPE_REWARD:
         if (static_cast<std::int32_t>(forward->uEvtInfoData.sReward.eRewardType) != kRewardContainerQuest)

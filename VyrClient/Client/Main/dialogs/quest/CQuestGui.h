@@ -7,6 +7,7 @@
 
 #include "core/RwsEventHandler.h"
 
+class CMultiDialogGui;
 class CQuestListGui;
 class CQuestProposalGui;
 class CQuestRewardGui;
@@ -18,6 +19,7 @@ class CQuestGui : public RWS::CEventHandler
 {
 public:
     static constexpr int kListId = 74;
+    static constexpr int kMenuId = 92;
     static constexpr int kProposalId = 94;
     static constexpr int kRewardId = 95;
 
@@ -31,6 +33,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     CQuestListGui* GetQuestList() const { return m_pQuestList; }
+    CMultiDialogGui* GetMultiDialog() const { return m_pMultiDialog; }
     CQuestProposalGui* GetQuestProposal() const { return m_pQuestProposal; }
     CQuestRewardGui* GetQuestReward() const { return m_pQuestReward; }
 
@@ -42,6 +45,7 @@ private:
     void OnMsgBoxResult(RWS::CMsg& msg);
 
     CQuestListGui* m_pQuestList = nullptr;
+    CMultiDialogGui* m_pMultiDialog = nullptr;
     CQuestProposalGui* m_pQuestProposal = nullptr;
     CQuestRewardGui* m_pQuestReward = nullptr;
     bool m_bLinked = false;

@@ -30,7 +30,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 
-namespace {
+namespace questdialogstest {
 
 using vyr_dialogs_tools::AlarmRecord;
 
@@ -389,4 +389,4 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
     offer.OnClickedBtnReject(nullptr);
 }
 
-} // namespace
+} // namespace questdialogstest
