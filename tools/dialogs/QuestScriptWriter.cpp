@@ -2,6 +2,8 @@
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
+#include <string>
+
 namespace vyr_dialogs_tools {
 
 using vyr_guiscript::GuiPagePath;
@@ -66,6 +68,33 @@ bool QuestScriptWriter::WriteReward(const std::string& folder)
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestReward.frm"));
 }
 
+bool QuestScriptWriter::WriteProgress(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = QuestWindow(form);
+    main.Child("panel", "pnlConvBack").Rect(12, 100, 396, 140);
+    Label(main, "stbQuestLevel", 300, 36, 100);
+    Label(main, "stbTargetInfoTitle", 18, 116, 100);
+    Label(main, "stbTargetInfoValue", 120, 116, 200);
+    Label(main, "stbAimTitle", 18, 96, 200);
+    main.Child("htmlbox", "hbxAim").Rect(18, 161, 231, 102);
+    main.Child("panel", "pnlAimBack").Rect(12, 110, 396, 160);
+    Label(main, "stbInfoTitle", 18, 270, 200);
+    for (int row = 1; row <= 3; ++row) {
+        Label(main, "stbGoalInfo" + std::to_string(row), 18, 270 + 20 * row, 150);
+        Label(main, "stbGoalResult" + std::to_string(row), 170, 270 + 20 * row, 60);
+    }
+    main.Child("panel", "pnlInfoBack").Rect(12, 286, 396, 64);
+    Label(main, "stbLimitTimeTitle", 18, 356, 100);
+    Label(main, "stbLimitTime", 120, 356, 100);
+    main.Child("panel", "pnlTimeBack").Rect(12, 352, 396, 24);
+    main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
+    main.Child("button", "btnGiveUp").Rect(220, 528, 90, 24);
+    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20);
+    main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
+    return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
+}
+
 bool QuestScriptWriter::WriteList(const std::string& folder)
 {
     GuiScriptWriter surfaces;
@@ -105,7 +134,8 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
 
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
-    return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder);
+    return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
+           WriteProgress(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -20,6 +20,9 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "QuestWnd.srf" and "QuestProgress.frm": the held quest's window with
+    // its two pages, goal rows, time row, tabs and buttons.
+    static bool WriteProgress(const std::string& folder);
     // "MultiDialog.srf" (the menu's icons, as flat colours) and
     // "MultiDialog.frm" ("dlgMain" with the hidden "stbMsg").
     static bool WriteMultiDialog(const std::string& folder);

@@ -3,6 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
 #include "shared/tables/MapNameTextTable.h"
 #include "shared/tables/QuestItemTable.h"
 #include "shared/tables/QZBSetTable.h"
@@ -17,6 +19,8 @@ namespace sln_detail {
 enum : int {
     kQZBNames = 2,
     kItemNames = 3,
+    kMobNames = 5,
+    kNpcNames = 6,
     kSkillNames = 7,
     kQuestItemNames = 12,
 };
@@ -31,8 +35,8 @@ const wchar_t* Missing(const wchar_t* format, unsigned int id)
 
 // Steps shared by the three: the record, then its name's text.
 template <typename Record>
-const wchar_t* Name(CTableContainer::eTABLE table, unsigned int tblidx, std::uint32_t Record::*nameId,
-                    int category, const wchar_t* missing)
+const wchar_t* Name(CTableContainer::eTABLE table, unsigned int tblidx, std::uint32_t Record::*nameId, int category,
+                    const wchar_t* missing)
 {
     const Record* record = SLFindTableRecord<Record>(table, tblidx);
     if (!record)
@@ -57,9 +61,8 @@ const wchar_t* Logic_GetSkillName(unsigned int tblidx)
 // A missing set is reported with the skills' message.
 const wchar_t* Logic_GetQZBName(unsigned int tblidx)
 {
-    return sln_detail::Name<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, tblidx,
-                                             &sQZB_SET_TBLDAT::dwQZB_Skill_Name, sln_detail::kQZBNames,
-                                             L"Invalid Skill Table Index : %u");
+    return sln_detail::Name<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, tblidx, &sQZB_SET_TBLDAT::dwQZB_Skill_Name,
+                                             sln_detail::kQZBNames, L"Invalid Skill Table Index : %u");
 }
 
 const wchar_t* Logic_GetItemName(unsigned int tblidx)
@@ -70,8 +73,9 @@ const wchar_t* Logic_GetItemName(unsigned int tblidx)
 
 const wchar_t* Logic_GetQuiboMixRecipeName(unsigned int tblidx)
 {
-    return sln_detail::Name<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, tblidx, &sITEM_RECIPE_TBLDAT::dwName,
-                                                 sln_detail::kItemNames, L"Invalid Item Table Index : %u");
+    return sln_detail::Name<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, tblidx,
+                                                 &sITEM_RECIPE_TBLDAT::dwName, sln_detail::kItemNames,
+                                                 L"Invalid Item Table Index : %u");
 }
 
 bool Logic_GetAreaNameFromTblIDX(unsigned int id, std::wstring& name)
@@ -95,4 +99,35 @@ std::wstring Logic_GetQuestItemName(unsigned int tblidx)
     if (record && texts)
         texts->GetText(record->dwItem_Name, &name);
     return name;
+}
+
+bool Logic_GetTableText(int category, unsigned int id, std::wstring& out)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
+    return texts && texts->GetText(id, &out);
+}
+
+bool Logic_GetMobGroupName(unsigned int group, std::wstring& out)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CMobTable* mobs = tables ? tables->GetMobTable() : nullptr;
+    const TBLIDX mob = mobs ? mobs->FindTblidxByGroup(group) : INVALID_TBLIDX;
+    const auto* record = mob == INVALID_TBLIDX ? nullptr : static_cast<const sMOB_TBLDAT*>(mobs->FindData(mob));
+    return record && Logic_GetTableText(sln_detail::kMobNames, record->Name, out);
+}
+
+bool Logic_GetNPCNameFromIndex(unsigned int tblidx, std::wstring& out)
+{
+    const auto* record = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, tblidx);
+    return record && Logic_GetTableText(sln_detail::kNpcNames, record->Name, out);
+}
+
+bool Logic_FindQuestItemName(unsigned int tblidx, std::wstring& out)
+{
+    if (!SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, tblidx))
+        return false;
+    out = Logic_GetQuestItemName(tblidx);
+    return true;
 }

@@ -30,6 +30,7 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/QuestItemTable.h"
+#include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/SkillTable.h"
 
 namespace cquestcommon_detail {
@@ -142,10 +143,10 @@ bool CQuestCommonGui::BindCommonComponents()
     m_pstbRewardSelectAmountText = box("stbRewardSelectAmountText");
     m_pstbConvTitle = box("stbConvTitle");
     m_phbxConv = dynamic_cast<gui::CHtmlBox*>(GetComponent("hbxConv"));
-    return m_pRoot && m_pstbConvTitle && m_phbxConv && m_pbtnExit && m_pstbTitle && m_pstbQuestTitle &&
-           m_pstbQuestGrade && m_pstbBasicRewardText && m_pstbSelectRewardText && m_pstbRewardGetExpText &&
-           m_pstbRewardGetExpAmountText && m_pstbRewardGetKoldaText && m_pstbRewardGetKoldaAmountText &&
-           m_pstbRewardSelectText && m_pstbRewardSelectAmountText;
+    return m_pRoot && m_phbxConv && m_pbtnExit && m_pstbTitle && m_pstbQuestTitle && m_pstbQuestGrade &&
+           m_pstbBasicRewardText && m_pstbSelectRewardText && m_pstbRewardGetExpText && m_pstbRewardGetExpAmountText &&
+           m_pstbRewardGetKoldaText && m_pstbRewardGetKoldaAmountText && m_pstbRewardSelectText &&
+           m_pstbRewardSelectAmountText;
 }
 
 void CQuestCommonGui::InitQuestData()
@@ -529,4 +530,15 @@ void CQuestCommonGui::OpenForRequest(std::int32_t kind)
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!dialogs || !dialogs->OpenDialog(m_iDialogId, Logic_GetAvatarHandle(), 1))
         AnswerRequest(kind, false);
+}
+
+void CQuestCommonGui::ShowQuestHtml(gui::CHtmlBox* box, std::uint32_t index)
+{
+    if (!box)
+        return;
+    const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, index);
+    if (text)
+        box->SetHtmlFromMemory(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()));
+    else
+        box->Clear();
 }

@@ -102,6 +102,8 @@ protected:
     // Answers a request that cannot be shown now: refused, nothing chosen.
     static void RefuseRequest(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key);
     void CenterOnScreen();
+    // The quest text as mark-up, or the box cleared when the record is missing.
+    static void ShowQuestHtml(gui::CHtmlBox* box, std::uint32_t index);
     // Opens the window for the request it holds; a refused open answers no at once.
     void OpenForRequest(std::int32_t kind);
     // The slot's own tooltip kind and the data it points at; false for an empty slot or a missing record.

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -152,7 +153,8 @@ bool CQuestGui::Create()
     return Build(m_pQuestList, "QuestListGui", kListId, this) &&
            Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
            Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
-           Build(m_pQuestReward, "QuestRewardGui", kRewardId, this);
+           Build(m_pQuestReward, "QuestRewardGui", kRewardId, this) &&
+           Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this);
 }
 
 void CQuestGui::Destroy()
@@ -167,6 +169,7 @@ void CQuestGui::Destroy()
     Tear(m_pMultiDialog, kMenuId);
     Tear(m_pQuestProposal, kProposalId);
     Tear(m_pQuestReward, kRewardId);
+    Tear(m_pQuestProgress, kProgressId);
 }
 
 void CQuestGui::HandleEvents(RWS::CMsg& msg)
@@ -177,9 +180,11 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
     };
     if (msg.Id == g_EventRegQuest_Nfy) {
         to(m_pQuestList);
+        to(m_pQuestProgress);
     } else if (msg.Id == g_EventUnregQuest_Nfy) {
         to(m_pQuestList);
         to(m_pQuestProposal);
+        to(m_pQuestProgress);
         to(m_pQuestReward);
         to(m_pMultiDialog);
     } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy) {
@@ -188,7 +193,10 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pMultiDialog);
     } else if (msg.Id == g_EventUpdateQuestState_Nfy) {
         to(m_pQuestList);
+        to(m_pQuestProgress);
         OnQuestState(msg);
+    } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy || msg.Id == g_EventShowQuestWindow_Nfy) {
+        to(m_pQuestProgress);
     } else if (msg.Id == g_EventChangeWorldConceptState || msg.Id == g_EventGameServerChangeOut) {
         to(m_pQuestList);
     } else if (msg.Id == g_EventQuestDirectForward) {
@@ -257,10 +265,14 @@ void CQuestGui::OnDirectForward(RWS::CMsg& msg)
     case eTRIGGER_DIRECT_TYPE_REWARD:
         if (static_cast<std::int32_t>(forward->uEvtInfoData.sReward.eRewardType) != kRewardContainerQuest)
             break;
-        if (direction)
+        if (direction) {
             answerNow();
-        else if (m_pQuestReward)
+            break;
+        }
+        if (m_pQuestReward)
             m_pQuestReward->HandleEvents(msg);
+        if (m_pQuestProgress && m_pQuestProgress->IsShow())
+            m_pQuestProgress->HandleEvents(msg);
         break;
     default: break;
     }

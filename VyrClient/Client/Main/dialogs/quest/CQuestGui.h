@@ -9,6 +9,7 @@
 
 class CMultiDialogGui;
 class CQuestListGui;
+class CQuestProgressGui;
 class CQuestProposalGui;
 class CQuestRewardGui;
 namespace RWS {
@@ -22,6 +23,7 @@ public:
     static constexpr int kMenuId = 92;
     static constexpr int kProposalId = 94;
     static constexpr int kRewardId = 95;
+    static constexpr int kProgressId = 75;
 
     CQuestGui() = default;
     ~CQuestGui() override;
@@ -36,6 +38,7 @@ public:
     CMultiDialogGui* GetMultiDialog() const { return m_pMultiDialog; }
     CQuestProposalGui* GetQuestProposal() const { return m_pQuestProposal; }
     CQuestRewardGui* GetQuestReward() const { return m_pQuestReward; }
+    CQuestProgressGui* GetQuestProgress() const { return m_pQuestProgress; }
 
 private:
     void OnQuestState(RWS::CMsg& msg);
@@ -48,5 +51,6 @@ private:
     CMultiDialogGui* m_pMultiDialog = nullptr;
     CQuestProposalGui* m_pQuestProposal = nullptr;
     CQuestRewardGui* m_pQuestReward = nullptr;
+    CQuestProgressGui* m_pQuestProgress = nullptr;
     bool m_bLinked = false;
 };

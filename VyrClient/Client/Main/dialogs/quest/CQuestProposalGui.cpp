@@ -25,18 +25,6 @@ namespace cquestproposal_detail {
 
 constexpr int kTipItemTable = 4;
 
-// The quest text as mark-up, or the box cleared when the record is missing.
-void ShowQuestHtml(gui::CHtmlBox* box, std::uint32_t index)
-{
-    if (!box)
-        return;
-    const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, index);
-    if (text)
-        box->SetHtmlFromMemory(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()));
-    else
-        box->Clear();
-}
-
 } // namespace cquestproposal_detail
 
 CQuestProposalGui::CQuestProposalGui(const char* name) : CQuestCommonGui(name, kDialogId) {}
@@ -92,7 +80,8 @@ bool CQuestProposalGui::Create(CQuestGui*)
 void CQuestProposalGui::SetBasicUISetting()
 {
     m_pstbTitle->SetText(DisplayText("DST_QUEST_PROPOSAL_WINDOW_TITLE").c_str());
-    m_pstbConvTitle->SetText(DisplayText("DST_QUEST_TEXT_CONVERSATION").c_str());
+    if (m_pstbConvTitle)
+        m_pstbConvTitle->SetText(DisplayText("DST_QUEST_TEXT_CONVERSATION").c_str());
     m_pstbAimTitle->SetText(DisplayText("DST_QUEST_TEXT_AIM").c_str());
 }
 
@@ -146,8 +135,8 @@ void CQuestProposalGui::SetQuestData(const SQelEventQuestDirect_Forward& forward
     MovilDisponer(m_Movil, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
                   false);
     SetQuestTitle(request.uiQuestTitle, request.uiQuestSort, static_cast<std::int32_t>(request.eGradeType));
-    cquestproposal_detail::ShowQuestHtml(m_phbxConv, request.uiQuestContents);
-    cquestproposal_detail::ShowQuestHtml(m_phbxAim, request.uiQuestGoal);
+    ShowQuestHtml(m_phbxConv, request.uiQuestContents);
+    ShowQuestHtml(m_phbxAim, request.uiQuestGoal);
     ShowRewards(m_Movil, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
 }
 

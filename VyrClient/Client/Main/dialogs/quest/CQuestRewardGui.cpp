@@ -68,7 +68,8 @@ bool CQuestRewardGui::Create(CQuestGui*)
 void CQuestRewardGui::SetBasicUISetting()
 {
     m_pstbTitle->SetText(DisplayText("DST_QUEST_REWARD_WINDOW_TITLE").c_str());
-    m_pstbConvTitle->SetText(DisplayText("DST_QUEST_TEXT_CONVERSATION").c_str());
+    if (m_pstbConvTitle)
+        m_pstbConvTitle->SetText(DisplayText("DST_QUEST_TEXT_CONVERSATION").c_str());
 }
 
 void CQuestRewardGui::ResetChoice()
@@ -125,12 +126,7 @@ void CQuestRewardGui::SetQuestData(const SQelEventQuestDirect_Forward& forward)
     MovilDisponer(m_Movil, request.sPerformReward, request.sDefaultReward, request.uiRewardExp, request.uiRewardMoney,
                   anySelectable);
     SetQuestTitle(request.uiQuestTitle, request.uiQuestSort, static_cast<std::int32_t>(request.eGradeType));
-    const auto* text =
-        SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, request.uiQuestDesc);
-    if (text)
-        m_phbxConv->SetHtmlFromMemory(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()));
-    else
-        m_phbxConv->Clear();
+    ShowQuestHtml(m_phbxConv, request.uiQuestDesc);
     ResetChoice();
     ShowRewards(m_Movil, request.sDefaultReward, request.sPerformReward, request.uiRewardExp, request.uiRewardMoney);
     m_bSelectRequired = m_aReward[0].eRewardType != -1;

@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
@@ -27,41 +28,9 @@
 
 namespace littlequest_detail {
 
-constexpr int kMonsterNames = 5;
-constexpr int kQuestItemNames = 12;
-
 RWS::CEventId* const kMessages[] = {
     &g_EventRegQuest_Nfy, &g_EventUpdateQuestState_Nfy, &g_EventUpdateQuestProgressInfo_Nfy,
     &g_EventGiveUpQuest,  &g_EventUnregQuest_Nfy,       &g_EventTSRemovingVURQuest_Nfy};
-
-std::wstring TableText(int category, std::uint32_t id)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
-    return texts ? texts->GetText(id) : std::wstring();
-}
-
-bool MonsterName(std::uint32_t group, std::wstring& out)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    CMobTable* mobs = tables ? tables->GetMobTable() : nullptr;
-    const TBLIDX mob = mobs ? mobs->FindTblidxByGroup(group) : INVALID_TBLIDX;
-    const auto* record = mob == INVALID_TBLIDX ? nullptr : static_cast<const sMOB_TBLDAT*>(mobs->FindData(mob));
-    if (!record)
-        return false;
-    out = TableText(kMonsterNames, record->Name);
-    return true;
-}
-
-bool QuestItemName(std::uint32_t index, std::wstring& out)
-{
-    const auto* record = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, index);
-    if (!record)
-        return false;
-    out = TableText(kQuestItemNames, record->dwItem_Name);
-    return true;
-}
 
 std::wstring Counted(const std::wstring& name, std::uint32_t current, std::uint32_t needed)
 {
@@ -102,14 +71,15 @@ void ProgressLines(const CLittleQuestContainer::sQuestData& quest, LineWriter& l
     case eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM:
     case eSTOC_EVT_DATA_TYPE_OBJECT_ITEM:
         for (const auto& slot : data.sCountSlot) {
-            const bool found = quest.eProgType == eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT ? MonsterName(slot.uiIndex, name)
-                                                                                   : QuestItemName(slot.uiIndex, name);
+            const bool found = quest.eProgType == eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT
+                                   ? Logic_GetMobGroupName(slot.uiIndex, name)
+                                   : Logic_FindQuestItemName(slot.uiIndex, name);
             if (found)
                 lines.Write(Counted(name, slot.nCurCount, slot.nCount), slot.nCurCount < slot.nCount);
         }
         break;
     case eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT:
-        if (QuestItemName(data.sPublicItem.uiItemIdx, name)) {
+        if (Logic_FindQuestItemName(data.sPublicItem.uiItemIdx, name)) {
             lines.Write(Counted(name, data.sPublicItem.nCurCount, data.sPublicItem.nCount),
                         data.sPublicItem.nCurCount < data.sPublicItem.nCount);
             lines.SkipTo(CLittleQuestContainer::kLineBoxes - 1);

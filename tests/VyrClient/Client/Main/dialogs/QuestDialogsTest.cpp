@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -66,7 +67,9 @@ protected:
                                            {"DST_QUEST_GAVEUP_MESSAGE", L"Abandonada: %s"},
                                            {"DST_MUST_SELECT_REWARD", L"Elige una recompensa"},
                                            {"DST_QUEST_ACCEPT_BTN", L"Aceptar"},
-                                           {"DST_QUEST_REJECT_BTN", L"Rechazar"}});
+                                           {"DST_QUEST_REJECT_BTN", L"Rechazar"},
+                                           {"DST_QUEST_SENDER", L"Lo da"},
+                                           {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
         std::vector<AlarmRecord> alarms;
         for (const char* key :
              {"DST_QUEST_FAILED", "DST_QUEST_SUCCESS_MOBHUNT", "DST_QUEST_SUCCESS_COLLECTION",
@@ -81,7 +84,8 @@ protected:
                                          {kCategory, "Aprendiz"},
                                          {kContents, "Camina hasta el [font color=\"FF0000\"]centro[/font] del valle."},
                                          {kGoal, "Llega al centro"},
-                                         {kLongTitle, std::string(120, 'W')}})));
+                                         {kLongTitle, std::string(120, 'W')},
+                                         {800, "Enciende las tres antorchas"}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
         g_pTableContainer = tables.get();
@@ -387,6 +391,73 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
     EXPECT_EQ(offer.GetSlotRect(6).left, x + 118) << "the window hits the cards";
     EXPECT_FALSE(movil.m_abMostrada[5]);
     offer.OnClickedBtnReject(nullptr);
+}
+
+// A held quest's window: it opens on the aim page with its goal rows and the
+// time left, follows only its own quest, and a give-up asks first.
+TEST_F(QuestDialogsTest, AHeldQuestsWindowShowsItsGoalsAndTimeAndFollowsOnlyItsQuest)
+{
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    SQelEventShowQuestWindow_Nfy show{};
+    show.sTSKey = Key(61);
+    show.uiTitle = kTitle;
+    show.uiSort = kCategory;
+    show.eGradeType = static_cast<eGRADE_TYPE>(-1);
+    show.uiGoal = kGoal;
+    show.uiContents = kContents;
+    show.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+    show.uEvtInfoData.sCustomEvt = {800, 0, 3, 1};
+    show.uiTimeLimit = 6000000;
+    show.uiEventType = 0xFFFFFFFF;
+    const auto send = [](auto& payload, RWS::CEventId& id) {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
+    };
+    send(show, g_EventShowQuestWindow_Nfy);
+    ASSERT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+    EXPECT_EQ(std::wstring(progress.GetGoalInfo(0)->GetText()), L"Enciende las tres antorchas");
+    EXPECT_EQ(std::wstring(progress.GetGoalResult(0)->GetText()), L" : 1 / 3");
+    EXPECT_EQ(std::wstring(progress.GetLimitTime()->GetText()), L"100 : 00") << "minutes are not capped";
+    EXPECT_TRUE(progress.GetLimitTime()->IsVisible()) << "opened on the aim page with its time row";
+    EXPECT_FALSE(progress.GetTargetTitle()->IsVisible()) << "no NPC event";
+    EXPECT_EQ(progress.GetAim()->GetPosition().top, 116);
+    EXPECT_TRUE(progress.GetGiveUpButton()->IsVisible());
+
+    // Another quest's progress changes nothing; its own does.
+    SQelEventUpdateQuestProgressInfo_Nfy update{};
+    update.sTSKey = Key(62);
+    update.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(7);
+    update.uiTimeLimit = 0;
+    send(update, g_EventUpdateQuestProgressInfo_Nfy);
+    EXPECT_EQ(std::wstring(progress.GetGoalResult(0)->GetText()), L" : 1 / 3");
+    update.sTSKey = Key(61);
+    send(update, g_EventUpdateQuestProgressInfo_Nfy);
+    EXPECT_EQ(std::wstring(progress.GetGoalInfo(0)->GetText()), L"") << "kind 7 leaves every row empty";
+    EXPECT_EQ(std::wstring(progress.GetLimitTime()->GetText()), L"00 : 00");
+
+    // A quest given to it by an NPC, above the normal quests' ids: no give-up.
+    show.sTSKey = Key(7001);
+    show.uiEventType = 0;
+    show.bIsEventStarter = 1;
+    show.uiTimeLimit = 0xFFFFFFFF;
+    send(show, g_EventShowQuestWindow_Nfy);
+    EXPECT_TRUE(progress.GetTargetTitle()->IsVisible());
+    EXPECT_EQ(std::wstring(progress.GetTargetTitle()->GetText()), L"Lo da");
+    EXPECT_EQ(progress.GetAim()->GetPosition().top, 161);
+    EXPECT_FALSE(progress.GetGiveUpButton()->IsVisible());
+    EXPECT_FALSE(progress.GetLimitTime()->IsVisible()) << "no time limit, no time row";
+
+    // Its reward request closes it; the give-up asks with the quest's title.
+    send(show, g_EventShowQuestWindow_Nfy);
+    AskReward(7001);
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    hub->GetQuestReward()->OnClickedBtnCancel(nullptr);
+    send(show, g_EventShowQuestWindow_Nfy);
+    system.clear();
+    progress.OnClickGiveUpButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_EQ(system[0], L"\u00BFAbandonar Primeros pasos?");
 }
 
 } // namespace questdialogstest
