@@ -94,6 +94,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_QUEST_COMPLETE", L"Misi\u00F3n cumplida: %s"},
         {"DST_QUESTLIST_TITLE", L"Misiones"},
         {"DST_MULTIDIALOG_MENU_EXIT", L"Salir"},
+        {"DST_QUESTMESSAGE_TEXT_SKIP", L"Saltar"},
         {"DST_QUEST_PROGRESS_WINDOW_TITLE", L"Misi\u00F3n en curso"},
         {"DST_QUEST_PROGRESS_INFO", L"Progreso"},
         {"DST_QUEST_LIMIT_TIME", L"Tiempo"},

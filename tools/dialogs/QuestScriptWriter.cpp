@@ -95,6 +95,22 @@ bool QuestScriptWriter::WriteProgress(const std::string& folder)
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
 }
 
+bool QuestScriptWriter::WriteMessage(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfMessageBack", 400, 240, 30, 34, 48, 230);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 400, 240);
+    Label(main, "stbQuestTitle", 12, 8, 376);
+    main.Child("htmlbox", "hbxMessage").Rect(12, 32, 376, 160);
+    Label(main, "stbPageInfo", 170, 208, 60);
+    main.Child("button", "btnPrev").Rect(12, 204, 60, 24);
+    main.Child("button", "btnNext").Rect(328, 204, 60, 24);
+    main.Child("button", "btnCancel").Rect(376, 8, 16, 16);
+    return surfaces.Write(GuiPagePath(folder, "QuestMessage.srf")) &&
+           form.Write(GuiPagePath(folder, "QuestMessage.frm"));
+}
+
 bool QuestScriptWriter::WriteList(const std::string& folder)
 {
     GuiScriptWriter surfaces;
@@ -135,7 +151,7 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
     return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
-           WriteProgress(folder);
+           WriteProgress(folder) && WriteMessage(folder);
 }
 
 } // namespace vyr_dialogs_tools

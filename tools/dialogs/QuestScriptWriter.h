@@ -20,6 +20,9 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "QuestMessage.srf" and "QuestMessage.frm": the paged text, its title,
+    // page counter and the next, previous and close buttons.
+    static bool WriteMessage(const std::string& folder);
     // "QuestWnd.srf" and "QuestProgress.frm": the held quest's window with
     // its two pages, goal rows, time row, tabs and buttons.
     static bool WriteProgress(const std::string& folder);

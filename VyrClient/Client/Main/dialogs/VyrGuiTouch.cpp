@@ -60,6 +60,24 @@ void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height)
     panel->ResizeSurface();
 }
 
+void GuiAnclaMover(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving)
+{
+    constexpr int kMaxJump = 149;
+    if (moving || !panel)
+        return;
+    const CRectangle at = panel->GetPosition();
+    if (at.left == anchorX && at.top == anchorY)
+        return;
+    if (std::abs(at.left - anchorX) > kMaxJump || std::abs(at.top - anchorY) > kMaxJump) {
+        moving = 1;
+        panel->SetPosition(anchorX, anchorY);
+        moving = 0;
+        return;
+    }
+    anchorX = at.left;
+    anchorY = at.top;
+}
+
 bool GuiArteCubrir(gui::CPanel* panel, int imageW, int imageH, int width, int height)
 {
     std::list<gui::CSurface>* list = panel ? panel->GetSurface() : nullptr;

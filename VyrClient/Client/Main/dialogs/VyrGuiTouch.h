@@ -20,6 +20,9 @@ gui::CSurface GuiColor(unsigned char r, unsigned char g, unsigned char b, unsign
 gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, unsigned char b, unsigned char a,
                          int width, int height);
 void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height);
+// A touch panel docked at its anchor, after it moved: a short move becomes the
+// new anchor, a jump of more than 149 pixels goes back to it.
+void GuiAnclaMover(gui::CComponent* panel, int& anchorX, int& anchorY, int& moving);
 // Crops the panel's first image so that it covers width x height, centred, its proportions kept.
 bool GuiArteCubrir(gui::CPanel* panel, int imageW, int imageH, int width, int height);
 // One file name of "mods/texture/gui" beginning with the prefix, by rand(); empty when none.

@@ -19,7 +19,7 @@
 
 namespace cmultidialogmovil_detail {
 
-constexpr int kRound = 60, kCardHeight = 68, kMaxJump = 149;
+constexpr int kRound = 60, kCardHeight = 68;
 
 gui::CStaticBox* Box(gui::CComponent* parent, const CRectangle& rect, unsigned int style, int size, unsigned int colour)
 {
@@ -193,18 +193,5 @@ void CMultiDialogGui::OnClickCerrarMovil(gui::CComponent*)
 
 void CMultiDialogGui::OnMovilMove(int, int)
 {
-    if (m_iMoviendo)
-        return;
-    const CRectangle at = m_pMain->GetPosition();
-    if (at.left == m_iAnclaX && at.top == m_iAnclaY)
-        return;
-    if (std::abs(at.left - m_iAnclaX) > cmultidialogmovil_detail::kMaxJump ||
-        std::abs(at.top - m_iAnclaY) > cmultidialogmovil_detail::kMaxJump) {
-        m_iMoviendo = 1;
-        m_pMain->SetPosition(m_iAnclaX, m_iAnclaY);
-        m_iMoviendo = 0;
-        return;
-    }
-    m_iAnclaX = at.left;
-    m_iAnclaY = at.top;
+    GuiAnclaMover(m_pMain, m_iAnclaX, m_iAnclaY, m_iMoviendo);
 }

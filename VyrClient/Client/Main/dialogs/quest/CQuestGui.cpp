@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
@@ -154,7 +155,8 @@ bool CQuestGui::Create()
            Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
            Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
            Build(m_pQuestReward, "QuestRewardGui", kRewardId, this) &&
-           Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this);
+           Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this) &&
+           Build(m_pQuestMessage, "QuestMessageGui", kMessageId, this);
 }
 
 void CQuestGui::Destroy()
@@ -170,6 +172,7 @@ void CQuestGui::Destroy()
     Tear(m_pQuestProposal, kProposalId);
     Tear(m_pQuestReward, kRewardId);
     Tear(m_pQuestProgress, kProgressId);
+    Tear(m_pQuestMessage, kMessageId);
 }
 
 void CQuestGui::HandleEvents(RWS::CMsg& msg)
@@ -197,7 +200,10 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         OnQuestState(msg);
     } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy || msg.Id == g_EventShowQuestWindow_Nfy) {
         to(m_pQuestProgress);
-    } else if (msg.Id == g_EventChangeWorldConceptState || msg.Id == g_EventGameServerChangeOut) {
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        to(m_pQuestMessage);
+        to(m_pQuestList);
+    } else if (msg.Id == g_EventGameServerChangeOut) {
         to(m_pQuestList);
     } else if (msg.Id == g_EventQuestDirectForward) {
         OnDirectForward(msg);
@@ -207,6 +213,7 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pMultiDialog);
         to(m_pQuestProposal);
         to(m_pQuestReward);
+        to(m_pQuestMessage);
     } else if (msg.Id == g_EventQuestAcceptProposal_Nfy) {
         cquestgui_detail::PlayJingle("BGM\\JINGLE_QUEST_START.ogg");
     } else if (msg.Id == g_EventQuestAcceptReward_Nfy) {
@@ -251,10 +258,14 @@ void CQuestGui::OnDirectForward(RWS::CMsg& msg)
     };
     switch (forward->eTDType) {
     case eTRIGGER_DIRECT_TYPE_PROPOSAL:
-        if (direction)
+        if (direction) {
             answerNow();
-        else if (m_pQuestProposal)
+            break;
+        }
+        if (m_pQuestProposal)
             m_pQuestProposal->HandleEvents(msg);
+        if (m_pQuestMessage)
+            m_pQuestMessage->HandleEvents(msg);
         break;
     case eTRIGGER_DIRECT_TYPE_USER_SELECT:
         if (direction)

@@ -9,6 +9,7 @@
 
 class CMultiDialogGui;
 class CQuestListGui;
+class CQuestMessageGui;
 class CQuestProgressGui;
 class CQuestProposalGui;
 class CQuestRewardGui;
@@ -24,6 +25,7 @@ public:
     static constexpr int kProposalId = 94;
     static constexpr int kRewardId = 95;
     static constexpr int kProgressId = 75;
+    static constexpr int kMessageId = 93;
 
     CQuestGui() = default;
     ~CQuestGui() override;
@@ -39,6 +41,7 @@ public:
     CQuestProposalGui* GetQuestProposal() const { return m_pQuestProposal; }
     CQuestRewardGui* GetQuestReward() const { return m_pQuestReward; }
     CQuestProgressGui* GetQuestProgress() const { return m_pQuestProgress; }
+    CQuestMessageGui* GetQuestMessage() const { return m_pQuestMessage; }
 
 private:
     void OnQuestState(RWS::CMsg& msg);
@@ -52,5 +55,6 @@ private:
     CQuestProposalGui* m_pQuestProposal = nullptr;
     CQuestRewardGui* m_pQuestReward = nullptr;
     CQuestProgressGui* m_pQuestProgress = nullptr;
+    CQuestMessageGui* m_pQuestMessage = nullptr;
     bool m_bLinked = false;
 };

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
@@ -94,12 +95,14 @@ protected:
             system.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
         };
         answers = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
-            &g_EventQuestProposalDialog_Res, &g_EventQuestRewardDialog_Res, &g_EventGiveUpQuest});
+            &g_EventQuestProposalDialog_Res, &g_EventQuestRewardDialog_Res, &g_EventGiveUpQuest, &g_EventDoQuest});
         answers->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventQuestProposalDialog_Res.GetRegisteredMsgs())
                 proposals.push_back(*static_cast<SQelEventQuestProposalDialog_Res*>(msg.pData));
             else if (msg.Id == g_EventQuestRewardDialog_Res.GetRegisteredMsgs())
                 rewards.push_back(*static_cast<SQelEventQuestRewardDialog_Res*>(msg.pData));
+            else if (msg.Id == g_EventDoQuest.GetRegisteredMsgs())
+                started.push_back(static_cast<SQelEventDoQuest*>(msg.pData)->sQuestInfo.sKey.tID);
             else
                 givenUp.push_back(static_cast<SQelEventGiveUpQuest*>(msg.pData)->sTSKey.tID);
         };
@@ -157,6 +160,7 @@ protected:
     std::vector<SQelEventQuestProposalDialog_Res> proposals;
     std::vector<SQelEventQuestRewardDialog_Res> rewards;
     std::vector<unsigned short> givenUp;
+    std::vector<unsigned short> started;
 };
 
 TEST_F(QuestDialogsTest, TheHubRegistersItsDialogsAndAFailedCreateLeavesTheOnesBuiltForDestroy)
@@ -458,6 +462,53 @@ TEST_F(QuestDialogsTest, AHeldQuestsWindowShowsItsGoalsAndTimeAndFollowsOnlyItsQ
     EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
     ASSERT_EQ(system.size(), 1u);
     EXPECT_EQ(system[0], L"\u00BFAbandonar Primeros pasos?");
+}
+
+// A proposal that asks for its text first is read in the message window; its
+// last page opens the proposal, a close before it refuses the proposal. An NPC
+// quest's message starts the quest after its last page.
+TEST_F(QuestDialogsTest, AProposalsTextIsReadFirstAndItsLastPageOpensTheProposal)
+{
+    CQuestMessageGui& message = *hub->GetQuestMessage();
+    Offer(71, {}, 1);
+    ASSERT_TRUE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_PROPOSAL);
+    EXPECT_EQ(std::wstring(message.GetTitle()->GetText()), L"Primeros pasos");
+    EXPECT_EQ(std::wstring(message.GetPageInfo()->GetText()), L"1 / 1");
+    EXPECT_FALSE(message.GetPrevButton()->IsEnabled());
+    EXPECT_EQ(std::wstring(message.GetNextButton()->GetTextComponent()->GetText()), L"Continuar");
+
+    sQUEST_INFO other{};
+    other.sKey = Key(72);
+    other.aiVisitValue[0] = static_cast<std::int32_t>(kGoal);
+    CVyrEventGenerator::QuestMessage(&other, 0, 7);
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_PROPOSAL) << "a proposal's text is not replaced";
+
+    message.OnClickNextButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+    ASSERT_TRUE(IsOpen(CQuestProposalGui::kDialogId)) << "the last page hands over to the proposal";
+    EXPECT_TRUE(proposals.empty());
+    hub->GetQuestProposal()->OnClickedBtnAccept(nullptr);
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(proposals[0].bResult);
+    EXPECT_EQ(proposals[0].sTSKey.tID, 71);
+
+    Offer(73, {}, 1);
+    message.OnClickCancelButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u) << "closed before its end: refused";
+    EXPECT_FALSE(proposals[1].bResult);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+
+    CVyrEventGenerator::QuestMessage(&other, 0, 7);
+    ASSERT_TRUE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_NPC_QUEST);
+    EXPECT_EQ(std::wstring(message.GetTitle()->GetText()), L"Llega al centro");
+    message.OnClickSkipButton(nullptr);
+    EXPECT_EQ(started, std::vector<unsigned short>{72});
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
 }
 
 } // namespace questdialogstest
