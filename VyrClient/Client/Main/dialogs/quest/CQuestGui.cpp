@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/dialogs/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestNarrationGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
@@ -151,12 +152,16 @@ bool CQuestGui::Create()
     for (RWS::CEventId* id : kMessages)
         LinkMsg(*id, nullptr, kPriority);
     m_bLinked = true;
-    return Build(m_pQuestList, "QuestListGui", kListId, this) &&
-           Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
-           Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
-           Build(m_pQuestReward, "QuestRewardGui", kRewardId, this) &&
-           Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this) &&
-           Build(m_pQuestMessage, "QuestMessageGui", kMessageId, this);
+    if (!(Build(m_pQuestList, "QuestListGui", kListId, this) &&
+          Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
+          Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
+          Build(m_pQuestReward, "QuestRewardGui", kRewardId, this) &&
+          Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this) &&
+          Build(m_pQuestMessage, "QuestMessageGui", kMessageId, this)))
+        return false;
+    // Driven by the hub's messages alone: neither added nor registered.
+    m_pQuestNarration = new CQuestNarrationGui();
+    return m_pQuestNarration->Create(this);
 }
 
 void CQuestGui::Destroy()
@@ -173,6 +178,11 @@ void CQuestGui::Destroy()
     Tear(m_pQuestReward, kRewardId);
     Tear(m_pQuestProgress, kProgressId);
     Tear(m_pQuestMessage, kMessageId);
+    if (m_pQuestNarration) {
+        m_pQuestNarration->Destroy();
+        delete m_pQuestNarration;
+        m_pQuestNarration = nullptr;
+    }
 }
 
 void CQuestGui::HandleEvents(RWS::CMsg& msg)
@@ -194,6 +204,9 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pQuestProposal);
         to(m_pQuestReward);
         to(m_pMultiDialog);
+        to(m_pQuestNarration);
+    } else if (msg.Id == g_EventESCinNarrationMode || msg.Id == g_EventResetCinematic) {
+        to(m_pQuestNarration);
     } else if (msg.Id == g_EventUpdateQuestState_Nfy) {
         to(m_pQuestList);
         to(m_pQuestProgress);
@@ -284,6 +297,11 @@ void CQuestGui::OnDirectForward(RWS::CMsg& msg)
             m_pQuestReward->HandleEvents(msg);
         if (m_pQuestProgress && m_pQuestProgress->IsShow())
             m_pQuestProgress->HandleEvents(msg);
+        break;
+    case eTRIGGER_DIRECT_TYPE_NARRATION:
+    case eTRIGGER_DIRECT_TYPE_NARRATION_USER_SELECT:
+        if (m_pQuestNarration)
+            m_pQuestNarration->HandleEvents(msg);
         break;
     default: break;
     }

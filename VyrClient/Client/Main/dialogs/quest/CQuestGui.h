@@ -10,6 +10,7 @@
 class CMultiDialogGui;
 class CQuestListGui;
 class CQuestMessageGui;
+class CQuestNarrationGui;
 class CQuestProgressGui;
 class CQuestProposalGui;
 class CQuestRewardGui;
@@ -42,6 +43,7 @@ public:
     CQuestRewardGui* GetQuestReward() const { return m_pQuestReward; }
     CQuestProgressGui* GetQuestProgress() const { return m_pQuestProgress; }
     CQuestMessageGui* GetQuestMessage() const { return m_pQuestMessage; }
+    CQuestNarrationGui* GetQuestNarration() const { return m_pQuestNarration; }
 
 private:
     void OnQuestState(RWS::CMsg& msg);
@@ -56,5 +58,6 @@ private:
     CQuestRewardGui* m_pQuestReward = nullptr;
     CQuestProgressGui* m_pQuestProgress = nullptr;
     CQuestMessageGui* m_pQuestMessage = nullptr;
+    CQuestNarrationGui* m_pQuestNarration = nullptr;
     bool m_bLinked = false;
 };

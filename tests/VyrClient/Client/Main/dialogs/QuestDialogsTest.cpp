@@ -14,6 +14,9 @@
 #include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestNarrationGui.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
+#include "tools/dialogs/GameScriptWriter.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestRewardGui.h"
@@ -59,6 +62,10 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
+        QuestDialogsTestBody();
+    }
+    void QuestDialogsTestBody()
+    {
         ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
         CDisplayParser parser = LoadTexts({{"DST_QUEST_FAILED", L"Fallida: %s"},
                                            {"DST_QUEST_SUCCESS_MOBHUNT", L"Caza hecha: %s"},
@@ -114,6 +121,11 @@ protected:
     }
     void TearDown() override
     {
+        QuestDialogsTearDownBody();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void QuestDialogsTearDownBody()
+    {
         if (hub)
             hub->Destroy();
         hub.reset();
@@ -124,7 +136,6 @@ protected:
         said.reset();
         g_pTableContainer = nullptr;
         tables.reset();
-        dlgtest::GuiFixture::TearDown();
     }
     static void Offer(unsigned short quest, const Rewards& r = {}, std::int32_t summary = 0, std::uint32_t exp = 0,
                       std::uint32_t money = 0)
@@ -509,6 +520,109 @@ TEST_F(QuestDialogsTest, AProposalsTextIsReadFirstAndItsLastPageOpensTheProposal
     message.OnClickSkipButton(nullptr);
     EXPECT_EQ(started, std::vector<unsigned short>{72});
     EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+}
+
+// The hub with the cinematic window its narration plays in.
+class QuestNarrationTest : public QuestDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCinematic("."));
+        ASSERT_EQ(CQelPLCinematicObject::CreateInstance(), 1);
+        QuestDialogsTestBody();
+        narrated = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventQuestNarrationDialog_Res, &g_EventQuestNarrationUserSelectDialog_Res});
+        narrated->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventQuestNarrationDialog_Res.GetRegisteredMsgs())
+                pages.push_back(static_cast<SQelEventQuestNarrationDialog_Res*>(msg.pData)->bResult);
+            else
+                choices.push_back(static_cast<SQelEventQuestNarrationUserSelectDialog_Res*>(msg.pData)->tcSelID);
+        };
+    }
+    void TearDown() override
+    {
+        narrated.reset();
+        QuestDialogsTearDownBody();
+        CQelPLCinematicObject::DeleteInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static void Page(int progress, std::uint32_t lifetime, int owner = 0)
+    {
+        CQelSLEventGenerator::QuestNarrationDialog_Req(
+            Key(81), static_cast<eNARRATION_PROGRESS_STATE>(progress), static_cast<eNARRATION_OWNER_TYPE>(owner), 7,
+            static_cast<eNARRATION_OWNER_STATE>(0), static_cast<eNARRATION_DIALOG_DIR_TYPE>(0), kContents,
+            static_cast<eNARRATION_GUI_TYPE>(0), lifetime);
+    }
+    // Frames of 100 ms of the cinematic window.
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            CQelPLCinematicObject::GetInstance()->Update(0.1f);
+    }
+    CQuestNarrationGui& Narration() { return *hub->GetQuestNarration(); }
+
+    std::unique_ptr<sltest::Recorder> narrated;
+    std::vector<bool> pages;
+    std::vector<int> choices;
+};
+
+TEST_F(QuestNarrationTest, APageFadesInIsClickedAwayAndTheLastPageEndsTheNarration)
+{
+    Page(0, 999);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_BEGIN);
+    EXPECT_EQ(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(Narration().GetLifetimeLimit(), 0xFFFFFFFFu) << "999 ms: no limit";
+    Frames(11);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_SHOWING) << "after the 1 s fade-in";
+    Frames(11);
+    ASSERT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_SHOWN) << "text at once: shown after 1 s";
+    Narration().OnMouseUp(CKey());
+    ASSERT_EQ(pages, std::vector<bool>{true}) << "a middle page is answered at the click";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_ANSWERED);
+
+    Page(2, 5000);
+    EXPECT_EQ(Narration().GetLifetimeLimit(), 4000u);
+    Frames(42);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_END) << "the lifetime ends the last page";
+    Frames(11);
+    ASSERT_EQ(pages, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+    EXPECT_NE(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+}
+
+TEST_F(QuestNarrationTest, EscapeEndsThePageRefusedAndAMiddlePageWithoutANarrationIsRefusedAtOnce)
+{
+    Page(1, 999);
+    ASSERT_EQ(pages, std::vector<bool>{false}) << "no narration runs";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+
+    Page(3, 999);
+    Frames(11);
+    RWS::CMsg esc(g_EventESCinNarrationMode, nullptr);
+    RWS::_SendMsg(esc);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_END);
+    Frames(11);
+    ASSERT_EQ(pages, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+
+    sTS_BRANCH_INFO branches{};
+    for (int k = 0; k < 6; ++k)
+        branches.asBranch[k] = {kGoal, static_cast<std::uint8_t>(10 + k)};
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(0), 0, 6,
+                                                             branches);
+    Frames(11);
+    Narration().OnPCCSelect(2);
+    ASSERT_EQ(choices, std::vector<int>{12}) << "the chosen branch's value";
+    std::uint32_t reset = 2;
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(1), 0, 2,
+                                                             branches);
+    RWS::CMsg cut(g_EventResetCinematic, &reset);
+    RWS::_SendMsg(cut);
+    ASSERT_EQ(choices, (std::vector<int>{12, 255})) << "a reset answers nothing chosen";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
 }
 
 } // namespace questdialogstest
