@@ -95,6 +95,8 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_QUESTLIST_TITLE", L"Misiones"},
         {"DST_MULTIDIALOG_MENU_EXIT", L"Salir"},
         {"DST_QUESTMESSAGE_TEXT_SKIP", L"Saltar"},
+        {"DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones"},
+        {"DST_QUEST_REMAIN_TIME", L"Quedan %d:%02d"},
         {"DST_QUEST_PROGRESS_WINDOW_TITLE", L"Misi\u00F3n en curso"},
         {"DST_QUEST_PROGRESS_INFO", L"Progreso"},
         {"DST_QUEST_LIMIT_TIME", L"Tiempo"},

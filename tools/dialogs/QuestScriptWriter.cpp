@@ -111,10 +111,35 @@ bool QuestScriptWriter::WriteMessage(const std::string& folder)
            form.Write(GuiPagePath(folder, "QuestMessage.frm"));
 }
 
+bool QuestScriptWriter::WriteIndicator(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfItemBackTop", 258, 4, 20, 24, 40, 200);
+    surfaces.ColourSurface("srfItemBackCenter", 258, 4, 20, 24, 40, 200);
+    surfaces.ColourSurface("srfItemBackBottom", 258, 4, 20, 24, 40, 200);
+    surfaces.ColourSurface("srfbtnTitleFocus", 170, 23, 60, 64, 90, 120);
+    for (const char* name : {"srfExpendBtnUp", "srfExpendBtnDown", "srfExpendBtnFoc"})
+        surfaces.ColourSurface(name, 18, 18, 120, 130, 150);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 270, 370);
+    Label(main, "stbTitle", 8, 4, 180);
+    main.Child("button", "btnMinimize").Rect(250, 4, 16, 16);
+    main.Child("button", "btnAllExtendOn").Rect(230, 4, 16, 16);
+    main.Child("button", "btnAllExtendOff").Rect(230, 4, 16, 16);
+    main.Child("button", "btnQuestListOpen").Rect(210, 4, 16, 16);
+    main.Child("panel", "pnClippingArea").Rect(0, 25, 258, 345);
+    main.Child("panel", "pnIndicatorList").Rect(0, 25, 258, 345);
+    main.Child("scrollbar", "scrBar").Rect(258, 25, 12, 345);
+    return surfaces.Write(GuiPagePath(folder, "QuestIndicator.srf")) &&
+           form.Write(GuiPagePath(folder, "QuestIndicator.frm"));
+}
+
 bool QuestScriptWriter::WriteList(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuestListBack", 260, 420, 30, 34, 48, 230);
+    for (const char* name : {"srfQuestStateFail", "srfQuestStateReward", "srfQuestStateProgress"})
+        surfaces.ColourSurface(name, 15, 15, 200, 200, 120);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 260, 420);
     Label(main, "stbTitle", 12, 8, 120);
@@ -151,7 +176,7 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
     return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
-           WriteProgress(folder) && WriteMessage(folder);
+           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -20,6 +20,10 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "QuestIndicator.srf" (the entries' backs and buttons; the state icons are
+    // in "QuestList.srf") and "QuestIndicator.frm": the title bar and its
+    // buttons, the entry list, its clipping area and scroll bar.
+    static bool WriteIndicator(const std::string& folder);
     // "QuestMessage.srf" and "QuestMessage.frm": the paged text, its title,
     // page counter and the next, previous and close buttons.
     static bool WriteMessage(const std::string& folder);

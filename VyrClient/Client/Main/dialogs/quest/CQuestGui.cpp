@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CMultiDialogGui.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestIndicatorGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestNarrationGui.h"
@@ -156,12 +158,27 @@ bool CQuestGui::Create()
           Build(m_pMultiDialog, "MultiDialogGui", kMenuId, this) &&
           Build(m_pQuestProposal, "QuestProposalGui", kProposalId, this) &&
           Build(m_pQuestReward, "QuestRewardGui", kRewardId, this) &&
-          Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this) &&
+          Build(m_pQuestProgress, "QuestProgressGui", kProgressId, this) && BuildIndicator() &&
           Build(m_pQuestMessage, "QuestMessageGui", kMessageId, this)))
         return false;
     // Driven by the hub's messages alone: neither added nor registered.
     m_pQuestNarration = new CQuestNarrationGui();
     return m_pQuestNarration->Create(this);
+}
+
+bool CQuestGui::BuildIndicator()
+{
+    m_pQuestIndicator = new CQuestIndicatorGui("QuestIndicatorGui");
+    if (!m_pQuestIndicator->Create(this)) {
+        m_pQuestIndicator->Destroy();
+        delete m_pQuestIndicator;
+        m_pQuestIndicator = nullptr;
+        return false;
+    }
+    CQelPLGuiManager::GetInstance()->AddGui(m_pQuestIndicator);
+    if (CSideDialogManager* side = CSideDialogManager::GetInstance())
+        side->RegistDialog(CQuestIndicatorGui::kSideId, m_pQuestIndicator, &CQuestIndicatorGui::SwitchDialog);
+    return true;
 }
 
 void CQuestGui::Destroy()
@@ -177,6 +194,14 @@ void CQuestGui::Destroy()
     Tear(m_pQuestProposal, kProposalId);
     Tear(m_pQuestReward, kRewardId);
     Tear(m_pQuestProgress, kProgressId);
+    if (m_pQuestIndicator) {
+        CQelPLGuiManager::GetInstance()->RemoveGui(m_pQuestIndicator);
+        if (CSideDialogManager* side = CSideDialogManager::GetInstance())
+            side->UnRegistDialog(CQuestIndicatorGui::kSideId);
+        m_pQuestIndicator->Destroy();
+        delete m_pQuestIndicator;
+        m_pQuestIndicator = nullptr;
+    }
     Tear(m_pQuestMessage, kMessageId);
     if (m_pQuestNarration) {
         m_pQuestNarration->Destroy();
@@ -196,6 +221,7 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pQuestProgress);
     } else if (msg.Id == g_EventUnregQuest_Nfy) {
         to(m_pQuestList);
+        to(m_pQuestIndicator);
         to(m_pQuestProposal);
         to(m_pQuestProgress);
         to(m_pQuestReward);
@@ -204,17 +230,25 @@ void CQuestGui::HandleEvents(RWS::CMsg& msg)
         to(m_pQuestProposal);
         to(m_pQuestReward);
         to(m_pMultiDialog);
+        to(m_pQuestIndicator);
         to(m_pQuestNarration);
     } else if (msg.Id == g_EventESCinNarrationMode || msg.Id == g_EventResetCinematic) {
         to(m_pQuestNarration);
     } else if (msg.Id == g_EventUpdateQuestState_Nfy) {
         to(m_pQuestList);
+        to(m_pQuestIndicator);
         to(m_pQuestProgress);
         OnQuestState(msg);
-    } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy || msg.Id == g_EventShowQuestWindow_Nfy) {
+    } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy) {
+        to(m_pQuestIndicator);
         to(m_pQuestProgress);
+    } else if (msg.Id == g_EventShowQuestWindow_Nfy) {
+        to(m_pQuestProgress);
+    } else if (msg.Id == g_EventShowIndicator_Nfy || msg.Id == g_EventHideIndicator || msg.Id == g_EventResize) {
+        to(m_pQuestIndicator);
     } else if (msg.Id == g_EventChangeWorldConceptState) {
         to(m_pQuestMessage);
+        to(m_pQuestIndicator);
         to(m_pQuestList);
     } else if (msg.Id == g_EventGameServerChangeOut) {
         to(m_pQuestList);

@@ -8,6 +8,7 @@
 #include "core/RwsEventHandler.h"
 
 class CMultiDialogGui;
+class CQuestIndicatorGui;
 class CQuestListGui;
 class CQuestMessageGui;
 class CQuestNarrationGui;
@@ -44,8 +45,10 @@ public:
     CQuestProgressGui* GetQuestProgress() const { return m_pQuestProgress; }
     CQuestMessageGui* GetQuestMessage() const { return m_pQuestMessage; }
     CQuestNarrationGui* GetQuestNarration() const { return m_pQuestNarration; }
+    CQuestIndicatorGui* GetQuestIndicator() const { return m_pQuestIndicator; }
 
 private:
+    bool BuildIndicator();
     void OnQuestState(RWS::CMsg& msg);
     void OnDirectForward(RWS::CMsg& msg);
     void OnAcceptReward(RWS::CMsg& msg);
@@ -59,5 +62,6 @@ private:
     CQuestProgressGui* m_pQuestProgress = nullptr;
     CQuestMessageGui* m_pQuestMessage = nullptr;
     CQuestNarrationGui* m_pQuestNarration = nullptr;
+    CQuestIndicatorGui* m_pQuestIndicator = nullptr;
     bool m_bLinked = false;
 };

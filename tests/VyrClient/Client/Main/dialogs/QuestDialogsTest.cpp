@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestIndicatorGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestListGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestMessageGui.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestNarrationGui.h"
@@ -77,6 +79,8 @@ protected:
                                            {"DST_QUEST_ACCEPT_BTN", L"Aceptar"},
                                            {"DST_QUEST_REJECT_BTN", L"Rechazar"},
                                            {"DST_QUEST_SENDER", L"Lo da"},
+                                           {"DST_QUEST_REMAIN_TIME", L"%d:%02d"},
+                                           {"DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones"},
                                            {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
         std::vector<AlarmRecord> alarms;
         for (const char* key :
@@ -520,6 +524,66 @@ TEST_F(QuestDialogsTest, AProposalsTextIsReadFirstAndItsLastPageOpensTheProposal
     message.OnClickSkipButton(nullptr);
     EXPECT_EQ(started, std::vector<unsigned short>{72});
     EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+}
+
+// The tracked quests: a show notice adds or replaces an entry and opens the
+// side dialog, the last hide closes it; entries keep their places.
+TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClosesTheIndicator)
+{
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    CSideDialogManager* side = CSideDialogManager::GetInstance();
+    ASSERT_NE(side, nullptr);
+    const auto show = [](unsigned short quest, std::uint32_t current, std::uint32_t time) {
+        SQelEventShowIndicator_Nfy notice{};
+        notice.sTSKey = Key(quest);
+        notice.uiQState = 0x10001;
+        notice.uiQuestTitle = kTitle;
+        notice.uiQuestGoal = kGoal;
+        notice.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+        notice.uEvtInfoData.sCustomEvt = {800, 0, 3, current};
+        notice.uiTimeLimit = time;
+        RWS::CMsg msg(g_EventShowIndicator_Nfy, &notice);
+        RWS::_SendMsg(msg);
+    };
+    EXPECT_EQ(indicator.SwitchDialog(true), -1) << "nothing to show";
+    show(91, 1, 65000);
+    ASSERT_EQ(indicator.GetRecordCount(), 1u);
+    EXPECT_TRUE(side->IsOpenDialog(CQuestIndicatorGui::kSideId));
+    const stINDICATOR_ITEM& first = indicator.GetItem(0);
+    EXPECT_EQ(std::wstring(first.apName[0]->GetText()), L"Enciende las tres antorchas");
+    EXPECT_EQ(std::wstring(first.apCount[0]->GetText()), L" : 1 / 3");
+    EXPECT_EQ(first.apName[0]->GetTextColor() & 0xFFFFFF, 0xFEFEFEu) << "still open: white";
+    EXPECT_EQ(std::wstring(first.pTime->GetText()), L"1:05");
+    show(92, 3, 0xFFFFFFFF);
+    show(91, 3, 65000);
+    ASSERT_EQ(indicator.GetRecordCount(), 2u) << "replaced in place";
+    EXPECT_EQ(indicator.GetItem(0).sTSKey.tID, 91);
+    EXPECT_EQ(first.apName[0]->GetTextColor() & 0xFFFFFF, 0xA8A8A8u) << "done: grey";
+    EXPECT_EQ(std::wstring(indicator.GetItem(1).pTime->GetText()), L"") << "no time limit, no time row";
+    EXPECT_EQ(indicator.GetContentHeight(), indicator.GetItem(0).iHeight + indicator.GetItem(1).iHeight + 10);
+
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+    indicator.OnClickMinimize(nullptr);
+    EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), L"Misiones (2)  +");
+    indicator.OnClickMinimize(nullptr);
+    EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), L"Misiones  -");
+
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(91));
+    EXPECT_TRUE(side->IsOpenDialog(CQuestIndicatorGui::kSideId));
+    EXPECT_EQ(indicator.GetItem(0).sTSKey.tID, 92) << "the next moves up";
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(92));
+    EXPECT_FALSE(side->IsOpenDialog(CQuestIndicatorGui::kSideId)) << "the last one gone";
+
+    for (unsigned short quest = 100; quest < 131; ++quest)
+        show(quest, 0, 0xFFFFFFFF);
+    EXPECT_EQ(indicator.GetRecordCount(), 31u);
+    int content = 0;
+    for (int slot = 0; slot < CQuestIndicatorGui::kEntries; ++slot)
+        content += indicator.GetItem(slot).iHeight + 5;
+    EXPECT_EQ(indicator.GetContentHeight(), content) << "30 entries laid out";
+    ASSERT_TRUE(indicator.GetScrollBar()->IsVisible()) << "more than fits";
+    indicator.OnScrollChanged(1000000);
+    EXPECT_EQ(indicator.GetScrollOffset(), content - 345) << "clamped to the excess";
 }
 
 // The hub with the cinematic window its narration plays in.
