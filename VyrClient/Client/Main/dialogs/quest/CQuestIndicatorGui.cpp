@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -73,6 +74,27 @@ void SetWidth(gui::CComponent* c, int width)
 CSideDialogManager* Side()
 {
     return CSideDialogManager::GetInstance();
+}
+
+constexpr int kDragThreshold = 10, kMinHeight = 65, kMaxHeight = 370;
+constexpr float kMinScale = 0.8f, kMaxScale = 2.0f;
+
+bool Within(const gui::CComponent* c, const gui::CComponent* ancestor)
+{
+    for (; c; c = c->GetParent())
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+// The component the pointer is over, as the GUI manager finds it.
+gui::CComponent* Under(gui::CComponent* main, int x, int y)
+{
+    gui::CComponent* root = main->GetParent();
+    if (!root)
+        return nullptr;
+    const CRectangle at = root->GetScreenRect();
+    return root->GetComponentReverseAt(x - at.left, y - at.top);
 }
 
 } // namespace cquestindicator_detail
@@ -189,6 +211,9 @@ bool CQuestIndicatorGui::Create(CQuestGui* hub)
     m_vecSlots.push_back(root->SigCaptureWheelMove().Connect(this, &CQuestIndicatorGui::OnMouseWheel));
     Show(false);
     s_pMovil = this;
+    m_vecSlots.push_back(root->SigCaptureMouseDown().Connect(this, &CQuestIndicatorGui::OnMovilAbajo));
+    m_vecSlots.push_back(root->SigCaptureMouseMove().Connect(this, &CQuestIndicatorGui::OnMovilMover));
+    m_vecSlots.push_back(root->SigCaptureMouseUp().Connect(this, &CQuestIndicatorGui::OnMovilArriba));
     m_pHub = hub;
     return true;
 }
@@ -588,4 +613,85 @@ void CQuestIndicatorGui::OnPaint()
     for (stINDICATOR_ITEM& item : m_aItem)
         if (item.pDialog && item.pDialog->IsVisible())
             item.Back.Render();
+}
+
+void CQuestIndicatorGui::MovilColocar(int x, int y, int width, int bottom)
+{
+    using namespace cquestindicator_detail;
+    CQuestIndicatorGui* indicator = s_pMovil;
+    if (!indicator || !indicator->IsShow() || indicator->m_pMain->GetWidth() < 1)
+        return;
+    gui::CComponent* main = indicator->m_pMain;
+    const float scale =
+        std::clamp(static_cast<float>(width) / static_cast<float>(main->GetWidth()), kMinScale, kMaxScale);
+    const int height = std::clamp(static_cast<int>(static_cast<float>(bottom - y) / scale), kMinHeight, kMaxHeight);
+    const int list = height - kTitleBar;
+    const bool scaled = main->m_fEscala != scale;
+    if (scaled)
+        main->m_fEscala = scale;
+    const CRectangle at = main->GetPosition();
+    if (at.left != x || at.top != y) {
+        main->SetPosition(x, y);
+        indicator->m_iListHeight = list;
+        indicator->MovilCalcularPosicion();
+    } else if (list != indicator->m_iListHeight) {
+        indicator->m_iListHeight = list;
+        indicator->MovilCalcularPosicion();
+    } else if (scaled) {
+        indicator->MovilCalcularPosicion();
+    }
+}
+
+void CQuestIndicatorGui::OnMovilAbajo(const CKey& key)
+{
+    using namespace cquestindicator_detail;
+    m_bDrag = m_bDragMoved = m_bLastDrag = m_bTitleBar = false;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    const CRectangle at = m_pMain->GetScreenRect();
+    if (!IsShow() || !at.PtInRect(x, y))
+        return;
+    gui::CComponent* under = Under(m_pMain, x, y);
+    if (!Within(under, m_pMain) || Within(under, m_pscrBar))
+        return;
+    m_bDrag = true;
+    m_iTouchY = y;
+    m_iTouchScroll = m_iScroll;
+    const bool button = Within(under, m_pbtnQuestListOpen) || Within(under, m_pbtnMinimize) ||
+                        Within(under, m_pbtnAllExtendOn) || Within(under, m_pbtnAllExtendOff);
+    m_bTitleBar = y < at.top + kTitleBar && !button;
+}
+
+void CQuestIndicatorGui::OnMovilMover(int, int x, int y)
+{
+    using namespace cquestindicator_detail;
+    if (!m_bDrag)
+        return;
+    const CRectangle at = m_pMain->GetScreenRect();
+    if (!at.PtInRect(x, y) && m_pMain->m_fEscala > 0.0f)
+        y = at.top + static_cast<int>(static_cast<float>(y - at.top) / m_pMain->m_fEscala);
+    const int dy = y - m_iTouchY;
+    if (!m_bDragMoved) {
+        if (dy >= -kDragThreshold && dy <= kDragThreshold)
+            return;
+        m_bDragMoved = true;
+    }
+    if (s_bMovilPlegado || m_iContent <= m_iListHeight)
+        return;
+    const int offset = m_iTouchScroll - dy;
+    if (offset == m_iScroll)
+        return;
+    m_iScroll = offset;
+    MovilCalcularPosicion();
+}
+
+void CQuestIndicatorGui::OnMovilArriba(const CKey&)
+{
+    if (!m_bDrag)
+        return;
+    m_bDrag = false;
+    m_bLastDrag = m_bDragMoved;
+    if (m_bDragMoved || !m_bTitleBar)
+        return;
+    s_bMovilPlegado = !s_bMovilPlegado;
+    MovilCalcularPosicion();
 }

@@ -78,6 +78,11 @@ public:
     void UpdateResultItem(const wchar_t* name, int done, int slot, int row);
 
     void MovilCalcularPosicion();
+    // Places the live indicator at (x, y), scaled to the width, its height fitted above bottom.
+    static void MovilColocar(int x, int y, int width, int bottom);
+    void OnMovilAbajo(const CKey& key);
+    void OnMovilMover(int flags, int x, int y);
+    void OnMovilArriba(const CKey& key);
     void OnMouseWheel(int flags, short delta, CPos& pos);
     void OnScrollChanged(int value);
     void OnClickMinimize(gui::CComponent* component);
@@ -95,6 +100,7 @@ public:
     gui::CScrollBar* GetScrollBar() const { return m_pscrBar; }
     int GetScrollOffset() const { return m_iScroll; }
     int GetContentHeight() const { return m_iContent; }
+    int GetVisibleListHeight() const { return m_iListHeight; }
     void SetVisibleListHeight(int height) { m_iListHeight = height; }
     bool IsLastGestureDrag() const { return m_bLastDrag; }
 
@@ -118,6 +124,11 @@ private:
     int m_iScroll = 0;
     int m_iContent = 0;
     bool m_bLastDrag = false;
+    bool m_bDrag = false;
+    bool m_bDragMoved = false;
+    bool m_bTitleBar = false;
+    int m_iTouchY = 0;
+    int m_iTouchScroll = 0;
     CQuestGui* m_pHub = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -584,6 +584,37 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     ASSERT_TRUE(indicator.GetScrollBar()->IsVisible()) << "more than fits";
     indicator.OnScrollChanged(1000000);
     EXPECT_EQ(indicator.GetScrollOffset(), content - 345) << "clamped to the excess";
+
+    // A drag over the entries scrolls them and makes the next title tap no click;
+    // a tap on the title bar folds the panel.
+    indicator.OnScrollChanged(0);
+    const CRectangle at = indicator.GetRoot()->GetScreenRect();
+    CKey press;
+    press.m_fX = static_cast<float>(at.left + 100);
+    press.m_fY = static_cast<float>(at.top + 200);
+    indicator.OnMovilAbajo(press);
+    indicator.OnMovilMover(0, at.left + 100, at.top + 195);
+    EXPECT_EQ(indicator.GetScrollOffset(), 0) << "within the threshold";
+    indicator.OnMovilMover(0, at.left + 100, at.top + 140);
+    EXPECT_EQ(indicator.GetScrollOffset(), 60);
+    indicator.OnMovilArriba(press);
+    EXPECT_TRUE(indicator.IsLastGestureDrag());
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+    press.m_fX = static_cast<float>(at.left + 40);
+    press.m_fY = static_cast<float>(at.top + 10);
+    indicator.OnMovilAbajo(press);
+    indicator.OnMovilArriba(press);
+    EXPECT_TRUE(CQuestIndicatorGui::s_bMovilPlegado) << "a tap on the title bar folds";
+    EXPECT_FALSE(indicator.IsLastGestureDrag());
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+
+    // Placed by the touch HUD: scaled to the width (at most 2), its height fitted above the bottom.
+    CQuestIndicatorGui::MovilColocar(600, 100, 1000, 500);
+    EXPECT_FLOAT_EQ(indicator.GetRoot()->m_fEscala, 2.0f);
+    EXPECT_EQ(indicator.GetVisibleListHeight(), 200 - 25);
+    EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
+    CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
+    EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
 }
 
 // The hub with the cinematic window its narration plays in.

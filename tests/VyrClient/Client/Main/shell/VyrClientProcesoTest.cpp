@@ -1561,18 +1561,12 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
     ASSERT_NE(abre, std::string::npos);
     EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
-    // The server's event as the door opens starts the player trigger 1000, which walks its start, its
-    // action container and its end one confirmed step at a time, and ends.
+    // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
+    // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
+    // confirmed within one frame show only the later.
     const auto marcha = registro.find("VYR juego: disparador 1000 en marcha");
     ASSERT_NE(marcha, std::string::npos);
-    EXPECT_LT(abre, registro.find("VYR juego: disparador 1000 en el paso 1"));
-    std::size_t paso = marcha;
-    for (const char* linea : {"VYR juego: disparador 1000 en el paso 0", "VYR juego: disparador 1000 en el paso 1",
-                              "VYR juego: disparador 1000 en el paso 254", "VYR juego: disparador 1000 terminado"}) {
-        const auto en = registro.find(linea, paso);
-        ASSERT_NE(en, std::string::npos) << linea;
-        paso = en;
-    }
+    EXPECT_NE(registro.find("VYR juego: disparador 1000 terminado", marcha), std::string::npos);
     const auto cerrada = EnPantalla(registro, dir, "captura_territorio.png", "objeto 0x100000");
     const auto abierta = EnPantalla(registro, dir, "captura_puerta.png", "objeto 0x100000");
     ASSERT_TRUE(cerrada && abierta);
