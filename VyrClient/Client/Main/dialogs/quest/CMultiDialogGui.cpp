@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CCommandList.h"
 #include "VyrClient/Client/Main/dialogs/quest/CCommandNode.h"
+#include "VyrClient/Client/Main/dialogs/quest/CQuestCommonGui.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -27,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -45,8 +47,6 @@
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/QuestTextDataTable.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 namespace cmultidialog_detail {
 
@@ -82,11 +82,8 @@ std::uint32_t AvatarSerial()
 
 std::wstring NpcSpeech(std::uint32_t index)
 {
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kNpcSpeechTexts) : nullptr;
-    std::wstring text = texts ? texts->GetText(index) : std::wstring();
-    return text.empty() ? L" " : text;
+    std::wstring text;
+    return Logic_GetTableText(kNpcSpeechTexts, index, text) && !text.empty() ? text : L" ";
 }
 
 // The quest text, or the line the request names when it is missing.
@@ -446,12 +443,7 @@ void CMultiDialogGui::OnUserSelect(RWS::CMsg& msg)
     const auto* forward = static_cast<const SQelEventQuestDirect_Forward*>(msg.pData);
     const SQelEventQuestUserSelectDialog_Req& request = forward->uEvtInfoData.sUserSelect;
     if (IsShow()) {
-        SQelEventQuestDirect_Echo echo;
-        echo.pTCUnit = forward->pTCUnit;
-        echo.eTDType = eTRIGGER_DIRECT_TYPE_USER_SELECT;
-        echo.bResult = false;
-        echo.sTSKey = request.sTSKey;
-        CQelSLEventGenerator::QuestTriggerDirectEcho(echo);
+        CQuestCommonGui::RefuseRequest(*forward, request.sTSKey);
         return;
     }
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())

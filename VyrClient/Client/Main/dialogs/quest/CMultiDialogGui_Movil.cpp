@@ -31,13 +31,6 @@ gui::CStaticBox* Box(gui::CComponent* parent, const CRectangle& rect, unsigned i
     return box;
 }
 
-gui::CSurface Sized(gui::CSurface surface, int width, int height)
-{
-    surface.m_BaseShot.rtRect = CRectangle(0, 0, width, height);
-    surface.m_DrawShot.rtRect = surface.m_BaseShot.rtRect;
-    return surface;
-}
-
 } // namespace cmultidialogmovil_detail
 
 SMultiDialogLayout& MdLayout()
@@ -49,15 +42,10 @@ SMultiDialogLayout& MdLayout()
 gui::CButton* MdBotonRedondo(const wchar_t* caption, gui::CComponent* parent)
 {
     using namespace cmultidialogmovil_detail;
-    auto* button = new gui::CButton(CRectangle(0, 0, kRound, kRound), parent,
-                                    CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
-    const auto look = [](const char* image, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
-        return Sized(GuiTextura(image, r, g, b, a, kRound, kRound), kRound, kRound);
-    };
-    button->AddSurfaceUp(look("qirna_boton_redondo.png", 50, 56, 72, 235));
-    button->AddSurfaceDown(look("qirna_boton_redondo_abajo.png", 25, 28, 36, 240));
-    button->AddSurfaceFocus(look("qirna_boton_redondo_abajo.png", 60, 60, 60, 240));
-    button->AddSurfaceDisabled(look("qirna_boton_redondo.png", 70, 78, 100, 235));
+    auto* button = GuiTouchButton(parent, kRound, kRound, {"qirna_boton_redondo.png", 50, 56, 72, 235},
+                                  {"qirna_boton_redondo_abajo.png", 25, 28, 36, 240},
+                                  {"qirna_boton_redondo.png", 70, 78, 100, 235},
+                                  {"qirna_boton_redondo_abajo.png", 60, 60, 60, 240});
     GuiTouchButtonText(button, caption, 200, 0x969696);
     return button;
 }
@@ -66,16 +54,9 @@ void MdReemplazarBoton(gui::CButton** button, const std::wstring& caption, gui::
 {
     using namespace cmultidialogmovil_detail;
     delete *button;
-    const int width = MdLayout().iListWidth;
-    auto* card = new gui::CButton(CRectangle(0, 0, width, kCardHeight), parent,
-                                  CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
-    const auto look = [&](const char* image, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
-        return Sized(GuiTextura(image, r, g, b, a, width, kCardHeight), width, kCardHeight);
-    };
-    card->AddSurfaceUp(look("qirna_sel_tarjeta.png", 30, 34, 52, 235));
-    card->AddSurfaceDown(look("qirna_sel_tarjeta_on.png", 110, 66, 12, 240));
-    card->AddSurfaceFocus(look("qirna_sel_tarjeta.png", 60, 60, 60, 200));
-    card->AddSurfaceDisabled(look("qirna_sel_tarjeta.png", 52, 58, 84, 240));
+    auto* card = GuiTouchButton(parent, MdLayout().iListWidth, kCardHeight, {"qirna_sel_tarjeta.png", 30, 34, 52, 235},
+                                {"qirna_sel_tarjeta_on.png", 110, 66, 12, 240},
+                                {"qirna_sel_tarjeta.png", 52, 58, 84, 240}, {"qirna_sel_tarjeta.png", 60, 60, 60, 200});
     char face[] = "Default";
     card->SetTextFont(face, 170, 0);
     card->SetTextStyle(0x04);

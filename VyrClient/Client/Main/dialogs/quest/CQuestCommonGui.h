@@ -52,6 +52,8 @@ public:
     void ShowInfoWnd(int slot);
     int GetRewardSlotIdx(int x, int y) const;
     bool IsAvailableSelect(int slot) const;
+    // Answers a request that cannot be shown now: refused, nothing chosen.
+    static void RefuseRequest(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key);
 
     void OnMouseMove(int flags, int x, int y);
     void OnMouseOut(gui::CComponent* component);
@@ -99,8 +101,6 @@ protected:
     void Hold(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key);
     // Answers the request on display and forgets it; nothing when none is held.
     void AnswerRequest(std::int32_t kind, bool accepted, std::int32_t reward = -1);
-    // Answers a request that cannot be shown now: refused, nothing chosen.
-    static void RefuseRequest(const SQelEventQuestDirect_Forward& forward, const sTS_KEY& key);
     void CenterOnScreen();
     // The quest text as mark-up, or the box cleared when the record is missing.
     static void ShowQuestHtml(gui::CHtmlBox* box, std::uint32_t index);

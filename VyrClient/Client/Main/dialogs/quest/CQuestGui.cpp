@@ -295,14 +295,7 @@ void CQuestGui::OnDirectForward(RWS::CMsg& msg)
     if (!forward)
         return;
     const bool direction = DirectionActive();
-    const auto answerNow = [&] {
-        SQelEventQuestDirect_Echo echo;
-        echo.pTCUnit = forward->pTCUnit;
-        echo.eTDType = forward->eTDType;
-        echo.bResult = false;
-        echo.sTSKey = RequestKey(*forward);
-        CQelSLEventGenerator::QuestTriggerDirectEcho(echo);
-    };
+    const auto answerNow = [&] { CQuestCommonGui::RefuseRequest(*forward, RequestKey(*forward)); };
     switch (forward->eTDType) {
     case eTRIGGER_DIRECT_TYPE_PROPOSAL:
         if (direction) {

@@ -114,11 +114,9 @@ void stINDICATOR_ITEM::OnMouseEnterTitle(gui::CComponent*)
     CInfoWndManager* tips = CInfoWndManager::GetInstance();
     if (!tips)
         return;
-    static std::uint32_t ids[2];
-    ids[0] = uiTitle;
-    ids[1] = uiGoal;
     const CRectangle at = pTitle->GetScreenRect();
-    tips->ShowInfoWindow(1, cquestindicator_detail::kTipIndicator, at.left, at.top, ids, CQuestIndicatorGui::kSideId);
+    tips->ShowInfoWindow(1, cquestindicator_detail::kTipIndicator, at.left, at.top, auiText.data(),
+                         CQuestIndicatorGui::kSideId);
 }
 
 void stINDICATOR_ITEM::OnMouseLeaveTitle(gui::CComponent*)
@@ -359,8 +357,7 @@ void CQuestIndicatorGui::DrawData(int slot, const SQelEventShowIndicator_Nfy* da
         item.apCount[row]->Show(false);
     }
     item.sTSKey = data->sTSKey;
-    item.uiTitle = data->uiQuestTitle;
-    item.uiGoal = data->uiQuestGoal;
+    item.auiText = {data->uiQuestTitle, data->uiQuestGoal};
     std::wstring title;
     if (!SLQuestPlainText(data->uiQuestTitle, title) && data->uiQuestTitle != 0xFFFFFFFF) {
         wchar_t line[256];

@@ -44,8 +44,8 @@ struct stINDICATOR_ITEM {
     gui::CStaticBox* pTime = nullptr;
     int iHeight = 0;
     sTS_KEY sTSKey;
-    std::uint32_t uiTitle = 0xFFFFFFFF;
-    std::uint32_t uiGoal = 0xFFFFFFFF;
+    // Title and goal text ids, handed to the tooltip window.
+    std::array<std::uint32_t, 2> auiText{0xFFFFFFFF, 0xFFFFFFFF};
     gui::CSlot slotClick, slotEnter, slotLeave, slotExpend;
     bool bExpend = true;
 

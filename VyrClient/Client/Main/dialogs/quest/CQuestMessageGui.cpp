@@ -52,12 +52,10 @@ gui::CButton* QmBoton(const wchar_t* text, int width, int height, const char* im
                       unsigned char r, unsigned char g, unsigned char b, int fontSize, gui::CComponent* parent)
 {
     const auto lift = [](int c, int by) { return static_cast<unsigned char>(std::min(255, c + by)); };
-    auto* button = new gui::CButton(CRectangle(0, 0, width, height), parent,
-                                    CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
-    button->AddSurfaceUp(GuiTextura(image, r, g, b, 235, width, height));
-    button->AddSurfaceDown(GuiTextura(pressed, r / 2, g / 2, b / 2, 240, width, height));
-    button->AddSurfaceFocus(GuiTextura(pressed, 60, 60, 60, 240, width, height));
-    button->AddSurfaceDisabled(GuiTextura(image, lift(r, 20), lift(g, 30), lift(b, 20), 235, width, height));
+    auto* button = GuiTouchButton(parent, width, height, {image, r, g, b, 235},
+                                  {pressed, static_cast<unsigned char>(r / 2), static_cast<unsigned char>(g / 2),
+                                   static_cast<unsigned char>(b / 2), 240},
+                                  {image, lift(r, 20), lift(g, 30), lift(b, 20), 235}, {pressed, 60, 60, 60, 240});
     GuiTouchButtonText(button, text, fontSize, 0x969696);
     return button;
 }

@@ -68,13 +68,11 @@ gui::CButton* CQuestMovil::Boton(gui::CComponent* parent, const wchar_t* text, c
                                  int width, int height, int fontSize, int r, int g, int b, bool accent)
 {
     const auto byte = [](int v) { return static_cast<unsigned char>(v & 0xFF); };
-    auto* button = new gui::CButton(CRectangle(0, 0, width, height), parent,
-                                    CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
-    button->AddSurfaceUp(GuiTextura(normal, byte(r), byte(g), byte(b), 235, width, height));
-    button->AddSurfaceDown(GuiTextura(pressed, byte(r / 2), byte(g / 2), byte(b / 2), 240, width, height));
-    button->AddSurfaceFocus(GuiTextura(pressed, 60, 60, 60, 240, width, height));
-    button->AddSurfaceDisabled(
-        GuiTextura(normal, r > 200 ? 255 : byte(r + 20), byte(g + 30), byte(b + 20), 235, width, height));
+    auto* button = GuiTouchButton(
+        parent, width, height, {normal, byte(r), byte(g), byte(b), 235},
+        {pressed, byte(r / 2), byte(g / 2), byte(b / 2), 240},
+        {normal, r > 200 ? static_cast<unsigned char>(255) : byte(r + 20), byte(g + 30), byte(b + 20), 235},
+        {pressed, 60, 60, 60, 240});
     GuiTouchButtonText(button, text, fontSize, accent ? 0x5AC8FF : 0x969696);
     return button;
 }
