@@ -142,7 +142,13 @@ const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic)
         atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     }
     RwFrame* frame = RpAtomicGetFrame(atomic);
-    if (frame && (RwFrameDirty(frame) || (atomic->object.object.syncFlags & AtomicWorldSphereDirty))) {
+    // Without a frame the model stands in world space, as the terrain's do.
+    if (frame == nullptr) {
+        atomic->worldBoundingSphere = atomic->boundingSphere;
+        atomic->object.object.syncFlags &= static_cast<uint8_t>(~AtomicWorldSphereDirty);
+        return &atomic->worldBoundingSphere;
+    }
+    if (RwFrameDirty(frame) || (atomic->object.object.syncFlags & AtomicWorldSphereDirty)) {
         const RwMatrix* ltm = RwFrameGetLTM(frame);
         RwV3dTransformPoint(&atomic->worldBoundingSphere.center, &atomic->boundingSphere.center, ltm);
         float radius = atomic->boundingSphere.radius;

@@ -194,7 +194,12 @@ int32_t PTankDrawRender(RpAtomic* atomic, RpPTankCallBackArea* area, int32_t act
                      reinterpret_cast<void*>(static_cast<std::uintptr_t>(area->vertexAlphaBlend != 0)));
     RwRenderStateSet(rwRENDERSTATESRCBLEND, reinterpret_cast<void*>(static_cast<std::uintptr_t>(area->srcBlend)));
     RwRenderStateSet(rwRENDERSTATEDESTBLEND, reinterpret_cast<void*>(static_cast<std::uintptr_t>(area->dstBlend)));
+    // A sprite has no back: a matrix tank's quads face whichever way their matrices turn them.
+    std::uintptr_t cull = rwCULLMODECULLNONE;
+    RwRenderStateGet(rwRENDERSTATECULLMODE, &cull);
+    RwRenderStateSet(rwRENDERSTATECULLMODE, reinterpret_cast<void*>(std::uintptr_t{rwCULLMODECULLNONE}));
     for (int32_t first = 0; first < actPCount; first += kBatchQuads)
         DrawBatch(first, std::min(kBatchQuads, actPCount - first));
+    RwRenderStateSet(rwRENDERSTATECULLMODE, reinterpret_cast<void*>(cull));
     return 0;
 }

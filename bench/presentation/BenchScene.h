@@ -109,7 +109,7 @@ struct SYard {
                                                       materials});
         const std::string file = "yard_" + std::to_string(atomicsPerObject) + "_" + std::to_string(materials) + ".dff";
         FigureWorld::write(world.Root(), "object/" + file, vyr::tools::PropModelWriter::Clump(model));
-        CQelPLObjectProperty::m_strMeshPath = "object\\";
+        property.m_strOwnMeshPath = "object\\";
         property.SetName("yard");
         property.m_strMeshFileName = file;
         for (int i = 0; i < objectCount; ++i) {

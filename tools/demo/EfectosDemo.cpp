@@ -48,6 +48,29 @@ EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
     return efecto;
 }
 
+// A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
+EffectSpec Salpicadura()
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = 0.15f;
+    cabecera.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    EffectLines lineas;
+    lineas.lineLife = 0.2f;
+    lineas.maxLines = 4;
+    lineas.perEmission = 4;
+    lineas.gap = 0.2f;
+    lineas.spread = 0.8f;
+    lineas.width = 0.02f;
+    lineas.length = 0.12f;
+    lineas.speed = 1.5f;
+    lineas.colour = true;
+    lineas.startColour = {200, 215, 235, 200};
+    lineas.endColour = {200, 215, 235, 0};
+    EffectSpec efecto{"rain_splash"};
+    efecto.parts.push_back(EffectPart{9, "gotas", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    return efecto;
+}
+
 // Golden streaks rising from the feet for a second and a half, and sparks of light.
 EffectSpec Nivel()
 {
@@ -384,7 +407,7 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          DemoFx(), MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
          MarcaMision("GME_Quest_Process_Mark", kColorMarcaMision[1]),
          MarcaMision("GME_Quest_Clear_Mark", kColorMarcaMision[2]),
-         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3])});
+         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3]), Salpicadura()});
 }
 
 } // namespace vyr_demo

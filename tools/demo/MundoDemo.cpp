@@ -7,6 +7,7 @@
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/PlantasDemo.h"
 
+#include "tools/demo/ClimaDemo.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
@@ -174,6 +175,7 @@ bool EscribirMundoDemo(const std::string& carpeta)
     brillo.m_byIntensity = 180;
     brillo.m_bEnable = 1;
     propiedades.m_Specular = brillo;
+    propiedades.m_aiWeatherId[0] = kLluviaDemo;
     propiedades.m_iBgmId = kMusicaCampoDemo;
     propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
     propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
@@ -187,7 +189,8 @@ bool EscribirMundoDemo(const std::string& carpeta)
         if (!f)
             return false;
     }
-    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta);
+    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta) &&
+           EscribirClimaDemo(carpeta);
 }
 
 } // namespace vyr_demo

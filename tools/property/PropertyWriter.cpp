@@ -228,6 +228,24 @@ std::string CPropertyWriter::SoundFieldXml(const std::vector<std::pair<int, std:
     return out + "</sound_property>";
 }
 
+namespace {
+
+// The rain a whole load shows: its box stands low and ahead enough to fall through a view that looks down.
+CPropertyWriter::WeatherEmitter ShownRain()
+{
+    CPropertyWriter::WeatherEmitter rain;
+    rain.Set("emitter", "y", "2");
+    rain.Set("emitter", "cx", "15");
+    rain.Set("emitter", "cy", "3");
+    rain.Set("emitter", "cz", "15");
+    rain.Set("create", "num", "60");
+    rain.Set("create", "num_gap", "10");
+    rain.Set("color", "s_a", "120"); // seen from the first frame of a short fall
+    return rain;
+}
+
+} // namespace
+
 std::map<std::string, std::string> CPropertyWriter::AllScripts()
 {
     return {
@@ -239,11 +257,10 @@ std::map<std::string, std::string> CPropertyWriter::AllScripts()
          PlantXml("world\\plant\\", "texture\\plant\\", "300.5",
                   {{1, "grass", 90, 60, "0.8", "1.4", 1, {"grass_a.dff", "grass_b.dff", "flower.dff"}},
                    {2, "flowers", 2, 2, "1", "1", 0, {"flower.dff"}}})},
-        {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", {WeatherEmitter()})},
-        {"script/weatherproperty_lv1.xml",
-         WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {WeatherEmitter()})},
-        {"script/weatherproperty_lv2.xml",
-         WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {WeatherEmitter()})},
+        // The lowest weather detail, a player's "off", shows none.
+        {"script/weatherproperty.xml", WeatherXml("sound\\weather\\", "texture\\weather\\", {})},
+        {"script/weatherproperty_lv1.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv1\\", {ShownRain()})},
+        {"script/weatherproperty_lv2.xml", WeatherXml("sound\\weather\\", "texture\\weather\\lv2\\", {ShownRain()})},
         {"script/bgmsoundproperty.xml", SoundFieldXml({{1, "field_plain.wav"}, {2, "field_night.wav"}})},
         {"script/envsoundproperty.xml", SoundFieldXml({{1, "wind.wav"}})},
         {"script/sharesoundproperty.xml", SoundFieldXml({{1, "share_a.wav"}, {2, "share_b.wav"}, {3, "share_c.wav"}})},

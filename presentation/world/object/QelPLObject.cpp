@@ -188,9 +188,8 @@ int CQelPLObject::Create(const _SPLEntityCreateParam* pParam)
     }
     if (m_pProperty == nullptr || m_pProperty->m_strMeshFileName.empty())
         return 1;
-    const std::string path = CQelPLObjectProperty::m_strMeshPath + m_pProperty->m_strMeshFileName;
-    CQelPLResourceManager::GetInstance()->LoadSchedulingClump(path.c_str(), CQelPLObjectProperty::m_strTexPath.c_str(),
-                                                              this);
+    const std::string path = m_pProperty->m_strOwnMeshPath + m_pProperty->m_strMeshFileName;
+    CQelPLResourceManager::GetInstance()->LoadSchedulingClump(path.c_str(), m_pProperty->m_strOwnTexPath.c_str(), this);
     return 1;
 }
 

@@ -80,6 +80,9 @@ bool CQelPLObjectProperty::LoadSerialize(CQelSerializer& serializer)
     CQelSerializerReader r(serializer);
     m_uiFlag = r.U32();
     m_strMeshFileName = r.String();
+    m_strOwnMeshPath = m_strMeshPath;
+    m_strOwnTexPath = m_strTexPath;
+    m_strOwnAniPath = m_strAniPath;
     m_strUVAnimFileName = r.String();
     m_strAnimFileName = r.String();
     m_strCollisionMeshName = r.String();

@@ -2,7 +2,8 @@
 // base and UV animations, view distance, bounds, shadow and path switches,
 // object type, sound, link effects and keyed trigger animations. Release data
 // reads it from the object property set, development data from its
-// OBJECT_SCRIPT; the folders are shared by the class.
+// OBJECT_SCRIPT. The class's folders are the last set read; each kind keeps
+// the folders it was read with, so a later script does not move its files.
 #pragma once
 
 #include <string>
@@ -45,6 +46,10 @@ public:
     void ClearLinkEffects();
 
     std::string m_strMeshFileName;
+    // The folders this kind was read with: the set's mesh folder, or its own script's header.
+    std::string m_strOwnMeshPath = m_strMeshPath;
+    std::string m_strOwnTexPath = m_strTexPath;
+    std::string m_strOwnAniPath = m_strAniPath;
     std::string m_strUVAnimFileName;
     std::string m_strAnimFileName;
     std::string m_strCollisionMeshName;

@@ -74,7 +74,7 @@ int CQelPLObjectXMLScript::LoadHeader(CQelPLObjectProperty* pProperty)
     };
     if (const auto name = header("NAME"))
         pProperty->SetName(*name);
-    // The folders are the class's: the last script read sets them for every kind.
+    // The class's folders follow the last script read; the kind keeps its own.
     if (const auto path = header("MESH_PATH"))
         CQelPLObjectProperty::m_strMeshPath = *path;
     if (const auto path = header("TEXTURE_PATH"))
@@ -83,6 +83,9 @@ int CQelPLObjectXMLScript::LoadHeader(CQelPLObjectProperty* pProperty)
         CQelPLObjectProperty::m_strAniPath = *path;
         pProperty->m_TypeAnimTable.SetAnimPath(*path);
     }
+    pProperty->m_strOwnMeshPath = CQelPLObjectProperty::m_strMeshPath;
+    pProperty->m_strOwnTexPath = CQelPLObjectProperty::m_strTexPath;
+    pProperty->m_strOwnAniPath = CQelPLObjectProperty::m_strAniPath;
     if (const auto mesh = header("MESH_FILE_NAME"))
         pProperty->m_strMeshFileName = *mesh;
     return 1;
@@ -244,8 +247,8 @@ int CQelPLObjectXMLScript::SaveHeader(IXMLDOMElement* pRoot, const CQelPLObjectP
     const std::pair<const wchar_t*, std::wstring> fields[] = {
         {L"VERSION", L"1.0"},
         {L"NAME", objectScriptWide(pProperty->GetName())},
-        {L"MESH_PATH", objectScriptWide(CQelPLObjectProperty::m_strMeshPath)},
-        {L"TEXTURE_PATH", objectScriptWide(CQelPLObjectProperty::m_strTexPath)},
+        {L"MESH_PATH", objectScriptWide(pProperty->m_strOwnMeshPath)},
+        {L"TEXTURE_PATH", objectScriptWide(pProperty->m_strOwnTexPath)},
         {L"ANIM_PATH", objectScriptWide(pProperty->m_TypeAnimTable.GetAnimPath())},
         {L"MESH_FILE_NAME", objectScriptWide(pProperty->m_strMeshFileName)},
     };

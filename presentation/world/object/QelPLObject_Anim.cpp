@@ -76,7 +76,8 @@ int CQelPLObject::SetAnimation(const char* pFileName)
         m_bAnimating = false;
         return 1;
     }
-    const std::string path = CQelPLObjectProperty::m_strAniPath + pFileName;
+    const std::string path =
+        (m_pProperty ? m_pProperty->m_strOwnAniPath : CQelPLObjectProperty::m_strAniPath) + pFileName;
     m_pBaseAnimResource = pResources->LoadAnimation(path.c_str());
     if (m_pBaseAnimResource == nullptr)
         return 0;

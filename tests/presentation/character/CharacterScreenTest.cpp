@@ -43,6 +43,13 @@
 #include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
 #include "presentation/character/QelPLItem.h"
+#include "presentation/world/weather/QelPLWeatherControllerPTank.h"
+#include "presentation/world/weather/QelPLWeatherParticle.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/QelXMLDoc.h"
+#include "tools/demo/ClimaDemo.h"
+#include "tools/property/PropertyWriter.h"
 #include "presentation/character/QelPLItemProperty.h"
 
 namespace {
@@ -443,4 +450,45 @@ TEST_F(CharacterScreen, AFountainOfParticlesRisesBesideTheFigure)
     delete effect;
     RpPTankSetDefaultCallBacks(nullptr);
     CQelEffectSystemFreeList::Destroy();
+}
+
+// The demo's rain from its weather file, drawn by the tank's renderer: streaks standing up, lighter than the
+// dark blue behind them, brightest in the rain's own colour.
+TEST_F(CharacterScreen, RainFromTheWeatherFileFallsAsLightStreaks)
+{
+    RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks()); // as the layer's start sets it
+    ASSERT_TRUE(vyr_demo::EscribirClimaDemo(world->Root().string()));
+    ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
+    CQelPLWeatherProperty property;
+    {
+        const std::string xml = vyr_property::CPropertyWriter::AllScripts().at("script/weatherproperty_lv1.xml");
+        CQelXMLDoc doc;
+        doc.Create();
+        ASSERT_TRUE(doc.LoadXML(xml.c_str()));
+        ASSERT_TRUE(VyrXmlForEachNode(doc.SelectNodeList("/weather_property/weather"),
+                                      [&](IXMLDOMNode* node) { return property.Load(&doc, node) == 1; }));
+    }
+    property.m_strTexPath = "texture\\weather\\lv1\\"; // the file's header, which the container reads
+    const SPLWeatherEmitter* rain = property.FindEmitter(0);
+    ASSERT_NE(rain, nullptr);
+    SPLWeatherEmitter shown = *rain;
+    shown.uiCollisionFlags = 0; // no ground here
+    {
+        CQelPLWeatherControllerPTank tank;
+        ASSERT_EQ(tank.Create(&property, &shown), 1);
+        for (int frame = 0; frame < 20; ++frame)
+            tank.Update(0.016f, 1.0f);
+        ASSERT_GT(tank.GetCountRender(), 20);
+        character->Update(0.016f);
+        draw("character_screen_rain.png", {}, [&] { tank.Render(); });
+    }
+    int lighter = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> c = at(x, y);
+            lighter += c[0] >= 40 && c[2] > c[0] && c[1] > c[0] ? 1 : 0;
+        }
+    EXPECT_GT(lighter, 100) << "the streaks over the background";
+    CQelPLWeatherParticleFreeList::Destroy();
+    RpPTankSetDefaultCallBacks(nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ std::string header(const std::string& meshPath)
            "<MESH_FILE_NAME>gate.dff</MESH_FILE_NAME></HEADER>";
 }
 
-TEST_F(ObjectScriptTest, MissingElementsKeepTheirDefaultsAndTheLastHeaderSetsTheFolders)
+TEST_F(ObjectScriptTest, MissingElementsKeepTheirDefaultsAndEachKindKeepsTheFoldersItWasReadWith)
 {
     CQelPLObjectProperty first;
     ASSERT_EQ(first.LoadScript(Write("a.xml", header("object/a/") + "</OBJECT_SCRIPT>").c_str()), 1);
@@ -53,9 +54,19 @@ TEST_F(ObjectScriptTest, MissingElementsKeepTheirDefaultsAndTheLastHeaderSetsThe
     EXPECT_EQ(first.m_SoundProp.eSoundType, 7);
     CQelPLObjectProperty second;
     ASSERT_EQ(second.LoadScript(Write("b.xml", header("object/b/") + "</OBJECT_SCRIPT>").c_str()), 1);
-    EXPECT_EQ(CQelPLObjectProperty::m_strMeshPath, "object/b/") << "the folders are the class's";
+    EXPECT_EQ(CQelPLObjectProperty::m_strMeshPath, "object/b/") << "the class's folders follow the last script";
     EXPECT_EQ(CQelPLObjectProperty::m_strTexPath, "texture/gate/");
     EXPECT_EQ(second.m_TypeAnimTable.GetAnimPath(), "anim/gate/");
+    // A later script moves no earlier kind's files, and a kind writes back the folder it was read with.
+    EXPECT_EQ(first.m_strOwnMeshPath + first.m_strMeshFileName, "object/a/gate.dff");
+    EXPECT_EQ(first.m_strOwnTexPath, "texture/gate/");
+    EXPECT_EQ(first.m_strOwnAniPath, "anim/gate/");
+    const std::string saved = (tmp.Path() / "a_saved.xml").string();
+    ASSERT_EQ(first.SaveScript(saved), 1);
+    std::ifstream in(saved);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("object/a/"), std::string::npos) << text;
+    EXPECT_EQ(text.find("object/b/"), std::string::npos) << text;
 
     CQelPLObjectProperty none;
     EXPECT_EQ(none.LoadScript((tmp.Path() / "missing.xml").string().c_str()), 0);

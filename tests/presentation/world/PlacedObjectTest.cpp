@@ -70,6 +70,10 @@ protected:
                            PropModelWriter::DoorSwing(1.0f, 90.0f, door.hinge));
         CQelPLObjectProperty::m_strMeshPath = "object\\";
         CQelPLObjectProperty::m_strAniPath = "object\\anim\\";
+        for (CQelPLObjectProperty* property : {&houseProperty, &doorProperty}) {
+            property->m_strOwnMeshPath = CQelPLObjectProperty::m_strMeshPath;
+            property->m_strOwnAniPath = CQelPLObjectProperty::m_strAniPath;
+        }
         houseProperty.SetName("house");
         houseProperty.m_strMeshFileName = "house.dff";
         doorProperty.SetName("door");

@@ -9,6 +9,10 @@
 
 #include "engine/RpPTank.h"
 #include "engine/RpWorld.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/weather/QelPLWeatherController.h"
 #include "presentation/world/weather/QelPLWeatherControllerPTank.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
@@ -262,4 +266,40 @@ TEST_F(WeatherTank, TheTankHoldsTheFirstNearParticlesUpToRenderMax)
     nothing.iRenderMax = 0;
     CQelPLWeatherControllerPTank refused;
     EXPECT_EQ(refused.Create(&property, &nothing), 0);
+}
+
+// The box leads a camera that moves, and follows one that jumps farther than the box reaches at once.
+TEST_F(WeatherTank, TheBoxLeadsAMovingCameraAndFollowsAJump)
+{
+    RwCamera* camera = RwCameraCreate();
+    RwFrame* frame = RwFrameCreate();
+    ASSERT_NE(camera, nullptr);
+    RwCameraSetFrame(camera, frame);
+    RwCamera* const previous = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::m_RwCamera = camera;
+    SPLWeatherEmitter box = emitter;
+    box.vArea = RwV3d{2, 2, 2};
+    box.fAreaLength = std::sqrt(12.0f);
+    box.vOffset = RwV3d{0, 5, 0};
+    box.iCreateNum = 0;
+    CQelPLWeatherController controller;
+    ASSERT_EQ(controller.Create(&property, &box), 1);
+    auto cameraAt = [&](RwV3d pos) {
+        RwFrameTranslate(frame, &pos, CombineReplace);
+        controller.Update(0.016f, 1.0f);
+        return controller.GetEmitterPos();
+    };
+    // The frame looks along +z: the box stands 2 ahead and 5 up.
+    RwV3d at = cameraAt(RwV3d{0, 0, 0});
+    EXPECT_FLOAT_EQ(at.z, 2.0f);
+    EXPECT_FLOAT_EQ(at.y, 5.0f);
+    at = cameraAt(RwV3d{1, 0, 0});
+    EXPECT_NEAR(at.x, 1.0f + 2.0f * 0.9f, 1e-4f) << "a step of 1 leads by the box's width, dying away";
+    at = cameraAt(RwV3d{500, 0, 0});
+    EXPECT_FLOAT_EQ(at.x, 500.0f) << "a jump leaves no lead: the box goes with the camera";
+    controller.Destroy();
+    CQelPLGlobal::m_RwCamera = previous;
+    RwCameraSetFrame(camera, nullptr);
+    RwFrameDestroy(frame);
+    RwCameraDestroy(camera);
 }

@@ -828,6 +828,7 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
     if (ok) {
         CGameStage::LogCharactersOnScreen(w, h);
         CGameStage::LogPlacedSounds();
+        CGameStage::LogWeather();
     }
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
     return ok;

@@ -64,6 +64,10 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/QelPLSound.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/weather/QelPLWeather.h"
+#include "presentation/world/weather/QelPLWeatherController.h"
+#include "presentation/world/weather/QelPLWeatherParticle.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelWorldParam.h"
@@ -766,6 +770,30 @@ void CGameStage::LogPlacedSounds()
         const RwV3d at = sound->GetPosition();
         SDL_Log("VYR juego: sonido %s en %.3f %.3f %.3f suena %d", sound->GetName(), at.x, at.y, at.z,
                 mixer->GetSound(sound->GetSoundHandle()) != nullptr ? 1 : 0);
+    }
+}
+
+void CGameStage::LogWeather()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* weathers = scene ? scene->FindInstanceGroup(PLENTITY_WEATHER) : nullptr;
+    if (!weathers)
+        return;
+    for (const auto& [entity, same] : weathers->GetEntities()) {
+        const auto* weather = dynamic_cast<CQelPLWeather*>(entity);
+        if (!weather)
+            continue;
+        const SPLWeatherEmitter* emitter = weather->GetWeatherEmitter();
+        // Drops that will meet the ground, the water or an object, and splash there.
+        int hits = 0;
+        if (const CQelPLWeatherController* controller = weather->GetController())
+            for (const SPLWeatherParticle* drop : controller->GetParticles())
+                hits += (drop->uiHitFlags & (SPLWeatherParticle::HIT_TERRAIN | SPLWeatherParticle::HIT_WATER |
+                                             SPLWeatherParticle::HIT_OBJECT)) != 0
+                            ? 1
+                            : 0;
+        SDL_Log("VYR juego: clima %s gotas %d dibujadas %d choques %d", emitter ? emitter->strName.c_str() : "-",
+                weather->GetCountParticle(), weather->GetCountRender(), hits);
     }
 }
 

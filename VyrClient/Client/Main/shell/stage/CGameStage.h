@@ -62,6 +62,8 @@ public:
     static void LogCharactersOnScreen(int width, int height);
     // The sounds the world places, each with whether the sound layer plays it.
     static void LogPlacedSounds();
+    // Each weather entity of the camera's place: its emitter, live and drawn particles.
+    static void LogWeather();
 
     void PreMutiThreadLoading();
     void MutiThreadLoading();

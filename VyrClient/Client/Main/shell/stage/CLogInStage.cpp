@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "core/QelCoreApi.h"
 #include <SDL3/SDL_log.h>
@@ -74,7 +75,12 @@ bool CLogInStage::Create()
     }
     m_pState->ChangeState(LOGIN_STATE_SERVER_CONNECT);
     if (bFirstRunLogo) {
-        // The stored graphic and sound options are applied here once the option storage exists.
+        // The stored options take effect once, at the first login screen. The window keeps the mode the
+        // client started in: the stored default, 1280 x 1024 full screen, would override the one asked for.
+        constexpr unsigned int kAll = 0x11111111u, kDisplayMode = 0x100u;
+        CQelStorageManager* store = GetQelStorageManager();
+        store->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAll & ~kDisplayMode);
+        store->ApplyStorageType(eQEL_STORAGE_TYPE_SOUND, kAll);
         bFirstRunLogo = false;
     }
     SDL_Log("VYR stage LogIn creada");
@@ -196,8 +202,7 @@ void CLogInStage::EnterIdle()
     if (!global)
         return;
     // The typed password lives only until the request is built, sent or not.
-    struct Olvido
-    {
+    struct Olvido {
         CVyrGlobal* global;
         ~Olvido() { global->WipePassword(); }
     } olvido{global};

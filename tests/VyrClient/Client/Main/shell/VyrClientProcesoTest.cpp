@@ -8,6 +8,7 @@
 #include "tools/download/ServidorFallos.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/CieloDemo.h"
+#include "tools/demo/ClimaDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
@@ -150,6 +151,8 @@ protected:
     {
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
         ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
+        // The rain's streaks would cross every picture these tests read; the rain's own test turns it back on.
+        ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
@@ -1134,6 +1137,72 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
                                              noche155(vyr_demo::kCieloEventoDemo[2]), 255};
     EXPECT_GT(noche.Cerca(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
     EXPECT_EQ(noche.Azules(320, 0, 800, 120, 255), 0) << "which hides the day's";
+}
+
+// The start field's first weather id is the rain: at the default weather detail its streaks fall over the
+// sky, lighter and greyer than the sky they cross, where a player who turned the weather off sees the bare
+// sky of the same frame.
+TEST_F(VyrClientProceso, RainFallsOverTheStartFieldUnlessThePlayerTurnedTheWeatherOff)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    std::string registro;
+    for (const bool lluvia : {false, true}) {
+        SCOPED_TRACE(lluvia ? "rain" : "weather off");
+        if (lluvia)
+            fs::remove(Datos() + "/user/SystemEnv.txt");
+        vyr::netpeer::DemoRoadPeer peer;
+        ASSERT_TRUE(peer.Start());
+        const std::string png = lluvia ? "con_lluvia.png" : "sin_lluvia.png";
+        std::ofstream(dir + "/camino.txt")
+            << CaminoDemo() << "esperar captura_juego.png\ncuadros 60\ncaptura " << png << "\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        ASSERT_TRUE(llego) << Salida();
+        registro = Salida();
+    }
+    EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
+    const std::size_t clima = registro.rfind("VYR juego: clima rain gotas ");
+    ASSERT_NE(clima, std::string::npos) << registro;
+    int vivas = 0, dibujadas = 0, choques = 0;
+    ASSERT_EQ(std::sscanf(registro.c_str() + clima, "VYR juego: clima rain gotas %d dibujadas %d choques %d", &vivas,
+                          &dibujadas, &choques),
+              3);
+    EXPECT_GT(dibujadas, 100) << "live drops " << vivas;
+    EXPECT_GT(choques, 20) << "drops that meet the ground and splash";
+    const ProcesoPng sin(dir + "/sin_lluvia.png"), con(dir + "/con_lluvia.png");
+    ASSERT_EQ(sin.w, 1024);
+    ASSERT_EQ(con.w, 1024);
+    // Over the sky, in the upper half: pixels the rain moved part of the way towards its own colour, along
+    // the line from the bare sky's colour (the clouds, which turned on meanwhile, move them elsewhere).
+    int gotas = 0;
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const auto a = sin.At(x, y), b = con.At(x, y);
+            if (a[2] < a[0] + 60)
+                continue; // not the sky's blue
+            float d[3], m[3], dd = 0, dm = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                d[i] = static_cast<float>(vyr_demo::kColorLluvia[i] - a[i]);
+                m[i] = static_cast<float>(b[i] - a[i]);
+                dd += d[i] * d[i];
+                dm += d[i] * m[i];
+            }
+            const float t = dm / dd;
+            float fuera = 0;
+            for (std::size_t i = 0; i < 3; ++i)
+                fuera = std::max(fuera, std::fabs(m[i] - t * d[i]));
+            gotas += t >= 0.15f && t <= 1.05f && fuera <= 8.0f ? 1 : 0;
+        }
+    EXPECT_GT(gotas, 1500) << "rain over the sky";
 }
 
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
