@@ -18,8 +18,7 @@ inline constexpr float kGiroNubesDemo = 0.02f;
 inline constexpr unsigned char kCieloEventoDemo[3] = {110, 30, 80};
 inline constexpr unsigned char kNubesEventoDemo[3] = {255, 170, 120};
 
-// The sun the fields name: where it sits from the camera, its size and its picture's colour.
-// It has no lens flare, whose sprites would cross every screen the tests read.
+// The sun the fields name, with its lens flare: where it sits from the camera, its size and its picture's colour.
 inline constexpr float kSolDemo[3] = {45.0f, 70.0f, 400.0f};
 inline constexpr float kTamanoSolDemo = 40.0f;
 inline constexpr const char* kTexturaSolDemo = "sun01";

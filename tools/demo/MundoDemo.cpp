@@ -142,15 +142,12 @@ bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3],
     return EscribirPngDemo(ruta, kLado, kLado, rgba.data());
 }
 
-bool EscribirMundoDemo(const std::string& carpeta)
+namespace {
+
+// Every field's properties: the haze, the sky, the sun with its flare (or without), water highlight, sounds and
+// rain.
+sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
 {
-    const fs::path mundo = fs::path(carpeta) / "world" / "demo";
-    fs::create_directories(mundo);
-    const sQelWorldParam cabecera =
-        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
-    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
-        return false;
-    const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;
     sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
     // Its name is a map-name code: the zone and sector the territory notice shows.
     std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodigoNombreMapa);
@@ -167,6 +164,7 @@ bool EscribirMundoDemo(const std::string& carpeta)
     sol.m_vPos = RwV3d{kSolDemo[0], kSolDemo[1], kSolDemo[2]};
     sol.m_fScale = kTamanoSolDemo;
     std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
+    sol.m_bLensFlare = destello ? 1 : 0;
     propiedades.m_aPlanet[0] = sol;
     // The water's highlight, from the east, fading in on entry.
     sQEL_SPECULAR brillo;
@@ -179,11 +177,35 @@ bool EscribirMundoDemo(const std::string& carpeta)
     propiedades.m_iBgmId = kMusicaCampoDemo;
     propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
     propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
+    return propiedades;
+}
+
+constexpr int kTilesCampo = kTilesPorSector * 2 * kTilesPorSector * 2;
+
+bool EscribirPropiedadesCampos(const fs::path& mundo, bool destello)
+{
+    const sQEL_FIELD_PROP propiedades = PropiedadesCampos(kTilesCampo, destello);
+    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo)
+        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(mundo, campo), propiedades,
+                                                    kTilesCampo))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool EscribirMundoDemo(const std::string& carpeta)
+{
+    const fs::path mundo = fs::path(carpeta) / "world" / "demo";
+    fs::create_directories(mundo);
+    const sQelWorldParam cabecera =
+        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
+    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) ||
+        !EscribirPropiedadesCampos(mundo, true))
+        return false;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
-        if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, tiles))
-            return false;
         std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(campo)), std::ios::binary);
         f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
         if (!f)
@@ -191,6 +213,11 @@ bool EscribirMundoDemo(const std::string& carpeta)
     }
     return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta) &&
            EscribirClimaDemo(carpeta);
+}
+
+bool EscribirSolSinDestello(const std::string& carpeta)
+{
+    return EscribirPropiedadesCampos(fs::path(carpeta) / "world" / "demo", false);
 }
 
 } // namespace vyr_demo

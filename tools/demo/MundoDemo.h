@@ -14,6 +14,9 @@ inline constexpr unsigned int kCodigoNombreMapa = 1001;
 
 // The world header, every field's properties and sectors, and the terrain's base texture.
 bool EscribirMundoDemo(const std::string& carpeta);
+// The fields' properties again, their sun without its lens flare: the flare's spots cross the whole view, so
+// the tests that read the world's pictures pixel by pixel take it away.
+bool EscribirSolSinDestello(const std::string& carpeta);
 
 // An RGBA image as a PNG file; the demo's writers share the one encoder.
 bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);

@@ -151,8 +151,10 @@ protected:
     {
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
         ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
-        // The rain's streaks would cross every picture these tests read; the rain's own test turns it back on.
+        // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
+        // bring them back.
         ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
+        ASSERT_TRUE(vyr_demo::EscribirSolSinDestello(Datos()));
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
@@ -1203,6 +1205,63 @@ TEST_F(VyrClientProceso, RainFallsOverTheStartFieldUnlessThePlayerTurnedTheWeath
             gotas += t >= 0.15f && t <= 1.05f && fuera <= 8.0f ? 1 : 0;
         }
     EXPECT_GT(gotas, 1500) << "rain over the sky";
+}
+
+// The sun stands in view above the horizon, and its lens flare lays its spots on the line from the sun through
+// the middle of the view: a glow round the sun and spots over the ground beyond the middle, where the same frame
+// without the flare shows the bare world.
+TEST_F(VyrClientProceso, TheSunInViewCastsItsLensFlareAcrossTheView)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    for (const bool destello : {false, true}) {
+        SCOPED_TRACE(destello ? "flare" : "no flare");
+        if (destello)
+            ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
+        vyr::netpeer::DemoRoadPeer peer;
+        ASSERT_TRUE(peer.Start());
+        const std::string png = destello ? "con_destello.png" : "sin_destello.png";
+        std::ofstream(dir + "/camino.txt")
+            << CaminoDemo() << "esperar captura_juego.png\ncuadros 60\ncaptura " << png << "\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        ASSERT_TRUE(llego) << Salida();
+    }
+    const ProcesoPng sin(dir + "/sin_destello.png"), con(dir + "/con_destello.png");
+    ASSERT_EQ(sin.w, 1024);
+    ASSERT_EQ(con.w, 1024);
+    // The sun stands above the horizon left of the middle: below the horizon, away from the avatar (whose idle
+    // moves it between the runs), the flare's spots lighten the ground on the far side of the middle.
+    int claros = 0, derecha = 0;
+    for (int y = 384; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (x >= 440 && x < 590 && y < 560)
+                continue;
+            const auto a = sin.At(x, y), b = con.At(x, y);
+            if (b[0] + b[1] + b[2] < a[0] + a[1] + a[2] + 12)
+                continue;
+            ++claros;
+            derecha += x >= 480 ? 1 : 0;
+        }
+    EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
+    EXPECT_GT(derecha, claros * 3 / 4) << "along the line from the sun through the middle";
+    // And its largest spots between the sun and the middle lighten the view there as a whole.
+    long antes = 0, despues = 0;
+    for (int y = 150; y < 300; ++y)
+        for (int x = 300; x < 440; ++x) {
+            const auto a = sin.At(x, y), b = con.At(x, y);
+            antes += a[0] + a[1] + a[2];
+            despues += b[0] + b[1] + b[2];
+        }
+    EXPECT_GT(despues, antes + 140L * 150 * 15) << "the spots between the sun and the middle";
 }
 
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
