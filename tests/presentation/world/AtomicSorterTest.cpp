@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/core/QelPLGlobal.h"
+
 #include "presentation/core/QelPLProperty.h"
 #include "presentation/core/QelPLEntity.h"
 #include "engine/RpAtomic.h"
@@ -141,6 +143,8 @@ TEST_F(AtomicSorterTest, AnAtomicIsUnderWaterOnlyWellBelowTheSurface)
 TEST(AtomicSorterSceneTest, TheSceneDrawsSortedLayersAfterTheOthersFarToNear)
 {
     g_sorterDrawn.clear();
+    // The scene's render stamps the global frame its culling reads: the next test starts from the same value.
+    const unsigned short frame = CQelPLGlobal::m_uiRenderFrame;
     CQelPLVisualManager scene;
     ASSERT_EQ(scene.Create(), 1);
     ASSERT_NE(scene.GetAtomicSorter(), nullptr);
@@ -158,6 +162,7 @@ TEST(AtomicSorterSceneTest, TheSceneDrawsSortedLayersAfterTheOthersFarToNear)
         scene.RemovePLEntity(e);
     scene.Destroy();
     EXPECT_EQ(CQelPLAtomicSorterContainter::GetInstance(), nullptr);
+    CQelPLGlobal::m_uiRenderFrame = frame;
 }
 
 } // namespace
