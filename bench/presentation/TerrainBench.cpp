@@ -536,22 +536,32 @@ bool PlantsReady(benchmark::State& state, const TerrainScene& scene, const Plant
 }
 
 // A frame of the grass: the entity's update (a new gathering every eighth of a second) and the sector pass
-// moving the blade's one model to each of about 20,000 plants in view.
+// drawing each tile's batch of about 20,000 plants in view. Goal: about the fewest draws' floor below.
 void BM_FrameOf20000Plants(benchmark::State& state)
 {
     TerrainScene scene;
     PlantField field(scene, 36);
     if (!PlantsReady(state, scene, field))
         return;
-    for (auto _ : state) {
+    const auto frame = [&field, &scene] {
         field.plant.Update(1.0f / 60.0f);
-        if (!PlantFrame(scene.camera->camera, [&field] {
-                for (CQelWorldSector* pSector : field.sectors)
-                    field.plant.RenderSector(pSector);
-            }))
-            break;
+        return PlantFrame(scene.camera->camera, [&field] {
+            for (CQelWorldSector* pSector : field.sectors)
+                field.plant.RenderSector(pSector);
+        });
+    };
+    // The first frame bakes every tile's batch as it first comes into view: timed on its own.
+    const auto start = std::chrono::steady_clock::now();
+    if (!frame()) {
+        state.SkipWithError("the camera did not start");
+        return;
     }
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    for (auto _ : state)
+        if (!frame())
+            break;
     state.counters["plants_drawn"] = field.Drawn();
+    state.counters["first_frame_ms"] = first.count();
 }
 BENCHMARK(BM_FrameOf20000Plants)->Iterations(20)->Unit(benchmark::kMillisecond);
 

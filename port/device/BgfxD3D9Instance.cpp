@@ -68,10 +68,23 @@ RwResEntry* allocateEntry(void* owner, RwResEntry** slot, uint32_t size, bool ou
     return e;
 }
 
+// SortTriangles' order, each triangle's sorted corners packed once into a key rather than at every compare.
 void sortListTriangles(uint16_t* indices, uint32_t count)
 {
+    struct SKeyed {
+        uint64_t key;
+        std::array<uint16_t, 3> corners;
+    };
     auto* tris = reinterpret_cast<std::array<uint16_t, 3>*>(indices);
-    std::qsort(tris, count / 3, sizeof(*tris), &SortTriangles);
+    std::vector<SKeyed> keyed(count / 3);
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        std::array<uint16_t, 3> s = tris[i];
+        std::sort(s.begin(), s.end());
+        keyed[i] = {uint64_t(s[0]) << 32 | uint64_t(s[1]) << 16 | s[2], tris[i]};
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const SKeyed& a, const SKeyed& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        tris[i] = keyed[i].corners;
 }
 
 // Converted strips are written only as far as the buffer sized from the

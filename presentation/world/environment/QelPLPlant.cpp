@@ -54,6 +54,8 @@ CQelPLPlant::CQelPLPlant()
 
 CQelPLPlant::~CQelPLPlant()
 {
+    // The batches hold the models' materials: they go before the models.
+    m_mapBatch.clear();
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
     for (auto& [name, resource] : m_mapResource)
         if (resource.pResource != nullptr && pResources != nullptr)
@@ -83,9 +85,12 @@ void CQelPLPlant::OnUnload(CQelWorldSector* pSector)
 {
     if (pSector == nullptr)
         return;
-    for (const auto& pSet : pSector->m_vecPlantSet)
-        UnloadResourceSet(pSet->iPlantSetIdx);
     m_mapVisible.erase(pSector);
+    for (const auto& pSet : pSector->m_vecPlantSet) {
+        for (const auto& pObj : pSet->vecPlantObj)
+            DropBatches(pObj->vecMatrices);
+        UnloadResourceSet(pSet->iPlantSetIdx);
+    }
 }
 
 void CQelPLPlant::LoadResourceSet(int iIndex)
@@ -156,6 +161,7 @@ void CQelPLPlant::OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* 
     const float fScale = pProp->fScaleMin != pProp->fScaleMax
                              ? fLo + plantRandom() * std::fabs(pProp->fScaleMax - pProp->fScaleMin)
                              : fLo;
+    DropBatches(pObj->vecMatrices);
     pObj->vecMatrices.assign(pProp->vecResourceName.size(), {});
     if (n < 1 || pProp->vecResourceName.empty())
         return;
@@ -254,6 +260,28 @@ int CQelPLPlant::Update(float fElapsed)
     return 1;
 }
 
+// A model that cannot be baked is moved to each plant in turn.
+void CQelPLPlant::DrawPlants(RpClump* pModel, const std::vector<RwMatrix>& plants)
+{
+    RwFrame* pFrame = RpClumpGetFrame(pModel);
+    for (const RwMatrix& m : plants) {
+        RwFrameTransform(pFrame, &m, CombineReplace);
+        RpClumpRender(pModel);
+    }
+}
+
+void CQelPLPlant::DropBatches(const std::vector<std::vector<RwMatrix>>& lists)
+{
+    for (const std::vector<RwMatrix>& list : lists)
+        m_mapBatch.erase(&list);
+}
+
+const CQelPLPlantBatch* CQelPLPlant::GetBatch(const std::vector<RwMatrix>* pPlants) const
+{
+    const auto it = m_mapBatch.find(pPlants);
+    return it != m_mapBatch.end() ? it->second.get() : nullptr;
+}
+
 const std::map<std::string, std::list<const std::vector<RwMatrix>*>>*
 CQelPLPlant::GetVisible(CQelWorldSector* pSector) const
 {
@@ -277,14 +305,20 @@ int CQelPLPlant::RenderSector(CQelWorldSector* pSector)
         auto* pClump = resource != m_mapResource.end() && resource->second.pResource != nullptr
                            ? static_cast<RpClump*>(resource->second.pResource->GetData())
                            : nullptr;
-        RwFrame* pFrame = pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr;
-        if (pFrame == nullptr)
+        if (pClump == nullptr || RpClumpGetFrame(pClump) == nullptr)
             continue;
-        for (const std::vector<RwMatrix>* pList : lists)
-            for (const RwMatrix& m : *pList) {
-                RwFrameTransform(pFrame, &m, CombineReplace);
-                RpClumpRender(pClump);
+        for (const std::vector<RwMatrix>* pList : lists) {
+            std::unique_ptr<CQelPLPlantBatch>& batch = m_mapBatch[pList];
+            if (!batch) {
+                batch = std::make_unique<CQelPLPlantBatch>();
+                if (!batch->Build(pClump, *pList))
+                    batch.reset();
             }
+            if (batch)
+                batch->Render();
+            else
+                DrawPlants(pClump, *pList);
+        }
     }
     RwD3D9SetRenderState(kClipPlaneEnable, 0);
     plantState(rwRENDERSTATECULLMODE, rwCULLMODECULLBACK);

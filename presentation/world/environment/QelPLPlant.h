@@ -2,23 +2,27 @@
 // when a sector loads, each tile its plant sets name gets random plants from
 // the set's models; eight times a second the tiles near the camera that pass
 // the clip plane and the frustum are gathered, and the terrain's sector pass
-// draws them, alpha-tested, one shared model moved from plant to plant.
+// draws them, alpha-tested: each tile's plants of a model baked into one
+// batch the first time they are drawn.
 #pragma once
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLEntity.h"
+#include "presentation/world/environment/QelPLPlantBatch.h"
 #include "shared/maths/QelPlane.h"
 
 class CQelWorldSector;
 class CQelPLPlantProperty;
 class CQelPLResource;
 struct sSECTOR_PLANT_SET_ATTR;
+struct RpClump;
 
 struct sQELPLPlantResource {
     int iRefCount = 0;
@@ -51,15 +55,21 @@ public:
     // The plant lists drawn for a sector, by model; empty when none.
     const std::map<std::string, std::list<const std::vector<RwMatrix>*>>* GetVisible(CQelWorldSector* pSector) const;
     const CQelPlane& GetClipPlane() const { return m_ClipPlane; }
+    // The batch drawn for one tile's plant list; null before its first draw.
+    const CQelPLPlantBatch* GetBatch(const std::vector<RwMatrix>* pPlants) const;
 
 private:
     // Tile centre on the ground and its place in the sector's grid.
     RwV3d TileCentre(const CQelWorldSector* pSector, int iTile, bool bCentred) const;
+    // Drops the batches of a tile's lists, before the lists change or go.
+    void DropBatches(const std::vector<std::vector<RwMatrix>>& lists);
+    void DrawPlants(RpClump* pModel, const std::vector<RwMatrix>& plants);
 
     const CQelPLPlantProperty* m_pProperty = nullptr;
     CQelPlane m_ClipPlane{};
     std::map<std::string, sQELPLPlantResource> m_mapResource;
     std::map<CQelWorldSector*, std::map<std::string, std::list<const std::vector<RwMatrix>*>>> m_mapVisible;
+    std::map<const std::vector<RwMatrix>*, std::unique_ptr<CQelPLPlantBatch>> m_mapBatch;
     float m_fClipDistance = 100.0f;
     float m_fRebuildTime = 1.0f;
 };
