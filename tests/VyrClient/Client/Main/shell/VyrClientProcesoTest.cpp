@@ -181,6 +181,26 @@ protected:
         return false;
     }
 
+    // The demo's road into the world against the scripted peer, then `cuadros` frames of 16 ms and the picture
+    // `png`; false when the picture never came.
+    bool CapturarEnElMundo(const std::string& png, int cuadros)
+    {
+        vyr::netpeer::DemoRoadPeer peer;
+        if (!peer.Start())
+            return false;
+        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+        ::setenv("VYR_CUADRO_MS", "16", 1);
+        std::ofstream(dir + "/camino.txt")
+            << CaminoDemo() << "esperar captura_juego.png\ncuadros " << cuadros << "\ncaptura " << png << "\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        return llego;
+    }
+
     // Exit status (or -signal), and how long the end took.
     int Terminar(double* segundos = nullptr)
     {
@@ -1141,36 +1161,28 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     EXPECT_EQ(noche.Azules(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
-// The start field's first weather id is the rain: at the default weather detail its streaks fall over the
-// sky, lighter and greyer than the sky they cross, where a player who turned the weather off sees the bare
-// sky of the same frame.
-TEST_F(VyrClientProceso, RainFallsOverTheStartFieldUnlessThePlayerTurnedTheWeatherOff)
+// The start field's first weather id is the rain, and its sun casts a lens flare. At the default weather detail
+// the rain's streaks fall over the sky, lighter and greyer than the sky they cross; the flare lays its spots on
+// the line from the sun through the middle of the view. The same frame with the weather turned off and the sun
+// without its flare shows the bare world each is measured against.
+TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 {
 #if !VYR_HAY_MOTOR
     GTEST_SKIP() << "the screens need the engine";
 #endif
     EscribirTablas();
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    std::string registro;
-    for (const bool lluvia : {false, true}) {
-        SCOPED_TRACE(lluvia ? "rain" : "weather off");
-        if (lluvia)
-            fs::remove(Datos() + "/user/SystemEnv.txt");
-        vyr::netpeer::DemoRoadPeer peer;
-        ASSERT_TRUE(peer.Start());
-        const std::string png = lluvia ? "con_lluvia.png" : "sin_lluvia.png";
-        std::ofstream(dir + "/camino.txt")
-            << CaminoDemo() << "esperar captura_juego.png\ncuadros 60\ncaptura " << png << "\n";
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
-        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
-        cliente.Senal(SIGTERM);
-        Terminar();
-        peer.Stop();
-        ASSERT_TRUE(llego) << Salida();
-        registro = Salida();
-    }
+    ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
+    fs::remove(Datos() + "/user/SystemEnv.txt");
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60)) << Salida();
+    const std::string registro = Salida();
+    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
+    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
+    ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Salida();
+    const ProcesoPng sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
+    ASSERT_EQ(sin.w, 1024);
+    ASSERT_EQ(lluvia.w, 1024);
+    ASSERT_EQ(destello.w, 1024);
+
     EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
     const std::size_t clima = registro.rfind("VYR juego: clima rain gotas ");
     ASSERT_NE(clima, std::string::npos) << registro;
@@ -1180,15 +1192,12 @@ TEST_F(VyrClientProceso, RainFallsOverTheStartFieldUnlessThePlayerTurnedTheWeath
               3);
     EXPECT_GT(dibujadas, 100) << "live drops " << vivas;
     EXPECT_GT(choques, 20) << "drops that meet the ground and splash";
-    const ProcesoPng sin(dir + "/sin_lluvia.png"), con(dir + "/con_lluvia.png");
-    ASSERT_EQ(sin.w, 1024);
-    ASSERT_EQ(con.w, 1024);
     // Over the sky, in the upper half: pixels the rain moved part of the way towards its own colour, along
     // the line from the bare sky's colour (the clouds, which turned on meanwhile, move them elsewhere).
     int gotas = 0;
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 1024; ++x) {
-            const auto a = sin.At(x, y), b = con.At(x, y);
+            const auto a = sin.At(x, y), b = lluvia.At(x, y);
             if (a[2] < a[0] + 60)
                 continue; // not the sky's blue
             float d[3], m[3], dd = 0, dm = 0;
@@ -1205,39 +1214,7 @@ TEST_F(VyrClientProceso, RainFallsOverTheStartFieldUnlessThePlayerTurnedTheWeath
             gotas += t >= 0.15f && t <= 1.05f && fuera <= 8.0f ? 1 : 0;
         }
     EXPECT_GT(gotas, 1500) << "rain over the sky";
-}
 
-// The sun stands in view above the horizon, and its lens flare lays its spots on the line from the sun through
-// the middle of the view: a glow round the sun and spots over the ground beyond the middle, where the same frame
-// without the flare shows the bare world.
-TEST_F(VyrClientProceso, TheSunInViewCastsItsLensFlareAcrossTheView)
-{
-#if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
-#endif
-    EscribirTablas();
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    for (const bool destello : {false, true}) {
-        SCOPED_TRACE(destello ? "flare" : "no flare");
-        if (destello)
-            ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
-        vyr::netpeer::DemoRoadPeer peer;
-        ASSERT_TRUE(peer.Start());
-        const std::string png = destello ? "con_destello.png" : "sin_destello.png";
-        std::ofstream(dir + "/camino.txt")
-            << CaminoDemo() << "esperar captura_juego.png\ncuadros 60\ncaptura " << png << "\n";
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
-        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
-        cliente.Senal(SIGTERM);
-        Terminar();
-        peer.Stop();
-        ASSERT_TRUE(llego) << Salida();
-    }
-    const ProcesoPng sin(dir + "/sin_destello.png"), con(dir + "/con_destello.png");
-    ASSERT_EQ(sin.w, 1024);
-    ASSERT_EQ(con.w, 1024);
     // The sun stands above the horizon left of the middle: below the horizon, away from the avatar (whose idle
     // moves it between the runs), the flare's spots lighten the ground on the far side of the middle.
     int claros = 0, derecha = 0;
@@ -1245,7 +1222,7 @@ TEST_F(VyrClientProceso, TheSunInViewCastsItsLensFlareAcrossTheView)
         for (int x = 0; x < 1024; ++x) {
             if (x >= 440 && x < 590 && y < 560)
                 continue;
-            const auto a = sin.At(x, y), b = con.At(x, y);
+            const auto a = sin.At(x, y), b = destello.At(x, y);
             if (b[0] + b[1] + b[2] < a[0] + a[1] + a[2] + 12)
                 continue;
             ++claros;
@@ -1257,7 +1234,7 @@ TEST_F(VyrClientProceso, TheSunInViewCastsItsLensFlareAcrossTheView)
     long antes = 0, despues = 0;
     for (int y = 150; y < 300; ++y)
         for (int x = 300; x < 440; ++x) {
-            const auto a = sin.At(x, y), b = con.At(x, y);
+            const auto a = sin.At(x, y), b = destello.At(x, y);
             antes += a[0] + a[1] + a[2];
             despues += b[0] + b[1] + b[2];
         }
