@@ -41,6 +41,7 @@
 #include "port/gpu/rwgpu.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/world/environment/QelPLPlant.h"
+#include "presentation/world/environment/QelPLPlantBatch.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/environment/QelSectorPlantSet.h"
@@ -564,6 +565,35 @@ void BM_FrameOf20000Plants(benchmark::State& state)
     state.counters["first_frame_ms"] = first.count();
 }
 BENCHMARK(BM_FrameOf20000Plants)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One tile's first draw: its 36 blades baked into a batch and drawn once, then dropped, as a tile that comes
+// into view for the first time costs; the first frame of the grass above is 555 of them.
+void BM_FirstDrawOfATilesBatch(benchmark::State& state)
+{
+    TerrainScene scene;
+    PlantField field(scene, 36);
+    if (!PlantsReady(state, scene, field))
+        return;
+    RpClump* model = nullptr;
+    if (const auto it = field.plant.GetResources().find("blade.dff"); it != field.plant.GetResources().end())
+        model = static_cast<RpClump*>(it->second.pResource->GetData());
+    const std::vector<RwMatrix>* tile = nullptr;
+    for (CQelWorldSector* pSector : field.sectors)
+        if (const auto* visible = field.plant.GetVisible(pSector); visible != nullptr && !visible->empty())
+            tile = visible->begin()->second.front();
+    if (model == nullptr || tile == nullptr) {
+        state.SkipWithError("no tile of grass in view");
+        return;
+    }
+    for (auto _ : state)
+        if (!PlantFrame(scene.camera->camera, [model, tile] {
+                CQelPLPlantBatch batch;
+                if (batch.Build(model, *tile))
+                    batch.Render();
+            }))
+            break;
+}
+BENCHMARK(BM_FirstDrawOfATilesBatch)->Unit(benchmark::kMicrosecond);
 
 // The same plants as one geometry per 8,000 blades, the fewest draws the engine's 16-bit indices allow: the
 // floor a batched or instanced draw of the grass would reach.
