@@ -78,8 +78,7 @@ CQelPLVisualManager::CQelPLVisualManager() = default;
 CQelPLVisualManager::~CQelPLVisualManager()
 {
     // A scene manager that is gone must not stay the one the client reaches.
-    if (CQelPLSceneManagerFactory::GetInstance() == this)
-        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    CQelPLSceneManagerFactory::Forget(this);
 }
 
 int CQelPLVisualManager::Create()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RwsEventHandler.h"
+#include "tests/core/RwsTestSupport.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
@@ -337,3 +338,22 @@ TEST_F(VisualManagerTest, AnIndoorWorldWithoutItsPVSDrawsNothing)
 }
 
 } // namespace
+
+// A visual manager on its way out stops being the active scene manager, quietly: the client's normal exit
+// reports nothing; another active manager stays.
+TEST(VisualManagerLifeTest, AManagerThatGoesStopsBeingTheActiveOneWithoutAReport)
+{
+    rwstest::ReportCapture reports;
+    {
+        CQelPLVisualManager scene;
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        ASSERT_EQ(CQelPLSceneManagerFactory::GetInstance(), &scene);
+    }
+    EXPECT_EQ(CQelPLSceneManagerFactory::GetInstance(), nullptr);
+    EXPECT_EQ(reports.Text().find("pSceneManager"), std::string::npos) << reports.Text();
+    CQelPLVisualManager active;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&active);
+    delete new CQelPLVisualManager;
+    EXPECT_EQ(CQelPLSceneManagerFactory::GetInstance(), &active) << "another manager's end leaves the active one";
+    CQelPLSceneManagerFactory::Forget(&active);
+}
