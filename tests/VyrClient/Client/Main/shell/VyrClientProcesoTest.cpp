@@ -1256,25 +1256,14 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
         << "<screen modechange=\"0\"/></master_options>";
     ProcesoEntornoGuardado guardado({"VYR_CODIGO_DESARROLLO"});
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     for (const bool developer : {true, false}) {
         SCOPED_TRACE(developer ? "developer" : "player");
         if (developer)
             ::setenv("VYR_CODIGO_DESARROLLO", "Dev_Code_123", 1);
         else
             ::unsetenv("VYR_CODIGO_DESARROLLO");
-        vyr::netpeer::DemoRoadPeer peer;
-        ASSERT_TRUE(peer.Start());
         const std::string png = developer ? "desarrollo.png" : "jugador.png";
-        std::ofstream(dir + "/camino.txt")
-            << CaminoDemo() << "esperar captura_juego.png\ncuadros 5\ncaptura " << png << "\n";
-        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
-        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
-        cliente.Senal(SIGTERM);
-        Terminar();
-        peer.Stop();
-        ASSERT_TRUE(llego) << Salida();
+        ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Salida();
         const ProcesoPng mundo(dir + "/" + png);
         ASSERT_EQ(mundo.w, 1024);
         const int lineas = mundo.Claros(320, 0, 800, 200, {250, 250, 250});
