@@ -115,13 +115,19 @@ public:
         // capacity check and the statistics.
         std::uint64_t inFlight = 0;
         std::uint64_t inFlightHeld = 0;
+        // The I/O thread's own: its writing buffer, the kept packets it draws
+        // on without the lock and the frames of one read.
         alignas(kCacheLine) CNetSendBuffer ioSend;
         std::uint32_t recvSequence = 0;
-        std::deque<CQelPacket*> recvPackets;
+        std::vector<CQelPacket*> ioFree;
+        std::uint64_t ioFreeDrawn = 0;
+        std::vector<CQelPacket*> staged;
+
+        // The pumping thread's own, on a line the I/O thread never writes.
         // Packets popped so far: a pass knows its front is still its own
         // while the count has not moved. Changed under the lock, and only by
         // the pumping thread, which also reads it without the lock.
-        std::uint64_t recvPopped = 0;
+        alignas(kCacheLine) std::uint64_t recvPopped = 0;
         // A pass pops what it handed out once per batch: the first owedPops
         // packets of the queue, taken when recvPopped was owedBase, are
         // already delivered. A nested pass pops them first, so that it
@@ -134,27 +140,26 @@ public:
         std::vector<CQelPacket*> freePackets;
         std::uint64_t freePacketBytes = 0;
         bool freePacketsDrawn = false;
-        // The I/O thread's own share of kept packets, traded for freePackets
-        // under the lock when empty, and the packets it made without the lock
-        // for the frames of one read. ioFreeBytes is changed under the lock.
-        std::vector<CQelPacket*> ioFree;
+
+        // Shared under the lock. The I/O thread's own share of kept packets
+        // (ioFree above) is traded for freePackets when empty; ioFreeBytes is
+        // what it holds. What other threads may read of the I/O thread's
+        // receive buffer and what it last saw of the queue are set here too.
+        alignas(kCacheLine) std::deque<CQelPacket*> recvPackets;
+        std::uint64_t recvQueuedBytes = 0;
+        bool recvPaused = false;
         std::uint64_t ioFreeBytes = 0;
-        std::uint64_t ioFreeDrawn = 0;
-        std::vector<CQelPacket*> staged;
-        // What other threads may read of the I/O thread's receive buffer and
-        // what it last saw of the queue, set under the lock.
         std::uint64_t recvQueuedSeen = 0;
         std::uint64_t recvBufferSeen = 0;
         std::uint64_t recvUnframedSeen = 0;
+
+        // Read by both threads, seldom written. The received queue is bounded:
+        // past recvBound bytes (frames and their packet objects) the I/O
+        // thread stops reading the socket and the peer's sending stalls in TCP
+        // until the queue is consumed.
+        alignas(kCacheLine) std::uint64_t recvBound = sendCapacity;
         std::string host;
         unsigned short port = 0;
-
-        // The received queue is bounded: past recvBound bytes (frames and
-        // their packet objects) the I/O thread stops reading the socket and
-        // the peer's sending stalls in TCP until the queue is consumed.
-        std::uint64_t recvBound = sendCapacity;
-        std::uint64_t recvQueuedBytes = 0;
-        bool recvPaused = false;
         // True while the map holds the record: only then may it raise events.
         bool listed = false;
 

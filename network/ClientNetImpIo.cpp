@@ -380,13 +380,16 @@ void CClientNetImp::StageFrames(SConn& record)
     std::uint64_t offset = record.parseOffset;
     std::uint64_t queued = record.recvQueuedSeen;
     std::uint32_t sequence = record.recvSequence;
+    // Read once: the pumping thread may write beside them while the frames are cut.
+    const std::uint64_t bound = record.recvBound;
+    const int maxPacketSize = record.maxPacketSize;
     // Anything these rules stop at is left to TakeFrames under the lock,
     // which reports it; the queue only shrinks meanwhile, so what is staged
     // within the bound last seen is within the bound.
-    while (size - offset >= static_cast<std::uint64_t>(CQelPacket::kHeaderSize) && queued < record.recvBound) {
+    while (size - offset >= static_cast<std::uint64_t>(CQelPacket::kHeaderSize) && queued < bound) {
         const unsigned char* frame = data + offset;
         const int length = (frame[0] | (frame[1] << 8)) & CQelPacket::kLengthMask;
-        if (length < 2 || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
+        if (length < 2 || CQelPacket::kHeaderSize + length >= maxPacketSize)
             break;
         const std::uint64_t frameSize = CQelPacket::kHeaderSize + static_cast<std::uint64_t>(length);
         if (size - offset < frameSize || static_cast<unsigned>(frame[2] | (frame[3] << 8)) != (sequence & 0xFFFFu))
