@@ -2,6 +2,7 @@
 #include "VyrClient/Client/Main/dialogs/CFilterFlatTree.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 
 void CFilterFlatTree::Build(const CFilterWord<wchar_t>& root, std::size_t denseCells, std::size_t narrowStates)
@@ -114,15 +115,20 @@ void CFilterFlatTree::FillNextTable(std::size_t denseCells, std::size_t narrowSt
             cell |= kEndsWord;
     if (m_vecNode.size() > narrowStates)
         return;
-    m_vecNext16.reserve(m_vecNext.size());
-    for (const std::uint32_t cell : m_vecNext)
-        m_vecNext16.push_back(static_cast<std::uint16_t>((cell & ~kEndsWord) | (cell & kEndsWord ? kEndsWord16 : 0)));
+    // Half-width rows a power of two wide, so that the next row is a shift
+    // away from the cell just read.
+    m_uiShift16 = static_cast<std::uint32_t>(std::bit_width(m_uiLetters - 1));
+    m_vecNext16.assign(m_vecNode.size() << m_uiShift16, 0);
+    for (std::size_t at = 0; at < m_vecNode.size(); ++at)
+        for (std::uint32_t l = 0; l < m_uiLetters; ++l) {
+            const std::uint32_t cell = m_vecNext[at * m_uiLetters + l];
+            m_vecNext16[(at << m_uiShift16) + l] =
+                static_cast<std::uint16_t>((cell & ~kEndsWord) | (cell & kEndsWord ? kEndsWord16 : 0));
+        }
 }
 
-std::uint32_t CFilterFlatTree::LetterOf(wchar_t c) const
+std::uint32_t CFilterFlatTree::OtherLetterOf(wchar_t c) const
 {
-    if (c >= 0 && c < kPlain)
-        return m_aPlainLetter[static_cast<std::size_t>(c)];
     auto it = std::lower_bound(m_vecOtherLetter.begin(), m_vecOtherLetter.end(), c,
                                [](const auto& entry, wchar_t key) { return entry.first < key; });
     return it != m_vecOtherLetter.end() && it->first == c ? it->second : kNone;
@@ -158,20 +164,21 @@ int CFilterFlatTree::FindText(const wchar_t* text, int length, std::vector<SMatc
 {
     if (m_vecNode.empty() || text == nullptr || length < 1)
         return 0;
+    // A state carries the mark of a word ending in it; each step drops it.
     if (!m_vecNext16.empty()) {
         const std::uint16_t* next = m_vecNext16.data();
-        const std::size_t letters = m_uiLetters;
-        return Scan(text, length, results, [next, letters](std::uint32_t state, std::uint32_t letter) {
-            const std::uint32_t cell = next[state * letters + letter];
-            return (cell & ~kEndsWord16) | (cell & kEndsWord16 ? kEndsWord : 0);
+        const std::uint32_t shift = m_uiShift16;
+        return Scan(text, length, results, kEndsWord16, [next, shift](std::uint32_t state, std::uint32_t letter) {
+            return std::uint32_t(next[((state & ~kEndsWord16) << shift) + letter]);
         });
     }
-    return Scan(text, length, results,
-                [this](std::uint32_t state, std::uint32_t letter) { return Step(state, letter); });
+    return Scan(text, length, results, kEndsWord,
+                [this](std::uint32_t state, std::uint32_t letter) { return Step(state & ~kEndsWord, letter); });
 }
 
 template <class Next>
-int CFilterFlatTree::Scan(const wchar_t* text, int length, std::vector<SMatch>* results, Next next) const
+int CFilterFlatTree::Scan(const wchar_t* text, int length, std::vector<SMatch>* results, std::uint32_t ends,
+                          Next next) const
 {
     // One pass records, for every start, the deepest word beginning there: a
     // later end with the same start is always a longer word.
@@ -184,10 +191,9 @@ int CFilterFlatTree::Scan(const wchar_t* text, int length, std::vector<SMatch>* 
             continue;
         }
         state = next(state, letter);
-        if ((state & kEndsWord) == 0)
+        if ((state & ends) == 0)
             continue;
-        state &= ~kEndsWord;
-        std::uint32_t word = m_vecNode[state].output;
+        std::uint32_t word = m_vecNode[state & ~ends].output;
         if (results == nullptr)
             return 1;
         if (!any) {

@@ -64,12 +64,17 @@ private:
     void LinkFailures();
     void FillNextTable(std::size_t denseCells, std::size_t narrowStates);
     // The character's number in the words' alphabet, or kNone when no word holds it.
-    std::uint32_t LetterOf(wchar_t c) const;
+    std::uint32_t LetterOf(wchar_t c) const
+    {
+        return c >= 0 && c < kPlain ? m_aPlainLetter[static_cast<std::size_t>(c)] : OtherLetterOf(c);
+    }
+    std::uint32_t OtherLetterOf(wchar_t c) const;
     std::uint32_t Child(std::uint32_t node, std::uint32_t letter) const;
     // The next state, with kEndsWord set when a word ends there.
     std::uint32_t Step(std::uint32_t state, std::uint32_t letter) const;
+    // `ends` is the mark `next` sets on a state where a word ends.
     template <class Next>
-    int Scan(const wchar_t* text, int length, std::vector<SMatch>* results, Next next) const;
+    int Scan(const wchar_t* text, int length, std::vector<SMatch>* results, std::uint32_t ends, Next next) const;
 
     std::array<std::uint32_t, kPlain> m_aPlainLetter{};
     std::vector<std::pair<wchar_t, std::uint32_t>> m_vecOtherLetter; // sorted by character
@@ -79,6 +84,7 @@ private:
     std::vector<std::uint32_t> m_vecRoot;   // the root's children by letter
     std::vector<std::uint32_t> m_vecNext;   // state x letter, when dense
     std::vector<std::uint16_t> m_vecNext16; // the same in 16 bits, kept hot in the cache
+    std::uint32_t m_uiShift16 = 0;          // log2 of its row width
     // Per start position of the line being matched: the deepest word starting there.
     mutable std::vector<std::uint32_t> m_vecLongest;
 };
