@@ -44,6 +44,19 @@ inline void AddGameFonts(vyr_guiscript::GuiFontTableWriter& table)
     table.Add("cjk", "wqy-zenhei.ttc", "WenQuanYi Zen Hei");
 }
 
+// The game's fonts laid out in the working folder and loaded into the GUI's
+// font manager; false when this machine lacks them.
+inline bool LoadGameFonts()
+{
+    if (!GameFontsPresent())
+        return false;
+    vyr_guiscript::GuiFontTableWriter table;
+    AddGameFonts(table);
+    LayOutGameFonts(table);
+    gui::g_FontMgr.Terminate();
+    return gui::g_FontMgr.Initialize("gui/Font/GuiFont.def");
+}
+
 class GuiFontFolder : public ::testing::Test
 {
 protected:

@@ -24,6 +24,7 @@ sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::u
 // A first quest that starts as the avatar enters the demo world within 20
 // units of its middle, registers, finds its goal met and ends cleared.
 constexpr unsigned short kMisionPrimerosPasos = 1202;
+constexpr std::uint32_t kTituloMisionPrimerosPasos = 71202;
 std::string GuionPrimerosPasos();
 
 // A quest the server's event 9002 offers: accepted, it registers and asks at

@@ -170,6 +170,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CQuestTextDataTable")
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},
+             {kTextoPuerta, "¡La puerta se ha abierto!"},
+             {kTituloMisionCronometrada, "Contra el reloj"},
+             {kTituloMisionPrimerosPasos, "Primeros pasos"},
              {kTituloEncargo, "Un encargo"},
              {kMetaEncargo, "Acepta el encargo y recoge tu pago."},
              {kTextoEncargo, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -145,8 +146,39 @@ bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
 
 bool DialogScriptWriter::WriteBalloon(const std::string& folder)
 {
-    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "Balloon.srf")) &&
-           WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Balloon.frm"), 1024, 768);
+    // The balloons' frames: a pale card with a tail for the chat lines, the
+    // quest texts and the quest marks, and the plates' pieces.
+    GuiScriptWriter surfaces;
+    for (const char* kind : {"Chat", "Quest", "NPCMark"}) {
+        const std::string k = kind;
+        for (const char* part : {"Center", "LTC", "RTC", "LBC", "RBC", "LL", "TL", "RL", "BL"})
+            surfaces.ColourSurface(k + part, 6, 6, 250, 246, 228, 255);
+        surfaces.ColourSurface(k + "Tail", 12, 10, 250, 246, 228, 255);
+    }
+    surfaces.ColourSurface("QuestImage", 48, 48, 255, 200, 80, 255);
+    surfaces.ColourSurface("NPCMarkImage", 48, 48, 120, 200, 255, 255);
+    surfaces.ColourSurface("srfDiceBalloon", 96, 64, 250, 246, 228, 235);
+    for (const char* state : {"Ready", "Sale"})
+        for (const char* part : {"Left", "Center", "Right"})
+            surfaces.ColourSurface(std::string("srfPrivateShop") + state + part, 8, 24, 60, 40, 90, 230);
+    if (!surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Balloon.srf")) ||
+        !WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Balloon.frm"), 1024, 768))
+        return false;
+    // The speech movies of the four balloon styles: a pale card with the text
+    // fields of one or two lines (small) or up to four (large).
+    for (int style = 1; style <= 4; ++style)
+        for (const bool large : {false, true}) {
+            const int width = large ? 220 : 120, height = large ? 84 : 40;
+            vyr_guiscript::FlashMovieWriter movie(width, height, 8.0f);
+            movie.AddImage(250, 246, 228, 235);
+            movie.Map({0});
+            for (int field = 1; field <= (large ? 4 : 2); ++field)
+                movie.Text(8, 6, width - 16, height - 12, 13, "8c3c14", "Text_Box0" + std::to_string(field));
+            const std::string name = "textballoon_0" + std::to_string(style) + (large ? "_r" : "_r_s");
+            if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
+                return false;
+        }
+    return true;
 }
 
 bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)

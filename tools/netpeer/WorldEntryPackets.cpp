@@ -302,6 +302,19 @@ Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp,
     return b;
 }
 
+Bytes CharDialog(std::uint32_t handle, const std::u16string& text)
+{
+    Bytes b = WithOpcode(5056, 14 + 2 * text.size());
+    PutU32(b, 2, handle);
+    b[6] = 0;
+    PutU32(b, 7, 0xFFFFFFFF);
+    b[11] = 0;
+    PutU16(b, 12, static_cast<std::uint16_t>(text.size()));
+    for (std::size_t i = 0; i < text.size(); ++i)
+        PutU16(b, 14 + 2 * i, static_cast<std::uint16_t>(text[i]));
+    return b;
+}
+
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus)
 {

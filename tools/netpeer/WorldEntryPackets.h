@@ -138,6 +138,8 @@ Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vect
 Bytes CharSkillTargetListReq(std::uint8_t value);
 // GU_CHAR_UPDATE_LP 5126 (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp);
+// An object says a line of its own (no text table entry): the server's speech over it.
+Bytes CharDialog(std::uint32_t handle, const std::u16string& text);
 // 5129: the character's experience now, and the gain shown, its base and its bonus.
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "VyrClient/Client/Main/dialogs/BalloonLayer.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CSpectatorBalloonGui.h"
 #include "engine/RwCamera.h"
@@ -24,23 +25,10 @@ int CQelPLBalloonManager::CreateInstance()
         return 1;
     auto* manager = new CQelPLBalloonManager();
     m_pInstance = manager;
-    if (!manager->CQelPLGui::Create("", "gui\\Balloon.srf", "gui\\Balloon.frm"))
-        return 0;
-    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
-    bridge->AddGui(manager);
-    manager->CreateComponents(bridge->GetGuiManager());
-    manager->m_pRoot = manager->GetComponent("dlgMain");
+    manager->m_pRoot = vyr_balloon::CreateBalloonLayer(*manager, 200, m_pTestText);
     if (!manager->m_pRoot)
         return 0;
-    manager->m_pRoot->Show(true);
-    manager->m_pRoot->Enable(false);
-    manager->m_pRoot->SetPriority(200);
-    m_pTestText =
-        new gui::CStaticBox(CRectangle(400, 300, 611, 370), manager->m_pRoot, bridge->GetSurfaceManager(), 4, 0);
-    char font[] = "Default";
-    m_pTestText->CreateFontStd(font, 95, 0);
-    m_pTestText->Enable(false);
-    m_pTestText->Show(false);
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     bridge->AddUpdateFunc(manager);
     manager->m_slotPaint = manager->m_pRoot->SigPaint().Connect(manager, &CQelPLBalloonManager::OnPaint);
     manager->LinkMsg(g_EventShowSpectatorBalloon, nullptr, 0x8000);
@@ -76,11 +64,8 @@ void CQelPLBalloonManager::DeleteInstance()
 
 int CQelPLBalloonManager::Compare(const void* a, const void* b)
 {
-    const float da = static_cast<const SDrawEntry*>(a)->fDistance;
-    const float db = static_cast<const SDrawEntry*>(b)->fDistance;
-    if (da == db)
-        return 0;
-    return da < db ? 1 : -1;
+    return vyr_balloon::FartherFirst(static_cast<const SDrawEntry*>(a)->fDistance,
+                                     static_cast<const SDrawEntry*>(b)->fDistance);
 }
 
 float CQelPLBalloonManager::DistanceFromCamera(CQelPLBalloonGui* balloon) const

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "VyrClient/Client/Main/dialogs/BalloonLayer.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "gui/widgets/CFlash.h"
@@ -15,20 +16,13 @@
 
 CSpectatorBalloonGui::CSpectatorBalloonGui(RwV3d& vPos, const wchar_t* pText, float fShowTime, float fFadeTime,
                                            int iTypeFlags, unsigned char byType)
-    : m_fShowTime(fShowTime), m_iTypeFlags(iTypeFlags), m_vPos(vPos), m_byType(byType),
-      m_wstrText(pText ? pText : L""), m_fFadeTime(fFadeTime)
+    : m_fShowTime(fShowTime), m_iTypeFlags(iTypeFlags), m_vPos(vPos), m_byType(byType), m_wstrText(pText ? pText : L""),
+      m_fFadeTime(fFadeTime)
 {
     int lines = 0;
     int width = 0;
-    std::wstring text = m_wstrText;
-    if (gui::CStaticBox* measure = CQelPLBalloonManager::m_pTestText) {
-        measure->SetText(m_wstrText.c_str());
-        lines = measure->GetLineCount();
-        width = measure->GetFitWidthToString();
-        text = measure->GetText();
-    }
-    gui::RemoveCStyleLineFeed(text);
-    gui::ChangeLineFeedToCStyle(text);
+    const std::wstring text =
+        vyr_balloon::MeasureBalloonText(CQelPLBalloonManager::m_pTestText, m_wstrText, lines, width);
     m_wstrMovieText = text;
 
     m_bLarge = !(width <= 72 && lines <= 2);
@@ -36,8 +30,8 @@ CSpectatorBalloonGui::CSpectatorBalloonGui(RwV3d& vPos, const wchar_t* pText, fl
     std::snprintf(file, sizeof file, m_bLarge ? "textBalloon_0%d_R.swf" : "textBalloon_0%d_R_s.swf", m_byType + 1);
     m_strMovieFile = file;
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
-    m_pFlash = std::make_unique<gui::CFlash>(CRectangle(0, 0, 0, 0), nullptr, bridge->GetSurfaceManager(), file, 1, 1,
-                                             0);
+    m_pFlash =
+        std::make_unique<gui::CFlash>(CRectangle(0, 0, 0, 0), nullptr, bridge->GetSurfaceManager(), file, 1, 1, 0);
     char field[64];
     std::snprintf(field, sizeof field, "Text_Box0%d.text", std::min(lines, m_bLarge ? 4 : 2));
     m_strTextField = field;
@@ -110,6 +104,7 @@ int CSpectatorBalloonGui::PositionUpdate()
     if (at.x == 0.0f && at.y == 0.0f)
         return 0;
     const CRectangle movie = m_pFlash->GetClientRect();
-    m_pFlash->SetPosition(static_cast<int>(at.x) - movie.GetWidth() / 2, static_cast<int>(at.y) - movie.GetHeight() / 2);
+    m_pFlash->SetPosition(static_cast<int>(at.x) - movie.GetWidth() / 2,
+                          static_cast<int>(at.y) - movie.GetHeight() / 2);
     return 1;
 }

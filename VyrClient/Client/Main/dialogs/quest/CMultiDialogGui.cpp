@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/quest/CCommandList.h"
 #include "VyrClient/Client/Main/dialogs/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/dialogs/quest/CQuestCommonGui.h"
@@ -166,9 +167,27 @@ void CMultiDialogGui::ResetSpeech()
     m_wstrSpeech.clear();
 }
 
-void CMultiDialogGui::FadeBalloon(bool)
+void CMultiDialogGui::FadeBalloon(bool quest)
 {
-    // The balloons over the world's characters are not drawn yet: nothing to fade.
+    CBalloonManager* balloons = CBalloonManager::GetInstance();
+    CQelSob* partner = CQelSobManager::Find(m_hPartner);
+    if (!balloons || !partner)
+        return;
+    if (quest ? balloons->HasQuestBalloon(partner) : balloons->HasNPCBalloon(partner))
+        balloons->FadeOutBalloon(partner, BALLOON_GROUP_SPEECH);
+}
+
+void CMultiDialogGui::SpeakBalloon()
+{
+    CBalloonManager* balloons = CBalloonManager::GetInstance();
+    CQelSob* partner = CQelSobManager::Find(m_hPartner);
+    if (!balloons || !partner)
+        return;
+    if (m_eSpeech == SPEECH_NPC_BALLOON)
+        balloons->AddNPCBalloon(partner, m_wstrSpeech.c_str(), cmultidialog_detail::kBalloonSeconds, 0, m_iSpeechFlag,
+                                3);
+    else if (m_eSpeech == SPEECH_QUEST_BALLOON)
+        balloons->AddQuestBalloon(partner, m_wstrSpeech, m_uiSpeechTextId, m_iSpeechFlag);
 }
 
 int CMultiDialogGui::SwitchDialog(bool open)
@@ -179,6 +198,7 @@ int CMultiDialogGui::SwitchDialog(bool open)
     if (open) {
         if (m_eSpeech == SPEECH_NPC_BALLOON || m_eSpeech == SPEECH_QUEST_BALLOON ||
             (m_eSpeech == SPEECH_NONE && m_eMode == MODE_NONE)) {
+            SpeakBalloon();
             ResetSpeech();
             m_hPartner = cmultidialog_detail::kNoSerial;
             m_eMode = MODE_NONE;

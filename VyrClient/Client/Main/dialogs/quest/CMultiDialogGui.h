@@ -107,6 +107,8 @@ private:
     void OpenMenu();
     void ResetSpeech();
     void FadeBalloon(bool quest);
+    // The pending talk or quest balloon, spoken over the partner.
+    void SpeakBalloon();
     void Close(int sound);
 
     gui::CComponent* m_pMain = nullptr;

@@ -23,13 +23,7 @@ protected:
     {
         GuiFixture::SetUp();
         // Texts are measured with the game's fonts where this machine has them.
-        if (gui_test::GameFontsPresent()) {
-            vyr_guiscript::GuiFontTableWriter table;
-            gui_test::AddGameFonts(table);
-            gui_test::LayOutGameFonts(table);
-            gui::g_FontMgr.Terminate();
-            fonts = gui::g_FontMgr.Initialize("gui/Font/GuiFont.def");
-        }
+        fonts = gui_test::LoadGameFonts();
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
         ASSERT_EQ(CQelPLBalloonManager::CreateInstance(), 1);
         manager = CQelPLBalloonManager::GetInstance();
@@ -54,10 +48,7 @@ protected:
         RWS::CMsg msg(g_EventShowSpectatorBalloon, &balloon);
         RWS::_SendMsg(msg);
     }
-    CSpectatorBalloonGui* Last() const
-    {
-        return static_cast<CSpectatorBalloonGui*>(manager->GetBalloons().back());
-    }
+    CSpectatorBalloonGui* Last() const { return static_cast<CSpectatorBalloonGui*>(manager->GetBalloons().back()); }
     // Frames of 0.1 s, as many as fit in the seconds.
     void Run(float seconds)
     {

@@ -785,6 +785,7 @@ TEST_F(DialogManagerTest, TheChatPlacesItsOutputOnALayoutResetAndClosingItEndsTh
 TEST_F(DialogManagerTest, TheNarrationHidesTheInformationWindowAndAllButTheServersBalloons)
 {
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
     ASSERT_TRUE(CBalloonManager::CreateInstance());
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     info->ShowInfoWindow(1, 5, 10, 10, nullptr, DIALOG_STATUS);

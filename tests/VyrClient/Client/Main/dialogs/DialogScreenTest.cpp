@@ -111,13 +111,7 @@ protected:
         m_camera->frameBuffer = RwRasterCreate(m_w, m_h, 0, rwRASTERTYPECAMERA);
         m_camera->depthBuffer = RwRasterCreate(m_w, m_h, 0, rwRASTERTYPEZBUFFER);
         MessagesFixture::SetUp();
-        if (gui_test::GameFontsPresent()) {
-            vyr_guiscript::GuiFontTableWriter table;
-            gui_test::AddGameFonts(table);
-            gui_test::LayOutGameFonts(table);
-            gui::g_FontMgr.Terminate();
-            gui::g_FontMgr.Initialize("gui/Font/GuiFont.def");
-        }
+        gui_test::LoadGameFonts();
         gui::RegisterGuiComponentTypes();
         CQelPLGuiManager::GetInstance()->Create(m_w, m_h);
         m_global = std::make_unique<CVyrGlobal>();

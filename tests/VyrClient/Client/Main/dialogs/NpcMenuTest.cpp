@@ -3,6 +3,8 @@
 // exit; a quest card starts the quest; the trigger system's choices and quest
 // texts are shown and answered by whatever closes the menu.
 #include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 
@@ -222,9 +224,14 @@ TEST_F(NpcMenuTest, ATalkListsTheQuestsThenTheServicesInOrderThenTheExitAndAQues
 
 TEST_F(NpcMenuTest, AnNpcWithoutServicesOnlySpeaksAndTheExitClosesTheTalk)
 {
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
+    ASSERT_TRUE(CBalloonManager::CreateInstance());
     Talk(kSilentSerial, kSilentNpc);
     EXPECT_FALSE(IsOpen()) << "a balloon only";
     EXPECT_EQ(Menu().GetPartner(), 0xFFFFFFFFu);
+    CQelSob* silent = CQelSobManager::Find(kSilentSerial);
+    EXPECT_TRUE(CBalloonManager::GetInstance()->HasNPCBalloon(silent)) << "its talk in a balloon over it";
+    CBalloonManager::DeleteInstance();
 
     Talk(kShopSerial, kShopNpc);
     ASSERT_TRUE(IsOpen());

@@ -542,13 +542,15 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
     FiguraDibujada f;
     for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
         for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
-            const auto es = [&](const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
-                return png.Cerca(x, y, x + 1, y + 1, colores[0], tolerancia) +
-                           png.Cerca(x, y, x + 1, y + 1, colores[1], tolerancia) >
+            const auto es = [&](int px, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
+                return png.Cerca(px, y, px + 1, y + 1, colores[0], tolerancia) +
+                           png.Cerca(px, y, px + 1, y + 1, colores[1], tolerancia) >
                        0;
             };
-            const bool pierna = es(piernas, 25);
-            if (!pierna && !es(camisa, 40))
+            // Cloth is solid: a lone pixel of its colour is the edge of a letter over the world.
+            const auto tela = [&](int px) { return es(px, piernas, 25) || es(px, camisa, 40); };
+            const bool pierna = es(x, piernas, 25);
+            if ((!pierna && !es(x, camisa, 40)) || !(tela(x - 1) || tela(x + 1)))
                 continue;
             ++f.n;
             f.x += x;
@@ -1342,6 +1344,13 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
         ASSERT_TRUE(monstruo) << png;
         monstruos[i] = Figura(paso, monstruo->sx, monstruo->sy);
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
+        // The monster's growl, which the server sent as its own words, hangs in a
+        // card above and to the right of its head, the words in the card's ink.
+        const int x0 = monstruo->sx, y0 = std::max(0, monstruo->sy - 280);
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
+            << png << ", the card of the monster's balloon";
+        EXPECT_GT(paso.Cerca(x0, y0, std::min(1024, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
+            << png << ", its words";
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
     // Then a jump: its take-off where the walk ended, and its landing; five
