@@ -317,6 +317,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (!m_bDoorOpened.exchange(true)) {
                 Schedule(0.0, TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
                 Schedule(0.0, TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
+                // The door's noise wakes the monster, which growls: the server's speech in a balloon over it.
+                Schedule(0.5, CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
             }
             AnswerItemMove(body);
             return {};
@@ -340,9 +342,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         // The avatar's life as the server counts it, then the others around it. The avatar is in Bea's party,
         // which Bo joins from out of sight, ahead and to the right.
-        if (opcode == 4025) {
-            // The monster growls at the newcomer: the server's speech in a balloon over it.
-            Schedule(2.0, CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
+        if (opcode == 4025)
             return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
                     CharUpdateState({.handle = kDemoAvatar}),
                     PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
@@ -352,7 +352,6 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                .leader = kDemoPlayer.handle,
                                .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}),
                     PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60}))};
-        }
         // The avatar's skill strikes the monster; the server then asks for
         // the skill's targets.
         if (opcode == 4244) {
