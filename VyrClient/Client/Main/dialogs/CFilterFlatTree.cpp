@@ -12,7 +12,7 @@ void CFilterFlatTree::Build(const CFilterWord<wchar_t>& root, std::size_t denseC
     NumberLetters(keys);
     LinkFailures();
     FillNextTable(denseCells, std::min(narrowStates, kNarrowStates));
-    m_vecLongest.clear();
+    m_vecFound.clear();
 }
 
 // Breadth first, so every node's failure target comes before it.
@@ -180,9 +180,9 @@ template <class Next>
 int CFilterFlatTree::Scan(const wchar_t* text, int length, std::vector<SMatch>* results, std::uint32_t ends,
                           Next next) const
 {
-    // One pass records, for every start, the deepest word beginning there: a
-    // later end with the same start is always a longer word.
-    bool any = false;
+    // One pass notes every word found with its start; a line holds few, so
+    // they are sorted rather than kept in a slot per position.
+    m_vecFound.clear();
     std::uint32_t state = 0;
     for (int p = 0; p < length; ++p) {
         const std::uint32_t letter = LetterOf(text[p]);
@@ -193,30 +193,28 @@ int CFilterFlatTree::Scan(const wchar_t* text, int length, std::vector<SMatch>* 
         state = next(state, letter);
         if ((state & ends) == 0)
             continue;
-        std::uint32_t word = m_vecNode[state & ~ends].output;
         if (results == nullptr)
             return 1;
-        if (!any) {
-            m_vecLongest.assign(static_cast<std::size_t>(length), kNone);
-            any = true;
+        for (std::uint32_t word = m_vecNode[state & ~ends].output; word != kNone; word = m_vecNode[word].nextOutput) {
+            const int depth = static_cast<int>(m_vecNode[word].depth);
+            m_vecFound.push_back({p + 1 - depth, depth, word});
         }
-        for (; word != kNone; word = m_vecNode[word].nextOutput)
-            m_vecLongest[static_cast<std::size_t>(p + 1 - static_cast<int>(m_vecNode[word].depth))] = word;
     }
-    if (!any)
+    if (m_vecFound.empty())
         return 0;
-    // Left to right, the longest word at each start, the next search behind it.
+    // By start, the deepest first; then left to right, the longest word at
+    // each start, the next search behind it.
+    std::sort(m_vecFound.begin(), m_vecFound.end(), [](const SFound& l, const SFound& r) {
+        return l.start != r.start ? l.start < r.start : l.depth > r.depth;
+    });
     int found = 0;
-    for (int a = 0; a < length;) {
-        const std::uint32_t word = m_vecLongest[static_cast<std::size_t>(a)];
-        if (word == kNone) {
-            ++a;
+    int from = 0;
+    for (const SFound& f : m_vecFound) {
+        if (f.start < from)
             continue;
-        }
-        const int depth = static_cast<int>(m_vecNode[word].depth);
-        results->push_back({a, a + depth - 1, m_vecNode[word].replaceIndex});
+        results->push_back({f.start, f.start + f.depth - 1, m_vecNode[f.word].replaceIndex});
         ++found;
-        a += depth;
+        from = f.start + f.depth;
     }
     return found;
 }

@@ -85,6 +85,11 @@ private:
     std::vector<std::uint32_t> m_vecNext;   // state x letter, when dense
     std::vector<std::uint16_t> m_vecNext16; // the same in 16 bits, kept hot in the cache
     std::uint32_t m_uiShift16 = 0;          // log2 of its row width
-    // Per start position of the line being matched: the deepest word starting there.
-    mutable std::vector<std::uint32_t> m_vecLongest;
+    // The words found in the line being matched, with their starts.
+    struct SFound {
+        int start;
+        int depth;
+        std::uint32_t word;
+    };
+    mutable std::vector<SFound> m_vecFound;
 };
