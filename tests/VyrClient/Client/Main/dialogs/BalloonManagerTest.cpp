@@ -3,6 +3,7 @@
 // lifetimes, the draw list's bound and mask, and the messages that make them.
 #include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonGui.h"
@@ -23,7 +24,13 @@
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "VyrClient/Client/Main/dialogs/chat/CMarkBalloonGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+#include "gui/widgets/CBalloon.h"
+#include "shared/tables/TableContainer.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/tables/TableWriter.h"
 
 namespace balloonmanagertest {
 
@@ -277,6 +284,59 @@ TEST_F(BalloonManagerTest, MessagesMakeAndRemoveBalloons)
     EXPECT_TRUE(TypesOf(npc).empty()) << "at once, without a fade";
     for (int i = 0; i < manager->GetRenderCount(); ++i)
         EXPECT_NE(manager->GetRendered(i) ? manager->GetRendered(i)->GetSob() : nullptr, npc);
+}
+
+// The quest texts that the trigger system names: a mark's start dialog and the
+// avatar's own line, shown as their plain text, or the missing id's notice.
+TEST_F(BalloonManagerTest, QuestTextsShowTheirPlainTextOrTheMissingIdAndNoIdShowsNothing)
+{
+    using vyr_tables::CTableWriter;
+    ASSERT_TRUE(CTableWriter::WriteFile(
+        "table_quest_text_data.rdf",
+        CTableWriter::QuestTextToBinary({{500, "[font color=\"FF0000\"]Ven[/font] aqu\xC3\xAD"}})));
+    auto tables = std::make_unique<CTableContainer>();
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+    g_pTableContainer = tables.get();
+    CQelSob* npc = Npc(90);
+    const auto markText = [&] {
+        auto* mark = dynamic_cast<CMarkBalloonGui*>(Only(npc));
+        return mark ? mark->GetBalloon()->GetTextBox()->GetText() : std::wstring(L"(none)");
+    };
+    struct Case {
+        std::int32_t startDialog;
+        const wchar_t* shown;
+    };
+    for (const Case c :
+         {Case{500, L"Ven aqu\u00ED"}, Case{501, L"501 QuestText is not present"}, Case{-1, L"(none)"}}) {
+        manager->RemoveAllBalloonData();
+        sQUEST_INFO info;
+        info.iStartDialog = c.startDialog;
+        SQelEventQuestMark mark{90, 5, &info};
+        RWS::CMsg msg(g_EventQuestMark, &mark);
+        RWS::_SendMsg(msg);
+        EXPECT_EQ(markText(), c.shown) << c.startDialog;
+    }
+    SQelEventQuestMark off{90, 1, nullptr};
+    RWS::CMsg fade(g_EventQuestMark, &off);
+    manager->AddMarkBalloon(npc, L"a mark");
+    RWS::_SendMsg(fade);
+    EXPECT_EQ(Only(npc)->GetState(), CBalloonGui::BALLOON_STATE_FADE_OUT);
+
+    for (const auto& [id, shown] : {std::pair{500u, L"Ven aqu\u00ED"}, std::pair{7u, L"7 QuestText is not present"}}) {
+        manager->RemoveAllBalloonData();
+        SQelEventTSPCDialog_Nfy said{id};
+        RWS::CMsg line(g_EventTSPCDialog_Nfy, &said);
+        RWS::_SendMsg(line);
+        auto* chat = dynamic_cast<CChatBalloonGui*>(Only(world->avatar));
+        ASSERT_NE(chat, nullptr) << id;
+        EXPECT_EQ(chat->GetBalloon()->GetTextBox()->GetText(), shown);
+    }
+    manager->RemoveAllBalloonData();
+    SQelEventTSPCDialog_Nfy none{0};
+    RWS::CMsg nothing(g_EventTSPCDialog_Nfy, &none);
+    RWS::_SendMsg(nothing);
+    EXPECT_EQ(Only(world->avatar), nullptr) << "id 0 says nothing";
+    g_pTableContainer = nullptr;
 }
 
 } // namespace balloonmanagertest
