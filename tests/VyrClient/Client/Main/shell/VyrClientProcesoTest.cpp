@@ -464,6 +464,23 @@ struct ProcesoPng {
         return n;
     }
     // Pixels of a box within `tolerancia` of a colour in each channel.
+    // Pixels of the colour that start a 2 x 2 square of it: cloth, not the
+    // thin strokes of the letters of a balloon over the world.
+    int Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+    {
+        const auto es = [&](int x, int y) {
+            const auto c = At(x, y);
+            for (std::size_t i = 0; i < 3; ++i)
+                if (std::abs(c[i] - color[i]) > tolerancia)
+                    return false;
+            return true;
+        };
+        int n = 0;
+        for (int y = y0; y + 1 < y1; ++y)
+            for (int x = x0; x + 1 < x1; ++x)
+                n += es(x, y) && es(x + 1, y) && es(x, y + 1) && es(x + 1, y + 1) ? 1 : 0;
+        return n;
+    }
     int Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
     {
         int n = 0;
@@ -542,15 +559,16 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
     FiguraDibujada f;
     for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
         for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
-            const auto es = [&](int px, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
-                return png.Cerca(px, y, px + 1, y + 1, colores[0], tolerancia) +
-                           png.Cerca(px, y, px + 1, y + 1, colores[1], tolerancia) >
+            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
+                return png.Cerca(px, py, px + 1, py + 1, colores[0], tolerancia) +
+                           png.Cerca(px, py, px + 1, py + 1, colores[1], tolerancia) >
                        0;
             };
-            // Cloth is solid: a lone pixel of its colour is the edge of a letter over the world.
-            const auto tela = [&](int px) { return es(px, piernas, 25) || es(px, camisa, 40); };
-            const bool pierna = es(x, piernas, 25);
-            if ((!pierna && !es(x, camisa, 40)) || !(tela(x - 1) || tela(x + 1)))
+            // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
+            // which the thin strokes of the letters of a balloon over the world do not make.
+            const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
+            const bool pierna = es(x, y, piernas, 25);
+            if ((!pierna && !es(x, y, camisa, 40)) || !tela(x + 1, y) || !tela(x, y + 1) || !tela(x + 1, y + 1))
                 continue;
             ++f.n;
             f.x += x;
@@ -1393,7 +1411,7 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const ProcesoPng movido(dir + "/captura_otro_movido.png");
     ASSERT_EQ(movido.w, 1024) << "captura_otro_movido.png";
     const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
-        return std::max(movido.Cerca(x0, y0, x1, y1, look.top, 40), movido.Cerca(x0, y0, x1, y1, sombra, 40));
+        return std::max(movido.Tela(x0, y0, x1, y1, look.top, 40), movido.Tela(x0, y0, x1, y1, sombra, 40));
     };
     EXPECT_LT(camisaMovida(440, 200, 585, 355), 20) << "the other player has left the middle";
     EXPECT_GT(camisaMovida(700, 250, 850, 400), 50) << "and stands to the right";
