@@ -125,6 +125,8 @@ void CFilterFlatTree::FillNextTable(std::size_t denseCells, std::size_t narrowSt
             m_vecNext16[(at << m_uiShift16) + l] =
                 static_cast<std::uint16_t>((cell & ~kEndsWord) | (cell & kEndsWord ? kEndsWord16 : 0));
         }
+    // The full-width table is only the narrow one's source.
+    std::vector<std::uint32_t>().swap(m_vecNext);
 }
 
 std::uint32_t CFilterFlatTree::OtherLetterOf(wchar_t c) const

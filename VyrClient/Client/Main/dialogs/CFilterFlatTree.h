@@ -38,7 +38,7 @@ public:
     // The same matches as CFilterWord::FindText: longest word at each start, no
     // overlap. Without a list it stops at the first.
     int FindText(const wchar_t* text, int length, std::vector<SMatch>* results) const;
-    bool IsDense() const { return !m_vecNext.empty(); }
+    bool IsDense() const { return !m_vecNext.empty() || IsNarrow(); }
     // Dense with half-width cells: few enough states to number in 15 bits.
     bool IsNarrow() const { return !m_vecNext16.empty(); }
 
@@ -82,7 +82,7 @@ private:
     std::vector<SNode> m_vecNode;
     std::vector<SEdge> m_vecEdge;           // each node's edges side by side, sorted by letter
     std::vector<std::uint32_t> m_vecRoot;   // the root's children by letter
-    std::vector<std::uint32_t> m_vecNext;   // state x letter, when dense
+    std::vector<std::uint32_t> m_vecNext;   // state x letter, when dense and not narrow
     std::vector<std::uint16_t> m_vecNext16; // the same in 16 bits, kept hot in the cache
     std::uint32_t m_uiShift16 = 0;          // log2 of its row width
     // The words found in the line being matched, with their starts.

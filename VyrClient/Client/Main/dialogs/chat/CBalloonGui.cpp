@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "gui/core/CSurfaceManager.h"
+#include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CBalloon.h"
 #include "gui/widgets/CStaticBox.h"
 
@@ -86,6 +87,11 @@ bool CBalloonGui::PositionUpdate()
     m_posScreen = at;
     Place(at);
     return true;
+}
+
+void CBalloonGui::SetMarkupText(gui::CBalloon* balloon, const std::wstring& text)
+{
+    balloon->SetText(gui::GetHtmlFromMemoryString(text.c_str(), static_cast<int>(text.size()), false).c_str());
 }
 
 gui::CBalloon* CBalloonGui::CreateTextBalloon(int width, const char* prefix, const CRectangle& nameRect,

@@ -64,6 +64,8 @@ protected:
     virtual void Place(const CPos& at) = 0;
     virtual void Advance(float) {}
     void RestartFade();
+    // A quest or mark text shown as the plain text of its markup.
+    static void SetMarkupText(gui::CBalloon* balloon, const std::wstring& text);
     // The tailed text balloon of the chat, quest and mark balloons, with the
     // object's name in a label over it; the frame's ten surfaces are `prefix`
     // followed by the part names of "Balloon.srf".

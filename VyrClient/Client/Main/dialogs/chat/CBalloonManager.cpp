@@ -33,11 +33,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPlacedObjectProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CProgressBar.h"
-#include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/NpcSpeechTable.h"
 #include "shared/tables/QuestTextDataTable.h"
@@ -423,31 +423,14 @@ void CBalloonManager::RemoveBalloonData(CBalloonGui* balloon, int removeFromType
         m_mapSobBalloon.erase(own);
 }
 
+// The object's first balloon each time: no talking balloon stands before it
+// to be let down, so each goes as a single removal would take it.
 void CBalloonManager::RemoveBalloonData(CQelSob* object)
 {
     if (!object)
         return;
-    while (true) {
-        const auto it = m_mapSobBalloon.find(object);
-        if (it == m_mapSobBalloon.end())
-            return;
-        CBalloonGui* balloon = it->second;
-        if (balloon->GetType() == BALLOON_TYPE_QUEST)
-            ActivateQuestMark(object, 1, true);
-        if (m_mapSobBalloon.count(object) == 1)
-            ShowNamePlate(object, 1);
-        const auto types = m_mapTypeBalloon.equal_range(balloon->GetType());
-        for (auto t = types.first; t != types.second; ++t)
-            if (t->second == balloon) {
-                m_mapTypeBalloon.erase(t);
-                break;
-            }
-        for (SRender& entry : m_aRender)
-            if (entry.pBalloon == balloon)
-                entry = SRender{};
-        delete balloon;
-        m_mapSobBalloon.erase(it);
-    }
+    for (auto it = m_mapSobBalloon.find(object); it != m_mapSobBalloon.end(); it = m_mapSobBalloon.find(object))
+        RemoveBalloonData(it->second, 1);
 }
 
 void CBalloonManager::RemoveAllBalloonData()
@@ -589,13 +572,10 @@ void CBalloonManager::HandleEvents(RWS::CMsg& msg)
         OnCharReady();
     } else if (msg.Id == g_EventTSPCDialog_Nfy.GetRegisteredMsgs()) {
         const auto* nfy = static_cast<const SQelEventTSPCDialog_Nfy*>(msg.pData);
-        if (const auto* record = balloonmanager_detail::QuestTextRecord(nfy->uiTextTblIdx)) {
-            const std::wstring plain = gui::GetHtmlFromMemoryString(record->wstrText.c_str(),
-                                                                    static_cast<int>(record->wstrText.size()), false);
+        if (std::wstring plain; SLQuestPlainText(nfy->uiTextTblIdx, plain))
             AddAvatarBalloon(plain.c_str(), 0);
-        } else if (nfy->uiTextTblIdx != 0) {
+        else if (nfy->uiTextTblIdx != 0)
             AddAvatarBalloon(balloonmanager_detail::MissingQuestText(nfy->uiTextTblIdx).c_str(), 0);
-        }
     } else if (msg.Id == g_EventSobProxyGUIUpdate.GetRegisteredMsgs()) {
         const auto* update = static_cast<const SQelEventSobProxyGUIUpdate*>(msg.pData);
         CQelSob* object = (update->uiUpdateType & 2) ? CQelSobManager::Find(update->hSerialId) : nullptr;

@@ -2,7 +2,6 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "gui/core/CSurfaceManager.h"
-#include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CBalloon.h"
 #include "gui/widgets/CPanel.h"
 
@@ -24,7 +23,7 @@ CMarkBalloonGui::~CMarkBalloonGui()
 
 void CMarkBalloonGui::SetMessage(const std::wstring& text)
 {
-    m_pBalloon->SetText(gui::GetHtmlFromMemoryString(text.c_str(), static_cast<int>(text.size()), false).c_str());
+    SetMarkupText(m_pBalloon, text);
     RestartFade();
 }
 

@@ -2,7 +2,6 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "gui/core/CSurfaceManager.h"
-#include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CBalloon.h"
 #include "gui/widgets/CPanel.h"
 
@@ -14,7 +13,7 @@ CQuestBalloonGui::CQuestBalloonGui(CQelSob* sob, const CPos& manager, const std:
     m_pImage =
         new gui::CPanel(CRectangle(-20, -20, 28, 28), m_pBalloon, CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
                         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("Balloon.srf", "QuestImage"));
-    m_pBalloon->SetText(gui::GetHtmlFromMemoryString(text.c_str(), static_cast<int>(text.size()), false).c_str());
+    SetMarkupText(m_pBalloon, text);
     m_posOffset = CPos(50, -20);
 }
 
@@ -27,7 +26,7 @@ void CQuestBalloonGui::SetMessage(const std::wstring& text, int timed, unsigned 
 {
     m_bTimed = timed;
     m_uiTextId = textId;
-    m_pBalloon->SetText(gui::GetHtmlFromMemoryString(text.c_str(), static_cast<int>(text.size()), false).c_str());
+    SetMarkupText(m_pBalloon, text);
     RestartFade();
 }
 
