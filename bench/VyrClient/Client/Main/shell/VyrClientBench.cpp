@@ -6,6 +6,9 @@
 // first frame. FrameLoop: the loop's own cost per frame with
 // nothing to render; goal under 0.5 ms. The resident memory at
 // the first frame is printed beside the demo data's size.
+// FrameLoopThroughTheStages: frame times and resident memory per stage
+// along the demo player's road into the world.
+#include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
@@ -13,6 +16,7 @@
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/download/NginxLocal.h"
+#include "tools/netpeer/DemoRoadPeer.h"
 
 #include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
@@ -169,6 +173,123 @@ void FrameLoop(benchmark::State& state)
 }
 BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
 
+// The frames of one stage: their times, in milliseconds, and the resident memory as the stage went on.
+struct SStageFrames {
+    std::string name;
+    std::vector<double> ms;
+    long residentFirst = 0;
+    long residentLast = 0;
+};
+
+// The demo player's road against the demo servers, drawn headless at the
+// tests' fixed 16 ms frame: the login, the character screens and the world,
+// where the avatar walks, fights and it rains. Each stage's frame times and
+// resident memory, so growth shows as the world fills.
+void FrameLoopThroughTheStages(benchmark::State& state)
+{
+    const auto home = std::filesystem::current_path();
+    const std::string dir = std::filesystem::temp_directory_path() / ("vyr_bench_stages_" + std::to_string(::getpid()));
+    const std::string data = dir + "/docs/datos";
+    if (!vyr_demo::EscribirTablasDemo(data + "/data") || !vyr_demo::EscribirArranqueDemo(data)) {
+        state.SkipWithError("the demo data could not be written");
+        return;
+    }
+    vyr::netpeer::DemoRoadPeer peer;
+    if (!peer.Start()) {
+        state.SkipWithError("the demo servers did not start");
+        return;
+    }
+    ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
+    ::setenv("FMODSHIM_OUTPUT", "null", 1);
+    ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+    ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
+    ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    const std::string server = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    const std::string script = std::string("guion=") + VYR_GUION_DEMO;
+    std::vector<std::string> args{"vyrclient", "sin_descarga=1", server, script};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const int worldFrames = static_cast<int>(state.range(0));
+    std::vector<SStageFrames> stages;
+    for (auto _ : state) {
+        stages.clear();
+        void* appstate = nullptr;
+        if (SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()) != SDL_APP_CONTINUE) {
+            state.SkipWithError("SDL_AppInit failed");
+            break;
+        }
+        CQelApplication::m_uiFrameRate = 0; // the frames' own cost, without the cap's sleep
+        // A guard against a road that never reaches the world, not a measure.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            const auto t0 = std::chrono::steady_clock::now();
+            // As SDL's main callbacks do: the frame's events, then the frame.
+            SDL_AppResult result = SDL_APP_CONTINUE;
+            for (SDL_Event event; result == SDL_APP_CONTINUE && SDL_PollEvent(&event);)
+                result = SDL_AppEvent(appstate, &event);
+            if (result == SDL_APP_CONTINUE)
+                result = SDL_AppIterate(appstate);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const char* name = CStageManager::ActiveStageName();
+            const std::string stage = name ? name : "(none)";
+            if (stages.empty() || stages.back().name != stage) {
+                stages.push_back({stage, {}, ResidentKiB(), 0});
+                stages.back().ms.reserve(1 << 14);
+            }
+            stages.back().ms.push_back(ms);
+            if (stages.back().ms.size() % 64 == 1)
+                stages.back().residentLast = ResidentKiB();
+            if (result != SDL_APP_CONTINUE ||
+                (stage == "Game" && static_cast<int>(stages.back().ms.size()) >= worldFrames))
+                break;
+        }
+        if (!stages.empty())
+            stages.back().residentLast = ResidentKiB();
+        SDL_AppQuit(appstate, SDL_APP_SUCCESS);
+        SDL_Quit();
+    }
+    peer.Stop();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
+    if (stages.empty() || stages.back().name != "Game") {
+        state.SkipWithError("the road did not reach the world");
+        return;
+    }
+    std::printf("%-10s %7s %8s %8s %9s %12s %12s\n", "stage", "frames", "p50 ms", "p99 ms", "worst ms", "first KiB",
+                "last KiB");
+    for (SStageFrames& stage : stages) {
+        std::vector<double>& ms = stage.ms;
+        std::sort(ms.begin(), ms.end());
+        const auto pct = [&ms](double p) {
+            return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
+        };
+        std::printf("%-10s %7zu %8.2f %8.2f %9.2f %12ld %12ld\n", stage.name.c_str(), ms.size(), pct(0.50), pct(0.99),
+                    ms.back(), stage.residentFirst, stage.residentLast);
+        state.counters[stage.name + "_p50_ms"] = pct(0.50);
+        state.counters[stage.name + "_p99_ms"] = pct(0.99);
+        state.counters[stage.name + "_worst_ms"] = ms.back();
+        state.counters[stage.name + "_rss_KiB"] = static_cast<double>(stage.residentLast);
+    }
+}
+BENCHMARK(FrameLoopThroughTheStages)->Arg(1500)->Unit(benchmark::kSecond)->Iterations(1);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // As the executable's start does: the stages get their screens.
+    Vyr_LinkScreens();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Vyr_UnLinkScreens();
+    return 0;
+}
