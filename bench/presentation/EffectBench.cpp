@@ -88,7 +88,7 @@ void BM_FrameOf1000Effects(benchmark::State& state)
 }
 BENCHMARK(BM_FrameOf1000Effects)->Unit(benchmark::kMillisecond);
 
-// 5,000 definitions of two line bursts each, about a megabyte.
+// 5,000 definitions of two line bursts each, about 5 MB.
 const std::string& definitionsFile()
 {
     static const std::string path = [] {
@@ -114,7 +114,7 @@ const std::string& definitionsFile()
 
 void BM_EffectDefinitionsFread(benchmark::State& state)
 {
-    std::vector<char> buffer(1 << 22);
+    std::vector<char> buffer(std::filesystem::file_size(definitionsFile()));
     for (auto _ : state) {
         FILE* f = std::fopen(definitionsFile().c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));

@@ -21,15 +21,10 @@ CQelRecordReader::CQelRecordReader(const void* pData, std::size_t size)
     m_ok = pData != nullptr || size == 0;
 }
 
-bool CQelRecordReader::Bytes(void* pOut, std::int64_t n)
+bool CQelRecordReader::ReadSlow(void* pOut, std::int64_t n)
 {
     if (m_ok && n == 0)
         return true;
-    if (m_ok && m_pData != nullptr && n > 0 && n <= Left()) {
-        std::memcpy(pOut, m_pData + m_at, static_cast<std::size_t>(n));
-        m_at += static_cast<long>(n);
-        return true;
-    }
     if (!m_ok || n < 0 || n > Left() || m_pFile == nullptr ||
         std::fread(pOut, 1, static_cast<std::size_t>(n), m_pFile) != static_cast<std::size_t>(n)) {
         m_ok = false;
@@ -49,21 +44,13 @@ void CQelRecordReader::Skip(std::int64_t n)
     m_at += static_cast<long>(n);
 }
 
-std::uint32_t CQelRecordReader::U32()
+std::uint32_t CQelRecordReader::U32Slow()
 {
     std::uint8_t b[4] = {};
     if (!Bytes(b, 4))
         return 0;
     return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-float CQelRecordReader::F32()
-{
-    const std::uint32_t u = U32();
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
 }
 
 RwV3d CQelRecordReader::Vec()

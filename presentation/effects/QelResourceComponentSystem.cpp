@@ -54,15 +54,13 @@ void CQelResourceComponentSystem::Load(CQelRecordReader& in, std::string& strTex
     const std::int32_t length = in.I32();
     if (length <= 0)
         return;
-    if (static_cast<std::uint32_t>(length) > kMaxStoredText) {
+    if (static_cast<std::uint32_t>(length) > kMaxStoredText || length > in.Left()) {
         in.Fail();
         return;
     }
-    std::string read(static_cast<std::size_t>(length), '\0');
-    if (!in.Bytes(read.data(), length))
-        return;
-    read.resize(std::strlen(read.c_str()));
-    strText = read;
+    strText.resize(static_cast<std::size_t>(length));
+    in.Bytes(strText.data(), length);
+    strText.resize(std::strlen(strText.c_str()));
 }
 
 int CQelResourceComponentSystem::Load(FILE* pFile)

@@ -377,11 +377,12 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         if (size < 0 || std::fseek(file.get(), at, SEEK_SET) != 0)
             return 0;
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+    // Not zeroed first: every byte is overwritten by the read.
+    const std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<std::size_t>(size)]);
+    if (std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
         return 0;
     file.reset();
-    CQelRecordReader in(bytes.data(), bytes.size());
+    CQelRecordReader in(bytes.get(), static_cast<std::size_t>(size));
     char word[6];
     if (!in.Bytes(word, 6))
         return 0;
@@ -417,8 +418,9 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
             RWS_WARNING(false, "damaged effect: " << name << " in " << pFileName);
             return 0;
         }
-        if (GetProperty(PLENTITY_EFFECT, name.c_str()) == nullptr)
-            AddProp(PLENTITY_EFFECT, effect.release());
+        // The first of a name wins: one search both finds it and makes its place.
+        if (auto [slot, added] = m_mapEffect.try_emplace(name, nullptr); added)
+            slot->second = effect.release();
     }
     return 1;
 }
