@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -374,27 +373,33 @@ void COutputBox_Generic::OnPaint()
         g_GuiRenderer.RenderQueue(&m_TextSurface.m_DrawShot, m_pTexture, false, 0.0f, nullptr);
 }
 
-void COutputBox_Generic::OnResize(int width, int height)
+void COutputBox_Generic::OnResize(int, int)
 {
+    // The signal carries the size the box had: the texture follows the one it has now.
+    const int width = m_pOwner->GetWidth();
+    const int height = m_pOwner->GetHeight();
     if (m_pFont)
         CalcVisibleLineCount();
     m_pOwner->ResizeScrollBar();
-    if (m_pTexture) {
-        const int tw = m_pTexture->GetWidth(), th = m_pTexture->GetHeight();
-        if (tw < width || th < height || width < tw / 2 || height < th / 2) {
+    // A box that passed through no size on its way keeps its texture, or gets one back.
+    if (m_pFont && width > 0 && height > 0) {
+        const int tw = m_pTexture ? m_pTexture->GetWidth() : 0, th = m_pTexture ? m_pTexture->GetHeight() : 0;
+        if (!m_pTexture || tw < width || th < height || width < tw / 2 || height < th / 2) {
             g_TextureMgr.DeleteTexture(m_pTexture);
             m_pTexture = g_TextureMgr.CreateTexture(width, height);
             if (m_pTexture)
                 m_pTexture->FillClear();
             m_bRedraw = true;
         }
+    }
+    if (m_pTexture) {
         const CRectangle screen = m_pOwner->GetScreenRect();
         PlaneSnapShot& shot = m_TextSurface.m_DrawShot;
         shot.uRed = shot.uGreen = shot.uBlue = shot.uAlpha = 255;
         shot.uvLeft = shot.uvTop = 0.0f;
         shot.uvRight = shot.uvBottom = 1.0f;
         m_TextSurface.m_pTexture = m_pTexture;
-        const int w = m_pTexture ? m_pTexture->GetWidth() : 0, h = m_pTexture ? m_pTexture->GetHeight() : 0;
+        const int w = m_pTexture->GetWidth(), h = m_pTexture->GetHeight();
         shot.rtRect = CRectangle(screen.left, screen.top, screen.left + w, screen.top + h);
     }
     for (COutputBox_Item& slot : m_DrawList) {
@@ -602,6 +607,11 @@ int COutputBox::GetTopLine() const
 int COutputBox::GetTextCount() const
 {
     return int(m_pImpl->m_OriginalList.size());
+}
+
+const CSurface& COutputBox::GetTextSurface() const
+{
+    return m_pImpl->m_TextSurface;
 }
 
 std::wstring COutputBox::GetLine(int index) const

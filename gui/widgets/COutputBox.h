@@ -53,6 +53,8 @@ public:
     int GetTextCount() const;
     std::wstring GetLine(int index) const;
     int GetLayoutCount() const;
+    // The laid-out lines' texture and where it is drawn.
+    const CSurface& GetTextSurface() const;
 
 private:
     void OnSetOptions(const CComponentOptions& options);

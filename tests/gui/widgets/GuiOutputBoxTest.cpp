@@ -11,6 +11,7 @@
 #include "tests/gui/GuiEngineFixture.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
+#include "gui/core/CTexture.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
@@ -163,6 +164,26 @@ TEST_F(GuiOutputBox, ResizeWrapsEveryKeptTextAgain)
     box->SetSize(5 * digit + 16, 10 * lineHeight);
     box->Paint();
     EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"01234", L"56789", L"0123", L"abc"}));
+}
+
+// A window laid out again can pass its box through no width on the way to a larger one:
+// the box keeps a texture of its new size, drawn at its new place.
+TEST_F(GuiOutputBox, AResizeThroughNoSizeKeepsATextureOfTheNewSize)
+{
+    gui::COutputBox* box = ScriptBox(10, 3);
+    box->AddText(L"abc");
+    box->Paint();
+    const int width = 10 * digit + 16;
+    box->SetPosition(CRectangle(40, 30, 40, 30 + 12 * lineHeight));
+    box->SetPosition(CRectangle(40, 30, 40 + 4 * width, 30 + 12 * lineHeight));
+    box->Paint();
+    const gui::CSurface& text = box->GetTextSurface();
+    ASSERT_NE(text.m_pTexture, nullptr);
+    EXPECT_GE(text.m_pTexture->GetWidth(), 4 * width);
+    EXPECT_GE(text.m_pTexture->GetHeight(), 12 * lineHeight);
+    EXPECT_EQ(text.m_DrawShot.rtRect.left, 40);
+    EXPECT_EQ(text.m_DrawShot.rtRect.top, 30);
+    EXPECT_EQ(Lines(*box), std::vector<std::wstring>{L"abc"});
 }
 
 TEST_F(GuiOutputBox, AMaximumOfZeroStillKeepsOneLine)
