@@ -2,6 +2,7 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 
 #include <filesystem>
+#include <string>
 
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -76,6 +77,43 @@ bool DialogScriptWriter::WriteGMChat(const std::string& folder)
     return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "GMChat.rsr")) &&
            surfaces.Write(vyr_guiscript::GuiPagePath(folder, "GMChat.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "GMChat.frm"));
+}
+
+bool DialogScriptWriter::WriteChat(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfInputBackLeft", 8, 24, 12, 14, 22, 220);
+    surfaces.ColourSurface("srfInputBackCenter", 296, 24, 16, 18, 28, 220);
+    surfaces.ColourSurface("srfInputBackRight", 8, 24, 12, 14, 22, 220);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 680, 6);
+    auto& manager = main.Child("dialog", "dlgManager").Rect(0, 0, 680, 6);
+    manager.Child("inputbox", "inbChat").Rect(32, 104, 600, 44);
+    main.Child("button", "btnModeSel").Rect(0, 0, 24, 24);
+    main.Child("button", "btnOption").Rect(340, 0, 24, 24);
+    for (const char* name : {"stbTextType", "stbTextTypeSmall", "stbIME"})
+        main.Child("staticbox", name).Rect(24, 0, 40, 24);
+    int x = 0;
+    for (const char* mode : {"General", "Trade", "FindParty", "Guild", "Party", "Whisper", "Shout"}) {
+        main.Child("button", std::string("btn") + mode).Rect(x, 0, 40, 20);
+        main.Child("panel", std::string("pnl") + mode).Rect(x, 0, 40, 20);
+        x += 44;
+    }
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Chat.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "Chat.frm"));
+}
+
+bool DialogScriptWriter::WriteChatDisplay(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfLast", 20, 20, 60, 70, 100, 230);
+    GuiScriptWriter form;
+    // No back of its own: the lines stand over the world.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 618, 680, 150);
+    main.Child("outputbox", "outputDisplay").Rect(0, 0, 680, 150);
+    main.Child("button", "btnLastButton").Rect(5, 125, 20, 20);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChatDisplay.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "ChatDisplay.frm"));
 }
 
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)

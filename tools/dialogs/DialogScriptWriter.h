@@ -16,6 +16,9 @@ public:
     static bool WritePetitionSatisfaction(const std::string& folder);
     // The GM chat window: its three-part back and input back, title, output, IME state and input line.
     static bool WriteGMChat(const std::string& folder);
+    // The chat dialog's form (its input line and the desktop controls the touch bar hides) and its output window.
+    static bool WriteChat(const std::string& folder);
+    static bool WriteChatDisplay(const std::string& folder);
     // The pet status bar and the pets' skill bar: their pages and root dialogs.
     static bool WritePetBars(const std::string& folder);
     // The icon popup menu (187 wide) with its two button surfaces, and the amount

@@ -239,7 +239,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
-           DialogScriptWriter::WriteGMChat(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
+           DialogScriptWriter::WriteGMChat(folder) && DialogScriptWriter::WriteChat(folder) &&
+           DialogScriptWriter::WriteChatDisplay(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
            WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
            WriteSideDialogControl(folder) && WriteResultNarration(folder) && WriteTutorial(folder) &&
            QuestScriptWriter::WriteQuestSet(folder) && HudScriptWriter::WriteHudSet(folder);

@@ -1,5 +1,7 @@
 // The demo servers' answers, request by request.
 #include "tools/netpeer/DemoRoadPeer.h"
+
+#include "tools/netpeer/ChatPackets.h"
 #include "tools/netpeer/PetitionPackets.h"
 #include "tools/netpeer/SimRequestRows.h"
 
@@ -84,6 +86,7 @@ constexpr int kJumpEnd = 4007;
 constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
 constexpr std::uint16_t kPetitionChatStartRes = 6033, kPetitionChatUserSay = 6034, kPetitionChatGMSayRes = 6036;
 constexpr std::uint16_t kChatOk = 300;
+constexpr std::uint16_t kChatSay = 6002;
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
@@ -512,6 +515,15 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         return {PetitionChatUserSayRes(kChatOk), PetitionChatGMSayReq(kDemoGM, u"Listo: ya puedes moverte.")};
     if (opcode == kPetitionChatGMSayRes && body.size() == 8)
         ++m_iGMLinesAnswered;
+    // A said line comes back to everyone around, its speaker too; Bea answers the first.
+    if (opcode == kChatSay) {
+        const std::u16string line = SaidLine(body);
+        if (line.empty())
+            return {};
+        if (!m_bBeaAnswered.exchange(true))
+            Schedule(1.0, ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo."), Chat);
+        return {ChatMsgSay(kDemoAvatar, u"Demo", line)};
+    }
     return {};
 }
 

@@ -76,6 +76,7 @@ private:
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
+    std::atomic<bool> m_bBeaAnswered{false};  // the other player answers the first chat line
     // The first lets the fallen leave, the second brings the vehicle, the third a game master, the fourth sends it off.
     std::atomic<int> m_iJumpsAfterFight{0};
     std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CObjectClickGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
@@ -38,6 +39,7 @@ namespace gamegui_rows_detail {
 constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CHpGui>(4, "HpGui", GAMEGUI_REGIST_ID, 1),
+    GameGuiRow<CChatGui>(5, "ChatGui", GAMEGUI_REGIST_ID, 3),
     GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
     GameGuiRowUnregistered<CMainMenuGroup>(8, "MainMenuGroup", GAMEGUI_REGIST_NOT_ADDED),
     GameGuiRow<CESCMenuGui>(9, "ESCMenu", GAMEGUI_REGIST_ID, 52),

@@ -147,6 +147,17 @@ bool CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
     return SendBody(packet, UG_PARTY_CREATE_REQ);
 }
 
+bool CGamePacketGenerator::SendServerCommand(const wchar_t* command)
+{
+    char16_t units[256] = {};
+    Vyr_ToWireText(units, command ? command : L"");
+    const auto count = static_cast<std::uint16_t>(std::char_traits<char16_t>::length(units));
+    std::uint8_t packet[4 + sizeof units] = {};
+    std::memcpy(packet + 2, &count, 2);
+    std::memcpy(packet + 4, units, 2 * std::size_t{count});
+    return SendBytes(packet, 6 + 2 * count, UG_SERVER_COMMAND);
+}
+
 ESendResult CGamePacketGenerator::SendPartyInvite_Name(const wchar_t* name)
 {
     // A 26-unit field that carries a 17-unit name.

@@ -38,6 +38,8 @@ public:
     bool SendPartyCreate(const wchar_t* name);
     // 4072: invites a player by name; at most 16 units of it leave.
     ESendResult SendPartyInvite_Name(const wchar_t* name);
+    // A typed "@" line as it stands: its units (at most 255) and their terminator.
+    bool SendServerCommand(const wchar_t* command);
     bool SendPartyLeave();
     bool SendFreeBattleAcceptRes(std::uint8_t accept);
     bool SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);

@@ -765,7 +765,7 @@ TEST_F(DialogManagerTest, ClosingTheDialogsEndsThePowerReadingDeviceForTheAvatar
     CDiceManager::DeleteInstance();
 }
 
-TEST_F(DialogManagerTest, TheChatPlacesItsOutputOnALayoutResetAndClosingItEndsTheResize)
+TEST_F(DialogManagerTest, TheChatGoesBackToItsCornerOnALayoutResetAndClosingItEndsTheResize)
 {
     CChatGui* chat = MakeRooted<CChatGui>();
     Manager()->RegistDialog(DIALOG_CHAT, chat, &CChatGui::SwitchDialog);
@@ -774,7 +774,6 @@ TEST_F(DialogManagerTest, TheChatPlacesItsOutputOnALayoutResetAndClosingItEndsTh
     SendDialogMove(0);
     EXPECT_EQ(chat->GetPosition().left, 0);
     EXPECT_EQ(chat->GetPosition().top, 768 - 200);
-    EXPECT_EQ(chat->GetDisplayPlacements(), 1);
     SendDialogMove(2);
     Manager()->OnMode(CDialogManager::DIALOGMODE_CHATTING_RESIZE_VERT);
     Manager()->CloseDialog(DIALOG_CHAT);

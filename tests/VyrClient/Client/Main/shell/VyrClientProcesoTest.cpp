@@ -1820,6 +1820,28 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(tema.Cerca(600, 195, 900, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";
     EXPECT_GT(tema.Cerca(650, 45, 880, 100, {50, 56, 72, 255}, 10), 230 * 55 / 2) << "the way back to the list";
     EXPECT_GT(tema.Claros(60, 150, 960, 220, {200, 200, 200}), 300) << "the page's text";
+
+    // The chat: Return opened the touch bar and the typed line went to the chat
+    // server as said; its echo and Bea's answer stand in white at the foot of
+    // the output window inside the panel, under the system lines in violet;
+    // folded, the window keeps them above the strip.
+    const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
+    ASSERT_EQ(chatSaid.size(), 1u);
+    const std::u16string chatLine = u"\u00A1Hola a todos!";
+    ASSERT_EQ(chatSaid[0].size(), 4 + 2 * chatLine.size());
+    for (std::size_t i = 0; i < chatLine.size(); ++i)
+        EXPECT_EQ(chatSaid[0][4 + 2 * i] | chatSaid[0][5 + 2 * i] << 8, chatLine[i]) << i;
+    const ProcesoPng abierto(dir + "/captura_chat.png");
+    ASSERT_EQ(abierto.w, 1024) << "captura_chat.png";
+    EXPECT_GT(abierto.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    EXPECT_GT(abierto.Claros(64, 660, 700, 744, {235, 235, 235}), 600) << "the two said lines in white";
+    EXPECT_GT(abierto.Cerca(64, 456, 700, 660, {255, 119, 153, 255}, 40), 1000) << "the system lines above them";
+    const ProcesoPng plegado(dir + "/captura_chat_lineas.png");
+    ASSERT_EQ(plegado.w, 1024) << "captura_chat_lineas.png";
+    EXPECT_LT(plegado.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 500) << "the bar folded";
+    EXPECT_GT(plegado.Claros(48, 140, 360, 200, {235, 235, 235}),
+              despues.Claros(48, 140, 360, 200, {235, 235, 235}) + 600)
+        << "the said lines above the strip";
 }
 
 // A password login keeps the server's token; the next start offers it, and

@@ -1,0 +1,32 @@
+#include "tools/netpeer/ChatPackets.h"
+
+#include "tools/netpeer/PacketBytes.h"
+
+namespace vyr::netpeer {
+
+Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line)
+{
+    Bytes b = WithOpcode(7006, 42 + 2 * line.size());
+    PutU32(b, 2, speaker);
+    for (std::size_t i = 0; i < name.size() && i < 16; ++i)
+        PutU16(b, 6 + 2 * i, static_cast<std::uint16_t>(name[i]));
+    PutU16(b, 40, static_cast<std::uint16_t>(line.size()));
+    for (std::size_t i = 0; i < line.size(); ++i)
+        PutU16(b, 42 + 2 * i, static_cast<std::uint16_t>(line[i]));
+    return b;
+}
+
+std::u16string SaidLine(const Bytes& body)
+{
+    if (body.size() < 4)
+        return {};
+    const std::size_t n = static_cast<std::size_t>(body[2] | body[3] << 8);
+    if (body.size() != 4 + 2 * n)
+        return {};
+    std::u16string line;
+    for (std::size_t i = 0; i < n; ++i)
+        line.push_back(static_cast<char16_t>(body[4 + 2 * i] | body[5 + 2 * i] << 8));
+    return line;
+}
+
+} // namespace vyr::netpeer
