@@ -193,6 +193,10 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_CHAT_SHORT_CUT_LAST_WHISPER_USER", L"/r"},
         {"DST_CHAT_SHORT_CUT_HELP", L"/ayuda"},
         {"DST_CHAT_SHORT_CUT_INVITE_PARTY", L"/invitar "},
+        {"DST_CHAT_OPTION_GUI_TITLE", L"Modos del chat"},
+        {"DST_CHAT_SHORT_CUT_COMMAND", L"Ayuda de los atajos"},
+        {"DST_CHAT_FILTER", L"Modos"},
+        {"DST_OPTION_CONTROL_ACTION_WINDOW_OPTION", L"Opciones"},
         {"DST_CHAT_HELP_TEXT", L"/gen general, /com comercio, /bus buscar grupo, /p grupo, /gre gremio, /gri grito, /s "
                                L"nombre susurro, /r responder"},
         {"DST_CHAT_FAIL_TO_NO_PARTY", L"No est\u00E1s en ning\u00FAn grupo."},

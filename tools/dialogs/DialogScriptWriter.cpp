@@ -116,6 +116,39 @@ bool DialogScriptWriter::WriteChatDisplay(const std::string& folder)
            form.Write(vyr_guiscript::GuiPagePath(folder, "ChatDisplay.frm"));
 }
 
+bool DialogScriptWriter::WriteChatOption(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 16, 16, 20, 24, 40, 230);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 300, 280);
+    main.Child("staticbox", "stbTitle").Rect(10, 6, 240, 20);
+    main.Child("button", "btnClose").Rect(274, 4, 20, 20);
+    int y = 32;
+    for (const char* mode : {"General", "Trade", "FindParty", "Guild", "Party", "Whisper", "Shout"}) {
+        const std::string name = mode;
+        main.Child("button", "btn" + name).Rect(10, y, 100, 24);
+        main.Child("button", "btnToggle" + name).Rect(270, y, 20, 20);
+        main.Child("staticbox", "stbShortcut" + name).Rect(116, y, 50, 24);
+        main.Child("staticbox", "stbShortcut" + name + "Explain").Rect(170, y, 96, 24);
+        y += 30;
+    }
+    main.Child("button", "btnCommand").Rect(10, y, 100, 24);
+    main.Child("staticbox", "stbCommandShortcutExplain").Rect(116, y, 50, 24);
+    main.Child("staticbox", "stbCommandExplain").Rect(170, y, 120, 24);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChatOption.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "ChatOption.frm"));
+}
+
+bool DialogScriptWriter::WriteDeveloperPreview(const std::string& folder)
+{
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, 320, 200).Child("staticbox", "stbPreview").Rect(10, 10, 300, 20);
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "DeveloperPreview.rsr")) &&
+           GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "DeveloperPreview.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "DeveloperPreview.frm"));
+}
+
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
 {
     GuiScriptWriter form;

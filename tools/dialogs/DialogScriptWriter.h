@@ -19,6 +19,8 @@ public:
     // The chat dialog's form (its input line and the desktop controls the touch bar hides) and its output window.
     static bool WriteChat(const std::string& folder);
     static bool WriteChatDisplay(const std::string& folder);
+    static bool WriteChatOption(const std::string& folder);
+    static bool WriteDeveloperPreview(const std::string& folder);
     // The pet status bar and the pets' skill bar: their pages and root dialogs.
     static bool WritePetBars(const std::string& folder);
     // The icon popup menu (187 wide) with its two button surfaces, and the amount

@@ -240,8 +240,9 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            DialogScriptWriter::WriteGMChat(folder) && DialogScriptWriter::WriteChat(folder) &&
-           DialogScriptWriter::WriteChatDisplay(folder) && WritePublicNotify(folder) && WriteTerritoryNotify(folder) &&
-           WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
+           DialogScriptWriter::WriteChatDisplay(folder) && DialogScriptWriter::WriteChatOption(folder) &&
+           DialogScriptWriter::WriteDeveloperPreview(folder) && WritePublicNotify(folder) &&
+           WriteTerritoryNotify(folder) && WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
            WriteSideDialogControl(folder) && WriteResultNarration(folder) && WriteTutorial(folder) &&
            QuestScriptWriter::WriteQuestSet(folder) && HudScriptWriter::WriteHudSet(folder);
 }

@@ -7,9 +7,12 @@
 
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrNameLogic.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatDisplayGui.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatOptionGui.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -34,6 +37,7 @@
 namespace cchatgui_detail {
 
 constexpr std::uint32_t kTutorialWorld = 0x10001;
+constexpr int kOptionWindow = 59;
 constexpr int kSkillUpdate = 16;
 
 struct SShortcut {
@@ -75,6 +79,8 @@ namespace ccg = cchatgui_detail;
 
 CChatGui::CChatGui(const char* name) : CQelPLGui(name) {}
 
+CChatGui::~CChatGui() = default;
+
 int CChatGui::Create()
 {
     if (!CQelPLGui::Create("", "gui\\Chat.srf", "gui\\Chat.frm"))
@@ -90,10 +96,23 @@ int CChatGui::Create()
     m_pInput->SetMaxLength(kMaxInput);
     m_pInput->SetCaretSize(2, 12);
     for (int mode = 0; mode < kModes; ++mode)
-        if (auto* button = dynamic_cast<gui::CButton*>(GetComponent(kModeButtons[mode]))) {
+        if (auto* button = dynamic_cast<gui::CButton*>(GetComponent(kModeButtons[mode])))
             m_vecModeSlots.push_back(button->SigClicked().Connect(this, &CChatGui::OnClickMovilCanal));
-        }
+    if (auto* modeSel = dynamic_cast<gui::CButton*>(GetComponent("btnModeSel"))) {
+        modeSel->SetToolTip(DisplayText("DST_CHAT_FILTER"));
+        m_vecModeSlots.push_back(modeSel->SigClicked().Connect(this, &CChatGui::OnClickModeSel));
+    }
+    if (auto* option = dynamic_cast<gui::CButton*>(GetComponent("btnOption"))) {
+        option->SetToolTip(DisplayText("DST_OPTION_CONTROL_ACTION_WINDOW_OPTION"));
+        m_vecModeSlots.push_back(option->SigClicked().Connect(this, &CChatGui::OnClickOption));
+    }
 
+    m_pOption = std::make_unique<CChatOptionGui>("ChatOption");
+    if (!m_pOption->Create(this)) {
+        m_pOption->Destroy();
+        m_pOption.reset();
+        return 0;
+    }
     m_pReceiver = std::make_unique<CChatReceiver>();
     m_pSender = std::make_unique<CChatSender>();
     if (!m_pReceiver->Create(this) || !m_pSender->Create(this) || !AddDisplayGui(0))
@@ -147,6 +166,9 @@ void CChatGui::Destroy()
     m_pSender.reset();
     if (m_pReceiver)
         m_pReceiver->Destroy();
+    if (m_pOption)
+        m_pOption->Destroy();
+    m_pOption.reset();
     for (CChatDisplayGui* display : m_vecDisplay)
         DestroyDisplay(display);
     m_vecDisplay.clear();
@@ -193,6 +215,8 @@ int CChatGui::SwitchDialog(bool open)
         display->Show(open);
     if (open)
         return 1;
+    if (m_pOption)
+        m_pOption->SwitchDialog(false);
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         const int mode = dialogs->GetMode();
         if (mode >= CDialogManager::DIALOGMODE_CHATTING_RESIZE_HORI &&
@@ -229,6 +253,8 @@ void CChatGui::SetChatType(eChatType mode, const wchar_t* whisperTarget)
 {
     if (mode > CHAT_TYPE_SHOUT)
         return;
+    if (m_pOption)
+        m_pOption->EnableCatting(CHAT_TYPE_WHISPER, mode == CHAT_TYPE_WHISPER);
     m_eChatType = mode;
     if (mode == CHAT_TYPE_WHISPER)
         m_strWhisperTarget = whisperTarget ? whisperTarget : L"";
@@ -508,13 +534,40 @@ void CChatGui::HandleEvents(RWS::CMsg& msg)
     }
 }
 
+void CChatGui::OnClickModeSel(gui::CComponent*)
+{
+    if (m_pOption)
+        m_pOption->SwitchDialog(!m_pOption->IsShow());
+}
+
+void CChatGui::OnClickOption(gui::CComponent*)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs)
+        return;
+    if (dialogs->IsOpenDialog(ccg::kOptionWindow) && Logic_CanMouseInput_in_Tutorial(45))
+        dialogs->CloseDialog(ccg::kOptionWindow);
+    else if (Logic_CanMouseInput_in_Tutorial(44))
+        dialogs->OpenDialog(ccg::kOptionWindow, 0xFFFFFFFF, 1);
+}
+
+void CChatGui::PlaceOption()
+{
+    if (!m_pOption || !m_pRoot)
+        return;
+    const CRectangle at = m_pRoot->GetScreenRect();
+    m_pOption->SetPosition(at.left, at.top - m_pOption->GetHeight());
+}
+
 void CChatGui::OnMove(int, int)
 {
+    PlaceOption();
     MovilUbicarDisplay();
 }
 
 void CChatGui::OnResize(int, int)
 {
+    PlaceOption();
     if (m_pManager && m_pRoot)
         m_pManager->SetSize(m_pRoot->GetWidth(), m_pManager->GetHeight());
     MovilUbicarDisplay();

@@ -16,6 +16,7 @@
 #include "gui/core/CSlot.h"
 
 class CChatDisplayGui;
+class CChatOptionGui;
 namespace gui {
 class CButton;
 class CComponent;
@@ -40,7 +41,7 @@ public:
                                                          "btnParty",   "btnWhisper", "btnShout"};
 
     explicit CChatGui(const char* name = "ChatGui");
-    ~CChatGui() override = default;
+    ~CChatGui() override;
 
     int Create();
     void Destroy() override;
@@ -73,6 +74,10 @@ public:
     int ActionMapChangeTab(unsigned int direction);
 
     CChatReceiver* GetReceiver() { return m_pReceiver.get(); }
+    CChatOptionGui* GetOption() { return m_pOption.get(); }
+    // The desktop form's mode-select and option buttons (hidden under the touch bar).
+    void OnClickModeSel(gui::CComponent*);
+    void OnClickOption(gui::CComponent*);
     CChatSender* GetSender() { return m_pSender.get(); }
     const std::vector<CChatDisplayGui*>& GetDisplays() const { return m_vecDisplay; }
     gui::CInputBox* GetInput() const { return m_pInput; }
@@ -100,6 +105,8 @@ public:
 private:
     void DestroyDisplay(CChatDisplayGui* display);
     void FocusRoot();
+    // The mode list stands just above the dialog.
+    void PlaceOption();
     // The mode shortcut the typed text starts with, applied.
     void ApplyShortcut();
     bool HasParty() const;
@@ -111,6 +118,7 @@ private:
     eChatType m_eChatType = CHAT_TYPE_GENERAL;
     std::wstring m_strWhisperTarget;
     std::wstring m_strLastWhisper;
+    std::unique_ptr<CChatOptionGui> m_pOption;
     std::unique_ptr<CChatReceiver> m_pReceiver;
     std::unique_ptr<CChatSender> m_pSender;
     std::vector<CChatDisplayGui*> m_vecDisplay;

@@ -503,6 +503,13 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventPetition) {
         OnPetition(static_cast<const SVyrEventPetition*>(msg.pData)->iType);
+    } else if (msg.Id == g_EventDebug_for_Developer) {
+        // 1 makes the developers' preview once, 2 ends it.
+        const auto* value = static_cast<const std::int32_t*>(msg.pData);
+        if (value && *value == 1)
+            AddEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
+        else if (value && *value == 2 && m_apEvent[GAMEGUI_EVENT_DEVELOPER_PREVIEW])
+            RemoveEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
         OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);

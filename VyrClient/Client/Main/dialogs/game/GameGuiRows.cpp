@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
+#include "VyrClient/Client/Main/dialogs/chat/CDeveloperPreviewGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
@@ -76,6 +77,8 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CGMChatGui>(GAMEGUI_EVENT_GM_CHAT, "GMChatGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
+    GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
+                                                 GAMEGUI_REGIST_NONE),
 };
 
 } // namespace gamegui_rows_detail

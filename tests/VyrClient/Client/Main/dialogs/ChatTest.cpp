@@ -8,14 +8,19 @@
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatDisplayGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatOptionGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatReceiver.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatSender.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CStaticBox.h"
@@ -62,6 +67,7 @@ protected:
                    {"DST_CHAT_SHORT_CUT_INVITE_PARTY", L"/invite "}});
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteChat("."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteChatDisplay("."));
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteChatOption("."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
         ASSERT_TRUE(CBalloonManager::CreateInstance());
         world = std::make_unique<dlgtest::AvatarWorld>();
@@ -91,6 +97,12 @@ protected:
         for (int i = 0; i < box->GetLineCount(); ++i)
             lines.push_back(box->GetLine(i));
         return lines;
+    }
+    template <class T>
+    static void Send(RWS::CEventId& id, T payload)
+    {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
     }
     void Type(const wchar_t* text)
     {
@@ -274,6 +286,43 @@ TEST_F(ChatTest, TheTouchBarOpensAndFolds)
     const CRectangle lines = display->GetRoot()->GetScreenRect();
     EXPECT_EQ(lines.top, 182 - 150) << "the last lines sit above the strip";
     EXPECT_EQ(lines.GetWidth(), 680);
+}
+
+// The mode list: which rows can be chosen as the party, the guild and the whisper target come and go.
+TEST_F(ChatTest, TheModeListGreysTheModesTheAvatarCannotUse)
+{
+    CChatOptionGui* modes = gui->GetOption();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_FALSE(modes->IsShow());
+    const auto available = [modes] {
+        std::vector<int> rows;
+        for (int i = 0; i < CChatOptionGui::kModes; ++i)
+            rows.push_back(modes->GetModeButton(i)->IsClickEnable() && modes->GetToggle(i)->IsVisible() ? 1 : 0);
+        return rows;
+    };
+    EXPECT_EQ(available(), (std::vector<int>{1, 1, 1, 0, 0, 0, 1})) << "no guild, party or whisper at first";
+
+    Send(g_EventPartyUpdateValue, SQelEventPartyUpdateValue{0, 70, 0, 0});
+    EXPECT_EQ(available()[CHAT_TYPE_PARTY], 1) << "joining a party";
+    modes->GetToggle(CHAT_TYPE_PARTY)->SetDown(true);
+    Send(g_EventPartyUpdateValue, SQelEventPartyUpdateValue{1, 70, 0, 0});
+    EXPECT_EQ(available()[CHAT_TYPE_PARTY], 0) << "leaving it";
+    EXPECT_FALSE(modes->GetToggle(CHAT_TYPE_PARTY)->IsDown()) << "its toggle released";
+
+    gui->OnClickModeSel(nullptr);
+    EXPECT_TRUE(modes->IsShow());
+    modes->OnClicked_ChatTypeButton(modes->GetModeButton(CHAT_TYPE_SHOUT));
+    EXPECT_EQ(gui->GetChatType(), CHAT_TYPE_SHOUT);
+    EXPECT_FALSE(modes->IsShow()) << "a choice closes the list";
+
+    gui->SetChatType(CHAT_TYPE_WHISPER, L"Bea");
+    EXPECT_EQ(available()[CHAT_TYPE_WHISPER], 1) << "a whisper target held";
+    Send(g_EventGameServerChangeOut, 0);
+    gui->SetChatType(CHAT_TYPE_GENERAL, nullptr);
+    EXPECT_EQ(available()[CHAT_TYPE_WHISPER], 1) << "with a target held no row goes off";
+    modes->OnClicked_ChatTypeButton(modes->GetModeButton(CHAT_TYPE_WHISPER));
+    EXPECT_EQ(gui->GetChatType(), CHAT_TYPE_WHISPER);
+    EXPECT_EQ(gui->GetWhisperTarget(), L"Bea");
 }
 
 } // namespace chattest

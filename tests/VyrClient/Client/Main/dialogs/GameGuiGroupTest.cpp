@@ -319,3 +319,25 @@ TEST_F(GameGuiGroupTest, AGameMastersChatIsOneWindowThatTalksAndEndsWithTheRatin
 }
 
 } // namespace
+
+namespace {
+
+// The developer message makes the preview window once, from its scripts alone, and ends it.
+TEST_F(GameGuiGroupTest, TheDeveloperMessageMakesAndEndsThePreviewWindow)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), nullptr);
+    Send(g_EventDebug_for_Developer, std::int32_t{1});
+    CQelPLGui* preview = bridge->FindPLGui("DeveloperPreview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetRoot()->GetPriority(), 58000);
+    Send(g_EventDebug_for_Developer, std::int32_t{1});
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), preview) << "made once";
+    Send(g_EventDebug_for_Developer, std::int32_t{2});
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), nullptr);
+    group.Destroy();
+}
+
+} // namespace
