@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cctype>
 #include <filesystem>
@@ -428,10 +429,32 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
     return true;
 }
 
+// The quest giver's picture for its broadcasts (row 1, variant 0): a figure
+// of a head over a shoulders' block in its robe's green, on a clear ground.
+bool EscribirIlustracionDemo(const fs::path& raiz)
+{
+    constexpr int kAncho = 160, kAlto = 220;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 0);
+    for (int y = 0; y < kAlto; ++y)
+        for (int x = 0; x < kAncho; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kAncho + x) * 4];
+            const float dx = x - 80.0f, dy = y - 60.0f;
+            const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
+            const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
+            if (cabeza) {
+                p[0] = 224, p[1] = 180, p[2] = 140, p[3] = 255;
+            } else if (cuerpo) {
+                p[0] = 60, p[1] = 150, p[2] = 90, p[3] = 255;
+            }
+        }
+    fs::create_directories(raiz / "texture" / "gui" / "illust");
+    return EscribirPngDemo((raiz / "texture" / "gui" / "illust" / "1_0_m.png").string(), kAncho, kAlto, rgba.data());
+}
+
 // The game stage's dialog set.
 bool EscribirJuego(const std::string& carpeta)
 {
-    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) &&
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
            EscribirIconosRecompensa(carpeta) && EscribirTeselasMinimapa(carpeta);
 }
@@ -442,14 +465,27 @@ bool EscribirArranqueDemo(const std::string& carpeta)
 {
     const fs::path raiz(carpeta);
     fs::create_directories(raiz / "script");
-    return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
-           EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
-           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) &&
-           EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) &&
-           EscribirMundoDemo(carpeta) && EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) &&
-           EscribirDireccionDemo(carpeta) && EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) &&
-           EscribirDisparadoresDemo(carpeta) && EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) &&
-           EscribirModelosEfectosDemo(carpeta);
+    // The broadcast stands right of centre, a third down; it fades in and out in about a third of a second.
+    vyr_dialogs_tools::UIConfigWriter config;
+    config.Attribute("BROADCAST/POS", "X_POS", "0.62").Attribute("BROADCAST/POS", "Y_POS", "0.3");
+    config.Attribute("BROADCAST/SHOWHIDE/FADE", "STARTVEL", "400")
+        .Attribute("BROADCAST/SHOWHIDE/FADE", "ACCELVEL", "800");
+    config.Attribute("BROADCAST/SHOWHIDE/SLIDE", "STARTVEL", "1500")
+        .Attribute("BROADCAST/SHOWHIDE/SLIDE", "ACCELVEL", "3000");
+    config.Attribute("BROADCAST/SHOWHIDE/SLIDEFADE", "OFFSETX", "100")
+        .Attribute("BROADCAST/SHOWHIDE/SLIDEFADE", "STARTVEL", "300")
+        .Attribute("BROADCAST/SHOWHIDE/SLIDEFADE", "ACCELVEL", "600");
+    config.Attribute("BROADCAST/SPEECH/BLENDING", "STARTVEL", "400")
+        .Attribute("BROADCAST/SPEECH/BLENDING", "ACCELVEL", "800");
+    config.Attribute("BROADCAST/SPEECH/LINE", "INTERVALTIME", "0.03")
+        .Attribute("BROADCAST/SPEECH/LINE", "PRESENTNUM", "1");
+    return config.Write((raiz / "script" / "UIConfig.xml").string()) && EscribirFuentes(raiz) && EscribirIdioma(raiz) &&
+           vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
+           EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) &&
+           EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
+           EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
+           EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
+           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta);
 }
 
 } // namespace vyr_demo

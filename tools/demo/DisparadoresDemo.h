@@ -40,6 +40,8 @@ std::string GuionEncargo();
 constexpr unsigned short kDisparadorPuerta = 1000;
 constexpr std::uint32_t kEventoPuerta = 9001;
 constexpr std::uint32_t kTextoPuerta = 71000;
+// The camp's broadcast after the chat: the server's notice about the coming storm.
+constexpr std::uint32_t kTextoDifusion = 71300;
 std::string GuionDisparadorPuerta();
 
 bool EscribirDisparadoresDemo(const std::string& carpeta);

@@ -171,6 +171,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},
              {kTextoPuerta, "¡La puerta se ha abierto!"},
+             {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
              {kTituloMisionCronometrada, "Contra el reloj"},
              {kTituloMisionPrimerosPasos, "Primeros pasos"},
              {kTituloEncargo, "Un encargo"},

@@ -149,6 +149,25 @@ bool DialogScriptWriter::WriteDeveloperPreview(const std::string& folder)
            form.Write(vyr_guiscript::GuiPagePath(folder, "DeveloperPreview.frm"));
 }
 
+bool DialogScriptWriter::WriteBroadCast(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 16, 16, 20, 24, 40, 200);
+    GuiScriptWriter form;
+    // The text box sits left of the window, where the balloon points from the picture.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 260);
+    main.Child("panel", "backPanel").Rect(0, 200, 200, 60);
+    main.Child("panel", "pnlIllust").Rect(0, 0, 200, 260);
+    main.Child("staticbox", "stbNameBox").Rect(0, 230, 200, 24);
+    for (const char* name : {"flaBalloonNone", "flaBalloonStar", "flaBalloonThink"})
+        main.Child("flash", name).Rect(-340, 40, 316, 100);
+    for (const char* name : {"flaBalloonSmallNone", "flaBalloonSmallStar", "flaBalloonSmallThink"})
+        main.Child("flash", name).Rect(-200, 40, 173, 100);
+    main.Child("htmlbox", "htmlText").Rect(-325, 60, 286, 55);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "BroadCastGui.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "BroadCastGui.frm"));
+}
+
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
 {
     GuiScriptWriter form;

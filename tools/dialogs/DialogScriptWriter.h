@@ -21,6 +21,8 @@ public:
     static bool WriteChatDisplay(const std::string& folder);
     static bool WriteChatOption(const std::string& folder);
     static bool WriteDeveloperPreview(const std::string& folder);
+    // The broadcast window: its back, the speaker's name, the text and the six balloon movies.
+    static bool WriteBroadCast(const std::string& folder);
     // The pet status bar and the pets' skill bar: their pages and root dialogs.
     static bool WritePetBars(const std::string& folder);
     // The icon popup menu (187 wide) with its two button surfaces, and the amount

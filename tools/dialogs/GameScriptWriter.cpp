@@ -241,10 +241,11 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            DialogScriptWriter::WriteGMChat(folder) && DialogScriptWriter::WriteChat(folder) &&
            DialogScriptWriter::WriteChatDisplay(folder) && DialogScriptWriter::WriteChatOption(folder) &&
-           DialogScriptWriter::WriteDeveloperPreview(folder) && WritePublicNotify(folder) &&
-           WriteTerritoryNotify(folder) && WriteCinematic(folder) && WriteSubGauge(folder) && WriteTimeNotify(folder) &&
-           WriteSideDialogControl(folder) && WriteResultNarration(folder) && WriteTutorial(folder) &&
-           QuestScriptWriter::WriteQuestSet(folder) && HudScriptWriter::WriteHudSet(folder);
+           DialogScriptWriter::WriteDeveloperPreview(folder) && DialogScriptWriter::WriteBroadCast(folder) &&
+           WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
+           WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
+           WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
+           HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

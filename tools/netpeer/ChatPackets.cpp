@@ -2,6 +2,8 @@
 
 #include "tools/netpeer/PacketBytes.h"
 
+#include <cstring>
+
 namespace vyr::netpeer {
 
 Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line)
@@ -13,6 +15,23 @@ Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u
     PutU16(b, 40, static_cast<std::uint16_t>(line.size()));
     for (std::size_t i = 0; i < line.size(); ++i)
         PutU16(b, 42 + 2 * i, static_cast<std::uint16_t>(line[i]));
+    return b;
+}
+
+Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint32_t text, float seconds)
+{
+    Bytes b = WithOpcode(5249, 20);
+    b[2] = 5; // no shake
+    b[3] = showHide;
+    b[4] = 0; // plain balloon
+    b[5] = 0; // the text at once
+    b[6] = 0;
+    b[7] = 0; // an NPC
+    PutU32(b, 8, npcRow);
+    PutU32(b, 12, text);
+    std::uint32_t bits;
+    std::memcpy(&bits, &seconds, 4);
+    PutU32(b, 16, bits);
     return b;
 }
 

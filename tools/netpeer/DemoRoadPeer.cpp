@@ -87,6 +87,7 @@ constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
 constexpr std::uint16_t kPetitionChatStartRes = 6033, kPetitionChatUserSay = 6034, kPetitionChatGMSayRes = 6036;
 constexpr std::uint16_t kChatOk = 300;
 constexpr std::uint16_t kChatSay = 6002;
+constexpr std::uint32_t kDemoBroadcastText = 71300; // the demo's quest text of the camp's broadcast
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
@@ -520,8 +521,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         const std::u16string line = SaidLine(body);
         if (line.empty())
             return {};
-        if (!m_bBeaAnswered.exchange(true))
+        if (!m_bBeaAnswered.exchange(true)) {
             Schedule(1.0, ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo."), Chat);
+            // Then the quest giver's broadcast to the camp, faded in.
+            Schedule(2.0, BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f));
+        }
         return {ChatMsgSay(kDemoAvatar, u"Demo", line)};
     }
     return {};

@@ -1345,9 +1345,9 @@ struct sBROAD_MSG_DATA {
     eBROAD_MSG_UI_SHOWHIDE_DIR_TYPE eUIShowHideType = 0;
     eBROAD_MSG_UI_BALLOON_SHAPE_TYPE eUIBalloonShapeType = 0;
     eBROAD_MSG_UI_SPEECH_DIR_TYPE eUISpeechDirType = 0;
-    eBROAD_MSG_OWNER_CONDITION eOwnerCondition = 0;
+    eBROAD_MSG_OWNER_CONDITION uiOwnerCondition = 0;
     eBROAD_MSG_OWNER_TYPE eOwnerType = 0;
-    std::uint32_t uiOwnerTblIdx = 0;
+    std::uint32_t uiOwnerTblidx = 0;
     std::wstring wstrSpeech;
     float fDisplayTime = 0.0f;
 };
@@ -1356,6 +1356,11 @@ struct sBROAD_MSG_DATA {
 struct SQelEventBroadMsgBegNfy {
     std::uint8_t byMsgType = 0;
     std::vector<sBROAD_MSG_DATA> defMsgDataList;
+};
+
+// The end of the broadcasts of one kind.
+struct SQelEventBroadMsgEndNfy {
+    std::uint8_t byMsgType = 0;
 };
 
 // A chat display option: its kind and two values.

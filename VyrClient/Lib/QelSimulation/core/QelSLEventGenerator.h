@@ -86,6 +86,8 @@ public:
     static void BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t showHideDir, std::uint32_t balloonShape,
                                   std::uint32_t speechDir, std::uint32_t ownerCondition, std::uint32_t ownerType,
                                   std::uint32_t ownerTblIdx, std::uint32_t textTblIdx, float displayTime);
+    // The end of the trigger and server broadcast (kind 0).
+    static void BroadMsgNfy_TSEnd();
     static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
     template <class... A>
     static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, const A&... args)

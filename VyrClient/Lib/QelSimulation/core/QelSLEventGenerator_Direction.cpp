@@ -110,8 +110,7 @@ void CQelSLEventGenerator::BroadMsgNfy_MiniNarration(std::uint32_t narration)
         narrations ? static_cast<const sQUEST_NARRATION_TBLDAT*>(narrations->FindData(narration)) : nullptr;
     if (!record || !record->bType)
         return;
-    const float time =
-        record->byTime == 255 ? std::numeric_limits<float>::max() : static_cast<float>(record->byTime);
+    const float time = record->byTime == 255 ? std::numeric_limits<float>::max() : static_cast<float>(record->byTime);
     SQelEventBroadMsgBegNfy payload;
     payload.byMsgType = 2;
     // The count comes from the data: never past the record's steps.
@@ -123,9 +122,9 @@ void CQelSLEventGenerator::BroadMsgNfy_MiniNarration(std::uint32_t narration)
         message.eUIShowHideType = ByteOrZero(step.byUIShowHideDirection);
         message.eUIBalloonShapeType = ByteOrZero(step.byUiType);
         message.eUISpeechDirType = ByteOrZero(step.byDirection);
-        message.eOwnerCondition = ByteOrZero(step.byCondition);
+        message.uiOwnerCondition = ByteOrZero(step.byCondition);
         message.eOwnerType = ByteOrZero(step.byOwnerType);
-        message.uiOwnerTblIdx = step.dwOwner;
+        message.uiOwnerTblidx = step.dwOwner;
         message.wstrSpeech = QuestText(tables, step.dwDialog);
         message.fDisplayTime = time;
         payload.defMsgDataList.push_back(std::move(message));

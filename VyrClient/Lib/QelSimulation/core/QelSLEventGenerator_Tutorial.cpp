@@ -116,6 +116,12 @@ void CQelSLEventGenerator::TLEnableSkip(std::int32_t enable)
     Send(g_EventTLEnableSkip, payload);
 }
 
+void CQelSLEventGenerator::BroadMsgNfy_TSEnd()
+{
+    SQelEventBroadMsgEndNfy payload{0};
+    Send(g_EventBroadMsgEndNfy, payload);
+}
+
 // A missing quest text leaves the line empty.
 void CQelSLEventGenerator::BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t showHideDir, std::uint32_t balloonShape,
                                              std::uint32_t speechDir, std::uint32_t ownerCondition,
@@ -130,9 +136,9 @@ void CQelSLEventGenerator::BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t 
     message.eUIShowHideType = showHideDir;
     message.eUIBalloonShapeType = balloonShape;
     message.eUISpeechDirType = speechDir;
-    message.eOwnerCondition = ownerCondition;
+    message.uiOwnerCondition = ownerCondition;
     message.eOwnerType = ownerType;
-    message.uiOwnerTblIdx = ownerTblIdx;
+    message.uiOwnerTblidx = ownerTblIdx;
     if (text)
         message.wstrSpeech = text->wstrText;
     message.fDisplayTime = displayTime;

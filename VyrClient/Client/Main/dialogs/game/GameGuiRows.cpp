@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CObjectClickGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBroadCastGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CDeveloperPreviewGui.h"
 #include "VyrClient/Client/Main/dialogs/chat/CGMChatGui.h"
@@ -60,6 +61,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRow<CInterfaceShakeGui>(53, "InterfaceShakeGui", GAMEGUI_REGIST_ID, 32),
     GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
     GameGuiRow<CSideDialogControlGui>(58, "SideDialogControlGui", GAMEGUI_REGIST_ID, 10),
+    GameGuiRow<CBroadCastGui>(59, "BroadCastGui", GAMEGUI_REGIST_ID, 44),
 };
 
 // Each made after its step, once both dialogs exist.

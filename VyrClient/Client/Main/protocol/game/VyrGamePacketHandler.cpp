@@ -612,6 +612,26 @@ void PacketHandler_GUTolvarStateInfo(void* data, int length)
                                              kept->sStateInfo, kept->asMatchStateInfo, kept->sJoinInfo);
 }
 
+// u8 balloon direction, show/hide, balloon shape, speech direction, owner condition, owner type; u32 owner and text
+// indices; f32 display time.
+void PacketHandler_GUBroad_Message_Beg_Nfy(void* data, int)
+{
+    const auto* body = static_cast<const std::uint8_t*>(data);
+    CQelSLEventGenerator::BroadMsgNfy_TSBeg(body[2], body[3], body[4], body[5], body[6], body[7],
+                                            Vyr_Read<std::uint32_t>(data, 8), Vyr_Read<std::uint32_t>(data, 12),
+                                            Vyr_Read<float>(data, 16));
+}
+
+void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
+{
+    CQelSLEventGenerator::BroadMsgNfy_TSEnd();
+}
+
+void PacketHandler_GUMini_Narration(void* data, int)
+{
+    CQelSLEventGenerator::BroadMsgNfy_MiniNarration(Vyr_Read<std::uint32_t>(data, 2));
+}
+
 void PacketHandler_GU_Progess_message_Nfy(void* data, int length)
 {
     (void)length; // at least 5 bytes: the table's minimum

@@ -500,6 +500,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
     LogGMChat();
+    LogBroadcast();
     LogQuestWindows();
     LogCountdown();
     LogQuests();
@@ -534,6 +535,17 @@ void CGameStage::LogGMChat()
         return;
     m_bGMChatLogged = open;
     SDL_Log(open ? "VYR juego: chat con GM abierto" : "VYR juego: chat con GM cerrado");
+}
+
+// A scripted user waits for a broadcast to open and to close.
+void CGameStage::LogBroadcast()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    const bool open = dialogs && dialogs->IsOpenDialog(44) != 0;
+    if (open == m_bBroadcastLogged)
+        return;
+    m_bBroadcastLogged = open;
+    SDL_Log(open ? "VYR juego: difusion abierta" : "VYR juego: difusion cerrada");
 }
 
 // A scripted user waits for a quest offer's or hand-in's window to open and to close.

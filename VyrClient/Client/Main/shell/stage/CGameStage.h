@@ -133,9 +133,11 @@ private:
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
     bool m_bGMChatLogged = false;
+    bool m_bBroadcastLogged = false;
     std::array<bool, 2> m_abQuestWindowLogged{};
     bool m_bCountdownLogged = false;
     void LogGMChat();
+    void LogBroadcast();
     void LogQuestWindows();
     void LogCountdown();
     // A scripted user sees each quest of the avatar registered and finished.

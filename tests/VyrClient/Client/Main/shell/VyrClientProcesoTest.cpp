@@ -1842,6 +1842,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(plegado.Claros(48, 140, 360, 200, {235, 235, 235}),
               despues.Claros(48, 140, 360, 200, {235, 235, 235}) + 600)
         << "the said lines above the strip";
+
+    // Two seconds later the quest giver's broadcast: its picture right of
+    // centre (the head's skin), the camp's notice in the text left of it.
+    const ProcesoPng difusion(dir + "/captura_difusion.png");
+    ASSERT_EQ(difusion.w, 1024) << "captura_difusion.png";
+    EXPECT_GT(difusion.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
+    EXPECT_LT(plegado.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 100) << "not there before";
+    EXPECT_GT(difusion.Claros(305, 285, 455, 325, {200, 200, 200}), 120) << "the broadcast's text";
 }
 
 // A password login keeps the server's token; the next start offers it, and
