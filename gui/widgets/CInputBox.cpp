@@ -581,8 +581,10 @@ void CInputBox_Generic::OnSetOptions(const CComponentOptions& options)
         m_pOwner->SetText(options.GetValue("text", 0));
 }
 
-void CInputBox_Generic::OnResize(int width, int)
+void CInputBox_Generic::OnResize(int, int)
 {
+    // The signal carries the size the box had; the texture must fit the one it has now.
+    const int width = m_pOwner->GetWidth();
     if (m_pTexture && CTextureManager::GetSortSize(width) != m_pTexture->GetWidth()) {
         g_TextureMgr.DeleteTexture(m_pTexture);
         const CRectangle screen = m_pOwner->GetScreenRect();

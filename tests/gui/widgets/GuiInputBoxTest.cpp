@@ -15,6 +15,7 @@
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CGuiFont.h"
+#include "gui/core/CTexture.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CInputBoxLineInfo.h"
 #include "gui/widgets/CScrollBar.h"
@@ -485,4 +486,15 @@ TEST_F(GuiInputBoxMultiLine, ScrollsToKeepTheCaretInView)
     EXPECT_GE(caret.top, 10);
     EXPECT_LE(caret.top + Pitch(), 10 + 3 * Pitch());
 }
+// Widened, the box's text texture follows its new width, not the one it had.
+TEST_F(GuiInputBox, AWidenedBoxGetsATextureOfItsNewWidth)
+{
+    gui::CInputBox* box = Box(100, 20);
+    ASSERT_NE(box->GetTextSurface().m_pTexture, nullptr);
+    EXPECT_EQ(box->GetTextSurface().m_pTexture->GetWidth(), 128);
+    box->SetSize(700, 20);
+    ASSERT_NE(box->GetTextSurface().m_pTexture, nullptr);
+    EXPECT_EQ(box->GetTextSurface().m_pTexture->GetWidth(), 1024);
+}
+
 } // namespace
