@@ -330,14 +330,21 @@ void CChatGui::OnInputReturn()
         MovilContraer();
         return;
     }
-    const std::wstring line = text;
-    if (m_pSender)
-        m_pSender->InputText(line.c_str());
-    if (m_pInput) {
+    SendInputLine();
+}
+
+void CChatGui::SendInputLine()
+{
+    if (!m_pInput)
+        return;
+    if (const wchar_t* text = m_pInput->GetText(); text && *text) {
+        const std::wstring line = text;
+        if (m_pSender)
+            m_pSender->InputText(line.c_str());
         m_pInput->Clear();
-        if (gui::CGUIManager* manager = ccg::Manager())
-            manager->SetFocus(m_pInput);
     }
+    if (gui::CGUIManager* manager = ccg::Manager())
+        manager->SetFocus(m_pInput);
 }
 
 void CChatGui::OnESCKeyUp()

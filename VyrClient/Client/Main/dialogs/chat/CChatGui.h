@@ -105,6 +105,8 @@ public:
 private:
     void DestroyDisplay(CChatDisplayGui* display);
     void FocusRoot();
+    // The input line's text to the sender, the line cleared; the line keeps the focus.
+    void SendInputLine();
     // The mode list stands just above the dialog.
     void PlaceOption();
     // The mode shortcut the typed text starts with, applied.

@@ -355,16 +355,7 @@ void CChatGui::OnClickMovilCanal(gui::CComponent* button)
 
 void CChatGui::OnClickMovilEnviar(gui::CComponent*)
 {
-    const wchar_t* text = m_pInput ? m_pInput->GetText() : nullptr;
-    if (text && *text) {
-        const std::wstring line = text;
-        if (m_pSender)
-            m_pSender->InputText(line.c_str());
-        m_pInput->Clear();
-    }
-    if (m_pInput)
-        if (gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager())
-            manager->SetFocus(m_pInput);
+    SendInputLine();
 }
 
 void CChatGui::OnClickMovilCerrar(gui::CComponent*)

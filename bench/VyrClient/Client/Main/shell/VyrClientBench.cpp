@@ -9,6 +9,7 @@
 // FrameLoopThroughTheStages: frame times and resident memory per stage
 // along the demo player's road into the world.
 #include "VyrClient/Client/Main/VyrScreensLink.h"
+#include "bench/ResidentMemory.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
@@ -36,13 +37,10 @@
 
 namespace {
 
+// The project's one reading of the resident memory, in KiB for these prints.
 long ResidentKiB()
 {
-    std::ifstream f("/proc/self/status");
-    for (std::string line; std::getline(f, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+    return static_cast<long>(vyr_bench::ResidentMb() * 1024.0);
 }
 
 void StartToFirstFrame(benchmark::State& state)
