@@ -54,13 +54,8 @@ CMovilAvisoGui::~CMovilAvisoGui()
 
 bool CMovilAvisoGui::Create()
 {
-    if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
+    if (!CrearRaiz(32817))
         return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    if (!m_pRoot)
-        return false;
-    m_pRoot->SetPriority(32817);
     Crear();
     Show(false);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);

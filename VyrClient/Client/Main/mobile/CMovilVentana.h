@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
 
 template <class Ventana>
 class CMovilVentana : public CQelPLGui
@@ -44,6 +45,20 @@ public:
 
 protected:
     using CQelPLGui::CQelPLGui;
+
+    // The first steps of every window's Create: the backboard's page, reused
+    // only for its "dlgMain" dialog, as the window's root at its priority.
+    bool CrearRaiz(unsigned short priority)
+    {
+        if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
+            return false;
+        CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        m_pRoot = GetComponent("dlgMain");
+        if (!m_pRoot)
+            return false;
+        m_pRoot->SetPriority(priority);
+        return true;
+    }
 
     static inline Ventana* s_pInstancia = nullptr;
 };

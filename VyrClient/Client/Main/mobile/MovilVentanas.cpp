@@ -1,12 +1,15 @@
-// The mobile windows' switcher. The windows themselves come with their own
-// code; a window that does not exist counts as closed and the request as taken.
+// The mobile windows' switcher. Windows still to come (equipment, skills,
+// social, map, inventory, quests, warehouse) count as closed, and a request
+// for one is taken without opening anything.
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
 
 namespace movilventanas_detail {
-bool g_bCreadas = false;
+bool s_bCreadas = false;
 
 constexpr int kTiendaNpc = 100;
 
@@ -16,10 +19,42 @@ bool TiendaNpcAbierta()
     return dialogs && dialogs->IsOpenDialog(kTiendaNpc);
 }
 
-// The toggle of one window: with no window to close, it opens alone.
+// Asked through Instancia(), so the question makes the window.
+template <class Ventana>
+bool Abierta()
+{
+    Ventana* ventana = Ventana::Instancia();
+    return ventana && ventana->EstaAbierta();
+}
+
+template <class Ventana>
+void CerrarSiAbierta()
+{
+    if (Ventana* ventana = Ventana::Instancia(); ventana && ventana->EstaAbierta())
+        ventana->Cerrar();
+}
+
+template <class Ventana>
 bool Alternar()
 {
-    g_bCreadas = true;
+    if (s_bCreadas) {
+        if (Ventana* ventana = Ventana::Existente(); ventana && ventana->EstaAbierta()) {
+            ventana->Cerrar();
+            return true;
+        }
+    }
+    Ventana* ventana = Ventana::Instancia();
+    s_bCreadas = true;
+    MovilVentanas_CerrarTodas();
+    if (ventana)
+        ventana->Abrir();
+    return true;
+}
+
+// A window not built yet: nothing to close, nothing opens.
+bool AlternarSinVentana()
+{
+    s_bCreadas = true;
     MovilVentanas_CerrarTodas();
     return true;
 }
@@ -27,25 +62,38 @@ bool Alternar()
 
 void MovilVentanas_EntrarMundo()
 {
-    movilventanas_detail::g_bCreadas = true;
+    movilventanas_detail::s_bCreadas = true;
 }
 
 void MovilVentanas_Destruir()
 {
-    movilventanas_detail::g_bCreadas = false;
+    using namespace movilventanas_detail;
     CMovilAvisoGui::Destruir();
+    if (!s_bCreadas)
+        return;
+    CMovilMenuGui::Destruir();
+    CMovilOpcionesGui::Destruir();
+    s_bCreadas = false;
 }
 
 bool MovilVentanas_Creadas()
 {
-    return movilventanas_detail::g_bCreadas;
+    return movilventanas_detail::s_bCreadas;
 }
 
-void MovilVentanas_CerrarTodas() {}
+void MovilVentanas_CerrarTodas()
+{
+    using namespace movilventanas_detail;
+    if (!s_bCreadas)
+        return;
+    CerrarSiAbierta<CMovilMenuGui>();
+    CerrarSiAbierta<CMovilOpcionesGui>();
+}
 
 bool MovilVentanas_AlgunaAbierta()
 {
-    return false;
+    using namespace movilventanas_detail;
+    return s_bCreadas && (Abierta<CMovilMenuGui>() || Abierta<CMovilOpcionesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -53,7 +101,7 @@ void MovilVentanas_Inventario(bool bAbrir)
     using namespace movilventanas_detail;
     if (!bAbrir || TiendaNpcAbierta())
         return;
-    g_bCreadas = true;
+    s_bCreadas = true;
     MovilVentanas_CerrarTodas();
 }
 
@@ -66,18 +114,15 @@ bool MovilVentanas_Alternar(int iDialog)
     case 23:
     case 24:
     case 25: return true; // warehouse dialogs: the warehouse window stands for them
-    case 51:
+    case 51: return Alternar<CMovilMenuGui>();
+    case 59: return Alternar<CMovilOpcionesGui>();
     case 53:
     case 54:
     case 56:
     case 57:
     case 58:
-    case 59:
-    case 74: return Alternar();
-    case 103:
-        g_bCreadas = true;
-        MovilVentanas_CerrarTodas();
-        return true;
+    case 74:
+    case 103: return AlternarSinVentana();
     default:
         if (iDialog >= 68 && iDialog <= 73) {
             MovilVentanas_Inventario(true);

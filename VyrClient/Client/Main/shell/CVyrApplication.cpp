@@ -30,6 +30,7 @@
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
@@ -609,6 +610,11 @@ void CVyrApplication::LinkUpperWindows(bool link)
         };
     }
     Vyr_LinkUpperWindows(windows);
+    CMovilOpcionesGui::LinkVolumenPelicula(link ? +[](float volume) {
+        if (CMoviePlayer* player = CMoviePlayer::GetInstance())
+            player->SetVolume(volume);
+    }
+                                                : nullptr);
 }
 
 bool CVyrApplication::CreateStagesAndRest()

@@ -261,6 +261,13 @@ ESendResult CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
     return SendLocked(packet, UG_WAR_FOG_UPDATE_REQ, 5500);
 }
 
+ESendResult CGamePacketGenerator::SendMailStartReq(std::uint32_t handle)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, handle);
+    return SendLocked(packet, UG_MAIL_START_REQ, 5297);
+}
+
 bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
 {
     std::uint8_t packet[8] = {};

@@ -52,6 +52,8 @@ public:
     bool SendDojo_ScrambleResponseReq(bool accept);
     bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
+    // The mailbox's object, or 0xFFFFFFFF when the mail opens without one.
+    ESendResult SendMailStartReq(std::uint32_t handle);
     bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
     // The shop and warehouse openings send only when asked for the held flag:
     // without it they send nothing; with it they write 1 when held, 0 when not.

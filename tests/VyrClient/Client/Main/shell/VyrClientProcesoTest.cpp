@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <sstream>
 #include <initializer_list>
 #include <iostream>
 #include <string>
@@ -1850,6 +1851,35 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(difusion.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
     EXPECT_LT(plegado.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 100) << "not there before";
     EXPECT_GT(difusion.Claros(305, 285, 455, 325, {200, 200, 200}), 120) << "the broadcast's text";
+
+    // Escape's "Opciones": the touch options window over the world with its
+    // graphics tab marked and twelve rows; on the sound tab four rows, all in
+    // the left column; "Aplicar" saved the music stepped down in the system file.
+    const ProcesoPng opciones(dir + "/captura_opciones.png");
+    ASSERT_EQ(opciones.w, 1024) << "captura_opciones.png";
+    const ProcesoPng sonido(dir + "/captura_opciones_sonido.png");
+    ASSERT_EQ(sonido.w, 1024) << "captura_opciones_sonido.png";
+    const std::array<std::uint8_t, 4> marca{107, 69, 17, 255};
+    const std::array<std::uint8_t, 4> fondo{14, 19, 28, 255};
+    EXPECT_GT(opciones.Cerca(52, 100, 284, 110, marca, 10), 232 * 10 * 8 / 10) << "the graphics tab marked";
+    EXPECT_GT(sonido.Cerca(304, 100, 536, 110, marca, 10), 232 * 10 * 8 / 10) << "then the sound tab";
+    EXPECT_LT(sonido.Cerca(52, 100, 284, 110, marca, 10), 100);
+    EXPECT_LT(opciones.Cerca(530, 180, 990, 600, fondo, 8), 460 * 420 / 2) << "rows on the right";
+    EXPECT_GT(sonido.Cerca(530, 180, 990, 600, fondo, 8), 460 * 420 * 9 / 10) << "none on the right";
+    std::stringstream sistema;
+    sistema << std::ifstream(Datos() + "/user/SystemEnv.txt").rdbuf();
+    EXPECT_NE(sistema.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << sistema.str();
+
+    // The menu button's touch menu: thirteen cards on its panel, three rows
+    // of four and the last alone.
+    const ProcesoPng menu(dir + "/captura_menu_movil.png");
+    ASSERT_EQ(menu.w, 1024) << "captura_menu_movil.png";
+    const std::array<std::uint8_t, 4> tarjeta{29, 33, 50, 255};
+    for (int i = 0; i < 13; ++i) {
+        const int x = 221 + 150 * (i % 4), y = i < 12 ? 153 + 134 * (i / 4) : 555;
+        EXPECT_GT(menu.Cerca(x + 4, y + 4, x + 128, y + 20, tarjeta, 6), 124 * 16 * 9 / 10) << "card " << i;
+    }
+    EXPECT_LT(menu.Cerca(375, 559, 499, 575, tarjeta, 6), 100) << "nothing beside the last";
 }
 
 // A password login keeps the server's token; the next start offers it, and
