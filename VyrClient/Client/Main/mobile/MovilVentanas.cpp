@@ -1,12 +1,13 @@
 // The mobile windows' switcher. Windows still to come (equipment, skills,
-// social, map, inventory, quests, warehouse) count as closed, and a request
-// for one is taken without opening anything.
+// map, inventory, quests, warehouse) count as closed, and a request for one
+// is taken without opening anything.
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilSocialGui.h"
 
 namespace movilventanas_detail {
 bool s_bCreadas = false;
@@ -34,8 +35,8 @@ void CerrarSiAbierta()
         ventana->Cerrar();
 }
 
-template <class Ventana>
-bool Alternar()
+template <class Ventana, class Abrir>
+bool Alternar(Abrir abrir)
 {
     if (s_bCreadas) {
         if (Ventana* ventana = Ventana::Existente(); ventana && ventana->EstaAbierta()) {
@@ -47,8 +48,19 @@ bool Alternar()
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
     if (ventana)
-        ventana->Abrir();
+        abrir(*ventana);
     return true;
+}
+
+template <class Ventana>
+bool Alternar()
+{
+    return Alternar<Ventana>([](Ventana& v) { v.Abrir(); });
+}
+
+bool AlternarSocial(int tab)
+{
+    return Alternar<CMovilSocialGui>([tab](CMovilSocialGui& v) { v.AbrirTab(tab); });
 }
 
 // A window not built yet: nothing to close, nothing opens.
@@ -62,6 +74,7 @@ bool AlternarSinVentana()
 
 void MovilVentanas_EntrarMundo()
 {
+    CMovilSocialGui::Instancia();
     movilventanas_detail::s_bCreadas = true;
 }
 
@@ -72,6 +85,7 @@ void MovilVentanas_Destruir()
     if (!s_bCreadas)
         return;
     CMovilMenuGui::Destruir();
+    CMovilSocialGui::Destruir();
     CMovilOpcionesGui::Destruir();
     s_bCreadas = false;
 }
@@ -87,13 +101,14 @@ void MovilVentanas_CerrarTodas()
     if (!s_bCreadas)
         return;
     CerrarSiAbierta<CMovilMenuGui>();
+    CerrarSiAbierta<CMovilSocialGui>();
     CerrarSiAbierta<CMovilOpcionesGui>();
 }
 
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    return s_bCreadas && (Abierta<CMovilMenuGui>() || Abierta<CMovilOpcionesGui>());
+    return s_bCreadas && (Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -116,10 +131,10 @@ bool MovilVentanas_Alternar(int iDialog)
     case 25: return true; // warehouse dialogs: the warehouse window stands for them
     case 51: return Alternar<CMovilMenuGui>();
     case 59: return Alternar<CMovilOpcionesGui>();
+    case 56: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
+    case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
     case 53:
     case 54:
-    case 56:
-    case 57:
     case 58:
     case 74:
     case 103: return AlternarSinVentana();

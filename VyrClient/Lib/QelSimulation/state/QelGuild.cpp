@@ -2,6 +2,9 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
+#include <memory>
 
 #include "core/RwsDebugStream.h"
 
@@ -32,13 +35,17 @@ void CQelGuild::AppointSecondMaster(std::uint32_t charId)
 
 bool CQelGuild::AddMember(std::uint32_t key, const sGuildMember& member)
 {
-    sGuildMember stored = member;
-    stored.charID = key;
-    return m_mapMember.emplace(key, std::move(stored)).second;
+    auto stored = std::make_unique<sGuildMember>(member);
+    stored->charID = key;
+    return CQelSLCommunityGroup::AddMember(key, std::move(stored));
 }
 
-const sGuildMember* CQelGuild::GetMemberbyKey(std::uint32_t key) const
+void CQelGuild::SetNotice(const wchar_t* author, const wchar_t* text)
 {
-    auto it = m_mapMember.find(key);
-    return it == m_mapMember.end() ? nullptr : &it->second;
+    const auto copy = [](wchar_t* to, std::size_t size, const wchar_t* from) {
+        std::wcsncpy(to, from ? from : L"", size - 1);
+        to[size - 1] = L'\0';
+    };
+    copy(m_tNotice.awchCharName, std::size(m_tNotice.awchCharName), author);
+    copy(m_tNotice.awchNotice, std::size(m_tNotice.awchNotice), text);
 }

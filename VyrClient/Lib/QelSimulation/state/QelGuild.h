@@ -1,47 +1,62 @@
 // The avatar's view of its guild; the avatar passes it the guild messages.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 // One member, keyed by character id.
-struct sGuildMember {
+struct sGuildMember : sCommunityMember {
     std::uint32_t charID = 0xFFFFFFFF;
-    std::wstring wstrMemberName;
+    std::uint32_t uiPosition = 0xFFFFFFFF; // map name index of where the member is
+    std::uint8_t byLevel = 0;
+    std::uint8_t byClass = 0;
+    std::uint32_t bOnline = 0;
+    std::uint32_t uiReputation = 0;
+    std::wstring wstrAreaName; // display name of the position
 };
 
-class CQelGuild : public RWS::CEventHandler
+struct sGuildNotice {
+    wchar_t awchCharName[17] = {};
+    wchar_t awchNotice[257] = {};
+};
+
+class CQelGuild : public CQelSLCommunityGroup, public RWS::CEventHandler
 {
 public:
     static constexpr int kSecondMasters = 4;
     static constexpr std::uint32_t kNoOne = 0xFFFFFFFF;
 
     void HandleEvents(RWS::CMsg& msg) override;
-    int Create();
-    void Destroy();
+    int Create() override;
+    void Destroy() override;
 
-    // Empty while the avatar is in no guild; null stands for none.
     void SetGuildName(const wchar_t* name) { m_wstrGuildName = name ? name : L""; }
     const wchar_t* GetGuildName() const { return m_wstrGuildName.c_str(); }
-    bool IsHaveGroup() const { return !m_wstrGuildName.empty(); }
+    bool IsHaveGroup() const override { return !m_wstrGuildName.empty(); }
 
-    // The guild information names the master.
     void SetMasterID(std::uint32_t charId) { m_uiMasterID = charId; }
     std::uint32_t GetMasterID() const { return m_uiMasterID; }
     bool IsGuildMaster(std::uint32_t charId) const { return charId == m_uiMasterID; }
     bool IsSecondGuildMaster(std::uint32_t charId) const;
     void AppointSecondMaster(std::uint32_t charId);
 
-    // False, changing nothing, when the key is already a member.
+    // The author and text are cut to the record's sizes.
+    void SetNotice(const wchar_t* author, const wchar_t* text);
+    const sGuildNotice* GetNotice() const { return &m_tNotice; }
+
+    // A copy of the record under the character id.
     bool AddMember(std::uint32_t key, const sGuildMember& member);
-    const sGuildMember* GetMemberbyKey(std::uint32_t key) const;
+    const sGuildMember* GetMemberbyKey(std::uint32_t key) const
+    {
+        return static_cast<const sGuildMember*>(CQelSLCommunityGroup::GetMemberbyKey(key));
+    }
 
 private:
     std::wstring m_wstrGuildName;
     std::uint32_t m_uiMasterID = kNoOne;
     std::uint32_t m_auiSecondMasterID[kSecondMasters] = {kNoOne, kNoOne, kNoOne, kNoOne};
-    std::map<std::uint32_t, sGuildMember> m_mapMember;
+    sGuildNotice m_tNotice;
 };

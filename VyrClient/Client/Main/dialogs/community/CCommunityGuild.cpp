@@ -50,7 +50,7 @@ void CCommunityGuild::OnMemberPopupResult(std::uint32_t charId, int work)
         return;
     }
     if (work == PMW_GUILD_POST) {
-        CVyrEventGenerator::OpenSendMail(member->wstrMemberName.c_str());
+        CVyrEventGenerator::OpenSendMail(member->wszMemberName);
         return;
     }
     const char* question = MemberQuestion(work);
@@ -58,5 +58,5 @@ void CCommunityGuild::OnMemberPopupResult(std::uint32_t charId, int work)
         return;
     sMsgBoxData data;
     std::memcpy(data.acKeyData, &charId, sizeof charId);
-    CAlarmManager::GetInstance()->FormattedAlarmMessage(question, 0, &data, member->wstrMemberName.c_str());
+    CAlarmManager::GetInstance()->FormattedAlarmMessage(question, 0, &data, member->wszMemberName);
 }

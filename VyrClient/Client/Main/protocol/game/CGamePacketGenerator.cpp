@@ -168,6 +168,40 @@ ESendResult CGamePacketGenerator::SendPartyInvite_Name(const wchar_t* name)
     return SendLocked(packet, UG_PARTY_INVITE_CHAR_NAME_REQ, 5156);
 }
 
+ESendResult CGamePacketGenerator::SendPartyInvite_CharID(std::uint32_t charId)
+{
+    std::uint8_t packet[24] = {};
+    PutAt(packet, 2, charId);
+    return SendLocked(packet, UG_PARTY_INVITE_CHARID_REQ, 5156);
+}
+
+ESendResult CGamePacketGenerator::SendPartyKickOut(std::uint32_t memberHandle)
+{
+    return SendU32Locked(UG_PARTY_KICK_OUT_REQ, memberHandle, 5148);
+}
+
+ESendResult CGamePacketGenerator::SendPartyChangeLeader(std::uint32_t memberHandle)
+{
+    return SendU32Locked(UG_PARTY_CHANGE_LEADER_REQ, memberHandle, 5150);
+}
+
+ESendResult CGamePacketGenerator::SendPartyKoldaDivision(std::uint8_t method)
+{
+    std::uint8_t packet[3] = {0, 0, method};
+    return SendLocked(packet, UG_PARTY_CHANGE_KOLDA_LOOTING_METHOD_REQ, 5116);
+}
+
+ESendResult CGamePacketGenerator::SendPartyItemDivision(std::uint8_t method)
+{
+    std::uint8_t packet[3] = {0, 0, method};
+    return SendLocked(packet, UG_PARTY_CHANGE_ITEM_LOOTING_METHOD_REQ, 5118);
+}
+
+ESendResult CGamePacketGenerator::SendGuildInviteReq(std::uint32_t targetHandle)
+{
+    return SendU32Locked(UG_GUILD_INVITE_REQ, targetHandle, 5243);
+}
+
 bool CGamePacketGenerator::SendPartyLeave()
 {
     return SendOpcode(UG_PARTY_LEAVE_REQ);
@@ -256,16 +290,19 @@ bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t p
 
 ESendResult CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
 {
+    return SendU32Locked(UG_WAR_FOG_UPDATE_REQ, warFogIndex, 5500);
+}
+
+ESendResult CGamePacketGenerator::SendU32Locked(std::uint16_t opcode, std::uint32_t value, int reply)
+{
     std::uint8_t packet[6] = {};
-    PutAt(packet, 2, warFogIndex);
-    return SendLocked(packet, UG_WAR_FOG_UPDATE_REQ, 5500);
+    PutAt(packet, 2, value);
+    return SendLocked(packet, opcode, reply);
 }
 
 ESendResult CGamePacketGenerator::SendMailStartReq(std::uint32_t handle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, handle);
-    return SendLocked(packet, UG_MAIL_START_REQ, 5297);
+    return SendU32Locked(UG_MAIL_START_REQ, handle, 5297);
 }
 
 bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)

@@ -38,6 +38,12 @@ public:
     bool SendPartyCreate(const wchar_t* name);
     // 4072: invites a player by name; at most 16 units of it leave.
     ESendResult SendPartyInvite_Name(const wchar_t* name);
+    ESendResult SendPartyInvite_CharID(std::uint32_t charId);
+    ESendResult SendPartyKickOut(std::uint32_t memberHandle);
+    ESendResult SendPartyChangeLeader(std::uint32_t memberHandle);
+    ESendResult SendPartyKoldaDivision(std::uint8_t method);
+    ESendResult SendPartyItemDivision(std::uint8_t method);
+    ESendResult SendGuildInviteReq(std::uint32_t targetHandle);
     // A typed "@" line as it stands: its units (at most 255) and their terminator.
     bool SendServerCommand(const wchar_t* command);
     bool SendPartyLeave();
@@ -149,6 +155,8 @@ private:
     bool SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode);
     ESendResult SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply);
     ESendResult SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply);
+    // The requests whose body is one u32 (a handle, an id or an index).
+    ESendResult SendU32Locked(std::uint16_t opcode, std::uint32_t value, int reply);
     ESendResult SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot, int reply);
     bool SendWorldPick(std::uint16_t opcode, std::uint32_t handle);
     static ESendResult SendHeldFlagged(ESendResult result, int* held);

@@ -612,8 +612,11 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
         {{"DST_GUILD_KICK_OUT", 1, 0, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
     dlgtest::AvatarWorld world;
     CQelGuild* guild = world.avatar->GetGuild();
-    ASSERT_TRUE(guild->AddMember(0x01020304, {0, L"Rin"}));
-    ASSERT_TRUE(guild->AddMember(0x0A, {0, L"Ada"}));
+    for (auto [id, name] : {std::pair{0x01020304u, L"Rin"}, std::pair{0x0Au, L"Ada"}}) {
+        sGuildMember member;
+        std::wcscpy(member.wszMemberName, name);
+        ASSERT_TRUE(guild->AddMember(id, member));
+    }
     CCommunityGui community;
     CVyrEventGenerator::IconPopupResult(0x01020304, 32, 0, PMW_GUILD_KICK_OUT);
     EXPECT_EQ(community.GetGuildSelectedID(), 0x01020304u);

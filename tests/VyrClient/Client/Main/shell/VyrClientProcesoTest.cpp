@@ -1880,6 +1880,17 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
         EXPECT_GT(menu.Cerca(x + 4, y + 4, x + 128, y + 20, tarjeta, 6), 124 * 16 * 9 / 10) << "card " << i;
     }
     EXPECT_LT(menu.Cerca(375, 559, 499, 575, tarjeta, 6), 100) << "nothing beside the last";
+
+    // Its "Comunidad" entry: the social window on its party tab with the
+    // demo's three members, one name to each of the first three cards.
+    const ProcesoPng social(dir + "/captura_social.png");
+    ASSERT_EQ(social.w, 1024) << "captura_social.png";
+    const std::array<std::uint8_t, 4> pestana{77, 50, 16, 255};
+    EXPECT_GT(social.Cerca(300, 130, 490, 140, pestana, 10), 190 * 10 * 8 / 10) << "the party tab marked";
+    EXPECT_LT(social.Cerca(88, 130, 278, 140, pestana, 10), 100) << "not the friends tab";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(social.Claros(98, 212 + 88 * i, 300, 236 + 88 * i, {200, 200, 200}), 60) << "member " << i;
+    EXPECT_EQ(social.Claros(98, 476, 300, 500, {200, 200, 200}), 0) << "no fourth member";
 }
 
 // A password login keeps the server's token; the next start offers it, and
