@@ -262,6 +262,7 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_MAINMENU_COMMUNITY", L"Comunidad"},
         {"DST_MAINMENU_RANKBOARD", L"Clasificaci\u00F3n"},
         {"DST_MAINMENU_OPTION", L"Opciones"},
+        {"DST_WORLDMAP_RECOMMENDED_LEVEL", L"Nivel recomendado: %d - %d"},
         {"DST_CONTRACT_TITLE", L"Condiciones de uso"},
         {"DST_CONTRACT_PLEASE_READ", L"Lee las condiciones antes de jugar."},
         {"DST_CONTRACT_ACCEPT", L"Acepto"},
@@ -437,6 +438,48 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
     return true;
 }
 
+// The touch map's two pictures, in the minimap's folder: the zone ("01") and
+// the world overview ("world"). Their top-left 802 x 605 texels hold the map;
+// the zone's fields in the ground's colours with the pond, the overview in
+// sand with the same grid.
+bool EscribirMapasMundo(const fs::path& raiz)
+{
+    constexpr int kLado = 1024, kAncho = 802, kAlto = 605;
+    const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
+    fs::create_directories(carpeta);
+    // A world point's texel: the map record's origin (1024, 1024) and scale.
+    const float escala = kEscalaMapaMundo;
+    const float estanqueX = (1024.0f - kPosicionEstanque[0]) * escala;
+    const float estanqueY = (1024.0f - kPosicionEstanque[2]) * escala;
+    const float campo = 512.0f * escala;
+    for (const bool zona : {true, false}) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+        for (int y = 0; y < kAlto; ++y)
+            for (int x = 0; x < kAncho; ++x) {
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+                const int cx = static_cast<int>(x / campo), cy = static_cast<int>(y / campo);
+                const bool linea = std::fmod(x, campo) < 2.0f || std::fmod(y, campo) < 2.0f;
+                const float dx = x - estanqueX, dy = y - estanqueY;
+                const bool agua = zona && dx * dx + dy * dy < 14.0f * 14.0f;
+                const int claro = (cx + cy) % 2 ? 24 : 0;
+                const unsigned char base[3] = {zona ? kColorTerreno[0] : static_cast<unsigned char>(200),
+                                               zona ? kColorTerreno[1] : static_cast<unsigned char>(180),
+                                               zona ? kColorTerreno[2] : static_cast<unsigned char>(120)};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = agua    ? static_cast<unsigned char>(c == 2   ? 150
+                                                                : c == 1 ? 120
+                                                                         : 60)
+                           : linea ? static_cast<unsigned char>(base[c] / 2)
+                                   : static_cast<unsigned char>(std::min(255, base[c] + claro));
+                p[3] = 255;
+            }
+        const fs::path archivo = carpeta / (zona ? "01.png" : "world.png");
+        if (!EscribirPngDemo(archivo.string(), kLado, kLado, rgba.data()))
+            return false;
+    }
+    return true;
+}
+
 // The quest giver's picture for its broadcasts (row 1, variant 0): a figure
 // of a head over a shoulders' block in its robe's green, on a clear ground.
 bool EscribirIlustracionDemo(const fs::path& raiz)
@@ -464,7 +507,7 @@ bool EscribirJuego(const std::string& carpeta)
 {
     return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
-           EscribirIconosRecompensa(carpeta) && EscribirTeselasMinimapa(carpeta);
+           EscribirIconosRecompensa(carpeta) && EscribirTeselasMinimapa(carpeta) && EscribirMapasMundo(carpeta);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ inline constexpr std::uint32_t kColorAgua = 0xA0FFFFFFu;
 inline constexpr int kTipoAgua = 1; // the lake: two frames of (60, 120, 150)
 // The fields' fog colour, a pale blue, which the far ground turns to.
 inline constexpr RwRGBA kNieblaDemo{180, 190, 210, 255};
+// The world map's scale: the world's 2048 units across its 802 texels.
+inline constexpr float kEscalaMapaMundo = 802.0f / 2048.0f;
 // The world record's folder of the minimap's tiles, under the GUI textures.
 inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
 

@@ -92,6 +92,14 @@ std::string Minusculas(std::string texto)
 
 TableData FilasDe(std::string_view clase)
 {
+    // The world's zone map and its overview, both with the origin at the world's far corner.
+    if (clase == "CWorldMapTable") {
+        const std::string escala = std::to_string(kEscalaMapaMundo), codigo = std::to_string(kCodigoNombreMapa);
+        return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
+                 "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level"},
+                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20"},
+                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", escala, "255", "255"}}};
+    }
     if (clase == "CWorldTable")
         return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
                 {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa}}};

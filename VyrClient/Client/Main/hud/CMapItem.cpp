@@ -92,16 +92,15 @@ std::string CMapItem::TilePath(int fieldIndex)
     CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
     const auto* record =
         worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(Logic_GetActiveWorldTableId())) : nullptr;
-    const std::string folder = record ? Vyr_TableAscii(record->wszResourceFolder, std::size(record->wszResourceFolder),
-                                                       cmapitem_detail::kMaxFolder)
-                                      : std::string();
-    // A folder under the GUI textures only: no drive, no way up, no root.
-    if (folder.find(':') != std::string::npos || folder.find("..") != std::string::npos ||
-        (!folder.empty() && (folder.front() == '\\' || folder.front() == '/')))
+    const std::optional<std::string> folder =
+        record ? Vyr_TableFolder(record->wszResourceFolder, std::size(record->wszResourceFolder),
+                                 cmapitem_detail::kMaxFolder)
+               : std::string();
+    if (!folder)
         return {};
     char name[16];
     std::snprintf(name, sizeof name, "%04d", fieldIndex);
-    return folder + name;
+    return *folder + name;
 }
 
 void CMapItem::LoadingSurface(CCameraRenderTargetSurface& surface, int fieldIndex, int position)

@@ -38,3 +38,12 @@ std::string Vyr_TableFileName(const char* name, std::size_t count)
 {
     return vyrtablefile_detail::Plain(name, count);
 }
+
+std::optional<std::string> Vyr_TableFolder(const char16_t* name, std::size_t count, std::size_t max)
+{
+    std::string folder = vyrtablefile_detail::Ascii(name, count, max);
+    if (folder.find(':') != std::string::npos || folder.find("..") != std::string::npos ||
+        (!folder.empty() && (folder.front() == '\\' || folder.front() == '/')))
+        return std::nullopt;
+    return folder;
+}

@@ -1,10 +1,11 @@
 // The mobile windows' switcher. Windows still to come (equipment, skills,
-// map, inventory, quests, warehouse) count as closed, and a request for one
-// is taken without opening anything.
+// inventory, quests, warehouse) count as closed, and a request for one is
+// taken without opening anything.
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilSocialGui.h"
@@ -84,6 +85,7 @@ void MovilVentanas_Destruir()
     CMovilAvisoGui::Destruir();
     if (!s_bCreadas)
         return;
+    CMovilMapaGui::Destruir();
     CMovilMenuGui::Destruir();
     CMovilSocialGui::Destruir();
     CMovilOpcionesGui::Destruir();
@@ -100,6 +102,7 @@ void MovilVentanas_CerrarTodas()
     using namespace movilventanas_detail;
     if (!s_bCreadas)
         return;
+    CerrarSiAbierta<CMovilMapaGui>();
     CerrarSiAbierta<CMovilMenuGui>();
     CerrarSiAbierta<CMovilSocialGui>();
     CerrarSiAbierta<CMovilOpcionesGui>();
@@ -133,9 +136,9 @@ bool MovilVentanas_Alternar(int iDialog)
     case 59: return Alternar<CMovilOpcionesGui>();
     case 56: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
     case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
+    case 58: return Alternar<CMovilMapaGui>();
     case 53:
     case 54:
-    case 58:
     case 74:
     case 103: return AlternarSinVentana();
     default:

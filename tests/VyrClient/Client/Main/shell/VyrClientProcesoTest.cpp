@@ -1891,6 +1891,31 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(social.Claros(98, 212 + 88 * i, 300, 236 + 88 * i, {200, 200, 200}), 60) << "member " << i;
     EXPECT_EQ(social.Claros(98, 476, 300, 500, {200, 200, 200}), 0) << "no fourth member";
+
+    // Its "Mapa": the zone's fields over the whole screen with the avatar's
+    // mark on the pond; "+" zooms in about the mark, which stays put while the
+    // pond grows; the overview is the same world in sand, without the pond.
+    const ProcesoPng mapa(dir + "/captura_mapa.png");
+    const ProcesoPng zoom(dir + "/captura_mapa_zoom.png");
+    const ProcesoPng mundo(dir + "/captura_mapa_mundo.png");
+    ASSERT_EQ(mapa.w, 1024) << "captura_mapa.png";
+    ASSERT_EQ(zoom.w, 1024) << "captura_mapa_zoom.png";
+    ASSERT_EQ(mundo.w, 1024) << "captura_mapa_mundo.png";
+    const int area = 1024 * (768 - 110);
+    EXPECT_GT(mapa.Cerca(0, 110, 1024, 768, {60, 170, 60, 255}, 2) +
+                  mapa.Cerca(0, 110, 1024, 768, {84, 194, 84, 255}, 2),
+              area * 8 / 10)
+        << "the fields";
+    const std::array<std::uint8_t, 4> avatarMarca{255, 70, 50, 255}, estanque{60, 120, 150, 255};
+    for (const ProcesoPng* p : {&mapa, &zoom, &mundo})
+        EXPECT_GT(p->Cerca(480, 470, 530, 520, avatarMarca, 8), 150) << "the avatar's mark";
+    EXPECT_GT(zoom.Cerca(0, 110, 1024, 768, estanque, 2), 2 * mapa.Cerca(0, 110, 1024, 768, estanque, 2))
+        << "zoomed in";
+    EXPECT_GT(mundo.Cerca(0, 110, 1024, 768, {200, 180, 120, 255}, 2) +
+                  mundo.Cerca(0, 110, 1024, 768, {224, 204, 144, 255}, 2),
+              area * 8 / 10)
+        << "the overview";
+    EXPECT_EQ(mundo.Cerca(0, 110, 1024, 768, estanque, 2), 0);
 }
 
 // A password login keeps the server's token; the next start offers it, and
