@@ -1,10 +1,11 @@
-// The mobile windows' switcher. Windows still to come (equipment, skills,
-// inventory, quests, warehouse) count as closed, and a request for one is
-// taken without opening anything.
+// The mobile windows' switcher. Windows still to come (skills, inventory,
+// quests, warehouse) count as closed, and a request for one is taken
+// without opening anything.
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
@@ -85,6 +86,7 @@ void MovilVentanas_Destruir()
     CMovilAvisoGui::Destruir();
     if (!s_bCreadas)
         return;
+    CMovilEquipoGui::Destruir();
     CMovilMapaGui::Destruir();
     CMovilMenuGui::Destruir();
     CMovilSocialGui::Destruir();
@@ -102,6 +104,7 @@ void MovilVentanas_CerrarTodas()
     using namespace movilventanas_detail;
     if (!s_bCreadas)
         return;
+    CerrarSiAbierta<CMovilEquipoGui>();
     CerrarSiAbierta<CMovilMapaGui>();
     CerrarSiAbierta<CMovilMenuGui>();
     CerrarSiAbierta<CMovilSocialGui>();
@@ -136,8 +139,8 @@ bool MovilVentanas_Alternar(int iDialog)
     case 59: return Alternar<CMovilOpcionesGui>();
     case 56: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
     case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
+    case 53: return Alternar<CMovilEquipoGui>();
     case 58: return Alternar<CMovilMapaGui>();
-    case 53:
     case 54:
     case 74:
     case 103: return AlternarSinVentana();

@@ -17,6 +17,11 @@ public:
     std::uint16_t m_wPhysicalDefence = 0;
     std::uint16_t m_wEnergyOffence = 0;
     std::uint16_t m_wEnergyDefence = 0;
+    // Shown by the status window; no attribute record carries them yet.
+    std::uint16_t m_wAttackRate = 0;
+    std::uint16_t m_wDodgeRate = 0;
+    std::uint16_t m_wPhysicalCriticalRate = 0;
+    std::uint16_t m_wEnergyCriticalRate = 0;
     float m_fAttackRange = 0.0f;
     float m_fCastingTimeChangePercent = 0.0f;
     float m_fCoolingTimeChangePercent = 0.0f;

@@ -1916,6 +1916,15 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
               area * 8 / 10)
         << "the overview";
     EXPECT_EQ(mundo.Cerca(0, 110, 1024, 768, estanque, 2), 0);
+
+    // Its "Estado": the equipment window from the screen's left edge, the
+    // avatar turned on its turntable in its blue shirt, 30 % of the
+    // experience bar filled.
+    const ProcesoPng equipo(dir + "/captura_equipo.png");
+    ASSERT_EQ(equipo.w, 1024) << "captura_equipo.png";
+    EXPECT_GT(equipo.Cerca(218, 164, 564, 620, {38, 56, 132, 255}, 12), 4000) << "the avatar's preview";
+    EXPECT_GT(equipo.Cerca(28, 130, 440, 150, {210, 140, 30, 255}, 4), 412 * 20 * 9 / 10) << "the experience";
+    EXPECT_LT(equipo.Cerca(460, 130, 1000, 150, {210, 140, 30, 255}, 4), 100);
 }
 
 // A password login keeps the server's token; the next start offers it, and
