@@ -1,11 +1,12 @@
-// The mobile windows' switcher. Windows still to come (skills, inventory,
-// quests, warehouse) count as closed, and a request for one is taken
-// without opening anything.
+// The mobile windows' switcher. Windows still to come (skills, quests,
+// warehouse) count as closed, and a request for one is taken without
+// opening anything.
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/mobile/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/mobile/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/mobile/CMovilOpcionesGui.h"
@@ -86,6 +87,7 @@ void MovilVentanas_Destruir()
     CMovilAvisoGui::Destruir();
     if (!s_bCreadas)
         return;
+    CMovilInventarioGui::Destruir();
     CMovilEquipoGui::Destruir();
     CMovilMapaGui::Destruir();
     CMovilMenuGui::Destruir();
@@ -104,6 +106,7 @@ void MovilVentanas_CerrarTodas()
     using namespace movilventanas_detail;
     if (!s_bCreadas)
         return;
+    CerrarSiAbierta<CMovilInventarioGui>();
     CerrarSiAbierta<CMovilEquipoGui>();
     CerrarSiAbierta<CMovilMapaGui>();
     CerrarSiAbierta<CMovilMenuGui>();
@@ -120,10 +123,19 @@ bool MovilVentanas_AlgunaAbierta()
 void MovilVentanas_Inventario(bool bAbrir)
 {
     using namespace movilventanas_detail;
-    if (!bAbrir || TiendaNpcAbierta())
+    if (!bAbrir) {
+        if (s_bCreadas)
+            if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
+                inventario->Cerrar();
+        return;
+    }
+    // The warehouse window is not built yet, so it is never open.
+    if (TiendaNpcAbierta())
         return;
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
+    if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
+        inventario->Abrir();
 }
 
 bool MovilVentanas_Alternar(int iDialog)
@@ -146,7 +158,8 @@ bool MovilVentanas_Alternar(int iDialog)
     case 103: return AlternarSinVentana();
     default:
         if (iDialog >= 68 && iDialog <= 73) {
-            MovilVentanas_Inventario(true);
+            CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
+            MovilVentanas_Inventario(inventario ? !inventario->EstaAbierta() : true);
             return true;
         }
         return false;

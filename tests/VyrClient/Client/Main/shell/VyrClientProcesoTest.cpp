@@ -1925,6 +1925,17 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_GT(equipo.Cerca(218, 164, 564, 620, {38, 56, 132, 255}, 12), 4000) << "the avatar's preview";
     EXPECT_GT(equipo.Cerca(28, 130, 440, 150, {210, 140, 30, 255}, 4), 412 * 20 * 9 / 10) << "the experience";
     EXPECT_LT(equipo.Cerca(460, 130, 1000, 150, {210, 140, 30, 255}, 4), 100);
+
+    // Its "Inventario": the bags' items in cells from the window's top left,
+    // right of the screen; the first chosen, marked, with "Usar" for the potion.
+    const ProcesoPng inventario(dir + "/captura_inventario.png");
+    const ProcesoPng objeto(dir + "/captura_inventario_objeto.png");
+    ASSERT_EQ(inventario.w, 1024) << "captura_inventario.png";
+    ASSERT_EQ(objeto.w, 1024) << "captura_inventario_objeto.png";
+    EXPECT_GT(inventario.Cerca(254, 110, 338, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
+    EXPECT_GT(objeto.Cerca(254, 110, 338, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
+    EXPECT_GT(objeto.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
+    EXPECT_LT(inventario.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }
 
 // A password login keeps the server's token; the next start offers it, and
