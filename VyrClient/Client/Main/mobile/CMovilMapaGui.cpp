@@ -33,7 +33,7 @@
 #include "shared/tables/WorldTable.h"
 
 namespace cmovilmapa_detail {
-constexpr int kSinCodigo = -1, kCodigoMundo = 200100000;
+constexpr int kSinCodigo = -1; // where the terrain names no map: the world overview
 constexpr std::size_t kMaxCarpeta = 127;
 
 CTableContainer* Tablas()
