@@ -35,6 +35,41 @@ Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint3
     return b;
 }
 
+namespace chatpackets_detail {
+void PutText(Bytes& b, std::size_t at, const std::u16string& text, std::size_t units)
+{
+    for (std::size_t i = 0; i < text.size() && i < units; ++i)
+        PutU16(b, at + 2 * i, static_cast<std::uint16_t>(text[i]));
+}
+} // namespace chatpackets_detail
+
+Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,
+                const std::u16string& notice)
+{
+    Bytes b = WithOpcode(7015, 653);
+    PutU32(b, 2, id);
+    chatpackets_detail::PutText(b, 6, name, 16);
+    PutU32(b, 42, master);
+    for (std::size_t i = 0; i < 4; ++i)
+        PutU32(b, 46 + 4 * i, 0xFFFFFFFF);
+    chatpackets_detail::PutText(b, 96, writer, 16);
+    chatpackets_detail::PutText(b, 130, notice, 256);
+    b[651] = b[652] = 255; // no uniform colours
+    return b;
+}
+
+Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uint8_t cls, std::uint8_t level,
+                      bool online)
+{
+    Bytes b = WithOpcode(7016, 51);
+    PutU32(b, 2, charId);
+    chatpackets_detail::PutText(b, 6, name, 16);
+    b[41] = cls;
+    b[42] = level;
+    b[50] = online ? 1 : 0;
+    return b;
+}
+
 std::u16string SaidLine(const Bytes& body)
 {
     if (body.size() < 4)

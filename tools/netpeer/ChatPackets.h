@@ -15,6 +15,15 @@ namespace vyr::netpeer {
 
 Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line);
 Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint32_t text, float seconds);
+// TU_GUILD_INFO 7015: opcode, the guild record (u32 id, 16 units of name from
+// 4, u32 master at 40, four second masters, reputation at 60, the notice's
+// writer at 94 and its text at 128), 653 bytes.
+Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,
+                const std::u16string& notice);
+// TU_GUILD_MEMBER_INFO 7016: opcode, u32 character, 16 units of name from 6,
+// class at 41, level at 42, u32 reputation at 46, online at 50: 51 bytes.
+Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uint8_t cls, std::uint8_t level,
+                      bool online);
 // The line of a UT_CHAT_MESSAGE_SAY request (u16 n, n units), or empty when the body is not one.
 std::u16string SaidLine(const Bytes& body);
 

@@ -525,6 +525,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
             Schedule(1.0, ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo."), Chat);
             // Then the quest giver's broadcast to the camp, faded in.
             Schedule(2.0, BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f));
+            // The avatar's guild and its members, after the broadcast has begun.
+            Schedule(3.0, GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."), Chat);
+            Schedule(3.0, GuildMemberInfo(101, u"Kael", 0, 12, true), Chat);
+            Schedule(3.0, GuildMemberInfo(201, u"Bea", 0, 8, true), Chat);
+            Schedule(3.0, GuildMemberInfo(202, u"Orin", 0, 5, false), Chat);
         }
         return {ChatMsgSay(kDemoAvatar, u"Demo", line)};
     }

@@ -91,7 +91,11 @@ std::uint32_t CharIdDelAvatar()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
-    return info ? info->sCharPf.charId : kSinObjeto;
+    if (!info)
+        return kSinObjeto;
+    // A packed record: the id is copied out, not bound to.
+    const std::uint32_t id = info->sCharPf.charId;
+    return id;
 }
 
 CGamePacketGenerator* Juego()

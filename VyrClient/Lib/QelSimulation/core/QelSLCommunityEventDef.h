@@ -65,6 +65,21 @@ struct SQelEventFriendInfoChange {
 };
 
 // Kind 0 a friend logged in, else the opcode of the reply behind the change.
+// A guild change for the avatar's guild to apply: its kind, a character id or
+// 0xFFFFFFFF, and the kind's records.
+struct SQelEventSLGuild {
+    std::int32_t iType;
+    std::uint32_t uiValue;
+    const void* pData;
+    const void* pExData;
+};
+
+// What the guild changed, for the dialogs: the kind and the member's character id or 0xFFFFFFFF.
+struct SQelEventNotifyGuild {
+    std::int32_t iType;
+    std::uint32_t uiKey;
+};
+
 struct SQelEventFriendInfoNotify {
     std::int32_t nNotifyType;
     std::uint32_t targetID;

@@ -423,6 +423,8 @@ public:
     static void FriendInfo(const sFRIEND_INFO& info, bool first);
     static void FriendInfoChange(std::uint32_t character, std::uint8_t kind, std::uint32_t value);
     static void FriendInfoNotify(std::int32_t kind, std::uint32_t character);
+    static void SLGuildEvent(std::int32_t kind, std::uint32_t value, const void* data, const void* extra);
+    static void NotifyGuildEvent(std::int32_t kind, std::uint32_t key);
     static void GiveUpQuest(const sTS_KEY& key);
     static void UnregQuest_Nfy(const sTS_KEY& key);
     static void RemovingVURQuest_Nfy(std::uint16_t triggerId);

@@ -639,3 +639,15 @@ void CQelSLEventGenerator::FriendInfoNotify(std::int32_t kind, std::uint32_t cha
     SQelEventFriendInfoNotify payload{kind, character};
     qelsl_detail::Send(g_EventFriendInfoNotify, payload);
 }
+
+void CQelSLEventGenerator::SLGuildEvent(std::int32_t kind, std::uint32_t value, const void* data, const void* extra)
+{
+    SQelEventSLGuild payload{kind, value, data, extra};
+    qelsl_detail::Send(g_EventSLGuild, payload);
+}
+
+void CQelSLEventGenerator::NotifyGuildEvent(std::int32_t kind, std::uint32_t key)
+{
+    SQelEventNotifyGuild payload{kind, key};
+    qelsl_detail::Send(g_EventNotifyGuild, payload);
+}

@@ -2,13 +2,229 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <iterator>
 #include <memory>
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
+#include "core/RwsMsg.h"
+#include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
 
-void CQelGuild::HandleEvents(RWS::CMsg&) {}
+namespace qelguild_detail {
+// Offsets of the guild and member records the chat server sends.
+constexpr std::size_t kGuildName = 4, kMaster = 40, kSeconds = 44, kReputation = 60, kReputationEver = 64,
+                      kFunctions = 72, kDisband = 80;
+constexpr std::size_t kMemberName = 4, kMemberClass = 39, kMemberLevel = 40, kMemberReputation = 44, kMemberOnline = 48;
+constexpr std::size_t kNameUnits = 16;
+
+template <class T>
+T At(const unsigned char* bytes, std::size_t at)
+{
+    T value;
+    std::memcpy(&value, bytes + at, sizeof value);
+    return value;
+}
+
+// Up to 16 UTF-16 units, stopped at the first 0.
+std::wstring Name(const unsigned char* bytes, std::size_t at, std::size_t units = kNameUnits)
+{
+    std::wstring name;
+    for (std::size_t i = 0; i < units; ++i) {
+        const auto unit = At<char16_t>(bytes, at + 2 * i);
+        if (unit == 0)
+            break;
+        name.push_back(static_cast<wchar_t>(unit));
+    }
+    return name;
+}
+
+std::uint32_t AvatarCharId()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!info)
+        return CQelGuild::kNoOne;
+    // A packed record: the id is copied out, not bound to.
+    const std::uint32_t id = info->sCharPf.charId;
+    return id;
+}
+
+// The area's name, else its sector's, else its zone's, else the stand-in.
+std::wstring Area(std::uint32_t index, const wchar_t* none)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
+    CMapNameTextTable* names = texts ? texts->GetMapNameTbl() : nullptr;
+    std::wstring name;
+    if (names &&
+        (names->GetAreaName(index, &name) || names->GetSectorName(index, &name) || names->GetZoneName(index, &name)))
+        return name;
+    return none;
+}
+} // namespace qelguild_detail
+
+void CQelGuild::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSLGuild && msg.pData)
+        ApplyGuildEvent(*static_cast<const SQelEventSLGuild*>(msg.pData));
+}
+
+void CQelGuild::Leave()
+{
+    ClearMember();
+    m_wstrGuildName.clear();
+    m_uiGuildID = m_uiMasterID = kNoOne;
+    std::fill(std::begin(m_auiSecondMasterID), std::end(m_auiSecondMasterID), kNoOne);
+    m_uiReputation = m_uiReputationEver = 0;
+    m_nTimeToDisband = 0;
+    m_uiOnlineMembers = 0;
+    m_uiFunctions = 0xFF;
+    m_tNotice = sGuildNotice();
+}
+
+sGuildMember* CQelGuild::Member(std::uint32_t charId, const char* what)
+{
+    auto* member = static_cast<sGuildMember*>(CQelSLCommunityGroup::GetMemberbyKey(charId));
+    RWS_ASSERT(member, "Not exist guild member character ID " << charId << what);
+    return member;
+}
+
+void CQelGuild::FreeSecondMaster(std::uint32_t charId)
+{
+    auto* slot = std::find(std::begin(m_auiSecondMasterID), std::end(m_auiSecondMasterID), charId);
+    if (slot != std::end(m_auiSecondMasterID))
+        *slot = kNoOne;
+}
+
+void CQelGuild::AddMemberRecord(const unsigned char* record)
+{
+    using namespace qelguild_detail;
+    sGuildMember member;
+    const std::wstring name = Name(record, kMemberName);
+    std::wcsncpy(member.wszMemberName, name.c_str(), std::size(member.wszMemberName) - 1);
+    member.byClass = record[kMemberClass];
+    member.byLevel = record[kMemberLevel];
+    member.uiReputation = At<std::uint32_t>(record, kMemberReputation);
+    member.bOnline = record[kMemberOnline] != 0 ? 1 : 0;
+    const auto id = At<std::uint32_t>(record, 0);
+    if (!AddMember(id, member))
+        return;
+    if (member.bOnline)
+        ++m_uiOnlineMembers;
+    if (IsHaveGroup())
+        CQelSLEventGenerator::NotifyGuildEvent(1, id);
+}
+
+void CQelGuild::RemoveMember(std::uint32_t charId)
+{
+    const sGuildMember* member = GetMemberbyKey(charId);
+    RWS_ASSERT(member, "SLGE_DEL_MEMBER, Not exist guild member character ID " << charId);
+    if (!member)
+        return;
+    if (member->bOnline && m_uiOnlineMembers > 0)
+        --m_uiOnlineMembers;
+    FreeSecondMaster(charId);
+    DelMember(charId);
+    CQelSLEventGenerator::NotifyGuildEvent(2, charId);
+}
+
+void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
+{
+    using namespace qelguild_detail;
+    const auto* data = static_cast<const unsigned char*>(event.pData);
+    const std::uint32_t id = event.uiValue;
+    switch (event.iType) {
+    case 0: {
+        if (!data)
+            return;
+        m_uiGuildID = At<std::uint32_t>(data, 0);
+        m_wstrGuildName = Name(data, kGuildName);
+        m_uiMasterID = At<std::uint32_t>(data, kMaster);
+        for (int i = 0; i < kSecondMasters; ++i)
+            m_auiSecondMasterID[i] = At<std::uint32_t>(data, kSeconds + 4 * static_cast<std::size_t>(i));
+        m_uiReputation = At<std::uint32_t>(data, kReputation);
+        m_uiReputationEver = At<std::uint32_t>(data, kReputationEver);
+        m_uiFunctions = At<std::uint64_t>(data, kFunctions);
+        m_nTimeToDisband = At<std::int64_t>(data, kDisband);
+        break;
+    }
+    case 1:
+        if (data)
+            AddMemberRecord(data);
+        return;
+    case 2:
+        // The avatar's own removal is its leaving: the dialogs hear 9 first.
+        if (id == AvatarCharId()) {
+            CQelSLEventGenerator::NotifyGuildEvent(9, kNoOne);
+            Leave();
+        } else {
+            RemoveMember(id);
+        }
+        return;
+    case 3:
+        FreeSecondMaster(id);
+        m_uiMasterID = id;
+        break;
+    case 4: AppointSecondMaster(id); break;
+    case 5: FreeSecondMaster(id); break;
+    case 7: m_nTimeToDisband = data ? At<std::int64_t>(data, 0) : 0; break;
+    case 8: m_nTimeToDisband = 0; break;
+    case 9:
+        CQelSLEventGenerator::NotifyGuildEvent(9, kNoOne);
+        Leave();
+        return;
+    case 10:
+    case 15:
+        if (sGuildMember* m =
+                Member(id, event.iType == 10 ? " when member position change" : " when member online state change")) {
+            m->uiPosition = data ? At<std::uint32_t>(data, 0) : kNoOne;
+            m->wstrAreaName = Area(m->uiPosition, event.iType == 10 ? L"" : L"unknown");
+            if (event.iType == 15 && !m->bOnline) {
+                m->bOnline = 1;
+                ++m_uiOnlineMembers;
+            }
+            break;
+        }
+        return;
+    case 11:
+    case 12:
+        if (sGuildMember* m =
+                Member(id, event.iType == 11 ? " when member class change" : " when member level change")) {
+            (event.iType == 11 ? m->byClass : m->byLevel) = data ? data[0] : 0;
+            break;
+        }
+        return;
+    case 16:
+        if (sGuildMember* m = Member(id, " when member online state change")) {
+            if (m->bOnline && m_uiOnlineMembers > 0)
+                --m_uiOnlineMembers;
+            m->bOnline = 0;
+            break;
+        }
+        return;
+    case 19: m_uiFunctions = data ? At<std::uint64_t>(data, 0) : m_uiFunctions; break;
+    case 20:
+        m_uiReputation = data ? At<std::uint32_t>(data, 0) : 0;
+        m_uiReputationEver = event.pExData ? At<std::uint32_t>(static_cast<const unsigned char*>(event.pExData), 0) : 0;
+        break;
+    case 22: {
+        const auto* text = static_cast<const unsigned char*>(event.pExData);
+        SetNotice(data ? Name(data, 0).c_str() : L"",
+                  text ? Name(text, 0, std::min<std::size_t>(id, std::size(m_tNotice.awchNotice) - 1)).c_str() : L"");
+        break;
+    }
+    default: break;
+    }
+    CQelSLEventGenerator::NotifyGuildEvent(event.iType, id);
+}
 
 int CQelGuild::Create()
 {

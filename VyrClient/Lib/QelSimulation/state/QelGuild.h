@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct SQelEventSLGuild;
+
 // One member, keyed by character id.
 struct sGuildMember : sCommunityMember {
     std::uint32_t charID = 0xFFFFFFFF;
@@ -37,6 +39,15 @@ public:
     const wchar_t* GetGuildName() const { return m_wstrGuildName.c_str(); }
     bool IsHaveGroup() const override { return !m_wstrGuildName.empty(); }
 
+    std::uint32_t GetGuildID() const { return m_uiGuildID; }
+    std::uint32_t GetReputation() const { return m_uiReputation; }
+    std::uint32_t GetReputationEver() const { return m_uiReputationEver; }
+    std::int64_t GetTimeToDisband() const { return m_nTimeToDisband; }
+    bool IsBeingDisband() const { return m_nTimeToDisband > 0; }
+    std::uint32_t GetOnlineMemberCount() const { return m_uiOnlineMembers; }
+    // Every value back to its default and no members: the avatar has no guild.
+    void Leave() override;
+
     void SetMasterID(std::uint32_t charId) { m_uiMasterID = charId; }
     std::uint32_t GetMasterID() const { return m_uiMasterID; }
     bool IsGuildMaster(std::uint32_t charId) const { return charId == m_uiMasterID; }
@@ -55,7 +66,19 @@ public:
     }
 
 private:
+    void ApplyGuildEvent(const SQelEventSLGuild& event);
+    void AddMemberRecord(const unsigned char* record);
+    void RemoveMember(std::uint32_t charId);
+    sGuildMember* Member(std::uint32_t charId, const char* what);
+    void FreeSecondMaster(std::uint32_t charId);
+
     std::wstring m_wstrGuildName;
+    std::uint32_t m_uiGuildID = kNoOne;
+    std::uint32_t m_uiReputation = 0;
+    std::uint32_t m_uiReputationEver = 0;
+    std::int64_t m_nTimeToDisband = 0;
+    std::uint32_t m_uiOnlineMembers = 0;
+    std::uint64_t m_uiFunctions = 0xFF;
     std::uint32_t m_uiMasterID = kNoOne;
     std::uint32_t m_auiSecondMasterID[kSecondMasters] = {kNoOne, kNoOne, kNoOne, kNoOne};
     sGuildNotice m_tNotice;

@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "shared/text/VyrText.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
@@ -325,4 +326,99 @@ void PacketHandler_TUFriend_Info_Change(void* data, int)
 {
     CQelSLEventGenerator::FriendInfoChange(Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6],
                                            Vyr_Read<std::uint32_t>(data, 7));
+}
+
+namespace vyrchatpackethandler_detail {
+
+constexpr std::size_t kNoticeWriter = 94, kNoticeText = 128;
+
+CQelGuild* Guild()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetGuild() : nullptr;
+}
+
+// The units of a text field up to its first 0, at most max.
+std::uint32_t Units(const void* data, int length, std::size_t at, std::size_t max)
+{
+    std::uint32_t n = 0;
+    while (n < max && at + 2 * (n + 1) <= static_cast<std::size_t>(length) &&
+           Vyr_Read<std::uint16_t>(data, at + 2 * n) != 0)
+        ++n;
+    return n;
+}
+
+// A member's alarm names it as the guild stored it; nothing without the member.
+void MemberAlarm(const char* key, std::uint32_t charId)
+{
+    CQelGuild* guild = Guild();
+    const sGuildMember* member = guild ? guild->GetMemberbyKey(charId) : nullptr;
+    if (member)
+        CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, member->wszMemberName);
+}
+
+} // namespace vyrchatpackethandler_detail
+
+// The guild record after the opcode; its notice rides in it.
+void PacketHandler_TUGuild_Info(void* data, int length)
+{
+    const auto* record = vch::Bytes(data) + 2;
+    const int left = length - 2;
+    CQelSLEventGenerator::SLGuildEvent(22, vch::Units(record, left, vch::kNoticeText, vch::kNoticeUnits),
+                                       record + vch::kNoticeWriter, record + vch::kNoticeText);
+    CQelSLEventGenerator::SLGuildEvent(0, 0xFFFFFFFF, record, nullptr);
+}
+
+void PacketHandler_TUGuild_MemberInfo(void* data, int)
+{
+    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::Bytes(data) + 2, nullptr);
+}
+
+void PacketHandler_TUGuild_Member_Joined_Nfy(void* data, int length)
+{
+    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::Bytes(data) + 2, nullptr);
+    vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(data, length, 6));
+}
+
+void PacketHandler_TUGuild_Disband_Nfy(void*, int)
+{
+    CQelSLEventGenerator::SLGuildEvent(9, 0xFFFFFFFF, nullptr, nullptr);
+    CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_DISBAND", 0, L"");
+}
+
+void PacketHandler_TUGuild_Member_Left_Nfy(void* data, int)
+{
+    const auto id = Vyr_Read<std::uint32_t>(data, 2);
+    vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", id);
+    CQelSLEventGenerator::SLGuildEvent(2, id, nullptr, nullptr);
+}
+
+void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(void* data, int)
+{
+    const auto id = Vyr_Read<std::uint32_t>(data, 2);
+    vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", id);
+    CQelSLEventGenerator::SLGuildEvent(2, id, nullptr, nullptr);
+}
+
+void PacketHandler_TUGuild_MemberOnlineNfy(void* data, int)
+{
+    const auto id = Vyr_Read<std::uint32_t>(data, 2);
+    vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", id);
+    CQelSLEventGenerator::SLGuildEvent(15, id, vch::Bytes(data) + 6, nullptr);
+}
+
+void PacketHandler_TUGuild_MemberOfflineNfy(void* data, int)
+{
+    CQelSLEventGenerator::SLGuildEvent(16, Vyr_Read<std::uint32_t>(data, 2), nullptr, nullptr);
+}
+
+// The writer's name, then the notice's n units (at most 256).
+void PacketHandler_TUGuild_changeNotice_Nfy(void* data, int length)
+{
+    const std::size_t held = length > 38 ? static_cast<std::size_t>(length - 38) / 2 : 0;
+    const auto n = static_cast<std::uint32_t>(
+        std::min({static_cast<std::size_t>(Vyr_Read<std::uint16_t>(data, 36)), held, vch::kNoticeUnits}));
+    CQelSLEventGenerator::SLGuildEvent(22, n, vch::Bytes(data) + 2, vch::Bytes(data) + 38);
+    if (CQelGuild* guild = vch::Guild(); guild && guild->IsHaveGroup())
+        CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_CHANGED_GUILD_NOTICE", 0, L"");
 }

@@ -14,7 +14,9 @@
 #include "VyrClient/Client/Main/mobile/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
@@ -27,6 +29,39 @@
 #include "tools/dialogs/GameScriptWriter.h"
 
 namespace {
+
+// A chat-server packet of the given size with its opcode.
+std::vector<std::uint8_t> Paquete(std::uint16_t opcode, std::size_t size)
+{
+    std::vector<std::uint8_t> b(size, 0);
+    b[0] = static_cast<std::uint8_t>(opcode);
+    b[1] = static_cast<std::uint8_t>(opcode >> 8);
+    return b;
+}
+
+void Texto(std::vector<std::uint8_t>& b, std::size_t at, const std::u16string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        b[at + 2 * i] = static_cast<std::uint8_t>(text[i]);
+        b[at + 2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+}
+
+void U32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::vector<std::uint8_t> MiembroGremio(std::uint32_t id, const std::u16string& name, std::uint8_t level, bool online)
+{
+    auto b = Paquete(7016, 51);
+    U32(b, 2, id);
+    Texto(b, 6, name);
+    b[42] = level;
+    b[50] = online ? 1 : 0;
+    return b;
+}
 
 class SocialWindowTest : public dlgtest::GuiFixture
 {
@@ -282,6 +317,56 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     Pulsar(social->GetCampoB());
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(1), 4068) << "the party created";
+}
+
+TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
+{
+    world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
+    auto info = Paquete(7015, 653);
+    U32(info, 2, 7);
+    Texto(info, 6, u"Lobos");
+    U32(info, 42, 101);
+    U32(info, 46, 202); // Orin is a second master
+    for (std::size_t at : {50u, 54u, 58u})
+        U32(info, at, 0xFFFFFFFF);
+    Texto(info, 96, u"Kael");
+    Texto(info, 130, u"Cazamos al alba.");
+    PacketHandler_TUGuild_Info(info.data(), static_cast<int>(info.size()));
+    for (auto member : {MiembroGremio(203, u"Ulla", 3, false), MiembroGremio(101, u"Kael", 12, true),
+                        MiembroGremio(201, u"Bea", 8, true), MiembroGremio(202, u"Orin", 5, false)})
+        PacketHandler_TUGuild_MemberInfo(member.data(), static_cast<int>(member.size()));
+    CQelGuild* guild = world->avatar->GetGuild();
+    EXPECT_EQ(guild->GetGuildID(), 7u);
+    EXPECT_EQ(guild->GetOnlineMemberCount(), 2u);
+    EXPECT_TRUE(guild->IsSecondGuildMaster(202));
+    EXPECT_STREQ(guild->GetNotice()->awchNotice, L"Cazamos al alba.");
+
+    MovilVentanas_Alternar(56);
+    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GREMIO));
+    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
+        << "master, second master, online, offline";
+    EXPECT_EQ(social->GetCuenta()->GetText(), L"Lobos  (4)");
+    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Maestro  Nv 12");
+    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado");
+    EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
+    EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";
+    Pulsar(social->GetTarjeta(1));
+    EXPECT_EQ(Codigos(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
+
+    auto offline = Paquete(7042, 6);
+    U32(offline, 2, 201);
+    PacketHandler_TUGuild_MemberOfflineNfy(offline.data(), 6);
+    EXPECT_EQ(guild->GetOnlineMemberCount(), 1u);
+    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado") << "the shown window follows the guild";
+    auto left = Paquete(7028, 6);
+    U32(left, 2, 203);
+    PacketHandler_TUGuild_Member_Left_Nfy(left.data(), 6);
+    EXPECT_EQ(social->GetFilas().size(), 3u);
+    auto gone = Paquete(7021, 2);
+    PacketHandler_TUGuild_Disband_Nfy(gone.data(), 2);
+    EXPECT_FALSE(guild->IsHaveGroup());
+    EXPECT_EQ(guild->GetMemberCount(), 0u);
+    EXPECT_EQ(social->GetVacia()->GetText(), L"No tienes gremio.");
 }
 
 } // namespace

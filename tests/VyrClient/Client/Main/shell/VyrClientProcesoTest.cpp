@@ -1891,6 +1891,15 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(social.Claros(98, 212 + 88 * i, 300, 236 + 88 * i, {200, 200, 200}), 60) << "member " << i;
     EXPECT_EQ(social.Claros(98, 476, 300, 500, {200, 200, 200}), 0) << "no fourth member";
+    // "Gremio": the guild the chat server sent, its three members and its notice.
+    const ProcesoPng gremio(dir + "/captura_social_gremio.png");
+    ASSERT_EQ(gremio.w, 1024) << "captura_social_gremio.png";
+    EXPECT_GT(gremio.Cerca(512, 130, 702, 140, pestana, 10), 190 * 10 * 8 / 10) << "the guild tab marked";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(gremio.Claros(98, 212 + 88 * i, 300, 236 + 88 * i, {150, 150, 150}), 60) << "member " << i;
+    EXPECT_GT(gremio.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the notice";
+    EXPECT_LT(social.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40),
+              gremio.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40));
 
     // Its "Mapa": the zone's fields over the whole screen with the avatar's
     // mark on the pond; "+" zooms in about the mark, which stays put while the
