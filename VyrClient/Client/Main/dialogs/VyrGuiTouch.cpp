@@ -125,6 +125,16 @@ gui::CStaticBox* GuiTouchLabel(gui::CComponent* parent, int width, int height, i
     return label;
 }
 
+gui::CStaticBox* GuiTouchText(gui::CComponent* parent, int width, int height, int size, unsigned int color,
+                              unsigned int style, const wchar_t* text)
+{
+    gui::CStaticBox* label = GuiTouchLabel(parent, width, height, size, style);
+    label->SetTextColor(color, 0);
+    if (text)
+        label->SetText(text);
+    return label;
+}
+
 gui::CButton* GuiTouchButton(gui::CComponent* parent, int width, int height, const SGuiTouchLook& up,
                              const SGuiTouchLook& down, const SGuiTouchLook& off, const SGuiTouchLook& focus)
 {

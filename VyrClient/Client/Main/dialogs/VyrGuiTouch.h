@@ -36,6 +36,9 @@ struct SGuiTouchLook {
 
 // Built at (0, 0); the layouts place them.
 gui::CStaticBox* GuiTouchLabel(gui::CComponent* parent, int width, int height, int size, unsigned int style = 0x04);
+// The same in a text colour, with its text when given.
+gui::CStaticBox* GuiTouchText(gui::CComponent* parent, int width, int height, int size, unsigned int color,
+                              unsigned int style, const wchar_t* text = nullptr);
 gui::CButton* GuiTouchButton(gui::CComponent* parent, int width, int height, const SGuiTouchLook& up,
                              const SGuiTouchLook& down, const SGuiTouchLook& off, const SGuiTouchLook& focus);
 void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, unsigned int disabled, int pressedY = 2);

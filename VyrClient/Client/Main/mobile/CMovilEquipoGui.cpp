@@ -90,11 +90,8 @@ CQelSobAvatar* Avatar()
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
                       unsigned int style, const wchar_t* text = nullptr)
 {
-    gui::CStaticBox* box = GuiTouchLabel(parent, w, h, size, style);
+    gui::CStaticBox* box = GuiTouchText(parent, w, h, size, color, style, text);
     box->SetPosition(x, y);
-    box->SetTextColor(color, 0);
-    if (text)
-        box->SetText(text);
     return box;
 }
 
@@ -136,6 +133,9 @@ CQelSobItem* ObjetoEn(CQelSobAvatar* avatar, int ranura)
     const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kSinObjeto;
     return serial == kSinObjeto ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
+                                    &g_EventSobConvertClass};
 } // namespace cmovilequipo_detail
 
 const int CMovilEquipoGui::k_aSlots[kRanuras] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
@@ -150,7 +150,7 @@ bool CMovilEquipoGui::Create()
         return false;
     Crear();
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
-    for (RWS::CEventId* id : {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange, &g_EventSobConvertClass})
+    for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     Show(false);
@@ -240,8 +240,7 @@ void CMovilEquipoGui::Destroy()
     QuitarDeAntesDeCamara();
     m_surVista.UnsetTexture();
     if (m_bLinked) {
-        for (RWS::CEventId* id :
-             {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange, &g_EventSobConvertClass})
+        for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
             UnLinkMsg(*id);
         m_bLinked = false;
     }

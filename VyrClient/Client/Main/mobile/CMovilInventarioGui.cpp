@@ -59,16 +59,6 @@ bool Caducado(const CQelSobItemAttr* a)
     return a->IsTimeLimited() && a->m_nRemainTime < 1;
 }
 
-gui::CStaticBox* NuevoTexto(gui::CComponent* parent, int w, int h, int size, unsigned int color, unsigned int style,
-                            const wchar_t* text = nullptr)
-{
-    gui::CStaticBox* box = GuiTouchLabel(parent, w, h, size, style);
-    box->SetTextColor(color, 0);
-    if (text)
-        box->SetText(text);
-    return box;
-}
-
 gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* text, int size, const char* image,
                          const char* down, unsigned char r, unsigned char g, unsigned char b)
 {
@@ -83,6 +73,10 @@ void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
     panel->ClearSurface();
     panel->AddSurface(surface);
 }
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate,       &g_EventSobItemAdd,    &g_EventSobItemDelete,
+                                    &g_EventSobItemMove,         &g_EventSobItemUpdate, &g_EventSobItemStackMove,
+                                    &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilinventario_detail
 
 CMovilInventarioGui::CMovilInventarioGui() : CMovilVentana("MovilInventarioGui")
@@ -97,9 +91,7 @@ bool CMovilInventarioGui::Create()
     if (!CrearRaiz(0x7FFF))
         return false;
     CrearComponentes();
-    for (RWS::CEventId* id :
-         {&g_EventSobInfoUpdate, &g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove, &g_EventSobItemUpdate,
-          &g_EventSobItemStackMove, &g_EventGameServerChangeOut, &g_EventResize})
+    for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
@@ -125,17 +117,17 @@ void CMovilInventarioGui::CrearComponentes()
         icon->Show(false);
     }
     for (gui::CStaticBox*& count : m_apCuenta)
-        count = NuevoTexto(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
-    m_pTitulo = NuevoTexto(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
-    m_pDinero = NuevoTexto(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
-    m_pPagina = NuevoTexto(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+        count = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+    m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
+    m_pDinero = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
+    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pIconoGrande->Show(false);
-    m_pNombre1 = NuevoTexto(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
-    m_pNombre2 = NuevoTexto(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
-    m_pCantidad = NuevoTexto(m_pRoot, 228, 32, 150, 0x82CDFF, 0x08);
-    m_pPista = NuevoTexto(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
-    m_pAtajoTexto = NuevoTexto(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
+    m_pNombre1 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pNombre2 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pCantidad = GuiTouchText(m_pRoot, 228, 32, 150, 0x82CDFF, 0x08);
+    m_pPista = GuiTouchText(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
+    m_pAtajoTexto = GuiTouchText(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
     m_pAtajoTexto->Show(false);
     const char* flecha = "qirna_crear_flecha.png";
     const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
@@ -172,9 +164,7 @@ void CMovilInventarioGui::CrearComponentes()
 void CMovilInventarioGui::Destroy()
 {
     if (m_bLinked) {
-        for (RWS::CEventId* id :
-             {&g_EventSobInfoUpdate, &g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove,
-              &g_EventSobItemUpdate, &g_EventSobItemStackMove, &g_EventGameServerChangeOut, &g_EventResize})
+        for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
             UnLinkMsg(*id);
         m_bLinked = false;
     }

@@ -83,13 +83,6 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int width, const char* image, 
     return button;
 }
 
-gui::CStaticBox* Caja(gui::CComponent* parent, int width, int height, int size, unsigned int style, unsigned int color)
-{
-    gui::CStaticBox* box = GuiTouchLabel(parent, width, height, size, style);
-    box->SetTextColor(color, 0);
-    return box;
-}
-
 void SonidoVivo(int master, int music, int effects, int ambient, void (*pfnPelicula)(float))
 {
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
@@ -165,13 +158,13 @@ bool CMovilOpcionesGui::Create()
     }
     m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
     for (int i = 0; i < kPestanas; ++i) {
-        m_apTabTexto[i] = Caja(m_pRoot, 240, 32, 190, 0x08, kBlanco);
+        m_apTabTexto[i] = GuiTouchText(m_pRoot, 240, 32, 190, kBlanco, 0x08);
         m_apTabTexto[i]->SetText(cmovilopciones_detail::kPestanas[i]);
     }
-    m_pTitulo = Caja(m_pRoot, 400, 44, 270, 0x04, kNaranja);
+    m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
     m_pTitulo->SetText(L"Opciones");
     for (int i = 0; i < kFilasVisibles; ++i) {
-        m_apEtiqueta[i] = Caja(m_pRoot, 340, 32, 170, 0x04, kBlanco);
+        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 32, 170, kBlanco, 0x04);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -182,7 +175,7 @@ bool CMovilOpcionesGui::Create()
         m_aslotSiNo[i] = m_apSiNo[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickSiNo);
     }
     for (gui::CStaticBox*& box : m_apValor)
-        box = Caja(m_pRoot, 200, 32, 190, 0x08, kAzul);
+        box = GuiTouchText(m_pRoot, 200, 32, 190, kAzul, 0x08);
     m_pCerrar = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 170);
     m_pCerrar->SetText(L"Cerrar");
     m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickCerrar);
@@ -194,7 +187,7 @@ bool CMovilOpcionesGui::Create()
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pAplicar, L"Aplicar", 210, 0xDCDCDC);
     m_slotAplicar = m_pAplicar->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickAplicar);
-    m_pEstado = Caja(m_pRoot, 400, 30, 150, 0x04, kNaranja);
+    m_pEstado = GuiTouchText(m_pRoot, 400, 30, 150, kNaranja, 0x04);
 
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;

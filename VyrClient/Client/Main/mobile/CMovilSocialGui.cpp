@@ -157,13 +157,6 @@ const wchar_t* EsquemaBotin(int v)
     }
 }
 
-gui::CStaticBox* CrearTexto(gui::CComponent* parent, int w, int h, int size, unsigned int color, unsigned int style)
-{
-    gui::CStaticBox* box = GuiTouchLabel(parent, w, h, size, style);
-    box->SetTextColor(color, 0);
-    return box;
-}
-
 gui::CButton* CrearBoton(gui::CComponent* parent, const char* image, const char* pressed, int w, int size,
                          const wchar_t* text)
 {
@@ -179,6 +172,9 @@ int IndiceDe(const std::array<T*, N>& items, gui::CComponent* c)
     const auto it = std::find(items.begin(), items.end(), c);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue,    &g_EventNotifyGuild,
+                                    &g_EventMsgBoxResult,     &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilsocial_detail
 
 CMovilSocialGui::CMovilSocialGui() : CMovilVentana("MovilSocialGui") {}
@@ -192,8 +188,7 @@ bool CMovilSocialGui::Create()
     Crear();
     Colocar();
     Show(false);
-    for (RWS::CEventId* id : {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue, &g_EventNotifyGuild,
-                              &g_EventMsgBoxResult, &g_EventGameServerChangeOut, &g_EventResize})
+    for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return true;
@@ -203,9 +198,9 @@ void CMovilSocialGui::Crear()
 {
     using namespace cmovilsocial_detail;
     m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pTitulo = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 0x04);
+    m_pTitulo = GuiTouchText(m_pRoot, 260, 44, 280, kNaranja, 0x04);
     m_pTitulo->SetText(L"Social");
-    m_pCuenta = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
+    m_pCuenta = GuiTouchText(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
     m_pCerrar = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                                {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
                                {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
@@ -220,7 +215,7 @@ void CMovilSocialGui::Crear()
     m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
     m_pMarcaTab->Show(false);
     for (int i = 0; i < TABS; ++i) {
-        m_apTabTexto[i] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72);
+        m_apTabTexto[i] = GuiTouchText(m_pRoot, 200, 56, 150, kBlanco, 72);
         m_apTabTexto[i]->SetText(kTabs[i]);
     }
     const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
@@ -231,28 +226,28 @@ void CMovilSocialGui::Crear()
     m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     m_pMarcaFila->Show(false);
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apNombre[i] = CrearTexto(m_pRoot, 270, 34, 170, kBlanco, 0x04);
-        m_apLinea[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
-        m_apEstado[i] = CrearTexto(m_pRoot, 120, 24, 120, kVerde, 0x10);
+        m_apNombre[i] = GuiTouchText(m_pRoot, 270, 34, 170, kBlanco, 0x04);
+        m_apLinea[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
+        m_apEstado[i] = GuiTouchText(m_pRoot, 120, 24, 120, kVerde, 0x10);
     }
-    m_pVacia = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pVacia = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
     m_pPrev = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSocialGui::OnClickPrev);
     m_pSig = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilSocialGui::OnClickSig);
-    m_pPaginaTexto = CrearTexto(m_pRoot, 268, 56, 180, kBlanco, 72);
-    m_pDetalleTitulo = CrearTexto(m_pRoot, 420, 36, 200, kNaranja, 0x04);
-    m_pDetalleA = CrearTexto(m_pRoot, 420, 28, 140, kBlanco, 0x04);
-    m_pDetalleB = CrearTexto(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
+    m_pPaginaTexto = GuiTouchText(m_pRoot, 268, 56, 180, kBlanco, 72);
+    m_pDetalleTitulo = GuiTouchText(m_pRoot, 420, 36, 200, kNaranja, 0x04);
+    m_pDetalleA = GuiTouchText(m_pRoot, 420, 28, 140, kBlanco, 0x04);
+    m_pDetalleB = GuiTouchText(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
     for (int i = 0; i < kAcciones; ++i) {
         m_apAccion[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
         m_aslotAccion[i] = m_apAccion[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickAccion);
     }
-    m_pInfo1 = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
-    m_pInfo2 = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
-    m_pMensaje = CrearTexto(m_pRoot, 420, 26, 140, kVerde, 0x04);
+    m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
+    m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
+    m_pMensaje = GuiTouchText(m_pRoot, 420, 26, 140, kVerde, 0x04);
     m_pMensaje->Show(false);
-    m_pCampoTexto = CrearTexto(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
+    m_pCampoTexto = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
     m_pCampoPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
     m_pCampo = MovilW::NuevoInput(m_pRoot, 388, 44, 200, 16, false);
     m_pCampo->SetCaretSize(2, 32);
@@ -266,8 +261,7 @@ void CMovilSocialGui::Crear()
 void CMovilSocialGui::Destroy()
 {
     if (m_bLinked) {
-        for (RWS::CEventId* id : {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue, &g_EventNotifyGuild,
-                                  &g_EventMsgBoxResult, &g_EventGameServerChangeOut, &g_EventResize})
+        for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
             UnLinkMsg(*id);
         m_bLinked = false;
     }
