@@ -13,7 +13,10 @@
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
+#include <iterator>
 
 namespace vyr::netpeer {
 
@@ -81,6 +84,7 @@ constexpr std::uint32_t kOfferEvent = 9002;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 constexpr int kChangeHeading = 4028;
+constexpr int kAttackBegin = 4011;
 constexpr int kJumpEnd = 4007;
 // The game master of the demo's one petition, and the chat server's answers it reads.
 constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
@@ -91,17 +95,15 @@ constexpr std::uint32_t kDemoBroadcastText = 71300; // the demo's quest text of 
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
-// monster has gone: a stunt 4 s after it starts, and the end of the ride half
-// a second after the player's second drive stops (the mount show's end, 4186,
+// monster has gone: a stunt as the first drive starts, and the end of the
+// ride as the player's second drive stops (the mount show's end, 4186,
 // starts the count).
 constexpr std::uint32_t kDemoVehicle = 1;
-constexpr double kVehicleStart = 0.2, kVehicleStunt = 4.0, kVehicleEnd = 0.5;
 constexpr int kVehicleShowEnd = 4186;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
-// late: the client sends nothing more) and plays it again.
-constexpr double kSceneStart = 0.5;
+// late: the client sends nothing more) and plays it again at the next step.
 constexpr std::uint32_t kDemoScene = 1;
 constexpr std::uint8_t kSceneSkippable = 3;
 
@@ -111,6 +113,8 @@ constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
+// Where the walk's road leaves the avatar, 60 frames of 16 ms at 8 a second ahead: the fight's road starts there.
+constexpr float kAfterTheWalk[3] = {0, 0, 8.0f * 0.96f};
 std::vector<ItemRecord> DemoItems()
 {
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
@@ -170,10 +174,46 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
     return member;
 }
 
+// The avatar's guild and its members, as the chat server sends them.
+std::vector<Bytes> GuildRecords()
+{
+    return {GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
+            GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
+            GuildMemberInfo(202, u"Orin", 0, 5, false)};
+}
+
 } // namespace
 
-DemoRoadPeer::DemoRoadPeer()
+std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
 {
+    static constexpr std::pair<std::string_view, DemoRoad> kNames[] = {
+        {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
+        {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
+        {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows}};
+    for (const auto& [named, road] : kNames)
+        if (named == name)
+            return road;
+    return std::nullopt;
+}
+
+DemoRoadPeer::DemoRoadPeer(DemoRoad road)
+    : m_road(road), m_jumpActs([road] {
+          // In the whole demo the roads follow each other in this order, each jump bringing the next act.
+          const std::pair<DemoRoad, std::vector<JumpAct>> acts[] = {
+              {DemoRoad::Walk, {JumpAct::Nothing}},
+              {DemoRoad::Combat, {JumpAct::FallenLeave}},
+              {DemoRoad::Vehicle, {JumpAct::Vehicle}},
+              {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
+              {DemoRoad::Errand, {JumpAct::Offer}}};
+          std::vector<JumpAct> list;
+          for (const auto& [of, its] : acts)
+              if (road == DemoRoad::Every || road == of)
+                  list.insert(list.end(), its.begin(), its.end());
+          return list;
+      }())
+{
+    // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
+    m_bSceneArmed = road == DemoRoad::Scene;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -255,36 +295,32 @@ void DemoRoadPeer::Serve(Server server)
     }
 }
 
-void DemoRoadPeer::Schedule(double seconds, Bytes body, Server server)
+void DemoRoadPeer::Push(Bytes body, Server server)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto delay =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    m_pending.push_back({std::chrono::steady_clock::now() + delay, std::move(body), server});
+    m_pushed.push_back({std::move(body), server});
 }
 
-std::vector<Bytes> DemoRoadPeer::DueNotices(Server server)
+std::vector<Bytes> DemoRoadPeer::TakePushed(Server server)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = std::chrono::steady_clock::now();
-    std::vector<Bytes> due;
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->due > now || it->server != server) {
-            ++it;
-            continue;
-        }
-        due.push_back(std::move(it->body));
-        it = m_pending.erase(it);
-    }
-    return due;
+    std::vector<Bytes> taken;
+    std::erase_if(m_pushed, [&](Pushed& pushed) {
+        if (pushed.server != server)
+            return false;
+        taken.push_back(std::move(pushed.body));
+        return true;
+    });
+    return taken;
 }
 
 void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
 {
     while (!m_stop) {
+        // The read's timeout only lets this thread look at what another server's request pushed.
         std::optional<PeerFrame> frame = connection.ReadData(50);
-        const std::vector<Bytes> due = DueNotices(server);
-        if (!due.empty() && !connection.SendBodies(due))
+        const std::vector<Bytes> pushed = TakePushed(server);
+        if (!pushed.empty() && !connection.SendBodies(pushed))
             return;
         if (!frame) {
             const PeerFault fault = connection.LastFault();
@@ -301,6 +337,96 @@ void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
     }
 }
 
+// The avatar's life as the server counts it, then the others around it, as the road finds them.
+std::vector<Bytes> DemoRoadPeer::WorldAround()
+{
+    std::vector<Bytes> around{CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
+                              CharUpdateState({.handle = kDemoAvatar})};
+    // The other player and the monster stand until the fight's road is over; after the walk's road the
+    // other player has walked off.
+    const bool fightAhead = Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat);
+    if (fightAhead) {
+        ObjectPlacement bea = kDemoPlayer;
+        if (m_road == DemoRoad::Combat) {
+            std::copy(std::begin(kDemoPlayerWalksTo), std::end(kDemoPlayerWalksTo), bea.position);
+            m_bPlayerWalked = true;
+        }
+        around.push_back(PlayerCreate(bea, 1, u"Bea", 8.0f));
+        around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
+    }
+    around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+    // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
+    around.push_back(PartyInfo({.name = u"Vyr",
+                                .leader = kDemoPlayer.handle,
+                                .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}));
+    around.push_back(PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60})));
+    // Walked up alone, the monster has already heard the door and growls as it comes into view.
+    if (m_road == DemoRoad::Walk)
+        around.push_back(CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
+    // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
+    if (m_road == DemoRoad::Windows)
+        for (Bytes& guild : GuildRecords())
+            Push(std::move(guild), Chat);
+    return around;
+}
+
+// The avatar's attack, begun at attack reach: three blows, the monster's faint after the last, the money it
+// drops, and the level the kill brings, all at once: the client plays them in turn.
+std::vector<Bytes> DemoRoadPeer::AnswerFight()
+{
+    std::vector<Bytes> fight;
+    // Each blow takes 40 of the monster's 100 LP; the life lands with the blow.
+    for (std::uint32_t blow = 0; blow < 3; ++blow) {
+        fight.push_back(CharActionAttack(
+            {.attacker = kDemoAvatar, .target = kDemoMonster.handle, .syncId = blow + 1, .damage = 40}));
+        const std::uint32_t left = blow < 2 ? 100 - 40 * (blow + 1) : 0;
+        fight.push_back(CharUpdateLp(kDemoMonster.handle, blow + 1, left, 100));
+    }
+    ObjectPlacement fainted = kDemoMonster;
+    fainted.state = 4;
+    fight.push_back(CharUpdateState(fainted, 1));
+    fight.push_back(MoneyDrop(kDemoDrop, kDemoDropKolda, kDemoMonster.position, true));
+    // The kill raises the avatar from its first level to the twelfth, with the level-up's sparks;
+    // its experience bar fills to 300 of 1000 and the gain floats up.
+    fight.push_back(CharUpdateLevel(kDemoAvatar, 1, 12, 1000));
+    fight.push_back(CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
+    // At level 12 the class change opens: a banner says so.
+    fight.push_back(ChangeClassAuthorityChangedNfy(true));
+    return fight;
+}
+
+// The player's jumps move the road on, however slowly the client draws: each landing brings the next act.
+std::vector<Bytes> DemoRoadPeer::AnswerJump()
+{
+    const std::size_t jump = m_iJumps++;
+    if (jump >= m_jumpActs.size())
+        return {};
+    switch (m_jumpActs[jump]) {
+    case JumpAct::Nothing:
+        return {};
+    // The fallen and the other player leave (the client has pictured the body's whole fade by then).
+    case JumpAct::FallenLeave:
+        return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
+    case JumpAct::Vehicle:
+        return {VehicleStartNfy(kDemoAvatar, 0, 0), CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
+    // A game master takes up the player's petition, and leaves on the next jump.
+    case JumpAct::GMStart:
+        Push(PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
+        return {};
+    case JumpAct::GMEnd:
+        Push(PetitionChatGMEndNfy(), Chat);
+        return {};
+    // The quest giver's broadcast to the camp, faded in; the guild's news comes with it.
+    case JumpAct::Broadcast:
+        for (Bytes& guild : GuildRecords())
+            Push(std::move(guild), Chat);
+        return {BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f)};
+    case JumpAct::Offer:
+        return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
+    }
+    return {};
+}
+
 std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 {
     const std::optional<ParsedRequest> request = ParseRoadRequest(body);
@@ -315,119 +441,75 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                          : std::string()));
         if (server == Chat)
             return AnswerChat(static_cast<std::uint16_t>(opcode), body);
-        // Once the avatar stands in the world another player comes into view
-        // twelve units ahead of it, facing it, and a monster to its right.
+        // The avatar's life falls with the reply to the item request after the first stack move, so the
+        // client has drawn its full life first.
+        std::vector<Bytes> lifeDrop;
+        if ((opcode == 4054 || opcode == 4055) && m_bLifeDropArmed.exchange(false) && !m_bLifeDropped.exchange(true))
+            lifeDrop.push_back(CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (opcode == 4054 && body.size() == 6) {
+            std::vector<Bytes> replies{AnswerItemMove(body)};
             if (!m_bDoorOpened.exchange(true)) {
-                Schedule(0.0, TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
-                Schedule(0.0, TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
+                replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
+                replies.push_back(TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
                 // The door's noise wakes the monster, which growls: the server's speech in a balloon over it.
-                Schedule(0.5, CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
+                replies.push_back(CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
             }
-            AnswerItemMove(body);
-            return {};
+            replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
+            return replies;
         }
         if (opcode == 4055 && body.size() == 7) {
-            // The avatar's life falls a second into the player's first item move, on the client's
-            // road rather than the wall clock, so a slowly drawing client sees its full life first.
-            if (!m_bLifeDropped.exchange(true))
-                Schedule(1.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
-            AnswerItemStackMove(body);
-            return {};
+            const bool first = !m_bLifeDropped && lifeDrop.empty();
+            std::vector<Bytes> replies{AnswerItemStackMove(body)};
+            replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
+            if (first)
+                m_bLifeDropArmed = true;
+            return replies;
         }
         // Every quest step the client asks is confirmed as asked.
         if (opcode == kConfirmStep && body.size() == 28)
             return {TSConfirmStepRes(body[2], 0, static_cast<std::uint16_t>(body[3] | body[4] << 8), body[5], body[6])};
         if (opcode == kKoldaPick && body.size() == 7 && body[3] == kDemoDrop)
             return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), ObjectDestroy(kDemoDrop)};
-        if (opcode == 4060 && body.size() == 161) {
-            AnswerItemUse(body);
-            return {};
-        }
-        // The avatar's life as the server counts it, then the others around it. The avatar is in Bea's party,
-        // which Bo joins from out of sight, ahead and to the right.
+        if (opcode == 4060 && body.size() == 161)
+            return AnswerItemUse(body);
         if (opcode == 4025)
-            return {CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
-                    CharUpdateState({.handle = kDemoAvatar}),
-                    PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f),
-                    MonsterCreate(kDemoMonster, 1, 4.0f),
-                    NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow),
-                    PartyInfo({.name = u"Vyr",
-                               .leader = kDemoPlayer.handle,
-                               .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}),
-                    PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60}))};
-        // The avatar's skill strikes the monster; the server then asks for
-        // the skill's targets.
-        if (opcode == 4244) {
-            Schedule(0.1, CharSkillRes(kGameOk));
-            Schedule(0.2, CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}));
-            Schedule(0.3, CharSkillTargetListReq(1));
-            return {};
-        }
-        // The avatar's attack: three blows a second apart from its chase to attack reach
-        // (reason 1), so a slowly drawing client still sees the fight it clicked for; the
-        // monster faints after the last one.
-        if (opcode == 4036 && body.size() == 16 && body[15] == 1 && !m_bFightStarted.exchange(true)) {
-            // Each blow takes 40 of the monster's 100 LP; the life lands with the blow.
-            for (std::uint32_t blow = 0; blow < 3; ++blow) {
-                Schedule(
-                    0.3 + blow,
-                    CharActionAttack(
-                        {.attacker = kDemoAvatar, .target = kDemoMonster.handle, .syncId = blow + 1, .damage = 40}));
-                const std::uint32_t left = blow < 2 ? 100 - 40 * (blow + 1) : 0;
-                Schedule(0.3 + blow, CharUpdateLp(kDemoMonster.handle, blow + 1, left, 100));
-            }
-            ObjectPlacement fainted = kDemoMonster;
-            fainted.state = 4;
-            Schedule(2.6, CharUpdateState(fainted, 1));
-            Schedule(2.6, MoneyDrop(kDemoDrop, kDemoDropKolda, kDemoMonster.position, true));
-            // The kill raises the avatar from its first level to the twelfth, with the level-up's sparks;
-            // its experience bar fills to 300 of 1000 and the gain floats up.
-            Schedule(2.6, CharUpdateLevel(kDemoAvatar, 1, 12, 1000));
-            Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
-            // At level 12 the class change opens: a banner says so.
-            Schedule(2.8, ChangeClassAuthorityChangedNfy(true));
-        }
+            return WorldAround();
+        // The avatar's skill strikes the monster; the server then asks for the skill's targets.
+        if (opcode == 4244)
+            return {CharSkillRes(kGameOk),
+                    CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}),
+                    CharSkillTargetListReq(1)};
+        // The avatar's attack begins once its chase has brought it within reach.
+        if (opcode == kAttackBegin && body.size() == 4 && !m_bFightStarted.exchange(true))
+            return AnswerFight();
         if (opcode == kChangeHeading && body.size() == 8 && !m_bPlayerWalked.exchange(true))
             return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
-        // After the fight the player's jumps move the road on, however slowly the client draws: as
-        // the first lands the fallen and the other player leave (the client has pictured the body's
-        // whole fade by then), as the second lands the vehicle comes.
-        if (opcode == kJumpEnd && m_bFightStarted) {
-            const int jump = ++m_iJumpsAfterFight;
-            if (jump == 1)
-                return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
-            if (jump == 2) {
-                Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
-                Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
-                Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
-            }
-            // A game master takes up the player's petition, and leaves on the next jump.
-            if (jump == 3)
-                Schedule(0.0, PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
-            if (jump == 4)
-                Schedule(0.0, PetitionChatGMEndNfy(), Chat);
-            // The next one brings a quest offer.
-            if (jump == 5)
-                Schedule(0.0, TSUpdateEventNfy(kQuestTriggers, kOfferEvent));
-        }
+        if (opcode == kJumpEnd)
+            return AnswerJump();
         // The ride ends on the player's second drive, however long the first took.
         if (opcode == kVehicleShowEnd && body.size() == 2)
             m_bRiding = true;
-        // The player's first step on foot after the ride starts a scene, however slowly the client draws.
-        if (opcode == 4026 && body.size() == 26 && body[21] != 0 && m_bSceneArmed.exchange(false)) {
-            Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
-        } else if (opcode == 4026 && body.size() == 26 && m_bRiding && m_iRideDrives < 2) {
+        // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
+        if (opcode == 4026 && body.size() == 26 && body[21] != 0 && !m_bRiding && m_bSceneArmed.exchange(false)) {
+            return {CharDirectPlay(kDemoScene, kSceneSkippable)};
+        }
+        if (opcode == 4026 && body.size() == 26 && m_bRiding && m_iRideDrives < 2) {
             if (body[21] != 0) {
                 m_bRideDriving = true;
+                // The vehicle's stunt comes as the first drive gets under way.
+                if (!m_bStunted.exchange(true))
+                    return {VehicleStuntNfy(kDemoAvatar)};
             } else if (m_bRideDriving.exchange(false) && ++m_iRideDrives == 2) {
-                Schedule(kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
-                m_bSceneArmed = true;
+                m_bRiding = false;
+                m_bSceneArmed = Plays(DemoRoad::Scene);
+                return {CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
             }
         }
+        // The first scene ends once acknowledged, and the next step plays it again; the client sends
+        // nothing for the second's end.
         if (opcode == kDirectPlayAck && body.size() == 2 && ++m_iScenesAcked == 1) {
-            Schedule(0.5, CharDirectPlayEnd());
-            Schedule(2.0, CharDirectPlay(kDemoScene, kSceneSkippable));
+            m_bSceneArmed = true;
+            return {CharDirectPlayEnd()};
         }
         // A skip is granted by telling who skipped and ending the scene.
         if (opcode == kDirectPlayCancel && body.size() == 2)
@@ -465,20 +547,29 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharResult(3018, kCharOk)};
     if (name == "UC_CHARACTER_SELECT_REQ")
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
-    if (name == "UG_GAME_ENTER_REQ")
+    if (name == "UG_GAME_ENTER_REQ") {
+        AvatarDescription avatar{.handle = kDemoAvatar,
+                                 .pcTblidx = 1,
+                                 .adult = true,
+                                 .name = u"Demo",
+                                 .lp = kDemoMaxLp,
+                                 .maxLp = kDemoMaxLp,
+                                 .ep = kDemoMaxEp,
+                                 .maxEp = kDemoMaxEp,
+                                 .maxRp = 100,
+                                 .runSpeed = 8.0f,
+                                 .attackRange = 2.0f,
+                                 .stateDetailBytes = 9};
+        if (m_road == DemoRoad::Combat)
+            std::copy(std::begin(kAfterTheWalk), std::end(kAfterTheWalk), avatar.position);
+        // After the fight's road the avatar is at the level and experience the kill brought.
+        if (!Plays(DemoRoad::Items) && !Plays(DemoRoad::Walk) && !Plays(DemoRoad::Combat)) {
+            avatar.level = 12;
+            avatar.exp = 300;
+            avatar.maxExp = 1000;
+        }
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = kDemoAvatar,
-                                .pcTblidx = 1,
-                                .adult = true,
-                                .name = u"Demo",
-                                .lp = kDemoMaxLp,
-                                .maxLp = kDemoMaxLp,
-                                .ep = kDemoMaxEp,
-                                .maxEp = kDemoMaxEp,
-                                .maxRp = 100,
-                                .runSpeed = 8.0f,
-                                .attackRange = 2.0f,
-                                .stateDetailBytes = 9}),
+                AvatarCharInfo(avatar),
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
                 ItemProfiles(0, ItemsAtEntry()),
                 AvatarQuestProgressInfo({{.questId = kDemoTimedQuest,
@@ -489,12 +580,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                           .timerAct = 2,
                                           .remainMs = kDemoTimedQuestLeft}}),
                 AvatarInfoEnd()};
+    }
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
-        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}})};
+        std::array<float, 3> at{};
+        if (m_road == DemoRoad::Combat)
+            std::copy(std::begin(kAfterTheWalk), std::end(kAfterTheWalk), at.begin());
+        std::vector<Bytes> entry{
+            AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));
@@ -521,16 +617,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         const std::u16string line = SaidLine(body);
         if (line.empty())
             return {};
-        if (!m_bBeaAnswered.exchange(true)) {
-            Schedule(1.0, ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo."), Chat);
-            // Then the quest giver's broadcast to the camp, faded in.
-            Schedule(2.0, BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f));
-            // The avatar's guild and its members, after the broadcast has begun.
-            Schedule(3.0, GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."), Chat);
-            Schedule(3.0, GuildMemberInfo(101, u"Kael", 0, 12, true), Chat);
-            Schedule(3.0, GuildMemberInfo(201, u"Bea", 0, 8, true), Chat);
-            Schedule(3.0, GuildMemberInfo(202, u"Orin", 0, 5, false), Chat);
-        }
+        if (!m_bBeaAnswered.exchange(true))
+            return {ChatMsgSay(kDemoAvatar, u"Demo", line),
+                    ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo.")};
         return {ChatMsgSay(kDemoAvatar, u"Demo", line)};
     }
     return {};
@@ -540,6 +629,11 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_items = DemoItems();
+    // After the items' road the ring is on the other ring finger.
+    if (!Plays(DemoRoad::Items))
+        for (ItemRecord& item : m_items)
+            if (item.tblidx == kRing)
+                item.pos = 11;
     return m_items;
 }
 
@@ -552,7 +646,7 @@ ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
 }
 
 // One of the stack is spent: the reply, the stack's new count, the life back.
-void DemoRoadPeer::AnswerItemUse(const Bytes& body)
+std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
 {
     std::uint32_t handle = kNoItemHandle, tblidx = 0;
     std::uint8_t stack = 0;
@@ -564,17 +658,14 @@ void DemoRoadPeer::AnswerItemUse(const Bytes& body)
             stack = --item->stack;
         }
     }
-    if (handle == kNoItemHandle) {
-        Schedule(0.2, ItemUseRes(501, 0, body[6], body[7]));
-        return;
-    }
-    Schedule(0.2, ItemUseRes(kItemOk, tblidx, body[6], body[7]));
-    Schedule(0.25, ItemStackUpdate(handle, stack, false));
-    Schedule(0.25, CharUpdateLp(kDemoAvatar, 2, kDemoMaxLp, kDemoMaxLp));
+    if (handle == kNoItemHandle)
+        return {ItemUseRes(501, 0, body[6], body[7])};
+    return {ItemUseRes(kItemOk, tblidx, body[6], body[7]), ItemStackUpdate(handle, stack, false),
+            CharUpdateLp(kDemoAvatar, 2, kDemoMaxLp, kDemoMaxLp)};
 }
 
 // A swap when the destination holds an item; a move from nowhere fails.
-void DemoRoadPeer::AnswerItemMove(const Bytes& body)
+Bytes DemoRoadPeer::AnswerItemMove(const Bytes& body)
 {
     ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
     std::uint16_t result = kItemOk;
@@ -595,11 +686,11 @@ void DemoRoadPeer::AnswerItemMove(const Bytes& body)
             src->pos = move.destPos;
         }
     }
-    Schedule(0.5, ItemMoveRes(result, move));
+    return ItemMoveRes(result, move);
 }
 
 // Part of a stack goes to an empty slot as a new item, or onto a stack of the same item.
-void DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
+Bytes DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
 {
     ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
     const std::uint8_t count = body[6];
@@ -628,7 +719,7 @@ void DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
             destStack = dest->stack;
         }
     }
-    Schedule(0.5, ItemStackMoveRes(result, move, srcStack, destStack));
+    return ItemStackMoveRes(result, move, srcStack, destStack);
 }
 
 } // namespace vyr::netpeer

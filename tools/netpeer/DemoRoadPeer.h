@@ -3,28 +3,39 @@
 // one demo account (any account and password are let in) from boot to the
 // world's entry, so a headless client can be played through its screens.
 // The chat server reads, and its game master talks to the player once.
+// Every reply follows from the client's own requests, never from the clock:
+// a notice that would come "later" comes with the reply to the request that
+// the road has the client send next, or at once where nothing follows.
 #pragma once
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace vyr::netpeer {
+
+// The demo's feature roads. Each starts at the world's entry with what its
+// feature needs in place; Every plays them one after another in one client,
+// as the road files follow each other in the whole demo.
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows };
+// The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
+std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
 class DemoRoadPeer
 {
 public:
     enum Server { Login, Character, Game, Chat, kServers };
 
-    DemoRoadPeer();
+    explicit DemoRoadPeer(DemoRoad road = DemoRoad::Every);
     ~DemoRoadPeer();
     DemoRoadPeer(const DemoRoadPeer&) = delete;
     DemoRoadPeer& operator=(const DemoRoadPeer&) = delete;
@@ -53,21 +64,26 @@ private:
     void ServeConnection(Server server, PeerConnection& connection);
     std::vector<Bytes> Answer(Server server, const Bytes& body);
     void Note(Server server, const std::string& request);
-    // A server's notices that come on their own, some time after the request that started them.
-    void Schedule(double seconds, Bytes body, Server server = Game);
-    std::vector<Bytes> DueNotices(Server server);
+    // A notice for another server's connection (the chat server's, on a game request), sent on its next turn.
+    void Push(Bytes body, Server server);
+    std::vector<Bytes> TakePushed(Server server);
+    bool Plays(DemoRoad road) const { return m_road == DemoRoad::Every || m_road == road; }
+    std::vector<Bytes> WorldAround();
+    std::vector<Bytes> AnswerJump();
+    std::vector<Bytes> AnswerFight();
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
     // The game master's side of the chat about the player's petition.
     std::vector<Bytes> AnswerChat(std::uint16_t opcode, const Bytes& body);
-    // The avatar's items move as the requests ask, and the replies come half a second later.
-    void AnswerItemMove(const Bytes& body);
-    void AnswerItemStackMove(const Bytes& body);
-    void AnswerItemUse(const Bytes& body);
+    // The avatar's items move as the requests ask.
+    Bytes AnswerItemMove(const Bytes& body);
+    Bytes AnswerItemStackMove(const Bytes& body);
+    std::vector<Bytes> AnswerItemUse(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<ItemRecord> ItemsAtEntry();
 
-    struct Pending {
-        std::chrono::steady_clock::time_point due;
+    // What the player's jumps bring, one after another, on the roads played.
+    enum class JumpAct { Nothing, FallenLeave, Vehicle, GMStart, GMEnd, Broadcast, Offer };
+    struct Pushed {
         Bytes body;
         Server server = Game;
     };
@@ -75,25 +91,29 @@ private:
     std::array<std::unique_ptr<ScriptedPeer>, kServers> m_peers;
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_stop{false};
+    const DemoRoad m_road;
+    const std::vector<JumpAct> m_jumpActs;
+    std::atomic<std::size_t> m_iJumps{0};
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
     std::atomic<bool> m_bBeaAnswered{false};  // the other player answers the first chat line
-    // The first lets the fallen leave, the second brings the vehicle, the third a game master, the fourth sends it off.
-    std::atomic<int> m_iJumpsAfterFight{0};
     std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines
-    std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
+    std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
+    std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended
     std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
     std::atomic<int> m_iRideDrives{0};        // drives the player stopped while riding
-    std::atomic<bool> m_bSceneArmed{false};   // the ride is over: the next step plays the scene
+    std::atomic<bool> m_bStunted{false};      // the vehicle's stunt, once, as the first drive starts
+    std::atomic<int> m_iScenesPlayed{0};
+    std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;
     std::vector<Bytes> m_chatBodies;
-    std::vector<Pending> m_pending;
+    std::vector<Pushed> m_pushed;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them

@@ -35,6 +35,8 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     PutU32(b, p + 57, a.ep);
     PutU32(b, p + 61, a.maxEp);
     PutU32(b, p + 73, a.maxRp);
+    PutU32(b, p + 77, a.exp);
+    PutU32(b, p + 81, a.maxExp);
     PutU32(b, p + 85, a.money);
     PutU16(b, p + 121, a.attackSpeedRate);
     PutF32(b, p + 131, a.attackRange);
@@ -108,7 +110,7 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 }
 
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
-                      const std::vector<DojoRecord>& dojos)
+                      const std::vector<DojoRecord>& dojos, std::array<float, 3> position)
 {
     constexpr std::size_t kRecord = 26;
     constexpr std::size_t kDojoCount = 50, kDojoRecord = 15;
@@ -122,7 +124,8 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
         for (std::size_t k = 9; k < kDojoRecord; ++k)
             b[at + k] = 255;
     }
-    // The avatar appears at the origin, facing north.
+    for (std::size_t i = 0; i < 3; ++i)
+        PutF32(b, 2 + 4 * i, position[i]);
     PutF32(b, 14 + 8, 1.0f);
     // A world of its own record: the instance takes the record's number.
     PutU32(b, kRecord, worldTblidx);

@@ -19,6 +19,7 @@
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct AvatarDescription {
     std::uint8_t level = 1;
     std::uint32_t lp = 0, maxLp = 0, ep = 0, maxEp = 0;
     std::uint32_t maxRp = 0;
+    std::uint32_t exp = 0, maxExp = 0;
     std::uint32_t money = 0;
     std::uint16_t attackSpeedRate = 0;
     float walkSpeed = 0, runSpeed = 0;
@@ -76,8 +78,9 @@ struct DojoRecord {
 // The handle of the world's first trigger object: the world record's trigger-object offset,
 // to which each object of the world's object table adds its place in the table.
 inline constexpr std::uint32_t kTriggerObjectBase = 0x100000;
+// The avatar appears at `position`, facing north.
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0,
-                      const std::vector<DojoRecord>& dojos = {});
+                      const std::vector<DojoRecord>& dojos = {}, std::array<float, 3> position = {});
 Bytes AvatarInfoEnd();
 
 // Objects in the world: where one stands and the server state it is in.

@@ -1,6 +1,8 @@
 // The territory notice is on the update list only from a notice to the end of its fade.
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+
+#include <SDL3/SDL_log.h>
 #include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <cstdint>
@@ -177,6 +179,7 @@ void CTerritoryNotifyGui::Start(const char* sound)
     m_pText->DrawItem();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     Show(true);
+    SDL_Log("VYR aviso territorio");
     m_fElapsed = 0.0f;
     m_eState = NOTICE_STATE_FADE_IN;
     m_pfnUpdate = &CTerritoryNotifyGui::Update_FadeIn;
@@ -202,5 +205,6 @@ void CTerritoryNotifyGui::Advance()
     if (ended) {
         Show(false);
         CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+        SDL_Log("VYR aviso territorio: ninguno");
     }
 }

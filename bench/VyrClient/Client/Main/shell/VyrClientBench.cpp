@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "port/download/ArchivosEstado.h"
+#include "tools/demo/CaminosDemo.h"
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/download/NginxLocal.h"
@@ -206,7 +207,9 @@ void FrameLoopThroughTheStages(benchmark::State& state)
     ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
     ::setenv("VYR_CUADRO_MS", "16", 1);
     const std::string server = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
-    const std::string script = std::string("guion=") + VYR_GUION_DEMO;
+    const std::string road = dir + "/guion.txt";
+    std::ofstream(road) << vyr_demo::GuionDemoCompleto(VYR_CAMINOS_DEMO);
+    const std::string script = "guion=" + road;
     std::vector<std::string> args{"vyrclient", "sin_descarga=1", server, script};
     std::vector<char*> argv;
     for (std::string& arg : args)

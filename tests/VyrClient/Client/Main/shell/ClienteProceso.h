@@ -1,0 +1,382 @@
+// The client as a process for the tests that run it: its fixture (a fresh
+// folder, the headless drivers, the output read back), the demo's road files,
+// and the pixel and placement checks of the pictures a scripted run leaves.
+#pragma once
+
+#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "tools/download/ConjuntoDatos.h"
+#include "tools/download/Proceso.h"
+#include "tools/download/ServidorFallos.h"
+#include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/CieloDemo.h"
+#include "tools/demo/ClimaDemo.h"
+#include "tools/demo/DireccionDemo.h"
+#include "tools/demo/EfectosDemo.h"
+#include "tools/demo/MundoDemo.h"
+#include "tools/demo/ObjetosDemo.h"
+#include "tools/demo/SonidoDemo.h"
+#include "tools/demo/PersonajeDemo.h"
+#include "tools/demo/PlantasDemo.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/ScriptedPeer.h"
+#include "shared/rules/QelCompress.h"
+#include "VyrTestPaths.h"
+#include "tests/support/MesaDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/demo/DisparadoresDemo.h"
+#include <stb_image.h>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <initializer_list>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Falla = vyr_pruebas::ServidorFallos::Falla;
+
+
+namespace {
+
+std::string Leer(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The demo script's road into the world, without what it then does there.
+std::string CaminoDemo()
+{
+    return Leer(fs::path(VYR_CAMINOS_DEMO) / "entrada.txt");
+}
+
+// One feature road of the demo as a client plays it alone: the road into the world, then the road's own steps.
+std::string CaminoDe(const std::string& camino)
+{
+    return CaminoDemo() + Leer(fs::path(VYR_CAMINOS_DEMO) / (camino + ".txt"));
+}
+
+// The variables a test sets, as they were before it: put back after it, so
+// the headless drivers the program was started with stay for the next test.
+class ProcesoEntornoGuardado
+{
+public:
+    explicit ProcesoEntornoGuardado(std::initializer_list<const char*> nombres)
+    {
+        for (const char* nombre : nombres) {
+            const char* valor = std::getenv(nombre);
+            m_valores.push_back({nombre, valor != nullptr, valor ? valor : ""});
+        }
+    }
+    ~ProcesoEntornoGuardado()
+    {
+        for (const auto& v : m_valores) {
+            if (v.habia)
+                ::setenv(v.nombre, v.valor.c_str(), 1);
+            else
+                ::unsetenv(v.nombre);
+        }
+    }
+
+private:
+    struct Valor {
+        const char* nombre;
+        bool habia;
+        std::string valor;
+    };
+    std::vector<Valor> m_valores;
+};
+
+class VyrClientProceso : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = vyr_pruebas::CarpetaTemporal("vyr_cliente_");
+        fs::create_directories(dir + "/www");
+        ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
+        ::setenv("FMODSHIM_OUTPUT", "null", 1);
+        ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
+        ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+        ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
+        // Each case its own saved session: one case's login is not the next one's token.
+        ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
+        ::unsetenv("VYR_SALIR_TRAS_MS");
+        ::unsetenv("VYR_DATOS_URL");
+        ::unsetenv("VYR_CAPTURAS");
+        // The client process unloads Mesa's driver before a sanitizer build's
+        // leak check runs, which would then report the driver's blocks with no
+        // library to name: preloaded, the driver stays, and the child's own
+        // leaks are reported (preloading puts it before the sanitizer's runtime).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = asan ? asan : "";
+        ::setenv("ASAN_OPTIONS",
+                 (asanOptions + (asanOptions.empty() ? "" : ":") + "detect_leaks=1:verify_asan_link_order=0").c_str(),
+                 1);
+        const std::string driver = MesaSoftwareDriverPath();
+        ::setenv("LD_PRELOAD", ("libEGL_mesa.so.0" + (driver.empty() ? "" : " " + driver)).c_str(), 1);
+    }
+    void TearDown() override
+    {
+        servidor.Parar();
+        // A failed run leaves its screens beside the build, for whoever reads the failure.
+        if (HasFailure()) {
+            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::error_code error;
+            fs::create_directories(kept, error);
+            for (const auto& entry : fs::directory_iterator(dir, error))
+                if (entry.path().extension() == ".png")
+                    fs::copy_file(entry.path(), kept / entry.path().filename(), fs::copy_options::overwrite_existing,
+                                  error);
+            std::cerr << "screens of the failed run: " << kept << "\n";
+        }
+        fs::remove_all(dir);
+    }
+
+    ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
+                                   "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
+                                   "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
+                                   "DISPLAY",        "VYR_SESION_DIR",   "VYR_CUADRO_MS"};
+    std::string Datos() const { return dir + "/docs/datos"; }
+    // The game data tables the start loads, all but `omitida`.
+    void EscribirTablas(std::string_view omitida = {})
+    {
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
+        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
+        // The rain's streaks and the sun's flare would cross every picture these tests read; their own tests
+        // bring them back.
+        ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
+        ASSERT_TRUE(vyr_demo::EscribirSolSinDestello(Datos()));
+    }
+    std::string Salida() const { return Leer(dir + "/salida.txt"); }
+
+    // Started with standard input at its end, as from a service or a script.
+    void Iniciar(const std::vector<std::string>& argumentos = {})
+    {
+        std::vector<std::string> argv{VYR_CLIENTE_EXE};
+        argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+        fs::remove(dir + "/salida.txt");
+        ASSERT_TRUE(cliente.Iniciar(argv, "/dev/null", dir + "/salida.txt"));
+    }
+
+    // Waits (a guard against a hang, not a measure) for a text in the output.
+    bool EsperarTexto(const std::string& texto, int segundos = 60)
+    {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+        while (std::chrono::steady_clock::now() < fin) {
+            if (Salida().find(texto) != std::string::npos)
+                return true;
+            if (!cliente.Vivo())
+                return Salida().find(texto) != std::string::npos;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // The demo's road into the world against the scripted peer, then `cuadros` frames of 16 ms and the picture
+    // `png`; false when the picture never came.
+    bool CapturarEnElMundo(const std::string& png, int cuadros)
+    {
+        vyr::netpeer::DemoRoadPeer peer;
+        if (!peer.Start())
+            return false;
+        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+        ::setenv("VYR_CUADRO_MS", "16", 1);
+        std::ofstream(dir + "/camino.txt")
+            << CaminoDemo() << "esperar captura_juego.png\ncuadros " << cuadros << "\ncaptura " << png << "\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        return llego;
+    }
+
+    // Exit status (or -signal), and how long the end took.
+    int Terminar(double* segundos = nullptr)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int r = cliente.Esperar();
+        if (segundos)
+            *segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return r;
+    }
+
+    std::string dir;
+    vyr_pruebas::Proceso cliente;
+    vyr_pruebas::ServidorFallos servidor;
+};
+
+} // namespace
+
+namespace {
+
+// A PNG the client wrote, read back for a few pixel checks.
+struct ProcesoPng {
+    explicit ProcesoPng(const std::string& archivo)
+    {
+        int n = 0;
+        if (unsigned char* p = stbi_load(archivo.c_str(), &w, &h, &n, 3)) {
+            rgb.assign(p, p + static_cast<std::size_t>(w) * h * 3);
+            stbi_image_free(p);
+        }
+    }
+    std::array<int, 3> At(int x, int y) const
+    {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+    // Pixels of a box at or above `minimo` in each channel.
+    int Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                n += c[0] >= minimo[0] && c[1] >= minimo[1] && c[2] >= minimo[2];
+            }
+        return n;
+    }
+    // Pixels of a box within `tolerancia` of a colour in each channel.
+    // Pixels of the colour that start a 2 x 2 square of it: cloth, not the
+    // thin strokes of the letters of a balloon over the world.
+    int Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+    {
+        const auto es = [&](int x, int y) {
+            const auto c = At(x, y);
+            for (std::size_t i = 0; i < 3; ++i)
+                if (std::abs(c[i] - color[i]) > tolerancia)
+                    return false;
+            return true;
+        };
+        int n = 0;
+        for (int y = y0; y + 1 < y1; ++y)
+            for (int x = x0; x + 1 < x1; ++x)
+                n += es(x, y) && es(x + 1, y) && es(x, y + 1) && es(x + 1, y + 1) ? 1 : 0;
+        return n;
+    }
+    int Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                bool cerca = true;
+                for (std::size_t i = 0; i < 3; ++i)
+                    cerca = cerca && std::abs(c[i] - color[i]) <= tolerancia;
+                n += cerca ? 1 : 0;
+            }
+        return n;
+    }
+    // Pixels of a box whose blue stands well above their red and is at most `maximo`.
+    int Azules(int x0, int y0, int x1, int y1, int maximo) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                n += c[2] >= c[0] + 60 && c[2] <= maximo ? 1 : 0;
+            }
+        return n;
+    }
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+};
+
+// Where a scripted picture's log puts a character: "avatar", "jugador 0x51",
+// "monstruo 0x61"; none when its line is not among those of that picture.
+struct SEnPantalla {
+    float x = 0, y = 0, z = 0;
+    int sx = -1, sy = -1;
+    unsigned animacion = 0;
+    int alfa = 255;
+};
+std::optional<SEnPantalla> EnPantalla(const std::string& salida, const std::string& dir, const std::string& png,
+                                      const std::string& quien)
+{
+    const std::size_t captura = salida.find("VYR captura " + dir + "/" + png);
+    if (captura == std::string::npos)
+        return std::nullopt;
+    const std::size_t previa = captura == 0 ? std::string::npos : salida.rfind("VYR captura ", captura - 1);
+    const std::string clave = "VYR juego: " + quien + " en ";
+    const std::size_t linea = salida.rfind(clave, captura);
+    if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
+        return std::nullopt;
+    SEnPantalla p;
+    const char* resto = salida.c_str() + linea + clave.size();
+    const int leidos =
+        std::sscanf(resto, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
+    if (leidos < 5)
+        return std::nullopt;
+    const std::string texto = salida.substr(linea, salida.find('\n', linea) - linea);
+    if (const std::size_t alfa = texto.find(" alfa "); alfa != std::string::npos)
+        p.alfa = std::atoi(texto.c_str() + alfa + 6);
+    return p;
+}
+
+// A demo figure's shirt and trousers, lit or shaded, in a box over a foot
+// point: how many pixels, their mean column and the lowest trouser row.
+struct FiguraDibujada {
+    int n = 0, pies = -1;
+    double x = 0;
+};
+FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
+                      const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo)
+{
+    const auto sombra = [](std::array<std::uint8_t, 4> c) {
+        for (std::size_t i = 0; i < 3; ++i)
+            c[i] = static_cast<std::uint8_t>(c[i] * vyr_demo::kSombraDemo / 255);
+        return c;
+    };
+    const std::array<std::uint8_t, 4> camisa[] = {look.top, sombra(look.top)},
+                                      piernas[] = {look.legs, sombra(look.legs)};
+    FiguraDibujada f;
+    for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
+        for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
+            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
+                return png.Cerca(px, py, px + 1, py + 1, colores[0], tolerancia) +
+                           png.Cerca(px, py, px + 1, py + 1, colores[1], tolerancia) >
+                       0;
+            };
+            // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
+            // which the thin strokes of the letters of a balloon over the world do not make.
+            const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
+            const bool pierna = es(x, y, piernas, 25);
+            if ((!pierna && !es(x, y, camisa, 40)) || !tela(x + 1, y) || !tela(x, y + 1) || !tela(x + 1, y + 1))
+                continue;
+            ++f.n;
+            f.x += x;
+            if (pierna)
+                f.pies = std::max(f.pies, y);
+        }
+    if (f.n > 0)
+        f.x /= f.n;
+    return f;
+}
+
+// A figure drawn at its projected point: centred on its column within 3 px, its feet within 4 rows.
+void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::string& que)
+{
+    EXPECT_GT(f.n, 300) << que;
+    EXPECT_NEAR(f.x, p.sx, 3.0) << que;
+    EXPECT_NEAR(f.pies, p.sy, 4) << que;
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+// The demo's feature roads, put together as the whole demo plays them.
+#include "tools/demo/CaminosDemo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace vyr_demo {
+
+namespace {
+
+std::optional<std::string> LeerTexto(const std::filesystem::path& archivo)
+{
+    std::ifstream f(archivo, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+} // namespace
+
+std::vector<std::string> CaminosDemo(const std::string& carpeta)
+{
+    std::vector<std::string> caminos;
+    std::ifstream lista(std::filesystem::path(carpeta) / "orden.txt");
+    for (std::string linea; std::getline(lista, linea);)
+        if (!linea.empty() && linea[0] != '#')
+            caminos.push_back(linea);
+    return caminos;
+}
+
+std::string GuionDemoCompleto(const std::string& carpeta)
+{
+    const std::vector<std::string> caminos = CaminosDemo(carpeta);
+    std::optional<std::string> guion = LeerTexto(std::filesystem::path(carpeta) / "entrada.txt");
+    if (!guion || caminos.empty())
+        return {};
+    for (const std::string& camino : caminos) {
+        const std::optional<std::string> texto = LeerTexto(std::filesystem::path(carpeta) / (camino + ".txt"));
+        if (!texto)
+            return {};
+        *guion += *texto;
+    }
+    return *guion;
+}
+
+} // namespace vyr_demo
