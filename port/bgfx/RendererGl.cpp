@@ -7,6 +7,8 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <string_view>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -119,6 +121,7 @@ struct GlUniform {
 struct GlFrameBuffer {
     GLuint id = 0;
     uint16_t width = 0, height = 0;
+    uint32_t lastDrawnInto = 0; // the frame number that last submitted draws into it
 };
 
 GLenum blendFactor(uint32_t v)
@@ -290,6 +293,13 @@ private:
 
     // Cached GL state within one execute().
     bool m_stateKnown = false;
+    // Headless runs that look only at the frames they read back (RWGPU_SOLO_LECTURAS=1) leave the others
+    // undrawn: the back buffer, and the targets drawn into every frame, which a read frame draws again. A
+    // target drawn into now and then is drawn, as later frames may sample it.
+    const bool m_bOnlyReadFrames = [] {
+        const char* only = std::getenv("RWGPU_SOLO_LECTURAS");
+        return only && std::string_view(only) == "1";
+    }();
     uint64_t m_state = 0;
     uint32_t m_rgba = 0;
     bool m_stencilKnown = false;
@@ -1203,6 +1213,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             if (m_uniforms[u].valid)
                 baseline[u] = m_uniforms[u].value;
     }
+    const bool unseen = m_bOnlyReadFrames && !frame.screenShot && frame.reads.empty();
     for (uint32_t id = 0; id < 256; ++id) {
         bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
         bool hasBlits =
@@ -1213,11 +1224,18 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             if (b.view == id)
                 runBlit(b);
         const ViewSetup& v = frame.views[id];
+        bool undrawn = unseen;
+        if (v.frameBuffer != kInvalidHandle && m_frameBuffers[v.frameBuffer].id) {
+            GlFrameBuffer& target = m_frameBuffers[v.frameBuffer];
+            undrawn = undrawn && target.lastDrawnInto + 1 == frame.frameNumber;
+            if (hasDraws)
+                target.lastDrawnInto = frame.frameNumber;
+        }
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];
         glViewport(v.rect[0], vy, v.rect[2], v.rect[3]);
-        if (v.clearFlags) {
+        if (v.clearFlags && !undrawn) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(v.rect[0], vy, v.rect[2], v.rect[3]);
             GLbitfield bits = 0;
@@ -1258,7 +1276,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
                 uniformPos = k + 1;
             }
-            if (m_mergedCount[k] != kMergedAway)
+            if (m_mergedCount[k] != kMergedAway && !undrawn)
                 runDraw(frame, d, targetHeight, m_mergedCount[k]);
             ++next;
         }

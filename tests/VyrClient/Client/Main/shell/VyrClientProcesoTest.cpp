@@ -283,6 +283,8 @@ protected:
         ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
         ::setenv("DISPLAY", pantalla.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
+        // The X server's own picture of the window is read: every frame is drawn.
+        ::unsetenv("RWGPU_SOLO_LECTURAS");
     }
     void TearDown() override
     {
