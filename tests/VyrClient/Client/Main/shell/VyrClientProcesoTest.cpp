@@ -63,6 +63,15 @@ std::string CaminoDemo()
     return demo.substr(0, demo.find("# In the world"));
 }
 
+// The whole demo script but its closing "salir", for a test that goes on after it.
+std::string DemoSinSalir()
+{
+    std::string demo = Leer(VYR_GUION_DEMO);
+    if (const std::size_t salir = demo.rfind("\nsalir"); salir != std::string::npos)
+        demo.erase(salir + 1);
+    return demo;
+}
+
 // The variables a test sets, as they were before it: put back after it, so
 // the headless drivers the program was started with stay for the next test.
 class ProcesoEntornoGuardado
@@ -1351,7 +1360,7 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     ProcesoEntornoGuardado guardado({"VYR_CUADRO_MS"});
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    std::ofstream(dir + "/pasos.txt") << Leer(VYR_GUION_DEMO) << "cuadros 5\ncaptura captura_pasos.png\n";
+    std::ofstream(dir + "/pasos.txt") << DemoSinSalir() << "cuadros 5\ncaptura captura_pasos.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/pasos.txt"});
     // The whole demo, whose ride alone lasts the server's 20 s.
