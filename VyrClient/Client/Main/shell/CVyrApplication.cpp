@@ -207,6 +207,8 @@ CVyrApplication::CVyrApplication()
     if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
         m_strCaptura = png;
     m_fCuadroFijo = VyrCuadroFijo_Leer();
+    if (m_iSalirTrasMs >= 0 && m_fCuadroFijo > 0.0f)
+        m_iCuadrosDelPlazo = VyrCuadroFijo_Cuadros(m_iSalirTrasMs, m_fCuadroFijo);
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }
@@ -750,8 +752,10 @@ bool CVyrApplication::Update(float, float elapsedTime)
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }
-    if (m_iSalirTrasMs >= 0 && !m_bCapturaPedida && m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs)) {
-        m_bCapturaPedida = true;
+    if (!m_bPlazoVencido && DeadlineReached()) {
+        m_bPlazoVencido = true;
+        const double juego = m_fCuadroFijo > 0.0f ? static_cast<double>(m_uiUpdates + 1) * m_fCuadroFijo : m_fAppTime;
+        SDL_Log("VYR plazo cumplido: %llu cuadros, %.3f s", static_cast<unsigned long long>(m_uiUpdates + 1), juego);
         if (!m_strCaptura.empty() && m_pCamera)
             CaptureEngineFrame(m_strCaptura);
         SetQuit(1);
@@ -761,6 +765,17 @@ bool CVyrApplication::Update(float, float elapsedTime)
     UpdateClientInfo();
     ++m_uiUpdates;
     return true;
+}
+
+// Under fixed frames the deadline is game time, this frame included: a slow
+// machine gets as many frames before it as a fast one.
+bool CVyrApplication::DeadlineReached() const
+{
+    if (m_iSalirTrasMs < 0)
+        return false;
+    if (m_iCuadrosDelPlazo >= 0)
+        return static_cast<std::int64_t>(m_uiUpdates) + 1 >= m_iCuadrosDelPlazo;
+    return m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs);
 }
 
 void CVyrApplication::UpdateClientInfo()

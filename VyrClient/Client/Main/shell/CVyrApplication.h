@@ -67,6 +67,8 @@ public:
     void DisplayFps();
     RwRaster* GetCharset() const { return m_pCharset; }
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
+    // VYR_SALIR_TRAS_MS ended the run (rather than a close or a signal).
+    bool DeadlinePassed() const { return m_bPlazoVencido; }
 
 private:
     bool CreateGlobalAndCore(int width, int height);
@@ -77,6 +79,7 @@ private:
     static void LinkConnectingBox(bool link);
     static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
+    bool DeadlineReached() const;
     void LinkLifecycleServices();
     void ApplyUiScale(int width, int height);
     bool CreatePresentationAndPacks();
@@ -118,7 +121,9 @@ private:
     std::string m_strCaptura;
     // Headless runs may fix the frame time (VYR_CUADRO_MS); 0 runs on the clock.
     float m_fCuadroFijo = 0.0f;
-    bool m_bCapturaPedida = false;
+    // With fixed frames the deadline counts frames; -1 when it is on the clock.
+    std::int64_t m_iCuadrosDelPlazo = -1;
+    bool m_bPlazoVencido = false;
     // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
     CVyrCapturaPantallas m_CapturaPantallas;
 };

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -132,6 +133,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
     m_strNombre = nombre;
     m_Pasos.clear();
     m_iPaso = 0;
+    m_bDetenido = false;
     std::istringstream in(texto);
     int numero = 0;
     for (std::string linea; std::getline(in, linea);) {
@@ -141,7 +143,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             continue;
         const auto espacio = linea.find_first_of(" \t");
         SPaso paso{linea.substr(0, espacio), espacio == std::string::npos ? "" : Recortar(linea.substr(espacio)),
-                   numero};
+                   numero, linea};
         const std::vector<std::string> args = Palabras(paso.resto);
         int n = 0;
         const bool bien =
@@ -157,7 +159,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[3], &n)) ||
             (paso.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
-            ((paso.orden == "saltar" || paso.orden == "esperar_objetos") && args.empty());
+            ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -237,9 +239,14 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         m_bEsperaAnunciada = false;
         return true;
     }
-    if (paso.orden == "cuadros") {
-        if (m_iCuadrosEsperados < 0)
-            Entero(paso.resto, &m_iCuadrosEsperados);
+    // Under fixed frames a pause is the frames that make its time: the clock would race them.
+    if (paso.orden == "cuadros" || (paso.orden == "pausa" && m_fCuadroFijo > 0.0f)) {
+        if (m_iCuadrosEsperados < 0) {
+            int n = 0;
+            Entero(paso.resto, &n);
+            m_iCuadrosDelPaso = paso.orden == "cuadros" ? n : static_cast<int>(VyrCuadroFijo_Cuadros(n, m_fCuadroFijo));
+            m_iCuadrosEsperados = m_iCuadrosDelPaso;
+        }
         if (m_iCuadrosEsperados-- > 0)
             return false;
         m_iCuadrosEsperados = -1;
@@ -269,6 +276,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         m_strCaptura = suelto && carpeta && *carpeta ? std::string(carpeta) + "/" + paso.resto : paso.resto;
         return true;
     }
+    if (paso.orden == "salir")
+        return Salir(paso);
     SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
     if (paso.orden == "habilidad")
         return Habilidad(paso);
@@ -297,6 +306,24 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
     if (paso.orden != "pulsar")
         PonerTecla(SDL_EVENT_KEY_UP, tecla);
+    return true;
+}
+
+// The close a window manager sends for the window, as when the user closes
+// it; the boot ends the run on it. A capture asked for in this frame is taken first.
+bool CVyrGuionUsuario::Salir(const SPaso& paso)
+{
+    if (!m_strCaptura.empty())
+        return false;
+    SDL_Log("VYR guion %s:%d salir", m_strNombre.c_str(), paso.linea);
+    if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+        m_strCaptura = png;
+    SDL_Event e{};
+    const SDL_WindowID ventana = Ventana();
+    e.type = ventana ? SDL_EVENT_WINDOW_CLOSE_REQUESTED : SDL_EVENT_QUIT;
+    e.window.timestamp = SDL_GetTicksNS();
+    e.window.windowID = ventana;
+    SDL_PushEvent(&e);
     return true;
 }
 
@@ -463,7 +490,28 @@ void CVyrGuionUsuario::Fallo(const SPaso& paso, const std::string& razon)
 {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strNombre.c_str(),
                  paso.linea, razon.c_str());
-    m_iPaso = m_Pasos.size();
+    m_bDetenido = true;
+    m_strRazonDetenido = razon;
+}
+
+std::string CVyrGuionUsuario::Pendiente() const
+{
+    if (Completo())
+        return {};
+    const SPaso& paso = m_Pasos[m_iPaso];
+    const std::string donde = m_strNombre + ":" + std::to_string(paso.linea) + ": " + paso.texto;
+    if (m_bDetenido)
+        return donde + " (se detuvo: " + m_strRazonDetenido + ")";
+    if (paso.orden == "esperar")
+        return donde + " (esperaba una línea con \"" + paso.resto + "\")";
+    if (paso.orden == "visto")
+        return donde + " (esperaba una línea VYR con \"" + paso.resto + "\")";
+    if (paso.orden == "esperar_objetos")
+        return donde + " (esperaba la respuesta del servidor a un objeto)";
+    if (m_iCuadrosEsperados >= 0)
+        return donde + " (quedaban " + std::to_string(m_iCuadrosEsperados + 1) + " de " +
+               std::to_string(m_iCuadrosDelPaso) + " cuadros)";
+    return donde;
 }
 
 std::string CVyrGuionUsuario::TomarCaptura()

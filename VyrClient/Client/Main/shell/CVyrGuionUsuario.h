@@ -12,7 +12,7 @@
 //   texto <text>              typed text
 //   tecla <key>               a key pressed and released (SDL key names: Tab, Return, Escape)
 //   pulsar <key>, soltar <key> a key pressed and held, and its release
-//   pausa <ms>                let that much time pass
+//   pausa <ms>                let that much time pass (under VYR_CUADRO_MS, the frames that make it)
 //   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
 //   habilidad <n>             the avatar's skill of quick slot n (1 its first skill slot),
 //                             used on its target as the slot's key does
@@ -21,6 +21,11 @@
 //                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
 //   saltar                    the player's request to skip the cinematic that plays
 //   esperar_objetos           until no item request awaits the server's reply, so items move again
+//   salir                     the window closed as a user closes it: the run ends with exit code 0
+//                             (VYR_CAPTURA, when set, gets this last frame)
+//
+// A run whose VYR_SALIR_TRAS_MS guard comes before the script's end is a
+// failure: the boot logs "VYR guion sin terminar:" and the step (Pendiente).
 #pragma once
 
 #include <SDL3/SDL_log.h>
@@ -39,6 +44,7 @@ public:
         std::string orden;
         std::string resto; // what follows the command word, as written
         int linea = 0;
+        std::string texto; // the whole step, as written
     };
 
     CVyrGuionUsuario() = default;
@@ -55,10 +61,18 @@ public:
 
     // Watches the log lines from now on (chained before SDL's log output).
     void EscucharLog();
+    // Fixed frames (VYR_CUADRO_MS, in seconds): a pause counts frames, not the clock.
+    void UsarCuadroFijo(float segundos) { m_fCuadroFijo = segundos; }
     // Runs the steps of one frame, until one has to wait.
     void Avanzar();
-    bool Terminado() const { return m_iPaso >= m_Pasos.size(); }
+    // No step left to run: the end reached, or a step that could not be done stopped it.
+    bool Terminado() const { return m_bDetenido || m_iPaso >= m_Pasos.size(); }
+    // Every step done.
+    bool Completo() const { return !m_bDetenido && m_iPaso >= m_Pasos.size(); }
     std::size_t PasoActual() const { return m_iPaso; }
+    // Where an unfinished script stands, "<file>:<line>: <step as written>" and
+    // what the step waits for; empty once it is complete.
+    std::string Pendiente() const;
     // The PNG a "captura" step asked for since the last call, or empty.
     std::string TomarCaptura();
 
@@ -72,6 +86,7 @@ private:
     bool Mover(const SPaso& paso);
     bool Clic(const SPaso& paso);
     bool Arrastrar(const SPaso& paso);
+    bool Salir(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
     void Fallo(const SPaso& paso, const std::string& razon);
 
@@ -80,7 +95,11 @@ private:
     std::string m_strError;
     std::size_t m_iPaso = 0;
     int m_iCuadrosEsperados = -1;
+    int m_iCuadrosDelPaso = 0;
     std::uint64_t m_uiPausaHasta = 0;
+    float m_fCuadroFijo = 0.0f;
+    bool m_bDetenido = false;
+    std::string m_strRazonDetenido;
     std::string m_strCaptura;
     bool m_bSoltarPendiente = false;
     float m_fSoltarX = 0, m_fSoltarY = 0;

@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
@@ -148,6 +149,18 @@ bool Terminar()
     return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
 }
 
+// The guard ends a run as asked, unless it cut a script short: then the demo
+// did not do what it was for, and the run fails naming the step it stopped at.
+bool g_guionSinTerminar = false;
+SDL_AppResult FinPorPlazo(const SVyrEstadoApp& estado)
+{
+    if (!estado.guion || estado.guion->Completo())
+        return SDL_APP_SUCCESS;
+    g_guionSinTerminar = true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion sin terminar: %s", estado.guion->Pendiente().c_str());
+    return SDL_APP_FAILURE;
+}
+
 void SelectRenderer()
 {
 #if VYR_HAY_DISPOSITIVO
@@ -204,8 +217,10 @@ const char* vyrTextoDeAyuda()
            "  VYR_INFORMES_HOST, VYR_INFORMES_PUERTO  servidor de informes de una configuración nueva "
            "(127.0.0.1:9999)\n"
            "  VYR_RED_LIMITADA=1   la red cuenta como de datos móviles (pregunta antes de bajar mucho)\n"
-           "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase\n"
-           "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS\n"
+           "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase (con VYR_CUADRO_MS, tras\n"
+           "                       los cuadros que los hacen); con un guion sin terminar, sale con error\n"
+           "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS o por el\n"
+           "                       paso salir de un guion\n"
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
            "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
@@ -362,7 +377,8 @@ SDL_AppResult Iniciar(void** appstate, int argc, char* argv[]);
 extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
 {
     const SDL_AppResult r = vyrboot_detail::Iniciar(appstate, argc, argv);
-    if (r == SDL_APP_FAILURE)
+    // A script the guard cut short is said in the log; no box waits for a user there.
+    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_guionSinTerminar)
         vyrboot_detail::AvisarFalloDeArranque("VYR no puede arrancar.");
     return r;
 }
@@ -372,6 +388,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     using namespace vyrboot_detail;
     auto* estado = new SVyrEstadoApp;
     *appstate = estado;
+    g_guionSinTerminar = false;
     VyrSalida_Iniciar();
     InstalarLog();
     if (const char* guion = ValorArgumento(argc, argv, "guion"); guion && *guion) {
@@ -381,6 +398,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             return SDL_APP_FAILURE;
         }
         estado->guion->EscucharLog();
+        estado->guion->UsarCuadroFijo(VyrCuadroFijo_Leer());
         SDL_Log("VYR guion %s: %zu pasos", guion, estado->guion->Pasos().size());
     }
 
@@ -399,14 +417,14 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
         if (Terminar()) {
             SDL_Log("VYR salida pedida durante la descarga");
-            return SDL_APP_SUCCESS;
+            return VyrSalida_Pedida() ? SDL_APP_SUCCESS : FinPorPlazo(*estado);
         }
         // The cause (the network, the server or the disk) is the download's last line above.
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
         return SDL_APP_FAILURE;
     }
     if (Terminar())
-        return SDL_APP_SUCCESS;
+        return VyrSalida_Pedida() ? SDL_APP_SUCCESS : FinPorPlazo(*estado);
     if (sinDescarga) {
         // The download writes the default configuration; without it the folder gets it here.
         vyr::AsegurarConfig(carpeta);
@@ -525,6 +543,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
         return SDL_APP_CONTINUE;
     if (++estado->frames % 60 == 0)
         SDL_Log("VYR frames=%llu", static_cast<unsigned long long>(estado->frames));
+    if (!sigue && estado->app->DeadlinePassed())
+        return vyrboot_detail::FinPorPlazo(*estado);
     return sigue ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 

@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,4 +20,13 @@ float VyrCuadroFijo_Leer()
         return 0.0f;
     }
     return static_cast<float>(ms / 1000.0);
+}
+
+std::int64_t VyrCuadroFijo_Cuadros(std::int64_t ms, float cuadro)
+{
+    if (ms <= 0 || !(cuadro > 0.0f))
+        return 0;
+    // A float frame time is a hair off its milliseconds: 1650 ms of 16.5 ms frames are 100, not 101.
+    const double cuadros = static_cast<double>(ms) / (static_cast<double>(cuadro) * 1000.0);
+    return static_cast<std::int64_t>(std::ceil(cuadros - 1e-4));
 }

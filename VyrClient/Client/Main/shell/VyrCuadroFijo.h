@@ -2,5 +2,9 @@
 // exact frames whatever the machine's speed: VYR_CUADRO_MS milliseconds.
 #pragma once
 
+#include <cstdint>
+
 // The fixed frame time in seconds; 0 when unset or not a positive number.
 float VyrCuadroFijo_Leer();
+// The frames of `cuadro` seconds that make at least `ms` milliseconds of game time.
+std::int64_t VyrCuadroFijo_Cuadros(std::int64_t ms, float cuadro);

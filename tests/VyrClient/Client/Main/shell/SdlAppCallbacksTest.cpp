@@ -1,16 +1,20 @@
 // The four SDL callbacks end to end on the offscreen driver: boot without
 // download into a given folder that holds the game data tables, frames
-// counted only while not suspended.
+// counted only while not suspended, and the runs a guard or a scripted user ends.
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "core/QelTimer.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -70,6 +74,140 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     ::unsetenv("VYR_DOCUMENTOS");
     ::unsetenv("VYR_BUNDLE");
     ::unsetenv("VYR_PREF_DIR");
+}
+
+// The application's clock, standing still unless a case moves it.
+std::atomic<std::int64_t> g_relojParado{0};
+std::int64_t RelojParado()
+{
+    return g_relojParado.load();
+}
+
+// Frames as SDL's main callbacks run them, each after its events, until one
+// ends the run or `limite` have run: how many ran and how the run ended.
+struct SFinDeCorrida {
+    int cuadros = 0;
+    SDL_AppResult resultado = SDL_APP_CONTINUE;
+};
+SFinDeCorrida Correr(void* appstate, int limite)
+{
+    SFinDeCorrida fin;
+    while (fin.cuadros < limite) {
+        for (SDL_Event e; SDL_PollEvent(&e);)
+            if (const SDL_AppResult r = SDL_AppEvent(appstate, &e); r != SDL_APP_CONTINUE) {
+                fin.resultado = r;
+                return fin;
+            }
+        ++fin.cuadros;
+        if (const SDL_AppResult r = SDL_AppIterate(appstate); r != SDL_APP_CONTINUE) {
+            fin.resultado = r;
+            return fin;
+        }
+    }
+    return fin;
+}
+
+// Under fixed frames the guard counts frames, with the clock standing still
+// (on it the guard would never come) as on a machine however slow; a pause
+// counts them too. A script the guard cuts short fails the run, naming its
+// step; one that ends, or none, ends it cleanly; "salir" closes the window as
+// a user does, and the last frame goes to VYR_CAPTURA. Without fixed frames
+// the guard waits for the clock.
+TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
+{
+    const fs::path home = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("vyr_plazo_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "docs");
+    const fs::path datos = dir / "datos";
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((datos / "data").string()));
+    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(datos.string()));
+    ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
+    ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
+    ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
+    ::setenv("VYR_SESION_DIR", (dir / "sesion").c_str(), 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "20000", 1);
+    const std::string guion = (dir / "guion.txt").string();
+    const std::string png = (dir / "ultimo.png").string();
+    const struct {
+        const char* caso;
+        const char* cuadroMs; // null: on the clock
+        const char* pasos;    // null: no script
+        int cuadros;
+        SDL_AppResult resultado;
+        std::string linea;
+    } casos[] = {
+        {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
+        {"a script done", "1000", "cuadros 5\n", 20, SDL_APP_SUCCESS, "VYR guion terminado (1 pasos)"},
+        {"a script waiting", "1000", "cuadros 5\nesperar VYR nunca\n", 20, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + guion + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"a script counting frames", "250", "cuadros 100\n", 80, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + guion + ":1: cuadros 100 (quedaban 21 de 100 cuadros)"},
+        {"salir", "1000", "cuadros 3\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion " + guion + ":2 salir"},
+        {"a pause, then salir", "1000", "pausa 3000\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove(datos / "vyrlog.txt");
+        fs::remove(png);
+        ::setenv("VYR_CUADRO_MS", c.cuadroMs, 1);
+        ::setenv("VYR_CAPTURA", png.c_str(), 1);
+        std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + datos.string()};
+        if (c.pasos) {
+            std::ofstream(guion) << c.pasos;
+            args.push_back("guion=" + guion);
+        }
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        g_relojParado = 0;
+        CQelTimer::SetClock(&RelojParado);
+        void* appstate = nullptr;
+        ASSERT_EQ(SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()), SDL_APP_CONTINUE);
+        CQelApplication::m_uiFrameRate = 0;
+        const SFinDeCorrida fin = Correr(appstate, 200);
+        SDL_AppQuit(appstate, fin.resultado);
+        SDL_Quit();
+        CQelTimer::SetClock(nullptr);
+        EXPECT_EQ(fin.cuadros, c.cuadros);
+        EXPECT_EQ(fin.resultado, c.resultado);
+        std::ifstream in(datos / "vyrlog.txt");
+        const std::string log{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(log.find(c.linea), std::string::npos) << log;
+        const bool porPlazo = std::string(c.caso) != "salir" && std::string(c.caso) != "a pause, then salir";
+        EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, porPlazo) << log;
+#if VYR_HAY_MOTOR
+        EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";
+#endif
+    }
+
+    // On the clock, frames alone do not reach the guard; the clock past it does, at the next frame.
+    ::unsetenv("VYR_CUADRO_MS");
+    g_relojParado = 0;
+    CQelTimer::Reset(); // the application time counted from the still clock's 0
+    CQelTimer::SetClock(&RelojParado);
+    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = "datos=" + datos.string();
+    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    void* appstate = nullptr;
+    ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
+    CQelApplication::m_uiFrameRate = 0;
+    EXPECT_EQ(Correr(appstate, 100).resultado, SDL_APP_CONTINUE);
+    g_relojParado = 20'000'000'000;
+    const SFinDeCorrida fin = Correr(appstate, 100);
+    EXPECT_EQ(fin.cuadros, 1);
+    EXPECT_EQ(fin.resultado, SDL_APP_SUCCESS);
+    SDL_AppQuit(appstate, fin.resultado);
+    SDL_Quit();
+    CQelTimer::SetClock(nullptr);
+    CQelTimer::Reset();
+
+    CQelApplication::m_uiFrameRate = 1000;
+    fs::current_path(home);
+    fs::remove_all(dir);
+    for (const char* v :
+         {"VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_SESION_DIR", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA"})
+        ::unsetenv(v);
 }
 
 TEST(SdlAppCallbacks, QuitWithoutStateAndIterateWithoutApplication)

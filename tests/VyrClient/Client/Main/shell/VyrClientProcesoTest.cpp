@@ -59,20 +59,36 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
         }
 }
 
+// The guard ends every phase with exit code 0, unless it cuts a script short:
+// then the run fails and names the step. Under fixed frames it counts the
+// frame loop's frames (1500 ms of 16 ms frames are 94); the download has none
+// and keeps the clock, and there a script has not begun.
 TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 {
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(servidor.Iniciar(dir + "/www"));
     servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    const std::string guion = dir + "/guion.txt";
+    const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
+    const std::string descarga = servidor.Url("/"), reintento = "http://127.0.0.1:1/";
     const struct {
         const char* fase;
         std::vector<std::string> argumentos;
         std::string url;
-        const char* texto;
+        const char* cuadroMs; // null: on the clock
+        const char* pasos;    // null: no script
+        int codigo;
+        std::string texto;
     } fases[] = {
-        {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
-        {"download", {}, servidor.Url("/"), "VYR salida pedida durante la descarga"},
-        {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR salida pedida durante la descarga"},
+        {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
+        {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
+        {"frame loop, its script done", bucle, "", "16", "cuadros 2\n", 0, "VYR guion terminado"},
+        {"frame loop, its script waiting", bucle, "", "16", "cuadros 2\nesperar VYR nunca\n", 1,
+         "VYR guion sin terminar: " + guion + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"download, a script", conDescarga, descarga, "16", "cuadros 2\n", 1,
+         "VYR guion sin terminar: " + guion + ":1: cuadros 2"},
+        {"wait before a retry", conDescarga, reintento, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
     for (const auto& fase : fases) {
@@ -80,10 +96,39 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
         fs::remove_all(Datos());
         EscribirTablas();
         ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
-        Iniciar(fase.argumentos);
-        EXPECT_EQ(Terminar(), 0) << Salida();
+        if (fase.cuadroMs)
+            ::setenv("VYR_CUADRO_MS", fase.cuadroMs, 1);
+        else
+            ::unsetenv("VYR_CUADRO_MS");
+        std::vector<std::string> argumentos = fase.argumentos;
+        if (fase.pasos) {
+            std::ofstream(guion) << fase.pasos;
+            argumentos.push_back("guion=" + guion);
+        }
+        Iniciar(argumentos);
+        EXPECT_EQ(Terminar(), fase.codigo) << Salida();
         EXPECT_NE(Salida().find(fase.texto), std::string::npos) << Salida();
     }
+}
+
+// A script's "salir" closes the window: the run ends there with exit code 0,
+// long before its guard, and leaves its last frame.
+TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
+{
+    EscribirTablas();
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    ::setenv("VYR_CAPTURA", (dir + "/ultimo.png").c_str(), 1);
+    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+    Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    const std::string s = Salida();
+    EXPECT_NE(s.find("VYR guion terminado (3 pasos)"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
+#if VYR_HAY_MOTOR
+    EXPECT_TRUE(fs::exists(dir + "/ultimo.png")) << s;
+#endif
 }
 
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)

@@ -24,4 +24,18 @@ TEST(VyrCuadroFijo, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
     ::unsetenv("VYR_CUADRO_MS");
 }
 
+// The guard and a pause under fixed frames: the frames whose game time first reaches the milliseconds.
+TEST(VyrCuadroFijo, TheFramesThatMakeATime)
+{
+    const struct {
+        long long ms;
+        float cuadro;
+        long long cuadros;
+    } cases[] = {{20000, 0.016f, 1250}, {1500, 0.016f, 94},   {100, 0.016f, 7},     {16, 0.016f, 1},
+                 {17, 0.016f, 2},       {1650, 0.0165f, 100}, {1651, 0.0165f, 101}, {1000, 1.0f, 1},
+                 {0, 0.016f, 0},        {-5, 0.016f, 0},      {500, 0.0f, 0}};
+    for (auto c : cases)
+        EXPECT_EQ(VyrCuadroFijo_Cuadros(c.ms, c.cuadro), c.cuadros) << c.ms << " ms of " << c.cuadro << " s";
+}
+
 } // namespace

@@ -1,0 +1,121 @@
+// The scripted user's steps without a client: what a pause waits under fixed
+// frames, what an unfinished script says of the step it stands at, and the
+// close that "salir" pushes.
+#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace guion_test {
+
+// Frames until the script is complete, up to `limite`; limite + 1 when it never is.
+int CuadrosHastaCompleto(CVyrGuionUsuario& guion, int limite)
+{
+    for (int cuadro = 0; cuadro <= limite; ++cuadro) {
+        guion.Avanzar();
+        guion.TomarCaptura();
+        if (guion.Completo())
+            return cuadro;
+    }
+    return limite + 1;
+}
+
+TEST(CVyrGuionUsuario, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
+{
+    const struct {
+        const char* paso;
+        float cuadro;
+        int cuadros;
+    } casos[] = {
+        // A minute of one-second frames: on the clock it would last a minute, far past the limit.
+        {"pausa 60000", 1.0f, 60}, {"pausa 100", 0.016f, 7}, {"pausa 1650", 0.0165f, 100},
+        {"pausa 0", 0.016f, 0},    {"cuadros 7", 0.016f, 7}, {"cuadros 7", 0.0f, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.paso) + " of " + std::to_string(c.cuadro) + " s");
+        CVyrGuionUsuario guion;
+        ASSERT_TRUE(guion.CargarTexto(std::string(c.paso) + "\n", "g.txt")) << guion.Error();
+        guion.UsarCuadroFijo(c.cuadro);
+        EXPECT_EQ(CuadrosHastaCompleto(guion, 1000), c.cuadros);
+    }
+}
+
+TEST(CVyrGuionUsuario, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
+{
+    const struct {
+        const char* texto;
+        int cuadros; // frames run before asking
+        const char* pendiente;
+        bool terminado;
+    } casos[] = {
+        {"cuadros 1\nesperar   VYR login  estado=4\n", 3,
+         "g.txt:2: esperar   VYR login  estado=4 (esperaba una línea con \"VYR login  estado=4\")", false},
+        {"visto VYR juego: avatar listo\n", 1,
+         "g.txt:1: visto VYR juego: avatar listo (esperaba una línea VYR con "
+         "\"VYR juego: avatar listo\")",
+         false},
+        // Without an item manager no item request ever clears.
+        {"esperar_objetos\n", 1, "g.txt:1: esperar_objetos (esperaba la respuesta del servidor a un objeto)", false},
+        {"# a comment\n\ncuadros 5\n", 3, "g.txt:3: cuadros 5 (quedaban 3 de 5 cuadros)", false},
+        {"cuadros 2\n", 0, "g.txt:1: cuadros 2", false},
+        // A step that cannot be done stops the script there: it never reaches its end.
+        {"cuadros 1\ntecla NoEsUnaTecla\ncuadros 1\n", 5, "g.txt:2: tecla NoEsUnaTecla (se detuvo: tecla desconocida)",
+         true},
+        {"cuadros 2\n", 3, "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        CVyrGuionUsuario guion;
+        ASSERT_TRUE(guion.CargarTexto(c.texto, "g.txt")) << guion.Error();
+        guion.UsarCuadroFijo(0.016f);
+        for (int i = 0; i < c.cuadros; ++i)
+            guion.Avanzar();
+        EXPECT_EQ(guion.Pendiente(), c.pendiente);
+        EXPECT_EQ(guion.Terminado(), c.terminado);
+        EXPECT_EQ(guion.Completo(), std::string(c.pendiente).empty());
+    }
+}
+
+TEST(CVyrGuionUsuario, SalirIsAStepWithoutArguments)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"salir\n", true}, {"cuadros 3\nsalir\n", true}, {"salir ya\n", false}, {"salir 0\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+        if (!c.bien) {
+            EXPECT_NE(guion.Error().find("paso no válido: salir"), std::string::npos) << guion.Error();
+        }
+    }
+}
+
+// Without a window the close is the quit SDL makes of a last window closed;
+// the run's last frame goes to VYR_CAPTURA after any capture of that frame.
+TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+    ::setenv("VYR_CAPTURA", "/tmp/ultimo.png", 1);
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("captura /tmp/antes.png\nsalir\n", "g.txt")) << guion.Error();
+    guion.Avanzar();
+    EXPECT_EQ(guion.TomarCaptura(), "/tmp/antes.png");
+    SDL_Event e{};
+    EXPECT_FALSE(SDL_PollEvent(&e)) << "the close waits for the frame's capture";
+    EXPECT_FALSE(guion.Completo());
+    guion.Avanzar();
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(guion.TomarCaptura(), "/tmp/ultimo.png");
+    ASSERT_TRUE(SDL_PollEvent(&e));
+    EXPECT_EQ(e.type, SDL_EVENT_QUIT);
+    ::unsetenv("VYR_CAPTURA");
+    SDL_Quit();
+}
+
+} // namespace guion_test
