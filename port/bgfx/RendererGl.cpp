@@ -121,7 +121,7 @@ struct GlUniform {
 struct GlFrameBuffer {
     GLuint id = 0;
     uint16_t width = 0, height = 0;
-    uint32_t lastDrawnInto = 0; // the frame number that last submitted draws into it
+    uint32_t lastDrawnInto = 0; // the frame number that last submitted draws into it, 0 for none yet
 };
 
 GLenum blendFactor(uint32_t v)
@@ -1227,7 +1227,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         bool undrawn = unseen;
         if (v.frameBuffer != kInvalidHandle && m_frameBuffers[v.frameBuffer].id) {
             GlFrameBuffer& target = m_frameBuffers[v.frameBuffer];
-            undrawn = undrawn && target.lastDrawnInto + 1 == frame.frameNumber;
+            undrawn = undrawn && target.lastDrawnInto != 0 && target.lastDrawnInto + 1 == frame.frameNumber;
             if (hasDraws)
                 target.lastDrawnInto = frame.frameNumber;
         }

@@ -363,5 +363,70 @@ TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
     EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
 }
 
+
+// A run that looks only at the frames it reads back (RWGPU_SOLO_LECTURAS=1).
+class GlGpuSoloLecturas : public GlGpu
+{
+protected:
+    void SetUp() override
+    {
+        setenv("RWGPU_SOLO_LECTURAS", "1", 1);
+        GlGpu::SetUp();
+    }
+    void TearDown() override
+    {
+        GlGpu::TearDown();
+        unsetenv("RWGPU_SOLO_LECTURAS");
+    }
+    // A 16 x 16 target filled with a quad of one colour.
+    void Llenar(unsigned rt, uint32_t color)
+    {
+        ASSERT_EQ(rwgpuSetRenderTarget(1, &rt, 0), 1);
+        RwGpuViewport vp{0, 0, 16, 16, 0, 1};
+        rwgpuSetViewport(&vp);
+        ASSERT_TRUE(tira(quad(0, 0, 16, 16, color)));
+    }
+    void Ventana(uint32_t color)
+    {
+        ASSERT_EQ(rwgpuSetRenderTarget(0, nullptr, 0), 1);
+        RwGpuViewport vp{0, 0, 64, 64, 0, 1};
+        rwgpuSetViewport(&vp);
+        ASSERT_TRUE(tira(quad(0, 0, 64, 64, color)));
+    }
+    uint32_t Leer(unsigned rt)
+    {
+        std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
+        const unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
+        EXPECT_EQ(rwgpuReadbackWait(id), 1);
+        return pixel(px, 8, 8, 16);
+    }
+};
+
+// Frames no one reads leave undrawn what the next read frame draws again, but keep a target drawn into
+// once, which later frames may sample; the read frame is drawn whole.
+TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
+{
+    rwgpuSetState(0, 0, 0, 0);
+    RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
+    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), leido = rwgpuTextureCreate(&d);
+    Llenar(unaVez, kRojo);
+    Llenar(siempre, kVerde);
+    Ventana(kAzul);
+    rwgpuPresent();
+    // Drawn into again the very next frame: a target of every frame, left for the read frame.
+    Llenar(siempre, 0xFFFFFFFF);
+    Ventana(kAzul);
+    rwgpuPresent();
+    EXPECT_EQ(Leer(unaVez), kRojo) << "drawn once, in a frame no one read";
+    EXPECT_EQ(Leer(siempre), kVerde) << "its second fill went undrawn";
+    // The frame that is read draws everything it holds, back buffer included.
+    Llenar(leido, kVerde);
+    Ventana(kRojo);
+    EXPECT_EQ(Leer(leido), kVerde);
+    Llenar(siempre, kAzul);
+    Ventana(kVerde);
+    EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
+}
+
 } // namespace
 } // namespace rwgpu_test
