@@ -23,6 +23,7 @@
 #include "shared/rules/QelCompress.h"
 #include "VyrTestPaths.h"
 #include "tests/support/MesaDriver.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <gtest/gtest.h>
 
@@ -416,7 +417,7 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
 TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the bundle holds the GPU layer's shaders";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
 #endif
     EscribirTablas();
     ::unsetenv("VYR_BUNDLE");
@@ -596,7 +597,7 @@ void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::st
 TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
@@ -634,10 +635,10 @@ protected:
     {
         VyrClientProceso::SetUp();
 #if !VYR_HAY_MOTOR
-        GTEST_SKIP() << "the screens need the engine";
+        VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-        if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
-            GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+        const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
         pantalla = ":" + std::to_string(100 + ::getpid() % 400);
         const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
         ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
@@ -859,7 +860,7 @@ TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -1126,7 +1127,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar VYR carga: en juego\ncuadros 30\n";
@@ -1153,7 +1154,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     peer.SetNight(true);
@@ -1189,7 +1190,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
@@ -1268,7 +1269,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     std::ofstream(Datos() + "/devmaster.xml")
@@ -1952,7 +1953,7 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
 TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -1989,7 +1990,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -2009,7 +2010,7 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -2042,7 +2043,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     const std::string frm = Datos() + "/gui/Login.frm";
