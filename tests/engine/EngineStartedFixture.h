@@ -6,6 +6,7 @@
 #include "engine/RwEngine.h"
 #include "tests/engine/EngineDevice.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 class EngineStarted : public ::testing::Test
 {
@@ -18,8 +19,7 @@ protected:
     virtual void* window() const { return nullptr; }
     void SetUp() override
     {
-        if (!installDevice())
-            GTEST_SKIP() << "the engine's device driver is not built";
+        VYR_SKIP_UNLESS_INSTALLED(installDevice(), "the engine's device driver is not built");
         started = true;
         ASSERT_NE(RwEngineInit(nullptr, 1, arenaSize()), 0);
         attachPlugins();

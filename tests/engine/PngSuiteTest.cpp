@@ -15,6 +15,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/engine/PngChunks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -28,12 +29,11 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
-        if (!std::filesystem::is_directory(kPngSuite))
-            GTEST_SKIP() << "PngSuite not installed (Debian's golang-1.19-src)";
-        if (!haveImageMagick())
-            GTEST_SKIP() << "ImageMagick's convert is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(std::filesystem::is_directory(kPngSuite),
+                                  "PngSuite not installed (Debian's golang-1.19-src)");
+        VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
         for (const auto& entry : std::filesystem::directory_iterator(kPngSuite))
             if (entry.path().extension() == ".png")
                 images.push_back(entry.path().filename().string());

@@ -89,6 +89,8 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
+        if (!started)
+            return;
         schema = {"test",  0x2B,   kEntryChunk, 0x36000,   nullptr, nullptr, addRef,
                   release, nameOf, nullptr,     readEntry, nullptr, nullptr};
         ASSERT_EQ(RtDictSchemaInit(&schema), &schema);

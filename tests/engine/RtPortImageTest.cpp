@@ -12,6 +12,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/engine/PngChunks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <zlib.h>
 
@@ -25,10 +26,9 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
-        if (!haveImageMagick())
-            GTEST_SKIP() << "ImageMagick's convert is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
         source = folder.File("src.png");
         ASSERT_TRUE(makeGradientSource(source));
     }

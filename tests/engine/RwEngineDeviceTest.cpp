@@ -6,6 +6,7 @@
 #include "engine/RwPlugin.h"
 #include "tests/engine/EngineDevice.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ class EngineOnDevice : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!installEngineDevice())
-            GTEST_SKIP() << "the engine's device driver is not built";
+        VYR_SKIP_UNLESS_INSTALLED(installEngineDevice(), "the engine's device driver is not built");
         ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
         clearEngineError();
     }

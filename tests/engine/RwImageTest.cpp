@@ -11,6 +11,7 @@
 #include "tests/engine/EngineStartedFixture.h"
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -272,8 +273,7 @@ TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension)
 
 TEST_F(Images, MaskedReadTakesTheMaskAlphaFromItsBrightestChannel)
 {
-    if (!haveImageMagick())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
     TempFolder folder("vyr_imagemask_");
     ASSERT_TRUE(imageMagick("-size 2x1 xc:'rgb(10,20,30)' PNG24:img.png"));
     ASSERT_TRUE(imageMagick("-size 2x1 xc:'rgb(90,40,10)' PNG24:mask.png"));

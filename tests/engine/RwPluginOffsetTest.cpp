@@ -13,6 +13,7 @@
 #include "engine/RwPluginOffset.h"
 #include "tests/engine/EngineDevice.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class PluginOffsetRestart : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!installEngineDevice())
-            GTEST_SKIP() << "the engine's device driver is not built";
+        VYR_SKIP_UNLESS_INSTALLED(installEngineDevice(), "the engine's device driver is not built");
     }
     void TearDown() override
     {

@@ -129,7 +129,7 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         g_device = MipDevice{};
         RwStandardFunc* table = RwEngineInstance->standardFunctions;

@@ -10,6 +10,7 @@
 #include "gui/core/CFontManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace gui_test {
 inline const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
@@ -62,8 +63,7 @@ class GuiFontFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!GameFontsPresent())
-            GTEST_SKIP() << "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed";
+        VYR_SKIP_UNLESS_INSTALLED(GameFontsPresent(), "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
         folder = std::make_unique<TempFolder>("vyr_gui_font_");
         manager = std::make_unique<gui::CFontManager>();
     }

@@ -17,6 +17,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tools/guiscript/GuiSetupFiles.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiSetup : public GuiEngineFixture
@@ -24,8 +25,7 @@ class GuiSetup : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <unistd.h>
 
@@ -119,6 +121,74 @@ void NameTheCaseThatDies()
 #endif
 }
 
+// gtest names skipped cases only in its full output, and scripts/test runs
+// a hundred programs: each process writes a line a case (outcome, case, a
+// skip's reason) to a file of its own in $VYR_CASES_DIR for the script to sum
+// up. Written as each case ends, so a process that dies later keeps its lines.
+class CaseRecordListener : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit CaseRecordListener(int fd) : m_fd(fd) {}
+    ~CaseRecordListener() override { close(m_fd); }
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        const ::testing::TestResult& result = *info.result();
+        std::string line = result.Skipped() ? "skipped" : result.Failed() ? "failed" : "passed";
+        line += '\t';
+        line += OneLine(std::string(info.test_suite_name()) + "." + info.name());
+        if (result.Skipped()) {
+            line += '\t';
+            line += OneLine(SkipReason(result));
+        }
+        line += '\n';
+        for (std::string_view rest = line; !rest.empty();) {
+            const ssize_t written = write(m_fd, rest.data(), rest.size());
+            if (written <= 0)
+                return;
+            rest.remove_prefix(size_t(written));
+        }
+    }
+
+    static std::string SkipReason(const ::testing::TestResult& result)
+    {
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            const ::testing::TestPartResult& part = result.GetTestPartResult(i);
+            if (part.skipped() && part.message()[0] != 0)
+                return part.message();
+        }
+        return "no reason given";
+    }
+
+    // Tabs and line breaks would split the record.
+    static std::string OneLine(std::string text)
+    {
+        for (char& c : text)
+            if (c == '\t' || c == '\n' || c == '\r')
+                c = ' ';
+        return text;
+    }
+
+    int m_fd;
+};
+
+void RecordCases()
+{
+    const char* folder = std::getenv("VYR_CASES_DIR");
+    if (folder == nullptr || folder[0] == 0)
+        return;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // A name of its own: shards and programs run side by side, and a pid
+    // may come back within one run. Not for the programs the cases start.
+    std::string path = std::string(folder) + "/cases-XXXXXX";
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseRecordListener(fd));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +200,7 @@ int main(int argc, char** argv)
     UseOwnDataHome();
     ::testing::InitGoogleTest(&argc, argv);
     NameTheCaseThatDies();
+    RecordCases();
     int result = RUN_ALL_TESTS();
 #if defined(VYR_TEST_LEAK_CHECK)
     // The check stops every thread to read its stack. At exit the libraries'

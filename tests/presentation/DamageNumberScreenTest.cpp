@@ -22,6 +22,7 @@
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
 #include "tests/presentation/SquareScreen.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class DamageNumberScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
         camera = createRasterCamera(kNumberSide, kNumberSide, 50.0f);

@@ -38,6 +38,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
 #include "VyrTestPaths.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -309,8 +310,7 @@ std::string Output(const std::string& command)
 // and version allow, in every version that changed the records, to the same fields.
 TEST_F(EffectFile, APlainPythonReaderReadsTheSameFieldsFromEveryKindAndVersion)
 {
-    if (std::system("python3 -c '' 2>/dev/null") != 0)
-        GTEST_SKIP() << "no python3";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("python3 -c '' 2>/dev/null") == 0, "no python3");
     const std::string reader = VYR_SOURCE_DIR "/tests/presentation/effect_file_reader.py";
     EffectPartHeader header;
     header.subSystem = 1;

@@ -14,6 +14,7 @@
 #include "presentation/world/environment/QelPLWater.h"
 #include "engine/RwEngine.h"
 #include "tests/engine/EngineDevice.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class EntityFactoryTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        if (!installEngineDevice())
-            GTEST_SKIP() << "the engine's device driver is not built";
+        VYR_SKIP_UNLESS_INSTALLED(installEngineDevice(), "the engine's device driver is not built");
         started = true;
         ASSERT_NE(RwEngineInit(nullptr, GetParam(), 0x400000), 0);
         RwEngineOpenParams params{nullptr};

@@ -36,6 +36,7 @@
 #include "tests/support/BgraPng.h"
 #include "tests/support/TempFolder.h"
 #include "tools/engine/FigureModelWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 #if VYR_ENGINE_TEST_DEVICE
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
@@ -179,8 +180,7 @@ class FigureWorldTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
+        VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
         ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
         ASSERT_TRUE(CQelPLAttach::AllocFreeList());
     }

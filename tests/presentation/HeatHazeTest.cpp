@@ -25,6 +25,7 @@
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/effects/QelPLHeatHaze.h"
 #include "presentation/effects/QelPLHeatHazeObject.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #if VYR_ENGINE_TEST_DEVICE
 #include "tests/presentation/FigureWorld.h"
@@ -200,8 +201,7 @@ class HeatHazeScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         RWS::CEventHandler::Open(0, 0);
         ASSERT_EQ(handler.Create(), 1);

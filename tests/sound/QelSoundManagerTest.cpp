@@ -5,6 +5,7 @@
 #include "sound/QelSound.h"
 #include "sound/QelSoundLogic.h"
 #include "tests/sound/SoundTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <cstdlib>
 
@@ -307,8 +308,7 @@ TEST_F(SoundManagerTest, SuspendHoldsTheOutput)
 TEST_F(SoundManagerTest, FreedesktopVorbisPlaysAsMusicAndIsHeard)
 {
     const char* oga = "/usr/share/sounds/freedesktop/stereo/complete.oga";
-    if (!std::filesystem::exists(oga))
-        GTEST_SKIP() << "sound-theme-freedesktop not installed";
+    VYR_SKIP_UNLESS_INSTALLED(std::filesystem::exists(oga), "sound-theme-freedesktop not installed");
     std::filesystem::create_symlink(oga, "sound/BGM/complete.oga");
     ASSERT_TRUE(Start());
     double energy = 0;

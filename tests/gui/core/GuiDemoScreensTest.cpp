@@ -17,6 +17,7 @@
 #include "gui/core/CTexture.h"
 #include "tools/guiscript/GuiDemoScreens.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ protected:
 
 TEST_F(DemoScreens, TexturePageReadsBackInImageMagick)
 {
-    if (!HaveImageMagick())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(HaveImageMagick(), "ImageMagick's convert is not installed");
     vyr_guiscript::GuiTexturePageWriter page(5, 3);
     page.Fill(0, 0, 5, 3, 1, 2, 3, 4);
     page.Fill(1, 1, 3, 9, 250, 128, 0);

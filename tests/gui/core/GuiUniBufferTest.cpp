@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         GuiFontFolder::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

@@ -19,6 +19,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/HtmlMarkupWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiHtmlScreen : public HeadlessScreen
@@ -26,8 +27,7 @@ class GuiHtmlScreen : public HeadlessScreen
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         HeadlessScreen::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

@@ -25,6 +25,7 @@
 #include "port/input/CSdlTextInput.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiInputScreen : public HeadlessScreen
@@ -32,8 +33,7 @@ class GuiInputScreen : public HeadlessScreen
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         HeadlessScreen::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

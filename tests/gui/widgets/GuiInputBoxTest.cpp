@@ -21,6 +21,7 @@
 #include "gui/widgets/CScrollBar.h"
 #include "port/input/CSdlTextInput.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 struct InputBoxChanges {
@@ -40,8 +41,7 @@ class GuiInputBox : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

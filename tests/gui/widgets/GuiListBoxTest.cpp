@@ -13,6 +13,7 @@
 #include "gui/widgets/CListBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiListBox : public GuiEngineFixture
@@ -20,8 +21,7 @@ class GuiListBox : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

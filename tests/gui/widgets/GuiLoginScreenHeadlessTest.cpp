@@ -34,6 +34,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 using vyr_guiscript::GuiScriptWriter;
@@ -237,10 +238,9 @@ protected:
     static_assert(kWidth == CpuScreen::kScreenWidth && kHeight == CpuScreen::kScreenHeight);
     void SetUp() override
     {
-        if (std::system("command -v convert >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "ImageMagick's convert is not installed";
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(std::system("command -v convert >/dev/null 2>&1") == 0,
+                                  "ImageMagick's convert is not installed");
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         HeadlessScreen::SetUp();
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         vyr_guiscript::GuiFontTableWriter table;

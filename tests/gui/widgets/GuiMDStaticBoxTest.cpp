@@ -12,6 +12,7 @@
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiMDStaticBox : public GuiEngineFixture
@@ -19,8 +20,7 @@ class GuiMDStaticBox : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

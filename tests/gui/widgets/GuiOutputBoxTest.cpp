@@ -15,6 +15,7 @@
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiOutputBox : public GuiEngineFixture
@@ -22,8 +23,7 @@ class GuiOutputBox : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

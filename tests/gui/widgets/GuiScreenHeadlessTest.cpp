@@ -21,6 +21,7 @@
 #include "gui/core/CTexture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ class GuiScreen : public HeadlessScreen
 protected:
     void SetUp() override
     {
-        if (std::system("command -v convert >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "ImageMagick's convert is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(std::system("command -v convert >/dev/null 2>&1") == 0,
+                                  "ImageMagick's convert is not installed");
         HeadlessScreen::SetUp();
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     }

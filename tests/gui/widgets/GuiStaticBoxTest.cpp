@@ -11,6 +11,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "gui/core/CTexture.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiStaticBox : public GuiEngineFixture
@@ -18,8 +19,7 @@ class GuiStaticBox : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

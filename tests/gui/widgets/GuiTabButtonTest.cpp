@@ -19,6 +19,7 @@
 #include "sound/QelSoundManager.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/sound/SoundTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 struct TabSelections {
@@ -37,8 +38,7 @@ class GuiTabButton : public GuiEngineFixture
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         GuiEngineFixture::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

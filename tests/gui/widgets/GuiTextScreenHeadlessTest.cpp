@@ -19,6 +19,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiTextScreen : public HeadlessScreen
@@ -26,8 +27,7 @@ class GuiTextScreen : public HeadlessScreen
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         HeadlessScreen::SetUp();
         vyr_guiscript::GuiFontTableWriter table;
         gui_test::AddGameFonts(table);

@@ -16,6 +16,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 class GuiToolTip : public ::testing::Test
@@ -126,8 +127,7 @@ class GuiToolTipOverList : public GuiToolTip
 protected:
     void SetUp() override
     {
-        if (!gui_test::GameFontsPresent())
-            GTEST_SKIP() << "font packages not installed";
+        VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
         m_engine = StartNoopEngine();
         ASSERT_TRUE(m_engine);
         vyr_guiscript::GuiFontTableWriter table;

@@ -4,6 +4,7 @@
 #include "tests/port/audio/AudioTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/audio/WaveWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -250,8 +251,8 @@ TEST(FmodSystem, WaveFixUpCutsTheDataChunkToWholeBlocks)
 
 TEST(FmodSystem, SoxWaveAndFreedesktopVorbisAreRecognised)
 {
-    if (!audiotest::HaveSox() || !audiotest::HaveFreedesktopSounds())
-        GTEST_SKIP() << "sox or sound-theme-freedesktop not installed";
+    VYR_SKIP_UNLESS_INSTALLED(audiotest::HaveSox() && audiotest::HaveFreedesktopSounds(),
+                              "sox or sound-theme-freedesktop not installed");
     TempFolder folder;
     ASSERT_TRUE(audiotest::Sox("-n -r 44100 -c 2 -b 16 tone.wav synth 0.5 sine 440"));
     std::vector<std::uint8_t> bytes;
@@ -369,8 +370,7 @@ TEST(FmodSystem, SuspendedSystemHoldsEverything)
 
 TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
 {
-    if (!audiotest::HaveFreedesktopSounds())
-        GTEST_SKIP() << "sound-theme-freedesktop not installed";
+    VYR_SKIP_UNLESS_INSTALLED(audiotest::HaveFreedesktopSounds(), "sound-theme-freedesktop not installed");
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(fmodshim::leerArchivo(audiotest::FreedesktopSound("bell.oga").c_str(), 0, 0, bytes));
     EXPECT_TRUE(fmodshim::CabeceraVorbisPlausible(bytes));

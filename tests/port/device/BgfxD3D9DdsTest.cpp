@@ -34,6 +34,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
 #include "tools/textures/TextureFileWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 using vyr::tools::DdsDescription;
 using vyr::tools::TextureBytes;
@@ -152,8 +153,7 @@ TextureBytes bc1(uint16_t c0, uint16_t c1, const uint8_t rows[4])
 
 TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode)
 {
-    if (!haveImageMagick())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
     const std::string source = folder.File("src.png");
     ASSERT_TRUE(
         imageMagick("-size 32x16 plasma:fractal -seed 9 -alpha set -channel A -fx 'j/h' +channel PNG32:" + source));
@@ -365,8 +365,7 @@ TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen)
 
 TEST_F(DdsOnDevice, AnImageMagickFileReachesTheScreenAsItsDecode)
 {
-    if (!haveImageMagick())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
     const std::string base = folder.File("screen");
     ASSERT_TRUE(
         imageMagick("-size 32x16 plasma:fractal -seed 4 -alpha off -define dds:compression=dxt1 " + base + ".dds"));

@@ -6,6 +6,7 @@
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "shared/crypto/Sha256.h"
 #include "tools/download/NginxLocal.h"
+#include "tests/support/SkipUnlessInstalled.h"
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -23,8 +24,7 @@ class DescargaNginx : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!vyr_pruebas::NginxLocal::Disponible())
-            GTEST_SKIP() << "sin nginx";
+        VYR_SKIP_UNLESS_INSTALLED(vyr_pruebas::NginxLocal::Disponible(), "sin nginx");
         carpeta = vyr_pruebas::CarpetaTemporal("vyr_datos_");
         datos = carpeta + "/datos";
     }

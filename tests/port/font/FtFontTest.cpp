@@ -10,6 +10,7 @@
 #include "port/font/Library.h"
 #include "port/font/Utf8To32.h"
 #include "tests/port/font/SystemFonts.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 using namespace test_fonts;
@@ -19,8 +20,8 @@ class FtFont : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!Present(kDejaVuSans) || !Present(kUnifont))
-            GTEST_SKIP() << "fonts-dejavu / fonts-unifont not installed";
+        VYR_SKIP_UNLESS_INSTALLED(Present(kDejaVuSans) && Present(kUnifont),
+                                  "fonts-dejavu / fonts-unifont not installed");
         ASSERT_FALSE(library.RegisterFontFile(kDejaVuSans).empty());
         fallbackNames = library.RegisterFontFile(kUnifont);
         ASSERT_FALSE(fallbackNames.empty());
@@ -112,8 +113,7 @@ TEST_F(FtFont, HeightNinetyOpensAtTwelvePixelsWithFreeTypesAdvances)
 // get a height and its letters draw inside it.
 TEST(FtType1, AFaceWithoutTrueTypeTablesGetsItsHeightAndDraws)
 {
-    if (!test_fonts::Present(test_fonts::kNimbusSansType1))
-        GTEST_SKIP() << "fonts-urw-base35 not installed";
+    VYR_SKIP_UNLESS_INSTALLED(test_fonts::Present(test_fonts::kNimbusSansType1), "fonts-urw-base35 not installed");
     ftfont::Library library;
     const std::vector<std::string> names = library.RegisterFontFile(test_fonts::kNimbusSansType1);
     ASSERT_FALSE(names.empty());

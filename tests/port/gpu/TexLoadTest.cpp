@@ -12,6 +12,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
 #include "tools/textures/TextureFileWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 using vyr::tools::DdsDescription;
 using vyr::tools::fourCC;
@@ -590,8 +591,7 @@ class TexLoadImageMagick : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!haveImageMagick())
-            GTEST_SKIP() << "ImageMagick's convert is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick's convert is not installed");
         source = folder.File("src.png");
         ASSERT_TRUE(
             imageMagick("-size 64x32 plasma:fractal -seed 7 -alpha set -channel A -fx 'i/w' +channel PNG32:" + source));

@@ -37,6 +37,7 @@
 #include "tests/presentation/OffscreenGlWindow.h"
 #include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ class CharMeshPipeScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
         std::filesystem::create_directories("texture/effect");

@@ -51,6 +51,7 @@
 #include "tools/demo/ClimaDemo.h"
 #include "tools/property/PropertyWriter.h"
 #include "presentation/character/QelPLItemProperty.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ class CharacterScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
         ASSERT_TRUE(CQelPLAttach::AllocFreeList());

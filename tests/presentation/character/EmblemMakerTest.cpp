@@ -14,6 +14,7 @@
 #include "presentation/character/QelPLEmblemStuffList.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -160,10 +161,8 @@ class EmblemScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
-        if (!haveImageMagick())
-            GTEST_SKIP() << "ImageMagick is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
+        VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick is not installed");
         ASSERT_TRUE(world->Started());
         std::filesystem::create_directories("texture/gui/emblem");
         // Hard-edged white shapes, so the two compositions agree to the pixel.

@@ -29,6 +29,7 @@
 #include "tests/presentation/OffscreenGlWindow.h"
 #include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ class MatExtScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         ASSERT_NE(g_sQelMatExtAtomicPipe, nullptr) << "the engine opened the plug-in";
         camera = createRasterCamera(kMatExtSide, kMatExtSide, 50.0f);

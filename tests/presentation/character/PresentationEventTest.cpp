@@ -15,6 +15,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -141,8 +142,7 @@ protected:
 
 TEST_F(CharacterEventTest, ACharacterHandsEachAnimationEventToItsHandler)
 {
-    if (!world.Started())
-        GTEST_SKIP() << "the engine's device driver is not built";
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
     ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
     ASSERT_TRUE(CQelPLAttach::AllocFreeList());
     using Ids = std::vector<RWS::CRegisteredMsgs*>;

@@ -18,6 +18,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ protected:
         EngineStarted::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (!haveImageMagick())
-            GTEST_SKIP() << "ImageMagick is not installed";
+        VYR_SKIP_UNLESS_INSTALLED(haveImageMagick(), "ImageMagick is not installed");
         CQelPLResourcePack::SetPackHeaderKey(packtest::kTestKey);
         packs->SetRootFolder(root.string());
         ASSERT_TRUE(makeGradientSource((root / "gradient.png").string()));

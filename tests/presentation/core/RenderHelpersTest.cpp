@@ -16,6 +16,7 @@
 #include "engine/RwTexture.h"
 #include "engine/RwStream.h"
 #include "tests/presentation/FigureWorld.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ RpClump* readFigureClump(const vyr::tools::Bytes& bytes)
 TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
 {
     FigureWorld world;
-    if (!world.Started())
-        GTEST_SKIP() << "the engine's device driver is not built";
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
     vyr::tools::FigureLook look;
     look.materials = {"skin_body", "cloth_top", "dogi_pants", "eyes"};
     RpClump* clump = readFigureClump(vyr::tools::FigureModelWriter::Clump(look));

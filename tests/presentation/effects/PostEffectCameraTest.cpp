@@ -18,6 +18,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #if VYR_ENGINE_TEST_DEVICE
 #include "tests/presentation/FigureWorld.h"
@@ -56,8 +57,7 @@ class PostEffectCameraScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         ASSERT_TRUE(world->Started());
         camera = std::make_unique<CQelPostEffectCamera>();
         ASSERT_NE(camera->Create(kPostSide, kPostSide, 1, 0.5f, 512.0f), nullptr);

@@ -71,6 +71,7 @@
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -963,8 +964,7 @@ protected:
     void* window() const override { return screen.window; }
     void SetUp() override
     {
-        if (screen.window == nullptr)
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(screen.window != nullptr, "no video");
         DecalOnTheWorld::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

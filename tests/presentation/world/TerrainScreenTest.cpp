@@ -33,6 +33,7 @@
 #include "tests/support/BgraPng.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ protected:
     {
         setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
         setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
-        if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
-            GTEST_SKIP() << "no video";
+        VYR_SKIP_UNLESS_INSTALLED(SDL_InitSubSystem(SDL_INIT_VIDEO), "no video");
         m_window = SDL_CreateWindow("terrain", kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr);
         RwBgfxSetBackend(RWGPU_BACKEND_GL);

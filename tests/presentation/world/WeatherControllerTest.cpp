@@ -202,6 +202,8 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
         emitter.strTexture = "rain.png";
         emitter.fLifeTime = 100.0f;

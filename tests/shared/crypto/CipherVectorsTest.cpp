@@ -16,6 +16,7 @@
 #include "shared/crypto/QelCipher.h"
 #include "shared/crypto/TripleDes.h"
 #include "shared/crypto/TwofishCipher.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -71,11 +72,7 @@ std::vector<Registro> LeerRsp(const fs::path& ruta)
     return out;
 }
 
-void SaltarSinVectores()
-{
-    if (!fs::exists(kVectores))
-        GTEST_SKIP() << "python3-cryptography-vectors not installed";
-}
+const char kVectorsMissing[] = "python3-cryptography-vectors not installed";
 
 template <class Cifra>
 int Contrastar(Cifra& cifra, const Registro& r, std::string& fallo)
@@ -97,7 +94,7 @@ int Contrastar(Cifra& cifra, const Registro& r, std::string& fallo)
 
 TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
 {
-    SaltarSinVectores();
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
     for (const auto& entrada : fs::directory_iterator(kVectores / "AES/ECB")) {
         for (const Registro& r : LeerRsp(entrada.path())) {
@@ -114,7 +111,7 @@ TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
 
 TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
 {
-    SaltarSinVectores();
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
     for (const auto& entrada : fs::directory_iterator(kVectores / "3DES/ECB")) {
         for (const Registro& r : LeerRsp(entrada.path())) {
@@ -158,7 +155,7 @@ void Girar(uint8_t* p, size_t n)
 
 TEST(CipherVectors, BlowfishPublishedVectors)
 {
-    SaltarSinVectores();
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
     for (const Registro& r : LeerRsp(kVectores / "Blowfish/bf-ecb.txt")) {
         Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));

@@ -14,6 +14,7 @@
 #include "shared/crypto/QelCipher.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ using DesContraOpenssl = CarpetaTemporal;
 
 TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
 {
-    if (std::system("openssl version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "openssl not installed";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
     const char* claves[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
     for (const char* clave : claves) {
         SCOPED_TRACE(clave);

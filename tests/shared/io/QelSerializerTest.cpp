@@ -13,6 +13,7 @@
 #include "shared/io/QelFileSerializer.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -216,8 +217,7 @@ TEST_F(CQelFileSerializerTest, EnciphermentLengths)
 
 TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
 {
-    if (std::system("openssl version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "openssl not installed";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
     std::string claro(4000, '\0');
     for (size_t i = 0; i < claro.size(); ++i)
         claro[i] = char(i * 7 + 3);

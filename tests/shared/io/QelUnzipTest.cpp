@@ -13,6 +13,7 @@
 
 #include "shared/io/QelUnzip.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ class CQelUnzipTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (std::system("zip -v >/dev/null 2>&1") != 0 || std::system("unzip -v >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "zip and unzip not installed";
+        VYR_SKIP_UNLESS_INSTALLED(std::system("zip -v >/dev/null 2>&1") == 0 &&
+                                      std::system("unzip -v >/dev/null 2>&1") == 0,
+                                  "zip and unzip not installed");
         fs::create_directories(m_dir / "src");
     }
     void Zip(const std::string& opciones, const std::string& archivo, const std::string& que = ".")

@@ -14,6 +14,7 @@
 #include "shared/xml/VyrXmlDecodificar.h"
 #include "shared/xml/VyrXmlVerificador.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ class XmlContraXmllint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (std::system("xmllint --version >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xmllint not installed";
+        VYR_SKIP_UNLESS_INSTALLED(std::system("xmllint --version >/dev/null 2>&1") == 0, "xmllint not installed");
     }
     TempFolder m_tmp{"vyr_xmlcheck_", TempFolder::Stay};
     const fs::path& m_dir = m_tmp.Path();

@@ -31,6 +31,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace balloonmanagertest {
 
@@ -188,8 +189,7 @@ TEST_F(BalloonManagerTest, PlatesLiftTheTalkingBalloonsAndReplaceOrRefuseEachOth
 
 TEST_F(BalloonManagerTest, ThePlateIsCentredOnItsNameAndTheGaugeNameTakesItsSidesColour)
 {
-    if (!fonts)
-        GTEST_SKIP() << "the game fonts are not on this machine";
+    VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     CQelSob* seller = Player(80);
     manager->AddPrivateShopBalloon(seller, L"Shop", 0);
     auto* plate = static_cast<CPrivateShopBalloonGui*>(Only(seller));
@@ -208,8 +208,7 @@ TEST_F(BalloonManagerTest, ThePlateIsCentredOnItsNameAndTheGaugeNameTakesItsSide
 // The text measured in the manager's box picks the small or the large movie and its field.
 TEST_F(BalloonManagerTest, TheNpcsTextPicksItsMovieAndAnEqualTextKeepsTheBalloonAsItIs)
 {
-    if (!fonts)
-        GTEST_SKIP() << "the game fonts are not on this machine";
+    VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     CQelSob* npc = Npc(90);
     manager->AddNPCBalloon(npc, L"hi", 10.0f, 0, 1, 3);
     auto* balloon = static_cast<CNPCBalloonGui*>(Only(npc));

@@ -13,6 +13,7 @@
 #include "gui/core/CFontManager.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ protected:
 
 TEST_F(BalloonTest, TheTextPicksTheMovieAndTheFieldForItsLines)
 {
-    if (!fonts)
-        GTEST_SKIP() << "the game fonts are not on this machine";
+    VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     struct Case {
         const wchar_t* text;
         std::uint8_t style;

@@ -74,6 +74,7 @@
 #include "gui/widgets/CPanel.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/widgets/CButton.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -717,8 +718,7 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
 // without one at the middle, each line shortened with "...".
 TEST_F(DialogScreenTest, ARewardNameSplitsNearItsMiddleAndEachLineIsShortened)
 {
-    if (!gui_test::GameFontsPresent())
-        GTEST_SKIP() << "needs the game fonts";
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "needs the game fonts");
     auto root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 300, 200), nullptr, nullptr);
     gui::CStaticBox* box = CQuestMovil::Caja(root.get(), 150, 0xEEE6E6, 0x28);
     box->SetPosition(CRectangle(0, 0, 110, 44));

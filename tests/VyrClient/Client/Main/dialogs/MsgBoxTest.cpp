@@ -11,6 +11,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -342,8 +343,8 @@ TEST_F(MsgBoxTest, TheInputBoxMasksCarriesAndReturnsTheAnswer)
 
 TEST_F(MsgBoxTest, TheQuestionsRowsGrowTheBox)
 {
-    if (!gui_test::GameFontsPresent())
-        GTEST_SKIP() << "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed";
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
     vyr_guiscript::GuiFontTableWriter table;
     gui_test::AddGameFonts(table);
     gui_test::LayOutGameFonts(table);

@@ -33,6 +33,7 @@
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <cstring>
 
@@ -110,8 +111,8 @@ TEST_F(NoticesTest, APublicNoticeSitsByItsRateFadesAndRestartsOnTheNextOne)
 TEST_F(NoticesTest, TheTerritoryNoticeShowsZoneAndSectorOnlyWhenTheyChange)
 {
     // Its text box lays out only with real fonts.
-    if (!gui_test::GameFontsPresent())
-        GTEST_SKIP() << "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed";
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
     vyr_guiscript::GuiFontTableWriter fonts;
     gui_test::AddGameFonts(fonts);
     gui_test::LayOutGameFonts(fonts);

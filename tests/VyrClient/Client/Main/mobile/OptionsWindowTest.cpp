@@ -22,6 +22,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "sound/QelSoundManager.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -186,8 +187,7 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
 
 TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
 {
-    if (!sonido)
-        GTEST_SKIP() << "no sound output";
+    VYR_SKIP_UNLESS_INSTALLED(sonido, "no sound output");
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);

@@ -53,6 +53,7 @@
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -443,8 +444,7 @@ TEST(CQelGammaController, NudgeAlternatesInFullScreenOnly)
 
 TEST_F(InFolder, ScreenshotBecomesAJpegBesideIt)
 {
-    if (std::system("command -v convert >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick missing";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("command -v convert >/dev/null 2>&1") == 0, "ImageMagick missing");
     fs::create_directories("ScreenShot");
     ASSERT_EQ(std::system("convert -size 64x32 gradient:red-blue BMP3:ScreenShot/2026-12-16-20-00-00.bmp"), 0);
     RWS::CEventHandler::Open(0, 0);

@@ -4,6 +4,7 @@
 // starts at the world's entry, checks the requests the servers read by
 // opcode and field, and the pictures it leaves by pixels.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
 TEST_F(CaminosDemo, Objetos)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
     ASSERT_TRUE(Jugar(peer, "objetos"));
@@ -218,7 +219,7 @@ TEST_F(CaminosDemo, Objetos)
 TEST_F(CaminosDemo, Paseo)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
     ASSERT_TRUE(Jugar(peer, "paseo"));
@@ -347,7 +348,7 @@ TEST_F(CaminosDemo, Paseo)
 TEST_F(CaminosDemo, Combate)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     ASSERT_TRUE(Jugar(peer, "combate"));
@@ -465,7 +466,7 @@ TEST_F(CaminosDemo, Combate)
 TEST_F(CaminosDemo, Vehiculo)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Vehicle);
     ASSERT_TRUE(Jugar(peer, "vehiculo"));
@@ -515,7 +516,7 @@ TEST_F(CaminosDemo, Vehiculo)
 TEST_F(CaminosDemo, Escena)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
     ASSERT_TRUE(Jugar(peer, "escena"));
@@ -575,7 +576,7 @@ TEST_F(CaminosDemo, Escena)
 TEST_F(CaminosDemo, Charla)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
     ASSERT_TRUE(Jugar(peer, "charla"));
@@ -661,7 +662,7 @@ TEST_F(CaminosDemo, Charla)
 TEST_F(CaminosDemo, Encargo)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
     ASSERT_TRUE(Jugar(peer, "encargo"));
@@ -693,7 +694,7 @@ TEST_F(CaminosDemo, Encargo)
 TEST_F(CaminosDemo, Ventanas)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the world needs the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     ASSERT_TRUE(Jugar(peer, "ventanas"));

@@ -3,6 +3,7 @@
 // (a missing game data table among them), start without sound, --help, and
 // the demo's scripted user playing through the screens against the demo servers.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
@@ -247,7 +248,7 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
 TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the bundle holds the GPU layer's shaders";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
 #endif
     EscribirTablas();
     ::unsetenv("VYR_BUNDLE");
@@ -273,7 +274,7 @@ TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
@@ -311,10 +312,10 @@ protected:
     {
         VyrClientProceso::SetUp();
 #if !VYR_HAY_MOTOR
-        GTEST_SKIP() << "the screens need the engine";
+        VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-        if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
-            GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+        const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
         pantalla = ":" + std::to_string(100 + ::getpid() % 400);
         const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
         ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
@@ -538,7 +539,7 @@ TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -805,7 +806,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar VYR carga: en juego\ncuadros 30\n";
@@ -832,7 +833,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     peer.SetNight(true);
@@ -868,7 +869,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
@@ -947,7 +948,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     std::ofstream(Datos() + "/devmaster.xml")
@@ -979,7 +980,7 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -1017,7 +1018,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -1037,7 +1038,7 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -1070,7 +1071,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 {
 #if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
     const std::string frm = Datos() + "/gui/Login.frm";

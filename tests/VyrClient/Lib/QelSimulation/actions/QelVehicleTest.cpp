@@ -27,6 +27,7 @@
 #include "tools/tables/TableWriter.h"
 #include "VyrTestPaths.h"
 #include "core/QelCoreApi.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <cmath>
 #include <cstdio>
@@ -76,8 +77,8 @@ TEST(VyrHermiteMoveSpline, TooFewPointsAnswerFalseAndCollinearPointsWalkTheLine)
 TEST(VyrHermiteMoveSpline, MatchesSciPysCubicHermiteSpline)
 {
     // The system's Python, where Debian's python3-scipy lives.
-    if (std::system("/usr/bin/python3 -c 'import scipy.interpolate' > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "/usr/bin/python3 with SciPy is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("/usr/bin/python3 -c 'import scipy.interpolate' > /dev/null 2>&1") == 0,
+                              "/usr/bin/python3 with SciPy is not installed");
     TempFolder tmp;
     const std::vector<RwV3d> points{{0, 0, 0}, {2, 0, 1}, {3, 1, 4}, {7, 0, 5}, {8, 2, 9}};
     {

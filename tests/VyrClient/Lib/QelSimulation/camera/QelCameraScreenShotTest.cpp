@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         EngineStarted::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(RwImageRegisterImageFormat("bmp", RtBMPImageRead, RtBMPImageWrite));
         RWS::CEventHandler::Open(0, 0);

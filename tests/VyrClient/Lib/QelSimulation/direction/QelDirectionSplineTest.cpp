@@ -14,6 +14,7 @@
 #include "tests/sound/SoundTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/DirectionSplineWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,8 @@ TEST(DirectionSpline, TheShapesBuildTheirControlPoints)
 // the spherical interpolation of their orientations, as SciPy computes them.
 TEST(DirectionSpline, TheCurveMatchesAPythonReference)
 {
-    if (std::system("/usr/bin/python3 -c 'import scipy.spatial.transform' > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "/usr/bin/python3 with SciPy is not installed";
+    VYR_SKIP_UNLESS_INSTALLED(std::system("/usr/bin/python3 -c 'import scipy.spatial.transform' > /dev/null 2>&1") == 0,
+                              "/usr/bin/python3 with SciPy is not installed");
     TempFolder tmp;
     for (const auto& spline : {Built(CQelDTSpline::CURVE_CIRCLE, 5, 4, 8.0f, 10.0f, 0, 1.5f),
                                Built(CQelDTSpline::CURVE_HURRICANE, 7, 6, 12.0f, 4.0f, 2, 9.0f)}) {
