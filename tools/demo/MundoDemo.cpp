@@ -12,9 +12,7 @@
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
-// File-local, so it never clashes with another copy in the same program.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
+// The GPU layer's writer, with its fast deflate: every test that enters the world writes these pictures.
 #include <stb_image_write.h>
 
 #include <cmath>

@@ -520,6 +520,13 @@ TEST_F(CaminosDemo, Escena)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
     ASSERT_TRUE(Jugar(peer, "escena"));
+    // Each scene follows a step on foot: a press and its release, twice.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
+    ASSERT_EQ(pasos.size(), 4u);
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        ASSERT_EQ(pasos[i].size(), 26u);
+        EXPECT_EQ(pasos[i][21], i % 2 == 0 ? 1 : 0) << i;
+    }
     // The server's scene, twice. The first plays whole: the camera pans along
     // the spline, the scene's monster drawn and the avatar hidden; it ends
     // acknowledged, the player's camera back as it was. The second is

@@ -52,10 +52,13 @@ using Falla = vyr_pruebas::ServidorFallos::Falla;
 
 namespace {
 
+// In one read of the stream's buffer: the waits below read the client's log many times a second.
 std::string Leer(const fs::path& p)
 {
     std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    return std::move(texto).str();
 }
 
 // The demo script's road into the world, without what it then does there.
@@ -187,7 +190,7 @@ protected:
                 return true;
             if (!cliente.Vivo())
                 return Salida().find(texto) != std::string::npos;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     }
