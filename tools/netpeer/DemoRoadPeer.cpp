@@ -114,7 +114,9 @@ constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
 // Where the walk's road leaves the avatar, 60 frames of 16 ms at 8 a second ahead: the fight's road starts there.
-constexpr float kAfterTheWalk[3] = {0, 0, 8.0f * 0.96f};
+constexpr std::array<float, 3> kAfterTheWalk = {0, 0, 8.0f * 0.96f};
+// The monster's growl as the door's noise wakes it.
+constexpr char16_t kDemoGrowl[] = u"\u00A1Grr! \u00A1Fuera de mi campo!";
 std::vector<ItemRecord> DemoItems()
 {
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
@@ -344,8 +346,7 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
                               CharUpdateState({.handle = kDemoAvatar})};
     // The other player and the monster stand until the fight's road is over; after the walk's road the
     // other player has walked off.
-    const bool fightAhead = Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat);
-    if (fightAhead) {
+    if (FightAhead()) {
         ObjectPlacement bea = kDemoPlayer;
         if (m_road == DemoRoad::Combat) {
             std::copy(std::begin(kDemoPlayerWalksTo), std::end(kDemoPlayerWalksTo), bea.position);
@@ -362,7 +363,7 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     around.push_back(PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60})));
     // Walked up alone, the monster has already heard the door and growls as it comes into view.
     if (m_road == DemoRoad::Walk)
-        around.push_back(CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
+        around.push_back(CharDialog(kDemoMonster.handle, kDemoGrowl));
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -452,7 +453,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
                 replies.push_back(TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
                 // The door's noise wakes the monster, which growls: the server's speech in a balloon over it.
-                replies.push_back(CharDialog(kDemoMonster.handle, u"\u00A1Grr! \u00A1Fuera de mi campo!"));
+                replies.push_back(CharDialog(kDemoMonster.handle, kDemoGrowl));
             }
             replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
             return replies;
@@ -561,9 +562,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
         if (m_road == DemoRoad::Combat)
-            std::copy(std::begin(kAfterTheWalk), std::end(kAfterTheWalk), avatar.position);
+            std::copy(kAfterTheWalk.begin(), kAfterTheWalk.end(), avatar.position);
         // After the fight's road the avatar is at the level and experience the kill brought.
-        if (!Plays(DemoRoad::Items) && !Plays(DemoRoad::Walk) && !Plays(DemoRoad::Combat)) {
+        if (!FightAhead()) {
             avatar.level = 12;
             avatar.exp = 300;
             avatar.maxExp = 1000;
@@ -586,9 +587,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
-        std::array<float, 3> at{};
-        if (m_road == DemoRoad::Combat)
-            std::copy(std::begin(kAfterTheWalk), std::end(kAfterTheWalk), at.begin());
+        const std::array<float, 3> at = m_road == DemoRoad::Combat ? kAfterTheWalk : std::array<float, 3>{};
         std::vector<Bytes> entry{
             AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)

@@ -68,6 +68,8 @@ private:
     void Push(Bytes body, Server server);
     std::vector<Bytes> TakePushed(Server server);
     bool Plays(DemoRoad road) const { return m_road == DemoRoad::Every || m_road == road; }
+    // The roads played reach the fight or come before it: the other player and the monster still stand.
+    bool FightAhead() const { return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat); }
     std::vector<Bytes> WorldAround();
     std::vector<Bytes> AnswerJump();
     std::vector<Bytes> AnswerFight();
