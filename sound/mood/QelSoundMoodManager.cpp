@@ -8,7 +8,7 @@
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
-#include "shared/rules/PacketGUSound.h"
+#include "VyrShared/VyrWire/packets/VyrSoundPackets.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundEventGenerator.h"

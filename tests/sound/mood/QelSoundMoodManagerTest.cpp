@@ -3,7 +3,7 @@
 // world entry and the server's music orders.
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "presentation/core/QelPLResoucePackManager.h"
-#include "shared/rules/PacketGUSound.h"
+#include "VyrShared/VyrWire/packets/VyrSoundPackets.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelBGMPlayList.h"
 #include "sound/mood/QelRangeBGM.h"

@@ -43,7 +43,7 @@ void StubPacket(void* data, int length)
     std::memcpy(&opcode, data, sizeof opcode);
     if (!g_bsStubLogged.test(opcode)) {
         g_bsStubLogged.set(opcode);
-        RWS_WARNING(false, "Packet handler not built yet for wOpCode: " << opcode);
+        RWS_WARNING(false, "Packet handler not built yet for wOpCode: " << opcode << " " << Vyr_OpcodeName(opcode));
     }
     if (g_fnStubObserver)
         g_fnStubObserver(opcode, length);

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 
 #include "VyrClient/Client/Main/protocol/character/VyrLobbyPackets.h"
-#include "VyrClient/Client/Main/protocol/core/VyrOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 

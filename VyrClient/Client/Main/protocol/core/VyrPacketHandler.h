@@ -4,6 +4,7 @@
 // the bytes present.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <cstdint>
 #include <span>

@@ -1,11 +1,28 @@
-// Field reads from a packet body whose size the dispatch has already
-// checked against the line's smallest body: no alignment assumed.
+// Reading a handler's body through its packet layout: a body the layout does
+// not fit is refused, and logged once per opcode so a flood cannot fill the log.
 #pragma once
+#include "VyrShared/VyrWire/CQelBodyReader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
+
+void Vyr_LogRefusedPacket(std::uint16_t opcode, int length);
+
+template <class Packet>
+bool Vyr_ReadPacket(Packet& packet, const void* data, int length)
+{
+    CQelBodyReader body(data, length);
+    if (packet.Read(body))
+        return true;
+    std::uint16_t opcode = 0;
+    if (data && length >= 2)
+        std::memcpy(&opcode, data, sizeof opcode);
+    Vyr_LogRefusedPacket(opcode, length);
+    return false;
+}
 
 template <typename T>
 T Vyr_Read(const void* data, std::size_t offset)

@@ -34,6 +34,11 @@ bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
     return true;
 }
 
+bool Vyr_ReplyFailed(const void* data, eVyrOpcode reply)
+{
+    return Vyr_ReplyFailed(data, reply, Vyr_OpcodeName(reply));
+}
+
 bool Vyr_ChatReplySucceeded(const void* data, const char* fallback)
 {
     constexpr std::uint16_t kChatSuccess = 300;

@@ -3,6 +3,7 @@
 // empty key shows nothing), and the end of the "connecting" box, whose
 // message-box manager lies above the protocol and links itself here.
 #pragma once
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/text/SVyrFormatArg.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ extern bool g_bDispServerMsg;
 // A reply whose u16 result at byte 2 is not success: its lock freed first
 // (none for opcode 0), then its result shown; true when it failed.
 bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context = "");
+// The same, the reply's name from the opcode list standing where the result
+// has no text of its own.
+bool Vyr_ReplyFailed(const void* data, eVyrOpcode reply);
 // The chat server's reply succeeded (300 at byte 2); else its result is shown
 // under the fallback name when the code has none.
 bool Vyr_ChatReplySucceeded(const void* data, const char* fallback);

@@ -1,7 +1,7 @@
 // The game server's requests.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrClient/Client/Main/protocol/core/VyrOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"

@@ -2,7 +2,7 @@
 // buffs and the avatar's own state.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrClient/Client/Main/protocol/core/VyrOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"

@@ -2,7 +2,7 @@
 // too short for its fixed fields is dropped.
 #include "VyrClient/Client/Main/protocol/game/PacketHandlerGUSound.h"
 
-#include "shared/rules/PacketGUSound.h"
+#include "VyrShared/VyrWire/packets/VyrSoundPackets.h"
 #include "sound/mood/QelSoundMoodManager.h"
 
 #include <cstddef>

@@ -6,27 +6,33 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 
-void PacketHandler_GUVehicleStartNfy(void* data, int)
+void PacketHandler_GUVehicleStartNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobVehicleStart(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 10),
-                                          Vyr_Read<std::uint32_t>(data, 14));
+    sGU_VEHICLE_START_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SobVehicleStart(p.hRider, p.hVehicle, p.tblidxVehicle);
 }
 
 void PacketHandler_GUVehicleEndRes(void* data, int)
 {
-    Vyr_ReplyFailed(data, 5406, "GU_VEHICLE_END_RES");
+    Vyr_ReplyFailed(data, GU_VEHICLE_END_RES);
 }
 
-void PacketHandler_GUVehicleStuntNfy(void* data, int)
+void PacketHandler_GUVehicleStuntNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobVehicleStunt(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_VEHICLE_STUNT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobVehicleStunt(p.hRider);
 }
 
-void PacketHandler_GUVehicleFuelInsertRes(void* data, int)
+void PacketHandler_GUVehicleFuelInsertRes(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5633, "GU_VEHICLE_FUEL_INSERT_RES"))
+    if (Vyr_ReplyFailed(data, GU_VEHICLE_FUEL_INSERT_RES))
         return;
-    CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 2,
-                                           Vyr_Read<std::uint32_t>(data, 4));
+    sGU_VEHICLE_FUEL_INSERT_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 2, p.tblidxFuel);
 }

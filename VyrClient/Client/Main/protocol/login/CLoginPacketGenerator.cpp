@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 
 #include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
-#include "VyrClient/Client/Main/protocol/core/VyrOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 

@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/protocol/game/PacketHandlerGUSound.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
-#include "shared/rules/PacketGUSound.h"
+#include "VyrShared/VyrWire/packets/VyrSoundPackets.h"
 #include "sound/QelBGMGroup.h"
 #include "sound/mood/QelSoundMoodManager.h"
 #include "tests/network/NetTestFixture.h"

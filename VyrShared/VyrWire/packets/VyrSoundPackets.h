@@ -1,10 +1,12 @@
-// The game server's play-BGM packet, as the server lays it out (packed).
+// The game server's play-BGM packet, as the server lays it out (packed): the
+// mood music takes the body itself, its file name running to the body's end,
+// so this one layout stays a packed struct read in place after the handler
+// has checked the body's length.
 #pragma once
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <cstddef>
 #include <cstdint>
-
-constexpr std::uint16_t GU_PLAY_BGM = 5417;
 
 #pragma pack(push, 1)
 struct sGU_PLAY_BGM {
