@@ -2,7 +2,10 @@
 // handlers, stubs that see their bodies, and unknown opcodes dropped.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrShared/VyrWire/VyrOpcode.h"
+
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -46,6 +49,24 @@ TEST(PacketHandlerTableTest, TwoHandlersServeTwoOpcodesEach)
     EXPECT_EQ(byOpcode[3020], &PacketHandler_GUOstreviaMemberShipNfy);
 }
 
+// The handler list names its opcodes from the one opcode list: every reply
+// or notice of the list has a row (handled or a stub), and no row handles a
+// number the list does not give as received.
+TEST(PacketHandlerTableTest, EveryReceivedOpcodeOfTheListHasOneRow)
+{
+    std::set<std::uint16_t> rows;
+    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
+        const SVyrOpcodeInfo* info = Vyr_FindOpcode(entry.wOpCode);
+        ASSERT_NE(info, nullptr) << entry.wOpCode;
+        EXPECT_EQ(info->direction, eVyrWireDirection::ToClient) << info->name;
+        rows.insert(entry.wOpCode);
+    }
+    for (const SVyrOpcodeInfo& info : Vyr_OpcodeTable()) {
+        if (info.direction == eVyrWireDirection::ToClient)
+            EXPECT_TRUE(rows.count(info.number)) << info.name << " has no handler row";
+    }
+}
+
 class RegistryTest : public prottest::ProtocolFixture
 {};
 
@@ -83,9 +104,6 @@ TEST_F(RegistryTest, UnregisteringRemovesEveryBinding)
     RegisterPacketHandler();
 }
 
-} // namespace
-
-namespace {
 
 // Every built handler, every length from nothing to past its smallest body,
 // each in a buffer of exactly that size (an AddressSanitizer run sees any
@@ -109,6 +127,30 @@ TEST_F(RegistryTest, TruncatedAndOversizedBodiesOfEveryBuiltHandler)
     }
     EXPECT_GE(built, 2);
     EXPECT_GT(announced.Count(g_EventNotifyReceivePacket), 0);
+}
+
+// Every handler, stubs included, with every body length from nothing to its
+// bound (its largest body, else its smallest) plus 300, the bytes random but
+// the same on every run, each body in a buffer of exactly its size: an
+// AddressSanitizer or UndefinedBehaviorSanitizer report fails the run.
+TEST_F(RegistryTest, RandomBodiesOfEveryLengthUpToTheBoundPlus300)
+{
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> byte(0, 255);
+    long calls = 0;
+    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
+        const int bound = (entry.wMaxSize ? entry.wMaxSize : entry.wMinSize) + 300;
+        for (int length = 0; length <= bound; ++length) {
+            std::unique_ptr<std::uint8_t[]> body(new std::uint8_t[std::max(length, 1)]);
+            for (int i = 0; i < length; ++i)
+                body[i] = static_cast<std::uint8_t>(byte(random));
+            if (length >= 2)
+                std::memcpy(body.get(), &entry.wOpCode, 2);
+            CQelPacketHandler::DetectPacketHeader(body.get(), length);
+            ++calls;
+        }
+    }
+    EXPECT_GT(calls, 600 * 300);
 }
 
 } // namespace
