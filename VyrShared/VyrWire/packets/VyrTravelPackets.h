@@ -1,7 +1,7 @@
-// The game server's ways of getting about: the avatar's teleport, its
-// registered portals and travel through them, boarding and leaving buses
-// and where the buses are, teleport proposals from others, and the state
-// of the world's dynamic objects.
+// The ways of getting about: the avatar's teleport, its registered portals
+// and travel through them, boarding and leaving buses and where the buses
+// are, teleport proposals from others and the answers to them, the state of
+// the world's dynamic objects, and the war fog.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
@@ -107,4 +107,38 @@ struct sGU_DYNAMIC_OBJECT_UPDATE_STATE
     WireBytes<kDynamicObjectBriefBytes> dynamicObjBrief;
     WireRest<kDynamicObjectStateMost> dynamicObjState;
     static auto Fields(auto& p) { return std::tie(p.handle, p.dynamicObjBrief, p.dynamicObjState); }
+};
+
+// The war fog: the avatar's uncovered signs as flags, a sign it reached and
+// the server's answer.
+inline constexpr std::size_t kWarFogFlagBytes = 10;
+
+struct sGU_AVATAR_WAR_FOG_INFO : CVyrWirePacket<sGU_AVATAR_WAR_FOG_INFO, GU_AVATAR_WAR_FOG_INFO> {
+    WireBytes<kWarFogFlagBytes> abyWarFogFlag;
+    static auto Fields(auto& p) { return std::tie(p.abyWarFogFlag); }
+};
+
+struct sUG_WAR_FOG_UPDATE_REQ : CVyrWirePacket<sUG_WAR_FOG_UPDATE_REQ, UG_WAR_FOG_UPDATE_REQ> {
+    std::uint32_t hObject = 0;
+    static auto Fields(auto& p) { return std::tie(p.hObject); }
+};
+
+struct sGU_WAR_FOG_UPDATE_RES : CVyrWirePacket<sGU_WAR_FOG_UPDATE_RES, GU_WAR_FOG_UPDATE_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t hObject = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.hObject); }
+};
+
+// Travel by the portal of an NPC to one of its destinations.
+struct sUG_PORTAL_REQ : CVyrWirePacket<sUG_PORTAL_REQ, UG_PORTAL_REQ> {
+    std::uint32_t handle = 0;
+    std::uint8_t byPoint = 0;
+    static auto Fields(auto& p) { return std::tie(p.handle, p.byPoint); }
+};
+
+// The answer to a teleport proposal, naming it by the byte its notice carried.
+struct sUG_TELEPORT_CONFIRM_REQ : CVyrWirePacket<sUG_TELEPORT_CONFIRM_REQ, UG_TELEPORT_CONFIRM_REQ> {
+    std::uint8_t bTeleport = 0; // 1 accepts
+    std::uint8_t byTeleportIndex = 0;
+    static auto Fields(auto& p) { return std::tie(p.bTeleport, p.byTeleportIndex); }
 };
