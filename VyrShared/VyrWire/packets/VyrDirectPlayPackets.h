@@ -5,9 +5,9 @@
 
 struct sGU_CHAR_DIRECT_PLAY : CVyrWirePacket<sGU_CHAR_DIRECT_PLAY, GU_CHAR_DIRECT_PLAY> {
     WireSkip<4> unread;
-    std::uint8_t byPlayFlag = 0; // 1 plays
+    std::uint8_t byPlayFlag = 0;           // 1 plays
     std::uint32_t tblidxDirectionLink = 0; // of the direction-link table
-    std::uint8_t byOptionBits = 0;    // option bits; 2: the player may skip
+    std::uint8_t byOptionBits = 0;         // option bits; 2: the player may skip
     static auto Fields(auto& p) { return std::tie(p.unread, p.byPlayFlag, p.tblidxDirectionLink, p.byOptionBits); }
 };
 

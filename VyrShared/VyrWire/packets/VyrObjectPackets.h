@@ -27,10 +27,7 @@ struct WireCharState {
             return false;
         return reader.Skip(used);
     }
-    void Write(CQelBodyWriter& writer) const
-    {
-        writer.WriteBytes(&record, GetCharStateSize(&record, sizeof record));
-    }
+    void Write(CQelBodyWriter& writer) const { writer.WriteBytes(&record, GetCharStateSize(&record, sizeof record)); }
 };
 
 // Spawn records, one per object kind, after the kind byte.

@@ -71,8 +71,7 @@ struct sGU_BUS_LOCATION_ERASED_NFY : CVyrWirePacket<sGU_BUS_LOCATION_ERASED_NFY,
     static auto Fields(auto& p) { return std::tie(p.hSubject); }
 };
 
-struct sGU_BUS_LOCATION_RESET_ALL_NFY
-    : CVyrWirePacket<sGU_BUS_LOCATION_RESET_ALL_NFY, GU_BUS_LOCATION_RESET_ALL_NFY> {
+struct sGU_BUS_LOCATION_RESET_ALL_NFY : CVyrWirePacket<sGU_BUS_LOCATION_RESET_ALL_NFY, GU_BUS_LOCATION_RESET_ALL_NFY> {
     static auto Fields(auto&) { return std::tie(); }
 };
 
@@ -84,10 +83,7 @@ struct sGU_TELEPORT_PROPOSAL_NFY : CVyrWirePacket<sGU_TELEPORT_PROPOSAL_NFY, GU_
     std::uint8_t byKind = 0;
     WireBytes<3> abyKindTail; // kept with the kind
     WireText<kTeleportProposalNameUnits> awchName;
-    static auto Fields(auto& p)
-    {
-        return std::tie(p.dwValue1, p.dwValue2, p.byKind, p.abyKindTail, p.awchName);
-    }
+    static auto Fields(auto& p) { return std::tie(p.dwValue1, p.dwValue2, p.byKind, p.abyKindTail, p.awchName); }
 };
 
 struct sGU_TELEPORT_CONFIRM_RES : CVyrWirePacket<sGU_TELEPORT_CONFIRM_RES, GU_TELEPORT_CONFIRM_RES> {

@@ -53,10 +53,7 @@ struct sGU_CHAR_DIALOG : CVyrWirePacket<sGU_CHAR_DIALOG, GU_CHAR_DIALOG> {
     std::uint32_t textTblidx = 0;
     std::uint8_t byValue = 0;
     WireList<std::uint16_t, char16_t, kCharDialogUnitsMost> awchDialog;
-    static auto Fields(auto& p)
-    {
-        return std::tie(p.hSubject, p.byDialogType, p.textTblidx, p.byValue, p.awchDialog);
-    }
+    static auto Fields(auto& p) { return std::tie(p.hSubject, p.byDialogType, p.textTblidx, p.byValue, p.awchDialog); }
 };
 
 struct sGU_TUTORIAL_HINT_UPDATE_RES : CVyrWirePacket<sGU_TUTORIAL_HINT_UPDATE_RES, GU_TUTORIAL_HINT_UPDATE_RES> {

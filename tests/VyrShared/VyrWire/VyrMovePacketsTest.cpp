@@ -33,14 +33,22 @@ TEST(VyrMovePackets, FollowsHeadingsAndJumpsMatchTheirTables)
     follow.byReason = 0x31;
     follow.byFormFlag = 0x32;
     CheckLayout(follow, 20,
-                {{0, 2, 5029}, {2, 4, 0x01020304}, {6, 4, 0x11121314}, {10, 4, 0x21222324}, {14, 4, Bits(2.5f)},
-                 {18, 1, 0x31}, {19, 1, 0x32}});
+                {{0, 2, 5029},
+                 {2, 4, 0x01020304},
+                 {6, 4, 0x11121314},
+                 {10, 4, 0x21222324},
+                 {14, 4, Bits(2.5f)},
+                 {18, 1, 0x31},
+                 {19, 1, 0x32}});
 
     sGU_CHAR_CHANGE_HEADING heading;
     heading.hSubject = 0x41424344;
     heading.vNewHeading = Direction(10000, -1, -10000);
     CheckLayout(heading, 12,
-                {{0, 2, 5035}, {2, 4, 0x41424344}, {6, 2, 10000}, {8, 2, Bits(std::int16_t{-1})},
+                {{0, 2, 5035},
+                 {2, 4, 0x41424344},
+                 {6, 2, 10000},
+                 {8, 2, Bits(std::int16_t{-1})},
                  {10, 2, Bits(std::int16_t{-10000})}});
 
     sGU_CHAR_JUMP jump;
@@ -49,8 +57,15 @@ TEST(VyrMovePackets, FollowsHeadingsAndJumpsMatchTheirTables)
     jump.vJumpDir = Direction(-4, 5, -6);
     jump.byMoveDirection = 0x7A;
     CheckLayout(jump, 19,
-                {{0, 2, 5023}, {2, 4, 0x51525354}, {6, 2, 1}, {8, 2, 2}, {10, 2, 3}, {12, 2, Bits(std::int16_t{-4})},
-                 {14, 2, 5}, {16, 2, Bits(std::int16_t{-6})}, {18, 1, 0x7A}});
+                {{0, 2, 5023},
+                 {2, 4, 0x51525354},
+                 {6, 2, 1},
+                 {8, 2, 2},
+                 {10, 2, 3},
+                 {12, 2, Bits(std::int16_t{-4})},
+                 {14, 2, 5},
+                 {16, 2, Bits(std::int16_t{-6})},
+                 {18, 1, 0x7A}});
 
     sGU_CHAR_CHANGE_JUMP_DIRECTION jumpDirection;
     jumpDirection.hSubject = 0x61626364;

@@ -58,10 +58,9 @@ constexpr std::size_t kMovingStateBytes = 53;
 // direction at 26 and 38 of the state, its air state and detail.
 std::vector<SField> StateRows(std::size_t at)
 {
-    return {{at, 1, CHARSTATE_MOVING},   {at + 1, 4, 0x0A0B0C0D},  {at + 26, 4, Bits(1.5f)},
-            {at + 30, 4, Bits(-2.5f)},   {at + 34, 4, Bits(3.25f)}, {at + 38, 4, Bits(0.5f)},
-            {at + 46, 4, Bits(-0.5f)},   {at + 50, 1, 0x0E},        {at + 51, 1, 0xD1},
-            {at + 52, 1, 0xD2}};
+    return {{at, 1, CHARSTATE_MOVING}, {at + 1, 4, 0x0A0B0C0D},  {at + 26, 4, Bits(1.5f)},  {at + 30, 4, Bits(-2.5f)},
+            {at + 34, 4, Bits(3.25f)}, {at + 38, 4, Bits(0.5f)}, {at + 46, 4, Bits(-0.5f)}, {at + 50, 1, 0x0E},
+            {at + 51, 1, 0xD1},        {at + 52, 1, 0xD2}};
 }
 
 std::vector<SField> Join(std::vector<SField> a, const std::vector<SField>& b)

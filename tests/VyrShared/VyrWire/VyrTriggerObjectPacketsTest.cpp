@@ -34,9 +34,9 @@ TEST(VyrTriggerObjectPackets, TheRepliesAndNoticesMatchTheirTables)
     state.byMainState = 0x49;
     state.bySubState = 0x4A;
     state.dwStateTime = 0x4B4C4D4E;
-    CheckLayout(state, 16,
-                {{0, 2, 5244}, {2, 4, 0x41424344}, {6, 4, 0x45464748}, {10, 1, 0x49}, {11, 1, 0x4A},
-                 {12, 4, 0x4B4C4D4E}});
+    CheckLayout(
+        state, 16,
+        {{0, 2, 5244}, {2, 4, 0x41424344}, {6, 4, 0x45464748}, {10, 1, 0x49}, {11, 1, 0x4A}, {12, 4, 0x4B4C4D4E}});
 
     sGU_TUTORIAL_HINT_UPDATE_RES hint;
     hint.wResultCode = 0x5152;

@@ -343,8 +343,8 @@ void PacketHandler_GSCharUpdateState(void* data, int length)
     }
     sCHARSTATE* state = &p.sCharState.record;
     const std::uint32_t classId = sob->GetClassID();
-    if (state->sCharStateBase.byStateID == CHARSTATE_FAINTING && classId != kAvatarClass &&
-        classId != kPlayerClass && handle == Logic_GetAvatarTargetHandle())
+    if (state->sCharStateBase.byStateID == CHARSTATE_FAINTING && classId != kAvatarClass && classId != kPlayerClass &&
+        handle == Logic_GetAvatarTargetHandle())
         Logic_SobTarget(kNoHandle, 255);
     CQelSLEventGenerator::SobServerUpdateState(handle, state);
 }

@@ -88,8 +88,7 @@ void PacketHandler_GSTObjectUpdateState(void* data, int length)
 {
     sGU_TOBJECT_UPDATE_STATE p;
     if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState,
-                                                 p.dwStateTime);
+        CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
 }
 
 // The line is held to the units present; a short one is padded with NULs to 257 characters.
