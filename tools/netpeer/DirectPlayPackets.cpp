@@ -1,28 +1,39 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 
-#include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/packets/VyrDirectPlayPackets.h"
 
 namespace vyr::netpeer {
 
+namespace {
+
+template <class Layout>
+Bytes DirectPlayBody(const Layout& layout)
+{
+    const CQelBodyWriter body = layout.Body();
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+} // namespace
+
 Bytes CharDirectPlay(std::uint32_t linkIndex, std::uint8_t option)
 {
-    Bytes b = WithOpcode(5057, 12);
-    b[6] = 1;
-    PutU32(b, 7, linkIndex);
-    b[11] = option;
-    return b;
+    sGU_CHAR_DIRECT_PLAY p;
+    p.byPlayFlag = 1;
+    p.tblidxDirectionLink = linkIndex;
+    p.byOptionBits = option;
+    return DirectPlayBody(p);
 }
 
 Bytes CharDirectPlayCancelNfy(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(5050, 6);
-    PutU32(b, 2, handle);
-    return b;
+    sGU_CHAR_DIRECT_PLAY_CANCEL_NFY p;
+    p.hSubject = handle;
+    return DirectPlayBody(p);
 }
 
 Bytes CharDirectPlayEnd()
 {
-    return WithOpcode(5051, 2);
+    return DirectPlayBody(sGU_CHAR_DIRECT_PLAY_END{});
 }
 
 } // namespace vyr::netpeer

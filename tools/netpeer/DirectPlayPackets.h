@@ -1,20 +1,19 @@
-// The game server's direction plays as the scripted peer sends them
-// (little-endian, packed):
-//   GU_CHAR_DIRECT_PLAY 5057: opcode, u32 (not read), u8 play flag, u32
-//     direction-link index, u8 option bits (2: skippable): 12 bytes;
-//   GU_CHAR_DIRECT_PLAY_CANCEL_NFY 5050: opcode, u32 the handle of who skipped: 6 bytes;
-//   GU_CHAR_DIRECT_PLAY_END 5051: the opcode alone.
-// The client answers 4242 when a scene was played and 4241 to skip one.
+// The game server's direction plays as the scripted peer sends them, through
+// their layouts (VyrShared/VyrWire/packets/VyrDirectPlayPackets.h). The
+// client answers UG_CHAR_DIRECT_PLAY_ACK when a scene was played and
+// UG_CHAR_DIRECT_PLAY_CANCEL to skip one, each the opcode alone.
 #pragma once
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>
 
 namespace vyr::netpeer {
 
-inline constexpr std::uint16_t kDirectPlayCancel = 4241;
-inline constexpr std::uint16_t kDirectPlayAck = 4242;
+inline constexpr std::uint16_t kDirectPlayCancel = UG_CHAR_DIRECT_PLAY_CANCEL;
+inline constexpr std::uint16_t kDirectPlayAck = UG_CHAR_DIRECT_PLAY_ACK;
 
+// A scene that plays, of the direction-link table's index, with its option bits (2: skippable).
 Bytes CharDirectPlay(std::uint32_t linkIndex, std::uint8_t option);
 Bytes CharDirectPlayCancelNfy(std::uint32_t handle);
 Bytes CharDirectPlayEnd();

@@ -1,5 +1,7 @@
 #include "tools/netpeer/MovePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrMovePackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <cmath>
@@ -7,42 +9,56 @@
 namespace vyr::netpeer {
 
 namespace {
-void PutDirection(Bytes& b, std::size_t at, const Vector3& direction)
+
+template <class Layout>
+Bytes MoveBody(const Layout& layout)
 {
-    for (std::size_t i = 0; i < 3; ++i)
-        PutU16(b, at + 2 * i,
-               static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(direction[i] * 10000.0f))));
+    const CQelBodyWriter body = layout.Body();
+    return {body.Bytes().begin(), body.Bytes().end()};
 }
+
+// The unit vector in ten-thousandths, rounded.
+WireRaw<_compressedDirection> Compressed(const Vector3& direction)
+{
+    auto axis = [](float v) { return static_cast<std::int16_t>(std::lround(v * 10000.0f)); };
+    return {{axis(direction[0]), axis(direction[1]), axis(direction[2])}};
+}
+
+WireArray<float, 3> Floats(const Vector3& v)
+{
+    return {{v[0], v[1], v[2]}};
+}
+
 } // namespace
 
 Bytes CharJump(std::uint32_t handle, const Vector3& direction, const Vector3& moveDirection, std::uint8_t key)
 {
-    Bytes b = WithOpcode(5023, 19);
-    PutU32(b, 2, handle);
-    PutDirection(b, 6, direction);
-    PutDirection(b, 12, moveDirection);
-    b[18] = key;
-    return b;
+    sGU_CHAR_JUMP p;
+    p.hSubject = handle;
+    p.vCurDir = Compressed(direction);
+    p.vJumpDir = Compressed(moveDirection);
+    p.byMoveDirection = key;
+    return MoveBody(p);
 }
 
 Bytes CharJumpEnd(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(5027, 6);
-    PutU32(b, 2, handle);
-    return b;
+    sGU_CHAR_JUMP_END p;
+    p.hSubject = handle;
+    return MoveBody(p);
 }
 
 Bytes CharChangeHeading(std::uint32_t handle, const Vector3& direction)
 {
-    Bytes b = WithOpcode(5035, 12);
-    PutU32(b, 2, handle);
-    PutDirection(b, 6, direction);
-    return b;
+    sGU_CHAR_CHANGE_HEADING p;
+    p.hSubject = handle;
+    p.vNewHeading = Compressed(direction);
+    return MoveBody(p);
 }
 
 Bytes CharUpdateSpeed(std::uint32_t handle, float walk, float run)
 {
-    Bytes b = WithOpcode(5133, 14);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_SPEED, 14);
     PutU32(b, 2, handle);
     PutF32(b, 6, walk);
     PutF32(b, 10, run);
@@ -52,13 +68,13 @@ Bytes CharUpdateSpeed(std::uint32_t handle, float walk, float run)
 Bytes CharTeleportRes(std::uint16_t result, const Vector3& at, const Vector3& direction, bool otherServer,
                       std::uint32_t world)
 {
-    Bytes b = WithOpcode(5054, 38);
-    PutU16(b, 2, result);
-    PutF32x3(b, 4, at.data());
-    PutF32x3(b, 16, direction.data());
-    b[33] = otherServer ? 1 : 0;
-    PutU32(b, 34, world);
-    return b;
+    sGU_CHAR_TELEPORT_RES p;
+    p.wResultCode = result;
+    p.vNewLoc = Floats(at);
+    p.vNewDir = Floats(direction);
+    p.bOtherServer = otherServer ? 1 : 0;
+    p.worldId = world;
+    return MoveBody(p);
 }
 
 } // namespace vyr::netpeer

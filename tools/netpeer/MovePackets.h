@@ -1,12 +1,7 @@
 // The game server's movement notices and the teleport reply as the scripted
-// peer sends them (little-endian, packed; a compressed direction is three
-// i16 of the unit vector times 10000):
-//   GU_CHAR_JUMP 5023: opcode, u32 handle, two compressed directions, u8 key: 19 bytes;
-//   GU_CHAR_JUMP_END 5027: opcode, u32 handle: 6 bytes;
-//   GU_CHAR_CHANGE_HEADING 5035: opcode, u32 handle, compressed direction: 12 bytes;
-//   GU_CHAR_UPDATE_SPEED 5133: opcode, u32 handle, f32 walk, f32 run: 14 bytes;
-//   GU_CHAR_TELEPORT_RES 5054: opcode, u16 result, 3 f32 position, 3 f32
-//     direction, 5 bytes, u8 1 for another server, u32 world: 38 bytes.
+// peer sends them, through their layouts (VyrMovePackets.h, VyrTravelPackets.h);
+// the speed notice has no layout of this feature and keeps its bytes here:
+//   GU_UPDATE_CHAR_SPEED: opcode, u32 handle, f32 walk, f32 run: 14 bytes.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 

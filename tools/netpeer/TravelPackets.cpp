@@ -1,6 +1,6 @@
 #include "tools/netpeer/TravelPackets.h"
 
-#include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 
 #include <algorithm>
 
@@ -8,105 +8,110 @@ namespace vyr::netpeer {
 
 namespace {
 
-Bytes PortalReply(std::uint16_t opcode, std::uint16_t result, std::uint8_t portal)
+template <class Layout>
+Bytes TravelBody(const Layout& layout)
 {
-    Bytes b = WithOpcode(opcode, 9);
-    PutU16(b, 2, result);
-    b[8] = portal;
-    return b;
+    const CQelBodyWriter body = layout.Body();
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+template <class Reply>
+Bytes PortalReply(std::uint16_t result, std::uint8_t portal)
+{
+    Reply p;
+    p.wResultCode = result;
+    p.portalID = portal;
+    return TravelBody(p);
 }
 
 } // namespace
 
 Bytes PortalInfo(const Bytes& portals)
 {
-    Bytes b = WithOpcode(5496, 3 + portals.size());
-    b[2] = static_cast<unsigned char>(portals.size());
-    std::copy(portals.begin(), portals.end(), b.begin() + 3);
-    return b;
+    sGU_PORTAL_INFO p;
+    for (unsigned char portal : portals)
+        p.aPortalID.Add(portal);
+    return TravelBody(p);
 }
 
 Bytes PortalAddRes(std::uint16_t result, std::uint8_t portal)
 {
-    return PortalReply(5497, result, portal);
+    return PortalReply<sGU_PORTAL_ADD_RES>(result, portal);
 }
 
 Bytes PortalRes(std::uint16_t result, std::uint8_t portal)
 {
-    return PortalReply(5498, result, portal);
+    return PortalReply<sGU_PORTAL_RES>(result, portal);
 }
 
 Bytes RideOnBusRes(std::uint32_t bus, std::uint16_t result)
 {
-    Bytes b = WithOpcode(5522, 8);
-    PutU32(b, 2, bus);
-    PutU16(b, 6, result);
-    return b;
+    sGU_RIDE_ON_BUS_RES p;
+    p.hTarget = bus;
+    p.wResultCode = result;
+    return TravelBody(p);
 }
 
 Bytes RideOffBusRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(5523, 4);
-    PutU16(b, 2, result);
-    return b;
+    sGU_RIDE_OFF_BUS_RES p;
+    p.wResultCode = result;
+    return TravelBody(p);
 }
 
 Bytes BusLocationNfy(std::uint32_t bus, std::uint32_t npcTblidx, std::array<float, 2> first,
                      std::array<float, 2> second)
 {
-    Bytes b = WithOpcode(5425, 26);
-    PutU32(b, 2, bus);
-    PutU32(b, 6, npcTblidx);
-    PutF32(b, 10, first[0]);
-    PutF32(b, 14, first[1]);
-    PutF32(b, 18, second[0]);
-    PutF32(b, 22, second[1]);
-    return b;
+    sGU_BUS_LOCATION_NFY p;
+    p.hSubject = bus;
+    p.tblidxBus = npcTblidx;
+    p.fCurLocX = first[0];
+    p.fCurLocZ = first[1];
+    p.fCurDirX = second[0];
+    p.fCurDirZ = second[1];
+    return TravelBody(p);
 }
 
 Bytes BusLocationErasedNfy(std::uint32_t bus)
 {
-    Bytes b = WithOpcode(5426, 6);
-    PutU32(b, 2, bus);
-    return b;
+    sGU_BUS_LOCATION_ERASED_NFY p;
+    p.hSubject = bus;
+    return TravelBody(p);
 }
 
 Bytes BusLocationResetAllNfy()
 {
-    return WithOpcode(5427, 2);
+    return TravelBody(sGU_BUS_LOCATION_RESET_ALL_NFY{});
 }
 
 Bytes TeleportProposalNfy(std::uint32_t first, std::uint32_t second, std::uint8_t kind,
                           std::array<std::uint8_t, 3> tail, const std::u16string& name)
 {
-    constexpr std::size_t kUnits = 17;
-    Bytes b = WithOpcode(5376, 14 + 2 * kUnits);
-    PutU32(b, 2, first);
-    PutU32(b, 6, second);
-    b[10] = kind;
-    std::copy(tail.begin(), tail.end(), b.begin() + 11);
-    for (std::size_t i = 0; i < name.size() && i < kUnits; ++i)
-        PutU16(b, 14 + 2 * i, static_cast<std::uint16_t>(name[i]));
-    return b;
+    sGU_TELEPORT_PROPOSAL_NFY p;
+    p.dwValue1 = first;
+    p.dwValue2 = second;
+    p.byKind = kind;
+    p.abyKindTail.bytes = tail;
+    std::copy_n(name.begin(), std::min(name.size(), kTeleportProposalNameUnits), p.awchName.units.begin());
+    return TravelBody(p);
 }
 
 Bytes TeleportConfirmRes(std::uint16_t result, std::uint8_t value, std::array<std::uint8_t, 2> tail)
 {
-    Bytes b = WithOpcode(5377, 7);
-    PutU16(b, 2, result);
-    b[4] = value;
-    b[5] = tail[0];
-    b[6] = tail[1];
-    return b;
+    sGU_TELEPORT_CONFIRM_RES p;
+    p.wResultCode = result;
+    p.byValue = value;
+    p.abyReplyTail.bytes = tail;
+    return TravelBody(p);
 }
 
 Bytes DynamicObjectUpdateState(std::uint32_t handle, const std::array<std::uint8_t, 9>& brief, const Bytes& state)
 {
-    Bytes b = WithOpcode(5389, 15 + state.size());
-    PutU32(b, 2, handle);
-    std::copy(brief.begin(), brief.end(), b.begin() + 6);
-    std::copy(state.begin(), state.end(), b.begin() + 15);
-    return b;
+    sGU_DYNAMIC_OBJECT_UPDATE_STATE p;
+    p.handle = handle;
+    p.dynamicObjBrief.bytes = brief;
+    p.dynamicObjState.Set(state);
+    return TravelBody(p);
 }
 
 } // namespace vyr::netpeer

@@ -1,28 +1,40 @@
 #include "tools/netpeer/VehiclePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
 namespace vyr::netpeer {
 
+namespace {
+
+template <class Layout>
+Bytes VehicleBody(const Layout& layout)
+{
+    const CQelBodyWriter body = layout.Body();
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+} // namespace
+
 Bytes VehicleStartNfy(std::uint32_t rider, std::uint32_t first, std::uint32_t second)
 {
-    Bytes b = WithOpcode(5405, 18);
-    PutU32(b, 2, rider);
-    PutU32(b, 10, first);
-    PutU32(b, 14, second);
-    return b;
+    sGU_VEHICLE_START_NFY p;
+    p.hRider = rider;
+    p.hVehicle = first;
+    p.tblidxVehicle = second;
+    return VehicleBody(p);
 }
 
 Bytes VehicleStuntNfy(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(5407, 6);
-    PutU32(b, 2, handle);
-    return b;
+    sGU_VEHICLE_STUNT_NFY p;
+    p.hRider = handle;
+    return VehicleBody(p);
 }
 
 Bytes CharUpdateAspect(std::uint32_t handle, std::uint8_t aspect, std::uint32_t tblidx)
 {
-    Bytes b = WithOpcode(5135, 15);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_ASPECT_STATE, 15);
     PutU32(b, 2, handle);
     b[6] = aspect;
     PutU32(b, 7, tblidx);

@@ -1,8 +1,7 @@
-// The game server's vehicle notices as the scripted peer sends them
-// (little-endian, packed):
-//   GU_VEHICLE_START_NFY 5405: opcode, u32 rider, 4 bytes, two u32 values: 18 bytes;
-//   GU_VEHICLE_STUNT_NFY 5407: opcode, u32 handle: 6 bytes;
-//   GU_UPDATE_CHAR_ASPECT_STATE 5135: opcode, u32 handle, the 9-byte aspect
+// The game server's vehicle notices as the scripted peer sends them, through
+// their layouts (VyrShared/VyrWire/packets/VyrVehiclePackets.h); the aspect
+// notice has no layout of this feature and keeps its bytes here:
+//   GU_UPDATE_CHAR_ASPECT_STATE: opcode, u32 handle, the 9-byte aspect
 //     (u8 id, then for the vehicle aspect 5 its u32 table index): 15 bytes.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
@@ -11,6 +10,7 @@
 
 namespace vyr::netpeer {
 
+// The rider's vehicle starts: its handle and its table index.
 Bytes VehicleStartNfy(std::uint32_t rider, std::uint32_t first, std::uint32_t second);
 Bytes VehicleStuntNfy(std::uint32_t handle);
 // Aspect 255 ends every aspect; 5 is the vehicle's, with its table index.

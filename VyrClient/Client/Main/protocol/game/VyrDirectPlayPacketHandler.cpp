@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrShared/VyrWire/packets/VyrDirectPlayPackets.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "shared/lua/QelLuaState.h"
@@ -20,15 +21,16 @@ constexpr std::uint8_t kOptionSkippable = 2;
 
 } // namespace directplay_detail
 
-void PacketHandler_GSCharDirectPlay(void* data, int)
+void PacketHandler_GSCharDirectPlay(void* data, int length)
 {
     using namespace directplay_detail;
-    if (Vyr_Read<std::uint8_t>(data, 6) != kPlay)
+    sGU_CHAR_DIRECT_PLAY p;
+    if (!Vyr_ReadPacket(p, data, length) || p.byPlayFlag != kPlay)
         return;
     CTableContainer* tables = API_GetTableContainer();
     CTable* links = tables ? tables->GetTable(CTableContainer::TABLE_DIRECTION_LINK) : nullptr;
     const auto* link =
-        links ? static_cast<const sDIRECTION_LINK_TBLDAT*>(links->FindData(Vyr_Read<std::uint32_t>(data, 7))) : nullptr;
+        links ? static_cast<const sDIRECTION_LINK_TBLDAT*>(links->FindData(p.tblidxDirectionLink)) : nullptr;
     if (!link)
         return;
     RWS_WARNING(false, "Start directplay: " << link->szFunction_Name << "()");
@@ -36,13 +38,15 @@ void PacketHandler_GSCharDirectPlay(void* data, int)
     if (CQelLuaState* lua = GetLuaState())
         lua->CallFunction(link->szFunction_Name);
     CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
-    if (cinematic && (Vyr_Read<std::uint8_t>(data, 11) & kOptionSkippable))
+    if (cinematic && (p.byOptionBits & kOptionSkippable))
         cinematic->SetSkippable(1);
 }
 
-void PacketHandler_GSCharDirectPlayCancelNfy(void* data, int)
+void PacketHandler_GSCharDirectPlayCancelNfy(void* data, int length)
 {
-    CQelPLEventGenerator::EventDirectPlayCancel(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_CHAR_DIRECT_PLAY_CANCEL_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelPLEventGenerator::EventDirectPlayCancel(p.hSubject);
 }
 
 void PacketHandler_GSCharDirectPlayEnd(void*, int)

@@ -24,9 +24,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
@@ -38,68 +40,66 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/rules/QelCompress.h"
 #include "shared/rules/VyrCharState.h"
+#include "VyrShared/VyrWire/packets/VyrMovePackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace vyrobjectpackethandler_detail {
 
 constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5;
 constexpr std::uint32_t kWorldItemClass = 6, kDynamicObjectClass = 26;
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
-// sCHARSTATE's position and direction lie at these offsets of the record.
-constexpr std::size_t kStateLoc = 26, kStateDir = 38;
 constexpr std::uint16_t kGameResultOk = 500;
 // A teleport within the world this near is walked, not a world change.
 constexpr float kTeleportWalkLimit = 100.0f;
 // The concepts a teleport ends: duels, NPC talks, trades, summonings, shops.
 constexpr unsigned int kNpcTalkGrade = 0x20000;
 
-// A record of T at `offset` of the body, or nothing when the body is shorter.
-template <typename T>
-std::optional<T> Record(const void* data, int length, std::size_t offset)
+// A brief the simulation takes whole, copied out of its block.
+template <typename T, std::size_t N>
+T Brief(const WireBytes<N>& block)
 {
-    if (length < 0 || offset + sizeof(T) > static_cast<std::size_t>(length))
-        return std::nullopt;
+    static_assert(sizeof(T) == N);
     T value;
-    std::memcpy(&value, static_cast<const std::uint8_t*>(data) + offset, sizeof value);
+    std::memcpy(&value, block.bytes.data(), sizeof value);
     return value;
 }
 
-RwV3d Vector(const void* data, std::size_t offset)
+RwV3d Vector(const WireArray<float, 3>& v)
 {
-    return {Vyr_Read<float>(data, offset), Vyr_Read<float>(data, offset + 4), Vyr_Read<float>(data, offset + 8)};
+    return {v[0], v[1], v[2]};
 }
 
-RwV3d Direction(const void* data, std::size_t offset)
+RwV3d Direction(const WireRaw<_compressedDirection>& field)
 {
-    _compressedDirection packed = Vyr_Read<_compressedDirection>(data, offset);
+    _compressedDirection packed = field.value;
     RwV3d dir{};
     QelDirectionDecompress(&packed, &dir.x, &dir.y, &dir.z);
     return dir;
 }
 
-// The state record at `offset`, whole within the body, with its position and direction.
-struct SState {
-    sCHARSTATE record;
-    RwV3d pos;
-    RwV3d dir;
-};
-
-std::optional<SState> StateAt(const void* data, int length, std::size_t offset)
+RwV3d StatePos(const WireCharState& state)
 {
-    if (length < 0 || offset >= static_cast<std::size_t>(length))
-        return std::nullopt;
-    SState state{};
-    const auto* source = reinterpret_cast<const sCHARSTATE*>(static_cast<const std::uint8_t*>(data) + offset);
-    if (!CopyCharState(&state.record, source, static_cast<std::size_t>(length) - offset))
-        return std::nullopt;
-    state.pos = Vector(data, offset + kStateLoc);
-    state.dir = Vector(data, offset + kStateDir);
-    return state;
+    const sCHARSTATE_BASE& base = state.record.sCharStateBase;
+    return {base.vCurLoc[0], base.vCurLoc[1], base.vCurLoc[2]};
+}
+
+RwV3d StateDir(const WireCharState& state)
+{
+    const sCHARSTATE_BASE& base = state.record.sCharStateBase;
+    return {base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
+}
+
+// The spawn record of the kind, whole within the body.
+template <typename Record>
+bool ReadSpawn(Record& record, const sGU_OBJECT_CREATE& packet)
+{
+    CQelBodyReader body(packet.sObjectInfo.View());
+    return record.Read(body);
 }
 
 std::uint32_t AvatarHandle()
@@ -127,106 +127,117 @@ using namespace vyrobjectpackethandler_detail;
 
 void PacketHandler_GSObjectCreate(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint8_t kind = Vyr_Read<std::uint8_t>(data, 6);
-    switch (kind) {
-    case 0: { // a player
-        auto brief = Record<sPC_BRIEF>(data, length, 7);
-        auto state = StateAt(data, length, 7 + sizeof(sPC_BRIEF));
-        if (!brief || !state)
+    sGU_OBJECT_CREATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.handle;
+    switch (p.byObjectType) {
+    case VYR_SPAWN_PC: {
+        SPcSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        CQelSLEventGenerator::SobPlayerCreate(kPlayerClass, handle, state->pos, state->dir, &*brief, &state->record, 0);
+        sPC_BRIEF brief = Brief<sPC_BRIEF>(spawn.sPcBrief);
+        CQelSLEventGenerator::SobPlayerCreate(kPlayerClass, handle, StatePos(spawn.sCharState),
+                                              StateDir(spawn.sCharState), &brief, &spawn.sCharState.record, 0);
         return;
     }
-    case 1: { // an NPC
-        auto brief = Record<sNPC_BRIEF>(data, length, 7);
-        auto state = StateAt(data, length, 7 + sizeof(sNPC_BRIEF));
-        if (!brief || !state)
+    case VYR_SPAWN_NPC: {
+        SNpcSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
+        sNPC_BRIEF brief = Brief<sNPC_BRIEF>(spawn.sNpcBrief);
+        sCHARSTATE* state = &spawn.sCharState.record;
+        const RwV3d pos = StatePos(spawn.sCharState), dir = StateDir(spawn.sCharState);
         // A djinn of the wish collection arrives whole, not in pieces, and the
         // camera turns to it when it was summoned.
         auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(
             CQelWorldConcept::GetInstance() ? CQelWorldConcept::GetInstance()->GetWorldConceptController(WORLD_PLAY_ZRX)
                                             : nullptr);
-        if (wishes && Logic_IsWishgemNPC(brief->tblidx)) {
+        if (wishes && Logic_IsWishgemNPC(brief.tblidx)) {
             CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
             const int scheduling = resources->m_bLoadScheduling;
             resources->m_bLoadScheduling = 0;
-            CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 0,
-                                               0);
+            CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, pos, dir, &brief, state, 0, 0);
             resources->m_bLoadScheduling = scheduling;
             if (wishes->IsSummoned())
                 CQelSLEventGenerator::CameraWGM(handle);
             return;
         }
-        CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 1, 0);
+        CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, pos, dir, &brief, state, 1, 0);
         // An NPC that offers portals registers the avatar at it.
-        const auto* record = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, brief->tblidx);
+        const auto* record = SLFindTableRecord<sNPC_TBLDAT>(CTableContainer::TABLE_NPC, brief.tblidx);
         if (record && (record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_PORTAL))
             CQelSLEventGenerator::PortalAddReq(handle);
         return;
     }
-    case 2: { // a monster
-        auto brief = Record<sMOB_BRIEF>(data, length, 7);
-        auto state = StateAt(data, length, 7 + sizeof(sMOB_BRIEF));
-        if (!brief || !state)
+    case VYR_SPAWN_MOB: {
+        SMobSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        CQelSLEventGenerator::SobMonsterCreate(kMonsterClass, handle, state->pos, state->dir, &*brief, &state->record,
-                                               0);
+        sMOB_BRIEF brief = Brief<sMOB_BRIEF>(spawn.sMobBrief);
+        CQelSLEventGenerator::SobMonsterCreate(kMonsterClass, handle, StatePos(spawn.sCharState),
+                                               StateDir(spawn.sCharState), &brief, &spawn.sCharState.record, 0);
         return;
     }
-    case 3: { // a pet: the avatar's own comes from the profile its information notice kept
-        constexpr std::size_t kPetBrief = 41;
-        auto brief = Record<std::array<std::uint8_t, kPetBrief>>(data, length, 7);
-        auto state = StateAt(data, length, 7 + kPetBrief);
-        if (!brief || !state)
+    case VYR_SPAWN_PET: { // the avatar's own comes from the profile its information notice kept
+        SPetSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        const std::uint32_t owner = Vyr_Read<std::uint32_t>(data, 17);
+        sSUMMON_PET_BRIEF brief = Brief<sSUMMON_PET_BRIEF>(spawn.sPetBrief);
+        const RwV3d pos = StatePos(spawn.sCharState), dir = StateDir(spawn.sCharState);
+        const std::uint32_t owner = brief.hOwner;
         CQelSLGlobal* global = CQelSLGlobal::GetInstance();
         if (owner == AvatarHandle() && global) {
             const std::uint32_t pet = global->GetPetSerial();
-            CQelSLEventGenerator::SobPetCreate(kPetClass, pet, state->pos, state->dir, 1, global->GetPetProfile(),
-                                               &state->record);
+            CQelSLEventGenerator::SobPetCreate(kPetClass, pet, pos, dir, 1, global->GetPetProfile(),
+                                               &spawn.sCharState.record);
             CQelSLEventGenerator::SobSummonPetSpawnSync(global->GetPetProfileOwner(), pet);
             CVyrEventGenerator::SummonPet(1, pet);
             return;
         }
-        CQelSLEventGenerator::SobPetCreate(kPetClass, handle, state->pos, state->dir, 0, brief->data(), &state->record);
+        CQelSLEventGenerator::SobPetCreate(kPetClass, handle, pos, dir, 0, &brief, &spawn.sCharState.record);
         CQelSLEventGenerator::SobSummonPetSpawnSync(owner, handle);
         return;
     }
-    case 5: { // dropped money
-        auto money = Record<std::array<std::uint8_t, 17>>(data, length, 7);
-        if (!money)
+    case VYR_SPAWN_MONEY: {
+        SMoneySpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(data, 11), 5, money->data(),
-                                                 money->data() + 4, nullptr);
+        sMONEY_BRIEF brief{spawn.dwKolda};
+        sMONEY_DROP_INFO drop{{spawn.vLoc[0], spawn.vLoc[1], spawn.vLoc[2]}, spawn.byNewDrop};
+        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(spawn.vLoc), kWorldDropMoney, &brief,
+                                                 &drop, nullptr);
         return;
     }
-    case 8: { // a dynamic object
-        if (!Record<std::array<std::uint8_t, 22>>(data, length, 7))
+    case VYR_SPAWN_DYNAMIC_OBJECT: {
+        SDynamicObjectSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        CQelSLEventGenerator::SobDynamicObject(Vyr_Read<std::uint32_t>(data, 12), kDynamicObjectClass, handle,
-                                               Vyr_Read<std::uint8_t>(data, 7), Vyr_Read<std::uint32_t>(data, 8),
-                                               Vector(data, 17), Vyr_Read<std::uint8_t>(data, 16));
+        CQelSLEventGenerator::SobDynamicObject(spawn.hOwner, kDynamicObjectClass, handle, spawn.byObjectType,
+                                               spawn.tblidx, Vector(spawn.vLoc), spawn.byState);
         return;
     }
-    case 6: { // a dropped item
-        constexpr std::size_t kItemRecord = 89;
-        auto item = Record<std::array<std::uint8_t, kItemRecord>>(data, length, 7);
-        if (!item)
+    case VYR_SPAWN_ITEM: {
+        SItemSpawnRecord spawn;
+        if (!ReadSpawn(spawn, p))
             return Refused("PacketHandler_GSObjectCreate", handle);
-        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(data, 14), 6, item->data(),
-                                                 item->data() + 7, item->data() + 33);
+        sITEM_BRIEF brief{spawn.tblidx, spawn.byGrade, spawn.byRank, spawn.byBattleAttribute};
+        sITEM_DROP_INFO drop{{spawn.vLoc[0], spawn.vLoc[1], spawn.vLoc[2]}, spawn.bNeedToIdentify, spawn.byDropFlags};
+        sITEM_OPTION_SET options = Brief<sITEM_OPTION_SET>(spawn.sOptionSet);
+        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(spawn.vLoc), kWorldDropItem, &brief,
+                                                 &drop, &options);
         return;
     }
     default: return; // other kinds are not the client's
     }
 }
 
-void PacketHandler_GSObjectDestroy(void* data, int)
+void PacketHandler_GSObjectDestroy(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    sGU_OBJECT_DESTROY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.handle;
     if (handle == Logic_GetAvatarTargetHandle())
         Logic_SobTarget(kNoHandle, 255);
     if (handle == AvatarHandle())
@@ -242,144 +253,172 @@ void PacketHandler_GSObjectDestroy(void* data, int)
 void PacketHandler_GSCharMove(void*, int) {}
 void PacketHandler_GSCharDestMove(void*, int) {}
 
-void PacketHandler_GSCharFollowMove(void* data, int)
+void PacketHandler_GSCharFollowMove(void* data, int length)
 {
-    const std::uint32_t mover = Vyr_Read<std::uint32_t>(data, 6);
-    CQelSob* sob = CQelSobManager::Find(mover);
+    sGU_CHAR_FOLLOW_MOVE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob || (sob->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
         return;
-    CQelSLEventGenerator::SobFollowMove(mover, Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint8_t>(data, 19),
-                                        RwV3d{0.0f, 0.0f, 0.0f}, Vyr_Read<float>(data, 14),
-                                        Vyr_Read<std::uint8_t>(data, 18), Vyr_Read<std::uint32_t>(data, 2));
+    CQelSLEventGenerator::SobFollowMove(p.hSubject, p.hTarget, p.byFormFlag, RwV3d{0.0f, 0.0f, 0.0f}, p.fDistance,
+                                        p.byReason, p.dwTimeStamp);
 }
 
-void PacketHandler_GSCharChangeHeading(void* data, int)
+void PacketHandler_GSCharChangeHeading(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    CQelSob* sob = CQelSobManager::Find(handle);
+    sGU_CHAR_CHANGE_HEADING p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
-        RWS_WARNING(false, "CGamePacketHandler::CharChangeHeading => handle( " << handle << " ) is invalid");
+        RWS_WARNING(false, "CGamePacketHandler::CharChangeHeading => handle( " << p.hSubject << " ) is invalid");
         return;
     }
-    const RwV3d dir = Direction(data, 6);
+    const RwV3d dir = Direction(p.vNewHeading);
     sob->SetDirection(&dir);
 }
 
-void PacketHandler_GSCharDirectionFloat(void* data, int)
+void PacketHandler_GSCharDirectionFloat(void* data, int length)
 {
-    CQelSLEventGenerator::SobDirectionFloat(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+    sGU_CHAR_CHANGE_DIRECTION_ON_FLOATING p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobDirectionFloat(p.hSubject, p.byDirection);
 }
 
-void PacketHandler_GSCharNonBattleMovePatternSync(void* data, int)
+void PacketHandler_GSCharNonBattleMovePatternSync(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint8_t unit = Vyr_Read<std::uint8_t>(data, 6);
-    Logic_GetMovePatternSync(handle, unit);
-    CQelSLEventGenerator::SobMovePatternSync(handle, unit);
+    sGU_CHAR_NONBATTLEACTIONPATTERNSET_UNITIDX_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    Logic_GetMovePatternSync(p.hSubject, p.byUnitIdx);
+    CQelSLEventGenerator::SobMovePatternSync(p.hSubject, p.byUnitIdx);
 }
 
-void PacketHandler_GSCharFightingMode(void* data, int)
+void PacketHandler_GSCharFightingMode(void* data, int length)
 {
-    CQelSLEventGenerator::SobFightingMode(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+    sGU_CHAR_FIGHTING_MODE p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobFightingMode(p.hSubject, p.bFightingMode);
 }
 
-void PacketHandler_GSCharJump(void* data, int)
+void PacketHandler_GSCharJump(void* data, int length)
 {
-    CQelSLEventGenerator::SobJump(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 18),
-                                  Direction(data, 6), Direction(data, 12));
+    sGU_CHAR_JUMP p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobJump(p.hSubject, p.byMoveDirection, Direction(p.vCurDir), Direction(p.vJumpDir));
 }
 
-void PacketHandler_GSCharJumpDirection(void* data, int)
+void PacketHandler_GSCharJumpDirection(void* data, int length)
 {
-    CQelSLEventGenerator::SobJumpDirection(Vyr_Read<std::uint32_t>(data, 2), Direction(data, 6), 0);
+    sGU_CHAR_CHANGE_JUMP_DIRECTION p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobJumpDirection(p.hSubject, Direction(p.vJumpDir), 0);
 }
 
-void PacketHandler_GSCharJumpEnd(void* data, int)
+void PacketHandler_GSCharJumpEnd(void* data, int length)
 {
-    CQelSLEventGenerator::SobJumpEnd(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_CHAR_JUMP_END p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobJumpEnd(p.hSubject);
 }
 
 void PacketHandler_GSCharUpdateState(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    sGU_UPDATE_CHAR_STATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.handle;
     CQelSob* sob = CQelSobManager::Find(handle);
     if (!sob)
         return;
-    auto state = StateAt(data, length, 6);
-    if (!state)
-        return Refused("PacketHandler_GSCharUpdateState", handle);
-    if (!InFloatRange(state->pos) || !InFloatRange(state->dir))
+    const RwV3d statePos = StatePos(p.sCharState), stateDir = StateDir(p.sCharState);
+    if (!InFloatRange(statePos) || !InFloatRange(stateDir))
         RWS_WARNING(false, "PacketHandler_GSCharUpdateState => handle( " << handle << " ) has a value out of range");
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    RwV3d pos = state->pos;
+    RwV3d pos = statePos;
     if (scene && !scene->GetAvailablePos(pos)) {
         RWS_WARNING(false, "unavailable avatar position. x : " << pos.x << " y : " << pos.y << " z : " << pos.z);
         return;
     }
+    sCHARSTATE* state = &p.sCharState.record;
     const std::uint32_t classId = sob->GetClassID();
-    if (state->record.sCharStateBase.byStateID == CHARSTATE_FAINTING && classId != kAvatarClass &&
-        classId != kPlayerClass && handle == Logic_GetAvatarTargetHandle())
+    if (state->sCharStateBase.byStateID == CHARSTATE_FAINTING && classId != kAvatarClass && classId != kPlayerClass &&
+        handle == Logic_GetAvatarTargetHandle())
         Logic_SobTarget(kNoHandle, 255);
-    CQelSLEventGenerator::SobServerUpdateState(handle, &state->record);
+    CQelSLEventGenerator::SobServerUpdateState(handle, state);
 }
 
-void PacketHandler_GSCharTargetLostNfy(void* data, int)
+void PacketHandler_GSCharTargetLostNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobTargetUpdate(Vyr_Read<std::uint32_t>(data, 2), 0);
+    sGU_CHAR_TARGET_LOST_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobTargetUpdate(p.hSubject, 0);
 }
 
-void PacketHandler_GSCharTargetChanged(void* data, int)
+void PacketHandler_GSCharTargetChanged(void* data, int length)
 {
-    CQelSLEventGenerator::SobTargetChanged(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+    sGU_CHAR_TARGET_CHANGED p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobTargetChanged(p.hSubject, p.hTarget);
 }
 
 void PacketHandler_GSCharActionAttack(void* data, int length)
 {
-    const std::uint32_t attacker = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint32_t target = Vyr_Read<std::uint32_t>(data, 6);
-    auto recovered = Record<sVYR_LP_EP_RECOVERED>(data, length, 37);
-    if (!recovered)
-        return Refused("PacketHandler_GSCharActionAttack", attacker);
-    const std::uint8_t flags = Vyr_Read<std::uint8_t>(data, 14);
+    sGU_CHAR_ACTION_ATTACK p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const SLpEpRecoveredRecord& lpEp = p.lpEpRecovered;
+    sVYR_LP_EP_RECOVERED recovered{lpEp.bIsLpRecoveredWhenHit, lpEp.dwLpRecovered, lpEp.bIsEpRecoveredWhenHit,
+                                   lpEp.dwEpRecovered};
     // A reflected damage past what 32 bits hold (or not a number) is clamped, never wrapped.
-    const float read = Vyr_Read<float>(data, 20);
+    const float read = p.fReflectedDamage;
     const float reflected = read > 0.0f ? std::min(read, 4294967040.0f) : 0.0f;
-    CQelSLEventGenerator::SobAttack(
-        attacker, attacker, target, flags & 1, static_cast<std::uint8_t>(flags >> 1), Vyr_Read<std::uint8_t>(data, 19),
-        Vyr_Read<std::uint8_t>(data, 24), Vyr_Read<std::uint32_t>(data, 15), 0,
-        reflected > 0.0f ? static_cast<std::uint32_t>(reflected) : 0, *recovered, Vyr_Read<std::uint32_t>(data, 10));
-    CQelSLEventGenerator::SobAttacked(target, attacker);
+    CQelSLEventGenerator::SobAttack(p.hSubject, p.hSubject, p.hTarget, p.byAttackFlags & 1,
+                                    static_cast<std::uint8_t>(p.byAttackFlags >> 1), p.byAttackSequence, p.byBlocking,
+                                    p.dwDamage, 0, reflected > 0.0f ? static_cast<std::uint32_t>(reflected) : 0,
+                                    recovered, p.dwSyncEventId);
+    CQelSLEventGenerator::SobAttacked(p.hTarget, p.hSubject);
 }
 
-void PacketHandler_GSCharSpecialAttack(void* data, int)
+void PacketHandler_GSCharSpecialAttack(void* data, int length)
 {
-    const std::uint32_t attacker = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint32_t target = Vyr_Read<std::uint32_t>(data, 6);
-    CQelSLEventGenerator::SobSpecialAttack(attacker, attacker, target, Vyr_Read<std::uint8_t>(data, 10),
-                                           Vyr_Read<std::uint8_t>(data, 11), Vyr_Read<std::uint32_t>(data, 12),
-                                           Vyr_Read<std::uint8_t>(data, 16), Vyr_Read<std::uint32_t>(data, 17));
-    CQelSLEventGenerator::SobAttacked(target, attacker);
+    sGU_CHAR_SPECIAL_ATTACK p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SobSpecialAttack(p.hSubject, p.hSubject, p.hTarget, p.byAttackType, p.bySourceType,
+                                           p.tblidxSource, p.byAttackResult, p.dwDamage);
+    CQelSLEventGenerator::SobAttacked(p.hTarget, p.hSubject);
 }
 
-void PacketHandler_GSCharBlockingCoolTimeNfy(void* data, int)
+void PacketHandler_GSCharBlockingCoolTimeNfy(void* data, int length)
 {
-    CQelSLEventGenerator::BlockingNfy(0, Vyr_Read<std::uint32_t>(data, 2));
+    sGU_CHAR_BLOCK_MODE_COOL_TIME_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::BlockingNfy(0, p.dwCoolTimeRemaining);
 }
 
-void PacketHandler_GSCharGuardCrush(void* data, int)
+void PacketHandler_GSCharGuardCrush(void* data, int length)
 {
-    CQelSLEventGenerator::SobGuardCrush(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_CHAR_GUARD_CRASHED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobGuardCrush(p.hSubject);
 }
 
-void PacketHandler_GSCharSocialAction(void* data, int)
+void PacketHandler_GSCharSocialAction(void* data, int length)
 {
-    CQelSLEventGenerator::SobSocialAction(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+    sGU_SOCIAL_ACTION p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobSocialAction(p.hSubject, p.socialActionId);
 }
 
 // The server proposes a target: the avatar takes it only when it may attack it.
-void PacketHandler_GSCrossFireRes(void* data, int)
+void PacketHandler_GSCrossFireRes(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    sGU_CROSSFIRE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.hTarget;
     CQelSob* sob = CQelSobManager::Find(handle);
     CQelSobActor* avatar = CQelSLGlobal::FindAvatar();
     if (!sob || !avatar || !Logic_IsEnemyTarget(avatar, handle) || !sob->CanHurted())
@@ -390,17 +429,18 @@ void PacketHandler_GSCrossFireRes(void* data, int)
 // The avatar's own pet: its handle and profile are kept until it comes into view.
 void PacketHandler_GSPetCharInfo(void* data, int length)
 {
-    constexpr std::size_t kFirst = 306, kSecond = 51, kTailAt = 366;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    const std::size_t size = static_cast<std::size_t>(length);
-    const std::uint16_t tailLength = Vyr_Read<std::uint16_t>(data, 313);
+    sGU_PET_CHAR_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     // The tail stops at the bytes present.
-    const std::size_t tail = tailLength > kSecond ? std::min<std::size_t>(tailLength - kSecond, size - kTailAt) : 0;
-    global->SetPetSerial(Vyr_Read<std::uint32_t>(data, 2));
-    global->SetPetProfile({bytes + 7, kFirst}, {bytes + 315, kSecond}, {bytes + kTailAt, tail});
+    const std::size_t tail = p.wTailLength > kPetProfileMoreBytes
+                                 ? std::min<std::size_t>(p.wTailLength - kPetProfileMoreBytes, p.abyProfileTail.size)
+                                 : 0;
+    global->SetPetSerial(p.hPet);
+    global->SetPetProfile(p.abyProfile.bytes, p.abyProfileMore.bytes, p.abyProfileTail.View().first(tail));
 }
 
 void PacketHandler_GSPetCharSkillInfo(void*, int)
@@ -420,9 +460,10 @@ void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
 // A teleport: the open NPC talk closes, the camera, the concepts and the keys
 // are let go; then the avatar changes server, changes world, or is put down
 // where it lands in the same world.
-void PacketHandler_GSCharTeleportRes(void* data, int)
+void PacketHandler_GSCharTeleportRes(void* data, int length)
 {
-    if (Vyr_Read<std::uint16_t>(data, 2) != kGameResultOk)
+    sGU_CHAR_TELEPORT_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kGameResultOk)
         return;
     if (const int dialog = Vyr_OpenNpcDialog(); dialog != 255)
         CVyrEventGenerator::DialogEvent(0, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
@@ -439,13 +480,13 @@ void PacketHandler_GSCharTeleportRes(void* data, int)
 
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
-    if (Vyr_Read<std::uint8_t>(data, 33) == 1) {
+    if (p.bOtherServer == 1) {
         if (game)
             game->SendServerChangeReq();
         return;
     }
-    const RwV3d pos = Vector(data, 4);
-    const RwV3d dir = Vector(data, 16);
+    const RwV3d pos = Vector(p.vNewLoc);
+    const RwV3d dir = Vector(p.vNewDir);
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
     std::uint32_t currentWorld = 0;
@@ -456,7 +497,7 @@ void PacketHandler_GSCharTeleportRes(void* data, int)
     }
     if (game)
         game->SendEnterWorld();
-    if (Vyr_Read<std::uint32_t>(data, 34) != currentWorld) {
+    if (p.worldId != currentWorld) {
         if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
             scene->SetVisiblePlanet(1);
         return;
@@ -504,20 +545,27 @@ void RevivalResult(std::uint16_t result, const char* context)
 
 } // namespace vyrobjectpackethandler_detail
 
-void PacketHandler_GSCharRevivalRes(void* data, int)
+void PacketHandler_GSCharRevivalRes(void* data, int length)
 {
-    RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_REVIVAL_RES");
+    sGU_CHAR_REVIVAL_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        RevivalResult(p.wResultCode, "GU_CHAR_REVIVAL_RES");
 }
 
-void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int)
+void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int length)
 {
-    Vyr_UnlockReply(5480);
-    RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
+    Vyr_UnlockReply(GU_CHAR_CRESCENT_TUMO_REVIVAL_RES);
+    sGU_CHAR_CRESCENT_TUMO_REVIVAL_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        RevivalResult(p.wResultCode, "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }
 
-void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int)
+void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int length)
 {
-    const auto allowed = Vyr_Read<std::uint8_t>(data, 2);
+    sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint8_t allowed = p.bCanChangeClass;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     if (auto* attr = avatar ? dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr()) : nullptr)
@@ -525,12 +573,16 @@ void PacketHandler_GSChangeClassAuthorityChangedNfy(void* data, int)
     CQelSLEventGenerator::ChangeClassAuthorityChanged(allowed);
 }
 
-void PacketHandler_GUBotCautionNfy(void* data, int)
+void PacketHandler_GUBotCautionNfy(void* data, int length)
 {
-    CQelSLEventGenerator::BotCaution_Nfy(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_BOT_BOTCAUTION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::BotCaution_Nfy(p.hBot);
 }
 
-void PacketHandler_GUBotHelpMeNfy(void* data, int)
+void PacketHandler_GUBotHelpMeNfy(void* data, int length)
 {
-    CQelSLEventGenerator::BotHelpMe_Nfy(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+    sGU_BOT_BOTCAUTION_HELPME_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::BotHelpMe_Nfy(p.hBot, p.byCallKind);
 }

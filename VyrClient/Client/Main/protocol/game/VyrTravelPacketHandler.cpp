@@ -11,16 +11,16 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/text/VyrText.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace vyrtravelpackethandler_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint8_t kBusLocation = 0, kBusErased = 1, kBusResetAll = 2;
-constexpr std::size_t kNameUnits = 17;
+constexpr std::uint16_t kGameResultOk = 500;
 // The NPC table has no fare column: the boarding notice names none.
 constexpr std::uint32_t kBusFare = 0;
 
@@ -35,54 +35,66 @@ void PacketHandler_GUPortalInfoRes(void* data, int length)
         return;
     std::uint8_t* list = global->GetAvatarInfo()->abyRegisteredPortal;
     std::fill_n(list, VYR_MAX_REGISTERED_PORTAL, kNoPortal);
-    const std::size_t present = length > 3 ? static_cast<std::size_t>(length) - 3 : 0;
-    const std::size_t count =
-        std::min({std::size_t{Vyr_Read<std::uint8_t>(data, 2)}, present, std::size_t{VYR_MAX_REGISTERED_PORTAL}});
-    std::memcpy(list, static_cast<const std::uint8_t*>(data) + 3, count);
-}
-
-void PacketHandler_GUPortalAddRes(void* data, int)
-{
-    if (Vyr_ReplyFailed(data, 5497, "GU_PORTAL_ADD_RES"))
+    sGU_PORTAL_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
         return;
-    CQelSLEventGenerator::PortalAddRes(Vyr_Read<std::uint8_t>(data, 8));
+    const std::size_t count = std::min(p.aPortalID.size(), std::size_t{VYR_MAX_REGISTERED_PORTAL});
+    std::copy_n(p.aPortalID.begin(), count, list);
 }
 
-void PacketHandler_GUPortalRes(void* data, int)
+void PacketHandler_GUPortalAddRes(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5498, "GU_PORTAL_RES"))
+    if (Vyr_ReplyFailed(data, GU_PORTAL_ADD_RES))
         return;
-    CQelSLEventGenerator::PortalRes(Vyr_Read<std::uint8_t>(data, 8));
+    sGU_PORTAL_ADD_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PortalAddRes(p.portalID);
 }
 
-void PacketHandler_GURideOnBusRes(void* data, int)
+void PacketHandler_GUPortalRes(void* data, int length)
 {
-    Vyr_UnlockReply(5522);
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != 500) {
-        Vyr_ShowResult(result, "");
+    if (Vyr_ReplyFailed(data, GU_PORTAL_RES))
+        return;
+    sGU_PORTAL_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PortalRes(p.portalID);
+}
+
+void PacketHandler_GURideOnBusRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_RIDE_ON_BUS_RES);
+    sGU_RIDE_ON_BUS_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kGameResultOk) {
+        Vyr_ShowResult(p.wResultCode, "");
         return;
     }
-    if (Logic_GetNPCDataFromSob(Vyr_Read<std::uint32_t>(data, 2)))
+    if (Logic_GetNPCDataFromSob(p.hTarget))
         CQelSLEventGenerator::FormatSysMsg(kNone, "DST_BUS_SUCCESS_GET_ON", 0, kBusFare);
 }
 
+// A failure shows only a result that has a text of its own.
 void PacketHandler_GURideOffBusRes(void* data, int)
 {
-    Vyr_ReplyFailed(data, 5523, "");
+    Vyr_ReplyFailed(data, GU_RIDE_OFF_BUS_RES, "");
 }
 
-void PacketHandler_GUBusLocationNfy(void* data, int)
+void PacketHandler_GUBusLocationNfy(void* data, int length)
 {
-    const RwV3d first{Vyr_Read<float>(data, 10), 0.0f, Vyr_Read<float>(data, 14)};
-    const RwV3d second{Vyr_Read<float>(data, 18), 0.0f, Vyr_Read<float>(data, 22)};
-    CQelSLEventGenerator::BusMove(kBusLocation, Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6),
-                                  &first, &second);
+    sGU_BUS_LOCATION_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const RwV3d first{p.fCurLocX, 0.0f, p.fCurLocZ};
+    const RwV3d second{p.fCurDirX, 0.0f, p.fCurDirZ};
+    CQelSLEventGenerator::BusMove(kBusLocation, p.hSubject, p.tblidxBus, &first, &second);
 }
 
-void PacketHandler_GUBusLocationErasedNfy(void* data, int)
+void PacketHandler_GUBusLocationErasedNfy(void* data, int length)
 {
-    CQelSLEventGenerator::BusMove(kBusErased, Vyr_Read<std::uint32_t>(data, 2), kNone, nullptr, nullptr);
+    sGU_BUS_LOCATION_ERASED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::BusMove(kBusErased, p.hSubject, kNone, nullptr, nullptr);
 }
 
 void PacketHandler_GUBusLocationResetAllNfy(void*, int)
@@ -90,37 +102,43 @@ void PacketHandler_GUBusLocationResetAllNfy(void*, int)
     CQelSLEventGenerator::BusMove(kBusResetAll, kNone, kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GUTeleportProposalNfy(void* data, int)
+void PacketHandler_GUTeleportProposalNfy(void* data, int length)
 {
+    sGU_TELEPORT_PROPOSAL_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     SVyrEventTeleportProposalNfy proposal{};
-    proposal.uiValue1 = Vyr_Read<std::uint32_t>(data, 2);
-    proposal.uiValue2 = Vyr_Read<std::uint32_t>(data, 6);
-    proposal.byValue = Vyr_Read<std::uint8_t>(data, 10);
-    std::memcpy(proposal.abyValueTail, static_cast<const std::uint8_t*>(data) + 11, sizeof proposal.abyValueTail);
-    char16_t name[kNameUnits + 1] = {};
-    std::memcpy(name, static_cast<const std::uint8_t*>(data) + 14, kNameUnits * sizeof(char16_t));
-    const std::wstring text = vyr_text::a_wstring(name, kNameUnits);
+    proposal.uiValue1 = p.dwValue1;
+    proposal.uiValue2 = p.dwValue2;
+    proposal.byValue = p.byKind;
+    std::copy(p.abyKindTail.bytes.begin(), p.abyKindTail.bytes.end(), proposal.abyValueTail);
+    const std::wstring text = vyr_text::a_wstring(p.awchName.units.data(), kTeleportProposalNameUnits);
     // The event's name holds 16 characters and its end.
-    const std::size_t kept = std::min(text.size(), kNameUnits - 1);
+    const std::size_t kept = std::min(text.size(), kTeleportProposalNameUnits - 1);
     std::copy_n(text.begin(), kept, proposal.awcName);
     CVyrEventGenerator::TeleportProposalNfy(&proposal);
 }
 
-void PacketHandler_GUTeleportConfirmRes(void* data, int)
+void PacketHandler_GUTeleportConfirmRes(void* data, int length)
 {
-    Vyr_UnlockReply(5377);
+    Vyr_UnlockReply(GU_TELEPORT_CONFIRM_RES);
+    sGU_TELEPORT_CONFIRM_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     SVyrEventTeleportConfirmRes confirm{};
-    confirm.wResultCode = Vyr_Read<std::uint16_t>(data, 2);
-    confirm.byValue = Vyr_Read<std::uint8_t>(data, 4);
-    std::memcpy(confirm.abyReplyTail, static_cast<const std::uint8_t*>(data) + 5, sizeof confirm.abyReplyTail);
+    confirm.wResultCode = p.wResultCode;
+    confirm.byValue = p.byValue;
+    std::copy(p.abyReplyTail.bytes.begin(), p.abyReplyTail.bytes.end(), confirm.abyReplyTail);
     CVyrEventGenerator::TeleportConfirmRes(&confirm);
 }
 
-// The brief and the state stay in the packet: the dynamic object reads them.
-void PacketHandler_GUDynamicObjectUpdateState(void* data, int)
+// The dynamic object reads the brief and the state's bytes as they came.
+void PacketHandler_GUDynamicObjectUpdateState(void* data, int length)
 {
-    auto* bytes = static_cast<std::uint8_t*>(data);
-    CQelSLEventGenerator::DynamicObjectUpdateState(Vyr_Read<std::uint32_t>(data, 2),
-                                                   reinterpret_cast<const sDYNAMIC_OBJECT_BRIEF*>(bytes + 6),
-                                                   reinterpret_cast<const sDYNAMIC_OBJECT_STATE*>(bytes + 15));
+    sGU_DYNAMIC_OBJECT_UPDATE_STATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::DynamicObjectUpdateState(
+        p.handle, reinterpret_cast<const sDYNAMIC_OBJECT_BRIEF*>(p.dynamicObjBrief.bytes.data()),
+        reinterpret_cast<const sDYNAMIC_OBJECT_STATE*>(p.dynamicObjState.bytes.data()));
 }

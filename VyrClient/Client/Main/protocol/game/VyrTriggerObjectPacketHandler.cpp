@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/text/VyrText.h"
+#include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 
 namespace vyrtriggerobject_detail {
 
@@ -29,11 +30,12 @@ constexpr std::size_t kDialogPad = 257;
 } // namespace vyrtriggerobject_detail
 
 // The avatar walks into operating the object once the server agrees.
-void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int)
+void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int length)
 {
-    if (Vyr_Read<std::uint16_t>(data, 2) != 0)
+    sGU_TS_EXCUTE_TRIGGER_OBJECT_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != 0)
         return;
-    auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 4)));
+    auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hTriggerObject));
     CQelSobActor* avatar = Logic_GetAvatarActor();
     if (!object || !avatar || !Logic_IsOperationTriggerActor(object))
         return;
@@ -47,9 +49,12 @@ void PacketHandler_GUTSExcuteTriggerObjectRes(void* data, int)
     CQelSLEventGenerator::SobStateTransition(avatar->GetSerialID(), vyrtriggerobject_detail::kTriggerOperateState);
 }
 
-void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int)
+void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int length)
 {
-    CQelSob* sob = CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_TS_TRIGGER_OBJECT_DIALOG_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hTriggerObject);
     if (!sob || sob->GetClassID() != vyrtriggerobject_detail::kTriggerObjectClass)
         return;
     const sOBJECT_TBLDAT* record = static_cast<CQelSobTriggerObject*>(sob)->GetRecord();
@@ -59,53 +64,57 @@ void PacketHandler_GUTSTriggerObjectDialogNfy(void* data, int)
     key.byKind = 2;
     key.tID = 0xFFFF;
     key.tgID = key.tcID = key.taID = 255;
-    const std::uint8_t type = Vyr_Read<std::uint8_t>(data, 6);
+    const std::uint8_t type = p.byDialogType;
     CQelSLEventGenerator::QuestObjDialog_Req(
         key, type == 255 ? static_cast<eOBJCONV_TYPE>(-1) : static_cast<eOBJCONV_TYPE>(type),
-        Logic_GetActiveWorldTableId(), record->tblidx, Vyr_Read<std::uint32_t>(data, 7));
+        Logic_GetActiveWorldTableId(), record->tblidx, p.textTblidx);
 }
 
-void PacketHandler_GUTSPCDialogNfy(void* data, int)
+void PacketHandler_GUTSPCDialogNfy(void* data, int length)
 {
-    CQelSLEventGenerator::TSPCDialog_Nfy(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_TS_PC_DIALOG_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
 }
 
-void PacketHandler_GUQuestObjectVisitRes(void* data, int)
+void PacketHandler_GUQuestObjectVisitRes(void* data, int length)
 {
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != vyrtriggerobject_detail::kSuccess)
-        Vyr_ShowResult(result, "GU_QUEST_OBJECT_VISIT_RES");
+    sGU_QUEST_OBJECT_VISIT_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != vyrtriggerobject_detail::kSuccess)
+        Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
 }
 
-void PacketHandler_GSTObjectUpdateState(void* data, int)
+void PacketHandler_GSTObjectUpdateState(void* data, int length)
 {
-    CQelSLEventGenerator::TObjectUpdateState(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6),
-                                             Vyr_Read<std::uint8_t>(data, 10), Vyr_Read<std::uint8_t>(data, 11),
-                                             Vyr_Read<std::uint32_t>(data, 12));
+    sGU_TOBJECT_UPDATE_STATE p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TObjectUpdateState(p.handle, p.tobjectTblidx, p.byMainState, p.bySubState, p.dwStateTime);
 }
 
 // The line is held to the units present; a short one is padded with NULs to 257 characters.
-void PacketHandler_GSCharDialog(void* data, int size)
+void PacketHandler_GSCharDialog(void* data, int length)
 {
-    const auto units = Vyr_Read<std::uint16_t>(data, 12);
-    const std::size_t present = size > 14 ? static_cast<std::size_t>(size - 14) / 2 : 0;
-    std::u16string wire(std::min<std::size_t>(units, present), u'\0');
-    for (std::size_t i = 0; i < wire.size(); ++i)
-        wire[i] = static_cast<char16_t>(Vyr_Read<std::uint16_t>(data, 14 + 2 * static_cast<int>(i)));
+    sGU_CHAR_DIALOG p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::u16string wire(p.awchDialog.begin(), p.awchDialog.end());
     std::wstring text = vyr_text::a_wstring(wire.c_str(), wire.size());
     if (text.size() < vyrtriggerobject_detail::kDialogPad)
         text.resize(vyrtriggerobject_detail::kDialogPad, L'\0');
-    CVyrEventGenerator::ServerCharDialog(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6),
-                                         Vyr_Read<std::uint32_t>(data, 7), Vyr_Read<std::uint8_t>(data, 11),
+    CVyrEventGenerator::ServerCharDialog(p.hSubject, p.byDialogType, p.textTblidx, p.byValue,
                                          static_cast<std::uint16_t>(wire.size()), text.c_str());
 }
 
-void PacketHandler_GUTutorial_Hint_Update_Res(void* data, int)
+void PacketHandler_GUTutorial_Hint_Update_Res(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 0, "GU_TUTORIAL_HINT_UPDATE_RES"))
-        CQelSLEventGenerator::HelpHintEvent(Vyr_Read<std::uint32_t>(data, 4));
+    if (Vyr_ReplyFailed(data, 0, "GU_TUTORIAL_HINT_UPDATE_RES"))
+        return;
+    sGU_TUTORIAL_HINT_UPDATE_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::HelpHintEvent(p.dwTutorialHint);
 }
 
 void PacketHandler_GSTutorial_PlayQuitRes(void* data, int)
 {
-    Vyr_ReplyFailed(data, 5263, "GU_TUTORIAL_PLAY_QUIT_RES");
+    Vyr_ReplyFailed(data, GU_TUTORIAL_PLAY_QUIT_RES);
 }
