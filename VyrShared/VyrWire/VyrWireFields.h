@@ -24,6 +24,10 @@
 #include <tuple>
 #include <type_traits>
 
+// The largest body the transport carries: a list or a rest is never
+// bounded above what it could hold.
+inline constexpr std::size_t kVyrWireBodyMost = 0x7FFF;
+
 namespace vyr_wire {
 
 template <class T>

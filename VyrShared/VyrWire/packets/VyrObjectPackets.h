@@ -142,7 +142,7 @@ struct sGU_CROSSFIRE_RES : CVyrWirePacket<sGU_CROSSFIRE_RES, GU_CROSSFIRE_RES> {
 // then wTailLength - 51 further bytes (none when the length is 51 or less).
 inline constexpr std::size_t kPetProfileBytes = 306;
 inline constexpr std::size_t kPetProfileMoreBytes = 51;
-inline constexpr std::size_t kPetProfileTailMost = 0xFFFF - kPetProfileMoreBytes;
+inline constexpr std::size_t kPetProfileTailMost = kVyrWireBodyMost - kPetProfileBytes - kPetProfileMoreBytes;
 
 struct sGU_PET_CHAR_INFO : CVyrWirePacket<sGU_PET_CHAR_INFO, GU_PET_CHAR_INFO> {
     std::uint32_t hPet = 0;

@@ -43,9 +43,8 @@ struct sGU_TOBJECT_UPDATE_STATE : CVyrWirePacket<sGU_TOBJECT_UPDATE_STATE, GU_TO
     }
 };
 
-// The line's length in units, then its units; a count is a u16, so the
-// list holds any line the server can send.
-inline constexpr std::size_t kCharDialogUnitsMost = 0xFFFF;
+// The line's length in units, then its units: as many as a body can hold.
+inline constexpr std::size_t kCharDialogUnitsMost = kVyrWireBodyMost / 2;
 
 struct sGU_CHAR_DIALOG : CVyrWirePacket<sGU_CHAR_DIALOG, GU_CHAR_DIALOG> {
     std::uint32_t hSubject = 0;
