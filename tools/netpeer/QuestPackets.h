@@ -1,4 +1,5 @@
-// The game server's quest replies the demo's peer sends.
+// The game server's quest replies the demo's peer sends, written through
+// their layouts (VyrShared/VyrWire/packets/VyrQuestPackets.h).
 #pragma once
 
 #include <cstdint>
@@ -7,12 +8,12 @@
 
 namespace vyr::netpeer {
 
-// GU_TS_CONFIRM_STEP_RES 5187: opcode, u8 trigger system kind, u16 result,
-// u16 trigger id, u8 current container, u8 next container.
+// GU_TS_CONFIRM_STEP_RES: the trigger system kind, the result, the trigger
+// id, the current and the next container.
 Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t triggerId, std::uint8_t current,
                        std::uint8_t next);
 
-// GU_TS_UPDATE_EVENT_NFY 5190: opcode, u8 trigger system kind, u32 server event id.
+// GU_TS_UPDATE_EVENT_NFY: the trigger system kind and the server event id.
 Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId);
 
 } // namespace vyr::netpeer

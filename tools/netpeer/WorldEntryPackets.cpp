@@ -4,52 +4,67 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::size_t kProfileAt = 7;
-constexpr std::size_t kProfileSize = 417;
 constexpr std::size_t kStateBase = 51;
 constexpr std::size_t kAspectAt = 13;
 constexpr std::uint8_t kNoAspect = 255;
+
+Bytes EntryBody(const CQelBodyWriter& body)
+{
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+// The standing state's base: no aspect at 13, its position at 26 and
+// direction at 38.
+Bytes AvatarState(const AvatarDescription& a)
+{
+    Bytes state(kStateBase + a.stateDetailBytes, 0);
+    state[kAspectAt] = kNoAspect;
+    PutF32x3(state, 26, a.position);
+    PutF32x3(state, 38, a.direction);
+    return state;
+}
 
 } // namespace
 
 Bytes AvatarCharInfo(const AvatarDescription& a)
 {
-    const std::size_t stateSize = kStateBase + a.stateDetailBytes;
-    Bytes b = WithOpcode(5007, kProfileAt + kProfileSize + 2 + stateSize);
-    PutU32(b, 2, a.handle);
-    const std::size_t p = kProfileAt;
-    PutU32(b, p + 0, a.pcTblidx);
-    b[p + 4] = a.adult ? 1 : 0;
+    Bytes profile(kVyrPcProfileSize, 0);
+    PutU32(profile, 0, a.pcTblidx);
+    profile[4] = a.adult ? 1 : 0;
     for (std::size_t i = 0; i < a.name.size() && i < 16; ++i)
-        PutU16(b, p + 5 + 2 * i, static_cast<std::uint16_t>(a.name[i]));
-    PutU32(b, p + 39, a.charId);
-    b[p + 48] = a.level;
-    PutU32(b, p + 49, a.lp);
-    PutU32(b, p + 53, a.maxLp);
-    PutU32(b, p + 57, a.ep);
-    PutU32(b, p + 61, a.maxEp);
-    PutU32(b, p + 73, a.maxRp);
-    PutU32(b, p + 77, a.exp);
-    PutU32(b, p + 81, a.maxExp);
-    PutU32(b, p + 85, a.money);
-    PutU16(b, p + 121, a.attackSpeedRate);
-    PutF32(b, p + 131, a.attackRange);
-    PutF32(b, p + 159, a.walkSpeed);
-    PutF32(b, p + 163, a.runSpeed);
-    const std::size_t s = p + kProfileSize;
-    PutU16(b, s, static_cast<std::uint16_t>(stateSize));
-    b[s + 2 + kAspectAt] = kNoAspect;
-    for (int i = 0; i < 3; ++i) {
-        PutF32(b, s + 2 + 26 + 4 * i, a.position[i]);
-        PutF32(b, s + 2 + 38 + 4 * i, a.direction[i]);
-    }
-    return b;
+        PutU16(profile, 5 + 2 * i, static_cast<std::uint16_t>(a.name[i]));
+    PutU32(profile, 39, a.charId);
+    profile[48] = a.level;
+    PutU32(profile, 49, a.lp);
+    PutU32(profile, 53, a.maxLp);
+    PutU32(profile, 57, a.ep);
+    PutU32(profile, 61, a.maxEp);
+    PutU32(profile, 73, a.maxRp);
+    PutU32(profile, 77, a.exp);
+    PutU32(profile, 81, a.maxExp);
+    PutU32(profile, 85, a.money);
+    PutU16(profile, 121, a.attackSpeedRate);
+    PutF32(profile, 131, a.attackRange);
+    PutF32(profile, 159, a.walkSpeed);
+    PutF32(profile, 163, a.runSpeed);
+
+    sGU_AVATAR_CHAR_INFO p;
+    p.handle = a.handle;
+    std::copy(profile.begin(), profile.end(), p.sPcProfile.bytes.begin());
+    const Bytes state = AvatarState(a);
+    p.wCharStateSize = static_cast<std::uint16_t>(state.size());
+    p.sCharState.Set(state);
+    return EntryBody(p.Body());
 }
 
 // Serials from 0x7000 + position; the count byte may claim more or fewer than come.
@@ -58,87 +73,93 @@ Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount)
     std::vector<ItemRecord> items(records);
     for (std::size_t i = 0; i < records; ++i)
         items[i].handle = 0x7000 + static_cast<std::uint32_t>(start + i);
-    Bytes b = ItemProfiles(start, items);
+    const Bytes profiles = ItemProfiles(start, items);
+    sGU_AVATAR_ITEM_INFO p;
+    p.Read(profiles.data(), static_cast<int>(profiles.size()));
     if (claimedCount >= 0)
-        b[3] = static_cast<unsigned char>(claimedCount);
-    return b;
+        p.byItemCount = static_cast<std::uint8_t>(claimedCount);
+    return EntryBody(p.Body());
 }
 
 Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
 {
-    Bytes b = WithOpcode(5009, 3 + std::size_t{records} * 15);
-    b[2] = static_cast<unsigned char>(claimedCount < 0 ? records : claimedCount);
-    return b;
+    sGU_AVATAR_SKILL_INFO p;
+    p.byCount = static_cast<std::uint8_t>(claimedCount < 0 ? records : claimedCount);
+    p.abyRecords.Set(Bytes(std::size_t{records} * kVyrSkillInfoSize, 0));
+    return EntryBody(p.Body());
 }
 
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
 {
-    constexpr std::size_t kRecord = 15;
-    Bytes b = WithOpcode(5009, 3 + skills.size() * kRecord);
-    b[2] = static_cast<unsigned char>(skills.size());
+    Bytes records(skills.size() * kVyrSkillInfoSize, 0);
     for (std::size_t i = 0; i < skills.size(); ++i) {
-        const std::size_t at = 3 + i * kRecord;
-        PutU32(b, at, skills[i].tblidx);
-        b[at + 12] = skills[i].slot;
-        b[at + 13] = 255; // no RP bonus
+        const std::size_t at = i * kVyrSkillInfoSize;
+        PutU32(records, at, skills[i].tblidx);
+        records[at + 12] = skills[i].slot;
+        records[at + 13] = 255; // no RP bonus
     }
-    return b;
+    sGU_AVATAR_SKILL_INFO p;
+    p.byCount = static_cast<std::uint8_t>(skills.size());
+    p.abyRecords.Set(records);
+    return EntryBody(p.Body());
 }
 
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 {
-    constexpr std::size_t kRecord = 85;
-    Bytes b = WithOpcode(5011, 3 + quests.size() * kRecord);
-    b[2] = static_cast<unsigned char>(quests.size());
+    constexpr std::size_t kRecord = kVyrQuestProgressSize;
+    Bytes records(quests.size() * kRecord, 0xFF);
     for (std::size_t i = 0; i < quests.size(); ++i) {
         const QuestInProgress& q = quests[i];
-        const std::size_t at = 3 + i * kRecord;
-        std::memset(&b[at], 0xFF, kRecord);
-        b[at] = 0; // version
-        PutU16(b, at + 1, q.questId);
-        PutU16(b, at + 4, 0); // server state
-        b[at + 6] = q.cont;
-        b[at + 7] = 0;
-        b[at + 8] = q.timerCont;
-        b[at + 9] = q.timerAct;
-        PutU32(b, at + 10, q.remainMs);
-        std::memset(&b[at + 32], 0, 32); // the script's eight values
-        b[at + 83] = q.regCont;
-        b[at + 84] = q.regAct;
+        const std::size_t at = i * kRecord;
+        records[at] = 0; // version
+        PutU16(records, at + 1, q.questId);
+        PutU16(records, at + 4, 0); // server state
+        records[at + 6] = q.cont;
+        records[at + 7] = 0;
+        records[at + 8] = q.timerCont;
+        records[at + 9] = q.timerAct;
+        PutU32(records, at + 10, q.remainMs);
+        std::memset(&records[at + 32], 0, 32); // the script's eight values
+        records[at + 83] = q.regCont;
+        records[at + 84] = q.regAct;
     }
-    return b;
+    sGU_AVATAR_QUEST_PROGRESS_INFO p;
+    p.byCount = static_cast<std::uint8_t>(quests.size());
+    p.abyRecords.Set(records);
+    return EntryBody(p.Body());
 }
 
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
                       const std::vector<DojoRecord>& dojos, std::array<float, 3> position)
 {
-    constexpr std::size_t kRecord = 26;
-    constexpr std::size_t kDojoCount = 50, kDojoRecord = 15;
-    Bytes b = WithOpcode(5005, 51 + kDojoRecord * dojos.size());
-    b[kDojoCount] = static_cast<std::uint8_t>(dojos.size());
-    for (std::size_t i = 0; i < dojos.size(); ++i) {
-        const std::size_t at = kDojoCount + 1 + kDojoRecord * i;
-        PutU32(b, at + 4, dojos[i].id);
-        b[at + 8] = dojos[i].level;
-        // No guild holds it: every emblem part is none.
-        for (std::size_t k = 9; k < kDojoRecord; ++k)
-            b[at + k] = 255;
-    }
-    for (std::size_t i = 0; i < 3; ++i)
-        PutF32(b, 2 + 4 * i, position[i]);
-    PutF32(b, 14 + 8, 1.0f);
+    sGU_AVATAR_WORLD_INFO p;
+    std::copy(position.begin(), position.end(), p.vCurLoc.items.begin());
+    p.vCurDir.items = {0.0f, 0.0f, 1.0f};
     // A world of its own record: the instance takes the record's number.
-    PutU32(b, kRecord, worldTblidx);
-    PutU32(b, kRecord + 4, worldTblidx);
-    PutU32(b, kRecord + 8, kTriggerObjectBase);
-    b[kRecord + 12] = ruleType;
-    PutU32(b, kRecord + 13, ruleIndex);
-    return b;
+    sWORLD_RECORD world;
+    world.worldID = worldTblidx;
+    world.tblidx = worldTblidx;
+    world.hTriggerObjectOffset = kTriggerObjectBase;
+    world.byRuleType = ruleType;
+    world.dwRuleIndex = ruleIndex;
+    Vyr_WriteRecord(world, p.sWorldInfo);
+    p.byDojoCount = static_cast<std::uint8_t>(dojos.size());
+    CQelBodyWriter records;
+    for (const DojoRecord& dojo : dojos) {
+        sDOJO_BRIEF_RECORD record;
+        record.dojoTblidx = dojo.id;
+        record.byLevel = dojo.level;
+        // No guild holds it: every emblem part is none.
+        record.abyEmblem.items.fill(255);
+        record.Write(records);
+    }
+    p.abyDojo.Set(records.Bytes());
+    return EntryBody(p.Body());
 }
 
 Bytes AvatarInfoEnd()
 {
-    return WithOpcode(5001, 2);
+    return EntryBody(sGU_AVATAR_INFO_END{}.Body());
 }
 
 namespace {
@@ -159,7 +180,7 @@ void PutState(Bytes& b, std::size_t at, const ObjectPlacement& o)
 
 Bytes ObjectCreate(const ObjectPlacement& o, std::uint8_t kind, std::size_t briefSize)
 {
-    Bytes b = WithOpcode(5016, 7 + briefSize + kStateBase);
+    Bytes b = WithOpcode(GU_OBJECT_CREATE, 7 + briefSize + kStateBase);
     PutU32(b, 2, o.handle);
     b[6] = kind;
     PutState(b, 7 + briefSize, o);
@@ -209,7 +230,7 @@ Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 
 Bytes ObjectDestroy(std::uint32_t handle)
 {
-    Bytes b = WithOpcode(5017, 6);
+    Bytes b = WithOpcode(GU_OBJECT_DESTROY, 6);
     PutU32(b, 2, handle);
     return b;
 }
@@ -217,7 +238,7 @@ Bytes ObjectDestroy(std::uint32_t handle)
 Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
                          std::uint8_t subState, std::uint32_t elapsedMs)
 {
-    Bytes b = WithOpcode(5244, 16);
+    Bytes b = WithOpcode(GU_TOBJECT_UPDATE_STATE, 16);
     PutU32(b, 2, handle);
     PutU32(b, 6, objectTblidx);
     b[10] = mainState;
@@ -228,7 +249,7 @@ Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::
 
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
 {
-    Bytes b = WithOpcode(5134, 6 + kStateBase + detailBytes);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6 + kStateBase + detailBytes);
     PutU32(b, 2, at.handle);
     PutState(b, 6, at);
     return b;
@@ -249,7 +270,7 @@ Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3])
 
 Bytes CharActionAttack(const AttackBlow& blow)
 {
-    Bytes b = WithOpcode(5060, 53);
+    Bytes b = WithOpcode(GU_CHAR_ACTION_ATTACK, 53);
     PutU32(b, 2, blow.attacker);
     PutU32(b, 6, blow.target);
     PutU32(b, 10, blow.syncId);
@@ -262,7 +283,7 @@ Bytes CharActionAttack(const AttackBlow& blow)
 
 Bytes CharSkillRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(5049, 4);
+    Bytes b = WithOpcode(GU_CHAR_SKILL_RES, 4);
     PutU16(b, 2, result);
     return b;
 }
@@ -270,7 +291,7 @@ Bytes CharSkillRes(std::uint16_t result)
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits)
 {
     constexpr std::size_t kResult = 90;
-    Bytes b = WithOpcode(5061, 35 + hits.size() * kResult);
+    Bytes b = WithOpcode(GU_CHAR_ACTION_SKILL, 35 + hits.size() * kResult);
     PutU32(b, 2, caster);
     PutU16(b, 6, 500);
     PutU32(b, 12, skill);
@@ -290,14 +311,14 @@ Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vect
 
 Bytes CharSkillTargetListReq(std::uint8_t value)
 {
-    Bytes b = WithOpcode(5070, 3);
+    Bytes b = WithOpcode(GU_SKILL_TARGET_LIST_REQ, 3);
     b[2] = value;
     return b;
 }
 
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp)
 {
-    Bytes b = WithOpcode(5126, 18);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_LP, 18);
     PutU32(b, 2, handle);
     PutU32(b, 6, syncId);
     PutU32(b, 10, lp);
@@ -307,7 +328,7 @@ Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp,
 
 Bytes CharDialog(std::uint32_t handle, const std::u16string& text)
 {
-    Bytes b = WithOpcode(5056, 14 + 2 * text.size());
+    Bytes b = WithOpcode(GU_CHAR_DIALOG, 14 + 2 * text.size());
     PutU32(b, 2, handle);
     b[6] = 0;
     PutU32(b, 7, 0xFFFFFFFF);
@@ -321,7 +342,7 @@ Bytes CharDialog(std::uint32_t handle, const std::u16string& text)
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus)
 {
-    Bytes b = WithOpcode(5129, 22);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_EXP, 22);
     PutU32(b, 2, handle);
     PutU32(b, 6, exp);
     PutU32(b, 10, gain);
@@ -332,7 +353,7 @@ Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain,
 
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp)
 {
-    Bytes b = WithOpcode(5132, 12);
+    Bytes b = WithOpcode(GU_UPDATE_CHAR_LEVEL, 12);
     PutU32(b, 2, handle);
     b[6] = before;
     b[7] = after;
@@ -342,23 +363,23 @@ Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t af
 
 Bytes AvatarWorldZoneInfo(bool night)
 {
-    Bytes b = WithOpcode(5006, 7);
-    b[6] = night ? 1 : 0;
-    return b;
+    sGU_AVATAR_ZONE_INFO p;
+    p.byNightEffect = night ? 1 : 0;
+    return EntryBody(p.Body());
 }
 
 Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
 {
-    Bytes b = WithOpcode(5277, 29);
-    b[2] = season ? 1 : 0;
-    std::memcpy(b.data() + 4, &start, sizeof start);
-    std::memcpy(b.data() + 12, &end, sizeof end);
-    return b;
+    sGU_WISHGEM_SCHEDULE_INFO p;
+    p.bySeason = season ? 1 : 0;
+    p.tmStart = start;
+    p.tmEnd = end;
+    return EntryBody(p.Body());
 }
 
 Bytes ChangeClassAuthorityChangedNfy(bool allowed)
 {
-    Bytes b = WithOpcode(5416, 3);
+    Bytes b = WithOpcode(GU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY, 3);
     b[2] = allowed ? 1 : 0;
     return b;
 }

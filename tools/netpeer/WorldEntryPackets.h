@@ -1,13 +1,13 @@
 // The game server's world-entry replies as the scripted peer sends them,
-// written byte by byte from the wire layout (little-endian, packed):
-//   GU_AVATAR_CHAR_INFO 5007: opcode, u32 avatar handle, u8 0, 417-byte
-//     profile, u16 state size, the state (51-byte base, then its detail);
-//   GU_AVATAR_ITEM_INFO 5008: the item profiles of ItemPackets.h, serials from 0x7000;
-//   GU_AVATAR_SKILL_INFO 5009: opcode, u8 count, 15-byte records;
-//   GU_AVATAR_WORLD_INFO 5005: opcode, three f32 position, three f32
-//     direction, the 24-byte world record (u32 table index at 4, u8 rule
-//     type at 12, u32 rule index at 13), u8 dojo count (none here);
-//   GU_AVATAR_INFO_END 5001: opcode.
+// written through their layouts (VyrShared/VyrWire/packets/VyrGamePackets.h):
+//   GU_AVATAR_CHAR_INFO: the avatar's handle, its profile and its state
+//     (51-byte base, then its detail);
+//   GU_AVATAR_ITEM_INFO: the item profiles of ItemPackets.h, serials from 0x7000;
+//   GU_AVATAR_SKILL_INFO: a count and its records;
+//   GU_AVATAR_WORLD_INFO: position, direction, the world record and the dojos;
+//   GU_AVATAR_INFO_END.
+// The blocks inside them (profile, state, skill and quest records) are the
+// simulation's and are filled byte by byte.
 // Profile offsets: 0 u32 PC table id, 4 u8 adult, 5 name (17 UTF-16 units),
 // 39 u32 character id, 48 u8 level, 49 u32 LP, 53 max LP, 57 EP, 61 max EP,
 // 65 i32 AP, 69 max AP, 73 max RP, 77 exp, 81 max exp, 85 money, 89 skill
@@ -68,7 +68,7 @@ struct QuestInProgress {
     std::uint8_t timerAct = 255;
     std::uint32_t remainMs = 0;
 };
-// GU_AVATAR_QUEST_PROGRESS_INFO 5011: opcode, u8 count, the records.
+// GU_AVATAR_QUEST_PROGRESS_INFO: a count and the records.
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests);
 // A dojo of the world: its id and level, without an emblem.
 struct DojoRecord {
@@ -90,7 +90,7 @@ struct ObjectPlacement {
     float direction[3] = {0, 0, 1};
     std::uint8_t state = 2; // standing
 };
-// GU_OBJECT_CREATE 5016: opcode, u32 handle, u8 kind, the brief, the state.
+// GU_OBJECT_CREATE: u32 handle, u8 kind, the brief, the state.
 // A player's brief (kind 0) is 268 bytes: u32 PC table id at 4, u8 adult at 8,
 // name at 9, LP at 81 and 85, level at 93, f32 run speed at 94. A monster's
 // (kind 2) is 53: u32 monster table id at 0, LP at 4 and 10, f32 walk and run
@@ -99,19 +99,19 @@ struct ObjectPlacement {
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed);
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed);
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx);
-// GU_OBJECT_DESTROY 5017: opcode, u32 handle.
+// GU_OBJECT_DESTROY: u32 handle.
 Bytes ObjectDestroy(std::uint32_t handle);
-// GU_TOBJECT_UPDATE_STATE 5244: opcode, u32 handle, u32 object table index, u8 main state,
+// GU_TOBJECT_UPDATE_STATE: u32 handle, u32 object table index, u8 main state,
 // u8 sub state, u32 milliseconds the state has already run.
 Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
                          std::uint8_t subState, std::uint32_t elapsedMs = 0);
-// GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.
+// GU_UPDATE_CHAR_STATE: u32 handle, the state.
 // `detailBytes` follow the state's common part (fainting has one).
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);
 // A destination move (state 8) from where the object stands to `to`, at
 // run pace: pace 1 at detail byte 0, the node count at 15, the node at 16.
 Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3]);
-// GU_CHAR_ACTION_ATTACK 5060 (53 bytes): attacker, u32 target at 6, u32 sync
+// GU_CHAR_ACTION_ATTACK (53 bytes): attacker, u32 target at 6, u32 sync
 // id at 10, u8 at 14 (bit 0 chained, bits 1-7 result), u32 damage at 15, u8
 // sequence at 19, f32 reflected at 20, u8 guard kind at 24, the LP and EP
 // recovery record at 37.
@@ -125,9 +125,9 @@ struct AttackBlow {
     std::uint8_t guardKind = 255;
 };
 Bytes CharActionAttack(const AttackBlow& blow);
-// GU_CHAR_SKILL_RES 5049 (4 bytes): opcode, u16 result.
+// GU_CHAR_SKILL_RES (4 bytes): u16 result.
 Bytes CharSkillRes(std::uint16_t result);
-// GU_CHAR_ACTION_SKILL 5061: caster, u16 result at 6, u32 skill at 12, u8 RP
+// GU_CHAR_ACTION_SKILL: caster, u16 result at 6, u32 skill at 12, u8 RP
 // bonus at 16 (255 none), u32 first target at 17, the location at 22, u8
 // result count at 34 and 90 bytes a result from 35: u32 target, u8 result,
 // then the first effect's u32 kind and f32 value.
@@ -137,22 +137,22 @@ struct SkillHit {
     float value = 0;
 };
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits);
-// GU_CHAR_SKILL_TARGET_LIST_REQ 5070 (3 bytes): opcode, u8 echoed by the answer.
+// GU_SKILL_TARGET_LIST_REQ (3 bytes): u8 echoed by the answer.
 Bytes CharSkillTargetListReq(std::uint8_t value);
-// GU_CHAR_UPDATE_LP 5126 (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
+// GU_UPDATE_CHAR_LP (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp);
 // An object says a line of its own (no text table entry): the server's speech over it.
 Bytes CharDialog(std::uint32_t handle, const std::u16string& text);
-// 5129: the character's experience now, and the gain shown, its base and its bonus.
+// GU_UPDATE_CHAR_EXP: the character's experience now, and the gain shown, its base and its bonus.
 Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
                     std::uint32_t bonus);
-// 5132: the level before and after, and the experience the new level needs.
+// GU_UPDATE_CHAR_LEVEL: the level before and after, and the experience the new level needs.
 Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp);
-// 5006: the world zone's night effect, on or off (byte 6).
+// GU_AVATAR_ZONE_INFO: the world zone's night effect, on or off.
 Bytes AvatarWorldZoneInfo(bool night);
-// 5277: the collection event's schedule: the season on or off, its first and last second.
+// GU_WISHGEM_SCHEDULE_INFO: the collection event's schedule: the season on or off, its first and last second.
 Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end);
-// 5416: whether the avatar may now change its class.
+// GU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY: whether the avatar may now change its class.
 Bytes ChangeClassAuthorityChangedNfy(bool allowed);
 
 } // namespace vyr::netpeer

@@ -2,6 +2,19 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopRequests.h"
+#include "VyrShared/VyrWire/packets/VyrCharUpdateRequests.h"
+#include "VyrShared/VyrWire/packets/VyrDojoRequests.h"
+#include "VyrShared/VyrWire/packets/VyrFreeBattleRequests.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrGuildRequests.h"
+#include "VyrShared/VyrWire/packets/VyrItemRequests.h"
+#include "VyrShared/VyrWire/packets/VyrMailRequests.h"
+#include "VyrShared/VyrWire/packets/VyrPartyRequests.h"
+#include "VyrShared/VyrWire/packets/VyrShopRequests.h"
+#include "VyrShared/VyrWire/packets/VyrTradeRequests.h"
+#include "VyrShared/VyrWire/packets/VyrTravelRequests.h"
+#include "VyrShared/VyrWire/packets/VyrWarehouseRequests.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -14,6 +27,8 @@
 #include <type_traits>
 
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
+
+static_assert(kVyrShortcutRecords == QEL_MAX_SHORTCUT_RECORDS);
 
 bool CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
 {
@@ -31,57 +46,64 @@ ESendResult CGamePacketGenerator::SendLockedBytes(std::uint8_t* packet, int size
     return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendBytes(packet, size, opcode); });
 }
 
+bool CGamePacketGenerator::SendWire(const CQelBodyWriter& body)
+{
+    // The sender copies the bytes out; it never writes them.
+    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+}
+
+ESendResult CGamePacketGenerator::SendWireLocked(const CQelBodyWriter& body, int reply)
+{
+    return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendWire(body); });
+}
+
 bool CGamePacketGenerator::SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key,
                                             bool tutorial)
 {
-    std::uint8_t packet[27] = {};
-    const std::uint16_t opcode = UG_GAME_ENTER_REQ;
-    std::memcpy(packet, &opcode, 2);
-    std::memcpy(packet + 2, &accountId, 4);
-    std::memcpy(packet + 6, &charId, 4);
+    sUG_GAME_ENTER_REQ p;
+    p.accountId = accountId;
+    p.charId = charId;
     if (key)
-        std::memcpy(packet + 10, key, 16);
-    packet[26] = tutorial ? 1 : 0;
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+        std::copy_n(key, p.abyAuthKey.bytes.size(), p.abyAuthKey.bytes.begin());
+    p.bTutorialMode = tutorial ? 1 : 0;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendEnterWorld()
 {
-    return SendOpcode(UG_ENTER_WORLD);
+    return SendWire(sUG_ENTER_WORLD{}.Body());
 }
 
 bool CGamePacketGenerator::SendAuthKeyCommunityServerReq()
 {
-    return SendOpcode(UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ);
+    return SendWire(sUG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendCharReadyForCommunityServerNfy()
 {
-    return SendOpcode(UG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY);
+    return SendWire(sUG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY{}.Body());
 }
 
 bool CGamePacketGenerator::SendGameLeaveReq()
 {
-    return SendOpcode(UG_GAME_LEAVE_REQ);
+    return SendWire(sUG_GAME_LEAVE_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendCharServerExitReq()
 {
-    return SendOpcode(UG_CHAR_EXIT_REQ);
+    return SendWire(sUG_CHAR_EXIT_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendServerChangeReq()
 {
-    return SendOpcode(UG_CHAR_SERVER_CHANGE_REQ);
+    return SendWire(sUG_CHAR_SERVER_CHANGE_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendChannelChangeReq(std::uint8_t channel)
 {
-    std::uint8_t packet[3] = {};
-    const std::uint16_t opcode = UG_CHAR_CHANNEL_CHANGE_REQ;
-    std::memcpy(packet, &opcode, 2);
-    packet[2] = channel;
-    if (!m_pNetSender || !m_pNetSender->SendPacket(sizeof packet, packet))
+    sUG_CHAR_CHANNEL_CHANGE_REQ p;
+    p.byServerChannelId = channel;
+    if (!SendWire(p.Body()))
         return false;
     m_byRequestedChannel = channel;
     return true;
@@ -89,385 +111,381 @@ bool CGamePacketGenerator::SendChannelChangeReq(std::uint8_t channel)
 
 bool CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records)
 {
-    std::uint8_t packet[3 + sizeof(sSHORTCUT_UPDATE_DATA) * QEL_MAX_SHORTCUT_RECORDS] = {};
-    const std::uint16_t opcode = UG_CHAR_KEY_UPDATE_REQ;
-    std::memcpy(packet, &opcode, 2);
-    count = std::min<std::uint8_t>(count, QEL_MAX_SHORTCUT_RECORDS);
-    packet[2] = count;
-    if (records)
-        std::memcpy(packet + 3, records, sizeof(sSHORTCUT_UPDATE_DATA) * count);
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+    sUG_CHAR_KEY_UPDATE_REQ p;
+    p.byCount = std::min<std::uint8_t>(count, QEL_MAX_SHORTCUT_RECORDS);
+    for (std::size_t i = 0; records && i < p.byCount; ++i) {
+        p.asShortcutData[i].byType = records[i].byType;
+        p.asShortcutData[i].wActionID = records[i].wActionID;
+        p.asShortcutData[i].wKey = records[i].wKey;
+    }
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex)
 {
-    constexpr int kReply = 5377;
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
-    if (locks && locks->IsLock(kReply))
+    if (locks && locks->IsLock(GU_TELEPORT_CONFIRM_RES))
         return false;
     if (locks)
-        locks->Lock(kReply);
-    std::uint8_t packet[4] = {};
-    packet[2] = accept ? 1 : 0;
-    packet[3] = proposalIndex;
-    return SendBody(packet, UG_TELEPORT_CONFIRM_REQ);
+        locks->Lock(GU_TELEPORT_CONFIRM_RES);
+    sUG_TELEPORT_CONFIRM_REQ p;
+    p.bTeleport = accept ? 1 : 0;
+    p.byTeleportIndex = proposalIndex;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendTutorialHintUpdateReq(std::uint32_t flags)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, flags);
-    return SendBody(packet, UG_TUTORIAL_HINT_UPDATE_REQ);
+    sUG_TUTORIAL_HINT_UPDATE_REQ p;
+    p.dwTutorialHint = flags;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendTutorialPlayQuitReq()
 {
-    return SendOpcode(UG_TUTORIAL_PLAY_QUIT_REQ);
+    return SendWire(sUG_TUTORIAL_PLAY_QUIT_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendBattleDungeonLeaveReq()
 {
-    return SendOpcode(UG_BATTLE_DUNGEON_LEAVE_REQ);
+    return SendWire(sUG_BATTLE_DUNGEON_LEAVE_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendPartyResponseInvite(std::uint32_t response)
 {
-    std::uint8_t packet[3] = {};
-    packet[2] = static_cast<std::uint8_t>(response);
-    return SendBody(packet, UG_PARTY_RESPONSE_INVITATION);
+    sUG_PARTY_RESPONSE_INVITATION p;
+    p.byResponse = static_cast<std::uint8_t>(response);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
 {
-    // Nine 16-bit units: a name of at most eight characters and its terminator.
-    std::uint8_t packet[20] = {};
-    char16_t units[9] = {};
-    Vyr_ToWireText(units, name);
-    std::memcpy(packet + 2, units, sizeof units);
-    return SendBody(packet, UG_PARTY_CREATE_REQ);
+    // A name of at most eight characters and its terminator.
+    sUG_PARTY_CREATE_REQ p;
+    Vyr_ToWireText(p.awchPartyName.Span(), name);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendServerCommand(const wchar_t* command)
 {
-    char16_t units[256] = {};
-    Vyr_ToWireText(units, command ? command : L"");
-    const auto count = static_cast<std::uint16_t>(std::char_traits<char16_t>::length(units));
-    std::uint8_t packet[4 + sizeof units] = {};
-    std::memcpy(packet + 2, &count, 2);
-    std::memcpy(packet + 4, units, 2 * std::size_t{count});
-    return SendBytes(packet, 6 + 2 * count, UG_SERVER_COMMAND);
+    sUG_SERVER_COMMAND p;
+    Vyr_ToWireText(p.sCommand.awchCommand.Span(), command ? command : L"");
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendPartyInvite_Name(const wchar_t* name)
 {
     // A 26-unit field that carries a 17-unit name.
-    std::uint8_t packet[54] = {};
-    char16_t units[26] = {};
-    vyr_text::formatear(units, 17, L"%s", name ? name : L"");
-    std::memcpy(packet + 2, units, sizeof units);
-    return SendLocked(packet, UG_PARTY_INVITE_CHAR_NAME_REQ, 5156);
+    sUG_PARTY_INVITE_CHAR_NAME_REQ p;
+    vyr_text::formatear(p.awchTargetName.units.data(), 17, L"%s", name ? name : L"");
+    return SendWireLocked(p.Body(), GU_PARTY_INVITE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPartyInvite_CharID(std::uint32_t charId)
 {
-    std::uint8_t packet[24] = {};
-    PutAt(packet, 2, charId);
-    return SendLocked(packet, UG_PARTY_INVITE_CHARID_REQ, 5156);
+    sUG_PARTY_INVITE_CHARID_REQ p;
+    p.targetCharId = charId;
+    return SendWireLocked(p.Body(), GU_PARTY_INVITE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPartyKickOut(std::uint32_t memberHandle)
 {
-    return SendU32Locked(UG_PARTY_KICK_OUT_REQ, memberHandle, 5148);
+    sUG_PARTY_KICK_OUT_REQ p;
+    p.hTargetMember = memberHandle;
+    return SendWireLocked(p.Body(), GU_PARTY_KICK_OUT_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPartyChangeLeader(std::uint32_t memberHandle)
 {
-    return SendU32Locked(UG_PARTY_CHANGE_LEADER_REQ, memberHandle, 5150);
+    sUG_PARTY_CHANGE_LEADER_REQ p;
+    p.hTargetMember = memberHandle;
+    return SendWireLocked(p.Body(), GU_PARTY_CHANGE_LEADER_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPartyKoldaDivision(std::uint8_t method)
 {
-    std::uint8_t packet[3] = {0, 0, method};
-    return SendLocked(packet, UG_PARTY_CHANGE_KOLDA_LOOTING_METHOD_REQ, 5116);
+    sUG_PARTY_CHANGE_KOLDA_LOOTING_METHOD_REQ p;
+    p.byLootingMethod = method;
+    return SendWireLocked(p.Body(), GU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendPartyItemDivision(std::uint8_t method)
 {
-    std::uint8_t packet[3] = {0, 0, method};
-    return SendLocked(packet, UG_PARTY_CHANGE_ITEM_LOOTING_METHOD_REQ, 5118);
+    sUG_PARTY_CHANGE_ITEM_LOOTING_METHOD_REQ p;
+    p.byLootingMethod = method;
+    return SendWireLocked(p.Body(), GU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendGuildInviteReq(std::uint32_t targetHandle)
 {
-    return SendU32Locked(UG_GUILD_INVITE_REQ, targetHandle, 5243);
+    sUG_GUILD_INVITE_REQ p;
+    p.hTarget = targetHandle;
+    return SendWireLocked(p.Body(), GU_GUILD_INVITE_RES);
 }
 
 bool CGamePacketGenerator::SendPartyLeave()
 {
-    return SendOpcode(UG_PARTY_LEAVE_REQ);
+    return SendWire(sUG_PARTY_LEAVE_REQ{}.Body());
 }
 
 bool CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
 {
-    std::uint8_t packet[3] = {};
-    packet[2] = accept;
-    return SendBody(packet, UG_FREEBATTLE_ACCEPT_RES);
+    sUG_FREEBATTLE_ACCEPT_RES p;
+    p.byAccept = accept;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t accept)
 {
-    std::uint8_t packet[7] = {};
-    std::memcpy(packet + 2, &requester, 4);
-    packet[6] = accept;
-    return SendBody(packet, UG_TRADE_OK_REQ);
+    sUG_TRADE_OK_REQ p;
+    p.handle = requester;
+    p.byOK = accept;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name)
 {
-    std::uint8_t packet[40] = {};
-    PutAt(packet, 2, npcHandle);
-    char16_t units[17] = {};
-    Vyr_ToWireText(units, name);
-    std::memcpy(packet + 6, units, sizeof units);
-    return SendBody(packet, UG_GUILD_CREATE_REQ);
+    sUG_GUILD_CREATE_REQ p;
+    p.hGuildManagerNpc = npcHandle;
+    Vyr_ToWireText(p.wszGuildName.Span(), name);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function)
 {
-    std::uint8_t packet[7] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = function;
-    return SendBody(packet, UG_GUILD_FUNCTION_ADD_REQ);
+    sUG_GUILD_FUNCTION_ADD_REQ p;
+    p.hGuildManagerNpc = npcHandle;
+    p.byFunction = function;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
-    std::uint8_t packet[10] = {};
-    PutAt(packet, 2, npcHandle);
-    PutAt(packet, 6, amount);
-    return SendBody(packet, UG_GUILD_GIVE_ZENNY);
+    sUG_GUILD_GIVE_ZENNY p;
+    p.hGuildManagerNpc = npcHandle;
+    p.dwKolda = amount;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendDojo_CreateReq(std::uint32_t npcHandle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendBody(packet, UG_DOJO_CREATE_REQ);
+    sUG_DOJO_CREATE_REQ p;
+    p.hNpcHandle = npcHandle;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag,
                                                    std::uint8_t slot)
 {
-    std::uint8_t packet[9] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = function;
-    packet[7] = bag;
-    packet[8] = slot;
-    return SendBody(packet, UG_DOJO_FUNCTION_ADD_REQ);
+    sUG_DOJO_FUNCTION_ADD_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byFunction = function;
+    p.byPlace = bag;
+    p.byPos = slot;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendDojo_ScrambleReq(std::uint32_t npcHandle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendBody(packet, UG_DOJO_SCRAMBLE_REQ);
+    sUG_DOJO_SCRAMBLE_REQ p;
+    p.hNpcHandle = npcHandle;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendDojo_ScrambleResponseReq(bool accept)
 {
-    std::uint8_t packet[3] = {};
-    packet[2] = accept ? 1 : 0;
-    return SendBody(packet, UG_DOJO_SCRAMBLE_RESPONSE_REQ);
+    sUG_DOJO_SCRAMBLE_RESPONSE_REQ p;
+    p.bIsAccept = accept ? 1 : 0;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex)
 {
-    std::uint8_t packet[7] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = portalIndex;
-    return SendBody(packet, UG_PORTAL_REQ);
+    sUG_PORTAL_REQ p;
+    p.handle = npcHandle;
+    p.byPoint = portalIndex;
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
 {
-    return SendU32Locked(UG_WAR_FOG_UPDATE_REQ, warFogIndex, 5500);
-}
-
-ESendResult CGamePacketGenerator::SendU32Locked(std::uint16_t opcode, std::uint32_t value, int reply)
-{
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, value);
-    return SendLocked(packet, opcode, reply);
+    sUG_WAR_FOG_UPDATE_REQ p;
+    p.dwWarFogIndex = warFogIndex;
+    return SendWireLocked(p.Body(), GU_WAR_FOG_UPDATE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendMailStartReq(std::uint32_t handle)
 {
-    return SendU32Locked(UG_MAIL_START_REQ, handle, 5297);
+    sUG_MAIL_START_REQ p;
+    p.hObject = handle;
+    return SendWireLocked(p.Body(), GU_MAIL_START_RES);
 }
 
 bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
 {
-    std::uint8_t packet[8] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = first;
-    packet[7] = warehouseIndex;
-    return SendBody(packet, UG_BANK_BUY_REQ);
+    sUG_BANK_BUY_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byMerchantTab = first;
+    p.byPos = warehouseIndex;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendCashItemMoveReq(std::uint64_t itemId)
 {
-    std::uint8_t packet[10] = {};
-    PutAt(packet, 2, itemId);
-    return SendBody(packet, UG_CASHITEM_MOVE_REQ);
+    sUG_CASHITEM_MOVE_REQ p;
+    p.qwProductId = itemId;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendCashItemUseReq(std::uint64_t itemId)
 {
-    std::uint8_t packet[10] = {};
-    PutAt(packet, 2, itemId);
-    return SendBody(packet, UG_CASHITEM_USE_REQ);
+    sUG_CASHITEM_USE_REQ p;
+    p.qwProductId = itemId;
+    return SendWire(p.Body());
 }
+
 bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
 {
-    std::uint8_t packet[11] = {};
-    const std::uint16_t opcode = 4325;
-    const float appTime = CQelTimer::GetAppTime();
-    std::memcpy(packet, &opcode, 2);
-    std::memcpy(packet + 2, &appTime, 4);
-    packet[6] = flag ? 1 : 0;
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+    sUG_CLIENT_INFO_NFY p;
+    p.fAppTime = CQelTimer::GetAppTime();
+    p.byFlag = flag ? 1 : 0;
+    return SendWire(p.Body());
 }
 
 namespace {
-// NPC handle, then the two positions and, for a stack, the count.
-template <std::size_t N>
-void PutWarehouseMove(std::uint8_t (&packet)[N], std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                      std::uint8_t destPlace, std::uint8_t destPos)
+sWAREHOUSE_MOVE_DATA WarehouseMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                   std::uint8_t destPlace, std::uint8_t destPos)
 {
-    std::memcpy(packet + 2, &npcHandle, sizeof npcHandle);
-    packet[6] = srcPlace;
-    packet[7] = srcPos;
-    packet[8] = destPlace;
-    packet[9] = destPos;
+    sWAREHOUSE_MOVE_DATA move;
+    move.handle = npcHandle;
+    move.bySrcPlace = srcPlace;
+    move.bySrcPos = srcPos;
+    move.byDestPlace = destPlace;
+    move.byDestPos = destPos;
+    return move;
 }
 } // namespace
 
 ESendResult CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                                std::uint8_t destPlace, std::uint8_t destPos)
 {
-    std::uint8_t packet[10] = {};
-    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
-    return SendLocked(packet, UG_BANK_MOVE_REQ, 5179);
+    sUG_BANK_MOVE_REQ p;
+    p.sMove = WarehouseMove(npcHandle, srcPlace, srcPos, destPlace, destPos);
+    return SendWireLocked(p.Body(), GU_BANK_MOVE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
                                                             std::uint8_t srcPos, std::uint8_t destPlace,
                                                             std::uint8_t destPos)
 {
-    std::uint8_t packet[10] = {};
-    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
-    return SendLocked(packet, UG_GUILD_BANK_MOVE_REQ, 5508);
+    sUG_GUILD_BANK_MOVE_REQ p;
+    p.sMove = WarehouseMove(npcHandle, srcPlace, srcPos, destPlace, destPos);
+    return SendWireLocked(p.Body(), GU_GUILD_BANK_MOVE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                                     std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
 {
-    std::uint8_t packet[11] = {};
-    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
-    packet[10] = count;
-    return SendLocked(packet, UG_BANK_MOVE_STACK_REQ, 5180);
+    sUG_BANK_MOVE_STACK_REQ p;
+    p.sMove = WarehouseMove(npcHandle, srcPlace, srcPos, destPlace, destPos);
+    p.byStackCount = count;
+    return SendWireLocked(p.Body(), GU_BANK_MOVE_STACK_RES);
 }
 
 ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
                                                                  std::uint8_t srcPos, std::uint8_t destPlace,
                                                                  std::uint8_t destPos, std::uint8_t count)
 {
-    std::uint8_t packet[11] = {};
-    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
-    packet[10] = count;
-    return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
+    sUG_GUILD_BANK_MOVE_STACK_REQ p;
+    p.sMove = WarehouseMove(npcHandle, srcPlace, srcPos, destPlace, destPos);
+    p.byStackCount = count;
+    return SendWireLocked(p.Body(), GU_GUILD_BANK_MOVE_STACK_RES);
 }
 
-// The openings: nothing without the held flag, else a body with the NPC's handle.
-ESendResult CGamePacketGenerator::SendOpening(std::uint16_t opcode, int reply, std::uint32_t npcHandle,
-                                              const std::uint8_t* kind, int* held)
+// The openings: nothing without the held flag, else the body under its lock.
+ESendResult CGamePacketGenerator::SendOpening(const CQelBodyWriter& body, int reply, int* held)
 {
     if (!held)
         return ESendResult::Held;
-    std::uint8_t packet[7] = {};
-    PutAt(packet, 2, npcHandle);
-    if (kind)
-        packet[6] = *kind;
-    return SendHeldFlagged(SendLockedBytes(packet, kind ? 7 : 6, opcode, reply), held);
+    return SendHeldFlagged(SendWireLocked(body, reply), held);
 }
 
 ESendResult CGamePacketGenerator::SendBankStart(std::uint32_t npcHandle, int* held)
 {
-    return SendOpening(UG_BANK_START_REQ, 5178, npcHandle, nullptr, held);
+    sUG_BANK_START_REQ p;
+    p.handle = npcHandle;
+    return SendOpening(p.Body(), GU_BANK_START_RES, held);
 }
 
 ESendResult CGamePacketGenerator::SendNPCShopStartReq(std::uint32_t npcHandle, std::uint8_t shopKind, int* held)
 {
-    return SendOpening(UG_SHOP_START_REQ, 5141, npcHandle, &shopKind, held);
+    sUG_SHOP_START_REQ p;
+    p.handle = npcHandle;
+    p.byType = shopKind;
+    return SendOpening(p.Body(), GU_SHOP_START_RES, held);
 }
 
 ESendResult CGamePacketGenerator::SendEventItemShopStartReq(std::uint32_t npcHandle, int* held)
 {
-    return SendOpening(UG_SHOP_EVENTITEM_START_REQ, 5363, npcHandle, nullptr, held);
+    sUG_SHOP_EVENTITEM_START_REQ p;
+    p.handle = npcHandle;
+    return SendOpening(p.Body(), GU_SHOP_EVENTITEM_START_RES, held);
 }
 
 ESendResult CGamePacketGenerator::SendBankDeleteItem(std::uint8_t place, std::uint8_t pos, int* held)
 {
-    return SendHeldFlagged(SendPlaceLocked(UG_BANK_ITEM_DELETE_REQ, place, pos, 5186), held);
+    sUG_BANK_ITEM_DELETE_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    return SendHeldFlagged(SendWireLocked(p.Body(), GU_BANK_ITEM_DELETE_RES), held);
 }
 
 ESendResult CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
 {
-    std::uint8_t packet[11] = {};
-    PutAt(packet, 2, npcHandle);
-    PutAt(packet, 6, amount);
-    packet[10] = deposit ? 1 : 0;
-    return SendLocked(packet, UG_BANK_KOLDA_REQ, 5184);
+    sUG_BANK_KOLDA_REQ p;
+    p.handle = npcHandle;
+    p.dwKolda = amount;
+    p.bIsSave = deposit ? 1 : 0;
+    return SendWireLocked(p.Body(), GU_BANK_KOLDA_RES);
 }
 
 ESendResult CGamePacketGenerator::SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit)
 {
-    std::uint8_t packet[11] = {};
-    PutAt(packet, 2, npcHandle);
-    PutAt(packet, 6, amount);
-    packet[10] = deposit ? 1 : 0;
-    return SendLocked(packet, UG_GUILD_BANK_KOLDA_REQ, 5513);
+    sUG_GUILD_BANK_KOLDA_REQ p;
+    p.handle = npcHandle;
+    p.dwKolda = amount;
+    p.bIsSave = deposit ? 1 : 0;
+    return SendWireLocked(p.Body(), GU_GUILD_BANK_KOLDA_RES);
 }
 
 ESendResult CGamePacketGenerator::SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount)
 {
-    std::uint8_t packet[10] = {};
-    PutAt(packet, 2, targetHandle);
-    PutAt(packet, 6, amount);
-    return SendLocked(packet, UG_TRADE_KOLDA_UPDATE_REQ, 5235);
+    sUG_TRADE_KOLDA_UPDATE_REQ p;
+    p.hTarget = targetHandle;
+    p.dwKolda = amount;
+    return SendWireLocked(p.Body(), GU_TRADE_KOLDA_UPDATE_RES);
 }
 
 bool CGamePacketGenerator::SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle)
 {
-    std::uint8_t packet[7] = {0, 0, slot};
-    PutAt(packet, 3, targetHandle);
-    return SendBody(packet, UG_PARTY_SHARETARGET_REQ);
+    sUG_PARTY_SHARETARGET_REQ p;
+    p.bySlot = slot;
+    p.hTarget = targetHandle;
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, targetHandle);
-    return SendBody(packet, UG_GAUGEL_EQUIP_CHECK_REQ);
+    sUG_GAUGEL_EQUIP_CHECK_REQ p;
+    p.hTarget = targetHandle;
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
 {
-    std::uint8_t packet[38] = {};
-    char16_t units[17] = {};
-    Vyr_ToWireText(units, name);
-    std::memcpy(packet + 2, units, sizeof units);
-    packet[36] = place;
-    packet[37] = pos;
-    return SendLocked(packet, UG_GUILD_CHANGE_NAME_REQ, 5519);
+    sUG_GUILD_CHANGE_NAME_REQ p;
+    Vyr_ToWireText(p.wszGuildName.Span(), name);
+    p.byPlace = place;
+    p.byPos = pos;
+    return SendWireLocked(p.Body(), GU_GUILD_CHANGE_NAME_RES);
 }

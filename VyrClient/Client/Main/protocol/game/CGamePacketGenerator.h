@@ -1,5 +1,5 @@
-// The game server's request builder. Each Send builds its packed body and
-// sends it through the game net sender.
+// The game server's request builder. Each Send fills its request's layout
+// and sends the body it writes through the game net sender.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
+class CQelBodyWriter;
 struct sSHORTCUT_UPDATE_DATA;
 
 class CGamePacketGenerator : public CQelPacketGenerator
@@ -17,7 +18,7 @@ public:
 
     bool SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key, bool tutorial);
     bool SendEnterWorld();
-    // 4040: asks the game server for the chat server's key.
+    // UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ: asks the game server for the chat server's key.
     bool SendAuthKeyCommunityServerReq();
     bool SendCharReadyForCommunityServerNfy();
     bool SendGameLeaveReq();
@@ -26,17 +27,18 @@ public:
     // The channel of the last change request sent; 255 before one.
     std::uint8_t GetRequestedChannel() const { return m_byRequestedChannel; }
     bool SendChannelChangeReq(std::uint8_t channel);
-    // 4240: the key bindings that differ from the server's, in a 100-record area.
+    // UG_CHAR_KEY_UPDATE_REQ: the key bindings that differ from the server's, in an area
+    // of QEL_MAX_SHORTCUT_RECORDS records.
     bool SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
     // Answers of the message boxes.
     bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
-    // 4001: the help milestones met, one bit each.
+    // UG_TUTORIAL_HINT_UPDATE_REQ: the help milestones met, one bit each.
     bool SendTutorialHintUpdateReq(std::uint32_t flags);
     bool SendTutorialPlayQuitReq();
     bool SendBattleDungeonLeaveReq();
     bool SendPartyResponseInvite(std::uint32_t response);
     bool SendPartyCreate(const wchar_t* name);
-    // 4072: invites a player by name; at most 16 units of it leave.
+    // UG_PARTY_INVITE_CHAR_NAME_REQ: invites a player by name; at most 16 units of it leave.
     ESendResult SendPartyInvite_Name(const wchar_t* name);
     ESendResult SendPartyInvite_CharID(std::uint32_t charId);
     ESendResult SendPartyKickOut(std::uint32_t memberHandle);
@@ -146,7 +148,7 @@ public:
     ESendResult SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
     bool SendCashItemMoveReq(std::uint64_t itemId);
     bool SendCashItemUseReq(std::uint64_t itemId);
-    // 4325: the application time, the flag and a zero word.
+    // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
     bool SendClientInfoNfy(bool flag);
 
 private:
@@ -154,14 +156,14 @@ private:
     bool SendOpcode(std::uint16_t opcode);
     bool SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode);
     ESendResult SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply);
+    // A request's body as its layout wrote it, with or without its reply's lock.
+    bool SendWire(const CQelBodyWriter& body);
+    ESendResult SendWireLocked(const CQelBodyWriter& body, int reply);
     ESendResult SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply);
-    // The requests whose body is one u32 (a handle, an id or an index).
-    ESendResult SendU32Locked(std::uint16_t opcode, std::uint32_t value, int reply);
     ESendResult SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot, int reply);
     bool SendWorldPick(std::uint16_t opcode, std::uint32_t handle);
     static ESendResult SendHeldFlagged(ESendResult result, int* held);
-    ESendResult SendOpening(std::uint16_t opcode, int reply, std::uint32_t npcHandle, const std::uint8_t* kind,
-                            int* held);
+    ESendResult SendOpening(const CQelBodyWriter& body, int reply, int* held);
     template <std::size_t N>
     bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
     {

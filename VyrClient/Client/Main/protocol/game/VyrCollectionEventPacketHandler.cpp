@@ -5,19 +5,23 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 
-void PacketHandler_GUZRXSchedule(void* data, int)
+void PacketHandler_GUZRXSchedule(void* data, int length)
 {
+    sGU_WISHGEM_SCHEDULE_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     SVyrZRXSchedule schedule{};
-    schedule.wSeason = Vyr_Read<std::uint16_t>(data, 2);
-    schedule.tmStart = Vyr_Read<std::int64_t>(data, 4);
-    schedule.tmEnd = Vyr_Read<std::int64_t>(data, 12);
-    schedule.uiValue1 = Vyr_Read<std::uint32_t>(data, 20);
-    schedule.uiValue2 = Vyr_Read<std::uint32_t>(data, 24);
-    schedule.byValue3 = Vyr_Read<std::uint8_t>(data, 28);
+    // The kept block holds the flag and the value as one little-endian word.
+    schedule.wSeason = static_cast<std::uint16_t>(p.bySeason | p.byValue << 8);
+    schedule.tmStart = p.tmStart;
+    schedule.tmEnd = p.tmEnd;
+    schedule.uiValue1 = p.uiValue1;
+    schedule.uiValue2 = p.uiValue2;
+    schedule.byValue3 = p.byValue3;
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_sZRXSchedule = schedule;
-    CQelSLEventGenerator::ZRXSchedule_Info(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint8_t>(data, 3),
-                                           schedule.tmStart, schedule.tmEnd, schedule.uiValue1, schedule.uiValue2,
-                                           schedule.byValue3);
+    CQelSLEventGenerator::ZRXSchedule_Info(p.bySeason, p.byValue, schedule.tmStart, schedule.tmEnd, schedule.uiValue1,
+                                           schedule.uiValue2, schedule.byValue3);
 }

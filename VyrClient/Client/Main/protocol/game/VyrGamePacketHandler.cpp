@@ -39,6 +39,7 @@
 #include "network/QelClientNet.h"
 #include "sound/QelSoundEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,12 +51,13 @@ namespace {
 
 constexpr std::uint16_t kGameSuccess = 500;
 
-std::span<const std::uint8_t> Bytes(const void* data, int length, std::size_t from)
-{
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    const std::size_t size = static_cast<std::size_t>(length);
-    return from < size ? std::span<const std::uint8_t>(body + from, size - from) : std::span<const std::uint8_t>();
-}
+static_assert(kVyrPcProfileSize == sizeof(sPC_PROFILE));
+static_assert(kVyrItemProfileSize == VYR_ITEM_PROFILE_SIZE && kVyrSkillInfoSize == VYR_SKILL_INFO_SIZE);
+static_assert(kVyrQZBInfoSize == VYR_QZB_INFO_SIZE && kVyrBuffInfoSize == VYR_BUFF_INFO_SIZE);
+static_assert(kVyrQuestCompleteSize == VYR_QUEST_COMPLETE_SIZE && kVyrQuestProgressSize == VYR_QUEST_PROGRESS_SIZE);
+static_assert(kVyrQuestInventorySize == VYR_QUEST_INVENTORY_SIZE && kVyrQuickSlotSize == VYR_QUICK_SLOT_SIZE);
+static_assert(kVyrWarFogFlagSize == VYR_WAR_FOG_FLAG_SIZE && kVyrWorldRecordSize == VYR_WORLD_RECORD_SIZE);
+static_assert(kVyrDojoRecordSize == VYR_DOJO_RECORD_SIZE && kVyrCharServerEntrySize == sizeof(sVYR_CHARSERVER_ENTRY));
 
 std::uint32_t CountPresent(std::uint32_t claimed, std::span<const std::uint8_t> records, std::size_t size)
 {
@@ -83,16 +85,18 @@ std::int64_t LocalSeconds()
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The body's counted records (count byte at 2, records from 3), at most
-// those present.
-template <typename Setter>
-void SetCountedRecords(const void* data, int length, std::size_t size, Setter set)
+// The body's counted records, at most those present.
+template <class Packet, typename Setter>
+void SetCountedRecords(const void* data, int length, Setter set)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
-    const std::span<const std::uint8_t> records = Bytes(data, length, 3);
-    (sl->*set)(CountPresent(Vyr_Read<std::uint8_t>(data, 2), records, size), records);
+    Packet p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::span<const std::uint8_t> records = p.abyRecords.View();
+    (sl->*set)(CountPresent(p.byCount, records, Packet::kRecordSize), records);
 }
 
 _SAvatarInfo* AvatarInfo()
@@ -128,7 +132,7 @@ void KeepAvatarPosition()
 
 // The game connection moves to another server or channel: the new server
 // is asked to let the selected character in again.
-void MoveGameServer(const void* data)
+void MoveGameServer(const SGameServerMove& move)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
@@ -137,11 +141,10 @@ void MoveGameServer(const void* data)
     if (record.byConnected == 1 && global->GetNetwork())
         global->GetNetwork()->Disconnect(record.hSocket);
     record = _SConnectRecord{};
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    std::memcpy(record.abyAuthKey, body + 4, sizeof record.abyAuthKey);
+    std::memcpy(record.abyAuthKey, move.abyAuthKey.bytes.data(), sizeof record.abyAuthKey);
     char address[65] = {};
-    std::memcpy(address, body + 20, 64);
-    record.SetAddress(address, Vyr_Read<std::uint16_t>(data, 85));
+    std::memcpy(address, move.achGameServerIP.chars.data(), 64);
+    record.SetAddress(address, move.wGameServerPort);
 
     CQelClientNet* net = global->GetNetwork();
     unsigned long handle = _SConnectRecord::kNoHandle;
@@ -170,18 +173,6 @@ void MoveGameServer(const void* data)
     CQelSLEventGenerator::GameServerChannelChanged();
 }
 
-constexpr std::size_t kWorldPosition = 2;
-constexpr std::size_t kWorldDirection = 14;
-constexpr std::size_t kWorldRecord = 26;
-constexpr std::size_t kDojoCount = 50;
-constexpr std::size_t kDojoRecords = 51;
-// Offsets inside the world record.
-constexpr std::size_t kRecordWorldId = 0;
-constexpr std::size_t kRecordTableIndex = 4;
-constexpr std::size_t kRecordTriggerObjectOffset = 8;
-constexpr std::size_t kRecordRuleType = 12;
-constexpr std::size_t kRecordRuleIndex = 13;
-constexpr std::size_t kRecordTimeQuestState = 22;
 constexpr std::uint8_t kRuleDojoWorld = 3;
 // The character summary's byte that marks a character that entered before.
 constexpr std::size_t kSummaryEnteredMarker = 198;
@@ -190,20 +181,28 @@ constexpr unsigned int kCharacterNameOption = 1000;
 
 bool (*g_pfnSaveAccountOption)() = nullptr;
 
-void CopyWorldInformation(_SAvatarInfo& info, const void* data, int length)
+// A world record as the avatar information keeps it.
+sWORLD_RECORD WorldRecord(const std::uint8_t (&kept)[VYR_WORLD_RECORD_SIZE])
 {
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    std::memcpy(info.vCurLoc, body + kWorldPosition, sizeof info.vCurLoc);
-    std::memcpy(info.vCurDir, body + kWorldDirection, sizeof info.vCurDir);
+    sWORLD_RECORD record;
+    Vyr_ReadRecord(kept, record);
+    return record;
+}
+
+void CopyWorldInformation(_SAvatarInfo& info, const sGU_AVATAR_WORLD_INFO& p)
+{
+    std::copy(p.vCurLoc.items.begin(), p.vCurLoc.items.end(), info.vCurLoc);
+    std::copy(p.vCurDir.items.begin(), p.vCurDir.items.end(), info.vCurDir);
     std::memcpy(info.abyPrevWorldRecord, info.abyWorldRecord, sizeof info.abyWorldRecord);
-    std::memcpy(info.abyWorldRecord, body + kWorldRecord, sizeof info.abyWorldRecord);
-    info.sWorldInfo.worldID = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordWorldId);
-    info.sWorldInfo.tblidx = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordTableIndex);
-    info.sWorldInfo.hTriggerObjectOffset = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordTriggerObjectOffset);
-    info.sWorldInfo.byRuleType = info.abyWorldRecord[kRecordRuleType];
-    info.sWorldInfo.dwRuleIndex = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordRuleIndex);
-    const std::span<const std::uint8_t> dojos = Bytes(data, length, kDojoRecords);
-    std::uint32_t count = CountPresent(body[kDojoCount], dojos, VYR_DOJO_RECORD_SIZE);
+    std::memcpy(info.abyWorldRecord, p.sWorldInfo.bytes.data(), sizeof info.abyWorldRecord);
+    const sWORLD_RECORD record = WorldRecord(info.abyWorldRecord);
+    info.sWorldInfo.worldID = record.worldID;
+    info.sWorldInfo.tblidx = record.tblidx;
+    info.sWorldInfo.hTriggerObjectOffset = record.hTriggerObjectOffset;
+    info.sWorldInfo.byRuleType = record.byRuleType;
+    info.sWorldInfo.dwRuleIndex = record.dwRuleIndex;
+    const std::span<const std::uint8_t> dojos = p.abyDojo.View();
+    std::uint32_t count = CountPresent(p.byDojoCount, dojos, VYR_DOJO_RECORD_SIZE);
     count = std::min<std::uint32_t>(count, VYR_MAX_COUNT_DOJO);
     if (count)
         std::memcpy(info.abyDojo, dojos.data(), std::size_t{count} * VYR_DOJO_RECORD_SIZE);
@@ -212,9 +211,9 @@ void CopyWorldInformation(_SAvatarInfo& info, const void* data, int length)
 
 // The record keeps the emblem bytes b0 … b5; the container takes the three
 // layers first (b0, b2, b4), then their colours (b1, b3, b5).
-sEmblemFactor DojoEmblem(const std::uint8_t* record)
+sEmblemFactor DojoEmblem(const sDOJO_BRIEF_RECORD& record)
 {
-    const std::uint8_t* b = record + 9;
+    const auto& b = record.abyEmblem;
     return sEmblemFactor{b[0], b[2], b[4], b[1], b[3], b[5]};
 }
 
@@ -229,12 +228,13 @@ void RegisterDojos(const _SAvatarInfo& info)
     if (dojoWorld && info.byDojoCount != 1)
         RWS_WARNING(false, "A dogo world must have one dojo.");
     for (std::uint32_t i = 0; i < info.byDojoCount; ++i) {
-        const std::uint8_t* record = info.abyDojo[i];
+        sDOJO_BRIEF_RECORD record;
+        Vyr_ReadRecord(info.abyDojo[i], record);
         sEmblemFactor emblem = DojoEmblem(record);
         if (dojoWorld)
-            dojos->SetDojoWorld(record[8], &emblem);
+            dojos->SetDojoWorld(record.byLevel, &emblem);
         else
-            dojos->SetDojo(static_cast<int>(Vyr_Read<std::uint32_t>(record, 4)), record[8], &emblem);
+            dojos->SetDojo(static_cast<int>(record.dojoTblidx), record.byLevel, &emblem);
     }
 }
 
@@ -292,7 +292,7 @@ void EnterWorldConcept(const _SAvatarInfo& info)
     if (entry->eConcept == WORLD_PLAY_TUTORIAL && entered)
         static_cast<CQelWorldConceptTutorial*>(entered)->SetVURState(3);
     else if (entry->eConcept == WORLD_PLAY_TIME_MACHINE && entered)
-        static_cast<CQelWorldConceptVUR*>(entered)->SetVURState(info.abyWorldRecord[kRecordTimeQuestState]);
+        static_cast<CQelWorldConceptVUR*>(entered)->SetVURState(WorldRecord(info.abyWorldRecord).byTimeQuestState);
     else if (entry->eConcept == WORLD_PLAY_TOLVAR && entered)
         StartMatch(*static_cast<CQelWorldConceptQVT*>(entered), info.sWorldInfo.tblidx, rule);
 }
@@ -342,26 +342,31 @@ void Vyr_LinkAccountOptionSave(bool (*save)())
 
 void PacketHandler_GSGameServerChangeRes(void* data, int length)
 {
-    if (Vyr_Read<std::uint16_t>(data, 2) == kGameSuccess)
-        MoveGameServer(data);
+    sGU_CHAR_SERVER_CHANGE_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode == kGameSuccess)
+        MoveGameServer(p.sMove);
 }
 
 void PacketHandler_GSGameChannelChangeRes(void* data, int length)
 {
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kGameSuccess) {
-        Vyr_ShowResult(result, "GU_CHAR_CHANNEL_CHANGE_RES");
+    sGU_CHAR_CHANNEL_CHANGE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kGameSuccess) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_CHANNEL_CHANGE_RES));
         return;
     }
-    MoveGameServer(data);
+    MoveGameServer(p.sMove);
 }
 
 void PacketHandler_GSGameEnterRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kGameSuccess) {
-        Vyr_ShowResult(result, "GU_GAME_ENTER_RES");
+    sGU_GAME_ENTER_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kGameSuccess) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_GAME_ENTER_RES));
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -374,10 +379,10 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     }
     _SConnectRecord& chat = global->GetConnectData().sChatCon;
     char address[65] = {};
-    std::memcpy(address, static_cast<const std::uint8_t*>(data) + 4, 64);
-    chat.SetAddress(address, Vyr_Read<std::uint16_t>(data, 69));
+    std::memcpy(address, p.achCommunityServerIP.chars.data(), 64);
+    chat.SetAddress(address, p.wCommunityServerPort);
     if (CQelSLGlobal* sl = CQelSLGlobal::GetInstance())
-        sl->SetServerTimeOffset(Vyr_Read<std::int64_t>(data, 71) - LocalSeconds());
+        sl->SetServerTimeOffset(p.timeServer - LocalSeconds());
     if (IsActiveStage("Character"))
         KeepEnteredCharacter(*global);
     if (chat.byConnected)
@@ -394,12 +399,13 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
 
 void PacketHandler_GSAuthKeyCommunityServerRes(void* data, int length)
 {
-    if (Vyr_Read<std::uint16_t>(data, 2) != kGameSuccess)
+    sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode != kGameSuccess)
         return;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;
-    std::memcpy(global->GetConnectData().sChatCon.abyAuthKey, static_cast<const std::uint8_t*>(data) + 4, 16);
+    std::memcpy(global->GetConnectData().sChatCon.abyAuthKey, p.abyAuthKey.bytes.data(), p.abyAuthKey.bytes.size());
     if (CChatPacketGenerator* chat = global->GetChatPacketGenerator())
         chat->SendChatEnterReq();
 }
@@ -409,14 +415,16 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
+    sGU_AVATAR_CHAR_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     // The state's length is the server's: no more than the body holds.
-    const std::size_t claimed = Vyr_Read<std::uint16_t>(data, 424);
-    const std::span<const std::uint8_t> state = Bytes(data, length, 426);
+    const std::size_t claimed = p.wCharStateSize;
+    const std::span<const std::uint8_t> state = p.sCharState.View();
     const std::size_t size = std::min(claimed, state.size());
     if (size < claimed)
         RWS_WARNING(false, "Character state of " << claimed << " bytes cut to the " << size << " present");
-    sl->SetAvatarCharInfo(Vyr_Read<std::uint32_t>(data, 2), Bytes(data, length, 7).first(sizeof(sPC_PROFILE)),
-                          state.first(size));
+    sl->SetAvatarCharInfo(p.handle, p.sPcProfile.bytes, state.first(size));
 }
 
 void PacketHandler_GSAvatarItemInfo(void* data, int length)
@@ -424,40 +432,44 @@ void PacketHandler_GSAvatarItemInfo(void* data, int length)
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
-    const std::span<const std::uint8_t> records = Bytes(data, length, 4);
-    sl->SetAvatarItemInfo(Vyr_Read<std::uint8_t>(data, 2),
-                          CountPresent(Vyr_Read<std::uint8_t>(data, 3), records, VYR_ITEM_PROFILE_SIZE), records);
+    sGU_AVATAR_ITEM_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::span<const std::uint8_t> records = p.aItemProfile.View();
+    sl->SetAvatarItemInfo(p.byBeginCount, CountPresent(p.byItemCount, records, VYR_ITEM_PROFILE_SIZE), records);
 }
 
 void PacketHandler_GSAvatarSkillInfo(void* data, int length)
 {
-    SetCountedRecords(data, length, VYR_SKILL_INFO_SIZE, &CQelSLGlobal::SetAvatarSkillInfo);
+    SetCountedRecords<sGU_AVATAR_SKILL_INFO>(data, length, &CQelSLGlobal::SetAvatarSkillInfo);
 }
 
 void PacketHandler_GSAvatarQZBInfo(void* data, int length)
 {
-    SetCountedRecords(data, length, VYR_QZB_INFO_SIZE, &CQelSLGlobal::SetAvatarQZBSkillInfo);
+    SetCountedRecords<sGU_AVATAR_QZB_INFO>(data, length, &CQelSLGlobal::SetAvatarQZBSkillInfo);
 }
 
 void PacketHandler_GSAvatarBuffInfo(void* data, int length)
 {
-    SetCountedRecords(data, length, VYR_BUFF_INFO_SIZE, &CQelSLGlobal::SetAvatarBuffInfo);
+    SetCountedRecords<sGU_AVATAR_BUFF_INFO>(data, length, &CQelSLGlobal::SetAvatarBuffInfo);
 }
 
 void PacketHandler_GSAvatarQuestCompleteInfo(void* data, int length)
 {
-    if (_SAvatarInfo* info = AvatarInfo())
-        std::memcpy(info->abyQuestComplete, static_cast<const std::uint8_t*>(data) + 2, sizeof info->abyQuestComplete);
+    _SAvatarInfo* info = AvatarInfo();
+    sGU_AVATAR_QUEST_COMPLETE_INFO p;
+    if (info && Vyr_ReadPacket(p, data, length))
+        std::memcpy(info->abyQuestComplete, p.abyQuestComplete.bytes.data(), sizeof info->abyQuestComplete);
 }
 
 void PacketHandler_GSAvatarQuestProgressInfo(void* data, int length)
 {
-    SetCountedRecords(data, length, VYR_QUEST_PROGRESS_SIZE, &CQelSLGlobal::SetAvatarQuestProgressInfo);
+    SetCountedRecords<sGU_AVATAR_QUEST_PROGRESS_INFO>(data, length, &CQelSLGlobal::SetAvatarQuestProgressInfo);
 }
 
 void PacketHandler_GSAvatarQuestInventoryInfo(void* data, int length)
 {
-    SetCountedRecords(data, length, VYR_QUEST_INVENTORY_SIZE, &CQelSLGlobal::SetAvatarQuestInventoryInfo);
+    SetCountedRecords<sGU_AVATAR_QUEST_INVENTORY_INFO>(data, length, &CQelSLGlobal::SetAvatarQuestInventoryInfo);
 }
 
 void PacketHandler_GSAvatarPassiveEffectInfo(void* data, int length)
@@ -465,18 +477,23 @@ void PacketHandler_GSAvatarPassiveEffectInfo(void* data, int length)
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
+    sGU_AVATAR_UPDATED_SKILL_DATA_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     SPassiveEffect effect;
-    effect.uiSkillIndex = Vyr_Read<std::uint32_t>(data, 2);
-    effect.byValue = Vyr_Read<std::uint8_t>(data, 6);
-    std::memcpy(effect.abyEffect, static_cast<const std::uint8_t*>(data) + 7, sizeof effect.abyEffect);
-    effect.byValue2 = Vyr_Read<std::uint8_t>(data, 23);
+    effect.uiSkillIndex = p.tblidxSkill;
+    effect.byValue = p.byValue;
+    std::memcpy(effect.abyEffect, p.abyEffect.bytes.data(), sizeof effect.abyEffect);
+    effect.byValue2 = p.byValue2;
     sl->GetPassiveEffects().push_back(effect);
 }
 
 void PacketHandler_GSAVatarWarFogInfo(void* data, int length)
 {
-    if (_SAvatarInfo* info = AvatarInfo())
-        std::memcpy(info->abyWarFogFlag, static_cast<const std::uint8_t*>(data) + 2, sizeof info->abyWarFogFlag);
+    _SAvatarInfo* info = AvatarInfo();
+    sGU_AVATAR_WAR_FOG_INFO p;
+    if (info && Vyr_ReadPacket(p, data, length))
+        std::memcpy(info->abyWarFogFlag, p.abyWarFogFlag.bytes.data(), sizeof info->abyWarFogFlag);
 }
 
 void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
@@ -484,8 +501,11 @@ void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
-    const std::span<const std::uint8_t> records = Bytes(data, length, 3);
-    sl->SetAvatarQuickSlotInfo(CountPresent(Vyr_Read<std::uint8_t>(data, 2), records, VYR_QUICK_SLOT_SIZE), records);
+    sGU_AVATAR_QUICK_SLOT_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::span<const std::uint8_t> records = p.abyRecords.View();
+    sl->SetAvatarQuickSlotInfo(CountPresent(p.byCount, records, VYR_QUICK_SLOT_SIZE), records);
     // Before the avatar exists the game stage raises it on creating the avatar.
     if (sl->GetSobAvatar())
         CVyrEventGenerator::QuickSlotInfo();
@@ -504,8 +524,11 @@ void PacketHandler_GSAvatarWorldInfo(void* data, int length)
     _SAvatarInfo* info = AvatarInfo();
     if (!info)
         return;
+    sGU_AVATAR_WORLD_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     LeaveWorldConcepts();
-    CopyWorldInformation(*info, data, length);
+    CopyWorldInformation(*info, p);
     RegisterDojos(*info);
     EnterWorldConcept(*info);
     // The game stage switches popping on once the world has loaded; what
@@ -513,7 +536,7 @@ void PacketHandler_GSAvatarWorldInfo(void* data, int length)
     CPacketProc::GetInstance()->ActivePop(0);
     CQelSoundEventGenerator::SendReleaseObjectGroup();
     if (IsActiveStage("Game")) {
-        const bool changed = std::memcmp(info->abyWorldRecord, info->abyPrevWorldRecord, 4) != 0;
+        const bool changed = WorldRecord(info->abyWorldRecord).worldID != WorldRecord(info->abyPrevWorldRecord).worldID;
         CQelSLEventGenerator::WorldChange(changed ? 1 : 0);
         return;
     }
@@ -527,34 +550,41 @@ void PacketHandler_GSAvatarWorldInfo(void* data, int length)
 
 void Packethandler_GSAvatarWorldZoneInfo(void* data, int length)
 {
-    CQelSLEventGenerator::NightEffect(Vyr_Read<std::uint8_t>(data, 6));
+    sGU_AVATAR_ZONE_INFO p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::NightEffect(p.byNightEffect);
 }
 
 void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
 {
-    Vyr_UnlockReply(5500);
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kGameSuccess) {
-        Vyr_ShowResult(result, "GU_WAR_FOG_UPDATE_RES");
+    Vyr_UnlockReply(GU_WAR_FOG_UPDATE_RES);
+    sGU_WAR_FOG_UPDATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kGameSuccess) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_WAR_FOG_UPDATE_RES));
         return;
     }
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_UNCOVER_VUREVOAN_SIGN", 0);
-    CVyrEventGenerator::MapEvent(4, Vyr_Read<std::uint32_t>(data, 4));
+    CVyrEventGenerator::MapEvent(4, p.hObject);
 }
 
 void PacketHandler_GSTutorial_WaitNfy(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
-    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_TUTORIAL_WAITING_NUMBER", 0, Vyr_Read<std::uint16_t>(data, 2));
+    sGU_TUTORIAL_WAIT_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_TUTORIAL_WAITING_NUMBER", 0, p.wWaitingCount);
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL);
 }
 
 void PacketHandler_GSTutorial_WaitCancelRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kGameSuccess)
-        Vyr_ShowResult(result, "GU_TUTORIAL_WAIT_CANCEL_RES");
+    sGU_TUTORIAL_WAIT_CANCEL_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kGameSuccess)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TUTORIAL_WAIT_CANCEL_RES));
 }
 
 void PacketHandler_GSEnterWorldComplete(void* data, int length)
@@ -569,9 +599,11 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;
+    sGU_CHAR_EXIT_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     // A refused exit keeps the player in the game: the connections stay.
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kGameSuccess) {
+    if (p.wResultCode != kGameSuccess) {
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
         return;
     }
@@ -582,15 +614,17 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     // keep the lobby's requests and their answers on the old socket.
     CloseConnection(*global, connect.sCharCon, global->GetLobbyNetSender());
     connect.sCharCon = _SConnectRecord{};
-    std::memcpy(connect.sCharCon.abyAuthKey, static_cast<const std::uint8_t*>(data) + 4, 16);
-    const std::span<const std::uint8_t> entries = Bytes(data, length, 21);
-    const std::uint32_t count = CountPresent(Vyr_Read<std::uint8_t>(data, 20), entries, sizeof(sVYR_CHARSERVER_ENTRY));
+    std::memcpy(connect.sCharCon.abyAuthKey, p.abyAuthKey.bytes.data(), sizeof connect.sCharCon.abyAuthKey);
+    const std::span<const std::uint8_t> entries = p.aServerInfo.View();
+    const std::uint32_t count = CountPresent(p.byServerInfoCount, entries, kVyrCharServerEntrySize);
     connect.ResetCharacterServer();
+    CQelBodyReader reader(entries);
     for (std::uint32_t i = 0; i < count; ++i) {
-        sVYR_CHARSERVER_ENTRY entry;
-        std::memcpy(&entry, entries.data() + i * sizeof entry, sizeof entry);
-        entry.achAddress[sizeof entry.achAddress - 1] = '\0';
-        connect.AddCharacterServer(entry.achAddress, entry.wPort, entry.uiValue);
+        sCHARSERVER_ENTRY entry;
+        entry.Read(reader);
+        char address[sizeof entry.achAddress.chars] = {};
+        std::memcpy(address, entry.achAddress.chars.data(), sizeof address - 1);
+        connect.AddCharacterServer(address, entry.wPort, entry.uiValue);
     }
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->SetWaitCharacterInfo(0);
@@ -602,24 +636,28 @@ void PacketHandler_GUTolvarStateInfo(void* data, int length)
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
-    // Dialogs opened later read the tournament state from the kept copy.
-    if (!sl->SetTolvarStateInfo(Bytes(data, length, 0))) {
+    sGU_TOLVAR_STATE_INFO_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    // Dialogs opened later read the tournament state from the kept copy; the
+    // simulation takes the body whole.
+    if (!sl->SetTolvarStateInfo({static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(length)})) {
         RWS_WARNING(false, "Tournament state of " << length << " bytes too short to keep");
         return;
     }
     const SQelTolvarStateBlock* kept = sl->GetTolvarStateBlock();
-    CQelSLEventGenerator::TolvarStateInfoNfy(kept->sStateInfo.wStateTag, Vyr_Read<std::uint32_t>(data, 2),
-                                             kept->sStateInfo, kept->asMatchStateInfo, kept->sJoinInfo);
+    CQelSLEventGenerator::TolvarStateInfoNfy(kept->sStateInfo.wStateTag, p.dwValue, kept->sStateInfo,
+                                             kept->asMatchStateInfo, kept->sJoinInfo);
 }
 
-// u8 balloon direction, show/hide, balloon shape, speech direction, owner condition, owner type; u32 owner and text
-// indices; f32 display time.
-void PacketHandler_GUBroad_Message_Beg_Nfy(void* data, int)
+void PacketHandler_GUBroad_Message_Beg_Nfy(void* data, int length)
 {
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    CQelSLEventGenerator::BroadMsgNfy_TSBeg(body[2], body[3], body[4], body[5], body[6], body[7],
-                                            Vyr_Read<std::uint32_t>(data, 8), Vyr_Read<std::uint32_t>(data, 12),
-                                            Vyr_Read<float>(data, 16));
+    sGU_BROAD_MESSAGE_BEG_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::BroadMsgNfy_TSBeg(p.byUIDirType, p.byUIShowHideDirType, p.byUIBalloonShapeType,
+                                            p.byUISpeechDirType, p.byOwnerCondition, p.byOwnerType, p.uiOwnerTblIdx,
+                                            p.uiQuestTextTblidx, p.fDisplayTime);
 }
 
 void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
@@ -627,15 +665,17 @@ void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
     CQelSLEventGenerator::BroadMsgNfy_TSEnd();
 }
 
-void PacketHandler_GUMini_Narration(void* data, int)
+void PacketHandler_GUMini_Narration(void* data, int length)
 {
-    CQelSLEventGenerator::BroadMsgNfy_MiniNarration(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_MINI_NARRATION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::BroadMsgNfy_MiniNarration(p.uiNarrationTblidx);
 }
 
 void PacketHandler_GU_Progess_message_Nfy(void* data, int length)
 {
-    (void)length; // at least 5 bytes: the table's minimum
-    const auto* body = static_cast<const std::uint8_t*>(data);
+    sGU_PROGRESS_MESSAGE_NFY p;
     // The value at 4 is the first number, the one at 3 the follow-up.
-    CVyrEventGenerator::FlashNotify(body[2], body[4], body[3]);
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::FlashNotify(p.byProgressType, p.byFirstValue, p.bySecondValue);
 }

@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrShared/VyrWire/packets/VyrQuestPackets.h"
 #include "core/RwsDebugStream.h"
 
 namespace vyrquest_detail {
@@ -47,103 +48,116 @@ void ToAgency(std::uint8_t kind, int id, bool assertOthers, QUEST toQuests, TRIG
 
 } // namespace vyrquest_detail
 
-void PacketHandler_GUQuestGiveUpRes(void* data, int)
+void PacketHandler_GUQuestGiveUpRes(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Avatar_TS_GiveUp_Quest(Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 2));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_GIVEUP_RES p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_Avatar_TS_GiveUp_Quest(p.wResultCode, p.tId);
 }
 
-void PacketHandler_GUTSUpdateState(void* data, int)
+void PacketHandler_GUTSUpdateState(void* data, int length)
 {
-    const auto id = Vyr_Read<std::uint16_t>(data, 3);
-    const auto type = Vyr_Read<std::uint8_t>(data, 5);
-    const auto bits = Vyr_Read<std::uint16_t>(data, 6);
-    const auto param = Vyr_Read<std::uint32_t>(data, 8);
+    sGU_TS_UPDATE_STATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     vyrquest_detail::ToAgency(
-        Vyr_Read<std::uint8_t>(data, 2), id, false,
-        [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_State(id, type, bits, param); },
-        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_State(id, type, bits, param); });
+        p.byTsType, p.tId, false,
+        [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_State(p.tId, p.byType, p.wTSState, p.dwParam); },
+        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_State(p.tId, p.byType, p.wTSState, p.dwParam); });
 }
 
-void PacketHandler_GUQuestResetNfy(void* data, int)
+void PacketHandler_GUQuestResetNfy(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_TS_RemoveVURQuest(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint16_t>(data, 4));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_RESET_NFY p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_TS_RemoveVURQuest(p.startResetQID, p.endResetQID);
 }
 
-void PacketHandler_GUQuestForceCompletion(void* data, int)
+void PacketHandler_GUQuestForceCompletion(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Qeust_Force_Completion(Vyr_Read<std::uint16_t>(data, 2));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_FORCED_COMPLETION_NFY p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_Qeust_Force_Completion(p.questId);
 }
 
-void PacketHandler_GUSkipContainer(void* data, int)
+void PacketHandler_GUSkipContainer(void* data, int length)
 {
-    CQelSLEventGenerator::TSSkipContainer(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint8_t>(data, 4));
+    sGU_TS_SKIP_CONTAINER p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TSSkipContainer(p.tId, p.tcId);
 }
 
-void PacketHandler_GUTSConfirmStepRes(void* data, int)
+void PacketHandler_GUTSConfirmStepRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 3);
-    const auto id = Vyr_Read<std::uint16_t>(data, 5);
-    const auto current = Vyr_Read<std::uint8_t>(data, 7);
-    const auto next = Vyr_Read<std::uint8_t>(data, 8);
+    sGU_TS_CONFIRM_STEP_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     vyrquest_detail::ToAgency(
-        Vyr_Read<std::uint8_t>(data, 2), id, true,
-        [&](CVyrTSCQAgency& quests) { quests.GU_Avatar_TS_Confirm_Step(result, id, current, next); },
-        [&](CVyrTSCTAgency& triggers) { triggers.GU_Avatar_TS_Confirm_Step(result, id, current, next); });
+        p.byTsType, p.tId, true,
+        [&](CVyrTSCQAgency& quests) { quests.GU_Avatar_TS_Confirm_Step(p.wResultCode, p.tId, p.tcCurId, p.tcNextId); },
+        [&](CVyrTSCTAgency& triggers) {
+            triggers.GU_Avatar_TS_Confirm_Step(p.wResultCode, p.tId, p.tcCurId, p.tcNextId);
+        });
 }
 
-void PacketHandler_GUTSSToCEvtStartNfy(void* data, int)
+void PacketHandler_GUTSSToCEvtStartNfy(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Avatar_TS_SToC_Event_Start_NFY(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint8_t>(data, 4),
-                                                  Vyr_Read<std::uint8_t>(data, 5));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_SVREVT_START_NFY p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_Avatar_TS_SToC_Event_Start_NFY(p.tId, p.tcId, p.taId);
 }
 
-void PacketHandler_GUTSSToCEvtEndNfy(void* data, int)
+void PacketHandler_GUTSSToCEvtEndNfy(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Avatar_TS_SToC_Event_End_NFY(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint8_t>(data, 4),
-                                                Vyr_Read<std::uint8_t>(data, 5));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_SVREVT_END_NFY p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_Avatar_TS_SToC_Event_End_NFY(p.tId, p.tcId, p.taId);
 }
 
-// A count fills four bytes, a visit's flag one.
-void PacketHandler_GUTSSToCEvtUpdateNfy(void* data, int size)
+void PacketHandler_GUTSSToCEvtUpdateNfy(void* data, int length)
 {
+    sGU_QUEST_SVREVT_UPDATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     uSTOC_EVT_UPDATE_DATA update{};
-    if (size >= 12)
-        update.nCurCount = Vyr_Read<std::uint32_t>(data, 8);
+    if (p.uEvtData.bCount)
+        update.nCurCount = p.uEvtData.nCurCount;
     else
-        update.bCompleted = Vyr_Read<std::uint8_t>(data, 8);
+        update.bCompleted = p.uEvtData.bCompleted;
     if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Avatar_TS_SToC_Event_Update_NFY(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint8_t>(data, 4),
-                                                   Vyr_Read<std::uint8_t>(data, 5), Vyr_Read<std::uint8_t>(data, 6),
-                                                   Vyr_Read<std::uint8_t>(data, 7), update);
+        quests->GU_Avatar_TS_SToC_Event_Update_NFY(p.tId, p.tcId, p.taId, p.bySvrEvtType, p.bySlot, update);
 }
 
-void PacketHandler_GUQuestShareNfy(void* data, int)
+void PacketHandler_GUQuestShareNfy(void* data, int length)
 {
-    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_Quest_Share_Nfy(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6),
-                                   Vyr_Read<std::uint16_t>(data, 4));
+    CVyrTSCQAgency* quests = API_GetQuestAgency();
+    sGU_QUEST_SHARE_NFY p;
+    if (quests && Vyr_ReadPacket(p, data, length))
+        quests->GU_Quest_Share_Nfy(p.wResultCode, p.hActor, p.tId);
 }
 
-void PacketHandler_GUTSUpdateEventNfy(void* data, int)
+void PacketHandler_GUTSUpdateEventNfy(void* data, int length)
 {
-    const auto event = Vyr_Read<std::uint32_t>(data, 3);
+    sGU_TS_UPDATE_EVENT_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     vyrquest_detail::ToAgency(
-        Vyr_Read<std::uint8_t>(data, 2), -1, false,
-        [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_Event_Nfy(event); },
-        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_Event_Nfy(event); });
+        p.byTsType, -1, false, [&](CVyrTSCQAgency& quests) { quests.GU_TS_Update_Event_Nfy(p.teid); },
+        [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_Event_Nfy(p.teid); });
 }
 
-void PacketHandler_GUTSExcuteTrigger(void* data, int)
+void PacketHandler_GUTSExcuteTrigger(void* data, int length)
 {
-    const auto kind = Vyr_Read<std::uint8_t>(data, 2);
-    const auto id = Vyr_Read<std::uint16_t>(data, 3);
-    if (kind != vyrquest_detail::kQuestSystem)
-        vyrquest_detail::NotSupported(kind, id, false);
+    sGU_TS_EXCUTE_TRIGGER p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.byTsType != vyrquest_detail::kQuestSystem)
+        vyrquest_detail::NotSupported(p.byTsType, p.tId, false);
     else if (CVyrTSCQAgency* quests = API_GetQuestAgency())
-        quests->GU_TS_Excute_Trigger(id);
+        quests->GU_TS_Excute_Trigger(p.tId);
 }

@@ -24,6 +24,7 @@
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DirectionLinkTable.h"
 #include "shared/tables/TimeQuestTable.h"
+#include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
 
 #include <string>
 
@@ -32,32 +33,24 @@ namespace vyrtimequest_detail {
 constexpr std::uint16_t kSuccess = 500;
 constexpr unsigned int kFirstGrade = 0x10000;
 
-std::uint16_t Result(const void* data, int at = 2)
-{
-    return Vyr_Read<std::uint16_t>(data, at);
-}
-
-std::uint8_t Byte(const void* data, int at)
-{
-    return static_cast<const std::uint8_t*>(data)[at];
-}
-
 } // namespace vyrtimequest_detail
 
 namespace tq = vyrtimequest_detail;
 
 void PacketHandler_GUTimeQuest_Enter_Res(void* data, int)
 {
-    if (!Vyr_ReplyFailed(data, 5196, "GU_TIMEQUEST_ENTER_RES"))
+    if (!Vyr_ReplyFailed(data, GU_TIMEQUEST_ENTER_RES))
         CQelSLEventGenerator::SLTMQEnterRes();
 }
 
 // The start's direction: the link's script function, when its name is a
 // plain Lua name (a name from data never becomes code of its own).
-void PacketHandler_GUTimeQuest_EnterDirection_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_EnterDirection_Nfy(void* data, int length)
 {
-    const auto* quest =
-        SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, Vyr_Read<std::uint32_t>(data, 2));
+    sGU_TIMEQUEST_ENTER_DIRECTION_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const auto* quest = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, p.tmqTblidx);
     const auto* link = quest ? SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK,
                                                                          quest->startCharacterDirection)
                              : nullptr;
@@ -72,26 +65,29 @@ void PacketHandler_GUTimeQuest_EnterDirection_Nfy(void* data, int)
     lua->RunString((std::string(link->szFunction_Name) + "()").c_str());
 }
 
+// A notice: no request of the client's waits for it, so no lock is freed.
 void PacketHandler_GUTimeQuest_Start_Nfy(void* data, int)
 {
-    Vyr_ReplyFailed(data, 0, "GU_TIMEQUEST_START_NFY");
+    Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
 }
 
-void PacketHandler_GUTimeQuest_Start_Exception_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Start_Exception_Nfy(void* data, int length)
 {
-    Vyr_ShowResult(tq::Result(data), "GU_TIMEQUEST_START_EXCEPTION_NFY");
+    sGU_TIMEQUEST_START_EXCEPTION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_EXCEPTION_NFY));
 }
 
 // A member who left: by name from the quest's party, which keeps no members
 // yet, so only the avatar's own leaving (no handle) is shown.
-void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int length)
 {
-    const auto result = tq::Result(data, 6);
-    if (result == tq::kSuccess)
+    sGU_TIMEQUEST_LEAVE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == tq::kSuccess)
         return;
-    const auto member = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint32_t member = p.handle;
     if (member == 0xFFFFFFFF) {
-        Vyr_ShowResult(result, "GU_TIMEQUEST_LEAVE_NFY");
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_LEAVE_NFY));
         return;
     }
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
@@ -104,21 +100,26 @@ void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int)
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_VUR_BALLOON_LEAVE_MEMVER", 0, leaving->wszMemberName);
 }
 
-void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int length)
 {
-    CQelSLEventGenerator::SLTMQEvent(0, 0xFFFFFFFF, tq::Byte(data, 2), nullptr);
+    sGU_TIMEQUEST_COUNTDOWN_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLTMQEvent(0, 0xFFFFFFFF, p.bCountDown, nullptr);
 }
 
 // The reward's two flags and its value; its trigger event goes to the
 // avatar's quest (kind 0) or player-trigger (kind 1) agency.
-void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int length)
 {
-    const std::uint8_t flags = tq::Byte(data, 11);
+    sGU_TIMEQUEST_REWARD_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint8_t flags = p.byFlags;
     CQelSLEventGenerator::SLTMQEvent(8, 0xFFFFFFFF, flags & 1u, nullptr);
     CQelSLEventGenerator::SLTMQEvent(9, 0xFFFFFFFF, (flags >> 1) & 1u, nullptr);
-    CQelSLEventGenerator::SLTMQNotify(10, Vyr_Read<std::uint32_t>(data, 7));
-    const std::uint8_t kind = tq::Byte(data, 2);
-    const auto event = Vyr_Read<std::uint32_t>(data, 3);
+    CQelSLEventGenerator::SLTMQNotify(10, p.dwValue);
+    const std::uint8_t kind = p.byTriggerType;
+    const std::uint32_t event = p.teid;
     if (kind == 0) {
         if (CVyrTSCQAgency* quests = API_GetQuestAgency())
             quests->GU_TS_Update_Event_Nfy(event);
@@ -130,12 +131,14 @@ void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
     }
 }
 
-void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int length)
 {
-    CQelSLEventGenerator::SLTMQNotify(2, tq::Byte(data, 2));
+    sGU_TIMEQUEST_INFORMATION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLTMQNotify(2, p.byInfoType);
 }
 
-void PacketHandler_GUTimeQuest_GameState(void* data, int)
+void PacketHandler_GUTimeQuest_GameState(void* data, int length)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     CQelWorldConceptController* controller = concepts ? concepts->FindGradeExtController(tq::kFirstGrade) : nullptr;
@@ -143,11 +146,14 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int)
         RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, Wrong first grade world concept");
         return;
     }
-    const std::uint8_t state = tq::Byte(data, 2);
+    sGU_TIMEQUEST_UPDATE_GAME_STATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint8_t state = p.byGameState;
     if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         if (CQelVUR* run = avatar ? avatar->GetVUR() : nullptr)
-            run->SetStage(tq::Byte(data, 3));
+            run->SetStage(p.byStage);
         vur->SetVURState(state);
     } else if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(controller))
         tutorial->SetVURState(state);
@@ -156,17 +162,23 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int)
                                << static_cast<unsigned int>(controller->GetConceptType()));
 }
 
-void PacketHandler_GUTimeQuest_CouponCount(void* data, int)
+void PacketHandler_GUTimeQuest_CouponCount(void* data, int length)
 {
-    CQelSLEventGenerator::SLTMQEvent(3, 0xFFFFFFFF, tq::Byte(data, 2), nullptr);
+    sGU_TIMEQUEST_UPDATE_COUPON_COUNT p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLTMQEvent(3, 0xFFFFFFFF, p.byCouponCount, nullptr);
 }
 
-void PacketHandler_GUTimeQuest_VURPoint(void* data, int)
+void PacketHandler_GUTimeQuest_VURPoint(void* data, int length)
 {
-    CQelSLEventGenerator::SLTMQEvent(4, 0xFFFFFFFF, Vyr_Read<std::uint16_t>(data, 2), nullptr);
+    sGU_TIMEQUEST_UPDATE_VUR_POINT p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLTMQEvent(4, 0xFFFFFFFF, p.wVURPoint, nullptr);
 }
 
-void PacketHandler_GUTimeQuest_GameTime(void* data, int)
+void PacketHandler_GUTimeQuest_GameTime(void* data, int length)
 {
-    CQelSLEventGenerator::SLTMQEvent(5, 0xFFFFFFFF, Vyr_Read<std::uint32_t>(data, 6), nullptr);
+    sGU_TIMEQUEST_UPDATE_GAME_TIME p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLTMQEvent(5, 0xFFFFFFFF, p.dwGameTime, nullptr);
 }

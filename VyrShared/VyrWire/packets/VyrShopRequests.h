@@ -1,0 +1,17 @@
+// The client's shop requests that the game-server builder sends: opening an
+// NPC's shop and an event-item shop.
+#pragma once
+#include "VyrShared/VyrWire/VyrWireFields.h"
+
+#include <cstdint>
+
+struct sUG_SHOP_START_REQ : CVyrWirePacket<sUG_SHOP_START_REQ, UG_SHOP_START_REQ> {
+    std::uint32_t handle = 0; // the shop NPC
+    std::uint8_t byType = 0;  // 0 the NPC shop, 1 the item-swap shop
+    static auto Fields(auto& p) { return std::tie(p.handle, p.byType); }
+};
+
+struct sUG_SHOP_EVENTITEM_START_REQ : CVyrWirePacket<sUG_SHOP_EVENTITEM_START_REQ, UG_SHOP_EVENTITEM_START_REQ> {
+    std::uint32_t handle = 0;
+    static auto Fields(auto& p) { return std::tie(p.handle); }
+};
