@@ -105,26 +105,6 @@ struct sGU_DYNAMIC_OBJECT_UPDATE_STATE
     static auto Fields(auto& p) { return std::tie(p.handle, p.dynamicObjBrief, p.dynamicObjState); }
 };
 
-// The war fog: the avatar's uncovered signs as flags, a sign it reached and
-// the server's answer.
-inline constexpr std::size_t kWarFogFlagBytes = 10;
-
-struct sGU_AVATAR_WAR_FOG_INFO : CVyrWirePacket<sGU_AVATAR_WAR_FOG_INFO, GU_AVATAR_WAR_FOG_INFO> {
-    WireBytes<kWarFogFlagBytes> abyWarFogFlag;
-    static auto Fields(auto& p) { return std::tie(p.abyWarFogFlag); }
-};
-
-struct sUG_WAR_FOG_UPDATE_REQ : CVyrWirePacket<sUG_WAR_FOG_UPDATE_REQ, UG_WAR_FOG_UPDATE_REQ> {
-    std::uint32_t hObject = 0;
-    static auto Fields(auto& p) { return std::tie(p.hObject); }
-};
-
-struct sGU_WAR_FOG_UPDATE_RES : CVyrWirePacket<sGU_WAR_FOG_UPDATE_RES, GU_WAR_FOG_UPDATE_RES> {
-    std::uint16_t wResultCode = 0;
-    std::uint32_t hObject = 0;
-    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.hObject); }
-};
-
 // Travel by the portal of an NPC to one of its destinations.
 struct sUG_PORTAL_REQ : CVyrWirePacket<sUG_PORTAL_REQ, UG_PORTAL_REQ> {
     std::uint32_t handle = 0;

@@ -10,7 +10,7 @@
 #include "VyrShared/VyrWire/packets/VyrPartyRequests.h"
 #include "VyrShared/VyrWire/packets/VyrShopRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTradeRequests.h"
-#include "VyrShared/VyrWire/packets/VyrTravelRequests.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehouseRequests.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"

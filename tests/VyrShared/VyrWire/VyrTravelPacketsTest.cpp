@@ -147,21 +147,8 @@ TEST(VyrTravelPackets, ADynamicObjectsStateFollowsItsBrief)
                 15);
 }
 
-TEST(VyrTravelPackets, TheWarFogAndTheTravelRequestsMatchTheirTables)
+TEST(VyrTravelPackets, TheTravelRequestsMatchTheirTables)
 {
-    sGU_AVATAR_WAR_FOG_INFO fog;
-    fog.abyWarFogFlag.bytes = {0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA};
-    CheckLayout(fog, 12, {{0, 2, 5499}, {2, 8, 0xC8C7C6C5C4C3C2C1}, {10, 1, 0xC9}, {11, 1, 0xCA}});
-
-    sUG_WAR_FOG_UPDATE_REQ reached;
-    reached.hObject = 0xD1D2D3D4;
-    CheckLayout(reached, 6, {{0, 2, 4143}, {2, 4, 0xD1D2D3D4}});
-
-    sGU_WAR_FOG_UPDATE_RES uncovered;
-    uncovered.wResultCode = 0xE1E2;
-    uncovered.hObject = 0xE3E4E5E6;
-    CheckLayout(uncovered, 8, {{0, 2, 5500}, {2, 2, 0xE1E2}, {4, 4, 0xE3E4E5E6}});
-
     sUG_PORTAL_REQ portal;
     portal.handle = 0xF1F2F3F4;
     portal.byPoint = 0xF5;

@@ -13,7 +13,7 @@
 #include "VyrShared/VyrWire/packets/VyrPartyRequests.h"
 #include "VyrShared/VyrWire/packets/VyrShopRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTradeRequests.h"
-#include "VyrShared/VyrWire/packets/VyrTravelRequests.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehouseRequests.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
