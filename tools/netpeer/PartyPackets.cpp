@@ -1,6 +1,6 @@
 #include "tools/netpeer/PartyPackets.h"
 
-#include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,131 +9,138 @@ namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::size_t kMemberSize = 77;
-
-void PutName(Bytes& b, std::size_t at, const std::u16string& name, std::size_t units)
+Bytes Of(const CQelBodyWriter& body)
 {
-    for (std::size_t i = 0; i < name.size() && i + 1 < units; ++i)
-        PutU16(b, at + 2 * i, static_cast<std::uint16_t>(name[i]));
+    return Bytes(body.Bytes().begin(), body.Bytes().end());
 }
 
-void PutMember(Bytes& b, std::size_t at, const PartyMemberRecord& m)
+sPARTY_MEMBER_INFO Member(const PartyMemberRecord& m)
 {
-    PutU32(b, at, m.handle);
-    PutName(b, at + 4, m.name, 17);
-    b[at + 38] = m.race;
-    b[at + 39] = m.classId;
-    b[at + 40] = m.level;
-    PutU32(b, at + 41, static_cast<std::uint32_t>(m.lp));
-    PutU32(b, at + 45, static_cast<std::uint32_t>(m.maxLp));
-    PutU16(b, at + 49, m.ep);
-    PutU16(b, at + 51, m.maxEp);
-    PutU32(b, at + 57, m.worldTblidx);
-    PutU32(b, at + 61, m.worldId);
-    PutF32x3(b, at + 65, m.pos.data());
+    sPARTY_MEMBER_INFO r;
+    r.hHandle = m.handle;
+    r.awchMemberName.Set(m.name);
+    r.byRace = m.race;
+    r.byClass = m.classId;
+    r.byLevel = m.level;
+    r.nCurLP = m.lp;
+    r.nMaxLP = m.maxLp;
+    r.wCurEP = m.ep;
+    r.wMaxEP = m.maxEp;
+    r.worldTblidx = m.worldTblidx;
+    r.worldId = m.worldId;
+    r.fX = m.pos[0];
+    r.fY = m.pos[1];
+    r.fZ = m.pos[2];
+    return r;
 }
 
-Bytes HandleOnly(std::uint16_t opcode, std::uint32_t handle)
+// Hundredths, the sign and bits 16-22 in the high byte, bits 0-15 in the low word.
+_compressedLocationAxis Compressed(float v)
 {
-    Bytes b = WithOpcode(opcode, 6);
-    PutU32(b, 2, handle);
-    return b;
+    const long hundredths = std::lround(v * 1e2f);
+    const unsigned long magnitude = static_cast<unsigned long>(std::labs(hundredths));
+    _compressedLocationAxis axis{};
+    axis.byHigh = static_cast<std::uint8_t>(((magnitude >> 16) & 0x7F) | (hundredths < 0 ? 0x80 : 0));
+    axis.wLow = static_cast<std::uint16_t>(magnitude & 0xFFFF);
+    return axis;
+}
+
+template <class Notice>
+Bytes MemberNotice(std::uint32_t handle)
+{
+    Notice p;
+    p.hMember = handle;
+    return Of(p.Body());
 }
 
 } // namespace
 
 Bytes PartyCreateRes(std::uint16_t result, const std::u16string& name)
 {
-    Bytes b = WithOpcode(5145, 22);
-    PutU16(b, 2, result);
-    PutName(b, 4, name, 9);
-    return b;
+    sGU_PARTY_CREATE_RES p;
+    p.wResultCode = result;
+    p.awchPartyName.Set(name);
+    return Of(p.Body());
 }
 
 Bytes PartyInviteNfy(const std::u16string& inviter)
 {
-    Bytes b = WithOpcode(5157, 36);
-    PutName(b, 2, inviter, 17);
-    return b;
+    sGU_PARTY_INVITE_NFY p;
+    p.awchName.Set(inviter);
+    return Of(p.Body());
 }
 
 Bytes PartyMemberJoinedNfy(const PartyMemberRecord& member)
 {
-    Bytes b = WithOpcode(5153, 2 + kMemberSize);
-    PutMember(b, 2, member);
-    return b;
+    sGU_PARTY_MEMBER_JOINED_NFY p;
+    p.memberInfo = Member(member);
+    return Of(p.Body());
 }
 
 Bytes PartyInfo(const PartyInfoPacket& party)
 {
-    Bytes b = WithOpcode(5154, 56 + kMemberSize * party.members.size());
-    PutName(b, 2, party.name, 9);
-    PutU32(b, 24, party.leader);
-    b[28] = party.itemLooting;
-    b[29] = party.moneyLooting;
+    sGU_PARTY_INFO p;
+    p.awchPartyName.Set(party.name);
+    p.hLeader = party.leader;
+    p.byItemLootingMethod = party.itemLooting;
+    p.byZennyLootingMethod = party.moneyLooting;
     for (std::size_t i = 0; i < party.sharedTargets.size(); ++i)
-        PutU32(b, 30 + 4 * i, party.sharedTargets[i]);
-    PutU32(b, 50, party.dungeonDifficulty);
-    b[55] = static_cast<unsigned char>(party.members.size());
-    for (std::size_t i = 0; i < party.members.size(); ++i)
-        PutMember(b, 56 + kMemberSize * i, party.members[i]);
-    return b;
+        p.sharetargetInfo.ahTarget[i] = party.sharedTargets[i];
+    p.eDiff = party.dungeonDifficulty;
+    for (const PartyMemberRecord& member : party.members)
+        p.members.Add(Member(member));
+    return Of(p.Body());
 }
 
 Bytes PartyMemberLeftNfy(std::uint32_t handle)
 {
-    return HandleOnly(5158, handle);
+    return MemberNotice<sGU_PARTY_MEMBER_LEFT_NFY>(handle);
 }
 
 Bytes PartyChangedLeaderNfy(std::uint32_t handle)
 {
-    return HandleOnly(5159, handle);
+    return MemberNotice<sGU_PARTY_LEADER_CHANGED_NFY>(handle);
 }
 
 Bytes PartyLevelUp(std::uint32_t handle, std::uint8_t level, std::int32_t maxLp, std::uint16_t maxEp)
 {
-    Bytes b = WithOpcode(5160, 13);
-    PutU32(b, 2, handle);
-    b[6] = level;
-    PutU32(b, 7, static_cast<std::uint32_t>(maxLp));
-    PutU16(b, 11, maxEp);
-    return b;
+    sGU_PARTY_MEMBER_LEVELED_UP_NFY p;
+    p.hMember = handle;
+    p.byLevel = level;
+    p.nMaxLP = maxLp;
+    p.wMaxEP = maxEp;
+    return Of(p.Body());
 }
 
 Bytes PartyMemberLocationNfy(std::uint32_t handle, std::uint32_t worldTblidx, std::uint32_t worldId,
                              std::array<float, 3> pos)
 {
-    Bytes b = WithOpcode(5121, 26);
-    PutU32(b, 2, handle);
-    PutU32(b, 6, worldTblidx);
-    PutU32(b, 10, worldId);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const long hundredths = std::lround(pos[i] * 100.0f);
-        const unsigned long magnitude = static_cast<unsigned long>(std::labs(hundredths));
-        b[14 + 4 * i] = static_cast<unsigned char>(((magnitude >> 16) & 0x7F) | (hundredths < 0 ? 0x80 : 0));
-        PutU16(b, 16 + 4 * i, static_cast<std::uint16_t>(magnitude & 0xFFFF));
-    }
-    return b;
+    sGU_PARTY_MEMBER_LOCATION_NFY p;
+    p.hMember = handle;
+    p.worldTblidx = worldTblidx;
+    p.worldId = worldId;
+    p.vCurLoc.value = {Compressed(pos[0]), Compressed(pos[1]), Compressed(pos[2])};
+    return Of(p.Body());
 }
 
 Bytes PartyMemberGainedKoldaNfy(std::uint32_t handle, bool avatar, std::uint32_t share, std::uint32_t gained,
                                 std::uint32_t bonus, std::uint32_t total)
 {
-    Bytes b = WithOpcode(5120, 23);
-    PutU32(b, 2, handle);
-    b[6] = avatar ? 1 : 0;
-    PutU32(b, 7, share);
-    PutU32(b, 11, gained);
-    PutU32(b, 15, bonus);
-    PutU32(b, 19, total);
-    return b;
+    sGU_PARTY_MEMBER_GAINED_KOLDA_NFY p;
+    p.hMember = handle;
+    p.bIsAvatar = avatar ? 1 : 0;
+    p.dwShare = share;
+    p.dwGained = gained;
+    p.dwBonus = bonus;
+    p.dwTotal = total;
+    return Of(p.Body());
 }
 
 Bytes PartyDungeonDiffNfy(std::uint32_t difficulty)
 {
-    Bytes b = WithOpcode(5368, 6);
-    PutU32(b, 2, difficulty);
-    return b;
+    sGU_PARTY_DUNGEON_DIFF_NFY p;
+    p.eDiff = difficulty;
+    return Of(p.Body());
 }
 
 } // namespace vyr::netpeer

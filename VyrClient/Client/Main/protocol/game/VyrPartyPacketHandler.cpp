@@ -16,28 +16,20 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
 
-#include <cstring>
-#include <span>
 #include <string>
 
 namespace vyrpartypackethandler_detail {
 
 constexpr std::uint32_t kPartyNoHandle = 0xFFFFFFFF;
-constexpr std::size_t kPartyNameUnits = 9;
-constexpr std::size_t kPartyCharNameUnits = 17;
-constexpr std::size_t kPartyMemberRecordSize = 77;
 
-const std::uint8_t* PartyBytes(const void* data)
+template <std::size_t N>
+std::wstring PartyText(const WireText<N>& text)
 {
-    return static_cast<const std::uint8_t*>(data);
-}
-
-std::wstring PartyText(const void* data, std::size_t offset, std::size_t units)
-{
-    return Vyr_FromWireText(std::span<const std::uint8_t>(PartyBytes(data) + offset, units * 2));
+    return Vyr_FromWireText(text.Bytes());
 }
 
 CQelParty* AvatarParty()
@@ -78,15 +70,12 @@ void PartyNotice(const char* key, const A&... args)
     CQelSLEventGenerator::FormatSysMsg(kPartyNoHandle, key, 0, args...);
 }
 
-// A member as the party packets carry it.
-void AddPartyMember(const std::uint8_t* record)
+void AddPartyMember(const sPARTY_MEMBER_INFO& member)
 {
-    const std::wstring name = PartyText(record, 4, kPartyCharNameUnits);
-    CQelSLEventGenerator::PartyMemberAdd(
-        Vyr_Read<std::uint32_t>(record, 0), name.c_str(), record[38], record[39], record[40],
-        Vyr_Read<std::int32_t>(record, 41), Vyr_Read<std::int32_t>(record, 45), Vyr_Read<std::uint16_t>(record, 49),
-        Vyr_Read<std::uint16_t>(record, 51), Vyr_Read<std::uint32_t>(record, 57), Vyr_Read<std::uint32_t>(record, 61),
-        Vyr_Read<float>(record, 65), Vyr_Read<float>(record, 69), Vyr_Read<float>(record, 73));
+    const std::wstring name = PartyText(member.awchMemberName);
+    CQelSLEventGenerator::PartyMemberAdd(member.hHandle, name.c_str(), member.byRace, member.byClass, member.byLevel,
+                                         member.nCurLP, member.nMaxLP, member.wCurEP, member.wMaxEP, member.worldTblidx,
+                                         member.worldId, member.fX, member.fY, member.fZ);
 }
 
 // The avatar's own record: its handle and name, no world, nothing else.
@@ -94,6 +83,15 @@ void AddAvatarMember(const CQelSobAvatar& avatar)
 {
     CQelSLEventGenerator::PartyMemberAdd(avatar.GetSerialID(), Logic_GetAvatarName(), 0, 0, 0, 0, 0, 0, 0,
                                          kPartyNoHandle, kPartyNoHandle, 0.0f, 0.0f, 0.0f);
+}
+
+sSHARETARGET_INFO ShareTargets(const sSHARETARGET_RECORD& record)
+{
+    static_assert(sSHARETARGET_INFO::kSlots == decltype(record.ahTarget)::size());
+    sSHARETARGET_INFO targets;
+    for (int i = 0; i < sSHARETARGET_INFO::kSlots; ++i)
+        targets.ahTarget[i] = record.ahTarget[i];
+    return targets;
 }
 
 // Left, kicked out, or the kick the avatar asked for: the member's farewell, then its removal.
@@ -134,20 +132,40 @@ void PartyDungeonChanged(std::uint32_t difficulty)
         PartyNotice(kKeys[difficulty]);
 }
 
+// The member named by a notice that carries its handle alone.
+template <class Notice>
+void ReadMemberGone(void* data, int length)
+{
+    Notice p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyMemberGone(p.hMember);
+}
+
+template <class Notice>
+void ReadInviteDeclined(void* data, int length)
+{
+    Notice p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(p.awchName));
+}
+
 } // namespace vyrpartypackethandler_detail
 
 using namespace vyrpartypackethandler_detail;
 
-void PacketHandler_GSPartyCreateRes(void* data, int)
+void PacketHandler_GSPartyCreateRes(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5145, "GU_PARTY_CREATE_RES"))
+    if (Vyr_ReplyFailed(data, GU_PARTY_CREATE_RES))
         return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    const std::wstring name = PartyText(data, 4, kPartyNameUnits);
+    sGU_PARTY_CREATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
     AddAvatarMember(*avatar);
     CQelSLEventGenerator::PartyLeaderChange(avatar->GetSerialID());
@@ -158,7 +176,7 @@ void PacketHandler_GSPartyCreateRes(void* data, int)
 
 void PacketHandler_GSPartyDisbandRes(void* data, int)
 {
-    if (!Vyr_ReplyFailed(data, 5146, "GU_PARTY_DISBAND_RES"))
+    if (!Vyr_ReplyFailed(data, GU_PARTY_DISBAND_RES))
         CQelSLEventGenerator::PartyDisband();
 }
 
@@ -167,16 +185,22 @@ void PacketHandler_GSPartyDisbandNfy(void*, int)
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyInviteRes(void* data, int)
+void PacketHandler_GSPartyInviteRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5156, "GU_PARTY_INVITE_RES"))
-        PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(data, 4, kPartyCharNameUnits));
+    if (Vyr_ReplyFailed(data, GU_PARTY_INVITE_RES))
+        return;
+    sGU_PARTY_INVITE_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(p.awchTargetName));
 }
 
 // The box's answer goes back to the server from the message-box manager.
-void PacketHandler_GSPartyInviteNfy(void* data, int)
+void PacketHandler_GSPartyInviteNfy(void* data, int length)
 {
-    const std::wstring inviter = PartyText(data, 2, kPartyCharNameUnits);
+    sGU_PARTY_INVITE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring inviter = PartyText(p.awchName);
     if (inviter.empty())
         return;
     const std::wstring text = Vyr_FormatDisplayText("DST_PARTY_PARTY_INVITE", {inviter});
@@ -186,195 +210,226 @@ void PacketHandler_GSPartyInviteNfy(void* data, int)
 
 void PacketHandler_GSPartyResponseInvitationRes(void* data, int)
 {
-    Vyr_ReplyFailed(data, 5147, "GU_PARTY_RESPONSE_INVITATION_RES");
+    Vyr_ReplyFailed(data, GU_PARTY_RESPONSE_INVITATION_RES);
 }
 
-void PacketHandler_GSPartyMemberJoinedNfy(void* data, int)
+void PacketHandler_GSPartyMemberJoinedNfy(void* data, int length)
 {
-    AddPartyMember(PartyBytes(data) + 2);
-    PartyNotice("DST_PARTY_NEW_MEMBER", PartyText(data, 2 + 4, kPartyCharNameUnits));
+    sGU_PARTY_MEMBER_JOINED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    AddPartyMember(p.memberInfo);
+    PartyNotice("DST_PARTY_NEW_MEMBER", PartyText(p.memberInfo.awchMemberName));
 }
 
 // The whole party at once, as the avatar joins it or the world changes; a count past the bytes present is cut.
-void PacketHandler_GSPartyInfo(void* data, int size)
+void PacketHandler_GSPartyInfo(void* data, int length)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    const std::wstring name = PartyText(data, 2, kPartyNameUnits);
+    sGU_PARTY_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
-    const std::size_t present = size > 56 ? (static_cast<std::size_t>(size) - 56) / kPartyMemberRecordSize : 0;
-    const std::size_t count = std::min<std::size_t>(PartyBytes(data)[55], present);
-    for (std::size_t i = 0; i < count; ++i)
-        AddPartyMember(PartyBytes(data) + 56 + i * kPartyMemberRecordSize);
+    for (const sPARTY_MEMBER_INFO& member : p.members)
+        AddPartyMember(member);
     AddAvatarMember(*avatar);
-    CQelSLEventGenerator::PartyLeaderChange(Vyr_Read<std::uint32_t>(data, 24));
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, PartyBytes(data)[28], 0);
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, PartyBytes(data)[29], 0);
-    sSHARETARGET_INFO targets;
-    std::memcpy(&targets, PartyBytes(data) + 30, sizeof targets);
-    CQelSLEventGenerator::PartyShareTargetNfy(targets);
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, Vyr_Read<std::uint32_t>(data, 50), 0);
+    CQelSLEventGenerator::PartyLeaderChange(p.hLeader);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_ITEM_LOOT, kPartyNoHandle, p.byItemLootingMethod, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_MONEY_LOOT, kPartyNoHandle, p.byZennyLootingMethod, 0);
+    CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, p.eDiff, 0);
 }
 
-void PacketHandler_GSPartyInviteDeclinedNfy(void* data, int)
+void PacketHandler_GSPartyInviteDeclinedNfy(void* data, int length)
 {
-    PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(data, 2, kPartyCharNameUnits));
+    ReadInviteDeclined<sGU_PARTY_INVITATION_DECLINED_NFY>(data, length);
 }
 
-void PacketHandler_GSPartyInviteExpiredNfy(void* data, int)
+void PacketHandler_GSPartyInviteExpiredNfy(void* data, int length)
 {
-    PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(data, 2, kPartyCharNameUnits));
+    ReadInviteDeclined<sGU_PARTY_INVITATION_EXPIRED_NFY>(data, length);
 }
 
 void PacketHandler_GSPartyLeaveRes(void* data, int)
 {
-    if (Vyr_ReplyFailed(data, 5155, "GU_PARTY_LEAVE_RES"))
+    if (Vyr_ReplyFailed(data, GU_PARTY_LEAVE_RES))
         return;
     CQelSLEventGenerator::PartyLeaderChange(kPartyNoHandle);
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyMemberLeftNfy(void* data, int)
+void PacketHandler_GSPartyMemberLeftNfy(void* data, int length)
 {
-    PartyMemberGone(Vyr_Read<std::uint32_t>(data, 2));
+    ReadMemberGone<sGU_PARTY_MEMBER_LEFT_NFY>(data, length);
 }
 
-void PacketHandler_GSPartyKickOutRes(void* data, int)
+void PacketHandler_GSPartyKickOutRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5148, "GU_PARTY_KICK_OUT_RES"))
-        PartyMemberGone(Vyr_Read<std::uint32_t>(data, 4));
+    if (!Vyr_ReplyFailed(data, GU_PARTY_KICK_OUT_RES))
+        ReadMemberGone<sGU_PARTY_KICK_OUT_RES>(data, length);
 }
 
-void PacketHandler_GSPartyMemberKickedOutNfy(void* data, int)
+void PacketHandler_GSPartyMemberKickedOutNfy(void* data, int length)
 {
-    PartyMemberGone(Vyr_Read<std::uint32_t>(data, 2));
+    ReadMemberGone<sGU_PARTY_MEMBER_KICKED_OUT_NFY>(data, length);
 }
 
-void PacketHandler_GSPartyChangeLeaderRes(void* data, int)
+void PacketHandler_GSPartyChangeLeaderRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5150, "GU_PARTY_CHANGE_LEADER_RES"))
-        PartyLeaderChanged(Vyr_Read<std::uint32_t>(data, 4));
+    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_LEADER_RES))
+        return;
+    sGU_PARTY_CHANGE_LEADER_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyLeaderChanged(p.hMember);
 }
 
-void PacketHandler_GSPartyChangedLeaderNfy(void* data, int)
+void PacketHandler_GSPartyChangedLeaderNfy(void* data, int length)
 {
-    PartyLeaderChanged(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_PARTY_LEADER_CHANGED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyLeaderChanged(p.hMember);
 }
 
-void PacketHandler_GSPartyLevelUp(void* data, int)
+void PacketHandler_GSPartyLevelUp(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    const sPartyMember* member = PartyMember(handle);
+    sGU_PARTY_MEMBER_LEVELED_UP_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sPartyMember* member = PartyMember(p.hMember);
     if (!member)
         return;
     const std::uint16_t lp = member->wCurLP, ep = member->wCurEP;
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LEVEL, handle, PartyBytes(data)[6], 0);
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LP, handle, lp, Vyr_Read<std::int32_t>(data, 7));
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_EP, handle, ep, Vyr_Read<std::uint16_t>(data, 11));
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LEVEL, p.hMember, p.byLevel, 0);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_LP, p.hMember, lp, p.nMaxLP);
+    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_EP, p.hMember, ep, p.wMaxEP);
 }
 
-void PacketHandler_GSPartyChangeClass(void* data, int)
+void PacketHandler_GSPartyChangeClass(void* data, int length)
 {
-    CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, Vyr_Read<std::uint32_t>(data, 2), PartyBytes(data)[6], 0);
+    sGU_PARTY_MEMBER_CLASS_CHANGED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, p.hMember, p.byNewClass, 0);
 }
 
-void PacketHandler_GSPartyMember_LocationNfy(void* data, int)
+void PacketHandler_GSPartyMember_LocationNfy(void* data, int length)
 {
-    _compressedLocation packed;
-    std::memcpy(&packed, PartyBytes(data) + 14, sizeof packed);
+    sGU_PARTY_MEMBER_LOCATION_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     RwV3d pos;
-    QelLocationDecompress(&packed, &pos.x, &pos.y, &pos.z);
-    CQelSLEventGenerator::PartyMemberLocation(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 10),
-                                              Vyr_Read<std::uint32_t>(data, 6), pos);
+    QelLocationDecompress(&p.vCurLoc.value, &pos.x, &pos.y, &pos.z);
+    CQelSLEventGenerator::PartyMemberLocation(p.hMember, p.worldId, p.worldTblidx, pos);
 }
 
-void PacketHandler_GSPartyMemberGainedItemNfy(void* data, int)
+void PacketHandler_GSPartyMemberGainedItemNfy(void* data, int length)
 {
-    const wchar_t* name = PartyMemberName(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_PARTY_MEMBER_GAINED_ITEM_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const wchar_t* name = PartyMemberName(p.hMember);
     if (!name)
         return;
-    const std::uint32_t item = Vyr_Read<std::uint32_t>(data, 6);
-    if (item == kPartyNoHandle)
+    if (p.itemTblidx == kPartyNoHandle)
         PartyNotice("DST_PARTY_INVEN_ADD_UNDEFINED_ITEM_OTHER", std::wstring(name));
     else
-        PartyNotice("DST_PARTY_GET_ITEM", std::wstring(name), std::wstring(Logic_GetItemName(item)));
+        PartyNotice("DST_PARTY_GET_ITEM", std::wstring(name), std::wstring(Logic_GetItemName(p.itemTblidx)));
 }
 
-void PacketHandler_GSPartyMemberGainedKoldaNfy(void* data, int)
+void PacketHandler_GSPartyMemberGainedKoldaNfy(void* data, int length)
 {
-    const std::uint32_t share = Vyr_Read<std::uint32_t>(data, 7), gained = Vyr_Read<std::uint32_t>(data, 11);
-    const std::uint32_t bonus = Vyr_Read<std::uint32_t>(data, 15), total = Vyr_Read<std::uint32_t>(data, 19);
-    if (PartyBytes(data)[6] == 1) {
-        if (bonus)
-            PartyNotice("DST_PARTY_GET_KOLDA_AND_BONUS", Logic_FormatKold(total), Logic_FormatKold(gained),
-                        Logic_FormatKold(bonus));
+    sGU_PARTY_MEMBER_GAINED_KOLDA_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.bIsAvatar == 1) {
+        if (p.dwBonus)
+            PartyNotice("DST_PARTY_GET_KOLDA_AND_BONUS", Logic_FormatKold(p.dwTotal), Logic_FormatKold(p.dwGained),
+                        Logic_FormatKold(p.dwBonus));
         else
-            PartyNotice("DST_PARTY_GET_KOLDA", Logic_FormatKold(total), Logic_FormatKold(share));
+            PartyNotice("DST_PARTY_GET_KOLDA", Logic_FormatKold(p.dwTotal), Logic_FormatKold(p.dwShare));
         return;
     }
-    const wchar_t* name = PartyMemberName(Vyr_Read<std::uint32_t>(data, 2));
+    const wchar_t* name = PartyMemberName(p.hMember);
     if (!name)
         return;
-    if (bonus)
-        PartyNotice("DST_PARTY_GET_KOLDA_OTHER_AND_BONUS", std::wstring(name), Logic_FormatKold(gained),
-                    Logic_FormatKold(bonus));
+    if (p.dwBonus)
+        PartyNotice("DST_PARTY_GET_KOLDA_OTHER_AND_BONUS", std::wstring(name), Logic_FormatKold(p.dwGained),
+                    Logic_FormatKold(p.dwBonus));
     else
-        PartyNotice("DST_PARTY_GET_KOLDA_OTHER", std::wstring(name), Logic_FormatKold(share));
+        PartyNotice("DST_PARTY_GET_KOLDA_OTHER", std::wstring(name), Logic_FormatKold(p.dwShare));
 }
 
-void PacketHandler_GSPartyChangeKoldaLootinMethodRes(void* data, int)
+void PacketHandler_GSPartyChangeKoldaLootinMethodRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5116, "GU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES"))
-        PartyMoneyLootChanged(PartyBytes(data)[4]);
+    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES))
+        return;
+    sGU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyMoneyLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(void* data, int)
+void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(void* data, int length)
 {
-    PartyMoneyLootChanged(PartyBytes(data)[2]);
+    sGU_PARTY_KOLDA_LOOTING_METHOD_CHANGED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyMoneyLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int)
+void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5118, "GU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES"))
-        PartyItemLootChanged(PartyBytes(data)[4]);
+    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES))
+        return;
+    sGU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyItemLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyItemLootingMethodChangedNfy(void* data, int)
+void PacketHandler_GSPartyItemLootingMethodChangedNfy(void* data, int length)
 {
-    PartyItemLootChanged(PartyBytes(data)[2]);
+    sGU_PARTY_ITEM_LOOTING_METHOD_CHANGED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyItemLootChanged(p.byLootingMethod);
 }
 
 // The party hears the server's own result, not a fixed success; its request took no lock.
-void PacketHandler_GSPartyShareTargetRes(void* data, int)
+void PacketHandler_GSPartyShareTargetRes(void* data, int length)
 {
-    Vyr_ReplyFailed(data, 0, "GU_PARTY_SHARETARGET_RES");
-    CQelSLEventGenerator::PartyShareTargetRes(Vyr_Read<std::uint16_t>(data, 2));
+    Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES));
+    sGU_PARTY_SHARETARGET_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PartyShareTargetRes(p.wResultCode);
 }
 
-void PacketHandler_GSPartyShareTargetNfy(void* data, int)
+void PacketHandler_GSPartyShareTargetNfy(void* data, int length)
 {
-    sSHARETARGET_INFO targets;
-    std::memcpy(&targets, PartyBytes(data) + 2, sizeof targets);
-    CQelSLEventGenerator::PartyShareTargetNfy(targets);
+    sGU_PARTY_SHARETARGET_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
 }
 
-void PacketHandler_GSPartyDungeonDiffRes(void* data, int)
+void PacketHandler_GSPartyDungeonDiffRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5369, "GU_PARTY_DUNGEON_DIFF_RES"))
-        PartyDungeonChanged(Vyr_Read<std::uint32_t>(data, 4));
+    if (Vyr_ReplyFailed(data, GU_PARTY_DUNGEON_DIFF_RES))
+        return;
+    sGU_PARTY_DUNGEON_DIFF_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyDungeonChanged(p.eDiff);
 }
 
-void PacketHandler_GSPartyDungeonDiffNfy(void* data, int)
+void PacketHandler_GSPartyDungeonDiffNfy(void* data, int length)
 {
-    PartyDungeonChanged(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_PARTY_DUNGEON_DIFF_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        PartyDungeonChanged(p.eDiff);
 }
 
 void PacketHandler_GSPartyDungeonInitRes(void* data, int)
 {
-    if (Vyr_ReplyFailed(data, 5371, "GU_PARTY_DUNGEON_INIT_RES"))
+    if (Vyr_ReplyFailed(data, GU_PARTY_DUNGEON_INIT_RES))
         return;
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON_RESET, kPartyNoHandle, 0, 0);
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");

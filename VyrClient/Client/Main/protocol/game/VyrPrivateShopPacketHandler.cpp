@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
 #include "shared/rules/VyrPrivateShopData.h"
 
 #include <algorithm>
@@ -21,26 +22,30 @@ namespace vyrprivateshop_detail {
 
 constexpr std::uint8_t kCameraNpc = 3;
 
-const std::uint8_t* Bytes(const void* data)
-{
-    return static_cast<const std::uint8_t*>(data);
-}
-
-// The shop record from its parts; the notice (a byte length, then UTF-16)
-// only when it is at most 130 bytes and lies within the body.
-sPRIVATESHOP_SHOP_DATA Shop(std::uint32_t owner, const void* data, int size, int detailAt, int summaryAt,
-                            int noticeAt)
+// The shop record from its owner and summary.
+sPRIVATESHOP_SHOP_DATA Shop(std::uint32_t owner, const SPrivateShopSummary& summary)
 {
     sPRIVATESHOP_SHOP_DATA shop;
     shop.hOwner = owner;
-    if (detailAt >= 0)
-        std::memcpy(shop.abyDetail, Bytes(data) + detailAt, sizeof shop.abyDetail);
-    std::memcpy(shop.abySummary, Bytes(data) + summaryAt, sizeof shop.abySummary);
-    if (noticeAt < 0)
-        return shop;
-    const int bytes = Bytes(data)[noticeAt - 1];
-    if (bytes <= kPrivateShopNoticeBytes && noticeAt + bytes <= size)
-        std::memcpy(shop.awchNotice, Bytes(data) + noticeAt, static_cast<std::size_t>(bytes) & ~std::size_t{1});
+    std::memcpy(shop.abySummary, summary.bytes.data(), sizeof shop.abySummary);
+    return shop;
+}
+
+// The notice only when it is at most 130 bytes and lies within the body.
+void PutNotice(sPRIVATESHOP_SHOP_DATA& shop, const SPrivateShopNotice& notice)
+{
+    const std::size_t bytes = notice.byNoticeSize;
+    if (bytes <= kPrivateShopNoticeBytes && bytes <= notice.awchNotice.size)
+        std::memcpy(shop.awchNotice, notice.awchNotice.bytes.data(), bytes & ~std::size_t{1});
+}
+
+// A whole shop record: owner, details, summary and notice.
+template <class Reply>
+sPRIVATESHOP_SHOP_DATA WholeShop(std::uint32_t owner, const Reply& p)
+{
+    sPRIVATESHOP_SHOP_DATA shop = Shop(owner, p.abySummary);
+    std::memcpy(shop.abyDetail, p.abyDetail.bytes.data(), sizeof shop.abyDetail);
+    PutNotice(shop, p.notice);
     return shop;
 }
 
@@ -51,13 +56,6 @@ sPRIVATESHOP_SHOP_DATA Closed(std::uint32_t owner)
     shop.hOwner = owner;
     shop.abySummary[1] = 3;
     return shop;
-}
-
-sPRIVATESHOP_ITEM_DATA Item(const void* data, int at)
-{
-    sPRIVATESHOP_ITEM_DATA item;
-    std::memcpy(&item, Bytes(data) + at, sizeof item);
-    return item;
 }
 
 CQelWorldConceptController* OwnShop()
@@ -72,11 +70,12 @@ void SetOwnShopState(int state)
         shop->ChangeState(state);
 }
 
-void Buying(std::uint32_t buyer, bool own, const void* data, int itemsAt)
+void Buying(std::uint32_t buyer, bool own, const SPrivateShopBought& bought)
 {
     sPRIVATESHOP_ITEM_DATA items[kPrivateShopSlots];
-    std::memcpy(items, Bytes(data) + itemsAt, sizeof items);
-    const std::uint8_t count = std::min<std::uint8_t>(Bytes(data)[itemsAt + sizeof items], kPrivateShopSlots);
+    for (int i = 0; i < kPrivateShopSlots; ++i)
+        items[i] = bought.asItem[i].value;
+    const std::uint8_t count = std::min<std::uint8_t>(bought.byCount, kPrivateShopSlots);
     CQelSLEventGenerator::PrivateShopItemBuying(buyer, own, items, count);
 }
 
@@ -84,27 +83,35 @@ void Buying(std::uint32_t buyer, bool own, const void* data, int itemsAt)
 
 namespace ps = vyrprivateshop_detail;
 
-void PacketHandler_GUPrivateShop_Create_Res(void* data, int size)
+// The shop's replies show a result without text of its own as nothing, not
+// under the reply's name.
+void PacketHandler_GUPrivateShop_Create_Res(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5278))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_CREATE_RES, ""))
         return;
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->AddWorldPlayConcept(WORLD_PLAY_PRIVATESHOP);
     ps::SetOwnShopState(0);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), data, size, 8, 24, 93);
+    sGU_PRIVATESHOP_CREATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sPRIVATESHOP_SHOP_DATA shop = ps::WholeShop(CQelSLGlobal::FindAvatarSerial(), p);
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Create_Nfy(void* data, int size)
+void PacketHandler_GUPrivateShop_Create_Nfy(void* data, int length)
 {
-    sPRIVATESHOP_SHOP_DATA shop = ps::Shop(Vyr_Read<std::uint32_t>(data, 2), data, size, -1, 6, -1);
+    sGU_PRIVATESHOP_CREATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    sPRIVATESHOP_SHOP_DATA shop = ps::Shop(p.hOwner, p.abySummary);
     Vyr_ToWireText(std::span<char16_t>(shop.awchNotice, sPRIVATESHOP_SHOP_DATA::kNoticeUnits - 1), L"Data Loading...");
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, false);
 }
 
 void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
 {
-    if (Vyr_ReplyFailed(data, 5280))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_EXIT_RES, ""))
         return;
     ps::SetOwnShopState(2);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -113,45 +120,57 @@ void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
     CQelSLEventGenerator::PrivateShopState(1, 2, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Open_Res(void* data, int size)
+void PacketHandler_GUPrivateShop_Open_Res(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5281))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_OPEN_RES, ""))
         return;
     ps::SetOwnShopState(1);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), data, size, -1, 4, 73);
+    sGU_PRIVATESHOP_OPEN_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), p.abySummary);
+    ps::PutNotice(shop, p.notice);
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Open_Nfy(void* data, int size)
+void PacketHandler_GUPrivateShop_Open_Nfy(void* data, int length)
 {
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(Vyr_Read<std::uint32_t>(data, 2), data, size, -1, 6, -1);
+    sGU_PRIVATESHOP_OPEN_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(p.hOwner, p.abySummary);
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, false);
 }
 
 void PacketHandler_GUPrivateShop_Close_Res(void* data, int)
 {
-    if (Vyr_ReplyFailed(data, 5283))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_CLOSE_RES, ""))
         return;
     ps::SetOwnShopState(0);
     const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(CQelSLGlobal::FindAvatarSerial());
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Close_Nfy(void* data, int)
+void PacketHandler_GUPrivateShop_Close_Nfy(void* data, int length)
 {
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_PRIVATESHOP_CLOSE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(p.hOwner);
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Enter_Res(void* data, int size)
+void PacketHandler_GUPrivateShop_Enter_Res(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5290))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ENTER_RES, ""))
         return;
-    const std::uint32_t owner = Vyr_Read<std::uint32_t>(data, 4);
-    CQelSLEventGenerator::CameraNpc(owner);
+    sGU_PRIVATESHOP_ENTER_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::CameraNpc(p.hOwner);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->AddWorldPlayConcept(WORLD_PLAY_PRIVATESHOP_VISITOR);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(owner, data, size, 8, 24, 93);
+    const sPRIVATESHOP_SHOP_DATA shop = ps::WholeShop(p.hOwner, p);
     CQelSLEventGenerator::PrivateShopStateVisitor(0, &shop);
 }
 
@@ -164,68 +183,91 @@ void PacketHandler_GUPrivateShop_Leave_Nfy(void*, int)
     CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
 }
 
-void PacketHandler_GUPrivateShop_Leave_Res(void* data, int size)
+void PacketHandler_GUPrivateShop_Leave_Res(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5291))
-        PacketHandler_GUPrivateShop_Leave_Nfy(data, size);
+    if (!Vyr_ReplyFailed(data, GU_PRIVATESHOP_LEAVE_RES, ""))
+        PacketHandler_GUPrivateShop_Leave_Nfy(data, length);
 }
 
-void PacketHandler_GUPrivateShop_Item_Insert_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Insert_Res(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5285))
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_INSERT_RES, ""))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    CQelSLEventGenerator::PrivateShopItem(0, ps::Item(data, 4));
+    sGU_PRIVATESHOP_ITEM_INSERT_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PrivateShopItem(0, p.sPrivateShopItemData.value);
 }
 
-void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int)
+// Its request took no lock.
+void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int length)
 {
     if (Vyr_ReplyFailed(data, 0))
         return;
+    sGU_PRIVATESHOP_ITEM_UPDATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     sPRIVATESHOP_ITEM_DATA item;
-    item.byPrivateShopInventorySlotPos = ps::Bytes(data)[8];
-    item.dwZenny = Vyr_Read<std::uint32_t>(data, 4);
+    item.byPrivateShopInventorySlotPos = p.byPrivateShopInventorySlotPos;
+    item.dwZenny = p.dwZenny;
     CQelSLEventGenerator::PrivateShopItem(1, item);
 }
 
-void PacketHandler_GUPrivateShop_Item_Delete_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Delete_Res(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5287))
-        CQelSLEventGenerator::PrivateShopItem(2, ps::Item(data, 4));
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_DELETE_RES, ""))
+        return;
+    sGU_PRIVATESHOP_ITEM_DELETE_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PrivateShopItem(2, p.sPrivateShopItemData.value);
 }
 
-void PacketHandler_GUPrivateShop_Item_Data_Info(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Data_Info(void* data, int length)
 {
-    CQelSLEventGenerator::PrivateShopItemDataInfo(Vyr_Read<std::uint32_t>(data, 4), ps::Item(data, 8));
+    sGU_PRIVATESHOP_ITEM_DATA_INFO p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PrivateShopItemDataInfo(p.hOwner, p.sPrivateShopItemData.value);
 }
 
-void PacketHandler_GUPrivateShop_Item_Select_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Select_Res(void* data, int length)
 {
-    const std::uint8_t slot = ps::Bytes(data)[4], state = ps::Bytes(data)[5];
-    CQelSLEventGenerator::PrivateShopItemSelect(slot, state);
-    if (state == 1)
-        CVyrEventGenerator::PrivateShopSelectNfy(slot, 1);
+    sGU_PRIVATESHOP_ITEM_SELECT_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
+    if (p.byItemState == 1)
+        CVyrEventGenerator::PrivateShopSelectNfy(p.byPrivateShopInventorySlotPos, 1);
 }
 
-void PacketHandler_GUPrivateShop_Item_Select_Nfy(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Select_Nfy(void* data, int length)
 {
-    CQelSLEventGenerator::PrivateShopItemSelect(ps::Bytes(data)[2], ps::Bytes(data)[3]);
+    sGU_PRIVATESHOP_ITEM_SELECT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
 }
 
-void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5288))
-        ps::Buying(0xFFFFFFFF, true, data, 4);
+    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_BUYING_RES, ""))
+        return;
+    sGU_PRIVATESHOP_ITEM_BUYING_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        ps::Buying(0xFFFFFFFF, true, p.bought);
 }
 
-void PacketHandler_GUPrivateShop_Item_Buying_Nfy(void* data, int)
+void PacketHandler_GUPrivateShop_Item_Buying_Nfy(void* data, int length)
 {
-    ps::Buying(Vyr_Read<std::uint32_t>(data, 2), false, data, 6);
+    sGU_PRIVATESHOP_ITEM_BUYING_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        ps::Buying(p.hBuyer, false, p.bought);
 }
 
-void PacketHandler_GUPrivateShop_Item_State_Nfy(void* data, int)
+void PacketHandler_GUPrivateShop_Item_State_Nfy(void* data, int length)
 {
-    std::uint8_t states[36];
-    std::memcpy(states, ps::Bytes(data) + 2, sizeof states);
-    CQelSLEventGenerator::PrivateShopItemState(states, Vyr_Read<std::int32_t>(data, 38));
+    sGU_PRIVATESHOP_ITEM_STATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    std::uint8_t states[decltype(p.abyItemState)::size()];
+    std::copy(p.abyItemState.items.begin(), p.abyItemState.items.end(), states);
+    CQelSLEventGenerator::PrivateShopItemState(states, p.nCount);
 }

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 
 #include <algorithm>
 #include <span>
@@ -16,42 +17,44 @@
 namespace vyrrankbattle_detail {
 
 constexpr std::uint16_t kSuccess = 500;
-constexpr int kTeamInfoBlockAt = 17;
-
-const std::uint8_t* Bytes(const void* data)
-{
-    return static_cast<const std::uint8_t*>(data);
-}
+constexpr std::size_t kMemberEntryBytes = 6; // u32 handle, u8 team, u8 state
 
 } // namespace vyrrankbattle_detail
 
 namespace rb = vyrrankbattle_detail;
 
-void PacketHandler_GSRBInfoRes(void* data, int)
+// The rank battle's replies show a result without text of its own as
+// nothing, not under the reply's name.
+void PacketHandler_GSRBInfoRes(void* data, int length)
 {
-    if (!Vyr_ReplyFailed(data, 5254))
-        CQelSLEventGenerator::RBBoardInfo(rb::Bytes(data)[4], Vyr_Read<std::uint32_t>(data, 5), rb::Bytes(data)[9],
-                                          rb::Bytes(data) + 10);
+    if (Vyr_ReplyFailed(data, GU_RANKBATTLE_INFO_RES, ""))
+        return;
+    sGU_RANKBATTLE_INFO_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBoardInfo(p.byBattleMode, p.dwRemainTime, p.byArenaCount, p.asArenaInfo.bytes.data());
 }
 
-void PacketHandler_GSRBJoinRes(void* data, int)
+void PacketHandler_GSRBJoinRes(void* data, int length)
 {
-    if (Vyr_ReplyFailed(data, 5255)) {
+    if (Vyr_ReplyFailed(data, GU_RANKBATTLE_JOIN_RES, "")) {
         CQelSLEventGenerator::RBJoinFail();
         return;
     }
-    CQelSLEventGenerator::RBJoin(true, Vyr_Read<std::uint32_t>(data, 4), Vyr_Read<std::uint32_t>(data, 8),
-                                 Vyr_Read<std::uint32_t>(data, 12), rb::Bytes(data)[16], rb::Bytes(data) + 17);
+    sGU_RANKBATTLE_JOIN_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBJoin(true, p.hObject, p.dwArena, p.dwValue, p.byArenaCount, p.asArenaInfo.bytes.data());
 }
 
-void PacketHandler_GSRBJoinNfy(void* data, int)
+void PacketHandler_GSRBJoinNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, Vyr_Read<std::uint32_t>(data, 2), 0, 0, nullptr);
+    sGU_RANKBATTLE_JOIN_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, p.dwArena, 0, 0, nullptr);
 }
 
 void PacketHandler_GSRBLeaveRes(void* data, int)
 {
-    if (!Vyr_ReplyFailed(data, 5257))
+    if (!Vyr_ReplyFailed(data, GU_RANKBATTLE_LEAVE_RES, ""))
         CQelSLEventGenerator::RBLeave();
 }
 
@@ -60,12 +63,14 @@ void PacketHandler_GSRBLeaveNfy(void*, int)
     CQelSLEventGenerator::RBLeave();
 }
 
-void PacketHandler_GSRBMatchStartNfy(void* data, int)
+void PacketHandler_GSRBMatchStartNfy(void* data, int length)
 {
-    const auto result = Vyr_Read<std::int16_t>(data, 2);
-    if (result != rb::kSuccess)
-        Vyr_ShowResult(static_cast<std::uint16_t>(result), "");
-    CQelSLEventGenerator::RBStart(result);
+    sGU_RANKBATTLE_MATCH_START_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != rb::kSuccess)
+        Vyr_ShowResult(static_cast<std::uint16_t>(p.wResultCode), "");
+    CQelSLEventGenerator::RBStart(p.wResultCode);
 }
 
 void PacketHandler_GSRBMatchCanceledNfy(void*, int)
@@ -74,52 +79,65 @@ void PacketHandler_GSRBMatchCanceledNfy(void*, int)
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_RANKBATTLE_CANCELED", 0);
 }
 
-void PacketHandler_GSRBBattleStateUpdateNfy(void* data, int)
+void PacketHandler_GSRBBattleStateUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattleStateUpdate(rb::Bytes(data)[2], rb::Bytes(data)[3]);
+    sGU_RANKBATTLE_BATTLE_STATE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattleStateUpdate(p.byBattleState, p.byStage);
 }
 
-void PacketHandler_GSRBBattleTeamInfoNfy(void* data, int size)
+void PacketHandler_GSRBBattleTeamInfoNfy(void* data, int length)
 {
-    const std::size_t declared = Vyr_Read<std::uint16_t>(data, 15);
-    const std::size_t present = static_cast<std::size_t>(size) - rb::kTeamInfoBlockAt;
-    const std::span<const std::uint8_t> block(rb::Bytes(data) + rb::kTeamInfoBlockAt, std::min(declared, present));
-    const auto members = Vyr_ReadVarField(block, Vyr_Read<std::uint16_t>(data, 7));
-    const auto ownName = Vyr_ReadVarField(block, Vyr_Read<std::uint16_t>(data, 9));
-    const auto enemyName = Vyr_ReadVarField(block, Vyr_Read<std::uint16_t>(data, 11));
+    sGU_RANKBATTLE_BATTLE_TEAM_INFO_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::span<const std::uint8_t> block = p.sData.View().first(std::min<std::size_t>(p.wBlockSize, p.sData.size));
+    const auto members = Vyr_ReadVarField(block, p.wMemberInfo);
+    const auto ownName = Vyr_ReadVarField(block, p.wOwnTeamName);
+    const auto enemyName = Vyr_ReadVarField(block, p.wEnemyTeamName);
     // A member count beyond the list's records names none that are not there.
-    std::uint8_t count = rb::Bytes(data)[6];
-    if (!members || count > members->size() / 6)
-        count = members ? static_cast<std::uint8_t>(members->size() / 6) : 0;
+    std::uint8_t count = p.byMemberCount;
+    if (!members || count > members->size() / rb::kMemberEntryBytes)
+        count = members ? static_cast<std::uint8_t>(members->size() / rb::kMemberEntryBytes) : 0;
     const std::wstring own = ownName ? Vyr_FromWireText(*ownName) : std::wstring();
     const std::wstring enemy = enemyName ? Vyr_FromWireText(*enemyName) : std::wstring();
-    CQelSLEventGenerator::RBBattleTeamInfo(Vyr_Read<std::uint16_t>(data, 2), Vyr_Read<std::uint16_t>(data, 4), count,
-                                           members ? members->data() : nullptr, own.c_str(), enemy.c_str());
+    CQelSLEventGenerator::RBBattleTeamInfo(p.wFirstValue, p.wSecondValue, count, members ? members->data() : nullptr,
+                                           own.c_str(), enemy.c_str());
 }
 
-void PacketHandler_GSRBBattlePlayerStateNfy(void* data, int)
+void PacketHandler_GSRBBattlePlayerStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattlePlayerState(Vyr_Read<std::uint32_t>(data, 2), rb::Bytes(data)[6]);
+    sGU_RANKBATTLE_BATTLE_PLAYER_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattlePlayerState(p.hPc, p.byPCState);
 }
 
-void PacketHandler_GSRBBattleKillScoreUpdateNfy(void* data, int)
+void PacketHandler_GSRBBattleKillScoreUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattleKillScoreUpdate(rb::Bytes(data)[2], rb::Bytes(data)[3]);
+    sGU_RANKBATTLE_BATTLE_KILLSCORE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattleKillScoreUpdate(p.byOwnKillScore, p.byEnemyKillScore);
 }
 
-void PacketHandler_GSRBBattleStageFinishNfy(void* data, int)
+void PacketHandler_GSRBBattleStageFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattleStageFinish(rb::Bytes(data)[2], rb::Bytes(data) + 3);
+    sGU_RANKBATTLE_BATTLE_STAGE_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattleStageFinish(p.byStageResult, p.sStageScore.bytes.data());
 }
 
-void PacketHandler_GSRBBattleMatchFinishNfy(void* data, int)
+void PacketHandler_GSRBBattleMatchFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattleMatchFinish(rb::Bytes(data) + 2);
+    sGU_RANKBATTLE_BATTLE_MATCH_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattleMatchFinish(p.sMatchResult.bytes.data());
 }
 
-void PacketHandler_GSRBBattleEndNfy(void* data, int)
+void PacketHandler_GSRBBattleEndNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBBattleEnd(rb::Bytes(data)[2]);
+    sGU_RANKBATTLE_BATTLE_END_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBBattleEnd(p.byWinner);
 }
 
 void PAcketHandler_GSRBForcedEndNfy(void*, int)
@@ -127,7 +145,9 @@ void PAcketHandler_GSRBForcedEndNfy(void*, int)
     CQelSLEventGenerator::RBForcedEnd();
 }
 
-void PacketHandler_GSRBTotalScoreUpdateNfy(void* data, int)
+void PacketHandler_GSRBTotalScoreUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::RBTotalScoreUpdate(rb::Bytes(data)[2], rb::Bytes(data) + 3);
+    sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::RBTotalScoreUpdate(p.byBattleMode, p.sTotalScore.bytes.data());
 }

@@ -7,39 +7,42 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
 
-#include <algorithm>
-#include <cstring>
+#include <span>
 #include <vector>
 
 namespace vyrtolvarmatch_detail {
 
-constexpr std::size_t kTeamScoreAt = 3;
-constexpr std::size_t kSelectionAt = 5;
-constexpr std::size_t kBlockHead = 4; // two bytes, then the u16 size of the data after them
-constexpr std::size_t kMaxSelections = 15;
+constexpr std::size_t kBlockHead = 4;
+
+static_assert(sizeof(SMatchScoreRecord) == sizeof(sMATCH_SCORE));
+static_assert(sizeof(SMinorMatchTeamScoreRecord) == sizeof(sMATCH_MINORMATCH_TEAM_SCORE));
+static_assert(sizeof(SMinorMatchSelectionRecord) == sizeof(sMINORMATCH_SELECTION_DATA));
 
 // The notice's variable block as its readers trust it: a block claiming more
 // than the notice carries is copied with the size it really has.
 class SVouchedBlock
 {
 public:
-    SVouchedBlock(void* data, int length, std::size_t at)
+    explicit SVouchedBlock(std::span<const std::uint8_t> block)
     {
-        const std::size_t present = static_cast<std::size_t>(std::max(length, 0)) > at ? length - at : 0;
-        const auto* block = static_cast<const std::uint8_t*>(data) + at;
-        if (present < kBlockHead) {
+        CQelBodyReader reader(block);
+        SMatchBlockHead head;
+        if (!head.Read(reader)) {
             m_copy.assign(kBlockHead, 0);
             return;
         }
-        const std::size_t claimed = Vyr_Read<std::uint16_t>(block, 2);
-        if (kBlockHead + claimed <= present) {
-            m_pBlock = block;
+        if (head.wDataSize <= reader.Remaining()) {
+            m_pBlock = block.data();
             return;
         }
-        m_copy.assign(block, block + present);
-        const auto held = static_cast<std::uint16_t>(present - kBlockHead);
-        std::memcpy(m_copy.data() + 2, &held, sizeof held);
+        const std::span<const std::uint8_t> held = reader.TakeRest(reader.Remaining());
+        head.wDataSize = static_cast<std::uint16_t>(held.size());
+        CQelBodyWriter copy;
+        head.Write(copy);
+        copy.WriteBytes(held.data(), held.size());
+        m_copy.assign(copy.Bytes().begin(), copy.Bytes().end());
     }
     const sVARIABLE_DATA* Get() const
     {
@@ -51,157 +54,176 @@ private:
     std::vector<std::uint8_t> m_copy;
 };
 
-const sMATCH_SCORE* Score(const void* data, std::size_t at)
+const sMATCH_SCORE* Score(const SMatchScoreRecord& score)
 {
-    return reinterpret_cast<const sMATCH_SCORE*>(static_cast<const std::uint8_t*>(data) + at);
-}
-
-std::uint8_t Byte(const void* data, std::size_t at)
-{
-    return Vyr_Read<std::uint8_t>(data, at);
+    return reinterpret_cast<const sMATCH_SCORE*>(score.bytes.data());
 }
 
 } // namespace vyrtolvarmatch_detail
 
 namespace vtm = vyrtolvarmatch_detail;
 
-// u8 state, u8 flag, u8 stage, u32 time.
-void PacketHandler_GUMinorMatchStateUpdateNfy(void* data, int)
+void PacketHandler_GUMinorMatchStateUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MinorMatchStateUpdate(vtm::Byte(data, 2), vtm::Byte(data, 4),
-                                                Vyr_Read<std::uint32_t>(data, 5), vtm::Byte(data, 3));
+    sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUMajorMatchStateUpdateNfy(void* data, int)
+void PacketHandler_GUMajorMatchStateUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MajorMatchStateUpdate(vtm::Byte(data, 2), vtm::Byte(data, 4),
-                                                Vyr_Read<std::uint32_t>(data, 5), vtm::Byte(data, 3));
+    sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MajorMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUFinalMatchStateUpdateNfy(void* data, int)
+void PacketHandler_GUFinalMatchStateUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::FinalMatchStateUpdate(vtm::Byte(data, 2), vtm::Byte(data, 4),
-                                                Vyr_Read<std::uint32_t>(data, 5), vtm::Byte(data, 3));
+    sGU_MATCH_FINALMATCH_STATE_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FinalMatchStateUpdate(p.byMatchState, p.byStage, p.dwTime, p.byFlag);
 }
 
-void PacketHandler_GUMinorMatchPlayerStateNfy(void* data, int)
+void PacketHandler_GUMinorMatchPlayerStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MinorMatchPlayerState(Vyr_Read<std::uint32_t>(data, 2), vtm::Byte(data, 6));
+    sGU_MATCH_MINORMATCH_PLAYER_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUMajorMatchPlayerStateNfy(void* data, int)
+void PacketHandler_GUMajorMatchPlayerStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MajorMatchPlayerState(Vyr_Read<std::uint32_t>(data, 2), vtm::Byte(data, 6));
+    sGU_MATCH_MAJORMATCH_PLAYER_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MajorMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUFinalMatchPlayerStateNfy(void* data, int)
+void PacketHandler_GUFinalMatchPlayerStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::FinalMatchPlayerState(Vyr_Read<std::uint32_t>(data, 2), vtm::Byte(data, 6));
+    sGU_MATCH_FINALMATCH_PLAYER_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FinalMatchPlayerState(p.hPc, p.byPcState);
 }
 
-void PacketHandler_GUMinorMatchUpdateScoreNfy(void* data, int)
+void PacketHandler_GUMinorMatchUpdateScoreNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MinorMatchUpdateScore(Vyr_Read<std::uint16_t>(data, 2), vtm::Byte(data, 4),
-                                                Vyr_Read<std::uint32_t>(data, 5), Vyr_Read<std::uint32_t>(data, 9));
+    sGU_MATCH_MINORMATCH_UPDATE_SCORE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchUpdateScore(p.wTeam, p.byScore, p.dwValue1, p.dwValue2);
 }
 
-// u8 match, u8 team count, u16 team array, the variable block.
 void PacketHandler_GUMinorMatchTeamInfoNfy(void* data, int length)
 {
-    const vtm::SVouchedBlock block(data, length, 6);
-    CQelSLEventGenerator::MinorMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), Vyr_Read<std::uint16_t>(data, 4),
-                                             block.Get());
+    sGU_MATCH_MINORMATCH_TEAM_INFO_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const vtm::SVouchedBlock block(p.sData.View());
+    CQelSLEventGenerator::MinorMatchTeamInfo(p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex, block.Get());
 }
 
-// u8 depth, u8 match, u8 team count, u16 team array, the variable block.
 void PacketHandler_GUMajorMatchTeamInfoNfy(void* data, int length)
 {
-    const vtm::SVouchedBlock block(data, length, 7);
-    CQelSLEventGenerator::MajorMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), vtm::Byte(data, 4),
-                                             Vyr_Read<std::uint16_t>(data, 5), block.Get());
+    sGU_MATCH_MAJORMATCH_TEAM_INFO_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const vtm::SVouchedBlock block(p.sData.View());
+    CQelSLEventGenerator::MajorMatchTeamInfo(p.byMatchDepth, p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex,
+                                             block.Get());
 }
 
 void PacketHandler_GUFinalMatchTeamInfoNfy(void* data, int length)
 {
-    const vtm::SVouchedBlock block(data, length, 7);
-    CQelSLEventGenerator::FinalMatchTeamInfo(vtm::Byte(data, 2), vtm::Byte(data, 3), vtm::Byte(data, 4),
-                                             Vyr_Read<std::uint16_t>(data, 5), block.Get());
+    sGU_MATCH_FINALMATCH_TEAM_INFO_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const vtm::SVouchedBlock block(p.sData.View());
+    CQelSLEventGenerator::FinalMatchTeamInfo(p.byMatchDepth, p.byMatchIndex, p.byTeamCount, p.wTeamInfoIndex,
+                                             block.Get());
 }
 
-// u16 team, u8 count, the records; only those the packet holds are read.
+// Only the records the packet holds are read, 15 at most.
 void PacketHandler_GUMinorMatchSelectionNfy(void* data, int length)
 {
-    const std::size_t held =
-        (static_cast<std::size_t>(length) - vtm::kSelectionAt) / sizeof(sMINORMATCH_SELECTION_DATA);
-    const auto count =
-        static_cast<std::uint8_t>(std::min<std::size_t>({vtm::Byte(data, 4), held, vtm::kMaxSelections}));
-    CQelSLEventGenerator::MinorMatchSelection(Vyr_Read<std::uint16_t>(data, 2), count,
-                                              reinterpret_cast<const sMINORMATCH_SELECTION_DATA*>(
-                                                  static_cast<const std::uint8_t*>(data) + vtm::kSelectionAt));
+    sGU_MATCH_MINORMATCH_SELECTION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchSelection(
+            p.wTeam, static_cast<std::uint8_t>(p.aSelection.size()),
+            reinterpret_cast<const sMINORMATCH_SELECTION_DATA*>(p.aSelection.begin()));
 }
 
-// Four u16 values, then the variable block.
 void PacketHandler_GUAwardNfy(void* data, int length)
 {
-    const vtm::SVouchedBlock block(data, length, 10);
-    std::uint16_t teams[4];
-    for (int i = 0; i < 4; ++i)
-        teams[i] = Vyr_Read<std::uint16_t>(data, 2 + 2 * i);
-    CQelSLEventGenerator::AwardInfo(teams, block.Get());
+    sGU_MATCH_AWARDING_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const vtm::SVouchedBlock block(p.sData.View());
+    CQelSLEventGenerator::AwardInfo(p.awTeamNameIndex.items.data(), block.Get());
 }
 
 // The count is the server's: only the records the packet holds are read.
 void PacketHandler_GUMinorMatchTeamScoreNfy(void* data, int length)
 {
-    const std::size_t held =
-        (static_cast<std::size_t>(length) - vtm::kTeamScoreAt) / sizeof(sMATCH_MINORMATCH_TEAM_SCORE);
-    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(vtm::Byte(data, 2), held));
-    CQelSLEventGenerator::MinorMatchTeamScore(count, reinterpret_cast<const sMATCH_MINORMATCH_TEAM_SCORE*>(
-                                                         static_cast<const std::uint8_t*>(data) + vtm::kTeamScoreAt));
+    sGU_MATCH_MINORMATCH_TEAM_SCORE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchTeamScore(
+            static_cast<std::uint8_t>(p.aTeamScore.size()),
+            reinterpret_cast<const sMATCH_MINORMATCH_TEAM_SCORE*>(p.aTeamScore.begin()));
 }
 
-void PacketHandler_GUMajorMatchUpdateScoreNfy(void* data, int)
+void PacketHandler_GUMajorMatchUpdateScoreNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MajorMatchUpdateScore(vtm::Score(data, 2));
+    sGU_MATCH_MAJORMATCH_UPDATE_SCORE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MajorMatchUpdateScore(vtm::Score(p.sScore));
 }
 
-void PacketHandler_GUFinalMatchUpdateScoreNfy(void* data, int)
+void PacketHandler_GUFinalMatchUpdateScoreNfy(void* data, int length)
 {
-    CQelSLEventGenerator::FinalMatchUpdateScore(vtm::Score(data, 2));
+    sGU_MATCH_FINALMATCH_UPDATE_SCORE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FinalMatchUpdateScore(vtm::Score(p.sScore));
 }
 
-void PacketHandler_GUMinorMatchStageFinishNfy(void* data, int)
+void PacketHandler_GUMinorMatchStageFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MinorMatchStageFinish(vtm::Byte(data, 2), Vyr_Read<std::uint16_t>(data, 3));
+    sGU_MATCH_MINORMATCH_STAGE_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchStageFinish(p.byStageResult, p.wStageWinner);
 }
 
-// u8 result, u16 winner, the score, u8 flag.
-void PacketHandler_GUMajorMatchStageFinishNfy(void* data, int)
+void PacketHandler_GUMajorMatchStageFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MajorMatchStageFinish(vtm::Score(data, 5), Vyr_Read<std::uint16_t>(data, 3),
-                                                vtm::Byte(data, 2), vtm::Byte(data, 7) != 0);
+    sGU_MATCH_MAJORMATCH_STAGE_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MajorMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult,
+                                                    p.byFlag != 0);
 }
 
-void PacketHandler_GUFinalMatchStageFinishNfy(void* data, int)
+void PacketHandler_GUFinalMatchStageFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::FinalMatchStageFinish(vtm::Score(data, 5), Vyr_Read<std::uint16_t>(data, 3),
-                                                vtm::Byte(data, 2), vtm::Byte(data, 7) != 0);
+    sGU_MATCH_FINALMATCH_STAGE_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FinalMatchStageFinish(vtm::Score(p.sScore), p.wStageWinner, p.byStageResult,
+                                                    p.byFlag != 0);
 }
 
-void PacketHandler_GUMinorMatchMatchFinishNfy(void* data, int)
+void PacketHandler_GUMinorMatchMatchFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MinorMatchMatchFinish(vtm::Byte(data, 2), Vyr_Read<std::uint16_t>(data, 3),
-                                                vtm::Byte(data, 5));
+    sGU_MATCH_MINORMATCH_MATCH_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MinorMatchMatchFinish(p.byMatchResult, p.wMatchWinner, p.byValue);
 }
 
-void PacketHandler_GUMajorMatchMatchFinishNfy(void* data, int)
+void PacketHandler_GUMajorMatchMatchFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::MajorMatchMatchFinish(vtm::Score(data, 5), Vyr_Read<std::uint16_t>(data, 3),
-                                                vtm::Byte(data, 2));
+    sGU_MATCH_MAJORMATCH_MATCH_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::MajorMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
 }
 
-void PacketHandler_GUFinalMatchMatchFinishNfy(void* data, int)
+void PacketHandler_GUFinalMatchMatchFinishNfy(void* data, int length)
 {
-    CQelSLEventGenerator::FinalMatchMatchFinish(vtm::Score(data, 5), Vyr_Read<std::uint16_t>(data, 3),
-                                                vtm::Byte(data, 2));
+    sGU_MATCH_FINALMATCH_MATCH_FINISH_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FinalMatchMatchFinish(vtm::Score(p.sScore), p.wMatchWinner, p.byMatchResult);
 }

@@ -8,53 +8,70 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
-#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
 #include "shared/text/VyrText.h"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace vyrtolvar_detail {
 
 constexpr std::uint16_t kSuccess = 500;
-constexpr std::size_t kTeamNameUnits = 21;
-constexpr std::size_t kMemberNameUnits = 17;
 
-const std::uint8_t* At(const void* data, std::size_t offset)
+static_assert(sizeof(STolvarTeamPointRecord) == sizeof(sTOLVAR_TEAM_POINT_INFO));
+static_assert(sizeof(STolvarTrevikRecord) == sizeof(sTOLVAR_TREVIK_INFO));
+
+// The reply read after its lock is freed; a failure is shown under the reply's name.
+template <class Reply>
+bool ReadReply(Reply& p, void* data, int length, bool locked = true)
 {
-    return static_cast<const std::uint8_t*>(data) + offset;
+    if (locked)
+        Vyr_UnlockReply(Reply::kOpcode);
+    if (!Vyr_ReadPacket(p, data, length))
+        return false;
+    if (p.wResultCode != kSuccess)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
+    return true;
 }
 
-// The reply's result after its lock is freed; a failure is shown under the reply's name.
-std::uint16_t Result(const void* data, int lock, const char* name)
+// The records as the tournament's dialogs take them, as many as claimed and the packet holds.
+const sTOLVAR_TEAM_POINT_INFO*
+TeamPoints(const WireList<std::uint8_t, STolvarTeamPointRecord, kTolvarListRecords>& list)
 {
-    if (lock)
-        Vyr_UnlockReply(lock);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kSuccess)
-        Vyr_ShowResult(result, name);
-    return result;
-}
-
-// Records of `size` bytes from the offset, as many as claimed and the packet holds.
-std::uint8_t Held(const void* data, int length, std::size_t countAt, std::size_t size)
-{
-    const std::size_t from = countAt + 1;
-    const std::size_t held = static_cast<std::size_t>(length) > from ? (length - from) / size : 0;
-    return static_cast<std::uint8_t>(std::min<std::size_t>(Vyr_Read<std::uint8_t>(data, countAt), held));
+    return reinterpret_cast<const sTOLVAR_TEAM_POINT_INFO*>(list.begin());
 }
 
 // A name converted and padded with 0 to the field's whole length.
-std::wstring Padded(const void* data, int length, std::size_t offset, std::size_t units)
+template <std::size_t N>
+std::wstring Padded(const WireText<N>& text)
 {
-    const std::u16string raw = Vyr_PacketUnits(data, length, offset, units);
-    std::wstring name = vyr_text::a_wstring(raw.c_str(), raw.size());
-    name.resize(units, L'\0');
+    std::wstring name = vyr_text::a_wstring(text.units.data(), N);
+    name.resize(N, L'\0');
     return name;
+}
+
+sTOLVAR_UPDATE_STATE_INFO StateInfo(const STolvarStateRecord& record)
+{
+    sTOLVAR_UPDATE_STATE_INFO info{};
+    info.byState = record.byState;
+    std::memcpy(info.abyReserved, record.abyReserved.bytes.data(), sizeof info.abyReserved);
+    info.nCountDown = record.nCountDown;
+    info.wStateTag = record.wStateTag;
+    return info;
+}
+
+sTOLVAR_UPDATE_MATCH_STATE_INFO MatchStateInfo(const STolvarMatchStateRecord& record)
+{
+    sTOLVAR_UPDATE_MATCH_STATE_INFO info{};
+    info.byMatchState = record.byMatchState;
+    std::memcpy(info.abyReserved, record.abyReserved.bytes.data(), sizeof info.abyReserved);
+    info.nCountDown = record.nCountDown;
+    return info;
 }
 
 void IndividualUnlock(int opcode)
@@ -67,58 +84,67 @@ void IndividualUnlock(int opcode)
 
 namespace vtv = vyrtolvar_detail;
 
-void PacketHandler_GUTolvarUpdateStateNfy(void* data, int)
+void PacketHandler_GUTolvarUpdateStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarUpdateStateNfy(Vyr_Read<sTOLVAR_UPDATE_STATE_INFO>(data, 2));
+    sGU_TOLVAR_UPDATE_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TolvarUpdateStateNfy(vtv::StateInfo(p.sStateInfo));
 }
 
-void PacketHandler_GUTolvarUpdateMatchStateNfy(void* data, int)
+void PacketHandler_GUTolvarUpdateMatchStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarUpdateMatchStateNfy(Vyr_Read<std::uint8_t>(data, 2),
-                                                    Vyr_Read<sTOLVAR_UPDATE_MATCH_STATE_INFO>(data, 3));
+    sGU_TOLVAR_UPDATE_MATCH_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TolvarUpdateMatchStateNfy(p.byMatchType, vtv::MatchStateInfo(p.sMatchStateInfo));
 }
 
-void PacketHandler_GUTolvarJoinIndividualRes(void* data, int)
+void PacketHandler_GUTolvarJoinIndividualRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5339, "GU_TOLVAR_JOIN_INDIVIDUAL_RES");
-    CQelSLEventGenerator::TolvarJoinIndividualRes(result, Vyr_Read<std::uint16_t>(data, 4),
-                                                  Vyr_Read<std::uint8_t>(data, 6));
+    sGU_TOLVAR_JOIN_INDIVIDUAL_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarJoinIndividualRes(p.wResultCode, p.wValue, p.byFlag);
 }
 
-void PacketHandler_GUTolvarLeaveIndividualRes(void* data, int)
+void PacketHandler_GUTolvarLeaveIndividualRes(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarLeaveIndividualRes(vtv::Result(data, 5340, "GU_TOLVAR_LEAVE_INDIVIDUAL_RES"));
+    sGU_TOLVAR_LEAVE_INDIVIDUAL_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarLeaveIndividualRes(p.wResultCode);
 }
 
 void PacketHandler_GUTolvarJoinTeamInfoRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5341, "GU_TOLVAR_JOIN_TEAM_INFO_RES");
-    CQelSLEventGenerator::TolvarJoinTeamInfoRes(result, vtv::Held(data, length, 4, sizeof(sTOLVAR_TEAM_POINT_INFO)),
-                                                reinterpret_cast<const sTOLVAR_TEAM_POINT_INFO*>(vtv::At(data, 5)));
+    sGU_TOLVAR_JOIN_TEAM_INFO_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarJoinTeamInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asMember.size()),
+                                                    vtv::TeamPoints(p.asMember));
 }
 
-// u32 team, f32 points, u16, the team's name, u8 count, the members' points.
 void PacketHandler_GUTolvarJoinTeamRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5342, "GU_TOLVAR_JOIN_TEAM_RES");
-    const std::wstring name = vtv::Padded(data, length, 14, vtv::kTeamNameUnits);
-    CQelSLEventGenerator::TolvarJoinTeamRes(result, Vyr_Read<std::uint32_t>(data, 4), Vyr_Read<float>(data, 8),
-                                            Vyr_Read<std::uint16_t>(data, 12), name.c_str(),
-                                            vtv::Held(data, length, 56, sizeof(sTOLVAR_TEAM_POINT_INFO)),
-                                            reinterpret_cast<const sTOLVAR_TEAM_POINT_INFO*>(vtv::At(data, 57)));
+    sGU_TOLVAR_JOIN_TEAM_RES p;
+    if (!vtv::ReadReply(p, data, length))
+        return;
+    const std::wstring name = vtv::Padded(p.awchTeamName);
+    CQelSLEventGenerator::TolvarJoinTeamRes(p.wResultCode, p.teamId, p.fPoint, p.wValue, name.c_str(),
+                                            static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
 }
 
 void PacketHandler_GUTolvarJoinTeamNfy(void* data, int length)
 {
-    const std::wstring name = vtv::Padded(data, length, 8, vtv::kTeamNameUnits);
-    CQelSLEventGenerator::TolvarJoinTeamNfy(Vyr_Read<float>(data, 2), Vyr_Read<std::uint16_t>(data, 6), name.c_str(),
-                                            vtv::Held(data, length, 50, sizeof(sTOLVAR_TEAM_POINT_INFO)),
-                                            reinterpret_cast<const sTOLVAR_TEAM_POINT_INFO*>(vtv::At(data, 51)));
+    sGU_TOLVAR_JOIN_TEAM_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vtv::Padded(p.awchTeamName);
+    CQelSLEventGenerator::TolvarJoinTeamNfy(p.fPoint, p.wValue, name.c_str(),
+                                            static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
 }
 
-void PacketHandler_GUTolvarLeaveTeamRes(void* data, int)
+void PacketHandler_GUTolvarLeaveTeamRes(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarLeaveTeamRes(vtv::Result(data, 5344, "GU_TOLVAR_LEAVE_TEAM_RES"));
+    sGU_TOLVAR_LEAVE_TEAM_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarLeaveTeamRes(p.wResultCode);
 }
 
 void PacketHandler_GUTolvarLeaveTeamNfy(void*, int)
@@ -126,71 +152,84 @@ void PacketHandler_GUTolvarLeaveTeamNfy(void*, int)
     CQelSLEventGenerator::TolvarLeaveTeamNfy();
 }
 
-void PacketHandler_GUTolvarLeaveTeamMemberRes(void* data, int)
+void PacketHandler_GUTolvarLeaveTeamMemberRes(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarLeaveTeamMemberRes(vtv::Result(data, 5346, "GU_TOLVAR_LEAVE_TEAM_MEMBER_RES"));
+    sGU_TOLVAR_LEAVE_TEAM_MEMBER_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarLeaveTeamMemberRes(p.wResultCode);
 }
 
 void PacketHandler_GUTolvarLeaveTeamMemberNfy(void* data, int length)
 {
-    const std::wstring name = vtv::Padded(data, length, 2, vtv::kMemberNameUnits);
+    sGU_TOLVAR_LEAVE_TEAM_MEMBER_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vtv::Padded(p.awchMemberName);
     CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(name.c_str());
 }
 
-void PacketHandler_GUTolvarJoinInfoRes(void* data, int)
+void PacketHandler_GUTolvarJoinInfoRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5348, "GU_TOLVAR_JOIN_INFO_RES");
-    CQelSLEventGenerator::TolvarJoinInfoRes(result, Vyr_Read<std::uint8_t>(data, 4), vtv::At(data, 5), nullptr);
+    sGU_TOLVAR_JOIN_INFO_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarJoinInfoRes(p.wResultCode, p.byJoinState, p.sRegisterInfo.bytes.data(), nullptr);
 }
 
-void PacketHandler_GUTolvarJoinStateRes(void* data, int)
+void PacketHandler_GUTolvarJoinStateRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5349, "GU_TOLVAR_JOIN_STATE_RES");
-    CQelSLEventGenerator::TolvarJoinStateRes(result, Vyr_Read<std::uint8_t>(data, 4), Vyr_Read<std::uint8_t>(data, 5),
-                                             Vyr_Read<std::uint8_t>(data, 6));
+    sGU_TOLVAR_JOIN_STATE_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarJoinStateRes(p.wResultCode, p.byValue1, p.byValue2, p.byValue3);
 }
 
-void PacketHandler_GUTolvarJoinStateNfy(void* data, int)
+void PacketHandler_GUTolvarJoinStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarJoinStateNfy(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint8_t>(data, 3),
-                                             Vyr_Read<std::uint8_t>(data, 4));
+    sGU_TOLVAR_JOIN_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TolvarJoinStateNfy(p.byValue1, p.byValue2, p.byValue3);
 }
 
 void PacketHandler_GUTolvarTrevikInfoRes(void* data, int length)
 {
-    const std::uint16_t result = vtv::Result(data, 5351, "GU_TOLVAR_TREVIK_INFO_RES");
-    CQelSLEventGenerator::TolvarTrevikInfoRes(result, vtv::Held(data, length, 4, sizeof(sTOLVAR_TREVIK_INFO)),
-                                              reinterpret_cast<const sTOLVAR_TREVIK_INFO*>(vtv::At(data, 5)));
+    sGU_TOLVAR_TREVIK_INFO_RES p;
+    if (vtv::ReadReply(p, data, length))
+        CQelSLEventGenerator::TolvarTrevikInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asArea.size()),
+                                                  reinterpret_cast<const sTOLVAR_TREVIK_INFO*>(p.asArea.begin()));
 }
 
-void PacketHandler_GUTolvarTrevikTeleportRes(void* data, int)
+void PacketHandler_GUTolvarTrevikTeleportRes(void* data, int length)
 {
-    vtv::Result(data, 5352, "GU_TOLVAR_TREVIK_TELEPORT_RES");
+    sGU_TOLVAR_TREVIK_TELEPORT_RES p;
+    vtv::ReadReply(p, data, length);
 }
 
-void PacketHandler_GUTolvarProgressMessageNfy(void* data, int)
+void PacketHandler_GUTolvarProgressMessageNfy(void* data, int length)
 {
-    CQelSLEventGenerator::TolvarProgressMessageNfy(Vyr_Read<std::uint8_t>(data, 2));
+    sGU_TOLVAR_PROGRESS_MESSAGE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::TolvarProgressMessageNfy(p.byMessage);
 }
 
-void PacketHandler_GUTolvarSocialAction(void* data, int)
+void PacketHandler_GUTolvarSocialAction(void* data, int length)
 {
-    CQelSLEventGenerator::SobAnimPlay(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint16_t>(data, 6), 0, 0.0f);
+    sGU_TOLVAR_SOCIAL_ACTION_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobAnimPlay(p.hSubject, p.wAnimId, 0, 0.0f);
 }
 
 // The individual lock goes even on a failure, so the next request is sent again.
-void PacketHandler_GUTolvarPrizeWinnerNameRes(void* data, int)
+void PacketHandler_GUTolvarPrizeWinnerNameRes(void* data, int length)
 {
-    vtv::IndividualUnlock(5355);
-    vtv::Result(data, 0, "GU_TOLVAR_PRIZEWINNER_NAME_RES");
-    CVyrEventGenerator::TolvarPrizeWinnerName(0, Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6),
-                                              static_cast<std::uint8_t*>(data) + 8);
+    vtv::IndividualUnlock(GU_TOLVAR_PRIZEWINNER_NAME_RES);
+    sGU_TOLVAR_PRIZEWINNER_NAME_RES p;
+    if (vtv::ReadReply(p, data, length, false))
+        CVyrEventGenerator::TolvarPrizeWinnerName(0, p.wValue1, p.wValue2, p.sNameData.bytes.data());
 }
 
-void PacketHandler_GUTolvarPrizeWinnerTeamNameRes(void* data, int)
+void PacketHandler_GUTolvarPrizeWinnerTeamNameRes(void* data, int length)
 {
-    vtv::IndividualUnlock(5455);
-    vtv::Result(data, 0, "GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES");
-    CVyrEventGenerator::TolvarPrizeWinnerName(1, Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6),
-                                              static_cast<std::uint8_t*>(data) + 8);
+    vtv::IndividualUnlock(GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES);
+    sGU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES p;
+    if (vtv::ReadReply(p, data, length, false))
+        CVyrEventGenerator::TolvarPrizeWinnerName(1, p.wValue1, p.wValue2, p.sNameData.bytes.data());
 }
