@@ -183,7 +183,7 @@ struct sGU_AVATAR_CHAR_INFO : CVyrWirePacket<sGU_AVATAR_CHAR_INFO, GU_AVATAR_CHA
     WireSkip<1> unread;
     WireBytes<kVyrPcProfileSize> sPcProfile;
     std::uint16_t wCharStateSize = 0;
-    WireRest<0xFFFF> sCharState;
+    WireRest<kVyrWireBodyMost> sCharState;
     static auto Fields(auto& p) { return std::tie(p.handle, p.unread, p.sPcProfile, p.wCharStateSize, p.sCharState); }
 };
 

@@ -7,7 +7,7 @@
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // A body's length has 15 bits: a rest holds at most this much.
-inline constexpr std::size_t kRankBattleRestBytes = 0x7FFF;
+inline constexpr std::size_t kRankBattleRestBytes = kVyrWireBodyMost;
 
 struct sGU_RANKBATTLE_INFO_RES : CVyrWirePacket<sGU_RANKBATTLE_INFO_RES, GU_RANKBATTLE_INFO_RES> {
     std::uint16_t wResultCode = 0;

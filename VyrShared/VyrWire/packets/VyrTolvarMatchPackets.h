@@ -8,7 +8,7 @@
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // A body's length has 15 bits: a variable block holds at most this much.
-inline constexpr std::size_t kMatchBlockBytes = 0x7FFF;
+inline constexpr std::size_t kMatchBlockBytes = kVyrWireBodyMost;
 // The team-score list's count is one byte, capped nowhere else.
 inline constexpr std::size_t kMatchTeamScores = 0xFF;
 inline constexpr std::size_t kMinorMatchSelections = 15;

@@ -12,7 +12,7 @@ inline constexpr std::size_t kTolvarMemberNameUnits = 17;
 // The record lists' counts are one byte, capped nowhere else.
 inline constexpr std::size_t kTolvarListRecords = 0xFF;
 // A body's length has 15 bits: a rest holds at most this much.
-inline constexpr std::size_t kTolvarRestBytes = 0x7FFF;
+inline constexpr std::size_t kTolvarRestBytes = kVyrWireBodyMost;
 
 using STolvarTeamPointRecord = WireBytes<40>;
 using STolvarTrevikRecord = WireBytes<68>;
