@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketBody.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrShared/VyrWire/CQelBodyWriter.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ bool CQelSLPacketGenerator::Send(CQelPacketBody& body)
 }
 
 bool CQelSLPacketGenerator::SendLocked(CQelPacketBody& body, int replyOpcode)
+{
+    return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
+}
+
+bool CQelSLPacketGenerator::Send(const CQelBodyWriter& body)
+{
+    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+}
+
+bool CQelSLPacketGenerator::SendLocked(const CQelBodyWriter& body, int replyOpcode)
 {
     return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
 }

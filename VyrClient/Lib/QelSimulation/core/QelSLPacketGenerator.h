@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CQelBodyWriter;
 class CQelPacketBody;
 class CQelSobActor;
 class CQelPacketLockManager;
@@ -130,6 +131,9 @@ private:
     bool Send(CQelPacketBody& body);
     // False when the reply is still awaited; otherwise locks it.
     bool SendLocked(CQelPacketBody& body, int replyOpcode);
+    // The same for a body written through its layout.
+    bool Send(const CQelBodyWriter& body);
+    bool SendLocked(const CQelBodyWriter& body, int replyOpcode);
     // A notice that is its opcode alone and waits for no reply.
     bool SendOpcode(std::uint16_t opcode);
     bool SendByte(std::uint16_t opcode, std::uint8_t value);

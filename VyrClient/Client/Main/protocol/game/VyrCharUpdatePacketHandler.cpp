@@ -21,8 +21,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "core/RwsDebugStream.h"
-#include "shared/rules/QelPacketName.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/text/QelUtf8.h"
 #include "sound/QelSoundManager.h"
@@ -37,11 +37,6 @@ namespace vyrcharupdatepackethandler_detail {
 constexpr std::uint16_t kOk = 500;
 // Party value kinds of a member's life and energy.
 constexpr std::int32_t kPartyLp = 7, kPartyEp = 8;
-
-CQelSob* Object(void* data)
-{
-    return CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2));
-}
 
 CQelSobAvatar* Avatar()
 {
@@ -87,74 +82,89 @@ void Energy(std::uint32_t handle, std::uint32_t ep, std::uint32_t maxEp)
 
 namespace cu = vyrcharupdatepackethandler_detail;
 
-void PacketHandler_GSCharUpdateLp(void* data, int)
+void PacketHandler_GSCharUpdateLp(void* data, int length)
 {
-    cu::Life(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint32_t>(data, 10),
-             Vyr_Read<std::uint32_t>(data, 14));
+    sGU_UPDATE_CHAR_LP p;
+    if (Vyr_ReadPacket(p, data, length))
+        cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
 }
 
-void PacketHandler_GSCharUpdateEp(void* data, int)
+void PacketHandler_GSCharUpdateEp(void* data, int length)
 {
-    cu::Energy(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint16_t>(data, 10), Vyr_Read<std::uint16_t>(data, 12));
+    sGU_UPDATE_CHAR_EP p;
+    if (Vyr_ReadPacket(p, data, length))
+        cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
 
-void PacketHandler_GSCharUpdateLpEp(void* data, int)
+void PacketHandler_GSCharUpdateLpEp(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    cu::Life(handle, Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint32_t>(data, 10),
-             Vyr_Read<std::uint32_t>(data, 14));
-    cu::Energy(handle, Vyr_Read<std::uint16_t>(data, 18), Vyr_Read<std::uint16_t>(data, 20));
+    sGU_UPDATE_CHAR_LP_EP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
+    cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
 
 void PacketHandler_GSCharRefreshLpEp(void*, int) {}
 
-void PacketHandler_GSCharUpdateRp(void* data, int)
+void PacketHandler_GSCharUpdateRp(void* data, int length)
 {
-    const std::uint16_t rp = Vyr_Read<std::uint16_t>(data, 2), maxRp = Vyr_Read<std::uint16_t>(data, 4);
-    CVyrEventGenerator::UpdateRP(cu::AvatarHandle(), rp, maxRp);
+    sGU_UPDATE_CHAR_RP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrEventGenerator::UpdateRP(cu::AvatarHandle(), p.wCurRP, p.wMaxRP);
     if (CQelSobAvatar* avatar = cu::Avatar())
-        Logic_SetRp(avatar, rp, maxRp);
+        Logic_SetRp(avatar, p.wCurRP, p.wMaxRP);
 }
 
-void PacketHandler_GSCharUpdateRpBall(void* data, int)
+void PacketHandler_GSCharUpdateRpBall(void* data, int length)
 {
+    sGU_UPDATE_CHAR_RP_BALL p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const int max = global && global->GetAvatarInfo() ? global->GetAvatarInfo()->byMaxRpStock : 0;
-    const std::uint8_t balls = Vyr_Read<std::uint8_t>(data, 2);
-    CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), balls, max, Vyr_Read<std::uint8_t>(data, 3) != 0);
+    CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), p.byCurRPBall, max, p.bDropByTime != 0);
     if (CQelSobAvatar* avatar = cu::Avatar())
-        Logic_SetRpStock(avatar, balls);
+        Logic_SetRpStock(avatar, p.byCurRPBall);
 }
 
-void PacketHandler_GSCharUpdateRpBallMax(void* data, int)
+void PacketHandler_GSCharUpdateRpBallMax(void* data, int length)
 {
+    sGU_UPDATE_CHAR_RP_BALL_MAX p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    const std::uint8_t max = Vyr_Read<std::uint8_t>(data, 2);
-    CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), global ? global->GetRpStock() : 0, max, false);
+    CVyrEventGenerator::UpdateRPStock(cu::AvatarHandle(), global ? global->GetRpStock() : 0, p.byMaxRPBall, false);
     if (CQelSobAvatar* avatar = cu::Avatar())
-        Logic_SetRpStockMax(avatar, max);
+        Logic_SetRpStockMax(avatar, p.byMaxRPBall);
 }
 
-void PacketHandler_GSCharUpdateExp(void* data, int)
+void PacketHandler_GSCharUpdateExp(void* data, int length)
 {
-    CQelSob* sob = cu::Object(data);
+    sGU_UPDATE_CHAR_EXP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
-        RWS_WARNING(false, "PacketHandler_GSCharUpdateExp => invalid handle (" << Vyr_Read<std::uint32_t>(data, 2));
+        RWS_WARNING(false, "PacketHandler_GSCharUpdateExp => invalid handle (" << p.hSubject);
         return;
     }
-    Logic_SetExp(sob, Vyr_Read<std::uint32_t>(data, 6));
-    CVyrEventGenerator::UpdateExp(Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint32_t>(data, 14),
-                                  Vyr_Read<std::uint32_t>(data, 18));
+    Logic_SetExp(sob, p.dwCurExp);
+    CVyrEventGenerator::UpdateExp(p.dwIncreasedExp, p.dwAcquisitionExp, p.dwBonusExp);
 }
 
-void PacketHandler_GSCharUpdateLevel(void* data, int)
+void PacketHandler_GSCharUpdateLevel(void* data, int length)
 {
-    CQelSob* sob = cu::Object(data);
+    sGU_UPDATE_CHAR_LEVEL p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob) {
-        RWS_WARNING(false, "PacketHandler_GSCharUpdateLevel => invalid handle (" << Vyr_Read<std::uint32_t>(data, 2));
+        RWS_WARNING(false, "PacketHandler_GSCharUpdateLevel => invalid handle (" << p.hSubject);
         return;
     }
-    const std::uint8_t before = Vyr_Read<std::uint8_t>(data, 6), after = Vyr_Read<std::uint8_t>(data, 7);
+    const std::uint8_t before = p.byPrevLevel, after = p.byCurLevel;
     if (before != after) {
         if (sob->GetSerialID() == cu::AvatarHandle()) {
             CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_LEVEL_UP", 0, static_cast<int>(before),
@@ -170,36 +180,40 @@ void PacketHandler_GSCharUpdateLevel(void* data, int)
             proxy->CreatePLChildEffect("GME_Level_Up", 0);
     }
     Logic_SetLevel(sob, after);
-    Logic_SetMaxExp(sob, Vyr_Read<std::uint32_t>(data, 8));
+    Logic_SetMaxExp(sob, p.dwMaxExpInThisLevel);
 }
 
-void PacketHandler_GSCharUpdateSpeed(void* data, int)
+void PacketHandler_GSCharUpdateSpeed(void* data, int length)
 {
-    if (auto* actor = dynamic_cast<CQelSobActor*>(cu::Object(data)))
-        Logic_SetSpeed(actor, Vyr_Read<float>(data, 6), Vyr_Read<float>(data, 10));
+    sGU_UPDATE_CHAR_SPEED p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject)))
+        Logic_SetSpeed(actor, p.fWalkSpeed, p.fRunSpeed);
 }
 
-void PacketHandler_GSChildAdultSwitchedNfy(void* data, int)
+void PacketHandler_GSChildAdultSwitchedNfy(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint8_t adult = Vyr_Read<std::uint8_t>(data, 6);
-    CQelSLEventGenerator::SobChangeAdult(handle, adult);
-    if (handle == cu::AvatarHandle())
-        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, adult == 1 ? "DST_CHAR_GROWN_UP" : "DST_CHAR_GROWN_DOWN", 0);
+    sGU_CHILD_ADULT_SWITCHED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SobChangeAdult(p.hSubject, p.bIsAdult);
+    if (p.hSubject == cu::AvatarHandle())
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, p.bIsAdult == 1 ? "DST_CHAR_GROWN_UP" : "DST_CHAR_GROWN_DOWN", 0);
 }
 
-void PacketHandler_GSAvatarCharTitleSelectNfy(void* data, int)
+void PacketHandler_GSAvatarCharTitleSelectNfy(void* data, int length)
 {
-    CQelSLEventGenerator::EventSobCharTitleSelectNfy(Vyr_Read<std::uint32_t>(data, 6),
-                                                     Vyr_Read<std::uint32_t>(data, 2));
+    sGU_AVATAR_CHAR_TITLE_SELECT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventSobCharTitleSelectNfy(p.tblidxTitle, p.hSubject);
 }
 
-void PacketHandler_GUCharRefreshBattleAttributeModifier(void* data, int)
+void PacketHandler_GUCharRefreshBattleAttributeModifier(void* data, int length)
 {
-    std::array<float, 10> modifiers{};
-    for (std::size_t i = 0; i < modifiers.size(); ++i)
-        modifiers[i] = Vyr_Read<float>(data, 6 + 4 * i);
-    CQelSLEventGenerator::CharRefreshBattleAttributeModifier(Vyr_Read<std::uint32_t>(data, 2), modifiers);
+    sGU_CHAR_REFRESH_BATTLE_ATTRIBUTE_MODIFIER p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::CharRefreshBattleAttributeModifier(p.hSubject, p.afModifier.items);
 }
 
 void PacketHandler_GUCharRankPointResetNfy(void*, int)
@@ -207,43 +221,53 @@ void PacketHandler_GUCharRankPointResetNfy(void*, int)
     CQelSLEventGenerator::CharRankPointResetNfy();
 }
 
-void PacketHandler_GSCharUpdateAnimSpeed(void* data, int)
+void PacketHandler_GSCharUpdateAnimSpeed(void* data, int length)
 {
-    const std::uint16_t rate = Vyr_Read<std::uint16_t>(data, 6);
-    if (auto* actor = dynamic_cast<CQelSobActor*>(cu::Object(data)); actor && rate != 0)
+    sGU_UPDATE_CHAR_ATTACK_SPEEDRATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint16_t rate = p.wAttackSpeedRate;
+    if (auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject)); actor && rate != 0)
         Logic_SetAttackAnimSpeed(actor, 1000.0f / rate);
 }
 
-void PacketHandler_GSCharUpdateItemEquip(void* data, int)
+void PacketHandler_GSCharUpdateItemEquip(void* data, int length)
 {
-    CQelSob* sob = cu::Object(data);
+    sGU_UPDATE_ITEM_EQUIP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hSubject);
     if (!sob)
         return;
-    const std::uint8_t slot = Vyr_Read<std::uint8_t>(data, 6);
-    const std::uint32_t item = Vyr_Read<std::uint32_t>(data, 7);
+    const SCharEquipBriefRecord& item = p.sItemBrief;
     if (auto* player = dynamic_cast<CQelSobPlayer*>(sob))
-        player->GetInventoryBase()->SetEquipTableId(slot, item);
-    CQelSLEventGenerator::SobEquipModelChange(sob->GetSerialID(), slot, item, Vyr_Read<std::uint8_t>(data, 11),
-                                              Vyr_Read<std::uint8_t>(data, 13));
+        player->GetInventoryBase()->SetEquipTableId(p.byPos, item.tblidx);
+    CQelSLEventGenerator::SobEquipModelChange(sob->GetSerialID(), p.byPos, item.tblidx, item.byGrade,
+                                              item.byBattleAttribute);
 }
 
-void PacketHandler_GSCharUpdateCondition(void* data, int)
+void PacketHandler_GSCharUpdateCondition(void* data, int length)
 {
-    CQelSLEventGenerator::SobServerUpdateCondition(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint64_t>(data, 6));
+    sGU_UPDATE_CHAR_CONDITION p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobServerUpdateCondition(p.hSubject, p.qwCharConditionFlag);
 }
 
-void PacketHandler_GSCharUpdateAspect(void* data, int)
+void PacketHandler_GSCharUpdateAspect(void* data, int length)
 {
-    sASPECTSTATE aspect;
-    std::memcpy(&aspect, static_cast<const std::uint8_t*>(data) + 6, sizeof aspect);
-    CQelSLEventGenerator::SobServerUpdateAspect(Vyr_Read<std::uint32_t>(data, 2), aspect);
+    sGU_UPDATE_CHAR_ASPECT_STATE p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobServerUpdateAspect(p.hSubject, p.aspectState.value);
 }
 
-void PacketHandler_GSCharUpdateKolda(void* data, int)
+void PacketHandler_GSCharUpdateKolda(void* data, int length)
 {
-    const std::uint32_t money = Vyr_Read<std::uint32_t>(data, 6);
-    const std::uint8_t pickUp = Vyr_Read<std::uint8_t>(data, 10), reason = Vyr_Read<std::uint8_t>(data, 11);
-    if (pickUp == 1) {
+    sGU_UPDATE_CHAR_KOLDA p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t money = p.dwKolda;
+    const std::uint8_t reason = p.byChangeType;
+    if (p.bIsPickUp == 1) {
         const std::uint32_t gain = money - Logic_GetKolda();
         CVyrEventGenerator::KoldaLootingEffect(gain);
         if (reason != 2 && reason != 12)
@@ -258,115 +282,133 @@ void PacketHandler_GSCharUpdateKolda(void* data, int)
     Logic_SetKolda(money);
 }
 
-void PacketHandler_GSCharUpdateTrevikPoint(void* data, int)
+void PacketHandler_GSCharUpdateTrevikPoint(void* data, int length)
 {
-    Logic_SetTrevikPoint(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_UPDATE_CHAR_TREVIK_POINT p;
+    if (Vyr_ReadPacket(p, data, length))
+        Logic_SetTrevikPoint(p.dwTrevikPoint);
 }
 
 void PacketHandler_GSAvatarAttrUpdate(void* data, int length)
 {
-    CQelSob* sob = cu::Object(data);
-    if (!sob || length < 7)
+    sGU_AVATAR_ATTRIBUTE_UPDATE p;
+    if (!Vyr_ReadPacket(p, data, length))
         return;
-    Logic_SetStatus(sob, Vyr_Read<std::uint8_t>(data, 6), static_cast<const unsigned char*>(data) + 7,
-                    static_cast<std::size_t>(length) - 7);
+    CQelSob* sob = CQelSobManager::Find(p.hHandle);
+    if (!sob)
+        return;
+    const std::span<const std::uint8_t> packed = p.abyFlexibleField.View();
+    Logic_SetStatus(sob, p.byAttributeTotalCount, packed.data(), packed.size());
 }
 
-void PacketHandler_GUCharUpdateHonor(void* data, int)
+void PacketHandler_GUCharUpdateHonor(void* data, int length)
 {
+    sGU_UPDATE_CHAR_REPUTATION p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     if (CQelSobAvatar* avatar = cu::Avatar())
-        Logic_SetReputation(avatar, Vyr_Read<std::uint32_t>(data, 2));
+        Logic_SetReputation(avatar, p.dwReputation);
 }
 
 // The flight and the interface read the flag from the globals; the dialogs hear the change.
-void PacketHandler_GUCharIsBattleCombating(void* data, int)
+void PacketHandler_GUCharIsBattleCombating(void* data, int length)
 {
-    const std::uint8_t combat = Vyr_Read<std::uint8_t>(data, 2);
+    sGU_CHAR_IS_BATTLE_COMBATING p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
-        global->SetCombatMode(combat);
-    CVyrEventGenerator::BattleCombatMode(combat != 0);
+        global->SetCombatMode(p.bIsBattle);
+    CVyrEventGenerator::BattleCombatMode(p.bIsBattle != 0);
 }
 
-void PacketHandler_GSConvertClass(void* data, int)
+void PacketHandler_GSConvertClass(void* data, int length)
 {
-    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
-    const std::uint8_t classId = Vyr_Read<std::uint8_t>(data, 6);
-    if (handle == cu::AvatarHandle())
+    sGU_CHAR_CONVERT_CLASS p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.hSubject == cu::AvatarHandle())
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_CHANGE_CLASS", 0,
                                            static_cast<int>(Logic_GetPlayerClass(cu::Avatar())),
-                                           static_cast<int>(classId));
-    CQelSLEventGenerator::SobConvertClass(handle, classId);
+                                           static_cast<int>(p.byClass));
+    CQelSLEventGenerator::SobConvertClass(p.hSubject, p.byClass);
 }
 
-void PacketHandler_GSCharBindRes(void* data, int)
+// No lock waits for this reply.
+void PacketHandler_GSCharBindRes(void* data, int length)
 {
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != cu::kOk) {
-        Vyr_ShowResult(result, "GU_CHAR_BIND_RES");
+    sGU_CHAR_BIND_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != cu::kOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CHAR_BIND_RES));
         return;
     }
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_BIND_SUCCESS", 0);
-    CQelSLEventGenerator::BindEvent(Vyr_Read<std::uint8_t>(data, 4), Vyr_Read<std::uint32_t>(data, 5),
-                                    Vyr_Read<std::uint32_t>(data, 9));
+    CQelSLEventGenerator::BindEvent(p.byBindType, p.dwValue1, p.dwValue2);
     CQelSLEventGenerator::TSBindStone();
 }
 
+// The result's fallback key is the older name of the reply, not the list's.
 void PacketHandler_GSCharRenameRes(void* data, int)
 {
-    Vyr_UnlockReply(5481);
-    if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
-        Vyr_ShowResult(result, "GU_CHARACTER_RENAME_RES");
+    Vyr_ReplyFailed(data, GU_CHAR_RENAME_RES, "GU_CHARACTER_RENAME_RES");
 }
 
 // A request the server refused in the character's state: only a developer display shows it.
 bool g_bDispServerMsg = false;
 
-void PacketHandler_GSCharStateWrong(void* data, int)
+void PacketHandler_GSCharStateWrong(void* data, int length)
 {
     if (!g_bDispServerMsg)
+        return;
+    sGU_CHAR_STATE_WRONG p;
+    if (!Vyr_ReadPacket(p, data, length))
         return;
     char text[1024];
     const int written = std::snprintf(
         text, sizeof text,
         "opcode(%s - 현 상태에서 처리할 수 없는 event), handle(%d) => send opcode(%s), server current state(%s)",
-        QelGetPacketName(Vyr_Read<std::uint16_t>(data, 0)), static_cast<int>(Vyr_Read<std::uint32_t>(data, 4)),
-        QelGetPacketName(Vyr_Read<std::uint16_t>(data, 2)), QelGetCharStateString(Vyr_Read<std::uint8_t>(data, 8)));
+        Vyr_OpcodeName(p.wOpCode), static_cast<int>(p.hSubject), Vyr_OpcodeName(p.wOpCodeRequest),
+        QelGetCharStateString(p.byServerState));
     if (written <= 0)
         return;
-    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(written), sizeof text - 1);
-    std::wstring line = qel_utf8::DecodeLenient(reinterpret_cast<const unsigned char*>(text), length);
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(written), sizeof text - 1);
+    std::wstring line = qel_utf8::DecodeLenient(reinterpret_cast<const unsigned char*>(text), size);
     line.resize(std::min<std::size_t>(line.size(), 1024));
     CVyrEventGenerator::SayMessage(7, L"", static_cast<std::uint16_t>(line.size()), line.c_str(), 0xFFFFFFFF, 255);
 }
 
-void PacketHandler_GSPartySelectStateNfy(void* data, int)
+void PacketHandler_GSPartySelectStateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::EventPartySelectState(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+    sGU_PARTY_SELECT_STATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventPartySelectState(p.hTarget, p.bySelectState);
 }
 
-void PacketHandler_GSPartySelectStateRes(void* data, int)
+void PacketHandler_GSPartySelectStateRes(void* data, int length)
 {
-    Vyr_UnlockReply(5584);
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != cu::kOk) {
-        Vyr_ShowResult(result, "GU_PARTY_SELECT_STATE_RES");
+    if (Vyr_ReplyFailed(data, GU_PARTY_SELECT_STATE_RES))
         return;
-    }
-    CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 4));
+    sGU_PARTY_SELECT_STATE_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
 }
 
-void PacketHandler_GSPartySelectStateInitNfy(void* data, int)
+void PacketHandler_GSPartySelectStateInitNfy(void* data, int length)
 {
-    CQelSLEventGenerator::EventPartySelectStateInit(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3),
-                                                    Vyr_Read<std::uint8_t>(data, 7) != 0);
+    sGU_PARTY_SELECT_STATE_INIT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventPartySelectStateInit(p.bySelectState, p.dwTime, p.bFlag != 0);
 }
 
-void PacketHandler_GSUltimateDungeonEnterRes(void* data, int)
+void PacketHandler_GSUltimateDungeonEnterRes(void* data, int length)
 {
-    Vyr_UnlockReply(5589);
-    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 3);
-    if (result != cu::kOk) {
-        Vyr_ShowResult(result, "GU_ULTIMATE_DUNGEON_ENTER_RES");
+    Vyr_UnlockReply(GU_ULTIMATE_DUNGEON_ENTER_RES);
+    sGU_ULTIMATE_DUNGEON_ENTER_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != cu::kOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_ULTIMATE_DUNGEON_ENTER_RES));
         return;
     }
     CQelSLEventGenerator::SLUDEnterRes();
@@ -374,23 +416,19 @@ void PacketHandler_GSUltimateDungeonEnterRes(void* data, int)
 
 void PacketHandler_GSBattleDungeonEnterRes(void* data, int)
 {
-    Vyr_UnlockReply(5600);
-    if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
-        Vyr_ShowResult(result, "GU_BATTLE_DUNGEON_ENTER_RES");
+    Vyr_ReplyFailed(data, GU_BATTLE_DUNGEON_ENTER_RES);
 }
 
 void PacketHandler_GSBattleDungeonLeaveRes(void* data, int)
 {
-    Vyr_UnlockReply(5601);
-    if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
-        Vyr_ShowResult(result, "GU_BATTLE_DUNGEON_LEAVE_RES");
+    Vyr_ReplyFailed(data, GU_BATTLE_DUNGEON_LEAVE_RES);
 }
 
-void PacketHandler_GSBattleDungeonStateUpdateNfy(void* data, int)
+void PacketHandler_GSBattleDungeonStateUpdateNfy(void* data, int length)
 {
-    CQelSLEventGenerator::EventBattleDungeonStateUpdate(
-        Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint32_t>(data, 3), Vyr_Read<std::uint32_t>(data, 7),
-        Vyr_Read<std::uint32_t>(data, 11));
+    sGU_BATTLE_DUNGEON_STATE_UPATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventBattleDungeonStateUpdate(p.byState, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
 }
 
 void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
@@ -398,9 +436,11 @@ void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
     CQelSLEventGenerator::EventBattleDungeonStageClear();
 }
 
-void PacketHandler_GSBattleDungeonLimitTimeStartNfy(void* data, int)
+void PacketHandler_GSBattleDungeonLimitTimeStartNfy(void* data, int length)
 {
-    CQelSLEventGenerator::EventBattleDungeonLimitTime(Vyr_Read<std::uint32_t>(data, 2), true);
+    sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::EventBattleDungeonLimitTime(p.dwLimitTime, true);
 }
 
 void PacketHandler_GSBattleDungeonLimitTimeEndNfy(void*, int)

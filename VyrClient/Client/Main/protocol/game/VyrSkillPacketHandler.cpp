@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
 #include "shared/tables/ItemTable.h"
@@ -31,7 +32,6 @@
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -43,9 +43,14 @@ constexpr std::uint32_t kComboSandbagState = 37;
 constexpr std::uint32_t kAttackerColor = 0xEABF94, kRecoveryColor = 0x50FAAC, kDefenderColor = 0x7C6AF3;
 constexpr std::uint8_t kCombatText = 7, kAbsorbText = 10;
 constexpr std::uint8_t kSourceSkill = 0, kSourceItem = 1;
-constexpr std::size_t kSkillResultSize = sizeof(sSKILL_RESULT);
-constexpr std::size_t kBuffInfoSize = sizeof(sBUFF_INFO);
 constexpr int kEffectDescriptions = 8;
+
+// The simulation keeps the blocks it is handed in its own structs, byte for byte.
+static_assert(sizeof(sSKILL_RESULT) == sizeof(WireSkillResult::bytes));
+static_assert(sizeof(sVYR_BUFF_PARAMETER) == sizeof(WireBuffParameter::bytes));
+static_assert(sizeof(sVYR_UPDATED_SKILL_DATA) == sizeof(WireUpdatedSkillData::bytes));
+static_assert(QEL_MAX_SKILL_RESULT == VYR_WIRE_MAX_SKILL_TARGETS);
+static_assert(VYR_MAX_COUNT_AVATAR_BUFF == VYR_WIRE_MAX_BUFFS);
 
 enum : std::uint32_t {
     kLpRecovery = 58,
@@ -87,6 +92,26 @@ void CombatText(const char* key, std::initializer_list<SVyrFormatArg> args, std:
 {
     const std::wstring text = Vyr_FormatDisplayText(key, args);
     Logic_SkillInfoText(text.c_str(), color, kind);
+}
+
+template <class Struct, std::size_t N>
+void CopyBlock(Struct& out, const WireBytes<N>& block)
+{
+    static_assert(sizeof out == N);
+    std::memcpy(&out, block.bytes.data(), N);
+}
+
+sBUFF_INFO BuffInfo(const SBuffInfoRecord& record)
+{
+    sBUFF_INFO buff{};
+    buff.buffIndex = record.byBuffIndex;
+    buff.sourceTblidx = record.tblidxSource;
+    buff.bySourceType = record.bySourceType;
+    buff.dwKeepTime = record.dwKeepTime;
+    buff.dwRemainTime = record.dwRemainTime;
+    buff.bActive = record.bActive;
+    CopyBlock(buff.sParameter, record.sParameter);
+    return buff;
 }
 
 const wchar_t* SourceName(std::uint8_t source, std::uint32_t tblidx)
@@ -131,41 +156,51 @@ void EffectText(CQelSob* sob, const sSYSTEM_EFFECT_TBLDAT& effect)
 
 namespace sk = vyrskillpackethandler_detail;
 
-void PacketHandler_GSCharSkillRes(void* data, int)
+void PacketHandler_GSCharSkillRes(void* data, int length)
 {
     Logic_SetSkillReqFlag(0);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result == sk::kOk)
+    sGU_CHAR_SKILL_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == sk::kOk)
         return;
-    sk::SystemMessage(result);
-    CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), result);
+    sk::SystemMessage(p.wResultCode);
+    CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), p.wResultCode);
 }
 
-void PacketHandler_GSCharSkillCancel(void* data, int)
+void PacketHandler_GSCharSkillCancel(void* data, int length)
 {
-    CQelSLEventGenerator::SobSkillCancel(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint16_t>(data, 6));
+    sGU_SKILL_CASTING_CANCELED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobSkillCancel(p.hSubject, p.wReason);
 }
 
-void PacketHandler_GSCharSkillAffectingCancel(void* data, int)
+void PacketHandler_GSCharSkillAffectingCancel(void* data, int length)
 {
-    CQelSLEventGenerator::SobSkillAffectingCancel(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_SKILL_AFFECTING_CANCELED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobSkillAffectingCancel(p.hSubject);
 }
 
-void PacketHandler_GSCharSkillCastingDelayed(void* data, int)
+void PacketHandler_GSCharSkillCastingDelayed(void* data, int length)
 {
-    auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2)));
+    sGU_SKILL_CASTING_DELAYED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject));
     CQelBeCharData* behavior = actor ? actor->GetBehaviorData() : nullptr;
     if (!behavior)
         return;
-    const auto total = Vyr_Read<std::uint32_t>(data, 8), remaining = Vyr_Read<std::uint32_t>(data, 12);
+    const std::uint32_t total = p.dwCastingTime, remaining = p.dwCastingTimeRemaining;
     behavior->sSkillStuff.fCurrCastingTime = (static_cast<float>(total) - static_cast<float>(remaining)) / 1000.0f;
     behavior->sSkillStuff.fMaxCastingTime = static_cast<float>(total) / 1000.0f;
 }
 
-void PacketHandler_GSCharSkillTargetListReq(void* data, int)
+void PacketHandler_GSCharSkillTargetListReq(void* data, int length)
 {
+    sGU_SKILL_TARGET_LIST_REQ p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-        generator->SendCharSkillTargetList(Vyr_Read<std::uint8_t>(data, 2));
+        generator->SendCharSkillTargetList(p.byValue);
 }
 
 // The results beyond the bytes that came, or beyond 32, are dropped.
@@ -176,11 +211,15 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
         RWS_WARNING(false, "Not exist avatar instance");
         return;
     }
-    const auto caster = Vyr_Read<std::uint32_t>(data, 2);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
+    sGU_CHAR_ACTION_SKILL p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t caster = p.hSubject;
+    const std::uint16_t result = p.wResultCode;
     if (result != sk::kOk) {
         if (caster == avatar->GetSerialID())
-            CQelSLEventGenerator::SysMsg(caster, Logic_GetResultCodeString(result, "GU_CHAR_ACTION_SKILL").c_str(), 1);
+            CQelSLEventGenerator::SysMsg(
+                caster, Logic_GetResultCodeString(result, Vyr_OpcodeName(GU_CHAR_ACTION_SKILL)).c_str(), 1);
         CQelSLEventGenerator::SobSkillCancel(caster, result);
         return;
     }
@@ -188,19 +227,15 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
         CQelSLEventGenerator::SobSkillCancel(caster, result);
         return;
     }
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    _compressedLocation packed;
-    std::memcpy(&packed, bytes + 22, sizeof packed);
     RwV3d location{};
-    QelLocationDecompress(&packed, &location.x, &location.y, &location.z);
-    const std::size_t present = (static_cast<std::size_t>(length) - 35) / sk::kSkillResultSize;
-    const std::size_t count = std::min<std::size_t>({Vyr_Read<std::uint8_t>(data, 34), present, QEL_MAX_SKILL_RESULT});
-    sSKILL_RESULT results[QEL_MAX_SKILL_RESULT];
-    std::memcpy(results, bytes + 35, count * sk::kSkillResultSize);
-    const auto target = Vyr_Read<std::uint32_t>(data, 17);
-    const auto skill = Vyr_Read<std::uint32_t>(data, 12);
-    CQelSLEventGenerator::SobSkillAction(caster, result, target, skill, Vyr_Read<std::uint8_t>(data, 16),
-                                         static_cast<std::uint8_t>(count), results, Vyr_Read<std::uint32_t>(data, 8),
+    QelLocationDecompress(&p.vFinalLoc.value, &location.x, &location.y, &location.z);
+    sSKILL_RESULT results[QEL_MAX_SKILL_RESULT]{};
+    for (std::size_t i = 0; i < p.aSkillResult.size(); ++i)
+        sk::CopyBlock(results[i], p.aSkillResult[i]);
+    const std::uint32_t target = p.hAppointedTarget;
+    const std::uint32_t skill = p.tblidxSkill;
+    CQelSLEventGenerator::SobSkillAction(caster, result, target, skill, p.byRpBonusType,
+                                         static_cast<std::uint8_t>(p.aSkillResult.size()), results, p.dwReserved,
                                          location);
     CQelSLEventGenerator::SobSkillActioned(target, caster);
     const wchar_t* name = Logic_GetSkillName(skill);
@@ -213,79 +248,82 @@ void PacketHandler_GSCharSkillAction(void* data, int length)
     }
 }
 
-void PacketHandler_GSCharSkillNotifyExp(void* data, int)
+void PacketHandler_GSCharSkillNotifyExp(void* data, int length)
 {
-    Logic_SetSkillExp(Vyr_Read<std::uint8_t>(data, 2), Vyr_Read<std::uint16_t>(data, 3));
+    sGU_SKILL_NOTIFY_EXP p;
+    if (Vyr_ReadPacket(p, data, length))
+        Logic_SetSkillExp(p.bySlotIndex, p.wExp);
 }
 
-void Packethandler_GSCharSkillLearnedNfy(void* data, int)
+void Packethandler_GSCharSkillLearnedNfy(void* data, int length)
 {
-    const auto skill = Vyr_Read<std::uint32_t>(data, 2);
+    sGU_SKILL_LEARNED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
-    CQelSLEventGenerator::SobSkillAdd(sk::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 6), skill);
-    sk::LearnNotice(Logic_GetSkillName(skill));
+    CQelSLEventGenerator::SobSkillAdd(sk::AvatarHandle(), p.bySlotIndex, p.tblidxSkill);
+    sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
 }
 
 // These three replies look their result's text up among the result texts, as
 // every other reply does: the display strings have no such keys.
 void PacketHandler_GSCharSkillLearnRes(void* data, int)
 {
-    Vyr_UnlockReply(5073);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        Vyr_ShowResult(result, "GU_SKILL_LEARN_RES");
+    Vyr_ReplyFailed(data, GU_SKILL_LEARN_RES);
 }
 
 void PacketHandler_GSCharSkillLearnByItemRes(void* data, int)
 {
-    Vyr_UnlockReply(5074);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        Vyr_ShowResult(result, "GU_SKILL_LEARN_BY_ITEM_RES");
+    Vyr_ReplyFailed(data, GU_SKILL_LEARN_BY_ITEM_RES);
 }
 
-void PacketHandler_GSCharSkillUpgradeRes(void* data, int)
+void PacketHandler_GSCharSkillUpgradeRes(void* data, int length)
 {
-    Vyr_UnlockReply(5080);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk) {
-        Vyr_ShowResult(result, "GU_SKILL_UPGRADE_RES");
+    if (Vyr_ReplyFailed(data, GU_SKILL_UPGRADE_RES))
         return;
-    }
-    const auto skill = Vyr_Read<std::uint32_t>(data, 4);
+    sGU_SKILL_UPGRADE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
-    CQelSLEventGenerator::SobSkillUpgrade(sk::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 8), skill);
-    sk::LearnNotice(Logic_GetSkillName(skill));
+    CQelSLEventGenerator::SobSkillUpgrade(sk::AvatarHandle(), p.bySlotIndex, p.tblidxSkill);
+    sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
 }
 
-void PacketHandler_GSCharSkillCoolTimeStartNfy(void* data, int)
+void PacketHandler_GSCharSkillCoolTimeStartNfy(void* data, int length)
 {
+    sGU_SKILL_COOL_TIME_STARTED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     CQelSobAvatar* avatar = sk::Avatar();
-    CQelSob* skill =
-        avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(Vyr_Read<std::uint32_t>(data, 6)) : nullptr;
+    CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkillFromTableId(p.tblidxSkill) : nullptr;
     auto* icon = skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr;
     if (!icon) {
         RWS_WARNING(false, "PacketHandler_GSCharSkillCoolTimeStartNfy : Invalid Skill table id");
         return;
     }
-    icon->SetSkillIconState(2, Vyr_Read<std::uint8_t>(data, 10), 0, 0.0f);
+    icon->SetSkillIconState(2, p.byValue, 0, 0.0f);
 }
 
-void PacketHandler_GSCharSkillSetPassiveEffect(void* data, int)
+void PacketHandler_GSCharSkillSetPassiveEffect(void* data, int length)
 {
+    sGU_SKILL_PASSIVE_EFFECT_APPLIED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     sVYR_UPDATED_SKILL_DATA passive;
-    std::memcpy(&passive, static_cast<const std::uint8_t*>(data) + 7, sizeof passive);
-    CQelSLEventGenerator::SobSkillSetPassiveEffect(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6),
-                                                   &passive);
+    sk::CopyBlock(passive, p.sUpdatedSkillData);
+    CQelSLEventGenerator::SobSkillSetPassiveEffect(p.hOwner, p.bySlotIndex, &passive);
 }
 
-void PacketHandler_GSCharUpdateSP(void* data, int)
+void PacketHandler_GSCharUpdateSP(void* data, int length)
 {
-    Logic_SetSp(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_UPDATE_CHAR_SP p;
+    if (Vyr_ReadPacket(p, data, length))
+        Logic_SetSp(p.dwSpPoint);
 }
 
 void PacketHandler_GSSkillInitRes(void* data, int)
 {
-    Vyr_UnlockReply(5373);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        Vyr_ShowResult(result, "GU_SKILL_INIT_RES");
+    Vyr_ReplyFailed(data, GU_SKILL_INIT_RES);
 }
 
 void PacketHandler_GSSkillInitNfy(void*, int)
@@ -295,56 +333,57 @@ void PacketHandler_GSSkillInitNfy(void*, int)
 
 void PacketHandler_GSSkillResetPlusRes(void* data, int)
 {
-    Vyr_UnlockReply(5495);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        Vyr_ShowResult(result, "GU_SKILL_RESET_PLUS_RES");
+    Vyr_ReplyFailed(data, GU_SKILL_RESET_PLUS_RES);
 }
 
-void PacketHandler_GUSkillRpBonusSettingRes(void* data, int)
+void PacketHandler_GUSkillRpBonusSettingRes(void* data, int length)
 {
-    Vyr_UnlockReply(5078);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk) {
-        Vyr_ShowResult(result, "GU_SKILL_RP_BONUS_SETTING_RES");
+    if (Vyr_ReplyFailed(data, GU_SKILL_RP_BONUS_SETTING_RES))
         return;
-    }
-    CQelSLEventGenerator::RpBonusSetupRes(Vyr_Read<std::uint32_t>(data, 4), Vyr_Read<std::uint8_t>(data, 8),
-                                          Vyr_Read<std::uint8_t>(data, 9), Vyr_Read<std::uint8_t>(data, 10));
+    sGU_SKILL_RP_BONUS_SETTING_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::RpBonusSetupRes(p.tblidxSkill, p.bySlotIndex, p.byRpBonusType, p.bIsRpBonusAuto);
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_SKILL_ABILITY_ACCEPT", 0);
 }
 
-void PacketHandler_GSCharQZBLearnRes(void* data, int)
+// No lock waits for this reply.
+void PacketHandler_GSCharQZBLearnRes(void* data, int length)
 {
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk) {
-        Vyr_ShowResult(result, "GU_QZB_LEARN_RES");
+    sGU_QZB_LEARN_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != sk::kOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_QZB_LEARN_RES));
         return;
     }
-    const auto combo = Vyr_Read<std::uint32_t>(data, 4);
-    CQelSLEventGenerator::SobQZBSkillAdd(sk::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 8), combo);
-    sk::LearnNotice(Logic_GetQZBName(combo));
+    CQelSLEventGenerator::SobQZBSkillAdd(sk::AvatarHandle(), p.bySlotIndex, p.tblidxQZB);
+    sk::LearnNotice(Logic_GetQZBName(p.tblidxQZB));
 }
 
-void PacketHandler_GSCharQZBStartRes(void* data, int)
+void PacketHandler_GSCharQZBStartRes(void* data, int length)
 {
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        sk::SystemMessage(result);
+    sGU_QZB_START_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != sk::kOk)
+        sk::SystemMessage(p.wResultCode);
 }
 
 // Other objects' buffs go to the displays that show them too.
-void PacketHandler_GSBuffRegisted(void* data, int)
+void PacketHandler_GSBuffRegisted(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    const auto index = Vyr_Read<std::uint8_t>(data, 6);
-    const auto source = Vyr_Read<std::uint32_t>(data, 7);
-    const auto type = Vyr_Read<std::uint8_t>(data, 11);
-    const auto keep = Vyr_Read<std::uint32_t>(data, 12), remain = Vyr_Read<std::uint32_t>(data, 16);
+    sGU_BUFF_REGISTERED p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.hHandle, source = p.tblidxSource;
+    const std::uint8_t index = p.byBuffIndex, type = p.bySourceType;
     sVYR_BUFF_PARAMETER parameter;
-    std::memcpy(&parameter, static_cast<const std::uint8_t*>(data) + 21, sizeof parameter);
-    CQelSLEventGenerator::SobBuffAdd(handle, index, type, source, remain, keep, &parameter);
+    sk::CopyBlock(parameter, p.sParameter);
+    CQelSLEventGenerator::SobBuffAdd(handle, index, type, source, p.dwRemainTime, p.dwKeepTime, &parameter);
     if (handle != sk::AvatarHandle()) {
-        CQelSLEventGenerator::SobFakeBuffAdd(handle, index, type, source, remain, keep, &parameter);
+        CQelSLEventGenerator::SobFakeBuffAdd(handle, index, type, source, p.dwRemainTime, p.dwKeepTime, &parameter);
         return;
     }
-    if (Vyr_Read<std::uint8_t>(data, 67) != 1)
+    if (p.bNeedToDisplayMessage != 1)
         return;
     if (type == sk::kSourceItem)
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_GET_BUFF", 0, Logic_GetItemName(source));
@@ -354,59 +393,65 @@ void PacketHandler_GSBuffRegisted(void* data, int)
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_GET_BUFF", 0, L"");
 }
 
-void PacketHandler_GSBuffDropped(void* data, int)
+void PacketHandler_GSBuffDropped(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    const auto index = Vyr_Read<std::uint8_t>(data, 6), type = Vyr_Read<std::uint8_t>(data, 7);
-    CQelSLEventGenerator::SobBuffDrop(handle, index, type);
-    if (handle != sk::AvatarHandle())
-        CQelSLEventGenerator::SobFakeBuffDrop(handle, index, type);
+    sGU_BUFF_DROPPED p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SobBuffDrop(p.hHandle, p.byBuffIndex, p.bySourceType);
+    if (p.hHandle != sk::AvatarHandle())
+        CQelSLEventGenerator::SobFakeBuffDrop(p.hHandle, p.byBuffIndex, p.bySourceType);
 }
 
 // The records beyond the bytes that came are dropped.
 void PacketHandler_GSBuffRefreshAll(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    const std::size_t present = (static_cast<std::size_t>(length) - 7) / sk::kBuffInfoSize;
-    const std::size_t count =
-        std::min<std::size_t>({Vyr_Read<std::uint8_t>(data, 6), present, VYR_MAX_COUNT_AVATAR_BUFF});
+    sGU_BUFF_REFRESH_ALL p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     sBUFF_INFO buffs[VYR_MAX_COUNT_AVATAR_BUFF];
-    std::memcpy(buffs, static_cast<const std::uint8_t*>(data) + 7, count * sk::kBuffInfoSize);
-    const auto n = static_cast<std::uint8_t>(count);
-    CQelSLEventGenerator::SobBuffRefreshAll(handle, n, buffs);
-    if (handle != sk::AvatarHandle())
-        CQelSLEventGenerator::SobFakeBuffRefreshAll(handle, n, buffs);
+    for (std::size_t i = 0; i < p.aBuffInfo.size(); ++i)
+        buffs[i] = sk::BuffInfo(p.aBuffInfo[i]);
+    const auto n = static_cast<std::uint8_t>(p.aBuffInfo.size());
+    CQelSLEventGenerator::SobBuffRefreshAll(p.hHandle, n, buffs);
+    if (p.hHandle != sk::AvatarHandle())
+        CQelSLEventGenerator::SobFakeBuffRefreshAll(p.hHandle, n, buffs);
 }
 
-void PacketHandler_GSBuffDropRes(void* data, int)
+// No lock waits for this reply.
+void PacketHandler_GSBuffDropRes(void* data, int length)
 {
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
-        Vyr_ShowResult(result, "GU_BUFF_DROP_RES");
+    sGU_BUFF_DROP_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != sk::kOk)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BUFF_DROP_RES));
 }
 
-void PacketHandler_GSBuffActivate(void* data, int)
+void PacketHandler_GSBuffActivate(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    sBUFF_INFO buff;
-    std::memcpy(&buff, static_cast<const std::uint8_t*>(data) + 6, sizeof buff);
-    CQelSLEventGenerator::SobBuffActivate(handle, &buff);
-    if (handle != sk::AvatarHandle())
-        CQelSLEventGenerator::SobFakeBuffActivate(handle, &buff);
+    sGU_BUFF_ACTIVATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sBUFF_INFO buff = sk::BuffInfo(p.sBuffInfo);
+    CQelSLEventGenerator::SobBuffActivate(p.hHandle, &buff);
+    if (p.hHandle != sk::AvatarHandle())
+        CQelSLEventGenerator::SobFakeBuffActivate(p.hHandle, &buff);
 }
 
-void PacketHandler_GSEffectAffected(void* data, int)
+void PacketHandler_GSEffectAffected(void* data, int length)
 {
-    CQelSob* sob = CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_EFFECT_AFFECTED p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hHandle);
     if (!sob)
         return;
-    const auto casterHandle = Vyr_Read<std::uint32_t>(data, 6);
-    const auto source = Vyr_Read<std::uint32_t>(data, 10);
-    const auto type = Vyr_Read<std::uint8_t>(data, 14);
-    const auto effectId = Vyr_Read<std::uint32_t>(data, 15);
-    const auto value = Vyr_Read<float>(data, 21), gain = Vyr_Read<float>(data, 25);
-    const sSYSTEM_EFFECT_TBLDAT* effect = Logic_GetSystemEffectDataFromTable(effectId);
+    const std::uint32_t source = p.tblidxSource;
+    const std::uint8_t type = p.bySourceType;
+    const float value = p.fActualValue, gain = p.fCasterGain;
+    const sSYSTEM_EFFECT_TBLDAT* effect = Logic_GetSystemEffectDataFromTable(p.tblidxSystemEffect);
     if (!effect) {
-        RWS_WARNING(false, "PacketHandler_GSEffectAffected => find not system effect table id ( " << effectId << ")");
+        RWS_WARNING(false, "PacketHandler_GSEffectAffected => find not system effect table id ( "
+                               << p.tblidxSystemEffect << ")");
         return;
     }
     const bool recovery = sk::RecoveryKind(*effect);
@@ -436,7 +481,7 @@ void PacketHandler_GSEffectAffected(void* data, int)
     sk::EffectText(sob, *effect);
     if (code != sk::kLpAbsorption && code != sk::kEpAbsorption)
         return;
-    auto* caster = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(casterHandle));
+    auto* caster = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hCaster));
     if (!caster)
         return;
     const std::uint32_t state = caster->GetCurrentState() ? caster->GetCurrentState()->GetStateId() : 0;
@@ -445,13 +490,16 @@ void PacketHandler_GSEffectAffected(void* data, int)
     sk::DamageBox(caster, gain, 1);
 }
 
-void PacketHandler_GSAutoRecoverNfy(void* data, int)
+void PacketHandler_GSAutoRecoverNfy(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
+    sGU_AUTO_RECOVER_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t handle = p.hHandle;
     CQelSob* sob = CQelSobManager::Find(handle);
     if (!sob)
         return;
-    const auto itemId = Vyr_Read<std::uint32_t>(data, 8);
+    const std::uint32_t itemId = p.tblidxItem;
     const auto* item = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, itemId);
     const auto* use =
         item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
@@ -460,7 +508,7 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int)
         RWS_WARNING(false, "PacketHandler_GSAutoRecoverNfy => item table is null ( " << itemId << " )");
         return;
     }
-    const auto amount = Vyr_Read<std::uint32_t>(data, 24);
+    const std::uint32_t amount = p.dwRestored;
     const std::uint32_t code = effect->effectCode;
     if (code == sk::kEpAutoRecovery || code == sk::kLpAutoRecovery) {
         sk::DamageBox(sob, static_cast<float>(amount), 1);
@@ -472,17 +520,20 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int)
     }
     sk::EffectText(sob, *effect);
     if (handle == sk::AvatarHandle())
-        CQelSLEventGenerator::SobBuffAutoRecover(handle, Vyr_Read<std::uint8_t>(data, 6),
-                                                 Vyr_Read<std::uint32_t>(data, 16), Vyr_Read<std::uint32_t>(data, 20));
+        CQelSLEventGenerator::SobBuffAutoRecover(handle, p.byBuffIndex, p.dwInterval, p.dwRemainValue);
 }
 
 // A confused object turns on the one the server names; a terrified one runs from it.
-void PacketHandler_GUSkillConfuseTragetNfy(void* data, int)
+void PacketHandler_GUSkillConfuseTragetNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobCondConfused(1, Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+    sGU_SKILL_CONFUSE_TARGET_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobCondConfused(1, p.hSubject, p.hTarget);
 }
 
-void PacketHandler_GUSkillTerrorCourseChangeNfy(void* data, int)
+void PacketHandler_GUSkillTerrorCourseChangeNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobCondTerror(1, Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+    sGU_SKILL_TERROR_COURSE_CHANGE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobCondTerror(1, p.hSubject, p.hAttacker);
 }

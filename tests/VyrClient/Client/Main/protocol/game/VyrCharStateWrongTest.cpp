@@ -1,6 +1,7 @@
 // The server's refusal of a request in the character's state: a chat line
 // for a developer who asked to see them, nothing otherwise.
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/rules/QelPacketName.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
@@ -39,11 +40,30 @@ TEST_F(CharStateWrongTest, ARefusalIsAChatLineOnlyWhileTheDeveloperViewIsOn)
     g_bDispServerMsg = true;
     prottest::DispatchExact(refusal);
     ASSERT_EQ(seen.size(), 1u);
-    // The reply's name as the name table gives it for 5015.
-    const std::string reply = QelGetPacketName(5015);
-    EXPECT_EQ(seen[0], L"opcode(" + std::wstring(reply.begin(), reply.end()) +
-                           L" - 현 상태에서 처리할 수 없는 event), handle(66) => send "
-                           L"opcode(UG_CHAR_JUMP), server current state(CHARSTATE_FALLING)");
+    EXPECT_EQ(seen[0], L"opcode(GU_CHAR_STATE_WRONG - 현 상태에서 처리할 수 없는 event), handle(66) => send "
+                       L"opcode(UG_CHAR_JUMP), server current state(CHARSTATE_FALLING)");
+}
+
+// Both names come from the one opcode list: a number it does not hold is
+// named "?", even one the older name tables know.
+TEST_F(CharStateWrongTest, TheNamesAreTheOpcodeListsOwn)
+{
+    sltest::Recorder lines({&g_EventSayMessage});
+    std::wstring seen;
+    lines.onMessage = [&](RWS::CMsg& msg) { seen = static_cast<const SVyrEventSayMessage*>(msg.pData)->pwcMessage; };
+    g_bDispServerMsg = true;
+    ASSERT_STREQ(QelGetPacketName(4000), "UG_OPCODE_BEGIN");
+    struct Case {
+        std::uint16_t request;
+        const wchar_t* name;
+    };
+    for (const Case& c : {Case{4006, L"UG_CHAR_JUMP"}, Case{4000, L"?"}, Case{5015, L"GU_CHAR_STATE_WRONG"}}) {
+        ASSERT_EQ(Vyr_FindOpcode(c.request) != nullptr, std::wstring(c.name) != L"?") << c.request;
+        vyr::netpeer::Bytes refusal = prottest::Body(5015, 9);
+        std::memcpy(&refusal[2], &c.request, sizeof c.request);
+        prottest::DispatchExact(refusal);
+        EXPECT_NE(seen.find(std::wstring(L"send opcode(") + c.name + L")"), std::wstring::npos) << seen;
+    }
 }
 
 } // namespace
