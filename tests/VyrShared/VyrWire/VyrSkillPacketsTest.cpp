@@ -97,7 +97,7 @@ Layout ReadBack(std::vector<std::uint8_t> bytes)
 
 } // namespace skill_wire_test
 
-using namespace skill_wire_test;
+namespace skill_wire_test {
 
 TEST(VyrSkillPackets, TheResultRepliesCarryTheirResultAtTwo)
 {
@@ -394,3 +394,4 @@ TEST(VyrSkillPackets, TheSkillRequestsMatchTheirTables)
     useRows.push_back({160, 1, 0});
     CheckRows(use, 161, useRows);
 }
+} // namespace skill_wire_test
