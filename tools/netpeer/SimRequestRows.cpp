@@ -1,86 +1,110 @@
 #include "tools/netpeer/SimRequestRows.h"
 
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace vyr::netpeer {
 namespace {
 
-// In opcode order.
-constexpr SimRequestRow kRows[] = {
-    {4004, 25, "SendKeyboardDashMove"},
-    {4005, 14, "SendMouseDashMove"},
-    {4006, 25, "SendJump"},
-    {4007, 6, "SendJumpEnd"},
-    {4008, 22, "SendFalling"},
-    {4009, 3, "SendSitAndStand"},
-    {4010, 4, "SendCharToggleFighting"},
-    {4011, 4, "SendCharAttackBegin"},
-    {4012, 4, "SendCharAttackEnd"},
-    {4013, 3, "SendCharging"},
-    {4014, 3, "SendBlocking"},
-    {4015, 2, "SendCharTeleportReq"},
-    {4016, 6, "SendCharBindReq"},
-    {4020, 7, "SendCharTargetSelect"},
-    {4022, 7, "SendCharTargetFacing"},
-    {4024, 2, "SendCharSpawnReady"},
-    {4025, 3, "SendCharReady"},
-    {4026, 26, "SendKeyboardMove"},
-    {4027, 31, "SendMouseMove"},
-    {4028, 8, "SendChangeHeading"},
-    {4033, 20, "SendChangePosition"},
-    {4035, 9, "SendChangeDirectionFloating"},
-    {4036, 16, "SendCharFollowMove"},
-    {4042, 2, "SendLoadingCompleteNfy"},
-    {4044, 132, "SendCharSkillTargetList"},
-    {4049, 7, "SendCharQZBReq"},
-    {4051, 22, "SendCharQZBForward"},
-    {4052, 3, "SendQZBRPBallUseReq"},
-    {4060, 161, "SendCharItemUseReq"},
-    {4088, 6, "SendCharSocialReq"},
-    {4089, 28, "SendTSConfirmStepReq"},
-    {4091, 12, "SendTSUpdateState"},
-    {4092, 15, "SendTSExcuteTriggerObject"},
-    {4095, 4, "SendQuestGiveUpReq"},
-    {4096, 4, "SendQuestShare"},
-    {4097, 13, "SendQuestObjectVisitReq"},
-    {4102, 3, "SendPetDismissReq"},
-    {4122, 2, "SendPrivateShopCreateReq"},
-    {4153, 6, "SendCrossFireReq"},
-    {4157, 6, "SendRideOnBus"},
-    {4158, 2, "SendRideOffBus"},
-    {4163, 2, "SendTolvarJoinStateReq"},
-    {4165, 3, "SendTolvarTrevikTeleport"},
-    {4167, 4, "SendTolvarSocialAction"},
-    {4186, 2, "SendVehicleDirectPlayCancelNfy"},
-    {4187, 2, "SendVehicle_EndReq"},
-    {4188, 2, "SendVehicleStuntNfy"},
-    {4189, 2, "SendVehicle_EngineFuelRemoveNfy"},
-    {4218, 4, "SendCharSkillCastingCanceledNfy"},
-    {4219, 9, "SendPetAttackTargetNfy"},
-    {4224, 20, "SendCharLocAfterKnockdownNfy"},
-    {4225, 20, "SendCharLocAfterSlidingNfy"},
-    {4226, 20, "SendCharLocAfterPushNfy"},
-    {4240, 503, "SendCharKeyUpdateReq"},
-    {4241, 2, "SendCharDirectPlayCancel"},
-    {4242, 2, "SendCharDirectPlayAck"},
-    {4244, 0, "SendCharSkillReq"},
-    {4290, 4, "SendVehicle_FuelInsertReq"},
-    {4306, 21, "SendKeyboardAirMove"},
-    {4307, 21, "SendAirJump"},
-    {4308, 21, "SendAirDashMove"},
-    {4309, 21, "SendAirAccelMove"},
-    {4310, 21, "SendAirFalling"},
-    {4311, 20, "SendAirEnd"},
-};
+// The opcode and size of the layout the simulation writes the request through.
+template <class Layout>
+SimRequestRow Row(const char* name)
+{
+    return {Layout::kOpcode, static_cast<std::uint16_t>(Layout{}.Body().Size()), name};
+}
+
+// The skill, item-use and shortcut requests have no layout here yet: their
+// sizes are the builders' own.
+constexpr std::uint16_t kSkillTargetListSize = 132;
+constexpr std::uint16_t kItemUseSize = 161;
+constexpr std::uint16_t kKeyUpdateSize = 503;
+
+// In opcode order, for the search.
+const std::vector<SimRequestRow>& Rows()
+{
+    static const std::vector<SimRequestRow> rows = [] {
+        std::vector<SimRequestRow> r = {
+            Row<sUG_CHAR_DASH_KEYBOARD>("SendKeyboardDashMove"),
+            Row<sUG_CHAR_DASH_MOUSE>("SendMouseDashMove"),
+            Row<sUG_CHAR_JUMP>("SendJump"),
+            Row<sUG_CHAR_JUMP_END>("SendJumpEnd"),
+            Row<sUG_CHAR_FALLING>("SendFalling"),
+            Row<sUG_CHAR_TOGG_SITDOWN>("SendSitAndStand"),
+            Row<sUG_CHAR_TOGG_FIGHTING>("SendCharToggleFighting"),
+            Row<sUG_CHAR_ATTACK_BEGIN>("SendCharAttackBegin"),
+            Row<sUG_CHAR_ATTACK_END>("SendCharAttackEnd"),
+            Row<sUG_CHAR_CHARGE>("SendCharging"),
+            Row<sUG_CHAR_BLOCK_MODE>("SendBlocking"),
+            Row<sUG_CHAR_TELEPORT_REQ>("SendCharTeleportReq"),
+            Row<sUG_CHAR_BIND_REQ>("SendCharBindReq"),
+            Row<sUG_CHAR_TARGET_SELECT>("SendCharTargetSelect"),
+            Row<sUG_CHAR_TARGET_FACING>("SendCharTargetFacing"),
+            Row<sUG_CHAR_READY_TO_SPAWN>("SendCharSpawnReady"),
+            Row<sUG_CHAR_READY>("SendCharReady"),
+            Row<sUG_CHAR_MOVE>("SendKeyboardMove"),
+            Row<sUG_CHAR_DEST_MOVE>("SendMouseMove"),
+            Row<sUG_CHAR_CHANGE_HEADING>("SendChangeHeading"),
+            Row<sUG_CHAR_LOCATION_SYNC>("SendChangePosition"),
+            Row<sUG_CHAR_CHANGE_DIRECTION_ON_FLOATING>("SendChangeDirectionFloating"),
+            Row<sUG_CHAR_FOLLOW_MOVE>("SendCharFollowMove"),
+            Row<sUG_LOADING_COMPLETE_NFY>("SendLoadingCompleteNfy"),
+            {UG_SKILL_TARGET_LIST, kSkillTargetListSize, "SendCharSkillTargetList"},
+            Row<sUG_QZB_START_REQ>("SendCharQZBReq"),
+            Row<sUG_QZB_FORWARD_REQ>("SendCharQZBForward"),
+            Row<sUG_QZB_RP_BALL_USE_REQ>("SendQZBRPBallUseReq"),
+            {UG_ITEM_USE_REQ, kItemUseSize, "SendCharItemUseReq"},
+            Row<sUG_SOCIAL_ACTION>("SendCharSocialReq"),
+            Row<sUG_TS_CONFIRM_STEP_REQ>("SendTSConfirmStepReq"),
+            Row<sUG_TS_UPDATE_STATE>("SendTSUpdateState"),
+            Row<sUG_TS_EXCUTE_TRIGGER_OBJECT>("SendTSExcuteTriggerObject"),
+            Row<sUG_QUEST_GIVEUP_REQ>("SendQuestGiveUpReq"),
+            Row<sUG_QUEST_SHARE>("SendQuestShare"),
+            Row<sUG_QUEST_OBJECT_VISIT_REQ>("SendQuestObjectVisitReq"),
+            Row<sUG_PET_DISMISS_PET_REQ>("SendPetDismissReq"),
+            Row<sUG_PRIVATESHOP_CREATE_REQ>("SendPrivateShopCreateReq"),
+            Row<sUG_CROSSFIRE_REQ>("SendCrossFireReq"),
+            Row<sUG_RIDE_ON_BUS_REQ>("SendRideOnBus"),
+            Row<sUG_RIDE_OFF_BUS_REQ>("SendRideOffBus"),
+            Row<sUG_TOLVAR_JOIN_STATE_REQ>("SendTolvarJoinStateReq"),
+            Row<sUG_TOLVAR_TREVIK_TELEPORT_REQ>("SendTolvarTrevikTeleport"),
+            Row<sUG_TOLVAR_SOCIAL_ACTION>("SendTolvarSocialAction"),
+            Row<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>("SendVehicleDirectPlayCancelNfy"),
+            Row<sUG_VEHICLE_END_REQ>("SendVehicle_EndReq"),
+            Row<sUG_VEHICLE_STUNT_NFY>("SendVehicleStuntNfy"),
+            Row<sUG_VEHICLE_FUEL_REMOVE_NFY>("SendVehicle_EngineFuelRemoveNfy"),
+            Row<sUG_SKILL_CASTING_CANCELED_NFY>("SendCharSkillCastingCanceledNfy"),
+            Row<sUG_PET_ATTACK_TARGET_NFY>("SendPetAttackTargetNfy"),
+            Row<sUG_CHAR_LOC_AFTER_KNOCKDOWN_NFY>("SendCharLocAfterKnockdownNfy"),
+            Row<sUG_CHAR_LOC_AFTER_SLIDING_NFY>("SendCharLocAfterSlidingNfy"),
+            Row<sUG_CHAR_LOC_AFTER_PUSH_NFY>("SendCharLocAfterPushNfy"),
+            {UG_CHAR_KEY_UPDATE_REQ, kKeyUpdateSize, "SendCharKeyUpdateReq"},
+            Row<sUG_CHAR_DIRECT_PLAY_CANCEL>("SendCharDirectPlayCancel"),
+            Row<sUG_CHAR_DIRECT_PLAY_ACK>("SendCharDirectPlayAck"),
+            {UG_CHAR_SKILL_REQ, 0, "SendCharSkillReq"},
+            Row<sUG_VEHICLE_FUEL_INSERT_REQ>("SendVehicle_FuelInsertReq"),
+            Row<sUG_CHAR_AIR_MOVE>("SendKeyboardAirMove"),
+            Row<sUG_CHAR_AIR_JUMP>("SendAirJump"),
+            Row<sUG_CHAR_AIR_DASH>("SendAirDashMove"),
+            Row<sUG_CHAR_AIR_ACCEL>("SendAirAccelMove"),
+            Row<sUG_CHAR_AIR_FALLING>("SendAirFalling"),
+            Row<sUG_CHAR_AIR_END>("SendAirEnd"),
+        };
+        std::sort(r.begin(), r.end(), [](const SimRequestRow& a, const SimRequestRow& b) { return a.opcode < b.opcode; });
+        return r;
+    }();
+    return rows;
+}
 
 } // namespace
 
 const SimRequestRow* FindSimRequestRow(std::uint16_t opcode)
 {
-    const auto* row = std::lower_bound(std::begin(kRows), std::end(kRows), opcode,
-                                       [](const SimRequestRow& r, std::uint16_t op) { return r.opcode < op; });
-    return row != std::end(kRows) && row->opcode == opcode ? row : nullptr;
+    const std::vector<SimRequestRow>& rows = Rows();
+    const auto row = std::lower_bound(rows.begin(), rows.end(), opcode,
+                                      [](const SimRequestRow& r, std::uint16_t op) { return r.opcode < op; });
+    return row != rows.end() && row->opcode == opcode ? &*row : nullptr;
 }
 
 } // namespace vyr::netpeer

@@ -1,5 +1,6 @@
-// The simulation's requests as the game server reads them: opcode, size and the builder's name. The demo
-// server names each request it receives by this table and says when a size differs.
+// The simulation's requests as the game server reads them: opcode, size and the builder's name, the size
+// taken from the request's layout where it has one. The demo server names each request it receives by this
+// table and says when a size differs.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@ namespace vyr::netpeer {
 
 struct SimRequestRow {
     std::uint16_t opcode;
-    std::uint16_t size; // 0: grows with a count (the skill target list: 52 + 4 per target)
+    std::uint16_t size; // 0: grows with a count (the skill request: 52 + 4 per target)
     const char* name;
 };
 

@@ -1,26 +1,63 @@
-// The simulation's requests: opcode, then the packed little-endian body.
+// The simulation's requests, each written through its layout.
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 
 #include <cmath>
 
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelPacketBody.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrShared/VyrWire/CQelBodyWriter.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "engine/RwVectorOps.h"
 
 namespace {
-
-constexpr std::uint16_t kUGRideOnBusReq = 4157;
-constexpr int kGURideOnBusRes = 5522;
-constexpr std::uint16_t kUGRideOffBusReq = 4158;
-constexpr int kGURideOffBusRes = 5523;
-constexpr std::uint16_t kUGVehicleEndReq = 4187;
-constexpr int kGUVehicleEndRes = 5406;
 
 std::uint8_t Flag(int value)
 {
     return value ? 1 : 0;
+}
+
+// A location to the centimetre.
+WireRaw<_compressedLocation> Location(const RwV3d& loc)
+{
+    WireRaw<_compressedLocation> where;
+    QelLocationCompress(&where.value, loc.x, loc.y, loc.z);
+    return where;
+}
+
+WireRaw<_compressedDirection> Direction(const RwV3d& dir)
+{
+    WireRaw<_compressedDirection> facing;
+    QelDirectionCompress(&facing.value, dir.x, dir.y, dir.z);
+    return facing;
+}
+
+// The direction on the ground: its height dropped, then unit length (none
+// at all when it pointed straight up or down).
+WireRaw<_compressedDirection> FlatDirection(RwV3d dir)
+{
+    dir.y = 0.0f;
+    if (dir.x != 0.0f || dir.z != 0.0f)
+        RwV3dNormalize(&dir, &dir);
+    return Direction(dir);
+}
+
+template <class Layout>
+CQelBodyWriter LocationAndDirection(const RwV3d& loc, const RwV3d& dir)
+{
+    Layout p;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = Direction(dir);
+    return p.Body();
+}
+
+template <class Layout>
+CQelBodyWriter LocationDirectionKey(const RwV3d& loc, const WireRaw<_compressedDirection>& dir, std::uint8_t key)
+{
+    Layout p;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = dir;
+    p.byMoveKey = key;
+    return p.Body();
 }
 
 } // namespace
@@ -30,18 +67,9 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
     return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
 }
 
-bool CQelSLPacketGenerator::Send(CQelPacketBody& body)
-{
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), body.Data());
-}
-
-bool CQelSLPacketGenerator::SendLocked(CQelPacketBody& body, int replyOpcode)
-{
-    return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
-}
-
 bool CQelSLPacketGenerator::Send(const CQelBodyWriter& body)
 {
+    // The sender does not write into the body; its interface is the transport's.
     return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
 }
 
@@ -50,193 +78,205 @@ bool CQelSLPacketGenerator::SendLocked(const CQelBodyWriter& body, int replyOpco
     return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
 }
 
-bool CQelSLPacketGenerator::SendOpcode(std::uint16_t opcode)
-{
-    CQelPacketBody body(opcode, 2);
-    return Send(body);
-}
-
-bool CQelSLPacketGenerator::SendByte(std::uint16_t opcode, std::uint8_t value)
-{
-    CQelPacketBody body(opcode, 3);
-    return Send(body.Put(2, value));
-}
-
-bool CQelSLPacketGenerator::SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir)
-{
-    CQelPacketBody body(opcode, 20);
-    return Send(body.PutLocation(2, loc).PutDirection(14, dir));
-}
-
-bool CQelSLPacketGenerator::SendLocationDirectionKey(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir,
-                                                     std::uint8_t key, bool flat)
-{
-    CQelPacketBody body(opcode, 21);
-    body.PutLocation(2, loc);
-    if (flat)
-        body.PutFlatDirection(14, dir);
-    else
-        body.PutDirection(14, dir);
-    return Send(body.Put(20, key));
-}
-
 bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
 {
-    CQelPacketBody body(kUGRideOnBusReq, 6);
-    return SendLocked(body.Put(2, bus), kGURideOnBusRes);
+    sUG_RIDE_ON_BUS_REQ p;
+    p.hTarget = bus;
+    return SendLocked(p.Body(), GU_RIDE_ON_BUS_RES);
 }
 
 bool CQelSLPacketGenerator::SendRideOffBus()
 {
-    CQelPacketBody body(kUGRideOffBusReq, 2);
-    return SendLocked(body, kGURideOffBusRes);
+    return SendLocked(sUG_RIDE_OFF_BUS_REQ{}.Body(), GU_RIDE_OFF_BUS_RES);
 }
 
 bool CQelSLPacketGenerator::SendVehicle_EndReq()
 {
-    CQelPacketBody body(kUGVehicleEndReq, 2);
-    return SendLocked(body, kGUVehicleEndRes);
+    return SendLocked(sUG_VEHICLE_END_REQ{}.Body(), GU_VEHICLE_END_RES);
 }
 
 bool CQelSLPacketGenerator::SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    CQelPacketBody body(4004, 25);
-    return Send(body.PutLocation(2, loc).PutFlatDirection(14, dir).Put(20, key));
+    sUG_CHAR_DASH_KEYBOARD p;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = FlatDirection(dir);
+    p.byMoveKey = key;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendMouseDashMove(RwV3d dest)
 {
-    CQelPacketBody body(4005, 14);
-    return Send(body.PutLocation(2, dest));
+    sUG_CHAR_DASH_MOUSE p;
+    p.vDestLoc = Location(dest);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendJump(std::uint8_t key, RwV3d loc, RwV3d dir)
 {
-    CQelPacketBody body(4006, 25);
-    return Send(body.PutLocation(2, loc).PutDirection(14, dir).Put(20, key));
+    sUG_CHAR_JUMP p;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = Direction(dir);
+    p.byMoveKey = key;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendJumpEnd()
 {
-    CQelPacketBody body(4007, 6);
-    return Send(body);
+    return Send(sUG_CHAR_JUMP_END{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendFalling(int moving, RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    CQelPacketBody body(4008, 22);
-    return Send(body.Put(2, Flag(moving)).PutLocation(3, loc).PutFlatDirection(15, dir).Put(21, key));
+    sUG_CHAR_FALLING p;
+    p.bIsMoving = Flag(moving);
+    p.vCurLoc = Location(loc);
+    p.vCurDir = FlatDirection(dir);
+    p.byMoveKey = key;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendSitAndStand(int sit)
 {
-    return SendByte(4009, Flag(sit));
+    sUG_CHAR_TOGG_SITDOWN p;
+    p.bSitDown = Flag(sit);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharToggleFighting(int on, std::uint8_t actorByte)
 {
-    CQelPacketBody body(4010, 4);
-    return Send(body.Put(2, actorByte).Put(3, Flag(on)));
+    sUG_CHAR_TOGG_FIGHTING p;
+    p.byAvatarType = actorByte;
+    p.bFightMode = Flag(on);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharAttackBegin(std::uint8_t step, std::uint8_t actorByte)
 {
-    CQelPacketBody body(4011, 4);
-    return Send(body.Put(2, actorByte).Put(3, step));
+    sUG_CHAR_ATTACK_BEGIN p;
+    p.byAvatarType = actorByte;
+    p.byStep = step;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharAttackEnd(std::uint8_t step, std::uint8_t actorByte)
 {
-    CQelPacketBody body(4012, 4);
-    return Send(body.Put(2, actorByte).Put(3, step));
+    sUG_CHAR_ATTACK_END p;
+    p.byAvatarType = actorByte;
+    p.byStep = step;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharging()
 {
-    return SendByte(4013, 1);
+    sUG_CHAR_CHARGE p;
+    p.bCharge = 1;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendChargingEnd()
 {
-    return SendByte(4013, 0);
+    sUG_CHAR_CHARGE p;
+    p.bCharge = 0;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendBlocking()
 {
-    return SendByte(4014, 1);
+    sUG_CHAR_BLOCK_MODE p;
+    p.bIsOn = 1;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendBlockingEnd()
 {
-    return SendByte(4014, 0);
+    sUG_CHAR_BLOCK_MODE p;
+    p.bIsOn = 0;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharTeleportReq()
 {
-    return SendOpcode(4015);
+    return Send(sUG_CHAR_TELEPORT_REQ{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharBindReq(std::uint32_t bindObject)
 {
-    CQelPacketBody body(4016, 6);
-    return Send(body.Put(2, bindObject));
+    sUG_CHAR_BIND_REQ p;
+    p.hBindObject = bindObject;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharTargetSelect(std::uint32_t target)
 {
-    CQelPacketBody body(4020, 7);
-    return Send(body.Put(3, target));
+    sUG_CHAR_TARGET_SELECT p;
+    p.hTarget = target;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCrossFireReq(std::uint32_t target)
 {
-    CQelPacketBody body(4153, 6);
-    return Send(body.Put(2, target));
+    sUG_CROSSFIRE_REQ p;
+    p.hTarget = target;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
 {
-    CQelPacketBody body(4022, 7);
-    return Send(body.Put(2, target).Put(6, Flag(facing)));
+    sUG_CHAR_TARGET_FACING p;
+    p.hTarget = target;
+    p.bFacing = Flag(facing);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharSpawnReady()
 {
-    return SendOpcode(4024);
+    return Send(sUG_CHAR_READY_TO_SPAWN{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
 {
-    return SendByte(4025, value);
+    sUG_CHAR_READY p;
+    p.byValue = value;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t key, std::uint8_t actorByte)
 {
-    CQelPacketBody body(4026, 26);
-    return Send(body.Put(2, actorByte).PutLocation(3, loc).PutFlatDirection(15, dir).Put(21, key));
+    sUG_CHAR_MOVE p;
+    p.byAvatarType = actorByte;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = FlatDirection(dir);
+    p.byMoveKey = key;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
 {
-    CQelPacketBody body(4027, 31);
-    return Send(body.Put(2, avatarType).PutLocation(3, loc).PutLocation(15, dest));
+    sUG_CHAR_DEST_MOVE p;
+    p.byAvatarType = avatarType;
+    p.vCurLoc = Location(loc);
+    p.vDestLoc = Location(dest);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendChangeHeading(RwV3d dir)
 {
-    CQelPacketBody body(4028, 8);
-    return Send(body.PutDirection(2, dir));
+    sUG_CHAR_CHANGE_HEADING p;
+    p.vCurDir = Direction(dir);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendChangePosition(RwV3d loc, RwV3d dir)
 {
-    return SendLocationAndDirection(4033, loc, dir);
+    return Send(LocationAndDirection<sUG_CHAR_LOCATION_SYNC>(loc, dir));
 }
 
 bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d dir)
 {
-    CQelPacketBody body(4035, 9);
-    return Send(body.PutFlatDirection(2, dir).Put(8, key));
+    sUG_CHAR_CHANGE_DIRECTION_ON_FLOATING p;
+    p.vCurDir = FlatDirection(dir);
+    p.byMoveKey = key;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
@@ -246,8 +286,12 @@ bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range
     if (last.time >= 0.0f && m_fTime - last.time < kFollowRepeatInterval && last.target == target &&
         last.range == range && last.reason == reason && last.actorByte == actorByte)
         return true;
-    CQelPacketBody body(4036, 16);
-    if (!Send(body.Put(6, actorByte).Put(7, target).Put(11, range).Put(15, reason)))
+    sUG_CHAR_FOLLOW_MOVE p;
+    p.byAvatarType = actorByte;
+    p.hTarget = target;
+    p.fDistance = range;
+    p.byMovementReason = reason;
+    if (!Send(p.Body()))
         return false;
     last = {target, range, reason, actorByte, m_fTime};
     return true;
@@ -255,28 +299,30 @@ bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range
 
 bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
 {
-    return SendOpcode(4042);
+    return Send(sUG_LOADING_COMPLETE_NFY{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendVehicleDirectPlayCancelNfy()
 {
-    return SendOpcode(4186);
+    return Send(sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendVehicleStuntNfy()
 {
-    return SendOpcode(4188);
+    return Send(sUG_VEHICLE_STUNT_NFY{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendVehicle_EngineFuelRemoveNfy()
 {
-    return SendOpcode(4189);
+    return Send(sUG_VEHICLE_FUEL_REMOVE_NFY{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharQZBReq(std::uint32_t target, std::uint8_t slot)
 {
-    CQelPacketBody body(4049, 7);
-    return Send(body.Put(2, target).Put(6, slot));
+    sUG_QZB_START_REQ p;
+    p.hTarget = target;
+    p.bySlot = slot;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
@@ -285,164 +331,200 @@ bool CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
     const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
     if (length > 0.0f)
         dir = {dir.x / length, 0.0f, dir.z / length};
-    CQelPacketBody body(4051, 22);
-    return Send(body.Put(2, loc.x).Put(6, loc.y).Put(10, loc.z).Put(14, dir.x).Put(18, dir.z));
+    sUG_QZB_FORWARD_REQ p;
+    p.fCurLocX = loc.x;
+    p.fCurLocY = loc.y;
+    p.fCurLocZ = loc.z;
+    p.fCurDirX = dir.x;
+    p.fCurDirZ = dir.z;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharSkillCastingCanceledNfy(std::uint16_t reason)
 {
-    CQelPacketBody body(4218, 4);
-    return Send(body.Put(2, reason));
+    sUG_SKILL_CASTING_CANCELED_NFY p;
+    p.wReason = reason;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(4224, loc, dir);
+    return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_KNOCKDOWN_NFY>(loc, dir));
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(4225, loc, dir);
+    return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_SLIDING_NFY>(loc, dir));
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(4226, loc, dir);
+    return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_PUSH_NFY>(loc, dir));
 }
 
 bool CQelSLPacketGenerator::SendCharDirectPlayCancel()
 {
-    return SendOpcode(4241);
+    return Send(sUG_CHAR_DIRECT_PLAY_CANCEL{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharDirectPlayAck()
 {
-    return SendOpcode(4242);
+    return Send(sUG_CHAR_DIRECT_PLAY_ACK{}.Body());
 }
 
 bool CQelSLPacketGenerator::SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    return SendLocationDirectionKey(4306, loc, dir, key, false);
+    return Send(LocationDirectionKey<sUG_CHAR_AIR_MOVE>(loc, Direction(dir), key));
 }
 
 bool CQelSLPacketGenerator::SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir)
 {
-    return SendLocationDirectionKey(4307, loc, dir, key, false);
+    return Send(LocationDirectionKey<sUG_CHAR_AIR_JUMP>(loc, Direction(dir), key));
 }
 
 bool CQelSLPacketGenerator::SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    return SendLocationDirectionKey(4308, loc, dir, key, false);
+    return Send(LocationDirectionKey<sUG_CHAR_AIR_DASH>(loc, Direction(dir), key));
 }
 
 bool CQelSLPacketGenerator::SendAirAccelMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    return SendLocationDirectionKey(4309, loc, dir, key, false);
+    return Send(LocationDirectionKey<sUG_CHAR_AIR_ACCEL>(loc, Direction(dir), key));
 }
 
 bool CQelSLPacketGenerator::SendAirFalling(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
-    return SendLocationDirectionKey(4310, loc, dir, key, true);
+    return Send(LocationDirectionKey<sUG_CHAR_AIR_FALLING>(loc, FlatDirection(dir), key));
 }
 
 bool CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
 {
-    CQelPacketBody body(4311, 20);
-    return Send(body.PutLocation(2, loc).PutFlatDirection(14, dir));
+    sUG_CHAR_AIR_END p;
+    p.vCurLoc = Location(loc);
+    p.vCurDir = FlatDirection(dir);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendQZBRPBallUseReq(std::uint8_t count)
 {
-    return SendByte(4052, count);
+    sUG_QZB_RP_BALL_USE_REQ p;
+    p.byBallCount = count;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendCharSocialReq(std::uint32_t action)
 {
-    CQelPacketBody body(4088, 6);
-    return Send(body.Put(2, action));
+    sUG_SOCIAL_ACTION p;
+    p.dwSocialAction = action;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendTSConfirmStepReq(std::uint8_t kind, std::uint16_t tsId, std::uint8_t curCont,
                                                  std::uint8_t nextCont, const std::uint32_t* params,
                                                  std::uint8_t eventKind, std::uint32_t eventValue)
 {
-    CQelPacketBody body(4089, 28);
-    body.Put(2, kind).Put(3, tsId).Put(5, curCont).Put(6, nextCont);
-    for (int i = 0; i < 4; ++i)
-        body.Put(7 + 4 * i, params ? params[i] : 0xFFFFFFFFu);
-    return Send(body.Put(23, eventKind).Put(24, eventValue));
+    sUG_TS_CONFIRM_STEP_REQ p;
+    p.byTsType = kind;
+    p.tId = tsId;
+    p.tcCurId = curCont;
+    p.tcNextId = nextCont;
+    for (std::size_t i = 0; i < p.adwParam.size(); ++i)
+        p.adwParam[i] = params ? params[i] : 0xFFFFFFFFu;
+    p.byEventType = eventKind;
+    p.dwEventData = eventValue;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type,
                                               std::uint16_t state, std::uint32_t param)
 {
-    CQelPacketBody body(4091, 12);
-    return Send(body.Put(2, kind).Put(3, tsId).Put(5, type).Put(6, state).Put(8, param));
+    sUG_TS_UPDATE_STATE p;
+    p.byTsType = kind;
+    p.tId = tsId;
+    p.byType = type;
+    p.wTSState = state;
+    p.dwParam = param;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object,
                                                       std::uint8_t eventKind, std::uint32_t param)
 {
-    CQelPacketBody body(4092, 15);
-    return Send(body.Put(2, source).Put(6, object).Put(10, eventKind).Put(11, param));
+    sUG_TS_EXCUTE_TRIGGER_OBJECT p;
+    p.hSource = source;
+    p.hTarget = object;
+    p.byEvtGenType = eventKind;
+    p.uiParam = param;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendQuestGiveUpReq(std::uint16_t tsId)
 {
-    CQelPacketBody body(4095, 4);
-    return Send(body.Put(2, tsId));
+    sUG_QUEST_GIVEUP_REQ p;
+    p.tId = tsId;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendQuestShare(std::uint16_t tsId)
 {
-    CQelPacketBody body(4096, 4);
-    return Send(body.Put(2, tsId));
+    sUG_QUEST_SHARE p;
+    p.tId = tsId;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world, std::uint8_t objectKind,
                                                     std::uint32_t objectIndex)
 {
-    CQelPacketBody body(4097, 13);
-    return Send(body.Put(2, questId).Put(4, world).Put(8, objectKind).Put(9, objectIndex));
+    sUG_QUEST_OBJECT_VISIT_REQ p;
+    p.qId = questId;
+    p.worldId = world;
+    p.byObjType = objectKind;
+    p.objectTblidx = objectIndex;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendPetDismissReq(std::uint8_t pet)
 {
-    return SendByte(4102, pet);
+    sUG_PET_DISMISS_PET_REQ p;
+    p.byAvatarType = pet;
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendPrivateShopCreateReq()
 {
-    CQelPacketBody body(4122, 2);
-    return SendLocked(body, 5278);
+    return SendLocked(sUG_PRIVATESHOP_CREATE_REQ{}.Body(), GU_PRIVATESHOP_CREATE_RES);
 }
 
 bool CQelSLPacketGenerator::SendTolvarJoinStateReq()
 {
-    CQelPacketBody body(4163, 2);
-    return SendLocked(body, 5349);
+    return SendLocked(sUG_TOLVAR_JOIN_STATE_REQ{}.Body(), GU_TOLVAR_JOIN_STATE_RES);
 }
 
 bool CQelSLPacketGenerator::SendTolvarTrevikTeleport(std::uint8_t place)
 {
-    CQelPacketBody body(4165, 3);
-    return SendLocked(body.Put(2, place), 5352);
+    sUG_TOLVAR_TREVIK_TELEPORT_REQ p;
+    p.byPlace = place;
+    return SendLocked(p.Body(), GU_TOLVAR_TREVIK_TELEPORT_RES);
 }
 
 bool CQelSLPacketGenerator::SendTolvarSocialAction(std::uint32_t action)
 {
-    CQelPacketBody body(4167, 4);
-    return Send(body.Put(2, static_cast<std::uint16_t>(action & 0xFFFF)));
+    sUG_TOLVAR_SOCIAL_ACTION p;
+    p.wSocialAction = static_cast<std::uint16_t>(action & 0xFFFF);
+    return Send(p.Body());
 }
 
 bool CQelSLPacketGenerator::SendVehicle_FuelInsertReq(std::uint8_t place, std::uint8_t pos)
 {
-    CQelPacketBody body(4290, 4);
-    return SendLocked(body.Put(2, place).Put(3, pos), 5633);
+    sUG_VEHICLE_FUEL_INSERT_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    return SendLocked(p.Body(), GU_VEHICLE_FUEL_INSERT_RES);
 }
 
 bool CQelSLPacketGenerator::SendPetAttackTargetNfy(std::uint8_t actorByte)
 {
-    CQelPacketBody body(4219, 9);
-    return Send(body.Put(2, actorByte));
+    sUG_PET_ATTACK_TARGET_NFY p;
+    p.byAvatarType = actorByte;
+    return Send(p.Body());
 }

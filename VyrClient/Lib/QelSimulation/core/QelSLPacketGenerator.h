@@ -10,7 +10,6 @@
 #include <cstdint>
 
 class CQelBodyWriter;
-class CQelPacketBody;
 class CQelSobActor;
 class CQelPacketLockManager;
 
@@ -70,7 +69,7 @@ public:
     bool SendCharQZBForward(RwV3d loc, RwV3d dir);
     // The answer to the server's ask: the targets of the skill in use, `value` echoed.
     bool SendCharSkillTargetList(std::uint8_t value);
-    // 4060: false, nothing sent, while the last use waits for its reply.
+    // False, nothing sent, while the last use waits for its reply.
     bool SendCharItemUseReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t place, std::uint8_t pos,
                             std::uint32_t extra, std::uint8_t extraPlace, std::uint8_t extraPos);
     bool SendCharTargetSelect(std::uint32_t target);
@@ -128,18 +127,9 @@ public:
 
 private:
     CQelPacketLockManager* Locks() const;
-    bool Send(CQelPacketBody& body);
-    // False when the reply is still awaited; otherwise locks it.
-    bool SendLocked(CQelPacketBody& body, int replyOpcode);
-    // The same for a body written through its layout.
     bool Send(const CQelBodyWriter& body);
+    // False when the reply is still awaited; otherwise locks it.
     bool SendLocked(const CQelBodyWriter& body, int replyOpcode);
-    // A notice that is its opcode alone and waits for no reply.
-    bool SendOpcode(std::uint16_t opcode);
-    bool SendByte(std::uint16_t opcode, std::uint8_t value);
-    bool SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir);
-    bool SendLocationDirectionKey(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir, std::uint8_t key,
-                                  bool flat);
 
     CQelPacketLockManager* m_pLocks;
     float m_fTime = 0.0f;
