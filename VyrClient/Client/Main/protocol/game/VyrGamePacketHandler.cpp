@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/character/VyrLobbySelection.h"
-#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
@@ -584,13 +584,16 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     connect.sCharCon = _SConnectRecord{};
     std::memcpy(connect.sCharCon.abyAuthKey, static_cast<const std::uint8_t*>(data) + 4, 16);
     const std::span<const std::uint8_t> entries = Bytes(data, length, 21);
-    const std::uint32_t count = CountPresent(Vyr_Read<std::uint8_t>(data, 20), entries, sizeof(sVYR_CHARSERVER_ENTRY));
+    const std::uint32_t claimed = Vyr_Read<std::uint8_t>(data, 20);
+    WireList<std::uint8_t, sVYR_CHARSERVER_ENTRY, 255> servers;
+    CQelBodyReader reader(entries);
+    servers.ReadRecords(reader, claimed);
+    if (servers.size() < claimed)
+        RWS_WARNING(false, "Record count " << claimed << " cut to the " << servers.size() << " present");
     connect.ResetCharacterServer();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        sVYR_CHARSERVER_ENTRY entry;
-        std::memcpy(&entry, entries.data() + i * sizeof entry, sizeof entry);
-        entry.achAddress[sizeof entry.achAddress - 1] = '\0';
-        connect.AddCharacterServer(entry.achAddress, entry.wPort, entry.uiValue);
+    for (sVYR_CHARSERVER_ENTRY entry : servers) {
+        entry.achAddress.chars.back() = '\0';
+        connect.AddCharacterServer(entry.achAddress.chars.data(), entry.wPort, entry.uiValue);
     }
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->SetWaitCharacterInfo(0);
