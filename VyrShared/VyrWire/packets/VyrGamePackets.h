@@ -7,6 +7,7 @@
 // progress notices).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -306,19 +307,11 @@ struct sGU_CHAR_CHANNEL_CHANGE_RES : CVyrWirePacket<sGU_CHAR_CHANNEL_CHANGE_RES,
 };
 
 // A character server the client may connect to on its way back.
-struct sCHARSERVER_ENTRY : CVyrWireRecord<sCHARSERVER_ENTRY> {
-    WireChars<65> achAddress;
-    std::uint16_t wPort = 0;
-    std::uint32_t uiValue = 0; // entries are chosen by it
-    WireSkip<2> unread;
-    static auto Fields(auto& p) { return std::tie(p.achAddress, p.wPort, p.uiValue, p.unread); }
-};
-
 struct sGU_CHAR_EXIT_RES : CVyrWirePacket<sGU_CHAR_EXIT_RES, GU_CHAR_EXIT_RES> {
     std::uint16_t wResultCode = 0;
     WireBytes<16> abyAuthKey;
     std::uint8_t byServerInfoCount = 0;
-    WireRest<kVyrByteCount * kVyrCharServerEntrySize> aServerInfo; // sCHARSERVER_ENTRYs
+    WireRest<kVyrByteCount * kVyrCharServerEntrySize> aServerInfo; // sVYR_CHARSERVER_ENTRYs
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.abyAuthKey, p.byServerInfoCount, p.aServerInfo); }
 };
 

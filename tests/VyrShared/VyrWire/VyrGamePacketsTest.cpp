@@ -354,7 +354,7 @@ TEST(VyrGamePackets, TheServerAndChannelMovesMatchTheirTables)
 
 TEST(VyrGamePackets, TheExitReplyCarriesTheCharacterServers)
 {
-    sCHARSERVER_ENTRY entry;
+    sVYR_CHARSERVER_ENTRY entry;
     entry.achAddress.Set("10.0.0.1");
     entry.wPort = 0x3039;
     entry.uiValue = 0x0BADF00D;

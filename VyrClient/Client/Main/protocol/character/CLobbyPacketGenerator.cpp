@@ -1,59 +1,52 @@
-// The character server's requests.
+// The character server's requests, written through their layouts.
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 
-#include "VyrClient/Client/Main/protocol/character/VyrLobbyPackets.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 
-#include <cstring>
+#include <algorithm>
 #include <cwchar>
 
 namespace {
 
 constexpr std::size_t kMaxNameLength = 16;
 
-bool SendOpcode(CQelNetSender* sender, std::uint16_t opcode)
-{
-    return sender && sender->SendPacket(sizeof opcode, &opcode);
-}
-
 } // namespace
 
-bool CLobbyPacketGenerator::Send(void* body, int size)
+bool CLobbyPacketGenerator::Send(const CQelBodyWriter& body)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(size, body);
+    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
 }
 
 bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key, std::uint8_t serverFarm)
 {
-    sUC_LOGIN_REQ packet{};
-    packet.wOpCode = UC_LOGIN_REQ;
+    sUC_LOGIN_REQ packet;
     packet.accountId = accountId;
     // The key is binary: all sixteen bytes, zero bytes included.
     if (key)
-        std::memcpy(packet.abyAuthKey, key, sizeof packet.abyAuthKey);
+        std::copy_n(key, packet.abyAuthKey.bytes.size(), packet.abyAuthKey.bytes.begin());
     packet.serverFarmId = serverFarm;
-    return Send(&packet, sizeof packet);
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharServerListReq()
 {
-    return SendOpcode(m_pNetSender, UC_CHARACTER_SERVERLIST_REQ);
+    return Send(sUC_CHARACTER_SERVERLIST_REQ{}.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharServerListOneReq()
 {
-    return SendOpcode(m_pNetSender, UC_CHARACTER_SERVERLIST_ONE_REQ);
+    return Send(sUC_CHARACTER_SERVERLIST_ONE_REQ{}.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharAddReq(const wchar_t* name, std::uint8_t race, std::uint8_t charClass,
                                            std::uint8_t gender, std::uint8_t face, std::uint8_t hair,
                                            std::uint8_t hairColor, std::uint8_t skinColor, std::uint8_t extra)
 {
-    sUC_CHARACTER_ADD_REQ packet{};
-    packet.wOpCode = UC_CHARACTER_ADD_REQ;
-    Vyr_ToWireText(packet.awchCharName, name);
+    sUC_CHARACTER_ADD_REQ packet;
+    Vyr_ToWireText(packet.awchCharName.Span(), name);
     packet.byRace = race;
     packet.byClass = charClass;
     packet.byGender = gender;
@@ -62,76 +55,79 @@ bool CLobbyPacketGenerator::SendCharAddReq(const wchar_t* name, std::uint8_t rac
     packet.byHairColor = hairColor;
     packet.bySkinColor = skinColor;
     packet.byExtra = extra;
-    return Send(&packet, sizeof packet);
+    return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCode(std::uint16_t opcode, std::uint32_t charId, const wchar_t* code)
+template <class Packet>
+bool CLobbyPacketGenerator::SendCode(std::uint32_t charId, const wchar_t* code)
 {
-    sUC_CHARACTER_CODE_REQ packet{};
-    packet.wOpCode = opcode;
+    Packet packet;
     packet.charId = charId;
-    Vyr_SecretDigest(code, packet.achCodeDigest);
-    const bool sent = Send(&packet, sizeof packet);
+    char digest[kVyrDigestSize];
+    static_assert(sizeof digest == sizeof packet.achCodeDigest.chars);
+    Vyr_SecretDigest(code, digest);
+    std::copy_n(digest, kVyrDigestSize, packet.achCodeDigest.chars.begin());
+    Vyr_Wipe(digest, sizeof digest);
+    CQelBodyWriter body = Vyr_SecretBody(packet);
+    const bool sent = Send(body);
+    Vyr_Wipe(const_cast<std::uint8_t*>(body.Data()), body.Bytes().size());
     Vyr_Wipe(&packet, sizeof packet);
     return sent;
 }
 
 bool CLobbyPacketGenerator::SendCharDelReq(std::uint32_t charId, const wchar_t* code)
 {
-    return SendCode(UC_CHARACTER_DEL_REQ, charId, code);
+    return SendCode<sUC_CHARACTER_DEL_REQ>(charId, code);
 }
 
 bool CLobbyPacketGenerator::SendCharDelCancelReq(std::uint32_t charId, const wchar_t* code)
 {
-    return SendCode(UC_CHARACTER_DEL_CANCEL_REQ, charId, code);
+    return SendCode<sUC_CHARACTER_DEL_CANCEL_REQ>(charId, code);
 }
 
 bool CLobbyPacketGenerator::SendCharSelectReq(std::uint32_t charId, std::uint8_t channel)
 {
-    sUC_CHARACTER_SELECT_REQ packet{UC_CHARACTER_SELECT_REQ, charId, channel};
-    return Send(&packet, sizeof packet);
+    sUC_CHARACTER_SELECT_REQ packet;
+    packet.charId = charId;
+    packet.byServerChannelId = channel;
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharDisconnectReq(bool flag)
 {
-    std::uint8_t packet[3] = {};
-    const std::uint16_t opcode = UC_CHARACTER_EXIT_REQ;
-    std::memcpy(packet, &opcode, sizeof opcode);
-    packet[2] = flag ? 1 : 0;
-    return Send(packet, sizeof packet);
+    sUC_CHARACTER_EXIT_REQ packet;
+    packet.byFlag = flag ? 1 : 0;
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharLoadReq(std::uint32_t accountId, std::uint8_t serverFarm)
 {
-    sUC_CHARACTER_LOAD_REQ packet{UC_CHARACTER_LOAD_REQ, accountId, serverFarm};
-    return Send(&packet, sizeof packet);
-}
-
-bool CLobbyPacketGenerator::SendChannel(std::uint16_t opcode, std::uint8_t channel)
-{
-    std::uint8_t packet[3] = {};
-    std::memcpy(packet, &opcode, sizeof opcode);
-    packet[2] = channel;
-    return Send(packet, sizeof packet);
+    sUC_CHARACTER_LOAD_REQ packet;
+    packet.accountId = accountId;
+    packet.serverFarmId = serverFarm;
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharConnectGameServer_WaitCheckReq(std::uint8_t channel)
 {
-    return SendChannel(UC_CONNECT_WAIT_CHECK_REQ, channel);
+    sUC_CONNECT_WAIT_CHECK_REQ packet;
+    packet.byServerChannelId = channel;
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharConnectGameServer_WaitCancelReq(std::uint8_t channel)
 {
-    return SendChannel(UC_CONNECT_WAIT_CANCEL_REQ, channel);
+    sUC_CONNECT_WAIT_CANCEL_REQ packet;
+    packet.byServerChannelId = channel;
+    return Send(packet.Body());
 }
 
 bool CLobbyPacketGenerator::SendCharRenameReq(std::uint32_t charId, std::uint32_t, const wchar_t* name)
 {
     if (!name || std::wcslen(name) > kMaxNameLength)
         return true;
-    sUC_CHARACTER_RENAME_REQ packet{};
-    packet.wOpCode = UC_CHARACTER_RENAME_REQ;
+    sUC_CHARACTER_RENAME_REQ packet;
     packet.charId = charId;
-    Vyr_ToWireText(packet.awchCharName, name);
-    return Send(&packet, sizeof packet);
+    Vyr_ToWireText(packet.awchCharName.Span(), name);
+    return Send(packet.Body());
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CQelBodyWriter;
+
 class CLobbyPacketGenerator : public CQelPacketGenerator
 {
 public:
@@ -27,7 +29,7 @@ public:
     bool SendCharRenameReq(std::uint32_t charId, std::uint32_t codePage, const wchar_t* name);
 
 private:
-    bool Send(void* body, int size);
-    bool SendCode(std::uint16_t opcode, std::uint32_t charId, const wchar_t* code);
-    bool SendChannel(std::uint16_t opcode, std::uint8_t channel);
+    bool Send(const CQelBodyWriter& body);
+    template <class Packet>
+    bool SendCode(std::uint32_t charId, const wchar_t* code);
 };

@@ -7,7 +7,6 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/protocol/character/VyrLobbyPackets.h"
 #include "VyrClient/Client/Main/protocol/character/VyrLobbySelection.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
@@ -18,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
@@ -27,14 +27,28 @@
 
 namespace {
 
-// How many records of `size` bytes from `offset` the body holds, at most `room`.
-std::size_t RecordsPresent(int length, std::size_t offset, std::size_t size, std::size_t claimed, std::size_t room)
+// The records a list kept of those its count claimed: no more than the body
+// holds and than the lobby has room for.
+std::size_t RecordsKept(std::size_t claimed, std::size_t kept)
 {
-    const std::size_t present = static_cast<std::size_t>(length) > offset ? (length - offset) / size : 0;
-    const std::size_t count = std::min({claimed, present, room});
-    if (count < claimed)
-        RWS_WARNING(false, "Record count " << claimed << " cut to " << count);
-    return count;
+    if (kept < claimed)
+        RWS_WARNING(false, "Record count " << claimed << " cut to " << kept);
+    return kept;
+}
+
+// A record as the lobby keeps it: its bytes as they came, in the lobby's own
+// packed struct of the same size.
+template <class Kept, class Record>
+Kept AsKept(const Record& record)
+{
+    CQelBodyWriter bytes;
+    record.Write(bytes);
+    Kept kept;
+    if (bytes.Bytes().size() == sizeof kept)
+        std::memcpy(static_cast<void*>(&kept), bytes.Data(), sizeof kept);
+    else
+        RWS_WARNING(false, "Record of " << bytes.Size() << " bytes for a lobby record of " << sizeof kept);
+    return kept;
 }
 
 // The sender of the simulation's own requests, which leave by the game connection.
@@ -43,13 +57,6 @@ CQelNetSender* SimulationSender()
     CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
     return generator ? generator->GetNetSender() : nullptr;
 }
-
-constexpr std::size_t kFarmRecord = 2;
-constexpr std::size_t kChannelCount = 2;
-constexpr std::size_t kChannelRecords = 3;
-constexpr std::size_t kDeleteWaits = 2;
-constexpr std::size_t kCharacterCount = 66;
-constexpr std::size_t kCharacterRecords = 67;
 
 // A failed list reply: its alarm, then the first farm's road back to login or the selection screen.
 void ListFailed(std::uint16_t result, const char* context)
@@ -62,10 +69,9 @@ void ListFailed(std::uint16_t result, const char* context)
 
 // A reply that returns to the character list: the lobby it changes when its
 // result is a success, else null after the result's alarm.
-CLobby* AcceptedOnTheCharacterList(void* data, const char* context)
+CLobby* AcceptedOnTheCharacterList(std::uint16_t result, const char* context)
 {
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != kVyrCharSuccess) {
         Vyr_ShowResult(result, context);
         return nullptr;
@@ -77,12 +83,15 @@ CLobby* AcceptedOnTheCharacterList(void* data, const char* context)
 
 void PacketHandler_CSLoginRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    sCU_LOGIN_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    const std::uint16_t result = reply.wResultCode;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (result == kVyrCharSuccess) {
         if (global) {
-            global->m_byLastServerFarm = Vyr_Read<std::uint8_t>(data, 4);
-            global->m_uiFunctionFlag = Vyr_Read<std::uint32_t>(data, 5);
+            global->m_byLastServerFarm = reply.lastServerFarmId;
+            global->m_uiFunctionFlag = reply.dwFunctionFlag;
         }
         const char* active = Vyr_ActiveStageName();
         CVyrEventGenerator::StageDelete(active ? active : "LogIn");
@@ -101,9 +110,11 @@ void PacketHandler_CSLoginRes(void* data, int length)
 
 void PacketHandler_CSCharServerListRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess) {
-        ListFailed(result, "CU_CHARACTER_SERVERLIST_RES");
+    sCU_CHARACTER_SERVERLIST_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    if (reply.wResultCode != kVyrCharSuccess) {
+        ListFailed(reply.wResultCode, "CU_CHARACTER_SERVERLIST_RES");
         return;
     }
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
@@ -119,9 +130,11 @@ void PacketHandler_CSCharServerListRes(void* data, int length)
 
 void PacketHandler_CSCharServerListOneRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess) {
-        ListFailed(result, "CU_CHARACTER_SERVERLIST_ONE_RES");
+    sCU_CHARACTER_SERVERLIST_ONE_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    if (reply.wResultCode != kVyrCharSuccess) {
+        ListFailed(reply.wResultCode, "CU_CHARACTER_SERVERLIST_ONE_RES");
         return;
     }
     CVyrEventGenerator::LobbyEvent(0);
@@ -130,7 +143,10 @@ void PacketHandler_CSCharServerListOneRes(void* data, int length)
 void PacketHandler_CSCharLoadRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    sCU_CHARACTER_LOAD_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    const std::uint16_t result = reply.wResultCode;
     CLobbyManager* manager = CLobbyManager::GetInstance();
     if (result != kVyrCharSuccess) {
         Vyr_ShowResult(result, "CU_CHARACTER_LOAD_RES");
@@ -154,10 +170,13 @@ void PacketHandler_CSCharLoadRes(void* data, int length)
     }
 }
 
-void PacketHandler_CSCharConnectWaitCheckRes(void* data, int)
+void PacketHandler_CSCharConnectWaitCheckRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    sCU_CONNECT_WAIT_CHECK_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    const std::uint16_t result = reply.wResultCode;
     if (result == kVyrCharSuccess) {
         CVyrEventGenerator::LobbyEvent(12);
         return;
@@ -170,9 +189,12 @@ void PacketHandler_CSCharConnectWaitCheckRes(void* data, int)
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
 }
 
-void PacketHandler_CSCharConnectWaitCountNfy(void* data, int)
+void PacketHandler_CSCharConnectWaitCountNfy(void* data, int length)
 {
-    const auto ahead = Vyr_Read<std::uint32_t>(data, 2);
+    sCU_CONNECT_WAIT_COUNT_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
+    const std::uint32_t ahead = notice.dwCountWaiting;
     if (ahead == 0) {
         Vyr_DeleteNetConnectBox();
         CVyrEventGenerator::LobbyEvent(12);
@@ -181,18 +203,23 @@ void PacketHandler_CSCharConnectWaitCountNfy(void* data, int)
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_LOBBY_WAIT_GAME_SERVER_CONNECT", 0, ahead);
 }
 
-void PacketHandler_CSCharConnectWaitCancelRes(void* data, int)
+void PacketHandler_CSCharConnectWaitCancelRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess)
-        Vyr_ShowResult(result, "CU_CONNECT_WAIT_CANCEL_RES");
+    sCU_CONNECT_WAIT_CANCEL_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    if (reply.wResultCode != kVyrCharSuccess)
+        Vyr_ShowResult(reply.wResultCode, "CU_CONNECT_WAIT_CANCEL_RES");
 }
 
-void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int)
+void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int length)
 {
-    switch (Vyr_Read<std::uint8_t>(data, 2)) {
+    sCU_CONNECT_WAIT_CANCEL_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
+    switch (notice.byReason) {
     case 6:
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHECKING_COMMUNITY_SERVER", 0);
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
@@ -209,19 +236,20 @@ void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int)
     }
 }
 
-void PacketHandler_CSCharAddRes(void* data, int)
+void PacketHandler_CSCharAddRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess) {
+    sCU_CHARACTER_ADD_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    if (reply.wResultCode != kVyrCharSuccess) {
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_IDLE);
-        Vyr_ShowResult(result, "CU_CHARACTER_ADD_RES");
+        Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_ADD_RES");
         return;
     }
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    sPC_SUMMARY summary;
-    std::memcpy(static_cast<void*>(&summary), static_cast<std::uint8_t*>(data) + 4, sizeof summary);
+    const sPC_SUMMARY summary = AsKept<sPC_SUMMARY>(reply.sPcData);
     // A full lobby keeps its selection: the last slot is not the new character.
     if (lobby->AddCharacter(&summary))
         lobby->SetSelectedCharacterIndex(lobby->GetCharacterCount() - 1);
@@ -229,13 +257,15 @@ void PacketHandler_CSCharAddRes(void* data, int)
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_EXIT);
 }
 
-void PacketHandler_CSCharDelRes(void* data, int)
+void PacketHandler_CSCharDelRes(void* data, int length)
 {
-    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_RES");
+    sCU_CHARACTER_DEL_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    CLobby* lobby = AcceptedOnTheCharacterList(reply.wResultCode, "CU_CHARACTER_DEL_RES");
     if (!lobby)
         return;
-    const auto milliseconds = Vyr_Read<std::uint32_t>(data, 8);
-    lobby->SetReserveDeleteCharacter(Vyr_Read<std::uint32_t>(data, 4), static_cast<float>(milliseconds) / 1000.0f);
+    lobby->SetReserveDeleteCharacter(reply.charId, static_cast<float>(reply.dwRemainTick) / 1000.0f);
     if (lobby->GetCharacterCount() > 0) {
         lobby->SetSelectedCharacterIndex(0);
         CVyrEventGenerator::LobbyEvent(6, 0.0f);
@@ -245,25 +275,30 @@ void PacketHandler_CSCharDelRes(void* data, int)
     CVyrEventGenerator::LobbyEvent(4);
 }
 
-void PacketHandler_CSCharDelCancelRes(void* data, int)
+void PacketHandler_CSCharDelCancelRes(void* data, int length)
 {
-    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_CANCEL_RES");
+    sCU_CHARACTER_DEL_CANCEL_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    CLobby* lobby = AcceptedOnTheCharacterList(reply.wResultCode, "CU_CHARACTER_DEL_CANCEL_RES");
     if (!lobby)
         return;
-    lobby->CancelDeleteCharacter(Vyr_Read<std::uint32_t>(data, 4));
+    lobby->CancelDeleteCharacter(reply.charId);
     CVyrEventGenerator::LobbyEvent(4);
 }
 
-void PacketHandler_CSCharRenameRes(void* data, int)
+void PacketHandler_CSCharRenameRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != kVyrCharSuccess) {
-        Vyr_ShowResult(result, "CU_CHARACTER_RENAME_RES");
+    sCU_CHARACTER_RENAME_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
+    if (reply.wResultCode != kVyrCharSuccess) {
+        Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_RENAME_RES");
         return;
     }
-    const auto charId = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint32_t charId = reply.charId;
     CLobby* lobby = Vyr_SelectedLobby();
     CLobbyManager* manager = CLobbyManager::GetInstance();
     sLOBBY_CHARACTER* character = lobby ? lobby->GetCharacter(charId) : nullptr;
@@ -280,9 +315,10 @@ void PacketHandler_CSCharRenameRes(void* data, int)
 
 void PacketHandler_CSCharServerFarmInfo(void* data, int length)
 {
-    static_assert(sizeof(sVYR_GAME_SERVER_FARM_INFO) == 76);
-    sVYR_GAME_SERVER_FARM_INFO record;
-    std::memcpy(static_cast<void*>(&record), static_cast<std::uint8_t*>(data) + kFarmRecord, sizeof record);
+    sCU_SERVER_FARM_INFO info;
+    if (!Vyr_ReadPacket(info, data, length))
+        return;
+    sVYR_GAME_SERVER_FARM_INFO record = AsKept<sVYR_GAME_SERVER_FARM_INFO>(info.sFarm);
     record.wszGameServerFarmName[32] = u'\0';
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->SetServerInfo(&record);
@@ -293,11 +329,14 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    const std::size_t count = RecordsPresent(length, kChannelRecords, sizeof(sVYR_GAME_SERVER_CHANNEL_INFO),
-                                             Vyr_Read<std::uint8_t>(data, kChannelCount), VYR_MAX_SERVER_CHANNEL);
+    sCU_SERVER_CHANNEL_INFO info;
+    if (!Vyr_ReadPacket(info, data, length))
+        return;
+    static_assert(std::tuple_size_v<decltype(info.aChannel.items)> == VYR_MAX_SERVER_CHANNEL);
+    const std::size_t count = RecordsKept(info.byCount, info.aChannel.size());
     sVYR_GAME_SERVER_CHANNEL_INFO records[VYR_MAX_SERVER_CHANNEL];
-    std::memcpy(static_cast<void*>(records), static_cast<std::uint8_t*>(data) + kChannelRecords,
-                count * sizeof records[0]);
+    for (std::size_t i = 0; i < count; ++i)
+        records[i] = AsKept<sVYR_GAME_SERVER_CHANNEL_INFO>(info.aChannel[i]);
     lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
 }
 
@@ -306,14 +345,21 @@ void PacketHandler_CSCharInfo(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    const std::size_t count = RecordsPresent(length, kCharacterRecords, sizeof(sPC_SUMMARY),
-                                             Vyr_Read<std::uint8_t>(data, kCharacterCount), VYR_MAX_LOBBY_CHARACTER);
+    sCU_CHARACTER_INFO info;
+    if (!Vyr_ReadPacket(info, data, length))
+        return;
+    static_assert(std::tuple_size_v<decltype(info.asPcData.items)> == VYR_MAX_LOBBY_CHARACTER);
+    static_assert(decltype(info.asDelData)::size() == VYR_MAX_LOBBY_CHARACTER);
+    const std::size_t count = RecordsKept(info.byCount, info.asPcData.size());
     sPC_SUMMARY summaries[VYR_MAX_LOBBY_CHARACTER];
-    std::memcpy(static_cast<void*>(summaries), static_cast<std::uint8_t*>(data) + kCharacterRecords,
-                count * sizeof summaries[0]);
+    for (std::size_t i = 0; i < count; ++i)
+        summaries[i] = AsKept<sPC_SUMMARY>(info.asPcData[i]);
     lobby->SetCharacterInfo(static_cast<std::uint8_t>(count), summaries);
     sDELETE_WAIT_CHARACTER_INFO waits[VYR_MAX_LOBBY_CHARACTER];
-    std::memcpy(static_cast<void*>(waits), static_cast<std::uint8_t*>(data) + kDeleteWaits, sizeof waits);
+    for (std::size_t i = 0; i < VYR_MAX_LOBBY_CHARACTER; ++i) {
+        waits[i].charId = info.asDelData[i].charId;
+        waits[i].dwPastTick = info.asDelData[i].dwPastTick;
+    }
     lobby->SetDeletingCharcterInfo(waits);
 }
 
@@ -322,8 +368,11 @@ void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    lobby->RefreshServerInfo(Vyr_Read<std::uint8_t>(data, 3), Vyr_Read<std::uint32_t>(data, 8));
-    CVyrEventGenerator::LobbyEvent(2, 0.0f, Vyr_Read<std::uint8_t>(data, 2));
+    sCU_SERVER_FARM_INFO_REFRESHED_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
+    lobby->RefreshServerInfo(notice.byServerStatus, notice.dwLoad);
+    CVyrEventGenerator::LobbyEvent(2, 0.0f, notice.serverFarmId);
 }
 
 void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
@@ -331,8 +380,10 @@ void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
-    sVYR_GAME_SERVER_CHANNEL_INFO record;
-    std::memcpy(static_cast<void*>(&record), static_cast<std::uint8_t*>(data) + 2, sizeof record);
+    sCU_SERVER_CHANNEL_INFO_REFRESHED_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
+    const sVYR_GAME_SERVER_CHANNEL_INFO record = AsKept<sVYR_GAME_SERVER_CHANNEL_INFO>(notice.sChannel);
     for (std::uint8_t i = 0; i < VYR_MAX_SERVER_CHANNEL; ++i) {
         sVYR_GAME_SERVER_CHANNEL_INFO* channel = lobby->GetChannel(i);
         if (channel->serverChannelId != record.serverChannelId)
@@ -348,8 +399,11 @@ void PacketHandler_CSCharDelNfy(void* data, int length)
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
+    sCU_CHARACTER_DEL_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
     const std::uint8_t selected = lobby->GetSelectedCharacterIndex();
-    const std::uint8_t removed = lobby->RemoveCharacter(Vyr_Read<std::uint32_t>(data, 2));
+    const std::uint8_t removed = lobby->RemoveCharacter(notice.charId);
     if (removed == VYR_LOBBY_INVALID_INDEX)
         return;
     if (removed == selected) {
@@ -366,7 +420,8 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
 {
     Vyr_DeleteNetConnectBox();
     sCU_CHARACTER_SELECT_RES reply;
-    std::memcpy(static_cast<void*>(&reply), data, sizeof reply);
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
         Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_SELECT_RES");
@@ -377,9 +432,10 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
         return;
     _SConnectRecord& game = global->GetConnectData().sGameCon;
     game = _SConnectRecord{};
-    std::memcpy(game.abyAuthKey, reply.abyAuthKey, sizeof game.abyAuthKey);
-    reply.achGameServerIP[sizeof reply.achGameServerIP - 1] = '\0';
-    game.SetAddress(reply.achGameServerIP, reply.wGameServerPort);
+    static_assert(sizeof reply.abyAuthKey.bytes == sizeof game.abyAuthKey);
+    std::copy(reply.abyAuthKey.bytes.begin(), reply.abyAuthKey.bytes.end(), game.abyAuthKey);
+    reply.achGameServerIP.chars.back() = '\0';
+    game.SetAddress(reply.achGameServerIP.chars.data(), reply.wGameServerPort);
     CQelClientNet* net = global->GetNetwork();
     unsigned long handle = _SConnectRecord::kNoHandle;
     if (net && net->Connect(game.chAddress, game.wPort, &handle, false, NETCLIENT_ENCODE_NONE, 0, 0)) {
@@ -418,7 +474,10 @@ void PacketHandler_CSCharExitRes(void* data, int length)
 
 void PacketHandler_CSCharDisconnectedNfy(void* data, int length)
 {
-    Vyr_ShowResult(Vyr_Read<std::uint16_t>(data, 2), "CU_DISCONNECTED_NFY");
+    sCU_DISCONNECTED_NFY notice;
+    if (!Vyr_ReadPacket(notice, data, length))
+        return;
+    Vyr_ShowResult(notice.wResultCode, "CU_DISCONNECTED_NFY");
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->GetConnectData().sCharCon.bDisconnectNotified = 1;
 }

@@ -11,7 +11,6 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/character/VyrLobbySelection.h"
-#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
@@ -57,7 +56,7 @@ static_assert(kVyrQZBInfoSize == VYR_QZB_INFO_SIZE && kVyrBuffInfoSize == VYR_BU
 static_assert(kVyrQuestCompleteSize == VYR_QUEST_COMPLETE_SIZE && kVyrQuestProgressSize == VYR_QUEST_PROGRESS_SIZE);
 static_assert(kVyrQuestInventorySize == VYR_QUEST_INVENTORY_SIZE && kVyrQuickSlotSize == VYR_QUICK_SLOT_SIZE);
 static_assert(kVyrWarFogFlagSize == VYR_WAR_FOG_FLAG_SIZE && kVyrWorldRecordSize == VYR_WORLD_RECORD_SIZE);
-static_assert(kVyrDojoRecordSize == VYR_DOJO_RECORD_SIZE && kVyrCharServerEntrySize == sizeof(sVYR_CHARSERVER_ENTRY));
+static_assert(kVyrDojoRecordSize == VYR_DOJO_RECORD_SIZE);
 
 std::uint32_t CountPresent(std::uint32_t claimed, std::span<const std::uint8_t> records, std::size_t size)
 {
@@ -620,7 +619,7 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     connect.ResetCharacterServer();
     CQelBodyReader reader(entries);
     for (std::uint32_t i = 0; i < count; ++i) {
-        sCHARSERVER_ENTRY entry;
+        sVYR_CHARSERVER_ENTRY entry;
         entry.Read(reader);
         char address[sizeof entry.achAddress.chars] = {};
         std::memcpy(address, entry.achAddress.chars.data(), sizeof address - 1);

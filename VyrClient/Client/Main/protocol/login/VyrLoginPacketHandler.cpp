@@ -2,18 +2,19 @@
 // server's key and candidates; the disconnect reply closes the connection.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
@@ -23,35 +24,30 @@
 
 namespace {
 
-void StoreCandidates(_SConnectData& connect, const std::uint8_t* entries, std::size_t count)
+void StoreCandidates(_SConnectData& connect, const sAU_LOGIN_RES& reply)
 {
     connect.ResetCharacterServer();
-    for (std::size_t i = 0; i < count; ++i) {
-        sVYR_CHARSERVER_ENTRY entry;
-        std::memcpy(&entry, entries + i * sizeof entry, sizeof entry);
-        entry.achAddress[sizeof entry.achAddress - 1] = '\0';
-        connect.AddCharacterServer(entry.achAddress, entry.wPort, entry.uiValue);
+    for (sVYR_CHARSERVER_ENTRY entry : reply.aServerInfo) {
+        entry.achAddress.chars.back() = '\0';
+        connect.AddCharacterServer(entry.achAddress.chars.data(), entry.wPort, entry.uiValue);
     }
 }
 
-void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& head, const std::uint8_t* body, int length)
+void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& reply)
 {
     _SConnectData& connect = global.GetConnectData();
     connect.sCharCon = _SConnectRecord{};
-    std::memcpy(connect.sCharCon.abyAuthKey, head.abyAuthKey, sizeof head.abyAuthKey);
-    global.m_uiAccountId = head.accountId;
-    global.m_byLastServerFarm = head.lastServerFarmId;
+    std::copy(reply.abyAuthKey.bytes.begin(), reply.abyAuthKey.bytes.end(), connect.sCharCon.abyAuthKey);
+    global.m_uiAccountId = reply.accountId;
+    global.m_byLastServerFarm = reply.lastServerFarmId;
     // The count is the server's: no more entries than the body holds.
-    const std::size_t present = (static_cast<std::size_t>(length) - sizeof head) / sizeof(sVYR_CHARSERVER_ENTRY);
-    const std::size_t count = std::min<std::size_t>(head.byServerInfoCount, present);
-    if (count < head.byServerInfoCount)
-        RWS_WARNING(false,
-                    "Login reply lists " << int(head.byServerInfoCount) << " character servers, holds " << count);
-    StoreCandidates(connect, body + sizeof head, count);
+    if (reply.aServerInfo.size() < reply.byServerInfoCount)
+        RWS_WARNING(false, "Login reply lists " << int(reply.byServerInfoCount) << " character servers, holds "
+                                                << reply.aServerInfo.size());
+    StoreCandidates(connect, reply);
     VyrSesion_LoginOk();
 
-    const std::wstring user = Vyr_FromWireText(
-        {reinterpret_cast<const std::uint8_t*>(body) + offsetof(sAU_LOGIN_RES, awchUserId), sizeof head.awchUserId});
+    const std::wstring user = Vyr_FromWireText(reply.awchUserId.Bytes());
     if (CLoginPacketGenerator* login = global.GetLoginPacketGenerator())
         login->SendLogOutReq(user.c_str(), true);
     global.GetLoginNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
@@ -63,21 +59,21 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& head, const std::ui
 
 void PacketHandler_LSLoginRes(void* data, int length)
 {
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    sAU_LOGIN_RES head;
-    std::memcpy(&head, body, sizeof head);
+    sAU_LOGIN_RES reply;
+    if (!Vyr_ReadPacket(reply, data, length))
+        return;
     CVyrEventGenerator::LoginGuiEnable();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;
-    if (head.wResultCode == kVyrLoginSuccess) {
-        OnLoginSuccess(*global, head, body, length);
+    if (reply.wResultCode == kVyrLoginSuccess) {
+        OnLoginSuccess(*global, reply);
         return;
     }
     Vyr_LogInStageChangeState(LOGIN_STATE_IDLE);
-    if (VyrSesion_LoginFallo(head.wResultCode))
+    if (VyrSesion_LoginFallo(reply.wResultCode))
         return;
-    Vyr_ShowResult(head.wResultCode, "AU_LOGIN_RES");
+    Vyr_ShowResult(reply.wResultCode, "AU_LOGIN_RES");
 }
 
 void PacketHandler_LSLoginDisconnectRes(void* data, int length)

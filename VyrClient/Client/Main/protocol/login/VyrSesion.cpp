@@ -2,12 +2,13 @@
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "port/basics/RegistroSistema.h"
 #include "port/basics/VyrCarpetas.h"
 #include "port/basics/VyrReemplazoArchivo.h"
@@ -176,19 +177,17 @@ bool VyrSesion_IntentarToken()
     if (!LeerSesion(sesion))
         return false;
     const std::wstring usuario = sesion.UsuarioTexto();
-    std::uint8_t packet[88] = {};
-    const std::uint16_t opcode = 103;
-    std::memcpy(packet, &opcode, 2);
-    char16_t units[kUsuarioChars];
-    Vyr_ToWireText(units, usuario.c_str());
-    std::memcpy(packet + 2, units, sizeof units);
-    std::memcpy(packet + 36, sesion.abyImagen + kTokenOffset, kTokenSize);
+    sUA_LOGIN_SESSION_TOKEN_REQ packet;
+    Vyr_ToWireText(packet.awchUserId.Span(), usuario.c_str());
+    std::copy_n(sesion.abyImagen + kTokenOffset, kTokenSize, packet.abyToken.bytes.begin());
     const auto dispositivo = Dispositivo();
-    std::memcpy(packet + 68, dispositivo.data(), dispositivo.size());
-    const std::uint16_t versiones[2] = {1, 20};
-    std::memcpy(packet + 84, versiones, sizeof versiones);
-    const bool enviado = sender->SendPacket(sizeof packet, packet);
-    Vyr_Wipe(packet, sizeof packet);
+    std::copy(dispositivo.begin(), dispositivo.end(), packet.abyDeviceId.bytes.begin());
+    packet.wVersion1 = 1;
+    packet.wVersion2 = 20;
+    CQelBodyWriter body = Vyr_SecretBody(packet);
+    const bool enviado = sender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    Vyr_Wipe(const_cast<std::uint8_t*>(body.Data()), body.Bytes().size());
+    Vyr_Wipe(&packet, sizeof packet);
     Vyr_Wipe(sesion.abyImagen, sizeof sesion.abyImagen);
     if (!enviado)
         return false;
@@ -212,11 +211,10 @@ void VyrSesion_LoginOk()
     if (!sender)
         return;
     const auto dispositivo = Dispositivo();
-    std::uint8_t packet[19] = {};
-    const std::uint16_t opcode = 104;
-    std::memcpy(packet, &opcode, 2);
-    std::memcpy(packet + 2, dispositivo.data(), dispositivo.size());
-    sender->SendPacket(sizeof packet, packet);
+    sUA_SESSION_TOKEN_REQ packet;
+    std::copy(dispositivo.begin(), dispositivo.end(), packet.abyDeviceId.bytes.begin());
+    const CQelBodyWriter body = packet.Body();
+    sender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
 }
 
 bool VyrSesion_LoginFallo(std::uint16_t result)
@@ -242,30 +240,38 @@ bool VyrSesion_LoginFallo(std::uint16_t result)
     return false;
 }
 
-void VyrSesion_TokenRes(const void* reply)
+void VyrSesion_TokenRes(const void* reply, int length)
 {
-    const auto* body = static_cast<const std::uint8_t*>(reply);
-    std::uint16_t result = 0;
-    std::uint32_t vida = 0;
-    std::memcpy(&result, body + 2, 2);
-    std::memcpy(&vida, body + 36, 4);
-    if (result != kVyrLoginSuccess) {
-        Registro("VYR sesion: el server no dio token (%u)", unsigned(result));
+    sAU_SESSION_TOKEN_RES res;
+    if (!Vyr_ReadPacket(res, reply, length))
+        return;
+    if (res.wResultCode != kVyrLoginSuccess) {
+        Registro("VYR sesion: el server no dio token (%u)", unsigned(res.wResultCode));
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    if (!global)
+    if (!global) {
+        Vyr_Wipe(&res, sizeof res);
         return;
+    }
     std::uint8_t imagen[kSesionSize] = {};
     std::memcpy(imagen, kMagia, sizeof kMagia);
     for (std::size_t i = 0; i < kUsuarioChars - 1 && global->m_wchUserId[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(global->m_wchUserId[i]);
         std::memcpy(imagen + kUsuarioOffset + i * 4, &c, 4);
     }
-    std::memcpy(imagen + kTokenOffset, body + 4, kTokenSize);
+    static_assert(sizeof res.abyToken.bytes == kTokenSize);
+    std::copy(res.abyToken.bytes.begin(), res.abyToken.bytes.end(), imagen + kTokenOffset);
     const bool guardado = EscribirArchivo(kSesion, imagen, sizeof imagen);
     Vyr_Wipe(imagen, sizeof imagen);
-    Registro("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(vida));
+    Vyr_Wipe(&res.abyToken, sizeof res.abyToken);
+    Registro("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(res.dwLifetimeSeconds));
+}
+
+void VyrSesion_TokenRes(const void* reply)
+{
+    static const int kWhole = sAU_SESSION_TOKEN_RES{}.Body().Size();
+    VyrSesion_TokenRes(reply, kWhole);
 }
 
 void VyrSesion_Olvidar()
@@ -290,5 +296,5 @@ void VyrSesion_Reiniciar()
 
 void PacketHandler_LSSessionTokenRes(void* data, int length)
 {
-    VyrSesion_TokenRes(data);
+    VyrSesion_TokenRes(data, length);
 }

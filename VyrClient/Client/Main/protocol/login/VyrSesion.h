@@ -10,6 +10,8 @@ bool VyrSesion_Usuario(wchar_t* out, int count);
 bool VyrSesion_IntentarToken();
 void VyrSesion_LoginOk();
 bool VyrSesion_LoginFallo(std::uint16_t result);
+// The token reply of `length` bytes; without a length, a whole reply.
+void VyrSesion_TokenRes(const void* reply, int length);
 void VyrSesion_TokenRes(const void* reply);
 void VyrSesion_Olvidar();
 // True only when a retry is scheduled and its time has come.

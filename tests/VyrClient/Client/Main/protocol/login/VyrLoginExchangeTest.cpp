@@ -4,7 +4,7 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
