@@ -1,26 +1,36 @@
 #include "tools/netpeer/ChatPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrChatPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace vyr::netpeer {
 
-Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line)
+namespace chatpackets_detail {
+
+Bytes Written(const CQelBodyWriter& body)
 {
-    Bytes b = WithOpcode(7006, 42 + 2 * line.size());
-    PutU32(b, 2, speaker);
-    for (std::size_t i = 0; i < name.size() && i < 16; ++i)
-        PutU16(b, 6 + 2 * i, static_cast<std::uint16_t>(name[i]));
-    PutU16(b, 40, static_cast<std::uint16_t>(line.size()));
-    for (std::size_t i = 0; i < line.size(); ++i)
-        PutU16(b, 42 + 2 * i, static_cast<std::uint16_t>(line[i]));
-    return b;
+    return {body.Bytes().begin(), body.Bytes().end()};
 }
 
+} // namespace chatpackets_detail
+
+Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line)
+{
+    sTU_CHAT_MSG_SAY p;
+    p.hSubject = speaker;
+    p.awchSenderCharName.Set(name);
+    for (char16_t unit : line)
+        p.awchMessage.Add(unit);
+    return chatpackets_detail::Written(p.Body());
+}
+
+// The broadcast's layout is the game server's notices', not the chat's.
 Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint32_t text, float seconds)
 {
-    Bytes b = WithOpcode(5249, 20);
+    Bytes b = WithOpcode(GU_BROAD_MESSAGE_BEG_NFY, 20);
     b[2] = 5; // no shake
     b[3] = showHide;
     b[4] = 0; // plain balloon
@@ -29,58 +39,46 @@ Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint3
     b[7] = 0; // an NPC
     PutU32(b, 8, npcRow);
     PutU32(b, 12, text);
-    std::uint32_t bits;
-    std::memcpy(&bits, &seconds, 4);
-    PutU32(b, 16, bits);
+    PutF32(b, 16, seconds);
     return b;
 }
-
-namespace chatpackets_detail {
-void PutText(Bytes& b, std::size_t at, const std::u16string& text, std::size_t units)
-{
-    for (std::size_t i = 0; i < text.size() && i < units; ++i)
-        PutU16(b, at + 2 * i, static_cast<std::uint16_t>(text[i]));
-}
-} // namespace chatpackets_detail
 
 Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,
                 const std::u16string& notice)
 {
-    Bytes b = WithOpcode(7015, 653);
-    PutU32(b, 2, id);
-    chatpackets_detail::PutText(b, 6, name, 16);
-    PutU32(b, 42, master);
-    for (std::size_t i = 0; i < 4; ++i)
-        PutU32(b, 46 + 4 * i, 0xFFFFFFFF);
-    chatpackets_detail::PutText(b, 96, writer, 16);
-    chatpackets_detail::PutText(b, 130, notice, 256);
-    b[651] = b[652] = 255; // no uniform colours
-    return b;
+    sTU_GUILD_INFO p;
+    sGUILD_INFO& info = p.guildInfo;
+    info.guildId = id;
+    info.wszName.Set(name);
+    info.guildMaster = master;
+    info.guildSecondMaster.items.fill(0xFFFFFFFF);
+    info.awchNoticeWriter.Set(writer);
+    info.awchNotice.Set(notice);
+    info.byGuildDogiColorIndex = info.byDojoDogiColorIndex = 255;
+    return chatpackets_detail::Written(p.Body());
 }
 
 Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uint8_t cls, std::uint8_t level,
                       bool online)
 {
-    Bytes b = WithOpcode(7016, 51);
-    PutU32(b, 2, charId);
-    chatpackets_detail::PutText(b, 6, name, 16);
-    b[41] = cls;
-    b[42] = level;
-    b[50] = online ? 1 : 0;
-    return b;
+    sTU_GUILD_MEMBER_INFO p;
+    sGUILD_MEMBER_INFO& member = p.guildMemberInfo;
+    member.charId = charId;
+    member.wszMemberName.Set(name);
+    member.byClass = cls;
+    member.byLevel = level;
+    member.bIsOnline = online ? 1 : 0;
+    return chatpackets_detail::Written(p.Body());
 }
 
+// A body is one when it reads back to itself: its count is the units it holds.
 std::u16string SaidLine(const Bytes& body)
 {
-    if (body.size() < 4)
+    sUT_CHAT_MESSAGE_SAY said;
+    CQelBodyReader reader(body);
+    if (!said.Read(reader) || chatpackets_detail::Written(said.Body()) != body)
         return {};
-    const std::size_t n = static_cast<std::size_t>(body[2] | body[3] << 8);
-    if (body.size() != 4 + 2 * n)
-        return {};
-    std::u16string line;
-    for (std::size_t i = 0; i < n; ++i)
-        line.push_back(static_cast<char16_t>(body[4 + 2 * i] | body[5 + 2 * i] << 8));
-    return line;
+    return {said.awchMessage.begin(), said.awchMessage.end()};
 }
 
 } // namespace vyr::netpeer

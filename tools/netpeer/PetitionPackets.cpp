@@ -1,39 +1,48 @@
 #include "tools/netpeer/PetitionPackets.h"
 
-#include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 
 namespace vyr::netpeer {
 
+namespace petitionpackets_detail {
+
+Bytes Written(const CQelBodyWriter& body)
+{
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+} // namespace petitionpackets_detail
+
 Bytes PetitionChatStartReq(std::uint32_t petition, bool ratingWanted, std::uint32_t gm, const std::u16string& name)
 {
-    Bytes b = WithOpcode(7066, 45);
-    PutU32(b, 2, petition);
-    b[6] = ratingWanted ? 1 : 0;
-    PutU32(b, 7, gm);
-    for (std::size_t i = 0; i < name.size() && i < 16; ++i)
-        PutU16(b, 11 + 2 * i, static_cast<std::uint16_t>(name[i]));
-    return b;
+    sTU_PETITION_CHAT_START_REQ p;
+    p.petitionID = petition;
+    p.bNeedSatisfactionParam = ratingWanted ? 1 : 0;
+    p.gmAccountID = gm;
+    p.awchGMCharName.Set(name);
+    return petitionpackets_detail::Written(p.Body());
 }
 
 Bytes PetitionChatGMSayReq(std::uint32_t gm, const std::u16string& line)
 {
-    Bytes b = WithOpcode(7067, 8 + 2 * (line.size() + 1));
-    PutU32(b, 2, gm);
-    for (std::size_t i = 0; i < line.size(); ++i)
-        PutU16(b, 8 + 2 * i, static_cast<std::uint16_t>(line[i]));
-    return b;
+    sTU_PETITION_CHAT_GM_SAY_REQ p;
+    p.gmAccountID = gm;
+    std::u16string units = line.substr(0, 256);
+    units.push_back(u'\0');
+    p.awchMessage.Set({reinterpret_cast<const std::uint8_t*>(units.data()), 2 * units.size()});
+    return petitionpackets_detail::Written(p.Body());
 }
 
 Bytes PetitionChatUserSayRes(std::uint16_t result)
 {
-    Bytes b = WithOpcode(7068, 4);
-    PutU16(b, 2, result);
-    return b;
+    sTU_PETITION_CHAT_USER_SAY_RES p;
+    p.wResultCode = result;
+    return petitionpackets_detail::Written(p.Body());
 }
 
 Bytes PetitionChatGMEndNfy()
 {
-    return WithOpcode(7069, 2);
+    return petitionpackets_detail::Written(sTU_PETITION_CHAT_GM_END_NFY{}.Body());
 }
 
 } // namespace vyr::netpeer

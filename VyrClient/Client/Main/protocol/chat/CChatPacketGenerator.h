@@ -1,16 +1,18 @@
 // The chat server's request builder.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
-#include <cstddef>
 #include <cstdint>
+
+class CQelBodyWriter;
 
 class CChatPacketGenerator : public CQelPacketGenerator
 {
 public:
     explicit CChatPacketGenerator(CQelNetSender* sender) : CQelPacketGenerator(sender) {}
 
-    // 6001: enters the chat server with the account and the chat key.
+    // Enters the chat server with the account and the chat key.
     bool SendChatEnterReq();
     // A chat line sends only its units, at most 256 (a pair never split); the text is not null.
     bool SendChatMsgSay(const wchar_t* text);
@@ -38,12 +40,12 @@ public:
     bool SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second);
     // Not sent for a null text or one over 256 characters; the field holds 64 units.
     bool SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text);
-    // 6033: the answer to a game master's request to talk.
+    // The answer to a game master's request to talk.
     bool SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId);
     // The player's line to the chatting game master: at most 256 units go; false for no text.
     bool SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text);
     bool SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId);
-    // 6037, 6038: a new petition or the change of the open one; 6039: the rating after it.
+    // A new petition or the change of the open one; the rating after it.
     bool SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
                                    std::int32_t subCategory);
     bool SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content, std::int32_t category,
@@ -61,15 +63,7 @@ public:
     bool SendGuild_Change_Guild_Master_Req(std::uint32_t member);
 
 private:
-    bool SendOpcodeOnly(std::uint16_t opcode);
-    bool SendMember(std::uint16_t opcode, std::uint32_t member);
-    bool SendResultToGM(std::uint16_t opcode, std::uint16_t result, std::uint32_t gmId);
+    bool Send(const CQelBodyWriter& body);
     // False without sending while the reply's lock is held; else locks and sends.
-    bool SendLocked(int replyOpcode, const std::uint8_t* packet, int size);
-    // Opcode, `head` bytes, u16 n, then the line's n units.
-    bool SendLine(std::uint16_t opcode, const std::uint8_t* head, std::size_t headSize, const wchar_t* text);
-    bool SendName(std::uint16_t opcode, int replyOpcode, const wchar_t* name);
-    bool SendIdAndName(std::uint16_t opcode, int replyOpcode, std::uint32_t charId, const wchar_t* name);
-    bool SendTwoEntries(std::uint16_t opcode, int replyOpcode, std::uint16_t first, std::uint16_t second);
-    bool SendByte(std::uint16_t opcode, int replyOpcode, std::uint8_t value);
+    bool SendLocked(eVyrOpcode reply, const CQelBodyWriter& body);
 };

@@ -3,11 +3,17 @@
 
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>
+
+namespace cpetitionmanager_detail {
+constexpr std::size_t kContentUnits = 256;
+} // namespace cpetitionmanager_detail
 
 CPetitionManager* CPetitionManager::m_pInstance = nullptr;
 
@@ -91,15 +97,12 @@ void PacketHandler_GSAvatarPetitionInfo(void* data, int length)
     CPetitionManager* manager = CPetitionManager::GetInstance();
     if (!manager)
         return;
-    const auto* body = static_cast<const std::uint8_t*>(data);
-    std::uint32_t id = 0;
-    std::int32_t category = 0;
-    std::int32_t subCategory = 0;
-    std::memcpy(&id, body + 2, sizeof id);
-    std::memcpy(&category, body + 520, sizeof category);
-    std::memcpy(&subCategory, body + 524, sizeof subCategory);
+    sGU_AVATAR_PETITION_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     // 256 units and the terminator's place: a missing terminator ends the text there.
-    const std::wstring text = Vyr_FromWireText({body + 6, 256 * 2});
-    manager->SetPetitionID(id);
-    manager->SetPetitionContent(category, subCategory, text.c_str());
+    const std::wstring text =
+        Vyr_FromWireText(p.awchQuestionContent.Bytes().first(2 * cpetitionmanager_detail::kContentUnits));
+    manager->SetPetitionID(p.petitionID);
+    manager->SetPetitionContent(p.nCategory1, p.nCategory2, text.c_str());
 }

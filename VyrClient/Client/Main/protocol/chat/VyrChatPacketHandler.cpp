@@ -17,15 +17,18 @@
 #include "shared/text/VyrText.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrChatPackets.h"
+#include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
 namespace vyrchatpackethandler_detail {
 
-constexpr std::size_t kNameUnits = 17;
-constexpr std::size_t kLineUnits = 257;
 constexpr std::size_t kNoticeUnits = 256;
 constexpr std::size_t kNoticeCharacters = 255;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
@@ -41,21 +44,16 @@ enum ESayKind : std::uint8_t {
     SAY_SHOUT = 6
 };
 
-const std::uint8_t* Bytes(const void* data)
+template <std::size_t N>
+std::wstring Name(const WireText<N>& name)
 {
-    return static_cast<const std::uint8_t*>(data);
+    return Vyr_FromWireText(name.Bytes());
 }
 
-std::wstring Name(const void* data, int length, std::size_t offset)
+// The units the line's count and the body both hold (at most 257).
+std::wstring Line(const SChatLineUnits& line)
 {
-    return Vyr_PacketText(data, length, offset, kNameUnits);
-}
-
-// The line's n units (at most 257) after its count.
-std::wstring Line(const void* data, int length, std::size_t countAt)
-{
-    const std::size_t units = std::min<std::size_t>(Vyr_Read<std::uint16_t>(data, countAt), kLineUnits);
-    return Vyr_PacketText(data, length, countAt + 2, units);
+    return Vyr_FromWireText({reinterpret_cast<const std::uint8_t*>(line.begin()), 2 * line.size()});
 }
 
 bool BlackListed(const std::wstring& name)
@@ -73,28 +71,37 @@ void Say(ESayKind kind, const std::wstring& name, const std::wstring& line, std:
 }
 
 // A line whose speaker the avatar has not black-listed.
-void HeardLine(ESayKind kind, void* data, int length, std::size_t nameAt, std::size_t countAt, std::uint32_t serial,
-               std::uint8_t channel = kNoChannel)
+template <class Packet>
+void HeardLine(ESayKind kind, const Packet& p, std::uint8_t channel = kNoChannel)
 {
-    const std::wstring name = Name(data, length, nameAt);
+    const std::wstring name = Name(p.awchSenderCharName);
     if (BlackListed(name))
         return;
-    Say(kind, name, Line(data, length, countAt), serial, channel);
+    Say(kind, name, Line(p.awchMessage), p.hSubject, channel);
 }
 
 // UTF-16 up to its count, a 0 unit or a surrogate out of its pair, at most 255 characters.
-std::wstring StrictText(const void* data, int length, std::size_t offset, std::size_t units)
+std::wstring StrictText(std::span<const std::uint8_t> bytes, std::size_t units)
 {
-    const std::u16string raw = Vyr_PacketUnits(data, length, offset, units);
+    const std::u16string raw = Vyr_PacketUnits(bytes.data(), static_cast<int>(bytes.size()), 0, units);
     std::wstring text = vyr_text::a_wstring(raw.c_str(), raw.size());
     if (text.size() > kNoticeCharacters)
         text.resize(kNoticeCharacters);
     return text;
 }
 
-sVARIABLE_DATA* Block(void* data, std::size_t offset)
+template <std::size_t N>
+sVARIABLE_DATA* Block(WireRest<N>& rest)
 {
-    return reinterpret_cast<sVARIABLE_DATA*>(static_cast<std::uint8_t*>(data) + offset);
+    return reinterpret_cast<sVARIABLE_DATA*>(rest.bytes.data());
+}
+
+// Frees the reply's lock; a failure shows its result, under the name given
+// where the result has no text of its own.
+bool ChatReply(const void* data, eVyrOpcode reply, eVyrOpcode shownAs)
+{
+    Vyr_UnlockReply(reply);
+    return Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(shownAs));
 }
 
 } // namespace vyrchatpackethandler_detail
@@ -112,137 +119,158 @@ void PacketHandler_TSChatDisconnectNfy(void*, int)
         global->GetConnectData().sChatCon.bDisconnectNotified = 1;
 }
 
-// u32 speaker, name, u16 n, the line.
 void PacketHandler_TSChatMsgSay(void* data, int length)
 {
-    vch::HeardLine(vch::SAY_NORMAL, data, length, 6, 40, Vyr_Read<std::uint32_t>(data, 2));
+    sTU_CHAT_MSG_SAY p;
+    if (Vyr_ReadPacket(p, data, length))
+        vch::HeardLine(vch::SAY_NORMAL, p);
 }
 
 void PacketHandler_TSChatMsgShout(void* data, int length)
 {
-    vch::HeardLine(vch::SAY_SHOUT, data, length, 6, 40, Vyr_Read<std::uint32_t>(data, 2));
+    sTU_CHAT_MSG_SHOUT p;
+    if (Vyr_ReadPacket(p, data, length))
+        vch::HeardLine(vch::SAY_SHOUT, p);
 }
 
-// u8 flags (bit 0: the avatar sent it), the other party's name, u16 n, the line.
 void PacketHandler_TSChatMsgWhisper(void* data, int length)
 {
-    const bool own = (vch::Bytes(data)[2] & 1) != 0;
-    const std::wstring name = vch::Name(data, length, 3);
+    sTU_CHAT_MSG_WHISPER p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const bool own = (p.byFlags & 1) != 0;
+    const std::wstring name = vch::Name(p.awchCharName);
     // One the avatar sent names its receiver, whom the avatar chose to write to.
     if (!own && vch::BlackListed(name))
         return;
-    vch::Say(vch::SAY_WHISPER, name, vch::Line(data, length, 37), own ? 1 : vch::kNoSerial);
+    vch::Say(vch::SAY_WHISPER, name, vch::Line(p.awchMessage), own ? 1 : vch::kNoSerial);
 }
 
 void PacketHandler_TSChatMsgWhisperFailNfy(void* data, int length)
 {
-    const std::wstring name = vch::Name(data, length, 2);
+    sTU_CHAT_MSG_WHISPER_FAIL_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vch::Name(p.awchReceiverCharName);
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_CHAT_FAIL_TO_WHISPER_NO_TARGET", 0, name.c_str());
 }
 
-// u32 speaker, name, u8 line type (1: also the party's notice), u16 n, the line.
+// Line type 1 is also the party's notice.
 void PacketHandler_TSChatMsgParty(void* data, int length)
 {
-    const std::wstring name = vch::Name(data, length, 6);
+    sTU_CHAT_MSG_PARTY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vch::Name(p.awchSenderCharName);
     if (vch::BlackListed(name))
         return;
-    const std::wstring line = vch::Line(data, length, 41);
-    vch::Say(vch::SAY_PARTY, name, line, Vyr_Read<std::uint32_t>(data, 2));
-    if (vch::Bytes(data)[40] == 1)
+    const std::wstring line = vch::Line(p.awchMessage);
+    vch::Say(vch::SAY_PARTY, name, line, p.hSubject);
+    if (p.byChattingType == 1)
         CVyrEventGenerator::GroupNotify(0, line.c_str());
 }
 
-// Name, u8 line type (2: also the guild's notice), u16 n, the line.
+// Line type 2 is also the guild's notice.
 void PacketHandler_TSChatMsgGuild(void* data, int length)
 {
-    const std::wstring name = vch::Name(data, length, 2);
+    sTU_CHAT_MSG_GUILD p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vch::Name(p.awchSenderCharName);
     if (vch::BlackListed(name))
         return;
-    const std::wstring line = vch::Line(data, length, 37);
+    const std::wstring line = vch::Line(p.awchMessage);
     vch::Say(vch::SAY_GUILD, name, line, vch::kNoSerial);
-    if (vch::Bytes(data)[36] == 2)
+    if (p.byChattingType == 2)
         CVyrEventGenerator::GroupNotify(1, line.c_str());
 }
 
-// u32 speaker, u8 channel, name, u16 n, the line.
 void PacketHandler_TSChatMsgTrade(void* data, int length)
 {
-    vch::HeardLine(vch::SAY_TRADE, data, length, 7, 41, Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6]);
+    sTU_CHAT_MSG_TRADE p;
+    if (Vyr_ReadPacket(p, data, length))
+        vch::HeardLine(vch::SAY_TRADE, p, p.byChannelID);
 }
 
 void PacketHandler_TSChatMsgFindParty(void* data, int length)
 {
-    vch::HeardLine(vch::SAY_FIND_PARTY, data, length, 7, 41, Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6]);
+    sTU_CHAT_MSG_FIND_PARTY p;
+    if (Vyr_ReadPacket(p, data, length))
+        vch::HeardLine(vch::SAY_FIND_PARTY, p, p.byChannelID);
 }
 
-// u8 kind, then a text-table index (kind 0) or u8 n and the text from byte 4.
+// Kind 1 is also shown on screen; kind 0 names a text of the table.
 void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
 {
-    const std::uint8_t kind = vch::Bytes(data)[2];
-    if (kind == 1) {
-        const std::wstring shown = vch::StrictText(data, length, 4, vch::Bytes(data)[3]);
+    sTU_TOLVAR_NOTICE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::span<const std::uint8_t> text = p.TextBytes();
+    if (p.byNoticeType == 1) {
+        const std::wstring shown = vch::StrictText(text, p.TextUnits());
         CVyrEventGenerator::NotifyMessage(2, shown.c_str());
     }
-    const std::uint32_t index = length >= 7 ? Vyr_Read<std::uint32_t>(data, 3) : 0;
-    if (kind == 0) {
-        CQelSLEventGenerator::TolvarNoticeNfy(0, index, nullptr);
+    if (p.byNoticeType == 0) {
+        CQelSLEventGenerator::TolvarNoticeNfy(0, p.TextIndex(), nullptr);
         return;
     }
-    const std::wstring text = Vyr_PacketText(data, length, 4, vch::kNoticeUnits);
-    CQelSLEventGenerator::TolvarNoticeNfy(kind, index, text.c_str());
+    const std::wstring written = Vyr_PacketText(text.data(), static_cast<int>(text.size()), 0, vch::kNoticeUnits);
+    CQelSLEventGenerator::TolvarNoticeNfy(p.byNoticeType, p.TextIndex(), written.c_str());
 }
 
 // A failed list is still passed on, its result shown first.
-void PacketHandler_TUTolvarTournamentIndividualListRes(void* data, int)
+void PacketHandler_TUTolvarTournamentIndividualListRes(void* data, int length)
 {
-    Vyr_UnlockReply(7062);
-    Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES");
-    CVyrEventGenerator::TolvarTournamentIndividualList(Vyr_Read<std::uint16_t>(data, 4), vch::Bytes(data)[6],
-                                                       Vyr_Read<std::uint16_t>(data, 7), vch::Block(data, 9));
+    vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES);
+    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
 }
 
-void PacketHandler_TUTolvarTournamentIndividualInfoRes(void* data, int)
+void PacketHandler_TUTolvarTournamentIndividualInfoRes(void* data, int length)
 {
-    Vyr_UnlockReply(7063);
-    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES"))
+    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES))
         return;
-    const std::uint16_t values[2] = {Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6)};
-    CVyrEventGenerator::TolvarTournamentIndividualInfo(values, vch::Block(data, 8));
+    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(p.sData));
 }
 
-void PacketHandler_TUTolvarTournamentTeamListRes(void* data, int)
+void PacketHandler_TUTolvarTournamentTeamListRes(void* data, int length)
 {
-    Vyr_UnlockReply(7064);
-    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES"))
+    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
         return;
-    CVyrEventGenerator::TolvarTournamentTeamList(Vyr_Read<std::uint16_t>(data, 4), vch::Bytes(data)[6],
-                                                 Vyr_Read<std::uint16_t>(data, 7), vch::Block(data, 9));
+    sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
 }
 
-void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int)
+// A failure shows under the team list's name.
+void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int length)
 {
-    Vyr_UnlockReply(7065);
-    if (!Vyr_ChatReplySucceeded(data, "TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES"))
+    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
         return;
-    const std::uint16_t values[2] = {Vyr_Read<std::uint16_t>(data, 4), Vyr_Read<std::uint16_t>(data, 6)};
-    CVyrEventGenerator::TolvarTournamentTeamInfo(values, vch::Block(data, 8));
+    sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(p.sData));
 }
 
-// u32 character, old name, new name.
 void PacketHandler_CharNameChangedNfy(void* data, int length)
 {
-    const std::wstring oldName = vch::Name(data, length, 6);
-    const std::wstring newName = vch::Name(data, length, 40);
-    CQelSLEventGenerator::ChangeCharName(Vyr_Read<std::uint32_t>(data, 2), newName.c_str(), oldName.c_str());
+    sTU_CHAR_NAME_CHANGED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring oldName = vch::Name(p.awchOldCharName);
+    const std::wstring newName = vch::Name(p.awchNewCharName);
+    CQelSLEventGenerator::ChangeCharName(p.charId, newName.c_str(), oldName.c_str());
 }
 
 namespace vyrchatpackethandler_detail {
 
 // The event first, then the player's message naming the character.
-bool FriendReply(void* data, int replyOpcode, const char* fallback)
+bool FriendReply(void* data, eVyrOpcode reply)
 {
-    Vyr_UnlockReply(replyOpcode);
-    return Vyr_ChatReplySucceeded(data, fallback);
+    return ChatReply(data, reply, reply);
 }
 
 void FriendMessage(const char* key, const std::wstring& name)
@@ -258,94 +286,112 @@ const wchar_t* FriendName(std::uint32_t charId)
     return member ? member->wszMemberName : nullptr;
 }
 
+sFRIEND_FULL_INFO FullInfo(const SFriendListEntry& entry)
+{
+    sFRIEND_FULL_INFO info{};
+    info.byFlag = entry.byFlag;
+    std::copy(entry.abyReserved.bytes.begin(), entry.abyReserved.bytes.end(), info.abyReserved);
+    info.charID = entry.charID;
+    std::copy(entry.wchName.units.begin(), entry.wchName.units.end(), info.wchName);
+    std::copy(entry.abyReserved2.bytes.begin(), entry.abyReserved2.bytes.end(), info.abyReserved2);
+    return info;
+}
+
 } // namespace vyrchatpackethandler_detail
 
-// Result, name, u32 character.
 void PacketHandler_TUFreind_Add_Res(void* data, int length)
 {
-    if (!vch::FriendReply(data, 7043, "TU_FRIEND_ADD_RES"))
+    if (!vch::FriendReply(data, TU_FRIEND_ADD_RES))
         return;
-    const std::wstring name = vch::Name(data, length, 4);
-    CQelSLEventGenerator::FriendAddRes(300, name.c_str(), Vyr_Read<std::uint32_t>(data, 38));
+    sTU_FRIEND_ADD_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vch::Name(p.wchName);
+    CQelSLEventGenerator::FriendAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_ADD_RESULT", name);
 }
 
-// Result, u32 character, name.
 void PacketHandler_TUFriend_Del_Res(void* data, int length)
 {
-    if (!vch::FriendReply(data, 7044, "TU_FRIEND_DEL_RES"))
+    if (!vch::FriendReply(data, TU_FRIEND_DEL_RES))
         return;
-    CQelSLEventGenerator::FriendDelRes(300, Vyr_Read<std::uint32_t>(data, 4));
-    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(data, length, 8));
+    sTU_FRIEND_DEL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::FriendDelRes(300, p.targetID);
+    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(p.wchName));
 }
 
 // The black list takes the friend under the name its friend record had.
 void PacketHandler_TUFriend_Move_Res(void* data, int length)
 {
-    if (!vch::FriendReply(data, 7045, "TU_FRIEND_MOVE_RES"))
+    if (!vch::FriendReply(data, TU_FRIEND_MOVE_RES))
         return;
-    const auto id = Vyr_Read<std::uint32_t>(data, 4);
-    const wchar_t* kept = vch::FriendName(id);
-    const std::wstring name = kept ? kept : vch::Name(data, length, 8);
-    CQelSLEventGenerator::FriendMoveRes(300, id, name.c_str());
-    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_MOVE_RESULT", vch::Name(data, length, 8));
+    sTU_FRIEND_MOVE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const wchar_t* kept = vch::FriendName(p.targetID);
+    const std::wstring name = kept ? kept : vch::Name(p.wchName);
+    CQelSLEventGenerator::FriendMoveRes(300, p.targetID, name.c_str());
+    vch::FriendMessage("DST_FRIEND_MSG_FRIEND_MOVE_RESULT", vch::Name(p.wchName));
 }
 
-// u8 count, then the 44-byte entries the packet holds.
 void PacketHandler_TUFriend_List_Info(void* data, int length)
 {
-    const std::size_t held = static_cast<std::size_t>(length) > 3 ? (length - 3) / sizeof(sFRIEND_FULL_INFO) : 0;
-    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(vch::Bytes(data)[2], held));
-    CQelSLEventGenerator::FriendListInfo(count, reinterpret_cast<const sFRIEND_FULL_INFO*>(vch::Bytes(data) + 3));
+    sTU_FRIEND_LIST_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    std::array<sFRIEND_FULL_INFO, std::tuple_size_v<decltype(p.asInfo.items)>> entries{};
+    std::transform(p.asInfo.begin(), p.asInfo.end(), entries.begin(), vch::FullInfo);
+    CQelSLEventGenerator::FriendListInfo(static_cast<std::uint8_t>(p.asInfo.size()), entries.data());
 }
 
 void PacketHandler_TUFriend_BlackAdd_Res(void* data, int length)
 {
-    if (!vch::FriendReply(data, 7047, "TU_FRIEND_BLACK_ADD_RES"))
+    if (!vch::FriendReply(data, TU_FRIEND_BLACK_ADD_RES))
         return;
-    const std::wstring name = vch::Name(data, length, 4);
-    CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), Vyr_Read<std::uint32_t>(data, 38));
+    sTU_FRIEND_BLACK_ADD_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = vch::Name(p.wchName);
+    CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_ADD_RESULT", name);
 }
 
 void PacketHandler_TUFriend_BlackDel_Res(void* data, int length)
 {
-    if (!vch::FriendReply(data, 7048, "TU_FRIEND_BLACK_DEL_RES"))
+    if (!vch::FriendReply(data, TU_FRIEND_BLACK_DEL_RES))
         return;
-    CQelSLEventGenerator::BlackListDelRes(300, Vyr_Read<std::uint32_t>(data, 4));
-    vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(data, length, 8));
+    sTU_FRIEND_BLACK_DEL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::BlackListDelRes(300, p.targetID);
+    vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(p.wchName));
 }
 
-// The 16-byte record, then the initial-information flag.
-void PacketHandler_TUFriend_Info(void* data, int)
+void PacketHandler_TUFriend_Info(void* data, int length)
 {
-    CQelSLEventGenerator::FriendInfo(Vyr_Read<sFRIEND_INFO>(data, 2), vch::Bytes(data)[18] != 0);
+    sTU_FRIEND_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const SFriendInfoRecord& r = p.sInfo;
+    const sFRIEND_INFO info{r.charID, r.hHandle, r.byClass, r.byChannel, r.byLevel, r.byReserved, r.mapTblidx};
+    CQelSLEventGenerator::FriendInfo(info, p.bIsFirst != 0);
 }
 
-void PacketHandler_TUFriend_Info_Change(void* data, int)
+void PacketHandler_TUFriend_Info_Change(void* data, int length)
 {
-    CQelSLEventGenerator::FriendInfoChange(Vyr_Read<std::uint32_t>(data, 2), vch::Bytes(data)[6],
-                                           Vyr_Read<std::uint32_t>(data, 7));
+    sTU_FRIEND_INFO_CHANGE p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::FriendInfoChange(p.targetID, p.byChangeType, p.dwChangeValue);
 }
 
 namespace vyrchatpackethandler_detail {
-
-constexpr std::size_t kNoticeWriter = 94, kNoticeText = 128;
 
 CQelGuild* Guild()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     return avatar ? avatar->GetGuild() : nullptr;
-}
-
-// The units of a text field up to its first 0, at most max.
-std::uint32_t Units(const void* data, int length, std::size_t at, std::size_t max)
-{
-    std::uint32_t n = 0;
-    while (n < max && at + 2 * (n + 1) <= static_cast<std::size_t>(length) &&
-           Vyr_Read<std::uint16_t>(data, at + 2 * n) != 0)
-        ++n;
-    return n;
 }
 
 // A member's alarm names it as the guild stored it; nothing without the member.
@@ -357,27 +403,43 @@ void MemberAlarm(const char* key, std::uint32_t charId)
         CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, member->wszMemberName);
 }
 
-} // namespace vyrchatpackethandler_detail
-
-// The guild record after the opcode; its notice rides in it.
-void PacketHandler_TUGuild_Info(void* data, int length)
+// The guild object reads a record by its own offsets: the record's bytes.
+template <class Record>
+CQelBodyWriter RecordBytes(const Record& record)
 {
-    const auto* record = vch::Bytes(data) + 2;
-    const int left = length - 2;
-    CQelSLEventGenerator::SLGuildEvent(22, vch::Units(record, left, vch::kNoticeText, vch::kNoticeUnits),
-                                       record + vch::kNoticeWriter, record + vch::kNoticeText);
-    CQelSLEventGenerator::SLGuildEvent(0, 0xFFFFFFFF, record, nullptr);
+    CQelBodyWriter bytes;
+    record.Write(bytes);
+    return bytes;
 }
 
-void PacketHandler_TUGuild_MemberInfo(void* data, int)
+} // namespace vyrchatpackethandler_detail
+
+// The guild record; its notice rides in it, up to its first 0 unit.
+void PacketHandler_TUGuild_Info(void* data, int length)
 {
-    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::Bytes(data) + 2, nullptr);
+    sTU_GUILD_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sGUILD_INFO& info = p.guildInfo;
+    const auto units = static_cast<std::uint32_t>(std::min(info.awchNotice.View().size(), vch::kNoticeUnits));
+    CQelSLEventGenerator::SLGuildEvent(22, units, info.awchNoticeWriter.units.data(), info.awchNotice.units.data());
+    CQelSLEventGenerator::SLGuildEvent(0, 0xFFFFFFFF, vch::RecordBytes(info).Data(), nullptr);
+}
+
+void PacketHandler_TUGuild_MemberInfo(void* data, int length)
+{
+    sTU_GUILD_MEMBER_INFO p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
 }
 
 void PacketHandler_TUGuild_Member_Joined_Nfy(void* data, int length)
 {
-    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::Bytes(data) + 2, nullptr);
-    vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(data, length, 6));
+    sTU_GUILD_MEMBER_JOINED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
+    vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(p.guildMemberInfo.wszMemberName));
 }
 
 void PacketHandler_TUGuild_Disband_Nfy(void*, int)
@@ -386,39 +448,48 @@ void PacketHandler_TUGuild_Disband_Nfy(void*, int)
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_DISBAND", 0, L"");
 }
 
-void PacketHandler_TUGuild_Member_Left_Nfy(void* data, int)
+void PacketHandler_TUGuild_Member_Left_Nfy(void* data, int length)
 {
-    const auto id = Vyr_Read<std::uint32_t>(data, 2);
-    vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", id);
-    CQelSLEventGenerator::SLGuildEvent(2, id, nullptr, nullptr);
+    sTU_GUILD_MEMBER_LEFT_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", p.targetMemberCharId);
+    CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(void* data, int)
+void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(void* data, int length)
 {
-    const auto id = Vyr_Read<std::uint32_t>(data, 2);
-    vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", id);
-    CQelSLEventGenerator::SLGuildEvent(2, id, nullptr, nullptr);
+    sTU_GUILD_MEMBER_KICKED_OUT_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", p.targetMemberCharId);
+    CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberOnlineNfy(void* data, int)
+void PacketHandler_TUGuild_MemberOnlineNfy(void* data, int length)
 {
-    const auto id = Vyr_Read<std::uint32_t>(data, 2);
-    vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", id);
-    CQelSLEventGenerator::SLGuildEvent(15, id, vch::Bytes(data) + 6, nullptr);
+    sTU_GUILD_MEMBER_ONLINE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", p.memberCharId);
+    CQelSLEventGenerator::SLGuildEvent(15, p.memberCharId, &p.newMapNameTblidx, nullptr);
 }
 
-void PacketHandler_TUGuild_MemberOfflineNfy(void* data, int)
+void PacketHandler_TUGuild_MemberOfflineNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SLGuildEvent(16, Vyr_Read<std::uint32_t>(data, 2), nullptr, nullptr);
+    sTU_GUILD_MEMBER_OFFLINE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SLGuildEvent(16, p.targetMemberCharId, nullptr, nullptr);
 }
 
-// The writer's name, then the notice's n units (at most 256).
+// The writer's name, then as many of the notice's units as its count and the body both hold, at most 256.
 void PacketHandler_TUGuild_changeNotice_Nfy(void* data, int length)
 {
-    const std::size_t held = length > 38 ? static_cast<std::size_t>(length - 38) / 2 : 0;
-    const auto n = static_cast<std::uint32_t>(
-        std::min({static_cast<std::size_t>(Vyr_Read<std::uint16_t>(data, 36)), held, vch::kNoticeUnits}));
-    CQelSLEventGenerator::SLGuildEvent(22, n, vch::Bytes(data) + 2, vch::Bytes(data) + 38);
+    sTU_GUILD_CHANGE_NOTICE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SLGuildEvent(22, static_cast<std::uint32_t>(p.awchNotice.size()), p.awchCharName.units.data(),
+                                       p.awchNotice.begin());
     if (CQelGuild* guild = vch::Guild(); guild && guild->IsHaveGroup())
         CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_CHANGED_GUILD_NOTICE", 0, L"");
 }

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 
 #include <algorithm>
 #include <span>
@@ -32,22 +33,26 @@ CChatPacketGenerator* Chat()
 
 } // namespace vyrpetitionpackethandler_detail
 
-void PacketHandler_TSPetitionUserInsertRes(void* data, int)
+void PacketHandler_TSPetitionUserInsertRes(void* data, int length)
 {
-    Vyr_UnlockReply(7070);
+    Vyr_UnlockReply(TU_PETITION_USER_INSERT_RES);
     CVyrEventGenerator::PetitionEvent(6);
-    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_USER_INSERT_RES"))
+    if (!Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_USER_INSERT_RES)))
+        return;
+    sTU_PETITION_USER_INSERT_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
-        petitions->SetPetitionID(Vyr_Read<std::uint32_t>(data, 4));
+        petitions->SetPetitionID(p.petitionID);
     CVyrEventGenerator::PetitionEvent(2);
     CVyrEventGenerator::PetitionEvent(1);
 }
 
 void PacketHandler_TSPetitionModifyRes(void* data, int)
 {
-    Vyr_UnlockReply(7071);
+    Vyr_UnlockReply(TU_PETITION_MODIFY_RES);
     CVyrEventGenerator::PetitionEvent(6);
+    // Where its result has no text, the content change's name stands.
     if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_CONTENT_MODIFY_RES"))
         return;
     CVyrEventGenerator::PetitionEvent(3);
@@ -56,8 +61,8 @@ void PacketHandler_TSPetitionModifyRes(void* data, int)
 
 void PacketHandler_TSPetitionUserCancelRes(void* data, int)
 {
-    Vyr_UnlockReply(7072);
-    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_USER_CANCEL_RES"))
+    Vyr_UnlockReply(TU_PETITION_USER_CANCEL_RES);
+    if (!Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_USER_CANCEL_RES)))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->FinishPetition();
@@ -73,27 +78,29 @@ void PacketHandler_TSPetitionFinishNfy(void*, int)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-// u32 petition, u8 rating wanted, u32 game master, the game master's name.
 void PacketHandler_TSPetitionChatStartReq(void* data, int length)
 {
-    using namespace vyrpetitionpackethandler_detail;
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     if (!petitions)
         return;
-    const std::wstring name = Vyr_PacketText(data, length, 11, 17);
+    sTU_PETITION_CHAT_START_REQ p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = Vyr_FromWireText(p.awchGMCharName.Bytes());
     // A refused start opens no window: one over a running chat would lose its lines.
-    if (petitions->StartGMChatting(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 7), name.c_str(),
-                                   Vyr_Read<std::uint8_t>(data, 6)))
+    if (petitions->StartGMChatting(p.petitionID, p.gmAccountID, name.c_str(), p.bNeedSatisfactionParam))
         CVyrEventGenerator::PetitionEvent(7);
 }
 
-// u32 game master, two bytes, then the line up to its 0 unit.
 void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
 {
     using namespace vyrpetitionpackethandler_detail;
+    sTU_PETITION_CHAT_GM_SAY_REQ p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     CChatPacketGenerator* chat = Chat();
-    const auto gm = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint32_t gm = p.gmAccountID;
     const std::uint32_t chatting = petitions ? petitions->GetChattingGMID() : CPetitionManager::kNone;
     std::uint16_t result = kChatSuccess;
     if (chatting == CPetitionManager::kNone)
@@ -104,7 +111,8 @@ void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
         chat->SendPetitionChatGMSayRes(result, gm);
     if (result != kChatSuccess)
         return;
-    std::wstring line = Vyr_PacketText(data, length, 8, kGMLineUnits);
+    const auto message = p.awchMessage.View();
+    std::wstring line = Vyr_PacketText(message.data(), static_cast<int>(message.size()), 0, kGMLineUnits);
     if (line.size() > kGMLineCharacters)
         line.resize(kGMLineCharacters);
     Vyr_ShowGMChatText(line.c_str());
@@ -112,7 +120,7 @@ void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
 
 void PacketHandler_TSPetitionChatUserSayRes(void* data, int)
 {
-    Vyr_ChatReplySucceeded(data, "TU_PETITION_CHAT_USER_SAY_RES");
+    Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_CHAT_USER_SAY_RES));
 }
 
 void PacketHandler_TSPetitionChatGMEndNfy(void*, int)

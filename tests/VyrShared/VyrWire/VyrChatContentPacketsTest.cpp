@@ -1,0 +1,92 @@
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+
+#include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
+
+using wire_test::CheckLayout;
+
+TEST(VyrChatContentPackets, TheRankBoardTournamentAndDojoRequestsMatchTheirTables)
+{
+    sUT_RANKBATTLE_RANK_LIST_REQ list;
+    list.dwPage = 0x01020304;
+    list.byCompareDay = -1;
+    CheckLayout(list, 7, {{0, 2, 6023}, {2, 4, 0x01020304}, {6, 1, 0xFF}});
+
+    sUT_RANKBATTLE_RANK_FIND_CHARACTER_REQ find;
+    find.dwPage = 0x05060708;
+    find.byCompareDay = 2;
+    find.wszCharName.Set(u"Kai");
+    CheckLayout(find, 41,
+                {{0, 2, 6024}, {2, 4, 0x05060708}, {6, 1, 2}, {7, 2, 'K'}, {11, 2, 'i'}, {13, 2, 0}, {39, 2, 0}});
+
+    const auto page = [](auto request, std::uint16_t opcode, std::uint8_t value) {
+        SCOPED_TRACE(opcode);
+        request.byValue = value;
+        CheckLayout(request, 3, {{0, 2, opcode}, {2, 1, value}});
+    };
+    page(sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_REQ{}, 6029, 4);
+    page(sUT_TOLVAR_TOURNAMENT_TEAM_LIST_REQ{}, 6031, 5);
+
+    const auto match = [](auto request, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        request.wFirstEntry = 0x1122;
+        request.wSecondEntry = 0xFFFF;
+        CheckLayout(request, 6, {{0, 2, opcode}, {2, 2, 0x1122}, {4, 2, 0xFFFF}});
+    };
+    match(sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_REQ{}, 6030);
+    match(sUT_TOLVAR_TOURNAMENT_TEAM_INFO_REQ{}, 6032);
+
+    sUT_DOJO_TOLVAR_SEED_ADD_REQ seed;
+    seed.awchCharName.Set(u"Sol");
+    CheckLayout(seed, 36, {{0, 2, 6041}, {2, 2, 'S'}, {6, 2, 'l'}, {8, 2, 0}, {34, 2, 0}});
+
+    sUT_DOJO_NOTICE_CHANGE_REQ notice;
+    notice.wNoticeLength = 100;
+    notice.awchNotice.Set(u"Dojo");
+    CheckLayout(notice, 134, {{0, 2, 6043}, {2, 2, 100}, {4, 2, 'D'}, {10, 2, 'o'}, {12, 2, 0}, {132, 2, 0}});
+}
+
+TEST(VyrChatContentPackets, TheBracketRepliesMatchTheirTables)
+{
+    const std::uint8_t block[] = {0xB0, 0xB1, 3, 0, 0xB4, 0xB5, 0xB6};
+
+    const auto list = [&](auto reply, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        reply.wResultCode = 300;
+        reply.wListValue = 0x1234;
+        reply.byValue = 0x56;
+        reply.wValue = 0x789A;
+        reply.sData.Set(block);
+        CheckLayout(
+            reply, 16,
+            {{0, 2, opcode}, {2, 2, 300}, {4, 2, 0x1234}, {6, 1, 0x56}, {7, 2, 0x789A}, {9, 7, 0xB6B5B40003B1B0}}, 9);
+    };
+    list(sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES{}, 7062);
+    list(sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES{}, 7064);
+
+    const auto info = [&](auto reply, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        reply.wResultCode = 1;
+        reply.awValue.items = {0x0102, 0xFFFF};
+        reply.sData.Set(block);
+        CheckLayout(reply, 15, {{0, 2, opcode}, {2, 2, 1}, {4, 2, 0x0102}, {6, 2, 0xFFFF}, {8, 7, 0xB6B5B40003B1B0}},
+                    8);
+    };
+    info(sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES{}, 7063);
+    info(sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES{}, 7065);
+}
+
+// A block as long as the largest body still comes whole.
+TEST(VyrChatContentPackets, TheBracketsBlockIsKeptWholeUpToTheLargestBody)
+{
+    CQelBodyWriter body;
+    body.Write(std::uint16_t{TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES});
+    body.Zeros(7);
+    while (body.Bytes().size() < kChatContentLargestBody)
+        body.Write(static_cast<std::uint8_t>(body.Bytes().size()));
+    sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES reply;
+    CQelBodyReader reader(body.Bytes());
+    ASSERT_TRUE(reply.Read(reader));
+    ASSERT_EQ(reply.sData.size, kChatContentLargestBody - 9);
+    EXPECT_EQ(reply.sData.bytes[0], 9);
+    EXPECT_EQ(reply.sData.bytes[kChatContentLargestBody - 10], static_cast<std::uint8_t>(kChatContentLargestBody - 1));
+}

@@ -1,0 +1,160 @@
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
+
+#include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
+
+using wire_test::CheckLayout;
+
+TEST(VyrGuildPackets, TheRequestsMatchTheirTables)
+{
+    CheckLayout(sUT_GUILD_DISBAND_REQ{}, 2, {{0, 2, 6010}});
+    CheckLayout(sUT_GUILD_LEAVE_REQ{}, 2, {{0, 2, 6013}});
+
+    sUT_GUILD_RESPONSE_INVITATION answer;
+    answer.byResponse = 1;
+    CheckLayout(answer, 3, {{0, 2, 6012}, {2, 1, 1}});
+
+    const auto member = [](auto request, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        request.targetMemberCharId = 0x10203040u + opcode;
+        CheckLayout(request, 6, {{0, 2, opcode}, {2, 4, 0x10203040u + opcode}});
+    };
+    member(sUT_GUILD_KICK_OUT_REQ{}, 6014);
+    member(sUT_GUILD_APPOINT_SECOND_MASTER_REQ{}, 6015);
+    member(sUT_GUILD_DISMISS_SECOND_MASTER_REQ{}, 6016);
+    member(sUT_GUILD_CHANGE_GUILD_MASTER_REQ{}, 6017);
+
+    sUT_GUILD_CHANGE_NOTICE_REQ notice;
+    notice.wNoticeLengthInUnicode = 300;
+    notice.awchNotice.Set(u"Hola");
+    CheckLayout(notice, 518, {{0, 2, 6026}, {2, 2, 300}, {4, 2, 'H'}, {10, 2, 'a'}, {12, 2, 0}, {516, 2, 0}});
+}
+
+TEST(VyrGuildPackets, TheGuildRecordAndTheMemberRecordMatchTheirTables)
+{
+    sTU_GUILD_INFO guild;
+    sGUILD_INFO& info = guild.guildInfo;
+    info.guildId = 0x01010101;
+    info.wszName.Set(u"Lobos");
+    info.abyUnread0.bytes = {0xE1, 0xE2};
+    info.guildMaster = 0x02020202;
+    info.guildSecondMaster.items = {0x03030303, 0x04040404, 0x05050505, 0x06060606};
+    info.dwGuildReputation = 0x07070707;
+    info.dwMaxGuildPointEver = 0x08080808;
+    info.abyUnread1.bytes = {0xD1, 0xD2, 0xD3, 0xD4};
+    info.qwGuildFunctionFlag = 0x0909090909090909;
+    info.timeToDisband = 0x0A0A0A0A0A0A0A0A;
+    info.sMark.bytes = {1, 2, 3, 4, 5, 6};
+    info.awchNoticeWriter.Set(u"Kael");
+    info.awchNotice.Set(u"Al alba");
+    info.abyUnread2.bytes = {0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7};
+    info.byGuildDogiColorIndex = 0x0B;
+    info.byDojoDogiColorIndex = 0x0C;
+    CheckLayout(guild, 653,
+                {{0, 2, 7015},
+                 {2, 4, 0x01010101},
+                 {6, 2, 'L'},
+                 {14, 2, 's'},
+                 {16, 2, 0},
+                 {38, 2, 0},
+                 {40, 2, 0xE2E1},
+                 {42, 4, 0x02020202},
+                 {46, 4, 0x03030303},
+                 {50, 4, 0x04040404},
+                 {54, 4, 0x05050505},
+                 {58, 4, 0x06060606},
+                 {62, 4, 0x07070707},
+                 {66, 4, 0x08080808},
+                 {70, 4, 0xD4D3D2D1},
+                 {74, 8, 0x0909090909090909},
+                 {82, 8, 0x0A0A0A0A0A0A0A0A},
+                 {90, 6, 0x060504030201},
+                 {96, 2, 'K'},
+                 {102, 2, 'l'},
+                 {104, 2, 0},
+                 {128, 2, 0},
+                 {130, 2, 'A'},
+                 {142, 2, 'a'},
+                 {144, 2, 0},
+                 {642, 2, 0},
+                 {644, 7, 0xC7C6C5C4C3C2C1},
+                 {651, 1, 0x0B},
+                 {652, 1, 0x0C}});
+
+    const auto record = [](auto packet, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        sGUILD_MEMBER_INFO& member = packet.guildMemberInfo;
+        member.charId = 0x11121314;
+        member.wszMemberName.Set(u"Bea");
+        member.byUnread0 = 0x21;
+        member.byClass = 0x22;
+        member.byLevel = 0x23;
+        member.abyUnread1.bytes = {0x24, 0x25, 0x26};
+        member.dwReputation = 0x31323334;
+        member.bIsOnline = 1;
+        CheckLayout(packet, 51,
+                    {{0, 2, opcode},
+                     {2, 4, 0x11121314},
+                     {6, 2, 'B'},
+                     {10, 2, 'a'},
+                     {12, 2, 0},
+                     {38, 2, 0},
+                     {40, 1, 0x21},
+                     {41, 1, 0x22},
+                     {42, 1, 0x23},
+                     {43, 3, 0x262524},
+                     {46, 4, 0x31323334},
+                     {50, 1, 1}});
+    };
+    record(sTU_GUILD_MEMBER_INFO{}, 7016);
+    record(sTU_GUILD_MEMBER_JOINED_NFY{}, 7024);
+}
+
+TEST(VyrGuildPackets, TheMemberNoticesMatchTheirTables)
+{
+    CheckLayout(sTU_GUILD_DISBAND_NFY{}, 2, {{0, 2, 7021}});
+
+    const auto member = [](auto notice, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        notice.targetMemberCharId = 0x50607080u + opcode;
+        CheckLayout(notice, 6, {{0, 2, opcode}, {2, 4, 0x50607080u + opcode}});
+    };
+    member(sTU_GUILD_MEMBER_LEFT_NFY{}, 7028);
+    member(sTU_GUILD_MEMBER_KICKED_OUT_NFY{}, 7030);
+    member(sTU_GUILD_MEMBER_OFFLINE_NFY{}, 7042);
+
+    sTU_GUILD_MEMBER_ONLINE_NFY online;
+    online.memberCharId = 0xA1A2A3A4;
+    online.newMapNameTblidx = 0xB1B2B3B4;
+    CheckLayout(online, 10, {{0, 2, 7041}, {2, 4, 0xA1A2A3A4}, {6, 4, 0xB1B2B3B4}});
+
+    sTU_GUILD_CHANGE_NOTICE_NFY notice;
+    notice.awchCharName.Set(u"Kael");
+    for (char16_t unit : std::u16string_view(u"Hoy"))
+        notice.awchNotice.Add(unit);
+    CheckLayout(
+        notice, 44,
+        {{0, 2, 7056}, {2, 2, 'K'}, {8, 2, 'l'}, {10, 2, 0}, {36, 2, 3}, {38, 2, 'H'}, {40, 2, 'o'}, {42, 2, 'y'}}, 38);
+}
+
+// The notice keeps the units its count and its body both hold, at most 256.
+TEST(VyrGuildPackets, TheChangedNoticeIsClampedToItsCountItsBodyAndItsBound)
+{
+    const struct {
+        std::uint16_t announced;
+        std::size_t held;
+        std::size_t kept;
+    } cases[] = {{5, 2, 2}, {2, 5, 2}, {300, 300, 256}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.announced);
+        CQelBodyWriter body;
+        body.Write(std::uint16_t{TU_GUILD_CHANGE_NOTICE_NFY});
+        body.Zeros(34);
+        body.Write(c.announced);
+        for (std::size_t i = 0; i < c.held; ++i)
+            body.Write(static_cast<char16_t>(u'A' + i % 26));
+        sTU_GUILD_CHANGE_NOTICE_NFY notice;
+        CQelBodyReader reader(body.Bytes());
+        ASSERT_TRUE(notice.Read(reader));
+        EXPECT_EQ(notice.awchNotice.size(), c.kept);
+    }
+}
