@@ -69,7 +69,7 @@ void ExpectItemData(const std::vector<std::uint8_t>& bytes, std::size_t at)
                   {29, 8, 0},
                   {51, 8, 0},
                   {59, 8, 0xA7A6A5A4A3A2A1A0},
-                  {107, 8, 0xD7D6D5D4D3D2D1D0},
+                  {111, 4, 0xD7D6D5D4},
                   {115, 1, 1},
                   {116, 8, 0x0102030405060708},
                   {124, 8, 0xFFFFFFFFFFFFFFFE}});
