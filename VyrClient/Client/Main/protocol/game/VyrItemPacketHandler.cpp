@@ -38,7 +38,6 @@
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
