@@ -1,23 +1,11 @@
-// The game server's item replies and notices as the scripted peer sends them
-// (little-endian, packed):
-//   GU_AVATAR_ITEM_INFO 5008: opcode, u8 start, u8 count, 124-byte profiles
-//     (u32 handle, u32 table index, u8 place, position, stack, rank,
-//     durability, identify flag, grade, battle attribute, restriction, the
-//     maker's 17 UTF-16 units, 56-byte option set, u8 duration type, two i64);
-//   GU_ITEM_CREATE 5103: opcode, u32 handle, 132-byte item data (u32 table
-//     index at 8, then place, position, stack, rank, durability, identify
-//     flag, grade at 16..22), u8 is-new: 139 bytes;
-//   GU_ITEM_DELETE 5104: opcode, u32 handle, u8 place, u8 position;
-//   GU_ITEM_DUR_DOWN 5105: opcode, 17 durabilities (255 unchanged);
-//   GU_ITEM_MOVE_RES 5102: opcode, u16 result, u32 source and destination
-//     handles, u8 source place, position, destination place, position;
-//   GU_ITEM_MOVE_STACK_RES 5099: the same, then u8 source and destination stacks;
-//   GU_ITEM_STACK_UPDATE 5107: opcode, u32 handle, u8 stack, u8 is-new;
-//   GU_ITEM_USE_RES 5108: opcode, u16 result, u32 table index, u8 place, position;
-//   GU_OBJECT_CREATE 5016 of dropped money (kind 5): opcode, u32 handle, u8 5,
-//     u32 amount, 3 f32 position, u8 1 for a fresh drop: 24 bytes;
-//   GU_WORLD_KOLDA_PICK_RES 5110: opcode, u16 result, u8 party flag, u32
-//     received, u32 before, u32 bonus, u32 whole: 21 bytes.
+// The game server's item replies and notices as the scripted peer sends them,
+// each written through the client's own layout (VyrItemPackets.h): the
+// inventory at entry (its profiles' options empty, rank 1), an item created
+// (its data record likewise) or deleted, the equipment worn down, the move and
+// stack-move replies, a stack's new count, the item-use reply and the money
+// pick-up reply (no party share, no bonus). Dropped money is a world object
+// notice of kind 5 (handle, kind, amount, position, fresh flag), which no
+// item layout covers.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 

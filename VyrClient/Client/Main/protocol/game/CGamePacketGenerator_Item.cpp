@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -11,7 +12,27 @@
 #include "core/RwsDebugStream.h"
 
 #include <cstdint>
-#include <span>
+#include <vector>
+
+namespace {
+
+// A layout's bytes in a buffer of their own: the sender writes the opcode
+// into the body it is handed once more, so it takes it writable.
+template <class Packet>
+std::vector<std::uint8_t> BodyOf(const Packet& packet)
+{
+    const CQelBodyWriter body = packet.Body();
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+// A world item or money pile the client knows is marked as asked for.
+void MarkLootSent(std::uint32_t handle)
+{
+    if (auto* item = dynamic_cast<CQelSobWorldItem*>(CQelSobManager::Find(handle)))
+        item->SetLootSend(true);
+}
+
+} // namespace
 
 ESendResult CGamePacketGenerator::SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply)
 {
@@ -28,78 +49,116 @@ ESendResult CGamePacketGenerator::SendHeldFlagged(ESendResult result, int* held)
 
 bool CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
 {
-    std::uint8_t packet[3] = {};
-    packet[2] = type;
-    return SendBody(packet, UG_CHAR_REVIVAL_REQ);
+    sUG_CHAR_REVIVAL_REQ p;
+    p.byRevivalRequestType = type;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
 {
-    constexpr int kReply = 5480;
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager(); locks && locks->IsLock(kReply))
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+        locks && locks->IsLock(GU_CHAR_CRESCENT_TUMO_REVIVAL_RES))
         return false;
-    std::uint8_t packet[4] = {};
-    packet[2] = place;
-    packet[3] = pos;
-    return SendBody(packet, UG_CHAR_CRESCENT_TUMO_REVIVAL_REQ);
+    sUG_CHAR_CRESCENT_TUMO_REVIVAL_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendSkillInitReq(std::uint32_t npcHandle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendLocked(packet, UG_SKILL_INIT_REQ, 5373);
+    sUG_SKILL_INIT_REQ p;
+    p.hNpcHandle = npcHandle;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_INIT_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillResetPlusReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_SKILL_RESET_PLUS_REQ, place, pos, 5495);
+    sUG_SKILL_RESET_PLUS_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_RESET_PLUS_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSealExtractReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_ITEM_SEAL_EXTRACT_REQ, place, pos, 5640);
+    sUG_ITEM_SEAL_EXTRACT_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SEAL_EXTRACT_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSocketDestroyBeadReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_ITEM_SOCKET_DESTROY_BEAD_REQ, place, pos, 5654);
+    sUG_ITEM_SOCKET_DESTROY_BEAD_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SOCKET_DESTROY_BEAD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                                           std::uint8_t destPos)
+                                                  std::uint8_t destPos)
 {
-    std::uint8_t packet[6] = {0, 0, srcPlace, srcPos, destPlace, destPos};
-    return SendLocked(packet, UG_ITEM_MOVE_REQ, 5102);
+    sUG_ITEM_MOVE_REQ p;
+    p.bySrcPlace = srcPlace;
+    p.bySrcPos = srcPos;
+    p.byDestPlace = destPlace;
+    p.byDestPos = destPos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_MOVE_RES);
 }
 
-ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                                                std::uint8_t destPos, std::uint8_t count)
+ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos,
+                                                       std::uint8_t destPlace, std::uint8_t destPos,
+                                                       std::uint8_t count)
 {
-    std::uint8_t packet[7] = {0, 0, srcPlace, srcPos, destPlace, destPos, count};
-    return SendLocked(packet, UG_ITEM_MOVE_STACK_REQ, 5099);
+    sUG_ITEM_MOVE_STACK_REQ p;
+    p.bySrcPlace = srcPlace;
+    p.bySrcPos = srcPos;
+    p.byDestPlace = destPlace;
+    p.byDestPos = destPos;
+    p.byStackCount = count;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_MOVE_STACK_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
 {
-    std::uint8_t packet[4] = {0, 0, srcSlot, destSlot};
-    return SendLocked(packet, UG_QUEST_ITEM_MOVE_REQ, 5165);
+    sUG_QUEST_ITEM_MOVE_REQ p;
+    p.bySrcPos = srcSlot;
+    p.byDestPos = destSlot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUEST_ITEM_MOVE_RES);
 }
 
+// The caller's first byte is the offer's position, its second the merchant
+// tab: the wire has the tab first.
 ESendResult CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,
-                                               std::uint8_t third)
+                                                      std::uint8_t third)
 {
-    std::uint8_t packet[9] = {};
-    PutAt(packet, 2, handle);
-    packet[6] = second;
-    packet[7] = first;
-    packet[8] = third;
-    return SendLocked(packet, UG_ITEM_EXCHANGE_REQ, 5634);
+    sUG_ITEM_EXCHANGE_REQ p;
+    p.hNpcHandle = handle;
+    p.byMerchantTab = second;
+    p.byPos = first;
+    p.byStack = third;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_EXCHANGE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemDeleteReq(std::uint8_t place, std::uint8_t pos, int* held)
 {
-    return SendHeldFlagged(SendPlaceLocked(UG_ITEM_DELETE_REQ, place, pos, 5096), held);
+    sUG_ITEM_DELETE_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendHeldFlagged(SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_DELETE_RES),
+                           held);
 }
 
 ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, std::uint8_t itemPlace,
@@ -107,111 +166,142 @@ ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, st
                                                      std::uint8_t stonePos, std::uint8_t thirdPlace,
                                                      std::uint8_t thirdPos)
 {
-    std::uint8_t packet[12] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = itemPlace;
-    packet[7] = itemPos;
-    packet[8] = stonePlace;
-    packet[9] = stonePos;
-    packet[10] = thirdPlace;
-    packet[11] = thirdPos;
-    return SendLocked(packet, UG_ITEM_UPGRADE_REQ, 5101);
+    sUG_ITEM_UPGRADE_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byItemPlace = itemPlace;
+    p.byItemPos = itemPos;
+    p.byStonePlace = stonePlace;
+    p.byStonePos = stonePos;
+    p.byCorePlace = thirdPlace;
+    p.byCorePos = thirdPos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_UPGRADE_RES);
 }
 
 bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos,
                                                    std::uint8_t kitPlace, std::uint8_t kitPos, std::uint16_t option)
 {
-    std::uint8_t packet[8] = {0, 0, itemPlace, itemPos, kitPlace, kitPos};
-    PutAt(packet, 6, option);
-    return SendBody(packet, UG_ITEM_CHANGE_OPTION_REQ);
+    sUG_ITEM_CHANGE_OPTION_REQ p;
+    p.byItemPlace = itemPlace;
+    p.byItemPos = itemPos;
+    p.byKitPlace = kitPlace;
+    p.byKitPos = kitPos;
+    p.wOptionIndex = option;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendItemChangeBattleAttributeReq(std::uint32_t npcHandle, std::uint8_t itemPlace,
                                                                    std::uint8_t itemPos, std::uint8_t additivePlace,
                                                                    std::uint8_t additivePos, std::uint8_t attribute)
 {
-    std::uint8_t packet[11] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = itemPlace;
-    packet[7] = itemPos;
-    packet[8] = attribute;
-    packet[9] = additivePlace;
-    packet[10] = additivePos;
-    return SendLocked(packet, UG_ITEM_CHAGE_BATTLE_ATTRIBUTE_REQ, 5655);
+    sUG_ITEM_CHAGE_BATTLE_ATTRIBUTE_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byItemPlace = itemPlace;
+    p.byItemPos = itemPos;
+    p.byBattleAttribute = attribute;
+    p.byAdditivePlace = additivePlace;
+    p.byAdditivePos = additivePos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode,
+                           GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSealReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t sealPlace,
                                                   std::uint8_t sealPos)
 {
-    std::uint8_t packet[6] = {0, 0, itemPlace, itemPos, sealPlace, sealPos};
-    return SendLocked(packet, UG_ITEM_SEAL_REQ, 5639);
+    sUG_ITEM_SEAL_REQ p;
+    p.byItemPlace = itemPlace;
+    p.byItemPos = itemPos;
+    p.bySealPlace = sealPlace;
+    p.bySealPos = sealPos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SEAL_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemRepair(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos)
 {
-    std::uint8_t packet[8] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = place;
-    packet[7] = pos;
-    return SendLocked(packet, UG_ITEM_REPAIR_REQ, 5095);
+    sUG_ITEM_REPAIR_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_REPAIR_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemAllRepair(std::uint32_t npcHandle)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendLocked(packet, UG_ITEM_EQUIP_REPAIR_REQ, 5094);
+    sUG_ITEM_EQUIP_REPAIR_REQ p;
+    p.hNpcHandle = npcHandle;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_EQUIP_REPAIR_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemIdentification(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_ITEM_IDENTIFY_REQ, place, pos, 5098);
+    sUG_ITEM_IDENTIFY_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_IDENTIFY_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemIdentifyReq(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos)
 {
-    std::uint8_t packet[8] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = place;
-    packet[7] = pos;
-    return SendLocked(packet, UG_SHOP_ITEM_IDENTIFY_REQ, 5525);
+    sUG_SHOP_ITEM_IDENTIFY_REQ p;
+    p.hNpcHandle = npcHandle;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SHOP_ITEM_IDENTIFY_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemDisassembleReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_ITEM_DISASSEMBLE_REQ, place, pos, 5392);
+    sUG_ITEM_DISASSEMBLE_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_DISASSEMBLE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSocketInsertBeadReq(std::uint8_t beadPlace, std::uint8_t beadPos,
                                                               std::uint8_t targetPlace, std::uint8_t targetPos)
 {
-    std::uint8_t packet[6] = {0, 0, beadPlace, beadPos, targetPlace, targetPos};
-    return SendLocked(packet, UG_ITEM_SOCKET_INSERT_BEAD_REQ, 5653);
-}
-
-bool CGamePacketGenerator::SendWorldPick(std::uint16_t opcode, std::uint32_t handle)
-{
-    if (auto* item = dynamic_cast<CQelSobWorldItem*>(CQelSobManager::Find(handle)))
-        item->SetLootSend(true);
-    std::uint8_t packet[7] = {};
-    PutAt(packet, 3, handle);
-    return SendBody(packet, opcode);
+    sUG_ITEM_SOCKET_INSERT_BEAD_REQ p;
+    p.byBeadPlace = beadPlace;
+    p.byBeadPos = beadPos;
+    p.byItemPlace = targetPlace;
+    p.byItemPos = targetPos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SOCKET_INSERT_BEAD_RES);
 }
 
 bool CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
 {
-    return SendWorldPick(UG_ITEM_PICK_REQ, itemHandle);
+    MarkLootSent(itemHandle);
+    sUG_ITEM_PICK_REQ p;
+    p.handle = itemHandle;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 bool CGamePacketGenerator::SendPickUpWorldKoldaReq(std::uint32_t koldaHandle)
 {
-    return SendWorldPick(UG_KOLDA_PICK_REQ, koldaHandle);
+    MarkLootSent(koldaHandle);
+    sUG_KOLDA_PICK_REQ p;
+    p.handle = koldaHandle;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendQuestItemDeleteReq(std::uint8_t slot, int* held)
 {
-    std::uint8_t packet[3] = {0, 0, slot};
-    return SendHeldFlagged(SendLocked(packet, UG_QUEST_ITEM_DELETE_REQ, 5166), held);
+    sUG_QUEST_ITEM_DELETE_REQ p;
+    p.byDeletePos = slot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendHeldFlagged(
+        SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUEST_ITEM_DELETE_RES), held);
 }
 
 bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind,
@@ -221,105 +311,134 @@ bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uin
     if (slotId >= kQuickSlots)
         RWS_WARNING(false, "CGamePacketGenerator::SendSetIconToQuickSlot : SlotID Error!(" << static_cast<int>(slotId)
                                                                                           << ")");
-    std::uint8_t packet[10] = {};
-    PutAt(packet, 2, tblidx);
-    packet[6] = slotId;
-    packet[7] = kind;
-    packet[8] = place;
-    packet[9] = pos;
-    return SendBody(packet, UG_QUICK_SLOT_UPDATE_REQ);
+    sUG_QUICK_SLOT_UPDATE_REQ p;
+    p.tblidx = tblidx;
+    p.bySlotID = slotId;
+    p.byType = kind;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 bool CGamePacketGenerator::SendUnsetIconFromQuickSlot(std::uint8_t slotId)
 {
-    std::uint8_t packet[3] = {0, 0, slotId};
-    return SendBody(packet, UG_QUICK_SLOT_DEL_REQ);
+    sUG_QUICK_SLOT_DEL_REQ p;
+    p.bySlotID = slotId;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportLoadReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_QUICK_TELEPORT_LOAD_REQ, place, pos, 5470);
-}
-
-ESendResult CGamePacketGenerator::SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot,
-                                                    int reply)
-{
-    std::uint8_t packet[7] = {};
-    PutAt(packet, 2, itemHandle);
-    packet[6] = slot;
-    return SendLocked(packet, opcode, reply);
+    sUG_QUICK_TELEPORT_LOAD_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_LOAD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportUpdateReq(std::uint32_t itemHandle, std::uint8_t slot)
 {
-    return SendQuickTeleport(UG_QUICK_TELEPORT_UPDATE_REQ, itemHandle, slot, 5471);
+    sUG_QUICK_TELEPORT_UPDATE_REQ p;
+    p.hItem = itemHandle;
+    p.bySlotNum = slot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_UPDATE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportDelReq(std::uint32_t itemHandle, std::uint8_t slot)
 {
-    return SendQuickTeleport(UG_QUICK_TELEPORT_DEL_REQ, itemHandle, slot, 5472);
+    sUG_QUICK_TELEPORT_DEL_REQ p;
+    p.hItem = itemHandle;
+    p.bySlotNum = slot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_DEL_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportUseReq(std::uint32_t itemHandle, std::uint8_t slot)
 {
-    return SendQuickTeleport(UG_QUICK_TELEPORT_USE_REQ, itemHandle, slot, 5473);
+    sUG_QUICK_TELEPORT_USE_REQ p;
+    p.hItem = itemHandle;
+    p.bySlotNum = slot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_USE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillLearnReq(std::uint32_t skill)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, skill);
-    return SendLocked(packet, UG_SKILL_LEARN_REQ, 5073);
+    sUG_SKILL_LEARN_REQ p;
+    p.skillTblidx = skill;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_LEARN_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillLearnByItemReq(std::uint8_t place, std::uint8_t pos)
 {
-    return SendPlaceLocked(UG_SKILL_LEARN_BY_ITEM_REQ, place, pos, 5074);
+    sUG_SKILL_LEARN_BY_ITEM_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_LEARN_BY_ITEM_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillUpgradeReq(std::uint8_t skillSlot)
 {
-    std::uint8_t packet[3] = {0, 0, skillSlot};
-    return SendLocked(packet, UG_SKILL_UPGRADE_REQ, 5080);
+    sUG_SKILL_UPGRADE_REQ p;
+    p.bySlotIndex = skillSlot;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_UPGRADE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillRpBonusSettingReq(std::uint8_t skillSlot, std::uint8_t bonusType,
                                                              int automatic)
 {
-    std::uint8_t packet[5] = {0, 0, skillSlot, bonusType, static_cast<std::uint8_t>(automatic != 0 ? 1 : 0)};
-    return SendLocked(packet, UG_SKILL_RP_BONUS_SETTING_REQ, 5078);
+    sUG_SKILL_RP_BONUS_SETTING_REQ p;
+    p.bySlotIndex = skillSlot;
+    p.byRpBonusType = bonusType;
+    p.bIsRpBonusAuto = automatic != 0 ? 1 : 0;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_RP_BONUS_SETTING_RES);
 }
 
 bool CGamePacketGenerator::SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx)
 {
-    std::uint8_t packet[8] = {0, 0, buffIndex, buffType};
-    PutAt(packet, 4, buffTblidx);
-    return SendBody(packet, UG_BUFF_DROP_REQ);
+    sUG_BUFF_DROP_REQ p;
+    p.buffIndex = buffIndex;
+    p.bySourceType = buffType;
+    p.tblidx = buffTblidx;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendCharRenameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
 {
-    constexpr std::size_t kNameUnits = 17;
-    std::uint8_t packet[4 + kNameUnits * 2] = {0, 0, place, pos};
-    char16_t units[kNameUnits] = {};
-    Vyr_ToWireText(std::span<char16_t>(units, kNameUnits), name);
-    std::memcpy(packet + 4, units, sizeof units);
-    return SendLocked(packet, UG_CHAR_RENAME_REQ, 5481);
+    sUG_CHAR_RENAME_REQ p;
+    p.byPlace = place;
+    p.byPos = pos;
+    Vyr_ToWireText(p.awchCharName.Span(), name);
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_CHAR_RENAME_RES);
 }
 
 bool CGamePacketGenerator::SendTransformCancelReq()
 {
-    return SendOpcode(UG_TRANSFORM_CANCEL_REQ);
+    sUG_TRANSFORM_CANCEL_REQ p;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 bool CGamePacketGenerator::SendCharKnockDownReleaseNfy()
 {
-    return SendOpcode(UG_CHAR_KNOCKDOWN_RELEASE_NFY);
+    sUG_CHAR_KNOCKDOWN_RELEASE_NFY p;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
 }
 
 ESendResult CGamePacketGenerator::SendCharTitleSelectReq(std::uint32_t title)
 {
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, title);
-    return SendLocked(packet, UG_CHARTITLE_SELECT_REQ, 5580);
+    sUG_CHARTITLE_SELECT_REQ p;
+    p.tblidx = title;
+    std::vector<std::uint8_t> body = BodyOf(p);
+    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_AVATAR_CHAR_TITLE_SELECT_RES);
 }

@@ -31,107 +31,59 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vyritempackethandler_detail {
 
 constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
-constexpr std::size_t kItemDataSize = 132;
-constexpr std::size_t kQuickTeleportInfoSize = 29;
-constexpr std::size_t kItemProfileSize = sizeof(sITEM_PROFILE);
 constexpr std::uint8_t kGambleItem = 40, kCapsuleLockItem = 34;
 constexpr std::uint16_t kUpgradeDestroyed = 3;
 constexpr std::uint16_t kNoAnimation = 0xFFFF;
 
-#pragma pack(push, 1)
-// The item data record of the create, replace, update and identify replies.
-struct sITEM_DATA {
-    std::uint8_t abyUnread0[8];
-    std::uint32_t itemTblidx;
-    std::uint8_t abyUnread1[4];
-    std::uint8_t byPlace;
-    std::uint8_t byPosition;
-    std::uint8_t byStackcount;
-    std::uint8_t byRank;
-    std::uint8_t byCurrentDurability;
-    std::uint8_t bNeedToIdentify;
-    std::uint8_t byGrade;
-    std::uint8_t byBattleAttribute;
-    std::uint8_t byRestrictState;
-    char16_t awchMaker[17];
-    std::uint8_t abyOptionSet[56];
-    std::uint8_t byDurationType;
-    std::int64_t nUseStartTime;
-    std::int64_t nUseEndTime;
-};
-// The item-action reply up to its results, which follow.
-struct sGU_CHAR_ACTION_ITEM {
-    std::uint16_t wOpCode;
-    std::uint32_t handle;
-    std::uint16_t wResultCode;
-    std::uint8_t abyUnread[4];
-    std::uint32_t itemTblidx;
-    std::uint8_t byResultCount;
-};
-#pragma pack(pop)
-static_assert(sizeof(sITEM_DATA) == kItemDataSize);
-static_assert(sizeof(sGU_CHAR_ACTION_ITEM) == 17);
-
-// What an item data record carries, with the maker's name as text.
-struct SItemData {
-    std::uint32_t tblidx = 0;
-    std::uint8_t place = 0, pos = 0, stack = 0, rank = 0, durability = 0, unidentified = 0, grade = 0,
-                 battleAttribute = 0, restriction = 0, durationType = 0;
-    std::wstring maker;
-    sITEM_OPTION_SET options{};
-    std::int64_t start = 0, end = 0;
-};
-
-SItemData ReadItemData(const void* data, std::size_t at)
-{
-    sITEM_DATA record;
-    std::memcpy(&record, static_cast<const std::uint8_t*>(data) + at, sizeof record);
-    SItemData item;
-    item.tblidx = record.itemTblidx;
-    item.place = record.byPlace;
-    item.pos = record.byPosition;
-    item.stack = record.byStackcount;
-    item.rank = record.byRank;
-    item.durability = record.byCurrentDurability;
-    item.unidentified = record.bNeedToIdentify;
-    item.grade = record.byGrade;
-    item.battleAttribute = record.byBattleAttribute;
-    item.restriction = record.byRestrictState;
-    item.maker = Vyr_FromWireText(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.awchMaker),
-                                                                sizeof record.awchMaker));
-    std::memcpy(&item.options, record.abyOptionSet, sizeof item.options);
-    item.durationType = record.byDurationType;
-    item.start = record.nUseStartTime;
-    item.end = record.nUseEndTime;
-    return item;
-}
+// The records the simulation takes as its own packed structs.
+static_assert(sizeof(sITEM_OPTION_SET) == vyr_items::kOptionSetBytes);
+static_assert(sizeof(sSKILL_RESULT) == vyr_items::kSkillResultBytes);
+static_assert(sizeof(WireBytes<vyr_items::kSkillResultBytes>) == sizeof(sSKILL_RESULT));
+static_assert(sizeof(WireBytes<vyr_items::kQuickTeleportInfoBytes>) == vyr_items::kQuickTeleportInfoBytes);
+static_assert(vyr_items::kMaxActionResults == QEL_MAX_SKILL_RESULT);
+static_assert(vyr_items::kEquipSlots == QEL_EQUIP_SLOT_COUNT);
 
 using ItemEvent = void (*)(std::uint32_t, std::uint32_t, std::uint32_t, sITEM_OPTION_SET*, std::uint8_t, std::uint8_t,
                            std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int32_t,
                            std::uint8_t, std::uint8_t, const wchar_t*, std::uint8_t, std::int64_t, std::int64_t);
 
-void RaiseItem(ItemEvent raise, std::uint32_t owner, std::uint32_t handle, SItemData& item, std::uint8_t place)
+// An item record raised as an add or update, with the maker's name as text.
+void RaiseItem(ItemEvent raise, std::uint32_t owner, std::uint32_t handle, const SItemData& item, std::uint8_t place)
 {
-    raise(owner, handle, item.tblidx, &item.options, place, item.pos, item.stack, item.rank, item.grade,
-          item.durability, item.durability, item.unidentified, item.battleAttribute, item.restriction,
-          item.maker.c_str(), item.durationType, item.start, item.end);
+    const std::wstring maker = Vyr_FromWireText(item.awchMaker.Bytes());
+    sITEM_OPTION_SET options;
+    std::memcpy(&options, item.abyOptionSet.bytes.data(), sizeof options);
+    raise(owner, handle, item.itemTblidx, &options, place, item.byPosition, item.byStackcount, item.byRank,
+          item.byGrade, item.byCurrentDurability, item.byCurrentDurability, item.bNeedToIdentify,
+          item.byBattleAttribute, item.byRestrictState, maker.c_str(), item.byDurationType, item.nUseStartTime,
+          item.nUseEndTime);
+}
+
+// Profiles handed on as the simulation's packed records: their own bytes.
+std::vector<std::uint8_t> ProfileBytes(std::span<const SItemProfile> profiles)
+{
+    CQelBodyWriter bytes;
+    for (const SItemProfile& profile : profiles)
+        profile.Write(bytes);
+    return {bytes.Bytes().begin(), bytes.Bytes().end()};
 }
 
 std::uint32_t AvatarHandle()
@@ -146,9 +98,9 @@ void SystemMessage(std::uint32_t handle, std::uint16_t result, const char* fallb
 }
 
 // A failed reply's result among the result texts, or the reply's name.
-void ResultAlarm(std::uint16_t result, const char* reply)
+void ResultAlarm(std::uint16_t result, eVyrOpcode reply)
 {
-    CQelSLEventGenerator::SysMsg(kNoSerial, Logic_GetResultCodeString(result, reply).c_str(), 1);
+    CQelSLEventGenerator::SysMsg(kNoSerial, Logic_GetResultCodeString(result, Vyr_OpcodeName(reply)).c_str(), 1);
 }
 
 template <class... A>
@@ -198,21 +150,18 @@ const CQelSobQuestItemAttr* QuestItemAt(std::uint8_t pos)
 // Move and stack-move replies share their success: the drag ends, the item's
 // put-down sound plays, the inventory moves it and the information window goes.
 template <class RaiseMove>
-void MoveSucceeded(const void* data, bool equipReport, RaiseMove raiseMove)
+void MoveSucceeded(const SItemMove& move, bool equipReport, RaiseMove raiseMove)
 {
     CVyrItemMoveLink::IconMoveEnd();
-    const auto src = Vyr_Read<std::uint32_t>(data, 4);
-    const auto destPlace = Vyr_Read<std::uint8_t>(data, 14);
-    if (FindItem(src)) {
-        sITEM_TBLDAT* record = Logic_GetItemDataFromSob(src);
-        if (equipReport && destPlace == CONTAINER_TYPE_EQUIP && record)
+    if (FindItem(move.hSrcItem)) {
+        sITEM_TBLDAT* record = Logic_GetItemDataFromSob(move.hSrcItem);
+        if (equipReport && move.byDestPlace == CONTAINER_TYPE_EQUIP && record)
             CQelSLEventGenerator::TSItemEquip(record->tblidx);
-        Logic_PlayItemPutDownSound(record, destPlace);
+        Logic_PlayItemPutDownSound(record, move.byDestPlace);
     } else {
-        RWS_WARNING(false, "Not exist sob item of handle : " << src);
+        RWS_WARNING(false, "Not exist sob item of handle : " << move.hSrcItem);
     }
-    raiseMove(src, Vyr_Read<std::uint8_t>(data, 12), Vyr_Read<std::uint8_t>(data, 13), Vyr_Read<std::uint32_t>(data, 8),
-              destPlace, Vyr_Read<std::uint8_t>(data, 15));
+    raiseMove(move);
     CVyrItemMoveLink::HideInfoWindow();
 }
 
@@ -220,24 +169,26 @@ void MoveSucceeded(const void* data, bool equipReport, RaiseMove raiseMove)
 
 namespace ip = vyritempackethandler_detail;
 
-void PacketHandler_GSItemCreate(void* data, int)
+void PacketHandler_GSItemCreate(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    ip::SItemData item = ip::ReadItemData(data, 6);
-    ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), handle, item, item.place);
-    if (Vyr_Read<std::uint8_t>(data, 138) == 1)
-        ip::NewItemNotice(handle, item.place, item.pos, item.stack, item.unidentified != 0, item.tblidx);
+    sGU_ITEM_CREATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const SItemData& item = p.sItemData;
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), p.hItem, item, item.byPlace);
+    if (p.bIsNew == 1)
+        ip::NewItemNotice(p.hItem, item.byPlace, item.byPosition, item.byStackcount, item.bNeedToIdentify != 0,
+                          item.itemTblidx);
 }
 
 // A gamble item turns into its prize: the old one goes, the new one takes its
 // place and the gamble window plays the opening.
-void PacketHandler_GSItemReplace(void* data, int)
+void PacketHandler_GSItemReplace(void* data, int length)
 {
-    const auto oldHandle = Vyr_Read<std::uint32_t>(data, 2);
-    const auto newHandle = Vyr_Read<std::uint32_t>(data, 6);
-    const auto oldPlace = Vyr_Read<std::uint8_t>(data, 10);
-    const auto oldPos = Vyr_Read<std::uint8_t>(data, 11);
-    const sITEM_TBLDAT* old = Logic_GetItemDataFromSob(oldHandle);
+    sGU_ITEM_REPLACE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const sITEM_TBLDAT* old = Logic_GetItemDataFromSob(p.hOldItem);
     const bool gamble = old && old->byItem_Type == ip::kGambleItem;
     std::string effect;
     if (gamble) {
@@ -250,152 +201,166 @@ void PacketHandler_GSItemReplace(void* data, int)
         icon.replace(png, 4, ".swf");
         effect = ("QVT_Boom_" + icon).substr(0, 32);
     }
-    ip::DeleteItem(oldHandle, oldPlace, oldPos);
-    ip::SItemData item = ip::ReadItemData(data, 12);
-    ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), newHandle, item, oldPlace);
+    ip::DeleteItem(p.hOldItem, p.byOldPlace, p.byOldPos);
+    const SItemData& item = p.sItemData;
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemAdd, ip::AvatarHandle(), p.hNewItem, item, p.byOldPlace);
     if (gamble) {
-        CVyrEventGenerator::GambleUseEffect(static_cast<std::uint8_t>(oldPlace - 1), oldPos, newHandle, effect.c_str());
+        CVyrEventGenerator::GambleUseEffect(static_cast<std::uint8_t>(p.byOldPlace - 1), p.byOldPos, p.hNewItem,
+                                            effect.c_str());
         return;
     }
-    if (Vyr_Read<std::uint8_t>(data, 144) == 1)
-        ip::NewItemNotice(newHandle, oldPlace, oldPos, item.stack, item.unidentified != 0, item.tblidx);
+    if (p.bIsNew == 1)
+        ip::NewItemNotice(p.hNewItem, p.byOldPlace, p.byOldPos, item.byStackcount, item.bNeedToIdentify != 0,
+                          item.itemTblidx);
 }
 
-void PacketHandler_GSItemUpdate(void* data, int)
+void PacketHandler_GSItemUpdate(void* data, int length)
 {
-    ip::SItemData item = ip::ReadItemData(data, 6);
-    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), Vyr_Read<std::uint32_t>(data, 2), item,
-                  item.place);
+    sGU_ITEM_UPDATE p;
+    if (Vyr_ReadPacket(p, data, length))
+        ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData,
+                      p.sItemData.byPlace);
 }
 
-void PacketHandler_GSItemDelete(void* data, int)
+void PacketHandler_GSItemDelete(void* data, int length)
 {
-    ip::DeleteItem(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6), Vyr_Read<std::uint8_t>(data, 7));
+    sGU_ITEM_DELETE p;
+    if (Vyr_ReadPacket(p, data, length))
+        ip::DeleteItem(p.hItem, p.byPlace, p.byPos);
 }
 
-void PacketHandler_GSItemDeleteRes(void* data, int)
+void PacketHandler_GSItemDeleteRes(void* data, int length)
 {
-    Vyr_UnlockReply(5096);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result == ip::kOk)
+    Vyr_UnlockReply(GU_ITEM_DELETE_RES);
+    sGU_ITEM_DELETE_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == ip::kOk)
         return;
-    Logic_EnableIcon(true, Vyr_Read<std::uint8_t>(data, 4), Vyr_Read<std::uint8_t>(data, 5));
-    ip::SystemMessage(ip::kNoSerial, result);
+    Logic_EnableIcon(true, p.byPlace, p.byPos);
+    ip::SystemMessage(ip::kNoSerial, p.wResultCode);
 }
 
-void PacketHandler_GSItemMoveRes(void* data, int)
+void PacketHandler_GSItemMoveRes(void* data, int length)
 {
-    Vyr_UnlockReply(5102);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::kNoSerial, result);
+    Vyr_UnlockReply(GU_ITEM_MOVE_RES);
+    sGU_ITEM_MOVE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
         return;
-    }
-    ip::MoveSucceeded(data, true,
-                      [](std::uint32_t src, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint32_t dest,
-                         std::uint8_t destPlace, std::uint8_t destPos) {
-                          CQelSLEventGenerator::SobAvatarItemMove(ip::AvatarHandle(), src, srcPlace, srcPos, dest,
-                                                                  destPlace, destPos);
-                      });
-}
-
-void PacketHandler_GSItemStackMoveRes(void* data, int)
-{
-    Vyr_UnlockReply(5099);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::kNoSerial, result);
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
-    const auto srcCount = Vyr_Read<std::uint8_t>(data, 16), destCount = Vyr_Read<std::uint8_t>(data, 17);
-    ip::MoveSucceeded(data, false,
-                      [&](std::uint32_t src, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint32_t dest,
-                          std::uint8_t destPlace, std::uint8_t destPos) {
-                          CQelSLEventGenerator::SobAvatarItemStackMove(ip::AvatarHandle(), src, srcPlace, srcPos,
-                                                                       srcCount, dest, destPlace, destPos, destCount);
-                      });
+    ip::MoveSucceeded(p.sMove, true, [](const SItemMove& move) {
+        CQelSLEventGenerator::SobAvatarItemMove(ip::AvatarHandle(), move.hSrcItem, move.bySrcPlace, move.bySrcPos,
+                                                move.hDestItem, move.byDestPlace, move.byDestPos);
+    });
 }
 
-void PacketHandler_GSItemStackUpdate(void* data, int)
+void PacketHandler_GSItemStackMoveRes(void* data, int length)
 {
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    CQelSobItem* item = ip::FindItem(handle);
+    Vyr_UnlockReply(GU_ITEM_MOVE_STACK_RES);
+    sGU_ITEM_MOVE_STACK_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::kNoSerial, p.wResultCode);
+        return;
+    }
+    ip::MoveSucceeded(p.sMove, false, [&](const SItemMove& move) {
+        CQelSLEventGenerator::SobAvatarItemStackMove(ip::AvatarHandle(), move.hSrcItem, move.bySrcPlace,
+                                                     move.bySrcPos, p.bySrcStackCount, move.hDestItem,
+                                                     move.byDestPlace, move.byDestPos, p.byDestStackCount);
+    });
+}
+
+void PacketHandler_GSItemStackUpdate(void* data, int length)
+{
+    sGU_ITEM_STACK_UPDATE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSobItem* item = ip::FindItem(p.hItem);
     if (!item) {
         RWS_WARNING(false, "PacketHanler_GSItemUseRes : Item must be present");
         return;
     }
-    Logic_SetItemStack(item, Vyr_Read<std::uint8_t>(data, 6));
+    Logic_SetItemStack(item, p.byStack);
     const std::uint32_t bag = item->GetParentItemSlotIdx();
-    if (Vyr_Read<std::uint8_t>(data, 7) == 1 && item->GetParentItem() && bag < 5)
-        CVyrEventGenerator::ItemCreatedEffect(handle, static_cast<std::uint8_t>(bag),
+    if (p.bIsNew == 1 && item->GetParentItem() && bag < 5)
+        CVyrEventGenerator::ItemCreatedEffect(p.hItem, static_cast<std::uint8_t>(bag),
                                               static_cast<std::uint8_t>(item->GetItemSlotIdx()));
 }
 
-void PacketHandler_GSItemDurDown(void* data, int)
+void PacketHandler_GSItemDurDown(void* data, int length)
 {
-    std::uint8_t durabilities[QEL_EQUIP_SLOT_COUNT];
-    std::memcpy(durabilities, static_cast<const std::uint8_t*>(data) + 2, sizeof durabilities);
-    CQelSLEventGenerator::SobEquipItemDurDown(durabilities);
+    sGU_ITEM_DUR_DOWN p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobEquipItemDurDown(p.abyDur.items.data());
 }
 
-void PacketHandler_GSItemDurUpdate(void* data, int)
+void PacketHandler_GSItemDurUpdate(void* data, int length)
 {
-    CQelSLEventGenerator::SobEquipItemDurUpdate(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+    sGU_ITEM_DUR_UPDATE p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobEquipItemDurUpdate(p.hItem, p.byDur);
 }
 
-void PacketHandler_GSItemRepair(void* data, int)
+void PacketHandler_GSItemRepair(void* data, int length)
 {
-    Vyr_UnlockReply(5095);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_REPAIR_RES");
+    Vyr_UnlockReply(GU_ITEM_REPAIR_RES);
+    sGU_ITEM_REPAIR_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_REPAIR_RES);
         return;
     }
     Logic_PlayGUISound("System\\SYSTEM_ITEM_REPAIR.wav");
-    const auto handle = Vyr_Read<std::uint32_t>(data, 8);
-    if (const sITEM_TBLDAT* record = Logic_GetItemDataFromSob(handle))
-        ip::Notice("DST_REPAIR_ITEM", Logic_FormatKold(Vyr_Read<std::uint32_t>(data, 12)),
-                   Logic_GetItemName(record->tblidx));
+    if (const sITEM_TBLDAT* record = Logic_GetItemDataFromSob(p.hItem))
+        ip::Notice("DST_REPAIR_ITEM", Logic_FormatKold(p.dwSpendedKolda), Logic_GetItemName(record->tblidx));
     else
-        RWS_WARNING(false, "Not exist item table of item handle : " << handle);
+        RWS_WARNING(false, "Not exist item table of item handle : " << p.hItem);
     CVyrEventGenerator::DialogEvent(14, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemRepairAll(void* data, int)
+void PacketHandler_GSItemRepairAll(void* data, int length)
 {
-    Vyr_UnlockReply(5094);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_EQUIP_REPAIR_RES");
+    Vyr_UnlockReply(GU_ITEM_EQUIP_REPAIR_RES);
+    sGU_ITEM_EQUIP_REPAIR_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_EQUIP_REPAIR_RES);
         return;
     }
-    ip::Notice("DST_REPAIR_ALL_ITEM", Logic_FormatKold(Vyr_Read<std::uint32_t>(data, 8)));
+    ip::Notice("DST_REPAIR_ALL_ITEM", Logic_FormatKold(p.dwSpendedKolda));
     CVyrEventGenerator::DialogEvent(15, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
-void PacketHandler_GSItemUseRes(void* data, int)
+void PacketHandler_GSItemUseRes(void* data, int length)
 {
-    Vyr_UnlockReply(5108);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::AvatarHandle(), result, "GU_ITEM_USE_RES");
+    Vyr_UnlockReply(GU_ITEM_USE_RES);
+    sGU_ITEM_USE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::AvatarHandle(), p.wResultCode, Vyr_OpcodeName(GU_ITEM_USE_RES));
         CQelSLEventGenerator::SobItemUseResFailed(ip::AvatarHandle());
         return;
     }
-    const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, Vyr_Read<std::uint32_t>(data, 4));
+    const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, p.tblidxItem);
     if (record && record->byItem_Type == ip::kCapsuleLockItem)
-        CVyrEventGenerator::CapsuleLockItem(1, 2, Vyr_Read<std::uint8_t>(data, 9),
-                                            Logic_ConvertContainerTypeToBagIdx(Vyr_Read<std::uint8_t>(data, 8)));
+        CVyrEventGenerator::CapsuleLockItem(1, 2, p.byPos, Logic_ConvertContainerTypeToBagIdx(p.byPlace));
     Logic_PlayGUISound("System\\SYSTEM_ITEM_SPEND.wav");
 }
 
 // The result is shown whatever it says: a cancel is always news to the user.
-void PacketHandler_GSItemCancel(void* data, int)
+void PacketHandler_GSItemCancel(void* data, int length)
 {
-    const auto user = Vyr_Read<std::uint32_t>(data, 2);
-    if (user == ip::AvatarHandle())
-        ip::SystemMessage(user, Vyr_Read<std::uint16_t>(data, 6));
-    CQelSLEventGenerator::SobItemCancel(user);
+    sGU_ITEM_CASTING_CANCELED p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.hUser == ip::AvatarHandle())
+        ip::SystemMessage(p.hUser, p.wResultCode);
+    CQelSLEventGenerator::SobItemCancel(p.hUser);
 }
 
 void PacketHandler_GSItemCastingDelayed(void* data, int length)
@@ -406,9 +371,10 @@ void PacketHandler_GSItemCastingDelayed(void* data, int length)
 // The results beyond the bytes that came, or beyond 32, are dropped.
 void PacketHandler_GSItemAction(void* data, int length)
 {
-    ip::sGU_CHAR_ACTION_ITEM action;
-    std::memcpy(&action, data, sizeof action);
-    const std::uint32_t user = action.handle;
+    sGU_CHAR_ACTION_ITEM action;
+    if (!Vyr_ReadPacket(action, data, length))
+        return;
+    const std::uint32_t user = action.hUser;
     if (action.wResultCode != ip::kOk) {
         ip::SystemMessage(user, action.wResultCode);
         return;
@@ -419,11 +385,9 @@ void PacketHandler_GSItemAction(void* data, int length)
                : nullptr;
     if (!use)
         RWS_WARNING(false, "PacketHandler_GSItemAction => use item table data not found");
-    const std::size_t present = (static_cast<std::size_t>(length) - 17) / sizeof(sSKILL_RESULT);
-    const auto count =
-        static_cast<std::uint8_t>(std::min<std::size_t>({action.byResultCount, present, QEL_MAX_SKILL_RESULT}));
-    auto* results = static_cast<std::uint8_t*>(data) + 17;
-    CQelSLEventGenerator::SobItemUseAction(user, use ? use->tblidx : 0xFFFFFFFF, count, results);
+    const auto count = static_cast<std::uint8_t>(action.aSkillResult.size());
+    CQelSLEventGenerator::SobItemUseAction(user, use ? use->tblidx : 0xFFFFFFFF, count,
+                                           action.aSkillResult.items.data());
     CQelSob* sob = CQelSobManager::Find(user);
     CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
     if (sob && use && proxy) {
@@ -435,7 +399,9 @@ void PacketHandler_GSItemAction(void* data, int length)
             }
             RWS_WARNING(false, "PacketHandler_GSItemAction => item " << use->tblidx << " has no action animation");
         } else if (count > 0) {
-            if (CQelSob* target = CQelSobManager::Find(Vyr_Read<std::uint32_t>(results, 0))) {
+            sSKILL_RESULT first;
+            std::memcpy(&first, action.aSkillResult[0].bytes.data(), sizeof first);
+            if (CQelSob* target = CQelSobManager::Find(first.hTarget)) {
                 const RwV3d from = sob->GetPosition(), to = target->GetPosition();
                 RwV3d dir{to.x - from.x, to.y - from.y, to.z - from.z};
                 if (const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z); len > 0.0f) {
@@ -450,128 +416,132 @@ void PacketHandler_GSItemAction(void* data, int length)
         CQelSLEventGenerator::TSItemUse(data, count);
 }
 
-void PacketHandler_GSItemUpgradeRes(void* data, int)
+void PacketHandler_GSItemUpgradeRes(void* data, int length)
 {
-    Vyr_UnlockReply(5101);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    const auto outcome = Vyr_Read<std::uint16_t>(data, 4);
-    const auto grade = Vyr_Read<std::uint8_t>(data, 8);
-    const auto stones = Vyr_Read<std::uint8_t>(data, 11), cores = Vyr_Read<std::uint8_t>(data, 14);
-    CVyrEventGenerator::ItemUpgradeResult(result, grade, outcome, stones, cores);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_UPGRADE_RES");
+    Vyr_UnlockReply(GU_ITEM_UPGRADE_RES);
+    sGU_ITEM_UPGRADE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrEventGenerator::ItemUpgradeResult(p.wResultCode, p.byItemGrade, p.wResultMessageCode, p.byStoneCount,
+                                          p.byCoreCount);
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_UPGRADE_RES);
         return;
     }
-    CQelSLEventGenerator::SobItemUpgrade(grade, Vyr_Read<std::uint8_t>(data, 6), Vyr_Read<std::uint8_t>(data, 7),
-                                         Vyr_Read<std::uint8_t>(data, 9), Vyr_Read<std::uint8_t>(data, 10), stones,
-                                         Vyr_Read<std::uint8_t>(data, 12), Vyr_Read<std::uint8_t>(data, 13), cores,
-                                         outcome == ip::kUpgradeDestroyed);
+    CQelSLEventGenerator::SobItemUpgrade(p.byItemGrade, p.byItemPlace, p.byItemPos, p.byStonePlace, p.byStonePos,
+                                         p.byStoneCount, p.byCorePlace, p.byCorePos, p.byCoreCount,
+                                         p.wResultMessageCode == ip::kUpgradeDestroyed);
     CQelSLEventGenerator::TSItemUpgrade();
 }
 
-void Packethandler_GSItemUpgradeAllNfy(void* data, int)
+void Packethandler_GSItemUpgradeAllNfy(void* data, int length)
 {
-    std::uint8_t grades[5];
-    std::memcpy(grades, static_cast<const std::uint8_t*>(data) + 2, sizeof grades);
-    CQelSLEventGenerator::SobEquipItemUpgradeAll(5, grades);
+    sGU_ITEM_UPGRADE_ALL_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobEquipItemUpgradeAll(static_cast<std::uint8_t>(p.abyGrade.size()),
+                                                     p.abyGrade.items.data());
 }
 
-void PacketHandler_GSItemChangeOptionRes(void* data, int)
+void PacketHandler_GSItemChangeOptionRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    const auto kits = Vyr_Read<std::uint8_t>(data, 64);
-    if (result != ip::kOk) {
-        CVyrEventGenerator::ItemChangeOptionResult(nullptr, kits);
-        ip::ResultAlarm(result, "GU_ITEM_CHANGE_OPTION_RES");
+    sGU_ITEM_CHANGE_OPTION_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        CVyrEventGenerator::ItemChangeOptionResult(nullptr, p.byKitRemainStack);
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_OPTION_RES);
         return;
     }
     sITEM_OPTION_SET options;
-    std::memcpy(&options, static_cast<const std::uint8_t*>(data) + 6, sizeof options);
-    CVyrEventGenerator::ItemChangeOptionResult(&options, kits);
-    CQelSLEventGenerator::SobItemChangeOptionSet(&options, Vyr_Read<std::uint8_t>(data, 4),
-                                                 Vyr_Read<std::uint8_t>(data, 5), Vyr_Read<std::uint8_t>(data, 62),
-                                                 Vyr_Read<std::uint8_t>(data, 63), kits);
+    std::memcpy(&options, p.sItemOptionSet.bytes.data(), sizeof options);
+    CVyrEventGenerator::ItemChangeOptionResult(&options, p.byKitRemainStack);
+    CQelSLEventGenerator::SobItemChangeOptionSet(&options, p.byItemPlace, p.byItemPos, p.byKitPlace, p.byKitPos,
+                                                 p.byKitRemainStack);
 }
 
-void Packethandler_GSItemChangeBattleAttributeRes(void* data, int)
+void Packethandler_GSItemChangeBattleAttributeRes(void* data, int length)
 {
-    Vyr_UnlockReply(5655);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        CVyrEventGenerator::ItemChangeBattleAttributeResult(result, 0);
-        ip::ResultAlarm(result, "GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES");
+    Vyr_UnlockReply(GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
+    sGU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        CVyrEventGenerator::ItemChangeBattleAttributeResult(p.wResultCode, 0);
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
         return;
     }
-    const auto attribute = Vyr_Read<std::uint8_t>(data, 6);
-    CVyrEventGenerator::ItemChangeBattleAttributeResult(result, attribute);
-    CQelSLEventGenerator::SobItemChangeBattleAttribute(attribute, Vyr_Read<std::uint8_t>(data, 4),
-                                                       Vyr_Read<std::uint8_t>(data, 5));
+    CVyrEventGenerator::ItemChangeBattleAttributeResult(p.wResultCode, p.byBattleAttribute);
+    CQelSLEventGenerator::SobItemChangeBattleAttribute(p.byBattleAttribute, p.byItemPlace, p.byItemPos);
 }
 
-void PacketHandler_GSItemSealRes(void* data, int)
+void PacketHandler_GSItemSealRes(void* data, int length)
 {
-    Vyr_UnlockReply(5639);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_SEAL_RES");
+    Vyr_UnlockReply(GU_ITEM_SEAL_RES);
+    sGU_ITEM_SEAL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_RES);
         return;
     }
-    const auto sealPlace = Vyr_Read<std::uint8_t>(data, 7);
-    if (sealPlace < CONTAINER_TYPE_BAG1 || sealPlace > CONTAINER_TYPE_BAG5)
+    if (p.bySealPlace < CONTAINER_TYPE_BAG1 || p.bySealPlace > CONTAINER_TYPE_BAG5)
         RWS_WARNING(false, "PacketHandler_GSItemSealRes Bag is must present");
-    else if (CQelSobItem* seal =
-                 ip::FindItem(Logic_GetItemHandleFromContainerPos(sealPlace, Vyr_Read<std::uint8_t>(data, 8))))
-        Logic_SetItemStack(seal, Vyr_Read<std::uint8_t>(data, 9));
+    else if (CQelSobItem* seal = ip::FindItem(Logic_GetItemHandleFromContainerPos(p.bySealPlace, p.bySealPos)))
+        Logic_SetItemStack(seal, p.bySealStack);
     else
         RWS_WARNING(false, "PacketHandler_GSItemSealRes Item must present");
-    CQelSLEventGenerator::SobItemRestrictUpdate(Vyr_Read<std::uint8_t>(data, 4), Vyr_Read<std::uint8_t>(data, 5),
-                                                Vyr_Read<std::uint8_t>(data, 6));
+    CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemSealExtractRes(void* data, int)
+void PacketHandler_GSItemSealExtractRes(void* data, int length)
 {
-    Vyr_UnlockReply(5640);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_SEAL_EXTRACT_RES");
+    Vyr_UnlockReply(GU_ITEM_SEAL_EXTRACT_RES);
+    sGU_ITEM_SEAL_EXTRACT_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_SEAL_EXTRACT_RES);
         return;
     }
-    CQelSLEventGenerator::SobItemRestrictUpdate(Vyr_Read<std::uint8_t>(data, 4), Vyr_Read<std::uint8_t>(data, 5),
-                                                Vyr_Read<std::uint8_t>(data, 6));
+    CQelSLEventGenerator::SobItemRestrictUpdate(p.byItemPlace, p.byItemPos, p.byRestrictState);
 }
 
-void PacketHandler_GSItemIdentificationRes(void* data, int)
+void PacketHandler_GSItemIdentificationRes(void* data, int length)
 {
-    Vyr_UnlockReply(5098);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_ITEM_IDENTIFY_RES");
+    Vyr_UnlockReply(GU_ITEM_IDENTIFY_RES);
+    sGU_ITEM_IDENTIFY_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_ITEM_IDENTIFY_RES);
         return;
     }
-    const auto handle = Vyr_Read<std::uint32_t>(data, 2);
-    ip::SItemData item = ip::ReadItemData(data, 8);
-    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), handle, item, item.place);
-    CVyrEventGenerator::ItemIdentifyEffect(1, handle, 255, 255);
+    ip::RaiseItem(&CQelSLEventGenerator::SobItemUpdate, ip::AvatarHandle(), p.hItem, p.sItemData,
+                  p.sItemData.byPlace);
+    CVyrEventGenerator::ItemIdentifyEffect(1, p.hItem, 255, 255);
     CQelSLEventGenerator::TSItemIdentity();
 }
 
 // The profiles beyond the bytes that came are dropped.
 void PacketHandler_GSGaugelEquipCheckRes(void* data, int length)
 {
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_GAUGEL_EQUIP_CHECK_RES");
+    sGU_GAUGEL_EQUIP_CHECK_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_GAUGEL_EQUIP_CHECK_RES);
         return;
     }
-    const std::size_t present = (static_cast<std::size_t>(length) - 9) / ip::kItemProfileSize;
-    const auto count = static_cast<int>(std::min<std::size_t>(Vyr_Read<std::uint8_t>(data, 8), present));
-    CQelSLEventGenerator::GaugelEventPtr(6, Vyr_Read<std::uint32_t>(data, 2), count,
-                                         static_cast<std::uint8_t*>(data) + 9);
+    std::vector<std::uint8_t> profiles = ip::ProfileBytes(p.aItemProfile.View());
+    CQelSLEventGenerator::GaugelEventPtr(6, p.hTarget, static_cast<int>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSItemLuckyDrop(void* data, int)
+void PacketHandler_GSItemLuckyDrop(void* data, int length)
 {
-    CQelSob* sob = CQelSobManager::Find(Vyr_Read<std::uint32_t>(data, 2));
+    sGU_ITEM_LUCKY_DROP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSob* sob = CQelSobManager::Find(p.hObject);
     CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
     if (!proxy)
         return;
@@ -580,142 +550,154 @@ void PacketHandler_GSItemLuckyDrop(void* data, int)
     Logic_PlayGUISound("System\\SYSTEM_DROP_LUCKY.wav");
 }
 
-void PacketHandler_GSWorldItemPickRes(void* data, int)
+void PacketHandler_GSWorldItemPickRes(void* data, int length)
 {
-    Vyr_UnlockReply(5111);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::kNoSerial, result);
+    Vyr_UnlockReply(GU_ITEM_PICK_RES);
+    sGU_ITEM_PICK_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
-    if (Vyr_Read<std::uint8_t>(data, 8) & 1)
+    if (p.byFlags & 1)
         return;
     Logic_PlayGUISound("System\\SYSTEM_ITEM_GET.wav");
-    CQelSLEventGenerator::TSItemGet(Vyr_Read<std::uint32_t>(data, 2));
+    CQelSLEventGenerator::TSItemGet(p.hItem);
     Logic_SendTutorialCondition(14, static_cast<int>(ip::kNoSerial));
 }
 
-void PacketHandler_GSWorldKoldaPickRes(void* data, int)
+void PacketHandler_GSWorldKoldaPickRes(void* data, int length)
 {
-    Vyr_UnlockReply(5110);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::kNoSerial, result);
+    Vyr_UnlockReply(GU_KOLDA_PICK_RES);
+    sGU_KOLDA_PICK_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::kNoSerial, p.wResultCode);
         return;
     }
-    const bool party = Vyr_Read<std::uint8_t>(data, 4) == 1;
-    const std::wstring received = Logic_FormatKold(Vyr_Read<std::uint32_t>(data, 5));
-    const std::wstring before = Logic_FormatKold(Vyr_Read<std::uint32_t>(data, 9));
-    const auto bonusAmount = Vyr_Read<std::uint32_t>(data, 13);
-    const std::wstring bonus = Logic_FormatKold(bonusAmount);
-    const std::wstring whole = Logic_FormatKold(Vyr_Read<std::uint32_t>(data, 17));
-    if (party && bonusAmount)
+    const bool party = p.bIsShare == 1;
+    const std::wstring received = Logic_FormatKold(p.dwKolda);
+    const std::wstring before = Logic_FormatKold(p.dwOriginalKolda);
+    const std::wstring bonus = Logic_FormatKold(p.dwBonusKolda);
+    const std::wstring whole = Logic_FormatKold(p.dwWholeKolda);
+    if (party && p.dwBonusKolda)
         ip::Notice("DST_PARTY_GET_KOLDA_AND_BONUS", whole, before, bonus);
     else if (party)
         ip::Notice("DST_PARTY_GET_KOLDA", whole, received);
-    else if (bonusAmount)
+    else if (p.dwBonusKolda)
         ip::Notice("DST_NOTIFY_GET_KOLDA_AND_BONUS", before, bonus);
     else
         ip::Notice("DST_NOTIFY_GET_KOLDA", received);
 }
 
-void PacketHandler_GSQuestItemCreate(void* data, int)
+void PacketHandler_GSQuestItemCreate(void* data, int length)
 {
-    const auto pos = Vyr_Read<std::uint8_t>(data, 2);
-    const auto tblidx = Vyr_Read<std::uint32_t>(data, 3);
-    const auto count = Vyr_Read<std::uint8_t>(data, 7);
-    CQelSLEventGenerator::SobQuestItemAdd(ip::AvatarHandle(), tblidx, pos, count);
-    ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(tblidx), static_cast<int>(count));
+    sGU_QUEST_ITEM_CREATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SobQuestItemAdd(ip::AvatarHandle(), p.qItemTblidx, p.byPos, p.byCurCount);
+    ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(p.qItemTblidx), static_cast<int>(p.byCurCount));
     Logic_PlayGUISound("System\\SYSTEM_Quest_item_Get.wav");
 }
 
-void PacketHandler_GSQuestItemUpdateNfy(void* data, int)
+void PacketHandler_GSQuestItemUpdateNfy(void* data, int length)
 {
-    const auto pos = Vyr_Read<std::uint8_t>(data, 2);
-    const auto count = Vyr_Read<std::uint8_t>(data, 3);
-    const CQelSobQuestItemAttr* kept = ip::QuestItemAt(pos);
+    sGU_QUEST_ITEM_UPDATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const CQelSobQuestItemAttr* kept = ip::QuestItemAt(p.byPos);
     const std::uint8_t keptCount = kept ? kept->m_byCount : 0;
-    if (count > keptCount)
+    if (p.byCurCount > keptCount)
         ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(kept ? kept->m_uiTblidx : 0xFFFFFFFF),
-                   static_cast<int>(count), static_cast<int>(keptCount));
-    CQelSLEventGenerator::SobQuestItemUpdate(ip::AvatarHandle(), pos, count);
+                   static_cast<int>(p.byCurCount), static_cast<int>(keptCount));
+    CQelSLEventGenerator::SobQuestItemUpdate(ip::AvatarHandle(), p.byPos, p.byCurCount);
 }
 
-void PacketHandler_GSQuestItemMoveRes(void* data, int)
+void PacketHandler_GSQuestItemMoveRes(void* data, int length)
 {
-    Vyr_UnlockReply(5165);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::SystemMessage(ip::AvatarHandle(), result);
+    Vyr_UnlockReply(GU_QUEST_ITEM_MOVE_RES);
+    sGU_QUEST_ITEM_MOVE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
         return;
     }
     CVyrItemMoveLink::IconMoveEnd();
-    CQelSLEventGenerator::SobAvatarQuestItemMove(ip::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 4),
-                                                 Vyr_Read<std::uint32_t>(data, 5), Vyr_Read<std::uint8_t>(data, 9),
-                                                 Vyr_Read<std::uint32_t>(data, 10));
+    CQelSLEventGenerator::SobAvatarQuestItemMove(ip::AvatarHandle(), p.bySrcPos, p.srcTblidx, p.byDestPos,
+                                                 p.destTblidx);
     CVyrItemMoveLink::HideInfoWindow();
 }
 
-void PacketHandler_GSQuestItemDeleteRes(void* data, int)
+void PacketHandler_GSQuestItemDeleteRes(void* data, int length)
 {
-    Vyr_UnlockReply(5166);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result == ip::kOk)
+    Vyr_UnlockReply(GU_QUEST_ITEM_DELETE_RES);
+    sGU_QUEST_ITEM_DELETE_RES p;
+    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == ip::kOk)
         return;
-    CVyrEventGenerator::EnableItemIcon(1, 11, Vyr_Read<std::uint8_t>(data, 4), static_cast<int>(ip::kNoSerial));
-    ip::SystemMessage(ip::AvatarHandle(), result);
+    CVyrEventGenerator::EnableItemIcon(1, 11, p.byDeletePos, static_cast<int>(ip::kNoSerial));
+    ip::SystemMessage(ip::AvatarHandle(), p.wResultCode);
 }
 
-void PacketHandler_GSQuestItemDeleteNfy(void* data, int)
+void PacketHandler_GSQuestItemDeleteNfy(void* data, int length)
 {
-    CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 2));
+    sGU_QUEST_ITEM_DELETE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobQuestItemDelete(ip::AvatarHandle(), p.byDeletePos);
 }
 
 // A load names as many places as came whole in the reply, whatever its count says.
 void Packethandler_QuickTeleportLoadRes(void* data, int length)
 {
-    Vyr_UnlockReply(5470);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_QUICK_TELEPORT_LOAD_RES");
+    Vyr_UnlockReply(GU_QUICK_TELEPORT_LOAD_RES);
+    sGU_QUICK_TELEPORT_LOAD_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_LOAD_RES);
         return;
     }
-    const std::size_t present = (static_cast<std::size_t>(length) - 5) / ip::kQuickTeleportInfoSize;
-    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(Vyr_Read<std::uint8_t>(data, 4), present));
-    CVyrEventGenerator::EventQuickTeleportLoad(
-        count, reinterpret_cast<sQUICK_TELEPORT_INFO*>(static_cast<std::uint8_t*>(data) + 5));
+    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()),
+                                               reinterpret_cast<sQUICK_TELEPORT_INFO*>(p.asData.items.data()));
 }
 
-void Packethandler_QuickTeleportUpdateRes(void* data, int)
+void Packethandler_QuickTeleportUpdateRes(void* data, int length)
 {
-    Vyr_UnlockReply(5471);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_QUICK_TELEPORT_UPDATE_RES");
+    Vyr_UnlockReply(GU_QUICK_TELEPORT_UPDATE_RES);
+    sGU_QUICK_TELEPORT_UPDATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_UPDATE_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportUpdate(
-        reinterpret_cast<sQUICK_TELEPORT_INFO*>(static_cast<std::uint8_t*>(data) + 4));
+    CVyrEventGenerator::EventQuickTeleportUpdate(reinterpret_cast<sQUICK_TELEPORT_INFO*>(p.asData.bytes.data()));
 }
 
-void Packethandler_QuickTeleportDelRes(void* data, int)
+void Packethandler_QuickTeleportDelRes(void* data, int length)
 {
-    Vyr_UnlockReply(5472);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_QUICK_TELEPORT_DEL_RES");
+    Vyr_UnlockReply(GU_QUICK_TELEPORT_DEL_RES);
+    sGU_QUICK_TELEPORT_DEL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_DEL_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportDelete(Vyr_Read<std::uint8_t>(data, 4));
+    CVyrEventGenerator::EventQuickTeleportDelete(p.bySlotNum);
 }
 
-void Packethandler_QuickTeleportUseRes(void* data, int)
+void Packethandler_QuickTeleportUseRes(void* data, int length)
 {
-    Vyr_UnlockReply(5473);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != ip::kOk) {
-        ip::ResultAlarm(result, "GU_QUICK_TELEPORT_USE_RES");
+    Vyr_UnlockReply(GU_QUICK_TELEPORT_USE_RES);
+    sGU_QUICK_TELEPORT_USE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != ip::kOk) {
+        ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_USE_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportMove(Vyr_Read<std::uint8_t>(data, 4));
+    CVyrEventGenerator::EventQuickTeleportMove(p.bySlotNum);
 }

@@ -13,10 +13,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace vyrwarehousepackethandler_detail {
 
@@ -24,17 +25,18 @@ constexpr std::uint16_t kOk = 500;
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 // Warehouse update kinds.
 enum : std::uint32_t { kLoaded = 0, kOpened = 1, kMoneyIn = 3, kMoneyOut = 4, kClosed = 5 };
-constexpr std::size_t kItemRecords = 4;
-constexpr std::size_t kBoughtItem = 12;
 
-// Frees the reply's lock; true when its result (at `at`) is a success, else shows it.
-bool Succeeded(const void* data, std::size_t at, int reply, const char* name)
+// Frees the reply's lock and reads it; true when it came whole and its
+// result is a success, else the result is shown.
+template <class Reply>
+bool Succeeded(Reply& reply, const void* data, int length)
 {
-    Vyr_UnlockReply(reply);
-    const auto result = Vyr_Read<std::uint16_t>(data, at);
-    if (result == kOk)
+    Vyr_UnlockReply(Reply::kOpcode);
+    if (!Vyr_ReadPacket(reply, data, length))
+        return false;
+    if (reply.wResultCode == kOk)
         return true;
-    Vyr_ShowResult(result, name);
+    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
     return false;
 }
 
@@ -42,104 +44,117 @@ bool Succeeded(const void* data, std::size_t at, int reply, const char* name)
 
 namespace wh = vyrwarehousepackethandler_detail;
 
-void PacketHandler_GSBankLoadReq(void* data, int)
+void PacketHandler_GSBankLoadReq(void* data, int length)
 {
-    if (wh::Succeeded(data, 6, 5518, "GU_BANK_LOAD_RES"))
-        CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, Vyr_Read<std::uint32_t>(data, 2), 0, 0);
+    sGU_BANK_LOAD_RES p;
+    if (wh::Succeeded(p, data, length))
+        CQelSLEventGenerator::SobWarehouseUpdate(wh::kLoaded, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankStartRes(void* data, int)
+void PacketHandler_GSBankStartRes(void* data, int length)
 {
-    Vyr_UnlockReply(5178);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != wh::kOk) {
+    Vyr_UnlockReply(GU_BANK_START_RES);
+    sGU_BANK_START_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != wh::kOk) {
         // The warehouse window that waited for the opening closes first.
         CVyrEventGenerator::DialogEvent(7, 0, 103, 0, 0);
-        Vyr_ShowResult(result, "GU_BANK_START_RES");
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BANK_START_RES));
         return;
     }
     if (CQelWorldConcept* world = CQelWorldConcept::GetInstance())
         if (CQelWorldConceptController* talk = world->GetWorldConceptController(WORLD_PLAY_NPC_COMMU))
             talk->ChangeState(7);
-    CQelSLEventGenerator::SobWarehouseUpdate(wh::kOpened, Vyr_Read<std::uint32_t>(data, 2), 0, 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(wh::kOpened, p.hNpcHandle, 0, 0);
 }
 
-void PacketHandler_GSBankMoveRes(void* data, int)
+void PacketHandler_GSBankMoveRes(void* data, int length)
 {
-    if (!wh::Succeeded(data, 18, 5179, "GU_BANK_MOVE_RES"))
+    sGU_BANK_MOVE_RES p;
+    if (!wh::Succeeded(p, data, length))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    CQelSLEventGenerator::SobWarehouseItemMove(CQelSLGlobal::FindAvatarSerial(), Vyr_Read<std::uint32_t>(data, 6),
-                                               Vyr_Read<std::uint8_t>(data, 14), Vyr_Read<std::uint8_t>(data, 15),
-                                               Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint8_t>(data, 16),
-                                               Vyr_Read<std::uint8_t>(data, 17));
+    const SItemMove& m = p.sMove;
+    CQelSLEventGenerator::SobWarehouseItemMove(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace, m.bySrcPos,
+                                               m.hDestItem, m.byDestPlace, m.byDestPos);
 }
 
-void PacketHandler_GSBankStackRes(void* data, int)
+void PacketHandler_GSBankStackRes(void* data, int length)
 {
-    if (!wh::Succeeded(data, 20, 5180, "GU_BANK_MOVE_STACK_RES"))
+    sGU_BANK_MOVE_STACK_RES p;
+    if (!wh::Succeeded(p, data, length))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    CQelSLEventGenerator::SobWarehouseItemMoveStack(
-        CQelSLGlobal::FindAvatarSerial(), Vyr_Read<std::uint32_t>(data, 6), Vyr_Read<std::uint8_t>(data, 14),
-        Vyr_Read<std::uint8_t>(data, 15), Vyr_Read<std::uint8_t>(data, 18), Vyr_Read<std::uint32_t>(data, 10),
-        Vyr_Read<std::uint8_t>(data, 16), Vyr_Read<std::uint8_t>(data, 17), Vyr_Read<std::uint8_t>(data, 19));
+    const SItemMove& m = p.sMove;
+    CQelSLEventGenerator::SobWarehouseItemMoveStack(CQelSLGlobal::FindAvatarSerial(), m.hSrcItem, m.bySrcPlace,
+                                                    m.bySrcPos, p.bySrcStackCount, m.hDestItem, m.byDestPlace,
+                                                    m.byDestPos, p.byDestStackCount);
 }
 
-void PacketHandler_GSBankEndRes(void* data, int)
+void PacketHandler_GSBankEndRes(void* data, int length)
 {
-    if (wh::Succeeded(data, 2, 5181, "GU_BANK_END_RES"))
+    sGU_BANK_END_RES p;
+    if (wh::Succeeded(p, data, length))
         CQelSLEventGenerator::SobWarehouseUpdate(wh::kClosed, wh::kNoHandle, 0, 0);
 }
 
-// Only the records the body holds are read, whatever count it claims.
+// Only the records the body holds are read, whatever count it claims; the
+// warehouse takes them as its packed profiles.
 void PacketHandler_GSBankItemInfo(void* data, int length)
 {
-    const std::size_t room = length > static_cast<int>(wh::kItemRecords)
-                                 ? (static_cast<std::size_t>(length) - wh::kItemRecords) / sizeof(sITEM_PROFILE)
-                                 : 0;
-    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(Vyr_Read<std::uint8_t>(data, 3), room));
-    CQelSLEventGenerator::SobWarehouseItemCreate(count, static_cast<std::uint8_t*>(data) + wh::kItemRecords);
+    sGU_BANK_ITEM_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelBodyWriter records;
+    for (const SItemProfile& profile : p.aItemProfile)
+        profile.Write(records);
+    std::vector<std::uint8_t> profiles(records.Bytes().begin(), records.Bytes().end());
+    CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(p.aItemProfile.size()), profiles.data());
 }
 
-void PacketHandler_GSBankKoldaInfo(void* data, int)
+void PacketHandler_GSBankKoldaInfo(void* data, int length)
 {
-    CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, Vyr_Read<std::uint32_t>(data, 2), 0);
+    sGU_BANK_KOLDA_INFO p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobWarehouseUpdate(wh::kMoneyIn, wh::kNoHandle, p.dwKolda, 0);
 }
 
-void PacketHandler_GSBankKoldaRes(void* data, int)
+void PacketHandler_GSBankKoldaRes(void* data, int length)
 {
-    if (!wh::Succeeded(data, 6, 5184, "GU_BANK_KOLDA_RES"))
+    sGU_BANK_KOLDA_RES p;
+    if (!wh::Succeeded(p, data, length))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    const bool into = Vyr_Read<std::uint8_t>(data, 12) == 1;
-    CQelSLEventGenerator::SobWarehouseUpdate(into ? wh::kMoneyIn : wh::kMoneyOut, Vyr_Read<std::uint32_t>(data, 2),
-                                             Vyr_Read<std::uint32_t>(data, 8), 0);
+    CQelSLEventGenerator::SobWarehouseUpdate(p.bIsSave == 1 ? wh::kMoneyIn : wh::kMoneyOut, p.hNpcHandle, p.dwKolda, 0);
 }
 
 // The bought item's profile, from the item record that follows the handle.
-void PacketHandler_GSBankBuyRes(void* data, int)
+void PacketHandler_GSBankBuyRes(void* data, int length)
 {
-    if (!wh::Succeeded(data, 6, 5185, "GU_BANK_BUY_RES"))
+    sGU_BANK_BUY_RES p;
+    if (!wh::Succeeded(p, data, length))
         return;
-    const auto* item = static_cast<const std::uint8_t*>(data) + wh::kBoughtItem;
+    const SItemData& item = p.sItemData;
     sITEM_PROFILE profile{};
-    profile.handle = Vyr_Read<std::uint32_t>(data, 8);
-    profile.tblidx = Vyr_Read<std::uint32_t>(item, 8);
-    profile.byPlace = item[16];
-    profile.byPos = item[17];
-    profile.byStackcount = item[18];
-    profile.byRank = item[19];
-    profile.byCurDur = item[20];
-    profile.bNeedToIdentify = item[21];
-    profile.byGrade = item[22];
-    std::memcpy(profile.abyOptionSet, item + 59, sizeof profile.abyOptionSet);
+    profile.handle = p.hItem;
+    profile.tblidx = item.itemTblidx;
+    profile.byPlace = item.byPlace;
+    profile.byPos = item.byPosition;
+    profile.byStackcount = item.byStackcount;
+    profile.byRank = item.byRank;
+    profile.byCurDur = item.byCurrentDurability;
+    profile.bNeedToIdentify = item.bNeedToIdentify;
+    profile.byGrade = item.byGrade;
+    static_assert(sizeof profile.abyOptionSet == vyr_items::kOptionSetBytes);
+    std::memcpy(profile.abyOptionSet, item.abyOptionSet.bytes.data(), sizeof profile.abyOptionSet);
     CQelSLEventGenerator::SobWarehouseItemCreate(1, &profile);
     CQelSLEventGenerator::SysMsg(wh::kNoHandle, "DST_WAREHOUSE_SUCCESS_BUY", 0);
 }
 
 // The deletion itself comes as an item notice.
-void PacketHandler_GSBankItemDeleteRes(void* data, int)
+void PacketHandler_GSBankItemDeleteRes(void* data, int length)
 {
-    wh::Succeeded(data, 2, 5186, "GU_BANK_ITEM_DELETE_RES");
+    sGU_BANK_ITEM_DELETE_RES p;
+    wh::Succeeded(p, data, length);
 }
