@@ -1,6 +1,7 @@
 // Builders of the item replies.
 #include "tools/netpeer/ItemPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -71,10 +72,13 @@ SItemMove Move(const ItemMove& move)
 
 Bytes ItemProfiles(std::uint8_t start, const std::vector<ItemRecord>& items)
 {
+    CQelBodyWriter profiles;
+    for (const ItemRecord& item : items)
+        Profile(item).Write(profiles);
     sGU_AVATAR_ITEM_INFO p;
     p.byBeginCount = start;
-    for (const ItemRecord& item : items)
-        p.aItemProfile.Add(Profile(item));
+    p.byItemCount = static_cast<std::uint8_t>(items.size());
+    p.aItemProfile.Set(profiles.Bytes());
     return Wire(p);
 }
 

@@ -96,12 +96,6 @@ struct SItemMove : CVyrWireRecord<SItemMove> {
 
 // ---- the game server's replies and notices
 
-struct sGU_AVATAR_ITEM_INFO : CVyrWirePacket<sGU_AVATAR_ITEM_INFO, GU_AVATAR_ITEM_INFO> {
-    std::uint8_t byBeginCount = 0;
-    WireList<std::uint8_t, SItemProfile, vyr_items::kByteCounted> aItemProfile;
-    static auto Fields(auto& p) { return std::tie(p.byBeginCount, p.aItemProfile); }
-};
-
 struct sGU_ITEM_CREATE : CVyrWirePacket<sGU_ITEM_CREATE, GU_ITEM_CREATE> {
     std::uint32_t hItem = 0;
     SItemData sItemData;

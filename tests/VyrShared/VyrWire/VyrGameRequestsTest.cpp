@@ -11,7 +11,7 @@
 #include "VyrShared/VyrWire/packets/VyrShopRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTradeRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
-#include "VyrShared/VyrWire/packets/VyrWarehouseRequests.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 

@@ -423,14 +423,6 @@ TEST(VyrItemPackets, QuestItemAndQuickTeleportRepliesMatchTheirTables)
 // The counted lists: the head, then the records laid end to end.
 TEST(VyrItemPackets, TheCountedListsMatchTheirTables)
 {
-    sGU_AVATAR_ITEM_INFO inventory;
-    inventory.byBeginCount = 40;
-    inventory.aItemProfile.Add(FilledProfile(0x7001));
-    inventory.aItemProfile.Add(FilledProfile(0x7002));
-    CheckLayout(inventory, 4 + 2 * 124, {{0, 2, GU_AVATAR_ITEM_INFO}, {2, 1, 40}, {3, 1, 2}}, 4);
-    ExpectProfile(Written(inventory), 4, 0x7001);
-    ExpectProfile(Written(inventory), 4 + 124, 0x7002);
-
     sGU_GAUGEL_EQUIP_CHECK_RES equipment;
     equipment.hTarget = 0x0B0B0B0B;
     equipment.wResultCode = 519;
@@ -477,10 +469,6 @@ TEST(VyrItemPackets, TheCountedListsMatchTheirTables)
 TEST(VyrItemPackets, ACountedListHoldsOnlyTheWholeRecordsThatCame)
 {
     using ReadCount = std::size_t (*)(CQelBodyReader&);
-    const ReadCount inventory = [](CQelBodyReader& r) {
-        sGU_AVATAR_ITEM_INFO p;
-        return p.Read(r) ? p.aItemProfile.size() : 999;
-    };
     const ReadCount equipment = [](CQelBodyReader& r) {
         sGU_GAUGEL_EQUIP_CHECK_RES p;
         return p.Read(r) ? p.aItemProfile.size() : 999;
@@ -501,9 +489,6 @@ TEST(VyrItemPackets, ACountedListHoldsOnlyTheWholeRecordsThatCame)
         std::size_t records, extra, expected;
     };
     const Case cases[] = {
-        {"inventory, more claimed", inventory, 4, 124, 9, 2, 0, 2},
-        {"inventory, a record cut short", inventory, 4, 124, 3, 2, 123, 2},
-        {"inventory, fewer claimed", inventory, 4, 124, 1, 2, 0, 1},
         {"equipment view", equipment, 9, 124, 200, 1, 60, 1},
         {"item action, past its bound", action, 17, 90, 40, 40, 0, 32},
         {"item action, more claimed", action, 17, 90, 5, 3, 89, 3},

@@ -14,7 +14,7 @@
 #include "VyrShared/VyrWire/packets/VyrShopRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTradeRequests.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
-#include "VyrShared/VyrWire/packets/VyrWarehouseRequests.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
