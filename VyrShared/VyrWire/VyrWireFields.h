@@ -87,10 +87,11 @@ struct CVyrWirePacket {
     {
         return reader.Read(wOpCode) && vyr_wire::ReadFields(reader, Derived::Fields(static_cast<Derived&>(*this)));
     }
+    // The two below go through the layout's own Read and Write where it has them.
     bool Read(const void* data, int length)
     {
         CQelBodyReader reader(data, length);
-        return Read(reader);
+        return static_cast<Derived&>(*this).Read(reader);
     }
     void Write(CQelBodyWriter& writer) const
     {
@@ -100,7 +101,7 @@ struct CVyrWirePacket {
     CQelBodyWriter Body() const
     {
         CQelBodyWriter writer;
-        Write(writer);
+        static_cast<const Derived&>(*this).Write(writer);
         return writer;
     }
 };

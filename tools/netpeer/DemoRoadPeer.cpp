@@ -13,6 +13,11 @@
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -43,6 +48,19 @@ std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>
 
 namespace {
 
+// The request when the body is one of its opcode, read whole and of its
+// layout's size exactly, as the demo's client sends it.
+template <class Layout>
+std::optional<Layout> Exactly(const Bytes& body)
+{
+    Layout layout;
+    if (body.size() < 2 || (body[0] | body[1] << 8) != Layout::kOpcode ||
+        !layout.Read(body.data(), static_cast<int>(body.size())) ||
+        static_cast<std::size_t>(layout.Body().Size()) != body.size())
+        return std::nullopt;
+    return layout;
+}
+
 constexpr std::uint32_t kAccount = 77;
 constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the list
 constexpr std::uint32_t kEveryFunction = 0b1111;
@@ -66,8 +84,6 @@ constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .d
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
-constexpr int kKoldaPick = 4063;
-constexpr int kConfirmStep = 4089;
 // The quest giver (row 1 of the NPC table) far ahead on the right, facing the avatar: the timed
 // quest waits at it, so it shows that quest's mark over its head for good.
 constexpr std::uint32_t kDemoQuestGiverRow = 1;
@@ -83,23 +99,17 @@ constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
-constexpr int kChangeHeading = 4028;
-constexpr int kAttackBegin = 4011;
-constexpr int kJumpEnd = 4007;
 // The game master of the demo's one petition, and the chat server's answers it reads.
 constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
-constexpr std::uint16_t kPetitionChatStartRes = 6033, kPetitionChatUserSay = 6034, kPetitionChatGMSayRes = 6036;
 constexpr std::uint16_t kChatOk = 300;
-constexpr std::uint16_t kChatSay = 6002;
 constexpr std::uint32_t kDemoBroadcastText = 71300; // the demo's quest text of the camp's broadcast
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
 // monster has gone: a stunt as the first drive starts, and the end of the
-// ride as the player's second drive stops (the mount show's end, 4186,
-// starts the count).
+// ride as the player's second drive stops (the mount show's end starts the
+// count).
 constexpr std::uint32_t kDemoVehicle = 1;
-constexpr int kVehicleShowEnd = 4186;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
@@ -153,13 +163,13 @@ std::u16string WireUser(const Bytes& field)
 std::vector<Bytes> FarmList()
 {
     return {CharServerFarmInfo(0, u"Aurelon"), CharServerFarmInfo(1, u"Boreal"), CharServerFarmInfo(2, u"Cenit"),
-            CharResult(3004, kCharOk)};
+            CharResult(CU_CHARACTER_SERVERLIST_RES, kCharOk)};
 }
 
 std::vector<Bytes> Characters(std::uint8_t farm)
 {
     return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}),
-            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}, {12, 7, 3}), CharResult(3010, kCharOk)};
+            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}, {12, 7, 3}), CharResult(CU_CHARACTER_LOAD_RES, kCharOk)};
 }
 
 PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& name, std::array<float, 3> pos)
@@ -445,9 +455,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar's life falls with the reply to the item request after the first stack move, so the
         // client has drawn its full life first.
         std::vector<Bytes> lifeDrop;
-        if ((opcode == 4054 || opcode == 4055) && m_bLifeDropArmed.exchange(false) && !m_bLifeDropped.exchange(true))
+        if ((opcode == UG_ITEM_MOVE_REQ || opcode == UG_ITEM_MOVE_STACK_REQ) && m_bLifeDropArmed.exchange(false) && !m_bLifeDropped.exchange(true))
             lifeDrop.push_back(CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
-        if (opcode == 4054 && body.size() == 6) {
+        if (Exactly<sUG_ITEM_MOVE_REQ>(body)) {
             std::vector<Bytes> replies{AnswerItemMove(body)};
             if (!m_bDoorOpened.exchange(true)) {
                 replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
@@ -458,7 +468,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
             return replies;
         }
-        if (opcode == 4055 && body.size() == 7) {
+        if (Exactly<sUG_ITEM_MOVE_STACK_REQ>(body)) {
             const bool first = !m_bLifeDropped && lifeDrop.empty();
             std::vector<Bytes> replies{AnswerItemStackMove(body)};
             replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
@@ -467,35 +477,36 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return replies;
         }
         // Every quest step the client asks is confirmed as asked.
-        if (opcode == kConfirmStep && body.size() == 28)
-            return {TSConfirmStepRes(body[2], 0, static_cast<std::uint16_t>(body[3] | body[4] << 8), body[5], body[6])};
-        if (opcode == kKoldaPick && body.size() == 7 && body[3] == kDemoDrop)
+        if (const auto step = Exactly<sUG_TS_CONFIRM_STEP_REQ>(body))
+            return {TSConfirmStepRes(step->byTsType, 0, step->tId, step->tcCurId, step->tcNextId)};
+        if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop)
             return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), ObjectDestroy(kDemoDrop)};
-        if (opcode == 4060 && body.size() == 161)
+        if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
-        if (opcode == 4025)
+        if (opcode == UG_CHAR_READY)
             return WorldAround();
         // The avatar's skill strikes the monster; the server then asks for the skill's targets.
-        if (opcode == 4244)
+        if (opcode == UG_CHAR_SKILL_REQ)
             return {CharSkillRes(kGameOk),
                     CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}),
                     CharSkillTargetListReq(1)};
         // The avatar's attack begins once its chase has brought it within reach.
-        if (opcode == kAttackBegin && body.size() == 4 && !m_bFightStarted.exchange(true))
+        if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && !m_bFightStarted.exchange(true))
             return AnswerFight();
-        if (opcode == kChangeHeading && body.size() == 8 && !m_bPlayerWalked.exchange(true))
+        if (Exactly<sUG_CHAR_CHANGE_HEADING>(body) && !m_bPlayerWalked.exchange(true))
             return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
-        if (opcode == kJumpEnd)
+        if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
         // The ride ends on the player's second drive, however long the first took.
-        if (opcode == kVehicleShowEnd && body.size() == 2)
+        if (Exactly<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>(body))
             m_bRiding = true;
         // A step on foot plays the scene when it is armed: after the ride, and again after the first scene.
-        if (opcode == 4026 && body.size() == 26 && body[21] != 0 && !m_bRiding && m_bSceneArmed.exchange(false)) {
+        const auto step = Exactly<sUG_CHAR_MOVE>(body);
+        if (step && step->byMoveKey != 0 && !m_bRiding && m_bSceneArmed.exchange(false)) {
             return {CharDirectPlay(kDemoScene, kSceneSkippable)};
         }
-        if (opcode == 4026 && body.size() == 26 && m_bRiding && m_iRideDrives < 2) {
-            if (body[21] != 0) {
+        if (step && m_bRiding && m_iRideDrives < 2) {
+            if (step->byMoveKey != 0) {
                 m_bRideDriving = true;
                 // The vehicle's stunt comes as the first drive gets under way.
                 if (!m_bStunted.exchange(true))
@@ -508,12 +519,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         // The first scene ends once acknowledged, and the next step plays it again; the client sends
         // nothing for the second's end.
-        if (opcode == kDirectPlayAck && body.size() == 2 && ++m_iScenesAcked == 1) {
+        if (Exactly<sUG_CHAR_DIRECT_PLAY_ACK>(body) && ++m_iScenesAcked == 1) {
             m_bSceneArmed = true;
             return {CharDirectPlayEnd()};
         }
         // A skip is granted by telling who skipped and ending the scene.
-        if (opcode == kDirectPlayCancel && body.size() == 2)
+        if (Exactly<sUG_CHAR_DIRECT_PLAY_CANCEL>(body))
             return {CharDirectPlayCancelNfy(kDemoAvatar), CharDirectPlayEnd()};
         return {};
     }
@@ -532,11 +543,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     if (name == "UC_CHARACTER_SERVERLIST_REQ")
         return FarmList();
     if (name == "UC_CHARACTER_SERVERLIST_ONE_REQ")
-        return {CharServerFarmInfo(0, u"Aurelon"), CharResult(3005, kCharOk)};
+        return {CharServerFarmInfo(0, u"Aurelon"), CharResult(CU_CHARACTER_SERVERLIST_ONE_RES, kCharOk)};
     if (name == "UC_CHARACTER_LOAD_REQ")
         return Characters(static_cast<std::uint8_t>(request->Number("farm")));
     if (name == "UC_CONNECT_WAIT_CHECK_REQ")
-        return {CharResult(3016, kCharOk)};
+        return {CharResult(CU_CONNECT_WAIT_CHECK_RES, kCharOk)};
     if (name == "UC_CHARACTER_ADD_REQ")
         return {CharAddRes(kCharOk, m_nextCharId++, WireUser(request->fields.at("name")),
                            static_cast<std::uint8_t>(request->Number("race")))};
@@ -545,7 +556,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     if (name == "UC_CHARACTER_DEL_CANCEL_REQ")
         return {CharDelCancelRes(kCharOk, request->Number("char"))};
     if (name == "UC_CONNECT_WAIT_CANCEL_REQ")
-        return {CharResult(3018, kCharOk)};
+        return {CharResult(CU_CONNECT_WAIT_CANCEL_RES, kCharOk)};
     if (name == "UC_CHARACTER_SELECT_REQ")
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ") {
@@ -605,14 +616,14 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 // answers the player's first line.
 std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& body)
 {
-    if (opcode == kPetitionChatStartRes && body.size() == 8 && body[2] == 0x2C && body[3] == 0x01)
+    if (const auto start = Exactly<sUT_PETITION_CHAT_START_RES>(body); start && start->wResultCode == kChatOk)
         return {PetitionChatGMSayReq(kDemoGM, u"Hola, soy Lia. \u00BFEn qu\u00E9 te ayudo?")};
-    if (opcode == kPetitionChatUserSay && body.size() == 522 && m_iGMLinesAnswered == 1)
+    if (Exactly<sUT_PETITION_CHAT_USER_SAY_REQ>(body) && m_iGMLinesAnswered == 1)
         return {PetitionChatUserSayRes(kChatOk), PetitionChatGMSayReq(kDemoGM, u"Listo: ya puedes moverte.")};
-    if (opcode == kPetitionChatGMSayRes && body.size() == 8)
+    if (Exactly<sUT_PETITION_CHAT_GM_SAY_RES>(body))
         ++m_iGMLinesAnswered;
     // A said line comes back to everyone around, its speaker too; Bea answers the first.
-    if (opcode == kChatSay) {
+    if (opcode == UT_CHAT_MESSAGE_SAY) {
         const std::u16string line = SaidLine(body);
         if (line.empty())
             return {};

@@ -10,9 +10,6 @@
 
 namespace vyr::netpeer {
 
-inline constexpr std::uint16_t kDirectPlayCancel = UG_CHAR_DIRECT_PLAY_CANCEL;
-inline constexpr std::uint16_t kDirectPlayAck = UG_CHAR_DIRECT_PLAY_ACK;
-
 // A scene that plays, of the direction-link table's index, with its option bits (2: skippable).
 Bytes CharDirectPlay(std::uint32_t linkIndex, std::uint8_t option);
 Bytes CharDirectPlayCancelNfy(std::uint32_t handle);

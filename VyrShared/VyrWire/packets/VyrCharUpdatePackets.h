@@ -227,3 +227,9 @@ struct sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY
     std::uint32_t dwLimitTime = 0;
     static auto Fields(auto& p) { return std::tie(p.dwLimitTime); }
 };
+
+// ---- the requests the game-server builder writes
+
+struct sUG_BATTLE_DUNGEON_LEAVE_REQ : CVyrWirePacket<sUG_BATTLE_DUNGEON_LEAVE_REQ, UG_BATTLE_DUNGEON_LEAVE_REQ> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -619,3 +619,10 @@ struct sUG_CHARTITLE_SELECT_REQ : CVyrWirePacket<sUG_CHARTITLE_SELECT_REQ, UG_CH
     std::uint32_t tblidx = 0;
     static auto Fields(auto& p) { return std::tie(p.tblidx); }
 };
+
+// ---- the requests the game-server builder writes
+
+struct sUG_GAUGEL_EQUIP_CHECK_REQ : CVyrWirePacket<sUG_GAUGEL_EQUIP_CHECK_REQ, UG_GAUGEL_EQUIP_CHECK_REQ> {
+    std::uint32_t hTarget = 0;
+    static auto Fields(auto& p) { return std::tie(p.hTarget); }
+};

@@ -166,12 +166,6 @@ struct sCU_SERVER_CHANNEL_INFO : CVyrWirePacket<sCU_SERVER_CHANNEL_INFO, CU_SERV
         CVyrWirePacket::Write(writer);
         aChannel.WriteRecords(writer);
     }
-    CQelBodyWriter Body() const
-    {
-        CQelBodyWriter writer;
-        Write(writer);
-        return writer;
-    }
 };
 
 struct sCU_LOGIN_RES : CVyrWirePacket<sCU_LOGIN_RES, CU_LOGIN_RES> {
@@ -229,12 +223,6 @@ struct sCU_CHARACTER_INFO : CVyrWirePacket<sCU_CHARACTER_INFO, CU_CHARACTER_INFO
     {
         CVyrWirePacket::Write(writer);
         asPcData.WriteRecords(writer);
-    }
-    CQelBodyWriter Body() const
-    {
-        CQelBodyWriter writer;
-        Write(writer);
-        return writer;
     }
 };
 

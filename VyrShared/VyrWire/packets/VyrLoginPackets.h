@@ -76,12 +76,6 @@ struct sAU_LOGIN_RES : CVyrWirePacket<sAU_LOGIN_RES, AU_LOGIN_RES> {
         CVyrWirePacket::Write(writer);
         aServerInfo.WriteRecords(writer);
     }
-    CQelBodyWriter Body() const
-    {
-        CQelBodyWriter writer;
-        Write(writer);
-        return writer;
-    }
 };
 
 struct sAU_LOGIN_DISCONNECT_RES : CVyrWirePacket<sAU_LOGIN_DISCONNECT_RES, AU_LOGIN_DISCONNECT_RES> {

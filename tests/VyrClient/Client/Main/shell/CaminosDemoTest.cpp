@@ -532,8 +532,8 @@ TEST_F(CaminosDemo, Escena)
     // acknowledged, the player's camera back as it was. The second is
     // skipped: one cancel, and the server's end breaks it off with its
     // pending acknowledgement; the end after the first one sends nothing.
-    EXPECT_EQ(peer.GameBodies(vyr::netpeer::kDirectPlayAck).size(), 2u);
-    EXPECT_EQ(peer.GameBodies(vyr::netpeer::kDirectPlayCancel).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
     const std::string salida = Salida();
     int enCurva = 0;
     for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
