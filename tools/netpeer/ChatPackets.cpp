@@ -8,15 +8,6 @@
 
 namespace vyr::netpeer {
 
-namespace chatpackets_detail {
-
-Bytes Written(const CQelBodyWriter& body)
-{
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
-} // namespace chatpackets_detail
-
 Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line)
 {
     sTU_CHAT_MSG_SAY p;
@@ -24,7 +15,7 @@ Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u
     p.awchSenderCharName.Set(name);
     for (char16_t unit : line)
         p.awchMessage.Add(unit);
-    return chatpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 // The broadcast's layout is the game server's notices', not the chat's.
@@ -55,7 +46,7 @@ Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t mast
     info.awchNoticeWriter.Set(writer);
     info.awchNotice.Set(notice);
     info.byGuildDogiColorIndex = info.byDojoDogiColorIndex = 255;
-    return chatpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uint8_t cls, std::uint8_t level,
@@ -68,7 +59,7 @@ Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uin
     member.byClass = cls;
     member.byLevel = level;
     member.bIsOnline = online ? 1 : 0;
-    return chatpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 // A body is one when it reads back to itself: its count is the units it holds.
@@ -76,7 +67,7 @@ std::u16string SaidLine(const Bytes& body)
 {
     sUT_CHAT_MESSAGE_SAY said;
     CQelBodyReader reader(body);
-    if (!said.Read(reader) || chatpackets_detail::Written(said.Body()) != body)
+    if (!said.Read(reader) || Wire(said.Body()) != body)
         return {};
     return {said.awchMessage.begin(), said.awchMessage.end()};
 }

@@ -12,13 +12,6 @@ namespace {
 constexpr std::uint8_t kRank = 1;
 constexpr std::uint8_t kMoneyObject = 5;
 
-template <class Packet>
-Bytes Wire(const Packet& packet)
-{
-    const CQelBodyWriter body = packet.Body();
-    return Bytes(body.Bytes().begin(), body.Bytes().end());
-}
-
 // An option set with no option: every byte 255.
 void NoOptions(WireBytes<vyr_items::kOptionSetBytes>& options)
 {

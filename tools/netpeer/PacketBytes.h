@@ -1,11 +1,25 @@
 // Little-endian field writers of the peer's packet builders.
 #pragma once
+#include "VyrShared/VyrWire/CQelBodyWriter.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace vyr::netpeer {
+
+// A body written through its layout, as the peer's bytes.
+inline Bytes Wire(const CQelBodyWriter& body)
+{
+    return {body.Bytes().begin(), body.Bytes().end()};
+}
+
+template <class Layout>
+    requires requires(const Layout& layout) { layout.Body(); }
+Bytes Wire(const Layout& layout)
+{
+    return Wire(layout.Body());
+}
 
 inline void PutU16(Bytes& b, std::size_t at, std::uint16_t v)
 {

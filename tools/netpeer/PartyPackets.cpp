@@ -1,4 +1,5 @@
 #include "tools/netpeer/PartyPackets.h"
+#include "tools/netpeer/PacketBytes.h"
 
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 
@@ -8,11 +9,6 @@
 namespace vyr::netpeer {
 
 namespace {
-
-Bytes Of(const CQelBodyWriter& body)
-{
-    return Bytes(body.Bytes().begin(), body.Bytes().end());
-}
 
 sPARTY_MEMBER_INFO Member(const PartyMemberRecord& m)
 {
@@ -50,7 +46,7 @@ Bytes MemberNotice(std::uint32_t handle)
 {
     Notice p;
     p.hMember = handle;
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 } // namespace
@@ -60,21 +56,21 @@ Bytes PartyCreateRes(std::uint16_t result, const std::u16string& name)
     sGU_PARTY_CREATE_RES p;
     p.wResultCode = result;
     p.awchPartyName.Set(name);
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyInviteNfy(const std::u16string& inviter)
 {
     sGU_PARTY_INVITE_NFY p;
     p.awchName.Set(inviter);
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyMemberJoinedNfy(const PartyMemberRecord& member)
 {
     sGU_PARTY_MEMBER_JOINED_NFY p;
     p.memberInfo = Member(member);
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyInfo(const PartyInfoPacket& party)
@@ -89,7 +85,7 @@ Bytes PartyInfo(const PartyInfoPacket& party)
     p.eDiff = party.dungeonDifficulty;
     for (const PartyMemberRecord& member : party.members)
         p.members.Add(Member(member));
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyMemberLeftNfy(std::uint32_t handle)
@@ -109,7 +105,7 @@ Bytes PartyLevelUp(std::uint32_t handle, std::uint8_t level, std::int32_t maxLp,
     p.byLevel = level;
     p.nMaxLP = maxLp;
     p.wMaxEP = maxEp;
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyMemberLocationNfy(std::uint32_t handle, std::uint32_t worldTblidx, std::uint32_t worldId,
@@ -120,7 +116,7 @@ Bytes PartyMemberLocationNfy(std::uint32_t handle, std::uint32_t worldTblidx, st
     p.worldTblidx = worldTblidx;
     p.worldId = worldId;
     p.vCurLoc.value = {Compressed(pos[0]), Compressed(pos[1]), Compressed(pos[2])};
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyMemberGainedKoldaNfy(std::uint32_t handle, bool avatar, std::uint32_t share, std::uint32_t gained,
@@ -133,14 +129,14 @@ Bytes PartyMemberGainedKoldaNfy(std::uint32_t handle, bool avatar, std::uint32_t
     p.dwGained = gained;
     p.dwBonus = bonus;
     p.dwTotal = total;
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PartyDungeonDiffNfy(std::uint32_t difficulty)
 {
     sGU_PARTY_DUNGEON_DIFF_NFY p;
     p.eDiff = difficulty;
-    return Of(p.Body());
+    return Wire(p.Body());
 }
 
 } // namespace vyr::netpeer

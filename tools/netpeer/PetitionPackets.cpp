@@ -1,17 +1,9 @@
 #include "tools/netpeer/PetitionPackets.h"
+#include "tools/netpeer/PacketBytes.h"
 
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 
 namespace vyr::netpeer {
-
-namespace petitionpackets_detail {
-
-Bytes Written(const CQelBodyWriter& body)
-{
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
-} // namespace petitionpackets_detail
 
 Bytes PetitionChatStartReq(std::uint32_t petition, bool ratingWanted, std::uint32_t gm, const std::u16string& name)
 {
@@ -20,7 +12,7 @@ Bytes PetitionChatStartReq(std::uint32_t petition, bool ratingWanted, std::uint3
     p.bNeedSatisfactionParam = ratingWanted ? 1 : 0;
     p.gmAccountID = gm;
     p.awchGMCharName.Set(name);
-    return petitionpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PetitionChatGMSayReq(std::uint32_t gm, const std::u16string& line)
@@ -30,19 +22,19 @@ Bytes PetitionChatGMSayReq(std::uint32_t gm, const std::u16string& line)
     std::u16string units = line.substr(0, 256);
     units.push_back(u'\0');
     p.awchMessage.Set({reinterpret_cast<const std::uint8_t*>(units.data()), 2 * units.size()});
-    return petitionpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PetitionChatUserSayRes(std::uint16_t result)
 {
     sTU_PETITION_CHAT_USER_SAY_RES p;
     p.wResultCode = result;
-    return petitionpackets_detail::Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes PetitionChatGMEndNfy()
 {
-    return petitionpackets_detail::Written(sTU_PETITION_CHAT_GM_END_NFY{}.Body());
+    return Wire(sTU_PETITION_CHAT_GM_END_NFY{}.Body());
 }
 
 } // namespace vyr::netpeer

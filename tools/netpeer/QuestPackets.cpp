@@ -1,15 +1,9 @@
 #include "tools/netpeer/QuestPackets.h"
+#include "tools/netpeer/PacketBytes.h"
 
 #include "VyrShared/VyrWire/packets/VyrQuestPackets.h"
 
 namespace vyr::netpeer {
-
-namespace {
-Bytes QuestBody(const CQelBodyWriter& body)
-{
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-} // namespace
 
 Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t triggerId, std::uint8_t current,
                        std::uint8_t next)
@@ -20,7 +14,7 @@ Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t tr
     p.tId = triggerId;
     p.tcCurId = current;
     p.tcNextId = next;
-    return QuestBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId)
@@ -28,7 +22,7 @@ Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId)
     sGU_TS_UPDATE_EVENT_NFY p;
     p.byTsType = kind;
     p.teid = eventId;
-    return QuestBody(p.Body());
+    return Wire(p.Body());
 }
 
 } // namespace vyr::netpeer

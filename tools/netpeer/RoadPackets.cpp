@@ -2,6 +2,7 @@
 // servers' packets through their shared layouts; the game and chat packets
 // of the road that no layout of theirs covers yet, byte by byte.
 #include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/PacketBytes.h"
 
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
@@ -182,11 +183,6 @@ std::optional<ParsedRequest> ParseRoadRequest(const Bytes& body)
 
 namespace {
 
-Bytes Written(const CQelBodyWriter& writer)
-{
-    return Bytes(writer.Bytes().begin(), writer.Bytes().end());
-}
-
 // Up to N bytes of `data`, the rest 0.
 template <std::size_t N>
 void CopyFixed(std::array<std::uint8_t, N>& to, const Bytes& data)
@@ -217,7 +213,7 @@ Bytes Result(std::uint16_t result)
 {
     Layout p;
     p.wResultCode = result;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 sPC_SUMMARY_RECORD Summary(std::uint32_t charId, const std::u16string& name, std::uint8_t race, std::uint8_t level)
@@ -234,7 +230,7 @@ sPC_SUMMARY_RECORD Summary(std::uint32_t charId, const std::u16string& name, std
 
 Bytes LoginDisconnectRes()
 {
-    return Written(sAU_LOGIN_DISCONNECT_RES{}.Body());
+    return Wire(sAU_LOGIN_DISCONNECT_RES{}.Body());
 }
 
 Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t functions)
@@ -243,7 +239,7 @@ Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t fu
     p.wResultCode = result;
     p.lastServerFarmId = lastFarm;
     p.dwFunctionFlag = functions;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharResult(std::uint16_t opcode, std::uint16_t result)
@@ -275,7 +271,7 @@ Bytes CharServerFarmInfo(std::uint8_t farm, const std::u16string& name)
     p.sFarm.wszGameServerFarmName.Set(name);
     p.sFarm.byServerStatus = 0; // up
     p.sFarm.dwLoad = 0;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& channels)
@@ -291,7 +287,7 @@ Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& c
         channel.dwLoad = c.load;
         p.aChannel.Add(channel);
     }
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, const std::vector<std::u16string>& names,
@@ -304,7 +300,7 @@ Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, con
     for (std::size_t n = 0; n < charIds.size(); ++n)
         p.asPcData.Add(Summary(charIds[n], n < names.size() ? names[n] : std::u16string(), race,
                                n < levels.size() ? levels[n] : 0));
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race)
@@ -312,7 +308,7 @@ Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16strin
     sCU_CHARACTER_ADD_RES p;
     p.wResultCode = result;
     p.sPcData = Summary(charId, name, race, 0);
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharDelRes(std::uint16_t result, std::uint32_t charId, std::uint32_t milliseconds)
@@ -321,7 +317,7 @@ Bytes CharDelRes(std::uint16_t result, std::uint32_t charId, std::uint32_t milli
     p.wResultCode = result;
     p.charId = charId;
     p.dwRemainTick = milliseconds;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId)
@@ -329,14 +325,14 @@ Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId)
     sCU_CHARACTER_DEL_CANCEL_RES p;
     p.wResultCode = result;
     p.charId = charId;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharConnectWaitCancelNfy(std::uint8_t reason)
 {
     sCU_CONNECT_WAIT_CANCEL_NFY p;
     p.byReason = reason;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& key16, std::uint32_t account,
@@ -351,7 +347,7 @@ Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& ke
     p.byServerInfoCount = static_cast<std::uint8_t>(entries.size());
     for (const CharServerEntry& e : entries)
         p.aServerInfo.Add(Entry(e));
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t lifetime)
@@ -360,7 +356,7 @@ Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t 
     p.wResultCode = result;
     CopyFixed(p.abyToken.bytes, token32);
     p.dwLifetimeSeconds = lifetime;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes CharServerExitRes(std::uint16_t result, const Bytes& key16, const std::vector<CharServerEntry>& entries)
@@ -385,7 +381,7 @@ Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string&
     CopyFixed(p.abyAuthKey.bytes, key16);
     CopyChars(p.achGameServerIP, address);
     p.wGameServerPort = port;
-    return Written(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time)

@@ -18,11 +18,6 @@ constexpr std::size_t kStateBase = 51;
 constexpr std::size_t kAspectAt = 13;
 constexpr std::uint8_t kNoAspect = 255;
 
-Bytes EntryBody(const CQelBodyWriter& body)
-{
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
 // The standing state's base: no aspect at 13, its position at 26 and
 // direction at 38.
 Bytes AvatarState(const AvatarDescription& a)
@@ -64,7 +59,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     const Bytes state = AvatarState(a);
     p.wCharStateSize = static_cast<std::uint16_t>(state.size());
     p.sCharState.Set(state);
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 // Serials from 0x7000 + position; the count byte may claim more or fewer than come.
@@ -78,7 +73,7 @@ Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount)
     p.Read(profiles.data(), static_cast<int>(profiles.size()));
     if (claimedCount >= 0)
         p.byItemCount = static_cast<std::uint8_t>(claimedCount);
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
@@ -86,7 +81,7 @@ Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
     sGU_AVATAR_SKILL_INFO p;
     p.byCount = static_cast<std::uint8_t>(claimedCount < 0 ? records : claimedCount);
     p.abyRecords.Set(Bytes(std::size_t{records} * kVyrSkillInfoSize, 0));
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
@@ -101,7 +96,7 @@ Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
     sGU_AVATAR_SKILL_INFO p;
     p.byCount = static_cast<std::uint8_t>(skills.size());
     p.abyRecords.Set(records);
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
@@ -126,7 +121,7 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
     sGU_AVATAR_QUEST_PROGRESS_INFO p;
     p.byCount = static_cast<std::uint8_t>(quests.size());
     p.abyRecords.Set(records);
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
@@ -154,12 +149,12 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
         record.Write(records);
     }
     p.abyDojo.Set(records.Bytes());
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes AvatarInfoEnd()
 {
-    return EntryBody(sGU_AVATAR_INFO_END{}.Body());
+    return Wire(sGU_AVATAR_INFO_END{}.Body());
 }
 
 namespace {
@@ -365,7 +360,7 @@ Bytes AvatarWorldZoneInfo(bool night)
 {
     sGU_AVATAR_ZONE_INFO p;
     p.byNightEffect = night ? 1 : 0;
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
@@ -374,7 +369,7 @@ Bytes ZRXSchedule(bool season, std::int64_t start, std::int64_t end)
     p.bySeason = season ? 1 : 0;
     p.tmStart = start;
     p.tmEnd = end;
-    return EntryBody(p.Body());
+    return Wire(p.Body());
 }
 
 Bytes ChangeClassAuthorityChangedNfy(bool allowed)

@@ -24,14 +24,6 @@ bool Vyr_ReadPacket(Packet& packet, const void* data, int length)
     return false;
 }
 
-template <typename T>
-T Vyr_Read(const void* data, std::size_t offset)
-{
-    T value;
-    std::memcpy(&value, static_cast<const unsigned char*>(data) + offset, sizeof value);
-    return value;
-}
-
 // A field of a variable block that starts with its length: one byte below
 // 128, else the low 7 bits of that byte plus 128 times the next. None when
 // the offset or the field's bytes lie outside the block.

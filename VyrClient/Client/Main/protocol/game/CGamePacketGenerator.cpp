@@ -35,17 +35,6 @@ bool CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
     return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
 }
 
-bool CGamePacketGenerator::SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode)
-{
-    std::memcpy(packet, &opcode, 2);
-    return m_pNetSender && m_pNetSender->SendPacket(size, packet);
-}
-
-ESendResult CGamePacketGenerator::SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply)
-{
-    return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendBytes(packet, size, opcode); });
-}
-
 bool CGamePacketGenerator::SendWire(const CQelBodyWriter& body)
 {
     // The sender copies the bytes out; it never writes them.

@@ -154,30 +154,9 @@ public:
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);
-    bool SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode);
-    ESendResult SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply);
     // A request's body as its layout wrote it, with or without its reply's lock.
     bool SendWire(const CQelBodyWriter& body);
     ESendResult SendWireLocked(const CQelBodyWriter& body, int reply);
-    ESendResult SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply);
-    ESendResult SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot, int reply);
-    bool SendWorldPick(std::uint16_t opcode, std::uint32_t handle);
     static ESendResult SendHeldFlagged(ESendResult result, int* held);
     ESendResult SendOpening(const CQelBodyWriter& body, int reply, int* held);
-    template <std::size_t N>
-    bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
-    {
-        return SendBytes(packet, static_cast<int>(N), opcode);
-    }
-    template <std::size_t N>
-    ESendResult SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
-    {
-        return SendLockedBytes(packet, static_cast<int>(N), opcode, reply);
-    }
-    template <std::size_t N, class T>
-    static void PutAt(std::uint8_t (&packet)[N], std::size_t at, T value)
-    {
-        static_assert(std::is_trivially_copyable_v<T>);
-        std::memcpy(packet + at, &value, sizeof value);
-    }
 };

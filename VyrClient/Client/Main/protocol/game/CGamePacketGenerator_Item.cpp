@@ -16,15 +16,6 @@
 
 namespace {
 
-// A layout's bytes in a buffer of their own: the sender writes the opcode
-// into the body it is handed once more, so it takes it writable.
-template <class Packet>
-std::vector<std::uint8_t> BodyOf(const Packet& packet)
-{
-    const CQelBodyWriter body = packet.Body();
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
 // A world item or money pile the client knows is marked as asked for.
 void MarkLootSent(std::uint32_t handle)
 {
@@ -33,12 +24,6 @@ void MarkLootSent(std::uint32_t handle)
 }
 
 } // namespace
-
-ESendResult CGamePacketGenerator::SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply)
-{
-    std::uint8_t packet[4] = {0, 0, place, pos};
-    return SendLocked(packet, opcode, reply);
-}
 
 ESendResult CGamePacketGenerator::SendHeldFlagged(ESendResult result, int* held)
 {
@@ -51,8 +36,7 @@ bool CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
 {
     sUG_CHAR_REVIVAL_REQ p;
     p.byRevivalRequestType = type;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
@@ -63,16 +47,14 @@ bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, st
     sUG_CHAR_CRESCENT_TUMO_REVIVAL_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendSkillInitReq(std::uint32_t npcHandle)
 {
     sUG_SKILL_INIT_REQ p;
     p.hNpcHandle = npcHandle;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_INIT_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_INIT_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillResetPlusReq(std::uint8_t place, std::uint8_t pos)
@@ -80,8 +62,7 @@ ESendResult CGamePacketGenerator::SendSkillResetPlusReq(std::uint8_t place, std:
     sUG_SKILL_RESET_PLUS_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_RESET_PLUS_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_RESET_PLUS_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSealExtractReq(std::uint8_t place, std::uint8_t pos)
@@ -89,8 +70,7 @@ ESendResult CGamePacketGenerator::SendItemSealExtractReq(std::uint8_t place, std
     sUG_ITEM_SEAL_EXTRACT_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SEAL_EXTRACT_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_SEAL_EXTRACT_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSocketDestroyBeadReq(std::uint8_t place, std::uint8_t pos)
@@ -98,8 +78,7 @@ ESendResult CGamePacketGenerator::SendItemSocketDestroyBeadReq(std::uint8_t plac
     sUG_ITEM_SOCKET_DESTROY_BEAD_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SOCKET_DESTROY_BEAD_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_SOCKET_DESTROY_BEAD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
@@ -110,8 +89,7 @@ ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::ui
     p.bySrcPos = srcPos;
     p.byDestPlace = destPlace;
     p.byDestPos = destPos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_MOVE_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_MOVE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos,
@@ -124,8 +102,7 @@ ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, st
     p.byDestPlace = destPlace;
     p.byDestPos = destPos;
     p.byStackCount = count;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_MOVE_STACK_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_MOVE_STACK_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
@@ -133,8 +110,7 @@ ESendResult CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std
     sUG_QUEST_ITEM_MOVE_REQ p;
     p.bySrcPos = srcSlot;
     p.byDestPos = destSlot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUEST_ITEM_MOVE_RES);
+    return SendWireLocked(p.Body(), GU_QUEST_ITEM_MOVE_RES);
 }
 
 // The caller's first byte is the offer's position, its second the merchant
@@ -147,8 +123,7 @@ ESendResult CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std:
     p.byMerchantTab = second;
     p.byPos = first;
     p.byStack = third;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_EXCHANGE_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_EXCHANGE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemDeleteReq(std::uint8_t place, std::uint8_t pos, int* held)
@@ -156,9 +131,7 @@ ESendResult CGamePacketGenerator::SendItemDeleteReq(std::uint8_t place, std::uin
     sUG_ITEM_DELETE_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendHeldFlagged(SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_DELETE_RES),
-                           held);
+    return SendHeldFlagged(SendWireLocked(p.Body(), GU_ITEM_DELETE_RES), held);
 }
 
 ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, std::uint8_t itemPlace,
@@ -174,8 +147,7 @@ ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, st
     p.byStonePos = stonePos;
     p.byCorePlace = thirdPlace;
     p.byCorePos = thirdPos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_UPGRADE_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_UPGRADE_RES);
 }
 
 bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos,
@@ -187,8 +159,7 @@ bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::
     p.byKitPlace = kitPlace;
     p.byKitPos = kitPos;
     p.wOptionIndex = option;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendItemChangeBattleAttributeReq(std::uint32_t npcHandle, std::uint8_t itemPlace,
@@ -202,9 +173,7 @@ ESendResult CGamePacketGenerator::SendItemChangeBattleAttributeReq(std::uint32_t
     p.byBattleAttribute = attribute;
     p.byAdditivePlace = additivePlace;
     p.byAdditivePos = additivePos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode,
-                           GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_CHANGE_BATTLE_ATTRIBUTE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSealReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t sealPlace,
@@ -215,8 +184,7 @@ ESendResult CGamePacketGenerator::SendItemSealReq(std::uint8_t itemPlace, std::u
     p.byItemPos = itemPos;
     p.bySealPlace = sealPlace;
     p.bySealPos = sealPos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SEAL_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_SEAL_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemRepair(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos)
@@ -225,16 +193,14 @@ ESendResult CGamePacketGenerator::SendItemRepair(std::uint32_t npcHandle, std::u
     p.hNpcHandle = npcHandle;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_REPAIR_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_REPAIR_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemAllRepair(std::uint32_t npcHandle)
 {
     sUG_ITEM_EQUIP_REPAIR_REQ p;
     p.hNpcHandle = npcHandle;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_EQUIP_REPAIR_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_EQUIP_REPAIR_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemIdentification(std::uint8_t place, std::uint8_t pos)
@@ -242,8 +208,7 @@ ESendResult CGamePacketGenerator::SendItemIdentification(std::uint8_t place, std
     sUG_ITEM_IDENTIFY_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_IDENTIFY_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_IDENTIFY_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemIdentifyReq(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos)
@@ -252,8 +217,7 @@ ESendResult CGamePacketGenerator::SendItemIdentifyReq(std::uint32_t npcHandle, s
     p.hNpcHandle = npcHandle;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SHOP_ITEM_IDENTIFY_RES);
+    return SendWireLocked(p.Body(), GU_SHOP_ITEM_IDENTIFY_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemDisassembleReq(std::uint8_t place, std::uint8_t pos)
@@ -261,8 +225,7 @@ ESendResult CGamePacketGenerator::SendItemDisassembleReq(std::uint8_t place, std
     sUG_ITEM_DISASSEMBLE_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_DISASSEMBLE_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_DISASSEMBLE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendItemSocketInsertBeadReq(std::uint8_t beadPlace, std::uint8_t beadPos,
@@ -273,8 +236,7 @@ ESendResult CGamePacketGenerator::SendItemSocketInsertBeadReq(std::uint8_t beadP
     p.byBeadPos = beadPos;
     p.byItemPlace = targetPlace;
     p.byItemPos = targetPos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_ITEM_SOCKET_INSERT_BEAD_RES);
+    return SendWireLocked(p.Body(), GU_ITEM_SOCKET_INSERT_BEAD_RES);
 }
 
 bool CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
@@ -282,8 +244,7 @@ bool CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
     MarkLootSent(itemHandle);
     sUG_ITEM_PICK_REQ p;
     p.handle = itemHandle;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendPickUpWorldKoldaReq(std::uint32_t koldaHandle)
@@ -291,17 +252,14 @@ bool CGamePacketGenerator::SendPickUpWorldKoldaReq(std::uint32_t koldaHandle)
     MarkLootSent(koldaHandle);
     sUG_KOLDA_PICK_REQ p;
     p.handle = koldaHandle;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendQuestItemDeleteReq(std::uint8_t slot, int* held)
 {
     sUG_QUEST_ITEM_DELETE_REQ p;
     p.byDeletePos = slot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendHeldFlagged(
-        SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUEST_ITEM_DELETE_RES), held);
+    return SendHeldFlagged(SendWireLocked(p.Body(), GU_QUEST_ITEM_DELETE_RES), held);
 }
 
 bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind,
@@ -317,16 +275,14 @@ bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uin
     p.byType = kind;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendUnsetIconFromQuickSlot(std::uint8_t slotId)
 {
     sUG_QUICK_SLOT_DEL_REQ p;
     p.bySlotID = slotId;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportLoadReq(std::uint8_t place, std::uint8_t pos)
@@ -334,8 +290,7 @@ ESendResult CGamePacketGenerator::SendQuickTeleportLoadReq(std::uint8_t place, s
     sUG_QUICK_TELEPORT_LOAD_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_LOAD_RES);
+    return SendWireLocked(p.Body(), GU_QUICK_TELEPORT_LOAD_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportUpdateReq(std::uint32_t itemHandle, std::uint8_t slot)
@@ -343,8 +298,7 @@ ESendResult CGamePacketGenerator::SendQuickTeleportUpdateReq(std::uint32_t itemH
     sUG_QUICK_TELEPORT_UPDATE_REQ p;
     p.hItem = itemHandle;
     p.bySlotNum = slot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_UPDATE_RES);
+    return SendWireLocked(p.Body(), GU_QUICK_TELEPORT_UPDATE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportDelReq(std::uint32_t itemHandle, std::uint8_t slot)
@@ -352,8 +306,7 @@ ESendResult CGamePacketGenerator::SendQuickTeleportDelReq(std::uint32_t itemHand
     sUG_QUICK_TELEPORT_DEL_REQ p;
     p.hItem = itemHandle;
     p.bySlotNum = slot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_DEL_RES);
+    return SendWireLocked(p.Body(), GU_QUICK_TELEPORT_DEL_RES);
 }
 
 ESendResult CGamePacketGenerator::SendQuickTeleportUseReq(std::uint32_t itemHandle, std::uint8_t slot)
@@ -361,16 +314,14 @@ ESendResult CGamePacketGenerator::SendQuickTeleportUseReq(std::uint32_t itemHand
     sUG_QUICK_TELEPORT_USE_REQ p;
     p.hItem = itemHandle;
     p.bySlotNum = slot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_QUICK_TELEPORT_USE_RES);
+    return SendWireLocked(p.Body(), GU_QUICK_TELEPORT_USE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillLearnReq(std::uint32_t skill)
 {
     sUG_SKILL_LEARN_REQ p;
     p.skillTblidx = skill;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_LEARN_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_LEARN_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillLearnByItemReq(std::uint8_t place, std::uint8_t pos)
@@ -378,16 +329,14 @@ ESendResult CGamePacketGenerator::SendSkillLearnByItemReq(std::uint8_t place, st
     sUG_SKILL_LEARN_BY_ITEM_REQ p;
     p.byPlace = place;
     p.byPos = pos;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_LEARN_BY_ITEM_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_LEARN_BY_ITEM_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillUpgradeReq(std::uint8_t skillSlot)
 {
     sUG_SKILL_UPGRADE_REQ p;
     p.bySlotIndex = skillSlot;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_UPGRADE_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_UPGRADE_RES);
 }
 
 ESendResult CGamePacketGenerator::SendSkillRpBonusSettingReq(std::uint8_t skillSlot, std::uint8_t bonusType,
@@ -397,8 +346,7 @@ ESendResult CGamePacketGenerator::SendSkillRpBonusSettingReq(std::uint8_t skillS
     p.bySlotIndex = skillSlot;
     p.byRpBonusType = bonusType;
     p.bIsRpBonusAuto = automatic != 0 ? 1 : 0;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_SKILL_RP_BONUS_SETTING_RES);
+    return SendWireLocked(p.Body(), GU_SKILL_RP_BONUS_SETTING_RES);
 }
 
 bool CGamePacketGenerator::SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx)
@@ -407,8 +355,7 @@ bool CGamePacketGenerator::SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t 
     p.buffIndex = buffIndex;
     p.bySourceType = buffType;
     p.tblidx = buffTblidx;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendCharRenameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
@@ -417,28 +364,24 @@ ESendResult CGamePacketGenerator::SendCharRenameReq(const wchar_t* name, std::ui
     p.byPlace = place;
     p.byPos = pos;
     Vyr_ToWireText(p.awchCharName.Span(), name);
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_CHAR_RENAME_RES);
+    return SendWireLocked(p.Body(), GU_CHAR_RENAME_RES);
 }
 
 bool CGamePacketGenerator::SendTransformCancelReq()
 {
     sUG_TRANSFORM_CANCEL_REQ p;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 bool CGamePacketGenerator::SendCharKnockDownReleaseNfy()
 {
     sUG_CHAR_KNOCKDOWN_RELEASE_NFY p;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendBytes(body.data(), static_cast<int>(body.size()), p.kOpcode);
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendCharTitleSelectReq(std::uint32_t title)
 {
     sUG_CHARTITLE_SELECT_REQ p;
     p.tblidx = title;
-    std::vector<std::uint8_t> body = BodyOf(p);
-    return SendLockedBytes(body.data(), static_cast<int>(body.size()), p.kOpcode, GU_AVATAR_CHAR_TITLE_SELECT_RES);
+    return SendWireLocked(p.Body(), GU_AVATAR_CHAR_TITLE_SELECT_RES);
 }
