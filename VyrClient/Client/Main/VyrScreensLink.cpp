@@ -1,9 +1,9 @@
 // The stage GUI groups by stage name.
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 
-#include "VyrClient/Client/Main/dialogs/lobby/CCharGuiGroup.h"
-#include "VyrClient/Client/Main/dialogs/login/CLoadingGui.h"
-#include "VyrClient/Client/Main/dialogs/login/CLogInGuiGroup.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
+#include "VyrClient/Client/Main/ui/login/CLoadingGui.h"
+#include "VyrClient/Client/Main/ui/login/CLogInGuiGroup.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 

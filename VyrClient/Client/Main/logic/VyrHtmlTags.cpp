@@ -1,8 +1,8 @@
 // A tag, a table, an avatar or a name that does not exist leaves the text as it was.
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -4,9 +4,9 @@
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
-#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
-#include "VyrClient/Client/Main/logic/items/EPlace.h"
-#include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
-#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 
 // True when the move was asked for or needed nothing; false after the refusal was shown.
 bool Logic_ItemMoveProc(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,

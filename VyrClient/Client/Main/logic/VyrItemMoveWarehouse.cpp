@@ -2,7 +2,7 @@
 // is open; a position that names no object builds no request.
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
-#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

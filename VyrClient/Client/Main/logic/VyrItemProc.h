@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 
 class CQelSob;
 

@@ -2,8 +2,8 @@
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
-#include "VyrClient/Client/Main/shell/global/CLobby.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CLobby.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"

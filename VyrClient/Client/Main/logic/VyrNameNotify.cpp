@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 int Logic_NameNotify(const wchar_t* text)

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 
 void Vyr_CreatePacketGenerators(CVyrGlobal& global)
 {

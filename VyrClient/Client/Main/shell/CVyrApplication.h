@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "engine/types/RwRGBA.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 

@@ -1,7 +1,7 @@
 // The screens by stage and state.
 #include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
 
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "core/QelStage.h"
 #include "core/QelStageManager.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
-#include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

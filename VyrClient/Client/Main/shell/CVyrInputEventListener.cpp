@@ -2,9 +2,9 @@
 // unless a text box holds the typing or, for the mouse, the GUI is under it.
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CGUIManager.h"
 
 namespace cvyrinputeventlistener_detail {

@@ -1,7 +1,7 @@
 // Lifecycle watcher: SDL application events, generation-checked timers and
 // the per-frame work that acts on what the watcher and the timers decided.
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 
 #include <SDL3/SDL.h>
 #include <atomic>

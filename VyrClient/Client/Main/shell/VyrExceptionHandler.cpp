@@ -1,8 +1,8 @@
 // The error report written on a crash.
 #include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
 
-#include "VyrClient/Client/Main/shell/global/CVyrExtraErrorReport.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrExtraErrorReport.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "core/QelCallStack.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The selected lobby and character of the replies.
 #include "VyrClient/Client/Main/protocol/character/VyrLobbySelection.h"
 
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "core/RwsDebugStream.h"
 
 CLobby* Vyr_SelectedLobby()

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 

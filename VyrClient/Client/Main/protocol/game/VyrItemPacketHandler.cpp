@@ -5,10 +5,10 @@
 // inventories change their slots when those arrive.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
-#include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"

@@ -5,8 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"

@@ -5,7 +5,7 @@
 // most raise their event whatever the result, passing the result on.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"

@@ -4,8 +4,8 @@
 // name of its own.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"

@@ -1,15 +1,15 @@
 // The character stage's state machine.
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 
-#include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
-#include "VyrClient/Client/Main/dialogs/lobby/CCharGuiGroup.h"
-#include "VyrClient/Client/Main/dialogs/lobby/CCharSelectGui.h"
-#include "VyrClient/Client/Main/dialogs/lobby/CServerSelectGui.h"
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "core/RwsDebugStream.h"
 

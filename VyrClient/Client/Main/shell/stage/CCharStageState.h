@@ -2,7 +2,7 @@
 // change behind a black panel that covers the screen over one second and
 // uncovers it over the next; the reply handlers move it on.
 #pragma once
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 // The game stage's loading scene.
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"

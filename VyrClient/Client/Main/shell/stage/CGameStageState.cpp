@@ -1,11 +1,11 @@
 // The game stage's state machine.
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 
-#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"

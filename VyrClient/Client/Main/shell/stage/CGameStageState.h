@@ -1,7 +1,7 @@
 // The game stage's hand-over back to the character server: connect to a
 // candidate, then send the character-server login.
 #pragma once
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CEventTimer.h"
 

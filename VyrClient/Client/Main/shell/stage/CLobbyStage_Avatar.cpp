@@ -2,7 +2,7 @@
 // from the creation choices or from a character's summary, then created.
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 
-#include "VyrClient/Client/Main/shell/global/VyrCharServerStructs.h"
+#include "VyrClient/Client/Main/base/global/VyrCharServerStructs.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"

@@ -2,7 +2,7 @@
 // player, send the account login, connect to a character server and log in
 // there. Each state has its time-out; entries and exits are messages.
 #pragma once
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CEventTimer.h"
 

@@ -1,9 +1,9 @@
 // The client's stage table.
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"

@@ -6,7 +6,7 @@
 #include "bench/AllocationCount.h"
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"

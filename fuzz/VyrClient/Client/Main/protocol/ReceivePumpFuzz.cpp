@@ -6,12 +6,12 @@
 // a lobby. At the end the candidate list is within the room a login reply
 // can fill.
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"

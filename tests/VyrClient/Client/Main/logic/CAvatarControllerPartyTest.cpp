@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
-#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

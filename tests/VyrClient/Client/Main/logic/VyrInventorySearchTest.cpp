@@ -1,5 +1,5 @@
 // The search of the avatar's bags by item kind, over written item tables.
-#include "VyrClient/Client/Main/logic/items/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The client rules outside a world: no lobby, no running concept.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"

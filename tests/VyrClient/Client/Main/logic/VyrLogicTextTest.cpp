@@ -1,6 +1,6 @@
 // Class and race names from the display strings, by the code tables' keys.
-#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
-#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "tests/core/RwsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"

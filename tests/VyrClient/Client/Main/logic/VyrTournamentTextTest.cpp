@@ -1,6 +1,6 @@
 // Tournament texts over language formats of the test's own.
-#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
-#include "VyrClient/Client/Main/logic/text/VyrTournamentText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
+#include "VyrClient/Client/Main/base/text/VyrTournamentText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 // the client's own connection callbacks.
 #pragma once
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "core/QelCoreApi.h"

@@ -2,7 +2,7 @@
 // loopback: each request the client sends is parsed by the peer from its own
 // table, each reply moves the client one step. The stages' parts of the road
 // (popping a candidate, sending 2001, 2006 and 4038) are played by the test.
-#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

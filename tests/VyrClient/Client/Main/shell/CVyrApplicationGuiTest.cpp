@@ -1,14 +1,14 @@
 // The client's start with its GUI: the UI configuration, display strings, GUI
 // bridge and set-up, message boxes, cursor and input action map over the demo
 // start-up files; a missing UI configuration; input routed GUI first.
-#include "VyrClient/Client/Main/dialogs/CCursorManager.h"
-#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
-#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"

@@ -1,11 +1,11 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
-#include "VyrClient/Client/Main/dialogs/options/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
 #include "VyrClient/Client/Main/shell/CQelGammaController.h"
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
@@ -48,7 +48,7 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"

@@ -3,7 +3,7 @@
 // and the pixel and placement checks of the pictures a scripted run leaves.
 #pragma once
 
-#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"

@@ -3,13 +3,13 @@
 // game server, the world information starts the game stage, which loads on
 // its thread and enters the world; a world change then runs the teleport
 // states in order.
-#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
-#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
-#include "VyrClient/Client/Main/hud/CMapItem.h"
-#include "VyrClient/Client/Main/mobile/MovilVentanas.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/ui/hud/CMapItem.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"

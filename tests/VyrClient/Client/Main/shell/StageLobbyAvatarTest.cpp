@@ -3,7 +3,7 @@
 // colours, and the background made once with the lobby's field of view.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
-#include "VyrClient/Client/Main/shell/global/VyrCharServerStructs.h"
+#include "VyrClient/Client/Main/base/global/VyrCharServerStructs.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"

@@ -24,7 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "presentation/core/QelPLResoucePackManager.h"
-#include "tests/VyrClient/Client/Main/dialogs/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/TablasDemo.h"

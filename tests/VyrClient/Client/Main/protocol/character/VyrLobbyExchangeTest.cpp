@@ -4,8 +4,8 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "tools/netpeer/RoadPackets.h"

@@ -5,8 +5,8 @@
 // names of 16, and requests that wait for their replies.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"

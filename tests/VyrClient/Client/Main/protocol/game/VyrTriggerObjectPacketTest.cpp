@@ -4,8 +4,8 @@
 // tutorial's hint reply.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"

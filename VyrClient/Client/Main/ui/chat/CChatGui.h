@@ -1,0 +1,163 @@
+// The chat dialog (dialog 3): the input line, the chat mode and whisper
+// target, the sender, the receiver and the output windows. Its visible
+// controls are the touch chat bar it builds on creation: a thin strip under
+// the last lines that opens into a panel with filter tabs, channel buttons,
+// the input line and its send button.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/chat/CChatReceiver.h"
+#include "VyrClient/Client/Main/ui/chat/CChatSender.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+class CChatDisplayGui;
+class CChatOptionGui;
+namespace gui {
+class CButton;
+class CComponent;
+class CInputBox;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+class CChatGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kModes = 7;
+    static constexpr int kTabs = 6;
+    static constexpr int kMaxInput = 256;
+    static constexpr int kCollapsedWidth = 680;
+    static constexpr int kCollapsedHeight = 6;
+    static constexpr unsigned int kModeColour[kModes] = {0xFFFFFF, 0xFF9FE7, 0xFF66B3, 0x5A9CFF,
+                                                         0xFFE363, 0xA9F66B, 0x47DBFF};
+    static constexpr std::uint32_t kTabMask[kTabs] = {0, 71, 16, 8, 32, 1408};
+    // The desktop form's mode buttons, in mode order.
+    static constexpr const char* kModeButtons[kModes] = {"btnGeneral", "btnTrade",   "btnFindParty", "btnGuild",
+                                                         "btnParty",   "btnWhisper", "btnShout"};
+
+    explicit CChatGui(const char* name = "ChatGui");
+    ~CChatGui() override;
+
+    int Create();
+    void Destroy() override;
+    int SwitchDialog(bool open);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void SetChatType(eChatType mode, const wchar_t* whisperTarget);
+    eChatType GetChatType() const { return m_eChatType; }
+    const std::wstring& GetWhisperTarget() const { return m_strWhisperTarget; }
+    const std::wstring& GetLastWhisperName() const { return m_strLastWhisper; }
+    void SetLastRecieveWhisperName(const wchar_t* name);
+    bool AddDisplayGui(unsigned char index);
+    // Places the output window beside the bar again.
+    void SetDismovableDisplayPositioin(int iMode);
+    void ShowChatGui(bool) {}
+    void ShowChatButton(eChatType, bool) {}
+
+    void Option_AlwaysInput(bool on) { m_bAlwaysInput = on; }
+    void Option_LockChatDisplay(bool lock);
+    void Option_LessDisplayGui(unsigned char index);
+    void Option_Alpha(unsigned char alpha);
+    void Option_DisplayChatLogType(unsigned char window, eChatType kind, int enable);
+
+    void OnGotFocus();
+    void OnLostFocus();
+    void OnInputReturn();
+    void OnInputSpaceUp();
+    void OnESCKeyUp();
+    int ActionMapTabKey();
+    int ActionMapChangeTab(unsigned int direction);
+
+    CChatReceiver* GetReceiver() { return m_pReceiver.get(); }
+    CChatOptionGui* GetOption() { return m_pOption.get(); }
+    // The desktop form's mode-select and option buttons (hidden under the touch bar).
+    void OnClickModeSel(gui::CComponent*);
+    void OnClickOption(gui::CComponent*);
+    CChatSender* GetSender() { return m_pSender.get(); }
+    const std::vector<CChatDisplayGui*>& GetDisplays() const { return m_vecDisplay; }
+    gui::CInputBox* GetInput() const { return m_pInput; }
+
+    // The touch bar.
+    void CrearMovil();
+    void MovilExpandir();
+    void MovilContraer();
+    void MovilLocate();
+    void MovilUbicarDisplay();
+    void MovilRefrescar();
+    // A click on the output window opens the bar when it is closed.
+    void MovilExpandirDesdeDisplay();
+    bool IsMovilExpanded() const { return m_bMovilExpandido; }
+    int GetMovilTab() const { return m_iMovilTab; }
+    gui::CStaticBox* GetMovilStatus() const { return m_pMovilEstado; }
+    void OnClickMovilTab(gui::CComponent* button);
+    void OnClickMovilCanal(gui::CComponent* button);
+    void OnClickMovilEnviar(gui::CComponent*);
+    void OnClickMovilCerrar(gui::CComponent*);
+    void OnClickMovilArriba(gui::CComponent*);
+    void OnClickMovilAbajo(gui::CComponent*);
+    void OnClickMovilFinal(gui::CComponent*);
+
+private:
+    void DestroyDisplay(CChatDisplayGui* display);
+    void FocusRoot();
+    // The input line's text to the sender, the line cleared; the line keeps the focus.
+    void SendInputLine();
+    // The mode list stands just above the dialog.
+    void PlaceOption();
+    // The mode shortcut the typed text starts with, applied.
+    void ApplyShortcut();
+    bool HasParty() const;
+    bool HasGuild() const;
+    void OnMove(int, int);
+    void OnResize(int, int);
+    void OnPaint() {}
+
+    eChatType m_eChatType = CHAT_TYPE_GENERAL;
+    std::wstring m_strWhisperTarget;
+    std::wstring m_strLastWhisper;
+    std::unique_ptr<CChatOptionGui> m_pOption;
+    std::unique_ptr<CChatReceiver> m_pReceiver;
+    std::unique_ptr<CChatSender> m_pSender;
+    std::vector<CChatDisplayGui*> m_vecDisplay;
+    bool m_bAlwaysInput = false;
+    bool m_bLockDisplay = false;
+    unsigned char m_byAlpha = 100;
+    bool m_bOptionApplied = false;
+    bool m_bIgnoreNextOpen = false;
+    bool m_bLinked = false;
+
+    gui::CComponent* m_pManager = nullptr;
+    gui::CInputBox* m_pInput = nullptr;
+    gui::CSlot m_slotGotFocus, m_slotLostFocus, m_slotReturn, m_slotSpace, m_slotEsc, m_slotMove, m_slotResize,
+        m_slotPaint;
+    std::vector<gui::CSlot> m_vecModeSlots;
+
+    // The touch bar's state and parts.
+    bool m_bMovilExpandido = false;
+    int m_iMovilTab = 0;
+    bool m_bMovilPistaSusurro = false;
+    int m_iMovilAncho = 0;
+    int m_iMovilAlto = 0;
+    int m_iMovilAnchoDisplay = 0;
+    gui::CPanel* m_pMovilFondo = nullptr;
+    gui::CPanel* m_pMovilMarco = nullptr;
+    gui::CPanel* m_pMovilCampo = nullptr;
+    gui::CButton* m_apMovilTab[kTabs] = {};
+    gui::CButton* m_apMovilCanal[kModes] = {};
+    gui::CButton* m_pMovilEnviar = nullptr;
+    gui::CButton* m_pMovilCerrar = nullptr;
+    gui::CButton* m_pMovilArriba = nullptr;
+    gui::CButton* m_pMovilAbajo = nullptr;
+    gui::CButton* m_pMovilFinal = nullptr;
+    gui::CPanel* m_pMovilMarcaTab = nullptr;
+    gui::CPanel* m_pMovilMarcaCanal = nullptr;
+    gui::CStaticBox* m_apMovilTabTexto[kTabs] = {};
+    gui::CStaticBox* m_apMovilCanalTexto[kModes] = {};
+    gui::CStaticBox* m_pMovilEstado = nullptr;
+    std::vector<gui::CSlot> m_vecMovilSlots;
+};

@@ -1,0 +1,236 @@
+// The owner of the in-game dialog set: dialogs registered by id, opened, closed
+// and placed by the manager's rules, the raise order the escape key walks, the
+// dialog modes and the dialog hot keys.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+
+#include "VyrClient/Client/Main/ui/framework/CQelCallbackWidget1bool.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CGUIManager;
+}
+class CKey;
+class CQelSob;
+
+enum eDialogType : std::int32_t {
+    DIALOG_GM_QUICKSLOT = 0,
+    DIALOG_HP = 1,
+    DIALOG_EXP = 2,
+    DIALOG_CHAT = 3,
+    DIALOG_QUICKSLOT = 4,
+    DIALOG_BAGSLOT = 5,
+    DIALOG_MINIMAP = 6,
+    DIALOG_MAINMENUBUTTON = 7,
+    DIALOG_SIDEICON = 8,
+    DIALOG_SIDEDIALOG = 9,
+    DIALOG_SIDEDIALOG_CONTROLLER = 10,
+    DIALOG_DICE_MANAGER = 14,
+    DIALOG_VEHICLE = 15,
+    DIALOG_TARGHUD = 16,
+    DIALOG_TRADECART = 18,
+    DIALOG_PC_TRADECART = 19,
+    DIALOG_WAREHOUSE_COMMON = 25,
+    DIALOG_BACKBOARD = 30,
+    DIALOG_PETITION_SATISFACTION = 43,
+    DIALOG_PET_STATUSBAR = 45,
+    DIALOG_PET_SKILL_SLOT = 46,
+    DIALOG_MAINMENU = 51,
+    DIALOG_ESCMENU = 52,
+    DIALOG_STATUS = 53,
+    DIALOG_SKILL = 54,
+    DIALOG_COMMUNITY = 56,
+    DIALOG_FRIEND_LIST = 57,
+    DIALOG_WORLDMAP = 58,
+    DIALOG_OPTIONWND = 59,
+    DIALOG_HELPWND = 60,
+    DIALOG_ALTAR = 64,
+    DIALOG_BAG_FIRST = 68,
+    DIALOG_BAG_LAST = 73,
+    DIALOG_QUESTLIST = 74,
+    DIALOG_RANKBOARD = 78,
+    DIALOG_CHANNGEL_CHANGE = 84,
+    DIALOG_PETITION = 85,
+    DIALOG_NPC_FIRST = 92,
+    DIALOG_MULTIDIALOG = 92,
+    DIALOG_QUESTPROPOSAL = 94,
+    DIALOG_QUESTREWARD = 95,
+    DIALOG_NPCSHOP = 100,
+    DIALOG_WAREHOUSEBAR = 103,
+    DIALOG_OBJECT_CLICK = 105,
+    DIALOG_GUILD_WAREHOUSEBAR = 106,
+    DIALOG_NPC_LAST = 122,
+    DIALOG_UNKNOWN = 255,
+};
+
+struct sDialogInfo {
+    CQelPLGui* pDialog = nullptr;
+    CQelCallbackParam1bool* pCallSwitch = nullptr;
+};
+
+struct sDialogRequest {
+    std::int32_t eRequestedDialogType;
+    std::uint32_t uiSerial;
+    std::int32_t bSound;
+};
+
+class CDialogManager : public RWS::CEventHandler
+{
+public:
+    enum eDialogMode : std::int32_t {
+        DIALOGMODE_ITEM_REPAIR = 0,
+        DIALOGMODE_ITEM_IDENTIFICATION = 1,
+        DIALOGMODE_ITEM_IDENTIFICATION2 = 2,
+        DIALOGMODE_NARRATION = 3,
+        DIALOGMODE_CHATTING_RESIZE_HORI = 4,
+        DIALOGMODE_CHATTING_RESIZE_RIGHTUP = 5,
+        DIALOGMODE_CHATTING_RESIZE_RIGHTDOWN = 6,
+        DIALOGMODE_CHATTING_RESIZE_VERT = 7,
+        DIALOGMODE_POPUP = 8,
+        DIALOGMODE_ITEM = 9,
+        DIALOGMODE_SKILL_SELECT = 10,
+        DIALOGMODE_UNKNOWN = 11,
+    };
+    enum eRegularAttr : std::uint32_t {
+        dRA_KEEP_OPEN = 0x01,
+        dRA_HALF_POSITION = 0x02,
+        dRA_EXCEPT_ESC = 0x04,
+    };
+    static constexpr std::uint32_t INVALID_SERIAL = 0xFFFFFFFF;
+
+    static void CreateInstance(gui::CGUIManager* pGuiManager);
+    static void DestoryInstance();
+    static CDialogManager* GetInstance() { return m_pInstance; }
+
+    // Registry.
+    template <class T>
+    void RegistDialog(int iDialog, CQelPLGui* pDialog, int (T::*member)(bool))
+    {
+        if (m_mapDialog.count(iDialog))
+            return;
+        pDialog->SetMovable(m_bMovable);
+        sDialogInfo info{pDialog, new CQelCallbackWidget1bool<T>(static_cast<T*>(pDialog), member)};
+        m_mapDialog[iDialog] = info;
+        OnRegistered(iDialog);
+    }
+    void UnRegistDialog(int iDialog);
+    CQelPLGui* GetDialog(int iDialog);
+    sDialogInfo* GetDialogInfo(int iDialog);
+    int IsOpenDialog(int iDialog);
+
+    // Open and close.
+    int OpenDialog(int iDialog, std::uint32_t uiSerial = INVALID_SERIAL, int bSound = 1);
+    int CloseDialog(int iDialog, int bSound = 1);
+    int SwitchDialog(int iDialog);
+    void RaiseDialogbyUser(int iDialog);
+    void HideDialogbyUser(int iDialog);
+    int GetTopDialog();
+
+    // NPC dialogs.
+    static int IsNPCDialog(int iDialog) { return iDialog >= DIALOG_NPC_FIRST && iDialog <= DIALOG_NPC_LAST; }
+    int GetOpendNPCDIalog();
+    int IsTriggerSystemDialogOpen();
+
+    // Groups.
+    void OpenDefaultDialog();
+    void OpenGMDialog();
+    void CloseGMDialog();
+    void CloseAll();
+    void CloseNotDefaultDialog();
+
+    // Bags.
+    void SwitchBag(int bOpen);
+    void SwitchBagByIndex(int iIndex);
+    int IsBagOpen();
+
+    // Other.
+    void Disable_OnObserver(int bDisable) { m_bObserverDisable = bDisable; }
+    int IsDialogMovable() const { return m_bMovable; }
+    void Update(float fElapsed);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    // Attribute sets.
+    void RegisteRegularDialog();
+    void RegisteEntireFocusingDialog();
+    int IsRegularDialog(int iDialog) const { return m_mapRegularAttr.count(iDialog) != 0; }
+    int IsHaveAttribute(int iDialog, std::uint32_t mask) const;
+    int IsEFDialog(int iDialog) const { return m_mapEntireFocus.count(iDialog) != 0; }
+    int IsOpenEFDialog();
+    int HowManyOpenMaxRegular() const;
+    int CanOpenRegularDialog() const;
+    void ProcessLayer(int iDialog);
+    void PlayOpenSound(int iDialog) const;
+    void PlayCloseSound(int iDialog) const;
+    static bool IsSoundDialog(int iDialog, const CDialogManager* manager);
+
+    // Placement.
+    void LocationDialogs(int iWidth, int iHeight);
+    void Locate_AutoPosition(int iWidth, int iHeight);
+    void Locate_UserPosition(int iWidth, int iHeight);
+    void Locate_UserDefaultPosition(int iWidth, int iHeight);
+    void Locate_MovableDefaultPosition();
+    void LocateBag(int iWidth, int iHeight, int bForce);
+    void ProcessOpenRegular(int iDialog);
+    void ProcessCloseRegular(int iDialog);
+    int GetPosY_of_HalfRegular();
+    void ProcessMovableDialogs(int bMovable);
+
+    // Modes, escape and hot keys.
+    void OnMode(eDialogMode eMode);
+    void OffMode();
+    int IsMode(eDialogMode eMode) const { return m_eMode == eMode; }
+    eDialogMode GetMode() const { return m_eMode; }
+    void HandleMouse(const CKey& key);
+    void ProcessESC();
+    int HandleDialogAction(unsigned int uiAction);
+    void SetModeItem(std::uint32_t hItemSerial) { m_hModeItem = hItemSerial; }
+
+    // Read by the tests and the benchmark.
+    const std::list<int>& GetOpenedRegular() const { return m_listOpenedRegular; }
+    const std::list<int>& GetRaiseOrder() const { return m_listRaiseOrder; }
+    const std::list<sDialogRequest>& GetRequestedOpen() const { return m_listRequestedOpenDialog; }
+    int GetRegularY() const { return m_iRegularY; }
+
+private:
+    CDialogManager();
+    ~CDialogManager() override;
+    void OnRegistered(int iDialog);
+    void RaiseNPCDialogEnd(int iDialog);
+    void EndGaugelAndDice();
+    void CommunityOnItsGuildPage();
+    int LowestShownNPCDialog();
+    void ForgetHiddenDialogs();
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+    int RowY(int iDialog);
+    int RightEdge(int iDialog);
+    void Place(int iDialog, int x, int y);
+    void Centre(int iDialog, int w, int h);
+
+    static CDialogManager* m_pInstance;
+
+    gui::CSlot m_slotCaptureMouseDown;
+    std::map<int, sDialogInfo> m_mapDialog;
+    std::uint32_t m_hOpenedNPC = INVALID_SERIAL;
+    RwV3d m_vOpenedNPCPos{};
+    eDialogMode m_eMode = DIALOGMODE_UNKNOWN;
+    int m_iRegularY = 0;
+    int m_iLastScreenWidth = 0;
+    int m_iLastScreenHeight = 0;
+    int m_bReopenNPCMenu = 0;
+    int m_bSkipESC = 0;
+    int m_bMovable = 0;
+    int m_bObserverDisable = 0;
+    std::list<int> m_listOpenedRegular;
+    std::list<sDialogRequest> m_listRequestedOpenDialog;
+    std::list<int> m_listRaiseOrder;
+    std::map<int, std::uint32_t> m_mapRegularAttr;
+    std::map<int, int> m_mapEntireFocus;
+    std::uint32_t m_hModeItem = INVALID_SERIAL;
+    gui::CGUIManager* m_pGuiManager = nullptr;
+};

@@ -1,0 +1,30 @@
+// The start and the end of a dialog that a group owns.
+#pragma once
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+
+// Constructs the dialog under its name and creates it; one that fails to
+// create is destroyed and deleted, and null comes back.
+template <class Dialog>
+Dialog* Vyr_MakeDialog(const char* name)
+{
+    auto* dialog = new Dialog(name);
+    if (dialog->Create())
+        return dialog;
+    dialog->Destroy();
+    delete dialog;
+    return nullptr;
+}
+
+// Takes the dialog off the GUI manager when it was added, destroys and
+// deletes it, and clears the pointer.
+template <class Dialog>
+void Vyr_EndDialog(Dialog*& dialog, bool added = true)
+{
+    if (!dialog)
+        return;
+    if (added)
+        CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    dialog = nullptr;
+}

@@ -1,0 +1,615 @@
+// The framework's singletons report no failure the set could act on: a popup
+// whose pages are missing only leaves that popup out.
+#include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
+#include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLCinematicGui.h"
+#include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/event/CDiceManager.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
+#include "VyrClient/Client/Main/logic/VyrLogicRules.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CDialog.h"
+#include "shared/tables/ItemTable.h"
+
+namespace gamegui_group_detail {
+
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate,
+                                    &g_EventSummonPet,
+                                    &g_EventChangeWorldConceptState,
+                                    &g_EventVURCleintState,
+                                    &g_EventPartyUpdateValue,
+                                    &g_EventGameServerChangeOut,
+                                    &g_EventGuildWarehouseNotify,
+                                    &g_EventNotifyGuild,
+                                    &g_EventTransform,
+                                    &g_EventPetition,
+                                    &g_EventSobVehicleEngine,
+                                    &g_EventDebug_for_Developer,
+                                    &g_EventDialog,
+                                    &g_EventDojoStateNotify};
+
+constexpr unsigned int kMessagePriority = 0x8000;
+constexpr int kCinematicStep = 45;
+constexpr int kQuestHubStep = 21;
+constexpr unsigned int kNoNpc = 0xFFFFFFFF;
+constexpr const char* kResourcePage = "gui\\Game.rsr";
+constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
+                                         "gui\\CommonNumber3.srf", "gui\\particle\\VYR_2DParticle.srf"};
+
+// The event dialogs' registrations, in the order of the enumeration.
+constexpr int kEventId[GAMEGUI_EVENT_COUNT] = {39, 40, 41, 42, 12, 85, 43, 15, -1, 107, 109, 110, 506, 48, 49, 50};
+
+// Teardown order: creation steps, and event dialogs as -(1 + index).
+constexpr int Ev(EGameGuiEventDialog e)
+{
+    return -1 - static_cast<int>(e);
+}
+constexpr int kRemoveOrder[] = {80,
+                                81,
+                                1,
+                                3,
+                                4,
+                                5,
+                                6,
+                                7,
+                                8,
+                                9,
+                                10,
+                                11,
+                                12,
+                                13,
+                                14,
+                                15,
+                                16,
+                                2,
+                                17,
+                                18,
+                                82,
+                                19,
+                                20,
+                                21,
+                                22,
+                                23,
+                                24,
+                                25,
+                                26,
+                                27,
+                                28,
+                                29,
+                                30,
+                                31,
+                                32,
+                                33,
+                                34,
+                                35,
+                                37,
+                                36,
+                                38,
+                                39,
+                                40,
+                                41,
+                                42,
+                                43,
+                                44,
+                                46,
+                                47,
+                                48,
+                                49,
+                                50,
+                                53,
+                                54,
+                                51,
+                                52,
+                                58,
+                                Ev(GAMEGUI_EVENT_TUTORIAL_FOCUS),
+                                Ev(GAMEGUI_EVENT_TUTORIAL_EXAMPLE),
+                                Ev(GAMEGUI_EVENT_TUTORIAL_MESSAGE),
+                                Ev(GAMEGUI_EVENT_TUTORIAL_CONFIRM),
+                                55,
+                                56,
+                                Ev(GAMEGUI_EVENT_GM_CHAT),
+                                Ev(GAMEGUI_EVENT_PETITION),
+                                Ev(GAMEGUI_EVENT_PETITION_SATISFACTION),
+                                59,
+                                57,
+                                60,
+                                61,
+                                62,
+                                Ev(GAMEGUI_EVENT_VEHICLE),
+                                Ev(GAMEGUI_EVENT_DEVELOPER_PREVIEW),
+                                Ev(GAMEGUI_EVENT_DOJO_INFO),
+                                Ev(GAMEGUI_EVENT_DOGI),
+                                Ev(GAMEGUI_EVENT_DOJO_UPGRADE),
+                                Ev(GAMEGUI_EVENT_SCRAMBLE_STATUS),
+                                Ev(GAMEGUI_EVENT_SCRAMBLE_NOTIFY),
+                                64,
+                                65,
+                                67,
+                                70,
+                                68,
+                                69,
+                                71,
+                                72,
+                                73,
+                                74,
+                                75,
+                                76,
+                                77,
+                                78,
+                                79,
+                                83,
+                                Ev(GAMEGUI_EVENT_QWXJ_NOTIFY),
+                                Ev(GAMEGUI_EVENT_QWXJ_REWARD),
+                                45,
+                                66,
+                                63};
+
+constexpr unsigned int kConceptTutorial = 0x10001;
+constexpr unsigned int kConceptTimeMachine = 0x10002;
+constexpr unsigned int kConceptScramble = 0x10007;
+constexpr unsigned int kConceptBattleDungeon = 0x10009;
+constexpr std::uint8_t kItemTypeVehicleCapsule = 34;
+
+void Unregist(EGameGuiRegist regist, int id)
+{
+    if (id < 0)
+        return;
+    if (regist == GAMEGUI_REGIST_ID) {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->UnRegistDialog(id);
+    } else if (regist == GAMEGUI_REGIST_SIDE) {
+        if (CSideDialogManager* side = CSideDialogManager::GetInstance())
+            side->UnRegistDialog(id);
+    }
+}
+
+EGameGuiRegist EventRegist(EGameGuiEventDialog which)
+{
+    if (which == GAMEGUI_EVENT_SCRAMBLE_STATUS)
+        return GAMEGUI_REGIST_SIDE;
+    return which == GAMEGUI_EVENT_DEVELOPER_PREVIEW ? GAMEGUI_REGIST_NONE : GAMEGUI_REGIST_ID;
+}
+
+void OpenDialog(int id)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->OpenDialog(id, kNoNpc, 1);
+}
+
+} // namespace gamegui_group_detail
+
+CGameGuiGroup::CGameGuiGroup()
+    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic, true)
+{}
+
+CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
+                             std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)(),
+                             bool questHub)
+    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_pfnMakeCinematic(makeCinematic), m_bQuestHub(questHub)
+{}
+
+CGameGuiGroup::~CGameGuiGroup() = default;
+
+int CGameGuiGroup::Create()
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* root = bridge->GetGuiManager();
+    CDialogManager::CreateInstance(root);
+    LoadCommonScript();
+    if (!bridge->CreatePLGuiGroup())
+        return 0;
+    CPopupManager::CreateInstance();
+    CInfoWndManager::CreateInstance();
+    CIconMoveManager::CreateInstance(root);
+    CBalloonManager::CreateInstance();
+    CDiceManager::CreateInstance();
+    CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
+    int done = 0;
+    for (const SGameGuiRow& row : m_rows) {
+        if (!CreateDrivers(done, row.iStep) || !CreateStep(row))
+            return 0;
+        MakeLinks(done, row.iStep);
+        done = std::max(done, row.iStep);
+    }
+    if (!CreateDrivers(done, kSteps + 1))
+        return 0;
+    MakeLinks(done, kSteps);
+    if (root)
+        m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
+    LinkMessages();
+    CDialogManager::GetInstance()->OpenDefaultDialog();
+    m_bCreated = true;
+    return 1;
+}
+
+bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
+{
+    if (row.iStep < 1 || row.iStep > kSteps || m_apStep[row.iStep])
+        return true;
+    CQelPLGui* dialog = row.pfnMake(row.szName);
+    if (!row.pfnCreate(dialog)) {
+        RWS_ASSERT(false, "game dialog " << row.szName << " (step " << row.iStep << ") could not be created");
+        Vyr_EndDialog(dialog, false);
+        return false;
+    }
+    m_apStep[row.iStep] = dialog;
+    m_apStepRow[row.iStep] = &row;
+    if (row.eRegist != GAMEGUI_REGIST_NOT_ADDED)
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    row.pfnRegist(row.eRegist, row.iId, dialog);
+    return true;
+}
+
+bool CGameGuiGroup::CreateDrivers(int done, int next)
+{
+    using namespace gamegui_group_detail;
+    const auto due = [&](int step) { return done < step && next > step; };
+    return (!due(kQuestHubStep) || CreateQuestHub()) && (!due(kCinematicStep) || CreateCinematic());
+}
+
+bool CGameGuiGroup::CreateQuestHub()
+{
+    if (!m_bQuestHub || m_pQuestGui)
+        return true;
+    m_pQuestGui = new CQuestGui();
+    if (m_pQuestGui->Create())
+        return true;
+    RWS_ASSERT(false, "the quest dialogs could not be created");
+    m_pQuestGui->Destroy();
+    delete m_pQuestGui;
+    m_pQuestGui = nullptr;
+    return false;
+}
+
+bool CGameGuiGroup::CreateCinematic()
+{
+    if (!m_pfnMakeCinematic || m_pCinematicGui)
+        return true;
+    m_pCinematicGui = m_pfnMakeCinematic();
+    if (m_pCinematicGui && m_pCinematicGui->Create())
+        return true;
+    if (m_pCinematicGui)
+        m_pCinematicGui->Destroy();
+    delete m_pCinematicGui;
+    m_pCinematicGui = nullptr;
+    return false;
+}
+
+void CGameGuiGroup::MakeLinks(int afterStep, int upToStep)
+{
+    for (const SGameGuiLink& link : m_links) {
+        if (link.iAfterStep <= afterStep || link.iAfterStep > upToStep)
+            continue;
+        CQelPLGui* from = GetStepDialog(link.iFromStep);
+        CQelPLGui* to = GetStepDialog(link.iToStep);
+        if (auto* root = to ? dynamic_cast<gui::CDialog*>(to->GetRoot()) : nullptr; from && root)
+            from->Link(root);
+    }
+}
+
+CQelPLGui* CGameGuiGroup::GetStepDialog(int step) const
+{
+    return step >= 1 && step <= kSteps ? m_apStep[step] : nullptr;
+}
+
+void CGameGuiGroup::LinkMessages()
+{
+    for (RWS::CEventId* id : gamegui_group_detail::kMessages)
+        LinkMsg(*id, nullptr, gamegui_group_detail::kMessagePriority);
+    m_bLinked = true;
+}
+
+void CGameGuiGroup::UnLinkMessages()
+{
+    if (!m_bLinked)
+        return;
+    for (RWS::CEventId* id : gamegui_group_detail::kMessages)
+        UnLinkMsg(*id);
+    m_bLinked = false;
+}
+
+void CGameGuiGroup::Destroy()
+{
+    using namespace gamegui_group_detail;
+    UnLinkMessages();
+    CSideIconGui::LinkMakers({});
+    CBalloonManager::DeleteInstance();
+    CPetStatusBarGui::DeleteInstance();
+    CPetSkillWindowGui::DeleteInstance();
+    // Left in a time-machine quest, whose end would have taken them.
+    CTMQRewardGui::DestroyInstance();
+    CTMQStatusGui::DestroyInstance();
+    for (int entry : kRemoveOrder) {
+        if (entry < 0)
+            RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
+        else if (entry == kCinematicStep && m_pCinematicGui) {
+            m_pCinematicGui->Destroy();
+            delete m_pCinematicGui;
+            m_pCinematicGui = nullptr;
+        } else if (entry == kQuestHubStep && m_pQuestGui) {
+            m_pQuestGui->Destroy();
+            delete m_pQuestGui;
+            m_pQuestGui = nullptr;
+        } else
+            RemoveStep(entry);
+    }
+    CDiceManager::DeleteInstance();
+    CPopupManager::DeleteInstance();
+    CInfoWndManager::DeleteInstance();
+    CIconMoveManager::DeleteInstance();
+    CQelPLGuiManager::GetInstance()->DestroyPLGuiGroup();
+    CDialogManager::DestoryInstance();
+    m_slotPaint = gui::CSlot();
+    UnloadCommonScript();
+    m_bCreated = false;
+}
+
+void CGameGuiGroup::RemoveStep(int step)
+{
+    CQelPLGui*& dialog = m_apStep[step];
+    if (!dialog)
+        return;
+    // Unregistered first: a dialog's Destroy may close dialogs through the manager.
+    const SGameGuiRow* row = m_apStepRow[step];
+    gamegui_group_detail::Unregist(row->eRegist, row->iId);
+    Vyr_EndDialog(dialog, row->eRegist != GAMEGUI_REGIST_NOT_ADDED);
+    m_apStepRow[step] = nullptr;
+}
+
+const SGameGuiRow* CGameGuiGroup::EventRow(EGameGuiEventDialog which) const
+{
+    for (const SGameGuiRow& row : m_eventRows)
+        if (row.iStep == which)
+            return &row;
+    return nullptr;
+}
+
+bool CGameGuiGroup::AddEventDialog(EGameGuiEventDialog which, bool restart)
+{
+    if (m_apEvent[which]) {
+        if (!restart)
+            return true;
+        RemoveEventDialog(which);
+    }
+    const SGameGuiRow* row = EventRow(which);
+    if (!row)
+        return false;
+    CQelPLGui* dialog = row->pfnMake(row->szName);
+    if (!row->pfnCreate(dialog)) {
+        Vyr_EndDialog(dialog, false);
+        return false;
+    }
+    m_apEvent[which] = dialog;
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    row->pfnRegist(gamegui_group_detail::EventRegist(which), gamegui_group_detail::kEventId[which], dialog);
+    return true;
+}
+
+void CGameGuiGroup::RemoveEventDialog(EGameGuiEventDialog which)
+{
+    gamegui_group_detail::Unregist(gamegui_group_detail::EventRegist(which), gamegui_group_detail::kEventId[which]);
+    Vyr_EndDialog(m_apEvent[which], true);
+}
+
+void CGameGuiGroup::LayOut() const
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && global)
+        dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
+}
+
+void CGameGuiGroup::LoadCommonScript()
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    if (gui::CResourceManager* resources = bridge->GetResourceManager())
+        resources->AddPage(gamegui_group_detail::kResourcePage);
+    if (gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager())
+        for (const char* page : gamegui_group_detail::kSurfacePages)
+            surfaces->AddPage(page);
+    m_bCommonLoaded = true;
+}
+
+void CGameGuiGroup::UnloadCommonScript()
+{
+    // Dropped under the names they were added with, so each load is released.
+    if (!m_bCommonLoaded)
+        return;
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    if (gui::CResourceManager* resources = bridge->GetResourceManager())
+        resources->RemovePage(gamegui_group_detail::kResourcePage);
+    if (gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager())
+        for (const char* page : gamegui_group_detail::kSurfacePages)
+            surfaces->RemovePage(page);
+    m_bCommonLoaded = false;
+}
+
+void CGameGuiGroup::OnPaint()
+{
+    if (CIconMoveManager* drag = CIconMoveManager::GetInstance())
+        drag->Render();
+}
+
+void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventSobInfoUpdate) {
+        const auto* p = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (p->uiUpdateType != 0x800)
+            return;
+        if (p->hSerialId == Logic_GetAvatarTargetHandle())
+            Logic_SobTarget(0xFFFFFFFF, 255);
+        Logic_ShowRegenBox();
+    } else if (msg.Id == g_EventSummonPet) {
+        const auto* p = static_cast<const SVyrEventSummonPet*>(msg.pData);
+        OnSummonPet(p->bSummon, p->uiSerial);
+    } else if (msg.Id == g_EventTransform) {
+        if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && CDialogManager::GetInstance())
+            CDialogManager::GetInstance()->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+        LayOut();
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        const auto* p = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        OnWorldConceptState(static_cast<unsigned int>(p->eWorldConcept), p->uiState);
+    } else if (msg.Id == g_EventVURCleintState) {
+        const auto* p = static_cast<const SQelEventVURServerState*>(msg.pData);
+        if (static_cast<unsigned int>(p->eWorldConcept) != gamegui_group_detail::kConceptTutorial || p->uiState != 1)
+            return;
+        for (auto e : {GAMEGUI_EVENT_TUTORIAL_FOCUS, GAMEGUI_EVENT_TUTORIAL_EXAMPLE, GAMEGUI_EVENT_TUTORIAL_MESSAGE,
+                       GAMEGUI_EVENT_TUTORIAL_CONFIRM})
+            AddEventDialog(e, true);
+        LayOut();
+    } else if (msg.Id == g_EventPartyUpdateValue) {
+        if (*static_cast<const std::int32_t*>(msg.pData) != 0)
+            return;
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(10)) : nullptr;
+        if (strip)
+            strip->SelectButtonType(505);
+        else
+            RWS_ASSERT(false, "Not exist side dialog control gui");
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+            dialogs->CloseDialog(106, 1);
+            dialogs->SwitchBag(0);
+        }
+    } else if (msg.Id == g_EventPetition) {
+        OnPetition(static_cast<const SVyrEventPetition*>(msg.pData)->iType);
+    } else if (msg.Id == g_EventDebug_for_Developer) {
+        // 1 makes the developers' preview once, 2 ends it.
+        const auto* value = static_cast<const std::int32_t*>(msg.pData);
+        if (value && *value == 1)
+            AddEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
+        else if (value && *value == 2 && m_apEvent[GAMEGUI_EVENT_DEVELOPER_PREVIEW])
+            RemoveEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
+    } else if (msg.Id == g_EventSobVehicleEngine) {
+        const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
+        OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);
+    }
+}
+
+void CGameGuiGroup::OnSummonPet(int summon, unsigned int pet)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!summon || !dialogs)
+        return;
+    if (CPetStatusBarGui* status = CPetStatusBarGui::GetInstance()) {
+        dialogs->RegistDialog(45, status, &CPetStatusBarGui::SwitchDialog);
+        status->SetPetID(pet);
+    }
+    if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance()) {
+        dialogs->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+        skills->SetPetID(pet, CPetSkillWindowGui::PETTYPE_SUMMON);
+    }
+    LayOut();
+    gamegui_group_detail::OpenDialog(45);
+    gamegui_group_detail::OpenDialog(46);
+}
+
+void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int state)
+{
+    using namespace gamegui_group_detail;
+    if (worldConcept == kConceptTutorial && state == 3) {
+        for (auto e : {GAMEGUI_EVENT_TUTORIAL_FOCUS, GAMEGUI_EVENT_TUTORIAL_EXAMPLE, GAMEGUI_EVENT_TUTORIAL_MESSAGE,
+                       GAMEGUI_EVENT_TUTORIAL_CONFIRM})
+            RemoveEventDialog(e);
+    } else if (worldConcept == kConceptTimeMachine && state == 1) {
+        CTMQRewardGui::CreateInstance();
+        CTMQStatusGui::CreateInstance();
+    } else if (worldConcept == kConceptTimeMachine && state == 3) {
+        CTMQRewardGui::DestroyInstance();
+        CTMQStatusGui::DestroyInstance();
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(34, 1);
+    } else if (worldConcept == kConceptScramble && state == 1) {
+        AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, true);
+        LayOut();
+    } else if (worldConcept == kConceptScramble && state == 3) {
+        RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY);
+    } else if (worldConcept == kConceptBattleDungeon && state == 1) {
+        AddEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY, true);
+        AddEventDialog(GAMEGUI_EVENT_QWXJ_REWARD, true);
+        LayOut();
+    } else if (worldConcept == kConceptBattleDungeon && state == 3) {
+        RemoveEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY);
+        RemoveEventDialog(GAMEGUI_EVENT_QWXJ_REWARD);
+    }
+}
+
+void CGameGuiGroup::OnPetition(int kind)
+{
+    using gamegui_group_detail::OpenDialog;
+    switch (kind) {
+    case 0:
+        AddEventDialog(GAMEGUI_EVENT_PETITION);
+        OpenDialog(85);
+        break;
+    case 1: RemoveEventDialog(GAMEGUI_EVENT_PETITION); break;
+    case 7:
+        AddEventDialog(GAMEGUI_EVENT_GM_CHAT, true);
+        OpenDialog(12);
+        break;
+    case 8:
+        RemoveEventDialog(GAMEGUI_EVENT_GM_CHAT);
+        if (CPetitionManager* petitions = CPetitionManager::GetInstance();
+            petitions && petitions->IsNeedSatisfation()) {
+            AddEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION);
+            LayOut();
+            OpenDialog(43);
+        }
+        break;
+    case 9: RemoveEventDialog(GAMEGUI_EVENT_PETITION_SATISFACTION); break;
+    default: break;
+    }
+}
+
+void CGameGuiGroup::OnVehicleEngine(unsigned int rider, unsigned char kind, unsigned int item)
+{
+    if (rider != Logic_GetAvatarHandle())
+        return;
+    if (kind == 5) {
+        RemoveEventDialog(GAMEGUI_EVENT_VEHICLE);
+        return;
+    }
+    if (kind != 0)
+        return;
+    if (!CQelSobManager::Find(item)) {
+        RWS_ASSERT(false, "g_EventSobVehicleEngine, Not exist sob item of handle : " << item);
+        return;
+    }
+    const sITEM_TBLDAT* record = Logic_GetItemDataFromSob(item);
+    if (!record || record->byItem_Type != gamegui_group_detail::kItemTypeVehicleCapsule) {
+        RWS_ASSERT(false, "g_EventSobVehicleEngine, Not vehicle capsule item of handle : " << item);
+        return;
+    }
+    // Adds nothing while the vehicle dialog has no row.
+    AddEventDialog(GAMEGUI_EVENT_VEHICLE, true);
+}

@@ -1,0 +1,108 @@
+// The in-game dialog set: built on the main thread once the world has loaded,
+// destroyed with the stage or before an interface reset. The dialog manager and
+// the framework's singletons live exactly as long as the set; each in-game
+// dialog joins it as a row of its creation table.
+#pragma once
+#include <array>
+#include <span>
+
+#include "VyrClient/Client/Main/ui/game/SGameGuiRow.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+class CQelPLCinematicGui;
+class CQuestGui;
+
+// The dialogs that exist only while a state lasts, in the order of their table.
+enum EGameGuiEventDialog : int {
+    GAMEGUI_EVENT_TUTORIAL_FOCUS,
+    GAMEGUI_EVENT_TUTORIAL_EXAMPLE,
+    GAMEGUI_EVENT_TUTORIAL_MESSAGE,
+    GAMEGUI_EVENT_TUTORIAL_CONFIRM,
+    GAMEGUI_EVENT_GM_CHAT,
+    GAMEGUI_EVENT_PETITION,
+    GAMEGUI_EVENT_PETITION_SATISFACTION,
+    GAMEGUI_EVENT_VEHICLE,
+    GAMEGUI_EVENT_DEVELOPER_PREVIEW,
+    GAMEGUI_EVENT_DOJO_INFO,
+    GAMEGUI_EVENT_DOGI,
+    GAMEGUI_EVENT_DOJO_UPGRADE,
+    GAMEGUI_EVENT_SCRAMBLE_STATUS,
+    GAMEGUI_EVENT_SCRAMBLE_NOTIFY,
+    GAMEGUI_EVENT_QWXJ_NOTIFY,
+    GAMEGUI_EVENT_QWXJ_REWARD,
+    GAMEGUI_EVENT_COUNT
+};
+
+class CGameGuiGroup : public RWS::CEventHandler
+{
+public:
+    static constexpr int kSteps = 83;
+
+    CGameGuiGroup();
+    // Tests give their own tables; the game's are the default.
+    CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
+                  std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)() = nullptr,
+                  bool questHub = false);
+    ~CGameGuiGroup() override;
+    CGameGuiGroup(const CGameGuiGroup&) = delete;
+    CGameGuiGroup& operator=(const CGameGuiGroup&) = delete;
+
+    // 1 when the whole set stands; 0 at the first step that fails, everything
+    // made before it left for Destroy.
+    int Create();
+    void Destroy();
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    // The dragged icon is drawn over everything the GUI root painted.
+    void OnPaint();
+
+    void LoadCommonScript();
+    void UnloadCommonScript();
+
+    CQelPLGui* GetStepDialog(int step) const;
+    CQelPLGui* GetEventDialog(EGameGuiEventDialog which) const { return m_apEvent[which]; }
+    CQelPLCinematicGui* GetCinematicGui() const { return m_pCinematicGui; }
+    CQuestGui* GetQuestGui() const { return m_pQuestGui; }
+    bool IsCreated() const { return m_bCreated; }
+
+private:
+    bool CreateStep(const SGameGuiRow& row);
+    // The drivers due between the steps done and the next one.
+    bool CreateDrivers(int done, int next);
+    bool CreateCinematic();
+    bool CreateQuestHub();
+    // The links due after the steps in (afterStep, upToStep].
+    void MakeLinks(int afterStep, int upToStep);
+    void RemoveStep(int step);
+    // A dialog whose class has no row adds nothing; a restart first removes
+    // the one held.
+    bool AddEventDialog(EGameGuiEventDialog which, bool restart = false);
+    void RemoveEventDialog(EGameGuiEventDialog which);
+    const SGameGuiRow* EventRow(EGameGuiEventDialog which) const;
+    void LayOut() const;
+    void LinkMessages();
+    void UnLinkMessages();
+
+    void OnWorldConceptState(unsigned int worldConcept, unsigned int state);
+    void OnPetition(int kind);
+    void OnVehicleEngine(unsigned int rider, unsigned char kind, unsigned int item);
+    void OnSummonPet(int summon, unsigned int pet);
+
+    std::span<const SGameGuiRow> m_rows;
+    std::span<const SGameGuiLink> m_links;
+    std::span<const SGameGuiRow> m_eventRows;
+    CQelPLCinematicGui* (*m_pfnMakeCinematic)() = nullptr;
+    // Step 45: a driver, not a dialog; neither added nor registered.
+    CQelPLCinematicGui* m_pCinematicGui = nullptr;
+    // Step 21: the quest dialogs' owner, which adds and registers them itself.
+    bool m_bQuestHub = false;
+    CQuestGui* m_pQuestGui = nullptr;
+    std::array<CQelPLGui*, kSteps + 1> m_apStep{};
+    std::array<CQelPLGui*, GAMEGUI_EVENT_COUNT> m_apEvent{};
+    std::array<const SGameGuiRow*, kSteps + 1> m_apStepRow{};
+    gui::CSlot m_slotPaint;
+    bool m_bCreated = false;
+    bool m_bLinked = false;
+    bool m_bCommonLoaded = false;
+};

@@ -1,0 +1,115 @@
+// The lobby dialog "CharSelect": the farm's characters as touch cards, the
+// selected one's box, and Play, Delete or Recover, and Log-out.
+#pragma once
+
+#include "VyrClient/Client/Main/ui/lobby/CLobbyCharacterDrag.h"
+
+#include <cstdint>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+class CKey;
+struct CPos;
+class CLobby;
+class CAccountGui;
+class CCharacterInfoGui;
+class CCharSelecterGui;
+class CChannelSelectGui;
+
+class CCharSelectGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kCards = 8;
+    static constexpr std::uint8_t kCreateCard = 255;
+
+    explicit CCharSelectGui(const char* name);
+    ~CCharSelectGui() override;
+
+    int Create();
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void SwitchDialog(bool open);
+    std::uint8_t GetSelectedChannelIndex() const;
+    static void SalirAlLogin();
+    // Lenient UTF-8 to at most 16 wide characters.
+    static std::wstring MultiByteToWideChar(const char* text);
+
+    void OnPress_LeftTurnButton(gui::CComponent* component);
+    void OnPress_RightTurnButton(gui::CComponent* component);
+    void OnRelease_TurnButton(gui::CComponent* component);
+    void OnClickedGameStartButton(gui::CComponent* component);
+    void OnClickedExitButton(gui::CComponent* component);
+    void OnClickTarjetaMovil(gui::CComponent* component);
+    void OnClickBorrarMovil(gui::CComponent* component);
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseMove(int flags, int x, int y);
+    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
+    void OnCaptureMouseUp(const CKey& key);
+
+    void CrearMovil();
+    void LocateComponent(int width, int height);
+    void LocateMovil(int width, int height);
+    void RefrescarMovil();
+
+    gui::CButton* GetCard(int i) const { return m_apTarjetaMovil[i]; }
+    gui::CStaticBox* GetCardName(int i) const { return m_apNombreMovil[i]; }
+    gui::CStaticBox* GetCardLine(int i) const { return m_apLineaMovil[i]; }
+    int GetCardCount() const { return m_nTarjetasMovil; }
+    int GetSelectedCard() const { return m_nSeleccionMovil; }
+    gui::CPanel* GetHighlight() const { return m_pMarcoMovil; }
+    gui::CStaticBox* GetInfoName() const { return m_pInfoNombreMovil; }
+    gui::CStaticBox* GetInfoLine() const { return m_pInfoLineaMovil; }
+    gui::CButton* GetPlayButton() const { return m_pJugarMovil; }
+    gui::CButton* GetDeleteButton() const { return m_pBorrarMovil; }
+    gui::CButton* GetLogOutButton() const { return m_pSalirMovil; }
+    CChannelSelectGui* GetChannelSelect() const { return m_pChannelSelectGui; }
+    CCharacterInfoGui* GetCharInfo() const { return m_pCharInfoGui; }
+    CCharSelecterGui* GetSlotList() const { return m_pCharSelecterGui; }
+
+private:
+    void ChooseInitialSelection();
+    void HideDesktopPanels();
+    static CLobby* SelectedLobby();
+    static bool InSelectIdle();
+
+    gui::CSlot m_slotLeftPress, m_slotLeftRelease, m_slotRightPress, m_slotRightRelease;
+    gui::CSlot m_slotGameStart, m_slotExit, m_slotMouseDown, m_slotMouseUp, m_slotMouseMove;
+    gui::CSlot m_slotCaptureWheel, m_slotCaptureMouseUp;
+    gui::CButton* m_pLeftRotButton = nullptr;
+    gui::CButton* m_pRightRotButton = nullptr;
+    gui::CButton* m_pGameStartButton = nullptr;
+    gui::CButton* m_pExitButton = nullptr;
+    CAccountGui* m_pAccountGui = nullptr;
+    CCharacterInfoGui* m_pCharInfoGui = nullptr;
+    CCharSelecterGui* m_pCharSelecterGui = nullptr;
+    CChannelSelectGui* m_pChannelSelectGui = nullptr;
+
+    gui::CButton* m_apTarjetaMovil[kCards] = {};
+    gui::CSlot m_aslotTarjeta[kCards];
+    gui::CStaticBox* m_apNombreMovil[kCards] = {};
+    gui::CStaticBox* m_apLineaMovil[kCards] = {};
+    std::uint8_t m_abyIndiceMovil[kCards] = {};
+    int m_nTarjetasMovil = 0;
+    int m_nSeleccionMovil = -1;
+    gui::CPanel* m_pMarcoMovil = nullptr;
+    gui::CPanel* m_pInfoMovil = nullptr;
+    gui::CStaticBox* m_pInfoNombreMovil = nullptr;
+    gui::CStaticBox* m_pInfoLineaMovil = nullptr;
+    gui::CButton* m_pJugarMovil = nullptr;
+    gui::CButton* m_pBorrarMovil = nullptr;
+    gui::CButton* m_pSalirMovil = nullptr;
+    gui::CSlot m_slotBorrar;
+    CLobbyCharacterDrag m_Arrastre;
+    bool m_bLinked = false;
+};

@@ -1,0 +1,238 @@
+// A service opened from the menu closes it without the close sound and keeps
+// the NPC talk, so the service dialog stands for the same NPC.
+#include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/quest/CCommandList.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "shared/rules/VyrItemRules.h"
+
+namespace ccommandnode_detail {
+
+constexpr int kMenu = 92;
+constexpr int kIconCentreX = 44, kIconCentreY = 34;
+
+// The service commands that close the menu and open a dialog for the NPC.
+struct SService {
+    int iCommand;
+    int iDialog;
+};
+constexpr SService kServices[] = {{0, 100},  {16, 100}, {2, 103},  {5, 96},  {7, 101}, {8, 102},
+                                  {17, 112}, {64, 104}, {66, 122}, {67, 66}, {69, 97}};
+
+void Close(int sound)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(kMenu, sound);
+}
+
+void Exit()
+{
+    Close(1);
+    Logic_CancelNpcFacing();
+}
+
+std::wstring QuestCaption(std::uint32_t textId, const wchar_t* missing)
+{
+    std::wstring text;
+    if (SLQuestPlainText(textId, text))
+        return text;
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, missing, textId);
+    return buffer;
+}
+
+CQelSobAvatarAttr* AvatarAttr()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
+}
+
+} // namespace ccommandnode_detail
+
+CCommandNode::CCommandNode(CGuiLineTree* tree, int id, gui::CSurface icon, std::wstring caption, NODE_TYPE kind)
+    : CGuiLineTreeNode(tree, id), m_eKind(kind)
+{
+    Build(icon, caption);
+}
+
+CCommandNode::CCommandNode(CGuiLineTree* tree, int selection, gui::CSurface icon, int textId)
+    : CGuiLineTreeNode(tree, selection), m_eKind(NODE_USER_SELECT)
+{
+    Build(icon,
+          ccommandnode_detail::QuestCaption(static_cast<std::uint32_t>(textId), L"QuestTextTable %d is not present!"));
+}
+
+CCommandNode::CCommandNode(CGuiLineTree* tree, int id, gui::CSurface icon, sQUEST_INFO info)
+    : CGuiLineTreeNode(tree, id), m_eKind(NODE_QUEST), m_sQuestInfo(info)
+{
+    Build(icon, ccommandnode_detail::QuestCaption(info.uiTitle, L"QuestTextTable %u is not present"));
+}
+
+CCommandNode::~CCommandNode()
+{
+    m_slotClick = gui::CSlot();
+    m_slotPress = gui::CSlot();
+    m_slotRelease = gui::CSlot();
+    delete m_pButton;
+    delete m_pIcon;
+}
+
+void CCommandNode::Build(gui::CSurface icon, const std::wstring& caption)
+{
+    using namespace ccommandnode_detail;
+    gui::CComponent* panel = m_pMgr->GetDialog();
+    MdReemplazarBoton(&m_pButton, caption, panel);
+    const int w = icon.m_BaseShot.rtRect.GetWidth(), h = icon.m_BaseShot.rtRect.GetHeight();
+    m_pIcon = new gui::CPanel(CRectangle(0, 0, w > 0 ? w : 0, h > 0 ? h : 0), panel,
+                              CQelPLGuiManager::GetInstance()->GetSurfaceManager(), icon);
+    m_pIcon->Enable(false);
+    if (w > 0 && h > 0) {
+        const unsigned int width = h < 27 ? 2u * w : static_cast<unsigned int>(w) * 104u / (2u * h);
+        const unsigned int height = h < 27 ? 2u * h : 52u;
+        m_iIconX = kIconCentreX - static_cast<int>(width) / 2;
+        m_iIconY = kIconCentreY - static_cast<int>(height) / 2;
+        GuiPanelRect(m_pIcon, m_iIconX, m_iIconY, static_cast<int>(width), static_cast<int>(height));
+    } else {
+        m_iIconX = 15 - w / 2;
+        m_iIconY = 12 - h / 2;
+    }
+    m_pButton->Show(false);
+    m_pIcon->Show(false);
+    m_slotClick = m_pButton->SigClicked().Connect(this, &CCommandNode::OnClickCommand);
+    m_slotPress = m_pButton->SigPressed().Connect(this, &CCommandNode::OnPressedCommand);
+    m_slotRelease = m_pButton->SigReleased().Connect(this, &CCommandNode::OnReleasedCommand);
+}
+
+CCommandList* CCommandNode::List() const
+{
+    return static_cast<CCommandList*>(m_pMgr);
+}
+
+void CCommandNode::ShowProc()
+{
+    CGuiLineTreeNode::ShowProc();
+    m_pButton->SetPosition(m_nPosX, m_nPosY);
+    m_pButton->Show(true);
+    m_pIcon->SetPosition(m_nPosX + m_iIconX, m_nPosY + m_iIconY);
+    m_pIcon->Show(true);
+}
+
+void CCommandNode::HideProc()
+{
+    CGuiLineTreeNode::HideProc();
+    m_pButton->Show(false);
+    m_pIcon->Show(false);
+}
+
+void CCommandNode::OnPressedCommand(gui::CComponent*)
+{
+    const CRectangle at = m_pIcon->GetPosition();
+    m_pIcon->SetPosition(at.left + 1, at.top + 1);
+}
+
+void CCommandNode::OnReleasedCommand(gui::CComponent*)
+{
+    const CRectangle at = m_pIcon->GetPosition();
+    m_pIcon->SetPosition(at.left - 1, at.top - 1);
+}
+
+void CCommandNode::OnServiceCommand()
+{
+    using namespace ccommandnode_detail;
+    CCommandList* list = List();
+    CMultiDialogGui* menu = list->GetOwner();
+    const std::uint32_t partner = menu ? menu->GetPartner() : 0xFFFFFFFF;
+    if (m_nID == 4) {
+        list->SendQuest();
+        return;
+    }
+    if (partner == 0xFFFFFFFF)
+        RWS_ASSERT(false, "CCommandNode::OnClickCommand, Invalid NPC serial ID");
+    if (m_nID == kExit) {
+        Exit();
+        return;
+    }
+    for (const SService& service : kServices)
+        if (service.iCommand == m_nID) {
+            Close(0);
+            CVyrEventGenerator::NPCDialogOpen(partner, service.iDialog);
+            return;
+        }
+    if (m_nID == 1) {
+        CQelSobAvatarAttr* avatar = AvatarAttr();
+        if (!avatar)
+            return;
+        sMsgBoxData data;
+        std::memcpy(data.acKeyData, &partner, sizeof partner);
+        const int points = static_cast<int>(avatar->m_byLevel) - static_cast<int>(avatar->m_uiSp) - 1;
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_NPC_SKILL_POINT_RESET_MSG", 0, &data, points,
+                                          Logic_FormatKold(Vyr_GetRequiredKoldaForNpcSkillInit(avatar->m_byLevel)));
+        return;
+    }
+    RWS_WARNING(false, "Wrong command Type : " << int(m_eKind) << "ID : " << m_nID);
+}
+
+void CCommandNode::OnClickCommand(gui::CComponent*)
+{
+    using namespace ccommandnode_detail;
+    CCommandList* list = List();
+    switch (m_eKind) {
+    case NODE_COMMAND: OnServiceCommand(); return;
+    case NODE_QUEST:
+        if (m_nID == kExit) {
+            Exit();
+            return;
+        }
+        if (m_sQuestInfo.bVisitOP == 1)
+            CVyrEventGenerator::QuestMessage(&m_sQuestInfo, list->m_eEventType, list->m_uiQuestTargetID);
+        else
+            CQelSLEventGenerator::DoQuest(m_sQuestInfo, list->m_eEventType, list->m_uiQuestTargetID, 1);
+        Close(0);
+        return;
+    case NODE_QUEST_TEXT:
+        if (m_nID == kExit)
+            Close(1);
+        return;
+    case NODE_USER_SELECT:
+        if (m_nID == kExit)
+            list->SendUserSelect(255, false);
+        else
+            list->SendUserSelect(m_nID & 0xFF, true);
+        Close(1);
+        return;
+    case NODE_TOURNAMENT_EXIT:
+        if (m_nID != kExit)
+            return;
+        CQelSLEventGenerator::TSTrevikTeleport_Res(list->m_sTSKey, 255, 1);
+        Close(1);
+        return;
+    default:
+        // The guild, contribution and warehouse menus are not built: only their exits answer.
+        if (m_nID == kExit)
+            Exit();
+        return;
+    }
+}

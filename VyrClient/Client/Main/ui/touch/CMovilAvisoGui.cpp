@@ -1,0 +1,229 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
+
+#include <algorithm>
+
+#include <SDL3/SDL_log.h>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/hud/notify/CActionNotifyGui.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+
+namespace cmovilaviso_detail {
+constexpr int kTargetGauge = 16, kSkills = 54;
+constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
+
+bool Blanco(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+}
+
+gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, unsigned int style, int size,
+                      unsigned int color, bool sombra)
+{
+    gui::CStaticBox* box = GuiTouchLabel(parent, w, h, size, style);
+    box->SetPosition(x, y);
+    box->SetTextColor(color, 0);
+    if (sombra) {
+        box->SetEffectMode(2, 0);
+        box->SetEffectColor(0, 0);
+    }
+    return box;
+}
+} // namespace cmovilaviso_detail
+
+void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion)
+{
+    if (CMovilAvisoGui* aviso = CMovilAvisoGui::Instancia())
+        aviso->Encolar(title, text, accion);
+}
+
+CMovilAvisoGui::CMovilAvisoGui() : CMovilVentana("MovilAvisoGui") {}
+
+CMovilAvisoGui::~CMovilAvisoGui()
+{
+    m_slotClick = gui::CSlot();
+    m_deqAvisos.clear();
+}
+
+bool CMovilAvisoGui::Create()
+{
+    if (!CrearRaiz(32817))
+        return false;
+    Crear();
+    Show(false);
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_bActualizando = true;
+    return true;
+}
+
+void CMovilAvisoGui::Crear()
+{
+    using namespace cmovilaviso_detail;
+    const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
+    const float s = H > 0 ? static_cast<float>(H) / 720.0f : 1.0f;
+    const auto n = [s](float v) { return static_cast<int>(v * s); };
+    m_fEscala = s;
+    m_nAncho = std::min(W - 40, n(560));
+    m_nAlto = n(110);
+    m_pRoot->SetPosition(CRectangle(0, 0, m_nAncho, m_nAlto));
+    m_pBoton = MovilW::NuevoBoton(m_pRoot, m_nAncho, m_nAlto, L"", 150, "qirna_sel_boton2.png",
+                                  "qirna_sel_boton2_abajo.png", 30, 36, 56);
+    m_slotClick = m_pBoton->SigClicked().Connect(this, &CMovilAvisoGui::OnClick);
+    const int barra = n(6) <= 3 ? 3 : n(6);
+    m_pAcento = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nAlto);
+    const int x = n(6) + n(16), w = m_nAncho - 2 * n(16) - n(6);
+    const int y0 = static_cast<int>(16.0f * s * 0.6f), y1 = y0 + n(32);
+    m_pTitulo = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
+    m_pPista = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
+    m_pPista->SetText(L"Toca para abrir");
+    m_pLinea1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
+    m_pLinea2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kBlanco, true);
+}
+
+void CMovilAvisoGui::Destroy()
+{
+    if (m_bActualizando) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_bActualizando = false;
+    }
+    m_slotClick = gui::CSlot();
+    DestroyComponents();
+    m_pBoton = nullptr;
+    m_pAcento = nullptr;
+    m_pTitulo = m_pLinea1 = m_pLinea2 = m_pPista = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CMovilAvisoGui::Encolar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion)
+{
+    SAviso aviso{title ? title : L"", text ? text : L"", accion};
+    if (aviso.titulo.empty() && aviso.texto.empty())
+        return;
+    const bool repetido = std::any_of(m_deqAvisos.begin(), m_deqAvisos.end(), [&aviso](const SAviso& a) {
+        return a.titulo == aviso.titulo && a.texto == aviso.texto;
+    });
+    if (repetido)
+        return;
+    // A full queue gives up its newest waiting notice, not the one on screen.
+    if (m_deqAvisos.size() >= kMaxAvisos)
+        m_deqAvisos.pop_back();
+    const bool vacia = m_deqAvisos.empty();
+    m_deqAvisos.push_back(std::move(aviso));
+    if (vacia)
+        MostrarActual();
+}
+
+void CMovilAvisoGui::PartirTexto(const std::wstring& texto, std::wstring& linea1, std::wstring& linea2)
+{
+    using cmovilaviso_detail::Blanco;
+    std::size_t pos = 0;
+    const std::size_t n = texto.size();
+    const auto saltar = [&] {
+        while (pos < n && Blanco(texto[pos]))
+            ++pos;
+    };
+    const auto linea = [&] {
+        const std::size_t inicio = pos;
+        std::size_t fin = texto.find_first_of(L"\r\n", inicio);
+        if (fin == std::wstring::npos)
+            fin = n;
+        if (fin - inicio > kLinea) {
+            const std::size_t espacio = texto.rfind(L' ', inicio + kLinea);
+            fin = espacio != std::wstring::npos && espacio > inicio ? espacio : inicio + kLinea;
+        }
+        pos = fin;
+        return texto.substr(inicio, fin - inicio);
+    };
+    saltar();
+    linea1 = linea();
+    saltar();
+    linea2 = linea();
+    saltar();
+    if (pos < n) {
+        if (linea2.size() >= 44)
+            linea2.resize(43);
+        linea2 += L"...";
+    }
+}
+
+void CMovilAvisoGui::MostrarActual()
+{
+    if (m_deqAvisos.empty() || !m_pTitulo)
+        return;
+    const SAviso& aviso = m_deqAvisos.front();
+    // Scripted runs wait for a banner by this line.
+    SDL_Log("VYR aviso movil: %zu letras", aviso.titulo.size());
+    m_pTitulo->SetText(aviso.titulo.c_str());
+    std::wstring linea1, linea2;
+    PartirTexto(aviso.texto, linea1, linea2);
+    m_pLinea1->SetText(linea1.c_str());
+    m_pLinea2->SetText(linea2.c_str());
+    m_pPista->Show(aviso.accion != MOVILAVISO_ACCION_NINGUNA);
+    m_fRestante = kSegundos;
+    m_bElevar = true;
+}
+
+void CMovilAvisoGui::Siguiente()
+{
+    m_deqAvisos.pop_front();
+    if (!m_deqAvisos.empty()) {
+        MostrarActual();
+        return;
+    }
+    Show(false);
+    SDL_Log("VYR aviso movil: ninguno");
+}
+
+void CMovilAvisoGui::Update(float fElapsed)
+{
+    CQelPLGui::Update(fElapsed);
+    const bool visible = !m_deqAvisos.empty() && MobileHud_Visible();
+    if (visible != IsShow())
+        Show(visible);
+    if (!visible)
+        return;
+    Colocar();
+    if (m_bElevar) {
+        m_bElevar = false;
+        m_pRoot->Raise();
+    }
+    m_fRestante -= fElapsed;
+    if (m_fRestante <= 0.0f)
+        Siguiente();
+}
+
+void CMovilAvisoGui::Colocar()
+{
+    using namespace cmovilaviso_detail;
+    const float s = m_fEscala;
+    int y = static_cast<int>(118.0f * s);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (CQelPLGui* gauge = dialogs ? dialogs->GetDialog(kTargetGauge) : nullptr; gauge && gauge->IsShow()) {
+        const int c = gauge->GetPosition().bottom + static_cast<int>(6.0f * s);
+        if (c > y && c < Vyr_ClientHeight() / 3)
+            y = c;
+    }
+    if (const int borde = CActionNotifyGui::MovilBordeInferior(); borde > y)
+        y = borde + static_cast<int>(6.0f * s);
+    const int x = (Vyr_ClientWidth() - m_nAncho) / 2;
+    const CRectangle at = m_pRoot->GetPosition();
+    if (at.left != x || at.top != y)
+        m_pRoot->SetPosition(x, y);
+}
+
+void CMovilAvisoGui::OnClick(gui::CComponent*)
+{
+    if (m_deqAvisos.empty())
+        return;
+    const eMovilAvisoAccion accion = m_deqAvisos.front().accion;
+    Siguiente();
+    if (accion == MOVILAVISO_ACCION_HABILIDADES)
+        MovilVentanas_Alternar(cmovilaviso_detail::kSkills);
+}

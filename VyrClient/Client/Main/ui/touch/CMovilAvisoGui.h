@@ -1,0 +1,81 @@
+// The touch interface's banner notices: one at a time near the top of the
+// screen for five seconds of display, while the touch HUD is on screen; a tap
+// dismisses one and, for some, opens the window it is about.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+enum eMovilAvisoAccion : std::uint8_t {
+    MOVILAVISO_ACCION_NINGUNA = 0,
+    MOVILAVISO_ACCION_HABILIDADES = 1,
+};
+
+// Does nothing when the banner cannot be made.
+void MovilAviso_Mostrar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion);
+
+class CMovilAvisoGui : public CMovilVentana<CMovilAvisoGui>
+{
+public:
+    struct SAviso {
+        std::wstring titulo;
+        std::wstring texto;
+        eMovilAvisoAccion accion;
+    };
+    static constexpr std::size_t kMaxAvisos = 4;
+    static constexpr float kSegundos = 5.0f;
+    static constexpr std::size_t kLinea = 46;
+
+    CMovilAvisoGui();
+    ~CMovilAvisoGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float fElapsed) override;
+
+    void Encolar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion);
+    void MostrarActual();
+    void Colocar();
+    void OnClick(gui::CComponent* pComponent);
+
+    // The body over two lines of at most 46 characters, the second ending in
+    // "..." when text is left over.
+    static void PartirTexto(const std::wstring& texto, std::wstring& linea1, std::wstring& linea2);
+
+    const std::deque<SAviso>& GetAvisos() const { return m_deqAvisos; }
+    float GetRestante() const { return m_fRestante; }
+    gui::CButton* GetBoton() const { return m_pBoton; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetLinea(int i) const { return i == 0 ? m_pLinea1 : m_pLinea2; }
+    gui::CStaticBox* GetPista() const { return m_pPista; }
+
+private:
+    void Crear();
+    void Siguiente();
+
+    std::deque<SAviso> m_deqAvisos;
+    float m_fRestante = 1.0f;
+    bool m_bElevar = false;
+    float m_fEscala = 1.0f;
+    int m_nAncho = 0;
+    int m_nAlto = 0;
+    gui::CButton* m_pBoton = nullptr;
+    gui::CPanel* m_pAcento = nullptr;
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pLinea1 = nullptr;
+    gui::CStaticBox* m_pLinea2 = nullptr;
+    gui::CStaticBox* m_pPista = nullptr;
+    gui::CSlot m_slotClick;
+    bool m_bActualizando = false;
+};

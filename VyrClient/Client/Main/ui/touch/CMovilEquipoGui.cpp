@@ -1,0 +1,524 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+
+namespace cmovilequipo_detail {
+constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
+constexpr int kInfoObjeto = 1; // the information window's item state
+constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGrisAzul = 0xD6C4BE, kVacio = 0x988882;
+
+constexpr const char* kNombresRanura[CMovilEquipoGui::kRanuras] = {
+    "DST_EQUIP_SLOT_TYPE_HAND",       "DST_EQUIP_SLOT_TYPE_SUB_WEAPON", "DST_EQUIP_SLOT_TYPE_JACKET",
+    "DST_EQUIP_SLOT_TYPE_PANTS",      "DST_EQUIP_SLOT_TYPE_BOOTS",      "DST_EQUIP_SLOT_TYPE_GAUGEL",
+    "DST_EQUIP_SLOT_TYPE_NECKLACE",   "DST_EQUIP_SLOT_TYPE_DOGI",       "DST_EQUIP_SLOT_TYPE_EARRING",
+    "DST_EQUIP_SLOT_TYPE_EARRING",    "DST_EQUIP_SLOT_TYPE_RING",       "DST_EQUIP_SLOT_TYPE_RING",
+    "DST_EQUIP_SLOT_TYPE_HAIR",       "DST_EQUIP_SLOT_TYPE_ACCESSORY1", "DST_EQUIP_SLOT_TYPE_ACCESSORY2",
+    "DST_EQUIP_SLOT_TYPE_ACCESSORY3",
+};
+
+struct SAtributo {
+    const wchar_t* corta;
+    const wchar_t* larga;
+    unsigned char r, g, b;
+};
+constexpr SAtributo kTablaAtributos[CMovilEquipoGui::kAtributos] = {
+    {L"FRZ", L"Fuerza", 235, 90, 60},
+    {L"DES", L"Destreza", 110, 210, 90},
+    {L"CON", L"Constituci\u00F3n", 230, 190, 60},
+    {L"ENG", L"Energ\u00EDa", 80, 160, 255},
+    {L"ALM", L"Alma", 180, 110, 240},
+    {L"ENF", L"Enfoque", 70, 210, 210},
+    {nullptr, L"Ataque f\u00EDsico", 235, 90, 60},
+    {nullptr, L"Defensa f\u00EDsica", 90, 150, 235},
+    {nullptr, L"Ataque de ki", 255, 170, 50},
+    {nullptr, L"Defensa de ki", 150, 120, 240},
+    {nullptr, L"Cr\u00EDtico f\u00EDsico", 235, 90, 60},
+    {nullptr, L"Cr\u00EDtico de ki", 255, 170, 50},
+    {nullptr, L"Precisi\u00F3n", 110, 210, 90},
+    {nullptr, L"Esquiva", 70, 210, 210},
+};
+
+unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
+{
+    return r | g << 8 | b << 16;
+}
+
+std::wstring Texto(const char* key)
+{
+    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    return strings ? strings->GetString(key) : L"";
+}
+
+CQelSobAvatar* Avatar()
+{
+    return CQelSLGlobal::FindAvatar();
+}
+
+gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
+                      unsigned int style, const wchar_t* text = nullptr)
+{
+    gui::CStaticBox* box = GuiTouchText(parent, w, h, size, color, style, text);
+    box->SetPosition(x, y);
+    return box;
+}
+
+gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
+                   unsigned char b, unsigned char a)
+{
+    gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, w, h);
+    GuiPanelRect(panel, x, y, w, h);
+    return panel;
+}
+
+gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const SGuiTouchLook& up,
+                    const SGuiTouchLook& down, const SGuiTouchLook& focus, int size, const wchar_t* text)
+{
+    gui::CButton* button = GuiTouchButton(parent, w, h, up, down, down, focus);
+    GuiTouchButtonText(button, text, size, 0xDCDCDC);
+    button->SetPosition(x, y);
+    return button;
+}
+
+CRectangle PosicionRanura(int i)
+{
+    const int x = (i < 8 ? 28 : 578) + 92 * (i % 2), y = 128 + 114 * (i % 8 / 2);
+    return {x, y, x + 84, y + 84};
+}
+
+// A fill of the bar's share of its full width, hidden below one pixel.
+void Barra(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
+{
+    const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * full);
+    bar->Show(w >= 1);
+    if (w >= 1)
+        GuiPanelRect(bar, x, y, w, h);
+}
+
+CQelSobItem* ObjetoEn(CQelSobAvatar* avatar, int ranura)
+{
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    const std::uint32_t serial = inventory ? inventory->GetEquipItem(CMovilEquipoGui::k_aSlots[ranura]) : kSinObjeto;
+    return serial == kSinObjeto ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
+                                    &g_EventSobConvertClass};
+} // namespace cmovilequipo_detail
+
+const int CMovilEquipoGui::k_aSlots[kRanuras] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
+
+CMovilEquipoGui::CMovilEquipoGui() : CMovilVentana("MovilEquipoGui") {}
+
+CMovilEquipoGui::~CMovilEquipoGui() = default;
+
+bool CMovilEquipoGui::Create()
+{
+    if (!CrearRaiz(32767))
+        return false;
+    Crear();
+    Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
+    for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    Show(false);
+    return true;
+}
+
+void CMovilEquipoGui::Crear()
+{
+    using namespace cmovilequipo_detail;
+    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, kAncho, kAlto), 0, 0, kAncho,
+                 kAlto);
+    m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
+    m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
+    m_pCerrar = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+                      {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
+                      220, L"X");
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickCerrar);
+    Plano(m_pRoot, 28, 92, 1396, 24, 8, 10, 20, 255);
+    m_pExpBarra = Plano(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
+    m_pExpTexto = Caja(m_pRoot, 28, 93, 1396, 24, 140, kBlanco, 0x08);
+    Plano(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
+    m_pGiradiscos = Plano(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
+    m_pGiradiscos->Enable(true);
+    m_slotDown = m_pGiradiscos->SigMouseDown().Connect(this, &CMovilEquipoGui::OnAvatarDown);
+    m_slotUp = m_pGiradiscos->SigMouseUp().Connect(this, &CMovilEquipoGui::OnAvatarUp);
+    m_slotMove = m_pGiradiscos->SigMouseMove().Connect(this, &CMovilEquipoGui::OnAvatarMove);
+    m_slotLeave = m_pGiradiscos->SigMouseLeave().Connect(this, &CMovilEquipoGui::OnAvatarLeave);
+    for (int i = 0; i < kRanuras; ++i) {
+        const CRectangle r = PosicionRanura(i);
+        m_apRanura[i] = Boton(m_pRoot, r.left, r.top, 84, 84, {"qirna_ranura.png", 26, 32, 54, 255},
+                              {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 38, 46, 76, 255}, 150, L"");
+        m_aslotRanura[i] = m_apRanura[i]->SigClicked().Connect(this, &CMovilEquipoGui::OnClickRanura);
+    }
+    m_pIconos = Plano(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
+    m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
+    m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 84, 84);
+    m_pMarco->Show(false);
+    for (int i = 0; i < kRanuras; ++i) {
+        const CRectangle r = PosicionRanura(i);
+        m_apRanuraNombre[i] = Caja(m_pRoot, r.left - 4, r.top + 86, 92, 24, 120, Color(255, 212, 152), 0x08);
+    }
+    Plano(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);
+    m_pItemNombre = Caja(m_pRoot, 44, 604, 282, 34, 160, kBlanco, 0x04);
+    m_pItemDetalle = Caja(m_pRoot, 44, 642, 282, 28, 130, kGrisAzul, 0x04);
+    const SGuiTouchLook up{"qirna_sel_boton2.png", 50, 56, 72, 235},
+        down{"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, focus{"qirna_sel_boton2.png", 60, 66, 84, 235};
+    m_pQuitar = Boton(m_pRoot, 334, 610, 200, 56, up, down, focus, 170, L"Quitar");
+    m_slotQuitar = m_pQuitar->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
+    m_pInfo = Boton(m_pRoot, 542, 610, 200, 56, up, down, focus, 170, L"Info");
+    m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilEquipoGui::OnClickInfo);
+    for (const bool vida : {true, false}) {
+        const int x = vida ? 780 : 1108;
+        Plano(m_pRoot, x, 128, 316, 64, 26, 32, 54, 235);
+        Plano(m_pRoot, x + 14, 170, 288, 14, 8, 10, 20, 255);
+        gui::CPanel* fill = vida ? Plano(m_pRoot, x + 14, 170, 288, 14, 220, 60, 60, 255)
+                                 : Plano(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
+        Caja(m_pRoot, x + 14, 136, 130, 30, 150, vida ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
+             vida ? L"Vida (LP)" : L"Ki (EP)");
+        gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kBlanco, 0x10);
+        (vida ? m_pVidaBarra : m_pKiBarra) = fill;
+        (vida ? m_pVidaValor : m_pKiValor) = value;
+    }
+    Caja(m_pRoot, 780, 202, 400, 28, 160, kNaranja, 0x04, L"B\u00E1sicos");
+    Caja(m_pRoot, 780, 424, 400, 28, 160, kNaranja, 0x04, L"Combate");
+    for (int i = 0; i < kAtributos; ++i) {
+        const SAtributo& a = kTablaAtributos[i];
+        if (i < 6) {
+            const int c = i % 3, y = i < 3 ? 236 : 328;
+            Plano(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
+            Plano(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
+            Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.corta);
+            m_apValor[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kBlanco, 0x10);
+            Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kGrisAzul, 0x04, a.larga);
+        } else {
+            const int c = (i - 6) % 4, y = i < 10 ? 456 : 576;
+            const auto half = [](unsigned char v) { return static_cast<unsigned char>((v + 255) / 2); };
+            Plano(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
+            Plano(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
+            Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.larga);
+            m_apValor[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kBlanco, 0x10);
+        }
+    }
+}
+
+void CMovilEquipoGui::Destroy()
+{
+    QuitarDeAntesDeCamara();
+    m_surVista.UnsetTexture();
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotRanura)
+        slot = gui::CSlot();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CMovilEquipoGui::Colocar(int w, int h)
+{
+    const int x = std::max(0, (w - kAncho) / 2), y = std::max(0, (h - kAlto) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + kAncho, y + kAlto));
+}
+
+void CMovilEquipoGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventResize && msg.pData) {
+        const auto* resize = static_cast<const SQelPLEventResize*>(msg.pData);
+        Colocar(resize->iWidth, resize->iHeight);
+        return;
+    }
+    if (!EstaAbierta())
+        return;
+    CQelSobAvatar* avatar = cmovilequipo_detail::Avatar();
+    if (msg.Id == g_EventSobConvertClass) {
+        Refrescar();
+    } else if (msg.Id == g_EventSobInfoUpdate && avatar && msg.pData) {
+        const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (info->hSerialId == avatar->GetSerialID() && (info->uiUpdateType & (1 | 4)))
+            Refrescar();
+    } else if (msg.Id == g_EventSobEquipChange && avatar && msg.pData) {
+        if (static_cast<const SQelEventSobEquipChange*>(msg.pData)->hSerialId == avatar->GetSerialID())
+            Refrescar();
+    }
+}
+
+void CMovilEquipoGui::Abrir()
+{
+    if (!m_pRoot)
+        return;
+    Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
+    m_iSeleccion = -1;
+    m_bArrastrando = false;
+    Show(true);
+    if (!m_bAntesDeCamara) {
+        CQelPLGuiManager::GetInstance()->AddUpdateBeforeFunc(this);
+        m_bAntesDeCamara = true;
+    }
+    Refrescar();
+}
+
+void CMovilEquipoGui::QuitarDeAntesDeCamara()
+{
+    if (!m_bAntesDeCamara)
+        return;
+    CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);
+    m_bAntesDeCamara = false;
+}
+
+void CMovilEquipoGui::CerrarInfo()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+}
+
+void CMovilEquipoGui::Cerrar()
+{
+    CerrarInfo();
+    QuitarDeAntesDeCamara();
+    m_surVista.UnsetTexture();
+    Show(false);
+}
+
+void CMovilEquipoGui::OnClickCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+void CMovilEquipoGui::Refrescar()
+{
+    using namespace cmovilequipo_detail;
+    CQelSobAvatar* avatar = Avatar();
+    auto* attr = avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
+    if (!EstaAbierta() || !attr)
+        return;
+    m_pNombre->SetText(attr->m_wstrName.c_str());
+    wchar_t text[160];
+    std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
+                  Logic_GetClassName(attr->m_byClass).c_str());
+    m_pNivel->SetText(text);
+    if (attr->m_uiMaxExp != 0) {
+        const double ratio = static_cast<double>(attr->m_uiExp) / attr->m_uiMaxExp;
+        std::swprintf(text, std::size(text), L"EXP  %u / %u   (%d%%)", attr->m_uiExp, attr->m_uiMaxExp,
+                      static_cast<int>(ratio * 100));
+        Barra(m_pExpBarra, 28, 92, 1396, 24, ratio);
+    } else {
+        std::swprintf(text, std::size(text), L"EXP  MAX");
+        Barra(m_pExpBarra, 28, 92, 1396, 24, 1.0);
+    }
+    m_pExpTexto->SetText(text);
+    for (int i = 0; i < kRanuras; ++i) {
+        m_apRanuraNombre[i]->SetText(Texto(kNombresRanura[i]).c_str());
+        CQelSobItem* item = ObjetoEn(avatar, i);
+        auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+        CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+        gui::CTexture* image = icon ? icon->GetImage() : nullptr;
+        m_abIcono[i] = itemAttr && itemAttr->GetItemTbl() && image;
+        if (m_abIcono[i])
+            m_asurIcono[i].SetTexture(image, 0);
+        else
+            m_asurIcono[i].UnsetTexture();
+    }
+    ActualizarSeleccion();
+    for (const bool vida : {true, false}) {
+        const std::uint32_t now = vida ? attr->m_uiLp : attr->m_uiEp, max = vida ? attr->m_uiMaxLp : attr->m_uiMaxEp;
+        std::swprintf(text, std::size(text), L"%d / %d", int(now), int(max));
+        (vida ? m_pVidaValor : m_pKiValor)->SetText(text);
+        Barra(vida ? m_pVidaBarra : m_pKiBarra, vida ? 794 : 1122, 170, 288, 14,
+              max == 0 ? 0.0 : static_cast<double>(now) / max);
+    }
+    const unsigned int values[kAtributos] = {
+        attr->m_wStr,
+        attr->m_wDex,
+        attr->m_wCon,
+        attr->m_wEng,
+        attr->m_wSol,
+        attr->m_wFoc,
+        attr->m_wPhysicalOffence,
+        attr->m_wPhysicalDefence,
+        attr->m_wEnergyOffence,
+        attr->m_wEnergyDefence,
+        attr->m_wPhysicalCriticalRate,
+        attr->m_wEnergyCriticalRate,
+        attr->m_wAttackRate,
+        attr->m_wDodgeRate,
+    };
+    for (int i = 0; i < kAtributos; ++i)
+        m_apValor[i]->SetText(values[i]);
+}
+
+void CMovilEquipoGui::ActualizarSeleccion()
+{
+    using namespace cmovilequipo_detail;
+    if (m_iSeleccion < 0) {
+        m_pMarco->Show(false);
+        m_pQuitar->Show(false);
+        m_pInfo->Show(false);
+        CerrarInfo();
+        m_pItemNombre->SetTextColor(kBlanco, 0);
+        m_pItemNombre->SetText(L"Toca una casilla para ver el objeto");
+        m_pItemDetalle->SetText(L"");
+        return;
+    }
+    const CRectangle r = PosicionRanura(m_iSeleccion);
+    GuiPanelRect(m_pMarco, r.left, r.top, 84, 84);
+    m_pMarco->Show(true);
+    CQelSobItem* item = ObjetoEn(Avatar(), m_iSeleccion);
+    m_pQuitar->Show(item != nullptr);
+    m_pInfo->Show(item != nullptr);
+    auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+    const sITEM_TBLDAT* record = itemAttr ? itemAttr->GetItemTbl() : nullptr;
+    const std::wstring slot = Texto(kNombresRanura[m_iSeleccion]);
+    wchar_t text[160];
+    if (!record) {
+        CerrarInfo();
+        m_pItemNombre->SetTextColor(kVacio, 0);
+        m_pItemNombre->SetText(L"Vac\u00EDo");
+        m_pItemDetalle->SetText(slot.c_str());
+        return;
+    }
+    const wchar_t* name = Logic_GetItemName(record->tblidx);
+    m_pItemNombre->SetTextColor(Logic_GetItemRankColor(itemAttr->m_byRank), 0);
+    if (itemAttr->m_byGrade != 0)
+        std::swprintf(text, std::size(text), L"%ls +%u", name ? name : L"", unsigned(itemAttr->m_byGrade));
+    else
+        std::swprintf(text, std::size(text), L"%ls", name ? name : L"");
+    m_pItemNombre->SetText(text);
+    if (itemAttr->m_byRank != 0)
+        std::swprintf(text, std::size(text), L"%ls  -  %ls  -  Nv %u", slot.c_str(),
+                      Logic_GetItemRankName(itemAttr->m_byRank).c_str(), unsigned(record->byNeed_Level));
+    else
+        std::swprintf(text, std::size(text), L"%ls  -  Nv %u", slot.c_str(), unsigned(record->byNeed_Level));
+    m_pItemDetalle->SetText(text);
+}
+
+void CMovilEquipoGui::OnClickRanura(gui::CComponent* pComponent)
+{
+    const auto it = std::find(m_apRanura.begin(), m_apRanura.end(), pComponent);
+    if (it == m_apRanura.end())
+        return;
+    m_iSeleccion = static_cast<int>(it - m_apRanura.begin());
+    ActualizarSeleccion();
+}
+
+void CMovilEquipoGui::OnClickQuitar(gui::CComponent*)
+{
+    using namespace cmovilequipo_detail;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelSobAvatar* avatar = Avatar();
+    CQelSobItem* item = m_iSeleccion >= 0 ? ObjetoEn(avatar, m_iSeleccion) : nullptr;
+    if (!item || !dialogs || dialogs->GetMode() != CDialogManager::DIALOGMODE_UNKNOWN)
+        return;
+    int bag = 0, slot = 0;
+    if (!Logic_FindEmptyItemSlot(&bag, &slot)) {
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_ITEM_CAN_NOT_UNEQUIP_BAG_FULL");
+        return;
+    }
+    auto* itemAttr = dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr());
+    const std::uint32_t bagSerial = avatar->GetInventory()->GetBagItem(bag);
+    Logic_ItemMoveProc(item->GetSerialID(), PLACE_EQUIP, static_cast<std::uint8_t>(k_aSlots[m_iSeleccion]),
+                       PLACE_BAGCHILD, bagSerial, static_cast<std::uint8_t>(slot),
+                       itemAttr ? itemAttr->m_byStackCount : 1);
+}
+
+void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
+{
+    CQelSobItem* item =
+        m_iSeleccion >= 0 ? cmovilequipo_detail::ObjetoEn(cmovilequipo_detail::Avatar(), m_iSeleccion) : nullptr;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!item || !info)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    info->ShowInfoWindow(1, cmovilequipo_detail::kInfoObjeto, screen.left + 780, screen.top + 128, item,
+                         CInfoWndManager::kNoRequester);
+}
+
+void CMovilEquipoGui::OnAvatarDown(const CKey& key)
+{
+    m_bArrastrando = true;
+    m_iUltimoX = static_cast<int>(key.m_fX);
+}
+
+void CMovilEquipoGui::OnAvatarUp(const CKey&)
+{
+    m_bArrastrando = false;
+}
+
+void CMovilEquipoGui::OnAvatarLeave(gui::CComponent*)
+{
+    m_bArrastrando = false;
+}
+
+void CMovilEquipoGui::OnAvatarMove(int, int iX, int)
+{
+    if (!m_bArrastrando)
+        return;
+    CQelSobAvatar* avatar = cmovilequipo_detail::Avatar();
+    if (auto* proxy = avatar ? dynamic_cast<CQelSobCharProxy*>(avatar->GetSobProxy()) : nullptr)
+        proxy->PcDogiRotate(static_cast<float>(iX - m_iUltimoX) * 0.6f);
+    m_iUltimoX = iX;
+}
+
+void CMovilEquipoGui::UpdateBeforeCamera(float)
+{
+    CQelSobAvatar* avatar = cmovilequipo_detail::Avatar();
+    auto* proxy = avatar ? dynamic_cast<CQelSobCharProxy*>(avatar->GetSobProxy()) : nullptr;
+    if (!EstaAbierta() || !proxy)
+        return;
+    if (RwTexture* render = proxy->UIPcDogiWndRender(); render && m_texVista.Load(render))
+        m_surVista.SetTexture(&m_texVista, 0);
+}
+
+void CMovilEquipoGui::OnPaintIconos()
+{
+    const CRectangle screen = m_pIconos->GetScreenRect();
+    if (m_surVista.GetTexture()) {
+        m_surVista.SetRectWH(screen.left + 226, screen.top + 136, 330, 440);
+        m_surVista.Render();
+    }
+    for (int i = 0; i < kRanuras; ++i) {
+        if (!m_abIcono[i])
+            continue;
+        const CRectangle r = cmovilequipo_detail::PosicionRanura(i);
+        m_asurIcono[i].SetRectWH(screen.left + r.left + 10, screen.top + r.top + 10, 64, 64);
+        m_asurIcono[i].Render();
+    }
+}

@@ -1,0 +1,534 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/UseItemTable.h"
+
+namespace cmovilinventario_detail {
+constexpr int kBolsas = 5, kAtajoRapido = 4, kTeletransporte = 90;
+constexpr std::uint8_t kTipoTeletransporte = 48, kTipoAtajoLibre = 34;
+constexpr unsigned int kMascaraTipos = 0x4040D501; // types 40 to 70 that never go on a quick slot
+
+CQelSobItem* Objeto(std::uint32_t serial)
+{
+    return serial == CMovilInventarioGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+
+CQelSobItemAttr* Atributos(const CQelSobItem* item)
+{
+    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+}
+
+gui::CTexture* Icono(const CQelSobItem* item)
+{
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return icon ? icon->GetImage() : nullptr;
+}
+
+bool Caducado(const CQelSobItemAttr* a)
+{
+    return a->IsTimeLimited() && a->m_nRemainTime < 1;
+}
+
+gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* text, int size, const char* image,
+                         const char* down, unsigned char r, unsigned char g, unsigned char b)
+{
+    return MovilW::NuevoBoton(parent, w, h, text, size, image, down, r, g, b);
+}
+
+// A panel's one image, the icon on white where it has one.
+void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
+{
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
+    surface.m_pTexture = texture;
+    panel->ClearSurface();
+    panel->AddSurface(surface);
+}
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate,       &g_EventSobItemAdd,    &g_EventSobItemDelete,
+                                    &g_EventSobItemMove,         &g_EventSobItemUpdate, &g_EventSobItemStackMove,
+                                    &g_EventGameServerChangeOut, &g_EventResize};
+} // namespace cmovilinventario_detail
+
+CMovilInventarioGui::CMovilInventarioGui() : CMovilVentana("MovilInventarioGui")
+{
+    m_auiCeldas.fill(kNinguno);
+}
+
+CMovilInventarioGui::~CMovilInventarioGui() = default;
+
+bool CMovilInventarioGui::Create()
+{
+    if (!CrearRaiz(0x7FFF))
+        return false;
+    CrearComponentes();
+    for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_bActualizando = true;
+    Show(false);
+    return true;
+}
+
+void CMovilInventarioGui::CrearComponentes()
+{
+    using namespace cmovilinventario_detail;
+    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
+    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
+    for (int i = 0; i < kCeldas; ++i) {
+        m_apCelda[i] = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
+        GuiTouchButtonText(m_apCelda[i], L"", 150, 0xFFFFFF, 0);
+        m_aslotCelda[i] = m_apCelda[i]->SigClicked().Connect(this, &CMovilInventarioGui::OnCelda);
+    }
+    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMarca->Show(false);
+    for (gui::CPanel*& icon : m_apIcono) {
+        icon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+        icon->Show(false);
+    }
+    for (gui::CStaticBox*& count : m_apCuenta)
+        count = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+    m_pTitulo = GuiTouchText(m_pRoot, 240, 46, 300, 0x32AAFF, 0x04, L"Inventario");
+    m_pDinero = GuiTouchText(m_pRoot, 330, 36, 200, 0x82CDFF, 0x04);
+    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pIconoGrande->Show(false);
+    m_pNombre1 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pNombre2 = GuiTouchText(m_pRoot, 228, 32, 165, 0xFFFFFF, 0x08);
+    m_pCantidad = GuiTouchText(m_pRoot, 228, 32, 150, 0x82CDFF, 0x08);
+    m_pPista = GuiTouchText(m_pRoot, 228, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
+    m_pAtajoTexto = GuiTouchText(m_pRoot, 228, 24, 130, 0xBEBEBE, 0x08);
+    m_pAtajoTexto->Show(false);
+    const char* flecha = "qirna_crear_flecha.png";
+    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
+    m_pCerrar = NuevoBoton(m_pRoot, 64, 56, L"X", 260, flecha, flechaAbajo, 160, 60, 40);
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilInventarioGui::OnCerrar);
+    m_pPrev = NuevoBoton(m_pRoot, 64, 56, L"<", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilInventarioGui::OnPrev);
+    m_pNext = NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_slotNext = m_pNext->SigClicked().Connect(this, &CMovilInventarioGui::OnNext);
+    const char* login = "qirna_login_boton.png";
+    const char* loginAbajo = "qirna_login_boton_abajo.png";
+    const char* sel = "qirna_sel_boton2.png";
+    const char* selAbajo = "qirna_sel_boton2_abajo.png";
+    m_pUsar = NuevoBoton(m_pRoot, 228, 56, L"Usar", 200, login, loginAbajo, 255, 140, 20);
+    m_slotUsar = m_pUsar->SigClicked().Connect(this, &CMovilInventarioGui::OnUsar);
+    m_pInfo = NuevoBoton(m_pRoot, 228, 56, L"Info", 180, sel, selAbajo, 50, 56, 72);
+    m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilInventarioGui::OnInfo);
+    m_pEquipar = NuevoBoton(m_pRoot, 228, 56, L"Equipar", 200, login, loginAbajo, 255, 140, 20);
+    m_slotEquipar = m_pEquipar->SigClicked().Connect(this, &CMovilInventarioGui::OnEquipar);
+    m_pAsignar = NuevoBoton(m_pRoot, 228, 56, L"Asignar a atajo", 160, sel, selAbajo, 50, 56, 72);
+    m_slotAsignar = m_pAsignar->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajo);
+    m_pTirar = NuevoBoton(m_pRoot, 228, 56, L"Tirar", 180, sel, selAbajo, 110, 40, 40);
+    m_slotTirar = m_pTirar->SigClicked().Connect(this, &CMovilInventarioGui::OnTirar);
+    for (int k = 0; k < kAtajos; ++k) {
+        m_apAtajo[k] = NuevoBoton(m_pRoot, 110, 54, std::to_wstring(k + 1).c_str(), 220, sel, selAbajo, 50, 56, 72);
+        m_apAtajo[k]->Show(false);
+        m_aslotAtajo[k] = m_apAtajo[k]->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoNum);
+    }
+    m_pCancelarAtajo = NuevoBoton(m_pRoot, 228, 56, L"Cancelar", 180, sel, selAbajo, 110, 40, 40);
+    m_pCancelarAtajo->Show(false);
+    m_slotCancelar = m_pCancelarAtajo->SigClicked().Connect(this, &CMovilInventarioGui::OnAtajoCancelar);
+}
+
+void CMovilInventarioGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cmovilinventario_detail::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    if (m_bActualizando) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_bActualizando = false;
+    }
+    for (gui::CSlot& slot : m_aslotCelda)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotAtajo)
+        slot = gui::CSlot();
+    m_slotCerrar = m_slotPrev = m_slotNext = m_slotUsar = m_slotInfo = m_slotEquipar = m_slotAsignar = m_slotTirar =
+        m_slotCancelar = gui::CSlot();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CMovilInventarioGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobInfoUpdate) {
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+        const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (avatar && info && info->hSerialId == avatar->GetSerialID() && (info->uiUpdateType & (0x4 | 0x1000)))
+            m_bPendiente = true;
+    } else if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
+               msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
+        m_bPendiente = true;
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        Cerrar();
+    } else if (msg.Id == g_EventResize && m_bAbierta) {
+        Ubicar();
+        m_bPendiente = true;
+    }
+}
+
+void CMovilInventarioGui::Update(float)
+{
+    if (m_bAbierta && m_bPendiente)
+        Refrescar();
+}
+
+void CMovilInventarioGui::Abrir()
+{
+    m_bAbierta = true;
+    m_bModoAtajo = false;
+    Ubicar();
+    Refrescar();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilInventarioGui::Cerrar()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+    m_bAbierta = false;
+    m_bModoAtajo = false;
+    Show(false);
+}
+
+void CMovilInventarioGui::Ubicar()
+{
+    if (!m_pRoot)
+        return;
+    m_iAnchoPantalla = Vyr_ClientWidth();
+    m_iAltoPantalla = Vyr_ClientHeight();
+    const int w = std::max(m_iAnchoPantalla, 796), h = std::max(m_iAltoPantalla, 624);
+    m_pRoot->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
+    GuiPanelRect(m_pFondo, 0, 0, 780, h - 24);
+    m_pTitulo->SetPosition(28, 18);
+    m_pDinero->SetPosition(264, 26);
+    m_pCerrar->SetPosition(696, 14);
+    for (int i = 0; i < kCeldas; ++i) {
+        const int c = i % 5, r = i / 5;
+        m_apCelda[i]->SetPosition(24 + 96 * c, 96 + 96 * r);
+        GuiPanelRect(m_apIcono[i], 32 + 96 * c, 104 + 96 * r, 72, 72);
+        m_apCuenta[i]->SetPosition(26 + 96 * c, 156 + 96 * r);
+    }
+    m_pPrev->SetPosition(24, 584);
+    m_pNext->SetPosition(432, 584);
+    m_pPagina->SetPosition(160, 594);
+    GuiPanelRect(m_pIconoGrande, 594, 96, 96, 96);
+    m_pPista->SetPosition(528, 116);
+    m_pNombre1->SetPosition(528, 200);
+    m_pNombre2->SetPosition(528, 228);
+    m_pCantidad->SetPosition(528, 256);
+    m_pAtajoTexto->SetPosition(528, 284);
+    for (int k = 0; k < 5; ++k) {
+        m_apAtajo[2 * k]->SetPosition(528, 312 + 62 * k);
+        m_apAtajo[2 * k + 1]->SetPosition(646, 312 + 62 * k);
+    }
+    m_pCancelarAtajo->SetPosition(528, 626);
+}
+
+CQelSobItem* CMovilInventarioGui::Seleccionado() const
+{
+    return cmovilinventario_detail::Objeto(m_uiSeleccion);
+}
+
+bool CMovilInventarioGui::ReglaAtajo(const CQelSobItem* item)
+{
+    using namespace cmovilinventario_detail;
+    const CQelSobItemAttr* a = Atributos(item);
+    const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
+    if (!a || !r || Caducado(a) || a->m_byRestrictState == 100 || a->IsNeedToIdentify())
+        return false;
+    if (r->byItem_Type == kTipoAtajoLibre)
+        return true;
+    if (r->dwUse_Item_Tblidx == kNinguno)
+        return false;
+    const auto* use = SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, r->dwUse_Item_Tblidx);
+    if (!use || use->byUse_Item_Active_Type < 2 || use->byUse_Item_Active_Type > 5)
+        return false;
+    const int bit = r->byItem_Type - 40;
+    return bit < 0 || bit > 31 || !(kMascaraTipos >> bit & 1u);
+}
+
+void CMovilInventarioGui::Refrescar()
+{
+    using namespace cmovilinventario_detail;
+    if (!m_pRoot)
+        return;
+    m_bPendiente = false;
+    m_pDinero->SetText((L"Kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 96).c_str());
+    m_vecItems.clear();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
+        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
+        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
+            if (const CQelSobItem* child = bolsa->GetChildItem(k))
+                m_vecItems.push_back(child->GetSerialID());
+    }
+    if (std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) == m_vecItems.end()) {
+        m_bModoAtajo = false;
+        m_uiSeleccion = kNinguno;
+    }
+    const int n = static_cast<int>(m_vecItems.size());
+    m_iPaginas = n < 1 ? 1 : (n + 24) / 25;
+    if (m_iPagina >= m_iPaginas)
+        m_iPagina = m_iPaginas - 1;
+    if (m_iPagina < 0)
+        m_iPagina = 0;
+    m_pMarca->Show(false);
+    for (int i = 0; i < kCeldas; ++i) {
+        const int j = 25 * m_iPagina + i;
+        CQelSobItem* item = j < n ? Objeto(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
+        m_auiCeldas[i] = item ? item->GetSerialID() : kNinguno;
+        m_apCelda[i]->Show(item != nullptr);
+        if (!item) {
+            m_apIcono[i]->Show(false);
+            m_apCuenta[i]->Show(false);
+            continue;
+        }
+        gui::CTexture* icon = Icono(item);
+        PonerIcono(m_apIcono[i], icon, 72, 72);
+        m_apIcono[i]->Show(icon != nullptr);
+        const CQelSobItemAttr* a = Atributos(item);
+        const bool cuenta = item->IsStackable() && a && a->m_byStackCount >= 2;
+        m_apCuenta[i]->Show(cuenta);
+        if (cuenta)
+            m_apCuenta[i]->SetText(static_cast<unsigned int>(a->m_byStackCount));
+        if (m_auiCeldas[i] == m_uiSeleccion) {
+            GuiPanelRect(m_pMarca, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
+            m_pMarca->Show(true);
+        }
+    }
+    const bool paginas = m_iPaginas > 1;
+    wchar_t text[48];
+    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
+    m_pPagina->SetText(text);
+    m_pPagina->Show(paginas);
+    m_pPrev->Show(paginas);
+    m_pNext->Show(paginas);
+    m_pPrev->Enable(m_iPagina > 0);
+    m_pNext->Enable(m_iPagina < m_iPaginas - 1);
+
+    CQelSobItem* s = Seleccionado();
+    m_pPista->Show(!s);
+    m_pIconoGrande->Show(false);
+    m_pNombre1->Show(s != nullptr);
+    m_pNombre2->Show(s != nullptr);
+    m_pCantidad->Show(false);
+    if (!s) {
+        for (gui::CButton* b : m_apAtajo)
+            b->Show(false);
+        m_pCancelarAtajo->Show(false);
+        m_pAtajoTexto->Show(false);
+        for (gui::CButton* b : {m_pUsar, m_pEquipar, m_pInfo, m_pAsignar, m_pTirar})
+            b->Show(false);
+        return;
+    }
+    for (gui::CButton* b : m_apAtajo)
+        b->Show(m_bModoAtajo);
+    m_pCancelarAtajo->Show(m_bModoAtajo);
+    m_pAtajoTexto->Show(false);
+    const CQelSobItemAttr* a = Atributos(s);
+    std::wstring line1, line2;
+    MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
+    m_pNombre1->SetText(line1.c_str());
+    m_pNombre2->SetText(line2.c_str());
+    if (gui::CTexture* icon = Icono(s)) {
+        PonerIcono(m_pIconoGrande, icon, 96, 96);
+        m_pIconoGrande->Show(true);
+    }
+    if (s->IsStackable() && a && a->m_byStackCount != 0) {
+        std::swprintf(text, std::size(text), L"Cantidad: %d", int(a->m_byStackCount));
+        m_pCantidad->SetText(text);
+        m_pCantidad->Show(true);
+    }
+    bool usar = false, equipar = false;
+    const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
+    if (a && !Caducado(a) && !a->IsNeedToIdentify()) {
+        const bool teletransporte = r && r->byItem_Type == kTipoTeletransporte;
+        if (a->IsEquipItem() || a->IsBagItem()) {
+            equipar = true;
+            usar = teletransporte;
+        } else {
+            usar = teletransporte || s->IsUsePossible();
+        }
+    }
+    const bool asignar = usar && ReglaAtajo(s);
+    PonerAcciones(usar, equipar, asignar, true);
+    if (asignar)
+        ActualizarAtajos(m_uiSeleccion);
+}
+
+void CMovilInventarioGui::PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar, bool bTirar)
+{
+    int y = 308;
+    const bool info = bUsar || bEquipar || bAsignar || bTirar;
+    for (const auto& [button, shown] :
+         {std::pair{m_pUsar, bUsar}, std::pair{m_pEquipar, bEquipar}, std::pair{m_pInfo, info},
+          std::pair{m_pAsignar, bAsignar}, std::pair{m_pTirar, bTirar}}) {
+        const bool visible = shown && !m_bModoAtajo;
+        button->Show(visible);
+        if (visible) {
+            button->SetPosition(528, y);
+            y += 66;
+        }
+    }
+}
+
+// The quick-slot bar (dialog 4) is not among this client's dialogs yet: with
+// no bar there is nothing to name or assign, as without the dialog manager.
+void CMovilInventarioGui::ActualizarAtajos(std::uint32_t)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs || !dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
+        return;
+}
+
+void CMovilInventarioGui::AsignarAtajo(int iPosicion)
+{
+    m_bModoAtajo = false;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado() &&
+        dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido) && !ReglaAtajo(Seleccionado()))
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
+    Refrescar();
+}
+
+void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
+{
+    const auto it = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
+    if (it == m_apCelda.end() || m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())] == kNinguno)
+        return;
+    m_bModoAtajo = false;
+    m_uiSeleccion = m_auiCeldas[static_cast<std::size_t>(it - m_apCelda.begin())];
+    Refrescar();
+    if (Seleccionado())
+        OnInfo(nullptr);
+}
+
+void CMovilInventarioGui::OnInfo(gui::CComponent*)
+{
+    CQelSobItem* item = Seleccionado();
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (item && info)
+        info->ShowInfoWindow(1, 1, 0, 0, item, CInfoWndManager::kNoRequester);
+}
+
+void CMovilInventarioGui::OnUsar(gui::CComponent*)
+{
+    using namespace cmovilinventario_detail;
+    CQelSobItem* item = Seleccionado();
+    const CQelSobItemAttr* a = Atributos(item);
+    if (!item)
+        return;
+    if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTipoTeletransporte) {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (!dialogs || !dialogs->IsOpenDialog(kTeletransporte))
+            CVyrEventGenerator::EventOpenQuickTeleport(item->GetSerialID(), 2, item->GetParentItemSlotIdx(),
+                                                       item->GetItemSlotIdx());
+        return;
+    }
+    if (item->IsUsePossible()) {
+        Logic_UseProc(item->GetSerialID(), 0xFF, 0xFFFFFFFF, false);
+        m_bPendiente = true;
+    }
+}
+
+void CMovilInventarioGui::OnEquipar(gui::CComponent*)
+{
+    if (CQelSobItem* item = Seleccionado()) {
+        Logic_ItemDirectEquipProc(item->GetSerialID(), PLACE_BAGCHILD,
+                                  static_cast<std::uint8_t>(item->GetItemSlotIdx()));
+        m_bPendiente = true;
+    }
+}
+
+void CMovilInventarioGui::OnTirar(gui::CComponent*)
+{
+    using namespace cmovilinventario_detail;
+    CQelSobItem* item = Seleccionado();
+    gui::CTexture* icon = Icono(item);
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (!item || !icon || !moves)
+        return;
+    const CQelSobItemAttr* a = Atributos(item);
+    if (!moves->IconMovePickUp(item->GetSerialID(), 2, item->GetItemSlotIdx(), a ? a->m_byStackCount : 1, icon))
+        return;
+    Logic_ItemDropConfirmProc();
+    if (moves->IsPickedUp())
+        moves->IconMoveEnd();
+}
+
+void CMovilInventarioGui::OnAtajo(gui::CComponent*)
+{
+    m_bModoAtajo = true;
+    Refrescar();
+}
+
+void CMovilInventarioGui::OnAtajoCancelar(gui::CComponent*)
+{
+    m_bModoAtajo = false;
+    Refrescar();
+}
+
+void CMovilInventarioGui::OnAtajoNum(gui::CComponent* pComponent)
+{
+    const auto it = std::find(m_apAtajo.begin(), m_apAtajo.end(), pComponent);
+    if (it != m_apAtajo.end())
+        AsignarAtajo(static_cast<int>(it - m_apAtajo.begin()));
+}
+
+void CMovilInventarioGui::OnPrev(gui::CComponent*)
+{
+    if (m_iPagina <= 0)
+        return;
+    --m_iPagina;
+    Refrescar();
+}
+
+void CMovilInventarioGui::OnNext(gui::CComponent*)
+{
+    if (m_iPagina >= m_iPaginas - 1)
+        return;
+    ++m_iPagina;
+    Refrescar();
+}
+
+void CMovilInventarioGui::OnCerrar(gui::CComponent*)
+{
+    Cerrar();
+}

@@ -1,0 +1,126 @@
+// The touch inventory in place of the desktop bags: every item of the
+// avatar's five bags in pages of 5 x 5 cells, the money, the chosen item's
+// name, icon and quantity, and the actions that fit it (use, equip,
+// information, a quick-slot shortcut, discard).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+class CQelSobItem;
+
+class CMovilInventarioGui : public CMovilVentana<CMovilInventarioGui>, public RWS::CEventHandler
+{
+public:
+    static constexpr int kCeldas = 25, kAtajos = 10;
+    static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
+
+    CMovilInventarioGui();
+    ~CMovilInventarioGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float fElapsed) override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void Abrir();
+    void Cerrar();
+    bool EstaAbierta() const { return m_bAbierta; }
+    void Ubicar();
+    void Refrescar();
+    void PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar, bool bTirar);
+    void ActualizarAtajos(std::uint32_t uiSerial);
+    void AsignarAtajo(int iPosicion);
+
+    void OnCelda(gui::CComponent* pComponent);
+    void OnCerrar(gui::CComponent* pComponent);
+    void OnPrev(gui::CComponent* pComponent);
+    void OnNext(gui::CComponent* pComponent);
+    void OnUsar(gui::CComponent* pComponent);
+    void OnInfo(gui::CComponent* pComponent);
+    void OnEquipar(gui::CComponent* pComponent);
+    void OnAtajo(gui::CComponent* pComponent);
+    void OnTirar(gui::CComponent* pComponent);
+    void OnAtajoNum(gui::CComponent* pComponent);
+    void OnAtajoCancelar(gui::CComponent* pComponent);
+
+    // Whether the item may go on a quick slot.
+    static bool ReglaAtajo(const CQelSobItem* item);
+
+    std::uint32_t GetSeleccion() const { return m_uiSeleccion; }
+    int GetPagina() const { return m_iPagina; }
+    int GetPaginas() const { return m_iPaginas; }
+    bool GetModoAtajo() const { return m_bModoAtajo; }
+    const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
+    std::uint32_t GetCelda(int i) const { return m_auiCeldas[i]; }
+    gui::CButton* GetCeldaBoton(int i) const { return m_apCelda[i]; }
+    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[i]; }
+    gui::CStaticBox* GetDinero() const { return m_pDinero; }
+    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
+    gui::CStaticBox* GetNombre(int i) const { return i == 0 ? m_pNombre1 : m_pNombre2; }
+    gui::CStaticBox* GetCantidad() const { return m_pCantidad; }
+    gui::CStaticBox* GetPista() const { return m_pPista; }
+    gui::CButton* GetUsar() const { return m_pUsar; }
+    gui::CButton* GetEquipar() const { return m_pEquipar; }
+    gui::CButton* GetInfoBoton() const { return m_pInfo; }
+    gui::CButton* GetAsignar() const { return m_pAsignar; }
+    gui::CButton* GetTirar() const { return m_pTirar; }
+    gui::CButton* GetSiguiente() const { return m_pNext; }
+
+private:
+    void CrearComponentes();
+    CQelSobItem* Seleccionado() const;
+
+    bool m_bAbierta = false;
+    bool m_bPendiente = true;
+    bool m_bModoAtajo = false;
+    std::uint32_t m_uiSeleccion = kNinguno;
+    int m_iPagina = 0;
+    int m_iPaginas = 1;
+    int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;
+    std::array<std::uint32_t, kCeldas> m_auiCeldas{};
+    std::vector<std::uint32_t> m_vecItems;
+    bool m_bLinked = false;
+    bool m_bActualizando = false;
+
+    gui::CPanel* m_pFondo = nullptr;
+    std::array<gui::CButton*, kCeldas> m_apCelda{};
+    gui::CPanel* m_pMarca = nullptr;
+    std::array<gui::CPanel*, kCeldas> m_apIcono{};
+    std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pDinero = nullptr;
+    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CPanel* m_pIconoGrande = nullptr;
+    gui::CStaticBox* m_pNombre1 = nullptr;
+    gui::CStaticBox* m_pNombre2 = nullptr;
+    gui::CStaticBox* m_pCantidad = nullptr;
+    gui::CStaticBox* m_pPista = nullptr;
+    gui::CStaticBox* m_pAtajoTexto = nullptr;
+    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pPrev = nullptr;
+    gui::CButton* m_pNext = nullptr;
+    gui::CButton* m_pUsar = nullptr;
+    gui::CButton* m_pInfo = nullptr;
+    gui::CButton* m_pEquipar = nullptr;
+    gui::CButton* m_pAsignar = nullptr;
+    gui::CButton* m_pTirar = nullptr;
+    std::array<gui::CButton*, kAtajos> m_apAtajo{};
+    gui::CButton* m_pCancelarAtajo = nullptr;
+
+    std::array<gui::CSlot, kCeldas> m_aslotCelda;
+    std::array<gui::CSlot, kAtajos> m_aslotAtajo;
+    gui::CSlot m_slotCerrar, m_slotPrev, m_slotNext, m_slotUsar, m_slotInfo, m_slotEquipar, m_slotAsignar, m_slotTirar,
+        m_slotCancelar;
+};

@@ -1,0 +1,497 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/WorldMapTable.h"
+#include "shared/tables/WorldTable.h"
+
+namespace cmovilmapa_detail {
+constexpr int kSinCodigo = -1; // where the terrain names no map: the world overview
+constexpr std::size_t kMaxCarpeta = 127;
+
+CTableContainer* Tablas()
+{
+    return API_GetTableContainer();
+}
+
+const sWORLD_MAP_TBLDAT* RegistroMapa(unsigned int world, unsigned int zone)
+{
+    CWorldMapTable* maps = Tablas() ? Tablas()->GetWorldMapTable() : nullptr;
+    if (!maps)
+        return nullptr;
+    for (auto it = maps->Begin(); it != maps->End(); ++it) {
+        const auto* r = static_cast<const sWORLD_MAP_TBLDAT*>(it->second);
+        if (r && r->World_Tblidx == world && r->Zone_Tblidx == zone)
+            return r;
+    }
+    return nullptr;
+}
+
+CMapNameTextTable* Nombres()
+{
+    CTextAllTable* all = Tablas() ? Tablas()->GetTextAllTable() : nullptr;
+    return all ? all->GetMapNameTbl() : nullptr;
+}
+
+const CQelPLWorldEntity* Mundo()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    return scene ? dynamic_cast<const CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
+}
+
+gui::CButton* BotonTexto(gui::CComponent* parent, const wchar_t* text)
+{
+    gui::CButton* button = GuiTouchButton(
+        parent, 200, 56, {"qirna_sel_boton2.png", 50, 56, 72, 235}, {"qirna_sel_boton2_abajo.png", 30, 34, 46, 240},
+        {"qirna_sel_boton2_abajo.png", 30, 34, 46, 240}, {"qirna_sel_boton2.png", 60, 66, 84, 235});
+    GuiTouchButtonText(button, text, 170, 0x969696);
+    return button;
+}
+
+gui::CButton* BotonZoom(gui::CComponent* parent, const wchar_t* text)
+{
+    gui::CButton* button = GuiTouchButton(parent, 72, 72, {nullptr, 50, 56, 72, 235}, {nullptr, 30, 34, 46, 240},
+                                          {nullptr, 30, 34, 46, 240}, {nullptr, 70, 78, 98, 235});
+    GuiTouchButtonText(button, text, 360, 0x969696);
+    return button;
+}
+
+// Clamps one axis of the offset: centred while the map is narrower than the screen.
+float Limitar(float desplazamiento, float dibujado, float pantalla)
+{
+    if (dibujado <= pantalla)
+        return (pantalla - dibujado) / 2.0f;
+    return std::clamp(desplazamiento, pantalla - dibujado, 0.0f);
+}
+} // namespace cmovilmapa_detail
+
+CMovilMapaGui::CMovilMapaGui() : CMovilVentana("MovilMapaGui") {}
+
+CMovilMapaGui::~CMovilMapaGui() = default;
+
+bool CMovilMapaGui::Create()
+{
+    using namespace cmovilmapa_detail;
+    if (!CrearRaiz(47000))
+        return false;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    m_surFondo.SetSurface(GuiColor(8, 10, 18, 255, 1, 1));
+    m_surAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
+    CRectangle rect;
+    m_surAvatar.GetRect(rect);
+    if (rect.GetWidth() <= 0)
+        m_surAvatar.SetSurface(GuiColor(255, 70, 50, 255, 18, 18));
+    const char* marcas[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
+    for (std::size_t i = 0; i < m_asurMision.size(); ++i)
+        m_asurMision[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
+
+    m_pCabecera = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
+    m_pTitulo = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
+    m_pTitulo->SetTextColor(0x32AAFF, 0);
+    m_pSubtitulo = GuiTouchLabel(m_pRoot, 580, 26, 140, 0x08);
+    m_pSubtitulo->SetTextColor(0xFFFFFF, 0);
+    m_pCerrar = BotonTexto(m_pRoot, L"Cerrar");
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
+    m_pModo = BotonTexto(m_pRoot, L"Mundo");
+    m_slotModo = m_pModo->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
+    m_pMas = BotonZoom(m_pRoot, L"+");
+    m_slotMas = m_pMas->SigClicked().Connect(this, &CMovilMapaGui::OnClickMas);
+    m_pMenos = BotonZoom(m_pRoot, L"-");
+    m_slotMenos = m_pMenos->SigClicked().Connect(this, &CMovilMapaGui::OnClickMenos);
+
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CMovilMapaGui::OnPaint);
+    m_slotDown = m_pRoot->SigMouseDown().Connect(this, &CMovilMapaGui::OnMouseDown);
+    m_slotUp = m_pRoot->SigMouseUp().Connect(this, &CMovilMapaGui::OnMouseUp);
+    m_slotMove = m_pRoot->SigMouseMove().Connect(this, &CMovilMapaGui::OnMouseMove);
+    m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CMovilMapaGui::OnMouseLeave);
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_bActualizando = true;
+    LinkMsg(g_EventResize, nullptr, 0x8000);
+    m_bLinked = true;
+    Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
+    Show(false);
+    return true;
+}
+
+void CMovilMapaGui::Destroy()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventResize);
+        m_bLinked = false;
+    }
+    if (m_bActualizando) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_bActualizando = false;
+    }
+    LiberarMapa();
+    m_slotCerrar = m_slotModo = m_slotMas = m_slotMenos = gui::CSlot();
+    m_slotPaint = m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
+    DestroyComponents();
+    m_pCabecera = nullptr;
+    m_pTitulo = m_pSubtitulo = nullptr;
+    m_pCerrar = m_pModo = m_pMas = m_pMenos = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CMovilMapaGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventResize || !msg.pData)
+        return;
+    const auto* resize = static_cast<const SQelPLEventResize*>(msg.pData);
+    Colocar(resize->iWidth, resize->iHeight);
+}
+
+void CMovilMapaGui::Colocar(int w, int h)
+{
+    m_iAncho = w;
+    m_iAlto = h;
+    m_pRoot->SetPosition(CRectangle(0, 0, w, h));
+    GuiPanelRect(m_pCabecera, (w - 600) / 2, 16, 600, 88);
+    m_pTitulo->SetPosition((w - 580) / 2, 24);
+    m_pSubtitulo->SetPosition((w - 580) / 2, 70);
+    m_pCerrar->SetPosition(w - 216, 16);
+    m_pModo->SetPosition(w - 216, 84);
+    m_pMas->SetPosition(w - 88, h / 2 - 80);
+    m_pMenos->SetPosition(w - 88, h / 2 + 8);
+    Ajustar();
+}
+
+void CMovilMapaGui::Ajustar()
+{
+    m_fAjuste = std::min(static_cast<float>(m_iAlto) / kAltoLogico, static_cast<float>(m_iAncho) / kAnchoLogico);
+    const float escala = m_fAjuste * m_fZoom;
+    m_fDesplX = cmovilmapa_detail::Limitar(m_fDesplX, kAnchoLogico * escala, static_cast<float>(m_iAncho));
+    m_fDesplY = cmovilmapa_detail::Limitar(m_fDesplY, kAltoLogico * escala, static_cast<float>(m_iAlto));
+}
+
+void CMovilMapaGui::Reiniciar()
+{
+    m_fZoom = 1.0f;
+    m_fDesplX = m_fDesplY = 0.0f;
+    Ajustar();
+}
+
+bool CMovilMapaGui::ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, unsigned char& byType, int& iKnown)
+{
+    using namespace cmovilmapa_detail;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelPLWorldEntity* world = Mundo();
+    if (!avatar || !world)
+        return false;
+    // The world map table is keyed by the world's table index.
+    uiWorld = Logic_GetActiveWorldTableId();
+    const int code = world->GetMapNameCode(avatar->GetPosition());
+    if (code == kSinCodigo) {
+        uiZone = 0;
+        byType = 0;
+        iKnown = 0;
+        return true;
+    }
+    iKnown = 1;
+    uiZone = static_cast<unsigned int>(code / 1000 % 100);
+    const sWORLD_MAP_TBLDAT* record = RegistroMapa(uiWorld, uiZone);
+    if (!record || record->byMapType == 3 || record->byMapType == 255)
+        return false;
+    byType = record->byMapType;
+    return true;
+}
+
+bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsigned char byType)
+{
+    using namespace cmovilmapa_detail;
+    CWorldTable* worlds = Tablas() ? Tablas()->GetWorldTable() : nullptr;
+    const auto* world = worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(uiWorld)) : nullptr;
+    const sWORLD_MAP_TBLDAT* record = RegistroMapa(uiWorld, uiZone);
+    if (!world || !record)
+        return false;
+    const std::optional<std::string> folder =
+        Vyr_TableFolder(world->wszResourceFolder, std::size(world->wszResourceFolder), kMaxCarpeta);
+    if (!folder)
+        return false;
+    CMapNameTextTable* names = Nombres();
+    char zone[16];
+    std::snprintf(zone, sizeof zone, "%02u", uiZone % 100);
+    std::string name;
+    std::wstring title;
+    switch (byType) {
+    case 0:
+        name = "world";
+        title = names ? names->GetZoneName(record->Worldmap_Name) : L"";
+        break;
+    case 1:
+    case 4:
+        name = zone;
+        title = names ? names->GetZoneName(record->Worldmap_Name) : L"";
+        break;
+    case 2:
+        name = zone;
+        title = names ? names->GetSectorName(record->Worldmap_Name) : L"";
+        break;
+    default: return false;
+    }
+    gui::CTexture* texture = Logic_CreateTexture((*folder + name).c_str(), TEXTTYPE_FOLDER, "");
+    if (!texture)
+        return false;
+    m_surMapa.UnsetTexture();
+    m_surMapa.SetTexture(texture, 1);
+    m_bCargado = true;
+    m_byTipo = byType;
+    m_uiMundo = uiWorld;
+    m_uiZona = uiZone;
+    m_fOrigenX = record->vStandardLoc.x;
+    m_fOrigenZ = record->vStandardLoc.z;
+    m_fEscala = record->fWorldmapScale;
+    m_pTitulo->SetText(title.c_str());
+    std::wstring subtitle;
+    if (byType != 0 && byType != 2 && record->byRecommMinLevel != 255) {
+        CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+        const wchar_t* format = strings ? strings->GetString("DST_WORLDMAP_RECOMMENDED_LEVEL") : L"";
+        wchar_t text[128];
+        std::swprintf(text, std::size(text), format, int(record->byRecommMinLevel), int(record->byRecommMaxLevel));
+        subtitle = text;
+    }
+    m_pSubtitulo->SetText(subtitle.c_str());
+    Ajustar();
+    return true;
+}
+
+void CMovilMapaGui::LiberarMapa()
+{
+    m_surMapa.UnsetTexture();
+    m_bCargado = false;
+}
+
+void CMovilMapaGui::Abrir()
+{
+    if (EstaAbierta())
+        return;
+    unsigned int world = 0, zone = 0;
+    unsigned char type = 0;
+    int known = 0;
+    if (!ZonaDelAvatar(world, zone, type, known) || !CargarMapa(world, zone, type)) {
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
+        return;
+    }
+    m_fAcumulado = 0.0f;
+    m_bSeguir = true;
+    m_bArrastrando = false;
+    m_pModo->SetText(L"Mundo");
+    Reiniciar();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilMapaGui::Cerrar()
+{
+    m_bArrastrando = false;
+    Show(false);
+    LiberarMapa();
+}
+
+void CMovilMapaGui::OnClickCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+void CMovilMapaGui::OnClickModo(gui::CComponent*)
+{
+    if (!m_bCargado)
+        return;
+    if (m_byTipo != 0) {
+        const unsigned int world = m_uiMundo, zone = m_uiZona;
+        const unsigned char type = m_byTipo;
+        if (!CargarMapa(1, 0, 0)) {
+            CargarMapa(world, zone, type);
+            return;
+        }
+        m_bSeguir = false;
+        m_pModo->SetText(L"Zona");
+    } else {
+        unsigned int world = 0, zone = 0;
+        unsigned char type = 0;
+        int known = 0;
+        if (!ZonaDelAvatar(world, zone, type, known) || type == 0 || !CargarMapa(world, zone, type))
+            return;
+        m_bSeguir = true;
+        m_pModo->SetText(L"Mundo");
+    }
+    Reiniciar();
+}
+
+void CMovilMapaGui::OnClickMas(gui::CComponent*)
+{
+    CambiarZoom(1.5f);
+}
+
+void CMovilMapaGui::OnClickMenos(gui::CComponent*)
+{
+    CambiarZoom(0.6666667f);
+}
+
+void CMovilMapaGui::EnPantalla(float fX, float fZ, float& fSx, float& fSy) const
+{
+    const float escala = m_fAjuste * m_fZoom;
+    fSx = (m_fOrigenX - fX) * m_fEscala * escala + m_fDesplX;
+    fSy = (m_fOrigenZ - fZ) * m_fEscala * escala + m_fDesplY;
+}
+
+bool CMovilMapaGui::AvatarEnPantalla(float& fSx, float& fSy) const
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || Logic_GetActiveWorldTableId() != m_uiMundo)
+        return false;
+    const RwV3d pos = avatar->GetPosition();
+    EnPantalla(pos.x, pos.z, fSx, fSy);
+    const int x = static_cast<int>(fSx), y = static_cast<int>(fSy);
+    return x >= 0 && x <= m_iAncho && y >= 0 && y <= m_iAlto;
+}
+
+void CMovilMapaGui::CambiarZoom(float fFactor)
+{
+    if (!m_bCargado)
+        return;
+    const float nuevo = std::clamp(m_fZoom * fFactor, kZoomMin, kZoomMax);
+    if (nuevo == m_fZoom)
+        return;
+    float ax = static_cast<float>(m_iAncho) / 2.0f, ay = static_cast<float>(m_iAlto) / 2.0f;
+    if (float sx = 0, sy = 0; AvatarEnPantalla(sx, sy)) {
+        ax = sx;
+        ay = sy;
+    }
+    m_fDesplX = ax + (m_fDesplX - ax) * nuevo / m_fZoom;
+    m_fDesplY = ay + (m_fDesplY - ay) * nuevo / m_fZoom;
+    m_fZoom = nuevo;
+    Ajustar();
+}
+
+void CMovilMapaGui::OnMouseDown(const CKey& key)
+{
+    if (!m_bCargado)
+        return;
+    m_bArrastrando = true;
+    m_iUltimoX = static_cast<int>(key.m_fX);
+    m_iUltimoY = static_cast<int>(key.m_fY);
+}
+
+void CMovilMapaGui::OnMouseUp(const CKey&)
+{
+    m_bArrastrando = false;
+}
+
+void CMovilMapaGui::OnMouseMove(int, int iX, int iY)
+{
+    if (!m_bArrastrando)
+        return;
+    m_fDesplX += static_cast<float>(iX - m_iUltimoX);
+    m_fDesplY += static_cast<float>(iY - m_iUltimoY);
+    m_iUltimoX = iX;
+    m_iUltimoY = iY;
+    Ajustar();
+}
+
+void CMovilMapaGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bArrastrando = false;
+}
+
+void CMovilMapaGui::Update(float fElapsed)
+{
+    if (!EstaAbierta() || !m_bCargado)
+        return;
+    m_fAcumulado += fElapsed;
+    if (m_fAcumulado < 1.0f)
+        return;
+    m_fAcumulado = 0.0f;
+    if (!m_bSeguir || m_byTipo == 0)
+        return;
+    unsigned int world = 0, zone = 0;
+    unsigned char type = 0;
+    int known = 0;
+    if (!ZonaDelAvatar(world, zone, type, known) || (world == m_uiMundo && zone == m_uiZona))
+        return;
+    if (CargarMapa(world, zone, type))
+        Reiniciar();
+}
+
+void CMovilMapaGui::OnPaint()
+{
+    m_surFondo.SetRectWH(0, 0, m_iAncho, m_iAlto);
+    m_surFondo.Render();
+    if (m_bCargado) {
+        const float escala = m_fAjuste * m_fZoom;
+        const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);
+        const float x1 = std::min(m_fDesplX + kAnchoLogico * escala, static_cast<float>(m_iAncho));
+        const float y1 = std::min(m_fDesplY + kAltoLogico * escala, static_cast<float>(m_iAlto));
+        if (x1 > x0 && y1 > y0) {
+            const auto uv = [escala](float s, float off) { return (s - off) / escala / kTextura; };
+            m_surMapa.SetRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+            m_surMapa.SetUV(uv(x0, m_fDesplX), uv(y0, m_fDesplY), uv(x1, m_fDesplX), uv(y1, m_fDesplY));
+            m_surMapa.Render();
+        }
+    }
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return;
+    if (CQelOtherParam* other = avatar->GetOtherParam()) {
+        for (auto it = other->GetNextQuestBegin(); it != other->GetNextQuestEnd(); ++it) {
+            const sNextQuest& next = it->second;
+            if (!next.bShow || next.uiWorldTblIdx != m_uiMundo || next.eTargetType < 0 || next.eTargetType >= 3)
+                continue;
+            const float mx = (m_fOrigenX - next.fX) * m_fEscala, my = (m_fOrigenZ - next.fZ) * m_fEscala;
+            if (m_byTipo != 0 && (mx < 0.0f || mx > kAnchoLogico || my < 0.0f || my > kAltoLogico))
+                continue;
+            float sx = 0, sy = 0;
+            EnPantalla(next.fX, next.fZ, sx, sy);
+            const int x = static_cast<int>(sx), y = static_cast<int>(sy);
+            CSurfaceGui& mark = m_asurMision[static_cast<std::size_t>(next.eTargetType)];
+            CRectangle rect;
+            mark.GetRect(rect);
+            if (x < 0 || x > m_iAncho || y < 0 || y > m_iAlto || rect.GetWidth() <= 0)
+                continue;
+            mark.SetCenterPosition(x, y);
+            mark.Render();
+        }
+    }
+    float sx = 0, sy = 0;
+    if (!AvatarEnPantalla(sx, sy))
+        return;
+    const RwV3d dir = avatar->GetDirection();
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    float angle = 0.0f;
+    if (length >= 0.0001f) {
+        angle = std::acos(std::clamp(dir.z / length, -1.0f, 1.0f)) * 180.0f / 3.1415927f;
+        if (dir.x < 0.0f)
+            angle = -angle;
+    }
+    m_surAvatar.SetCenterPosition(static_cast<int>(sx), static_cast<int>(sy));
+    m_surAvatar.SetZRot(angle);
+    m_surAvatar.Render();
+}

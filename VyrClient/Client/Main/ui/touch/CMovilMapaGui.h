@@ -1,0 +1,104 @@
+// The touch map in place of the desktop world map: the map of the avatar's
+// zone, or the world overview, panned with a finger and zoomed with two
+// buttons, with the avatar's mark and its next quests' targets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+class CKey;
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+class CMovilMapaGui : public CMovilVentana<CMovilMapaGui>, public RWS::CEventHandler
+{
+public:
+    static constexpr float kAnchoLogico = 802.0f, kAltoLogico = 605.0f, kTextura = 1024.0f;
+    static constexpr float kZoomMin = 1.0f, kZoomMax = 4.0f;
+
+    CMovilMapaGui();
+    ~CMovilMapaGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float fElapsed) override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void Abrir();
+    void Cerrar();
+    void Colocar(int iAncho, int iAlto);
+    bool ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, unsigned char& byType, int& iKnown);
+    bool CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsigned char byType);
+    void CambiarZoom(float fFactor);
+
+    void OnClickCerrar(gui::CComponent* pComponent);
+    void OnClickModo(gui::CComponent* pComponent);
+    void OnClickMas(gui::CComponent* pComponent);
+    void OnClickMenos(gui::CComponent* pComponent);
+    void OnPaint();
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseMove(int iFlags, int iX, int iY);
+    void OnMouseLeave(gui::CComponent* pComponent);
+
+    bool IsCargado() const { return m_bCargado; }
+    unsigned char GetTipo() const { return m_byTipo; }
+    float GetZoom() const { return m_fZoom; }
+    float GetAjuste() const { return m_fAjuste; }
+    float GetDesplX() const { return m_fDesplX; }
+    float GetDesplY() const { return m_fDesplY; }
+    bool GetSeguir() const { return m_bSeguir; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
+    gui::CButton* GetModoBoton() const { return m_pModo; }
+    gui::CButton* GetMasBoton() const { return m_pMas; }
+    gui::CButton* GetMenosBoton() const { return m_pMenos; }
+
+private:
+    void Ajustar();
+    void Reiniciar();
+    // The map's point on the screen; false when the avatar's world is not shown.
+    void EnPantalla(float fX, float fZ, float& fSx, float& fSy) const;
+    bool AvatarEnPantalla(float& fSx, float& fSy) const;
+    void LiberarMapa();
+
+    CSurfaceGui m_surFondo;
+    CSurfaceGui m_surMapa;
+    CSurfaceGui m_surAvatar;
+    std::array<CSurfaceGui, 3> m_asurMision;
+
+    gui::CPanel* m_pCabecera = nullptr;
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pSubtitulo = nullptr;
+    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pModo = nullptr;
+    gui::CButton* m_pMas = nullptr;
+    gui::CButton* m_pMenos = nullptr;
+
+    bool m_bCargado = false;
+    unsigned char m_byTipo = 255;
+    unsigned int m_uiMundo = 0xFFFFFFFF;
+    unsigned int m_uiZona = 0xFFFFFFFF;
+    float m_fOrigenX = 0.0f, m_fOrigenZ = 0.0f, m_fEscala = 1.0f;
+    int m_iAncho = 1600, m_iAlto = 720;
+    float m_fZoom = 1.0f, m_fAjuste = 1.0f;
+    float m_fDesplX = 0.0f, m_fDesplY = 0.0f;
+    bool m_bArrastrando = false;
+    int m_iUltimoX = 0, m_iUltimoY = 0;
+    float m_fAcumulado = 0.0f;
+    bool m_bSeguir = true;
+    bool m_bLinked = false;
+    bool m_bActualizando = false;
+
+    gui::CSlot m_slotCerrar, m_slotModo, m_slotMas, m_slotMenos;
+    gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
+};

@@ -1,0 +1,52 @@
+// The touch main menu: a dimmed screen with a centred panel of thirteen large
+// buttons that open the other windows, change channel, start the mailbox, or
+// ask whether to go back to the characters or to log out.
+#pragma once
+
+#include <array>
+
+#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+// Asks a yes or no question in a message box; OK acts on the key.
+void Preguntar(const char* key, const wchar_t* text);
+
+class CMovilMenuGui : public CMovilVentana<CMovilMenuGui>, public RWS::CEventHandler
+{
+public:
+    static constexpr int kOpciones = 13;
+
+    CMovilMenuGui();
+    ~CMovilMenuGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void Abrir();
+    void Colocar(int iAncho, int iAlto);
+    void OnClickCerrar(gui::CComponent* pComponent);
+    void OnClickOpcion(gui::CComponent* pComponent);
+
+    gui::CPanel* GetPanel() const { return m_pPanel; }
+    gui::CButton* GetOpcion(int i) const { return m_apOpcion[i]; }
+    gui::CButton* GetCerrarBoton() const { return m_pCerrar; }
+
+private:
+    bool m_bLinked = false;
+    gui::CPanel* m_pFondo = nullptr;
+    gui::CPanel* m_pPanel = nullptr;
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CButton* m_pCerrar = nullptr;
+    std::array<gui::CButton*, kOpciones> m_apOpcion{};
+    gui::CSlot m_slotCerrar;
+    std::array<gui::CSlot, kOpciones> m_aslotOpcion;
+};

@@ -1,0 +1,1084 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "core/QelUtil.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+
+namespace cmovilsocial_detail {
+constexpr unsigned int kBlanco = 0xFFFFFF, kGris = 0xBEB4B4, kVerde = 0x8CFF82, kNaranja = 0x32AAFF,
+                       kNaranjaPalido = 0x82CDFF, kRojo = 0x6478FF;
+constexpr const char* kConfirma = "MOVIL_SOCIAL_CONFIRMA";
+constexpr const wchar_t* kTabs[] = {L"Amigos", L"Grupo", L"Gremio", L"Bloqueados"};
+constexpr const wchar_t* kVacia[] = {L"A\u00FAn no tienes amigos.", L"No est\u00E1s en un grupo.", L"No tienes gremio.",
+                                     L"No hay nadie bloqueado."};
+constexpr std::uint32_t kSinObjeto = 0xFFFFFFFF;
+constexpr int kClaseJugador = 2;
+
+enum ECodigo {
+    SUSURRAR = 1,
+    CORREO,
+    INVITAR,
+    BLOQUEAR,
+    BORRAR,
+    DESBLOQUEAR,
+    HACER_LIDER,
+    EXPULSAR_GRUPO,
+    SALIR_GRUPO,
+    KOLD,
+    BOTIN,
+    DAR_MANDO,
+    HACER_SUB,
+    QUITAR_SUB,
+    EXPULSAR_GREMIO,
+    SALIR_GREMIO,
+};
+
+// The confirmation of each destructive action: its display-string key and the text without it.
+struct SConfirmacion {
+    int iCodigo;
+    const char* clave;
+    const wchar_t* texto;
+};
+constexpr SConfirmacion kConfirmaciones[] = {
+    {BORRAR, "DST_FRIEND_MSG_FRIEND_DEL", L"\u00BFBorrar a %s de tus amigos?"},
+    {DESBLOQUEAR, "DST_FRIEND_MSG_BLACk_DEL", L"\u00BFQuitar a %s de la lista de bloqueados?"},
+    {HACER_LIDER, nullptr, L"\u00BFPasar el liderazgo del grupo a %s?"},
+    {EXPULSAR_GRUPO, nullptr, L"\u00BFExpulsar a %s del grupo?"},
+    {DAR_MANDO, "DST_GUILD_ENTRUST_MASTER", L"\u00BFEntregar el mando del gremio a %s?"},
+    {HACER_SUB, "DST_GUILD_APPOINT_SECOND_MASTER", L"\u00BFNombrar sub-maestro a %s?"},
+    {QUITAR_SUB, "DST_GUILD_DISMISS_SECOND_MASTER_REQ", L"\u00BFQuitar el cargo de sub-maestro a %s?"},
+    {EXPULSAR_GREMIO, "DST_GUILD_KICK_OUT", L"\u00BFExpulsar a %s del gremio?"},
+};
+
+CQelSobAvatar* Avatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+std::uint32_t CharIdDelAvatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!info)
+        return kSinObjeto;
+    // A packed record: the id is copied out, not bound to.
+    const std::uint32_t id = info->sCharPf.charId;
+    return id;
+}
+
+CGamePacketGenerator* Juego()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+CChatPacketGenerator* Chat()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetChatPacketGenerator() : nullptr;
+}
+
+void Alarma(const char* key)
+{
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->AlarmMessage(key);
+}
+
+std::wstring Num(int v)
+{
+    return std::to_wstring(v);
+}
+
+std::wstring NivelClase(int level, unsigned char cls)
+{
+    std::wstring text = L"Nv " + Num(level);
+    const std::wstring name = Logic_GetClassName(cls);
+    if (!name.empty())
+        text += L"  " + name;
+    return text;
+}
+
+// Empty where the lookup fails: its stand-in text is for the log, not the player.
+std::wstring Area(unsigned int mapTblidx)
+{
+    std::wstring name;
+    return Logic_GetAreaNameFromTblIDX(mapTblidx, name) ? name : std::wstring();
+}
+
+const wchar_t* EsquemaKold(int v)
+{
+    switch (v) {
+    case 0: return L"Quien recoge";
+    case 1: return L"Compartido";
+    default: return L"?";
+    }
+}
+
+const wchar_t* EsquemaBotin(int v)
+{
+    switch (v) {
+    case 0: return L"Quien recoge";
+    case 1: return L"Por turnos";
+    case 2: return L"Turnos por grado";
+    case 3: return L"Al azar (l\u00EDder)";
+    default: return L"Otro";
+    }
+}
+
+gui::CButton* CrearBoton(gui::CComponent* parent, const char* image, const char* pressed, int w, int size,
+                         const wchar_t* text)
+{
+    gui::CButton* button = GuiTouchButton(parent, w, 56, {image, 50, 56, 72, 235}, {pressed, 30, 34, 46, 240},
+                                          {pressed, 30, 34, 46, 240}, {image, 60, 66, 84, 235});
+    GuiTouchButtonText(button, text, size, 0xDCDCDC);
+    return button;
+}
+
+template <class T, std::size_t N>
+int IndiceDe(const std::array<T*, N>& items, gui::CComponent* c)
+{
+    const auto it = std::find(items.begin(), items.end(), c);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+// The messages the window links in Create and unlinks in Destroy.
+RWS::CEventId* const kMensajes[] = {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue,    &g_EventNotifyGuild,
+                                    &g_EventMsgBoxResult,     &g_EventGameServerChangeOut, &g_EventResize};
+} // namespace cmovilsocial_detail
+
+CMovilSocialGui::CMovilSocialGui() : CMovilVentana("MovilSocialGui") {}
+
+CMovilSocialGui::~CMovilSocialGui() = default;
+
+bool CMovilSocialGui::Create()
+{
+    if (!CrearRaiz(45000))
+        return false;
+    Crear();
+    Colocar();
+    Show(false);
+    for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    return true;
+}
+
+void CMovilSocialGui::Crear()
+{
+    using namespace cmovilsocial_detail;
+    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pTitulo = GuiTouchText(m_pRoot, 260, 44, 280, kNaranja, 0x04);
+    m_pTitulo->SetText(L"Social");
+    m_pCuenta = GuiTouchText(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
+    m_pCerrar = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                               {"qirna_boton_redondo.png", 150, 55, 40, 255});
+    GuiTouchButtonText(m_pCerrar, L"X", 220, 0xDCDCDC);
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSocialGui::OnClickCerrar);
+    for (int i = 0; i < TABS; ++i) {
+        m_apTab[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"");
+        m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTab);
+    }
+    // Under the labels, so that the current tab's name stays readable.
+    m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    m_pMarcaTab->Show(false);
+    for (int i = 0; i < TABS; ++i) {
+        m_apTabTexto[i] = GuiTouchText(m_pRoot, 200, 56, 150, kBlanco, 72);
+        m_apTabTexto[i]->SetText(kTabs[i]);
+    }
+    const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
+    for (int i = 0; i < kTarjetas; ++i) {
+        m_apTarjeta[i] = GuiTouchButton(m_pRoot, 420, 80, tarjeta, tarjeta, tarjeta, tarjeta);
+        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTarjeta);
+    }
+    m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pMarcaFila->Show(false);
+    for (int i = 0; i < kTarjetas; ++i) {
+        m_apNombre[i] = GuiTouchText(m_pRoot, 270, 34, 170, kBlanco, 0x04);
+        m_apLinea[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
+        m_apEstado[i] = GuiTouchText(m_pRoot, 120, 24, 120, kVerde, 0x10);
+    }
+    m_pVacia = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pPrev = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSocialGui::OnClickPrev);
+    m_pSig = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
+    m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilSocialGui::OnClickSig);
+    m_pPaginaTexto = GuiTouchText(m_pRoot, 268, 56, 180, kBlanco, 72);
+    m_pDetalleTitulo = GuiTouchText(m_pRoot, 420, 36, 200, kNaranja, 0x04);
+    m_pDetalleA = GuiTouchText(m_pRoot, 420, 28, 140, kBlanco, 0x04);
+    m_pDetalleB = GuiTouchText(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
+    for (int i = 0; i < kAcciones; ++i) {
+        m_apAccion[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+        m_aslotAccion[i] = m_apAccion[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickAccion);
+    }
+    m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
+    m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
+    m_pMensaje = GuiTouchText(m_pRoot, 420, 26, 140, kVerde, 0x04);
+    m_pMensaje->Show(false);
+    m_pCampoTexto = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
+    m_pCampoPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
+    m_pCampo = MovilW::NuevoInput(m_pRoot, 388, 44, 200, 16, false);
+    m_pCampo->SetCaretSize(2, 32);
+    m_slotReturn = m_pCampo->SigReturnPressed().Connect(this, &CMovilSocialGui::OnReturnCampo);
+    m_pCampoA = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+    m_slotCampoA = m_pCampoA->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoA);
+    m_pCampoB = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
+    m_slotCampoB = m_pCampoB->SigClicked().Connect(this, &CMovilSocialGui::OnClickCampoB);
+}
+
+void CMovilSocialGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cmovilsocial_detail::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    for (gui::CSlot& slot : m_aslotTab)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotTarjeta)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotAccion)
+        slot = gui::CSlot();
+    m_slotCerrar = m_slotPrev = m_slotSig = m_slotCampoA = m_slotCampoB = m_slotReturn = gui::CSlot();
+    // Every widget is a child of the page's root and goes with it.
+    DestroyComponents();
+    m_pFondo = m_pMarcaTab = m_pMarcaFila = m_pCampoPanel = nullptr;
+    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalleTitulo = m_pDetalleA = m_pDetalleB = nullptr;
+    m_pInfo1 = m_pInfo2 = m_pMensaje = m_pCampoTexto = nullptr;
+    m_pCerrar = m_pPrev = m_pSig = m_pCampoA = m_pCampoB = nullptr;
+    m_pCampo = nullptr;
+    m_apTab.fill(nullptr);
+    m_apTabTexto.fill(nullptr);
+    m_apTarjeta.fill(nullptr);
+    m_apNombre.fill(nullptr);
+    m_apLinea.fill(nullptr);
+    m_apEstado.fill(nullptr);
+    m_apAccion.fill(nullptr);
+    CQelPLGui::Destroy();
+}
+
+void CMovilSocialGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (!m_pRoot)
+        return;
+    if (msg.Id == g_EventFriendInfoNotify || msg.Id == g_EventPartyUpdateValue || msg.Id == g_EventNotifyGuild) {
+        if (EstaAbierta())
+            Refrescar();
+    } else if (msg.Id == g_EventResize) {
+        Colocar();
+        if (EstaAbierta())
+            Refrescar();
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        LimpiarCampo();
+        Show(false);
+    } else if (msg.Id == g_EventMsgBoxResult && msg.pData) {
+        const auto* result = static_cast<const SVyrEventMsgBoxResult*>(msg.pData);
+        if (!result->pcKey || std::strcmp(result->pcKey, cmovilsocial_detail::kConfirma) != 0)
+            return;
+        const int codigo = m_iPendiente;
+        m_iPendiente = 0;
+        if (result->iResult == 1 && codigo != 0)
+            Ejecutar(codigo, m_uiPendienteClave, m_wstrPendienteNombre);
+    }
+}
+
+void CMovilSocialGui::Abrir()
+{
+    if (!m_pRoot)
+        return;
+    Colocar();
+    m_pMensaje->Show(false);
+    LimpiarCampo();
+    Refrescar();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilSocialGui::AbrirTab(int iTab)
+{
+    if (!m_pRoot)
+        return;
+    if (iTab < 0 || iTab >= TABS)
+        iTab = TAB_AMIGOS;
+    if (iTab != m_iTab) {
+        m_iTab = iTab;
+        m_iPagina = 0;
+        m_bSeleccion = false;
+    }
+    Abrir();
+}
+
+void CMovilSocialGui::Cerrar()
+{
+    if (!m_pRoot)
+        return;
+    LimpiarCampo();
+    Show(false);
+}
+
+void CMovilSocialGui::LimpiarCampo()
+{
+    if (m_pCampo)
+        m_pCampo->Clear();
+}
+
+void CMovilSocialGui::Colocar()
+{
+    const int sw = Vyr_ClientWidth(), sh = Vyr_ClientHeight();
+    m_iAncho = sw < 924 ? sw - 24 : 900;
+    m_iAlto = sh < 424 ? 400 : sh < 720 ? sh - 24 : 696;
+    const int W = m_iAncho, H = m_iAlto;
+    const int x = std::max(0, (sw - W) / 2), y = std::max(0, (sh - H) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + W, y + H));
+    m_iFilasPorPagina = std::max(2, (H - 236) / 88);
+    const int R = m_iFilasPorPagina;
+    GuiPanelRect(m_pFondo, 0, 0, W, H);
+    m_pTitulo->SetPosition(28, 18);
+    m_pCuenta->SetPosition(300, 28);
+    m_pCerrar->SetPosition(W - 90, 10);
+    for (int i = 0; i < TABS; ++i) {
+        m_apTab[i]->SetPosition(20 + 212 * i, 92);
+        m_apTabTexto[i]->SetPosition(20 + 212 * i, 92);
+    }
+    for (int i = 0; i < kTarjetas; ++i) {
+        m_apTarjeta[i]->SetPosition(20, 164 + 88 * i);
+        m_apNombre[i]->SetPosition(36, 172 + 88 * i);
+        m_apLinea[i]->SetPosition(36, 210 + 88 * i);
+        m_apEstado[i]->SetPosition(306, 176 + 88 * i);
+    }
+    m_pVacia->SetPosition(20, 184);
+    m_pPrev->SetPosition(20, 88 * R + 168);
+    m_pSig->SetPosition(376, 88 * R + 168);
+    m_pPaginaTexto->SetPosition(96, 88 * R + 168);
+    m_pDetalleTitulo->SetPosition(460, 164);
+    m_pDetalleA->SetPosition(460, 204);
+    m_pDetalleB->SetPosition(460, 232);
+    for (int i = 0; i < kAcciones; ++i)
+        m_apAccion[i]->SetPosition(460 + 212 * (i % 2), 268 + 64 * (i / 2));
+    m_pInfo1->SetPosition(460, H - 228);
+    m_pInfo2->SetPosition(460, H - 202);
+    m_pMensaje->SetPosition(460, H - 228);
+    m_pCampoTexto->SetPosition(460, H - 170);
+    GuiPanelRect(m_pCampoPanel, 460, H - 140, 420, 64);
+    m_pCampo->SetPosition(476, H - 130);
+    m_pCampoA->SetPosition(460, H - 68);
+    m_pCampoB->SetPosition(672, H - 68);
+}
+
+std::wstring CMovilSocialGui::Recortar(const std::wstring& texto, std::size_t n)
+{
+    if (texto.size() <= n)
+        return texto;
+    return texto.substr(0, n >= 3 ? n - 3 : 0) + L"...";
+}
+
+const CMovilSocialGui::SFila* CMovilSocialGui::FilaSeleccionada() const
+{
+    if (!m_bSeleccion)
+        return nullptr;
+    const auto it = std::find_if(m_vecFilas.begin(), m_vecFilas.end(),
+                                 [this](const SFila& f) { return f.uiClave == m_uiSeleccion; });
+    return it == m_vecFilas.end() ? nullptr : &*it;
+}
+
+int CMovilSocialGui::Paginas() const
+{
+    const int n = static_cast<int>(m_vecFilas.size());
+    return (n + m_iFilasPorPagina - 1) / m_iFilasPorPagina;
+}
+
+void CMovilSocialGui::Refrescar()
+{
+    if (!m_pRoot)
+        return;
+    ConstruirFilas();
+    if (m_bSeleccion && !FilaSeleccionada())
+        m_bSeleccion = false;
+    ConstruirAcciones();
+    PintarSeleccion();
+}
+
+void CMovilSocialGui::PintarSeleccion()
+{
+    GuiPanelRect(m_pMarcaTab, 20 + 212 * m_iTab, 92, 200, 56);
+    m_pMarcaTab->Show(true);
+    PintarCuenta();
+    PintarListaYDetalle();
+    PintarAcciones();
+    PintarCampo();
+}
+
+void CMovilSocialGui::ConstruirFilas()
+{
+    m_vecFilas.clear();
+    if (!cmovilsocial_detail::Avatar())
+        return;
+    switch (m_iTab) {
+    case TAB_AMIGOS: FilasAmigos(); break;
+    case TAB_GRUPO: FilasGrupo(); break;
+    case TAB_GREMIO: FilasGremio(); break;
+    default: FilasBloqueados(); break;
+    }
+    std::stable_sort(m_vecFilas.begin(), m_vecFilas.end(),
+                     [](const SFila& a, const SFila& b) { return a.iOrden < b.iOrden; });
+}
+
+void CMovilSocialGui::FilasAmigos()
+{
+    using namespace cmovilsocial_detail;
+    CQelSLFriendList* list = Avatar()->GetFriendList();
+    if (!list)
+        return;
+    for (auto it = list->Begin(); it != list->End(); ++it) {
+        const auto& m = static_cast<const sFriendMember&>(**it);
+        SFila f;
+        f.uiClave = m.charID;
+        f.wstrNombre = m.wszMemberName;
+        f.bEnLinea = m.bOnline != 0;
+        if (f.bEnLinea) {
+            const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
+            const std::wstring area = Area(m.mapTblidx);
+            f.wstrEstado = L"En l\u00EDnea";
+            f.uiColorEstado = kVerde;
+            f.wstrLinea = area.empty() ? nivel : nivel + L"  " + area;
+            f.wstrDetalleA = nivel;
+            f.wstrDetalleB = (area.empty() ? L"" : area + L"   ") + L"Canal " + Num(m.byChannel);
+        } else {
+            f.wstrEstado = L"Desconectado";
+            f.uiColorEstado = kGris;
+            f.wstrDetalleA = L"Desconectado";
+            f.iOrden = 1;
+        }
+        m_vecFilas.push_back(std::move(f));
+    }
+}
+
+void CMovilSocialGui::FilasGrupo()
+{
+    using namespace cmovilsocial_detail;
+    CQelParty* party = Avatar()->GetParty();
+    if (!party || !party->IsHaveGroup())
+        return;
+    const std::uint32_t yo = Logic_GetAvatarHandle();
+    for (auto it = party->Begin(); it != party->End(); ++it) {
+        const auto& m = static_cast<const sPartyMember&>(**it);
+        SFila f;
+        f.uiClave = m.uiKey;
+        f.wstrNombre = m.wszMemberName;
+        f.bEnLinea = true;
+        f.bYo = m.uiKey == yo;
+        f.bJefe = m.uiKey == party->GetLeaderHandle();
+        f.uiColorEstado = kVerde;
+        if (f.bJefe) {
+            f.wstrEstado = L"L\u00EDder";
+            f.uiColorEstado = kNaranja;
+        } else if (f.bYo) {
+            f.wstrEstado = L"T\u00FA";
+            f.iOrden = 1;
+        } else {
+            f.iOrden = 2;
+        }
+        const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
+        const int vida = m.wMaxLP == 0 ? 0 : m.wCurLP * 100 / m.wMaxLP;
+        f.wstrLinea = nivel + L"   LP " + Num(vida) + L"%";
+        f.wstrDetalleA = nivel;
+        f.wstrDetalleB =
+            L"LP " + Num(m.wCurLP) + L"/" + Num(m.wMaxLP) + L"   EP " + Num(m.wCurEP) + L"/" + Num(m.wMaxEP);
+        m_vecFilas.push_back(std::move(f));
+    }
+}
+
+void CMovilSocialGui::FilasGremio()
+{
+    using namespace cmovilsocial_detail;
+    CQelGuild* guild = Avatar()->GetGuild();
+    if (!guild || !guild->IsHaveGroup())
+        return;
+    const std::uint32_t yo = CharIdDelAvatar();
+    for (auto it = guild->Begin(); it != guild->End(); ++it) {
+        const auto& m = static_cast<const sGuildMember&>(**it);
+        SFila f;
+        f.uiClave = m.charID;
+        f.wstrNombre = m.wszMemberName;
+        f.bYo = m.charID == yo;
+        f.bJefe = guild->IsGuildMaster(m.charID);
+        f.bSegundo = guild->IsSecondGuildMaster(m.charID);
+        f.bEnLinea = m.bOnline != 0;
+        const wchar_t* cargo = f.bJefe ? L"Maestro" : f.bSegundo ? L"Sub-maestro" : nullptr;
+        f.wstrEstado = f.bEnLinea ? L"En l\u00EDnea" : L"Desconectado";
+        f.uiColorEstado = f.bEnLinea ? kVerde : kGris;
+        const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
+        f.wstrLinea = cargo ? std::wstring(cargo) + L"  " + nivel : nivel;
+        f.wstrDetalleA = cargo ? nivel + L"  -  " + cargo : nivel;
+        f.wstrDetalleB = f.bEnLinea ? m.wstrAreaName : L"Desconectado";
+        f.iOrden = f.bJefe ? 0 : f.bSegundo ? 1 : f.bEnLinea ? 2 : 3;
+        m_vecFilas.push_back(std::move(f));
+    }
+}
+
+void CMovilSocialGui::FilasBloqueados()
+{
+    CQelSLBlackList* list = cmovilsocial_detail::Avatar()->GetBlackList();
+    if (!list)
+        return;
+    for (auto it = list->Begin(); it != list->End(); ++it) {
+        const auto& m = static_cast<const sBlackListMember&>(**it);
+        SFila f;
+        f.uiClave = m.charID;
+        f.wstrNombre = m.wszMemberName;
+        f.wstrEstado = L"Bloqueado";
+        f.uiColorEstado = cmovilsocial_detail::kRojo;
+        f.wstrDetalleA = L"No ver\u00E1s sus mensajes.";
+        m_vecFilas.push_back(std::move(f));
+    }
+}
+
+void CMovilSocialGui::PintarCuenta()
+{
+    using namespace cmovilsocial_detail;
+    CQelSobAvatar* avatar = Avatar();
+    std::wstring text;
+    const int n = static_cast<int>(m_vecFilas.size());
+    if (avatar) {
+        switch (m_iTab) {
+        case TAB_AMIGOS: {
+            const auto online =
+                std::count_if(m_vecFilas.begin(), m_vecFilas.end(), [](const SFila& f) { return f.bEnLinea; });
+            text = Num(static_cast<int>(online)) + L" en l\u00EDnea de " + Num(n);
+            break;
+        }
+        case TAB_GRUPO:
+            if (CQelParty* party = avatar->GetParty(); party && party->IsHaveGroup())
+                text = Recortar(party->GetPartyName(), 22) + L"  (" + Num(n) + L")";
+            break;
+        case TAB_GREMIO:
+            if (CQelGuild* guild = avatar->GetGuild(); guild && guild->IsHaveGroup())
+                text = Recortar(guild->GetGuildName(), 22) + L"  (" + Num(n) + L")";
+            break;
+        default: text = Num(n) + L" bloqueados"; break;
+        }
+    }
+    m_pCuenta->SetText(text.c_str());
+}
+
+void CMovilSocialGui::PintarListaYDetalle()
+{
+    using namespace cmovilsocial_detail;
+    const int n = static_cast<int>(m_vecFilas.size());
+    const int R = m_iFilasPorPagina;
+    const int P = Paginas();
+    if (m_iPagina >= std::max(P, 1))
+        m_iPagina = P < 2 ? 0 : P - 1;
+    if (m_iPagina < 0)
+        m_iPagina = 0;
+    const SFila* seleccion = FilaSeleccionada();
+    bool marcada = false;
+    for (int i = 0; i < kTarjetas; ++i) {
+        const int idx = i + m_iPagina * R;
+        const bool visible = i < R && idx < n;
+        m_apTarjeta[i]->Show(visible);
+        m_apNombre[i]->Show(visible);
+        m_apLinea[i]->Show(visible);
+        m_apEstado[i]->Show(visible);
+        if (!visible)
+            continue;
+        const SFila& f = m_vecFilas[static_cast<std::size_t>(idx)];
+        m_apNombre[i]->SetText(Recortar(f.wstrNombre, 18).c_str());
+        m_apNombre[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOQUEADOS ? kBlanco : kGris, 1);
+        m_apLinea[i]->SetText(Recortar(f.wstrLinea, 40).c_str());
+        m_apEstado[i]->SetTextColor(f.uiColorEstado, 0);
+        m_apEstado[i]->SetText(f.wstrEstado.c_str());
+        if (seleccion && f.uiClave == seleccion->uiClave) {
+            GuiPanelRect(m_pMarcaFila, 20, 164 + 88 * i, 420, 80);
+            marcada = true;
+        }
+    }
+    m_pMarcaFila->Show(marcada);
+    m_pVacia->Show(n == 0);
+    m_pVacia->SetText(kVacia[m_iTab]);
+    const bool paginas = P > 1;
+    m_pPrev->Show(paginas);
+    m_pSig->Show(paginas);
+    m_pPaginaTexto->Show(paginas);
+    m_pPaginaTexto->SetText((Num(m_iPagina + 1) + L" / " + Num(P)).c_str());
+    m_pDetalleTitulo->Show(seleccion != nullptr);
+    m_pDetalleA->Show(seleccion != nullptr);
+    m_pDetalleB->Show(seleccion != nullptr);
+    if (seleccion) {
+        m_pDetalleTitulo->SetText(Recortar(seleccion->wstrNombre, 18).c_str());
+        m_pDetalleA->SetText(Recortar(seleccion->wstrDetalleA, 44).c_str());
+        m_pDetalleB->SetText(Recortar(seleccion->wstrDetalleB, 44).c_str());
+    }
+    m_pInfo1->SetTextColor(kNaranjaPalido, 0);
+    m_pInfo2->SetTextColor(kNaranjaPalido, 0);
+    std::wstring info1, info2;
+    CQelSobAvatar* avatar = Avatar();
+    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    const sGuildNotice* notice = guild && guild->IsHaveGroup() ? guild->GetNotice() : nullptr;
+    if (m_iTab == TAB_GREMIO && notice && notice->awchNotice[0] != L'\0') {
+        const std::wstring aviso = std::wstring(L"Aviso: ") + notice->awchNotice;
+        info1 = aviso.substr(0, 44);
+        if (aviso.size() > 44)
+            info2 = Recortar(aviso.substr(44), 44);
+    } else if (n > 0 && !seleccion) {
+        info1 = L"Toca a alguien para ver sus acciones.";
+    }
+    m_pInfo1->SetText(info1.c_str());
+    m_pInfo2->SetText(info2.c_str());
+    m_pInfo1->Show(true);
+    m_pInfo2->Show(true);
+    m_pMensaje->Show(false);
+}
+
+void CMovilSocialGui::Seleccionar(int iIndice)
+{
+    if (iIndice < 0 || iIndice >= static_cast<int>(m_vecFilas.size()))
+        return;
+    const std::uint32_t clave = m_vecFilas[static_cast<std::size_t>(iIndice)].uiClave;
+    if (m_bSeleccion && m_uiSeleccion == clave) {
+        m_bSeleccion = false;
+    } else {
+        m_bSeleccion = true;
+        m_uiSeleccion = clave;
+    }
+    ConstruirAcciones();
+    PintarSeleccion();
+}
+
+void CMovilSocialGui::OnClickTab(gui::CComponent* pComponent)
+{
+    const int tab = cmovilsocial_detail::IndiceDe(m_apTab, pComponent);
+    if (tab < 0)
+        return;
+    if (tab != m_iTab) {
+        m_iTab = tab;
+        m_iPagina = 0;
+        m_bSeleccion = false;
+    }
+    LimpiarCampo();
+    Refrescar();
+}
+
+void CMovilSocialGui::OnClickTarjeta(gui::CComponent* pComponent)
+{
+    const int i = cmovilsocial_detail::IndiceDe(m_apTarjeta, pComponent);
+    if (i >= 0)
+        Seleccionar(m_iPagina * m_iFilasPorPagina + i);
+}
+
+void CMovilSocialGui::OnClickPrev(gui::CComponent*)
+{
+    if (m_iPagina <= 0)
+        return;
+    --m_iPagina;
+    PintarListaYDetalle();
+}
+
+void CMovilSocialGui::OnClickSig(gui::CComponent*)
+{
+    if (m_iPagina + 1 >= Paginas())
+        return;
+    ++m_iPagina;
+    PintarListaYDetalle();
+}
+
+void CMovilSocialGui::OnClickCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+void CMovilSocialGui::ConstruirAcciones()
+{
+    using namespace cmovilsocial_detail;
+    m_vecAcciones.clear();
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    const SFila* s = FilaSeleccionada();
+    const auto add = [this](int code, std::wstring text) { m_vecAcciones.push_back({code, std::move(text)}); };
+    switch (m_iTab) {
+    case TAB_AMIGOS:
+        if (!s)
+            break;
+        if (s->bEnLinea) {
+            add(SUSURRAR, L"Susurrar");
+            add(INVITAR, L"Invitar a grupo");
+        }
+        add(CORREO, L"Correo");
+        add(BLOQUEAR, L"Bloquear");
+        add(BORRAR, L"Borrar");
+        break;
+    case TAB_GRUPO: {
+        CQelParty* party = avatar->GetParty();
+        if (!party || !party->IsHaveGroup())
+            break;
+        const bool lider = Logic_I_am_PartyLeader();
+        if (s && !s->bYo) {
+            add(SUSURRAR, L"Susurrar");
+            if (lider) {
+                add(HACER_LIDER, L"Hacer l\u00EDder");
+                add(EXPULSAR_GRUPO, L"Expulsar");
+            }
+        }
+        if (lider) {
+            add(KOLD, std::wstring(L"Kold: ") + EsquemaKold(party->GetMoneyLootingMethod()));
+            add(BOTIN, std::wstring(L"Botin: ") + EsquemaBotin(party->GetItemLootingMethod()));
+        }
+        add(SALIR_GRUPO, L"Salir del grupo");
+        break;
+    }
+    case TAB_GREMIO: {
+        CQelGuild* guild = avatar->GetGuild();
+        if (!guild || !guild->IsHaveGroup())
+            break;
+        if (s && !s->bYo) {
+            add(CORREO, L"Correo");
+            if (Logic_I_am_GuildLeader()) {
+                add(DAR_MANDO, L"Dar mando");
+                if (s->bSegundo)
+                    add(QUITAR_SUB, L"Quitar sub");
+                else
+                    add(HACER_SUB, L"Hacer sub");
+                add(EXPULSAR_GREMIO, L"Expulsar");
+            }
+        }
+        add(SALIR_GREMIO, L"Salir del gremio");
+        break;
+    }
+    default:
+        if (s)
+            add(DESBLOQUEAR, L"Desbloquear");
+        break;
+    }
+    if (m_vecAcciones.size() > kAcciones)
+        m_vecAcciones.resize(kAcciones);
+}
+
+void CMovilSocialGui::PintarAcciones()
+{
+    for (int i = 0; i < kAcciones; ++i) {
+        const bool shown = i < static_cast<int>(m_vecAcciones.size());
+        m_apAccion[i]->Show(shown);
+        if (shown)
+            m_apAccion[i]->SetText(m_vecAcciones[static_cast<std::size_t>(i)].wstrTexto.c_str());
+    }
+}
+
+void CMovilSocialGui::OnClickAccion(gui::CComponent* pComponent)
+{
+    using namespace cmovilsocial_detail;
+    const int i = IndiceDe(m_apAccion, pComponent);
+    if (i < 0 || i >= static_cast<int>(m_vecAcciones.size()))
+        return;
+    const int code = m_vecAcciones[static_cast<std::size_t>(i)].iTipo;
+    const SFila* s = FilaSeleccionada();
+    for (const SConfirmacion& c : kConfirmaciones) {
+        if (c.iCodigo != code)
+            continue;
+        if (s)
+            Confirmar(code, *s, c.clave, c.texto);
+        return;
+    }
+    Ejecutar(code, s ? s->uiClave : 0, s ? s->wstrNombre : std::wstring());
+}
+
+void CMovilSocialGui::Confirmar(int iCodigo, const SFila& fila, const char* clave, const wchar_t* texto)
+{
+    std::wstring message = texto;
+    if (clave) {
+        // A key the language lacks keeps the built-in text rather than "String not found".
+        CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+        const wchar_t* shown = strings ? strings->FindString(clave) : nullptr;
+        if (shown && *shown)
+            message = shown;
+    }
+    std::size_t at = message.find(L"%ls");
+    std::size_t length = 3;
+    if (at == std::wstring::npos) {
+        at = message.find(L"%s");
+        length = 2;
+    }
+    if (at != std::wstring::npos)
+        message.replace(at, length, fila.wstrNombre);
+    m_iPendiente = iCodigo;
+    m_uiPendienteClave = fila.uiClave;
+    m_wstrPendienteNombre = fila.wstrNombre;
+    std::list<sMsgBoxCustomBtn> buttons{{1.0f, "DST_MSG_BTN_OK", ""}, {1.0f, "DST_MSG_BTN_CANCEL", ""}};
+    CVyrEventGenerator::MsgBoxShow(cmovilsocial_detail::kConfirma, message.c_str(), 1, 0, 0.0f, nullptr, &buttons, 1,
+                                   0);
+}
+
+void CMovilSocialGui::Ejecutar(int iCodigo, std::uint32_t uiClave, const std::wstring& wstrNombre)
+{
+    using namespace cmovilsocial_detail;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    CQelSLFriendList* friends = avatar->GetFriendList();
+    const bool amigo = friends && friends->IsMember(uiClave);
+    CGamePacketGenerator* game = Juego();
+    CChatPacketGenerator* chat = Chat();
+    CQelParty* party = avatar->GetParty();
+    const bool lider = Logic_I_am_PartyLeader();
+    const bool maestro = Logic_I_am_GuildLeader();
+    switch (iCodigo) {
+    case SUSURRAR:
+        CVyrEventGenerator::SetTextToInputChat((L"/w " + wstrNombre).substr(0, 127).c_str());
+        LimpiarCampo();
+        Show(false);
+        break;
+    case CORREO: CVyrEventGenerator::OpenSendMail(wstrNombre.c_str()); break;
+    case INVITAR:
+        if (amigo && game) {
+            game->SendPartyInvite_CharID(uiClave);
+            Mensaje(L"Invitaci\u00F3n enviada.", true);
+        }
+        break;
+    case BLOQUEAR:
+        if (amigo && chat)
+            chat->SendFriend_Move_Req(uiClave, wstrNombre.c_str());
+        break;
+    case BORRAR:
+        if (amigo && chat)
+            chat->SendFriend_Del_Req(uiClave, wstrNombre.c_str());
+        break;
+    case DESBLOQUEAR:
+        if (CQelSLBlackList* black = avatar->GetBlackList(); black && black->IsMember(uiClave) && chat)
+            chat->SendFriend_Black_Del_Req(uiClave, wstrNombre.c_str());
+        break;
+    case HACER_LIDER:
+        if (lider && game)
+            game->SendPartyChangeLeader(uiClave);
+        break;
+    case EXPULSAR_GRUPO:
+        if (lider && game)
+            game->SendPartyKickOut(uiClave);
+        break;
+    case SALIR_GRUPO:
+        if (Logic_CanPartyLeave())
+            Alarma("DST_PARTY_LEAVE_ASK");
+        break;
+    case KOLD:
+        if (lider && game && party)
+            game->SendPartyKoldaDivision(party->GetMoneyLootingMethod() % 2 == 0 ? 1 : 0);
+        break;
+    case BOTIN:
+        if (lider && game && party) {
+            const int now = party->GetItemLootingMethod();
+            game->SendPartyItemDivision(static_cast<std::uint8_t>(now >= 0 && now < 3 ? now + 1 : 0));
+        }
+        break;
+    case DAR_MANDO:
+        if (maestro && chat)
+            chat->SendGuild_Change_Guild_Master_Req(uiClave);
+        break;
+    case HACER_SUB:
+        if (maestro && chat)
+            chat->SendGuild_Appoint_Second_Master_Req(uiClave);
+        break;
+    case QUITAR_SUB:
+        if (maestro && chat)
+            chat->SendGuild_DIsmiss_Second_Master_Req(uiClave);
+        break;
+    case EXPULSAR_GREMIO:
+        if (maestro && chat)
+            chat->SendGuild_Kick_Out_Req(uiClave);
+        break;
+    case SALIR_GREMIO:
+        if (CQelGuild* guild = avatar->GetGuild(); guild && guild->IsHaveGroup())
+            Alarma("DST_GUILD_LEAVE_ASK");
+        else
+            Alarma("DST_GUILD_NOT_JOIN");
+        break;
+    default: break;
+    }
+}
+
+void CMovilSocialGui::Mensaje(const std::wstring& wstrTexto, bool bOk)
+{
+    m_pInfo1->Show(false);
+    m_pInfo2->Show(false);
+    m_pMensaje->SetTextColor(bOk ? cmovilsocial_detail::kVerde : cmovilsocial_detail::kRojo, 0);
+    m_pMensaje->SetText(wstrTexto.c_str());
+    m_pMensaje->Show(true);
+}
+
+bool CMovilSocialGui::NombreEscrito(std::wstring& wstrNombre, bool bAvisar)
+{
+    const wchar_t* typed = m_pCampo ? m_pCampo->GetText() : nullptr;
+    wstrNombre = typed ? typed : L"";
+    const std::size_t first = wstrNombre.find_first_not_of(L' ');
+    wstrNombre = first == std::wstring::npos ? std::wstring() : wstrNombre.substr(first);
+    wstrNombre.erase(wstrNombre.find_last_not_of(L' ') + 1);
+    const std::size_t n = wstrNombre.size();
+    if (n >= 2 && n <= 16)
+        return true;
+    if (bAvisar) {
+        if (n == 0)
+            Mensaje(L"Escribe un nombre primero.", false);
+        else if (n == 1)
+            cmovilsocial_detail::Alarma("CHARACTER_TOO_SHORT_NAME");
+        else
+            cmovilsocial_detail::Alarma("DST_FRIEND_TOO_OVER_NAME");
+    }
+    return false;
+}
+
+void CMovilSocialGui::PintarCampo()
+{
+    CQelSobAvatar* avatar = cmovilsocial_detail::Avatar();
+    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    const bool conGrupo = party && party->IsHaveGroup();
+    struct SCampo {
+        const wchar_t* etiqueta;
+        bool campo;
+        const wchar_t* a;
+        bool mostrarA;
+        const wchar_t* b;
+        bool mostrarB;
+    };
+    const SCampo campos[TABS] = {
+        {L"Nombre del jugador", true, L"Agregar amigo", true, L"", false},
+        {L"Nombre del jugador / del grupo", true, L"Invitar", true, L"Crear grupo", !conGrupo},
+        {L"", false, L"Invitar objetivo", guild && guild->IsHaveGroup(), L"", false},
+        {L"Nombre del jugador", true, L"Bloquear", true, L"", false},
+    };
+    const SCampo& c = campos[m_iTab];
+    m_pCampoTexto->SetText(c.etiqueta);
+    m_pCampoPanel->Show(c.campo);
+    m_pCampo->Show(c.campo);
+    m_pCampoA->SetText(c.a);
+    m_pCampoA->Show(c.mostrarA);
+    m_pCampoB->SetText(c.b);
+    m_pCampoB->Show(c.mostrarB);
+}
+
+void CMovilSocialGui::OnReturnCampo()
+{
+    OnClickCampoA(m_pCampoA);
+}
+
+void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
+{
+    using namespace cmovilsocial_detail;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    std::wstring name;
+    switch (m_iTab) {
+    case TAB_AMIGOS: {
+        if (!NombreEscrito(name, true))
+            return;
+        CQelSLBlackList* black = avatar->GetBlackList();
+        if (black && black->GetMemberbyName(name.c_str())) {
+            Alarma("DST_FRIEND_ERR_EXIST_BLACK");
+            return;
+        }
+        if (CChatPacketGenerator* chat = Chat())
+            chat->SendFriend_Add_Req(name.c_str());
+        LimpiarCampo();
+        Mensaje(L"Solicitud enviada.", true);
+        break;
+    }
+    case TAB_GRUPO:
+        if (!NombreEscrito(name, true))
+            return;
+        if (!Logic_CanPartyInvite()) {
+            Logic_WarnningWorldConceptActionMessage(0x10000);
+            return;
+        }
+        if (CGamePacketGenerator* game = Juego())
+            game->SendPartyInvite_Name(name.c_str());
+        LimpiarCampo();
+        Mensaje(L"Invitaci\u00F3n enviada.", true);
+        break;
+    case TAB_GREMIO: {
+        const std::uint32_t target = Logic_GetAvatarTargetHandle();
+        CQelSob* sob = target != kSinObjeto ? CQelSobManager::Find(target) : nullptr;
+        if (sob && sob->GetClassID() == kClaseJugador) {
+            if (CGamePacketGenerator* game = Juego())
+                game->SendGuildInviteReq(target);
+            Mensaje(L"Invitaci\u00F3n enviada.", true);
+        } else {
+            Alarma("DST_TARGET_NONE");
+            Mensaje(L"Elige primero a un jugador como objetivo.", false);
+        }
+        break;
+    }
+    default: {
+        if (!NombreEscrito(name, true))
+            return;
+        CQelSLFriendList* friends = avatar->GetFriendList();
+        if (friends && friends->GetMemberbyName(name.c_str())) {
+            Alarma("DST_FRIEND_ERR_EXIST_FRIEND");
+            return;
+        }
+        if (CChatPacketGenerator* chat = Chat())
+            chat->SendFriend_Black_Add_Req(name.c_str());
+        LimpiarCampo();
+        Mensaje(L"Solicitud enviada.", true);
+        break;
+    }
+    }
+}
+
+void CMovilSocialGui::OnClickCampoB(gui::CComponent*)
+{
+    using namespace cmovilsocial_detail;
+    CQelSobAvatar* avatar = Avatar();
+    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    if (m_iTab != TAB_GRUPO || !avatar || (party && party->IsHaveGroup()))
+        return;
+    const wchar_t* typed = m_pCampo->GetText();
+    const std::wstring text = typed ? typed : L"";
+    if (text.empty()) {
+        Mensaje(L"Escribe el nombre del grupo.", false);
+        return;
+    }
+    CFilterManager* filter = CFilterManager::GetInstance();
+    if (filter && filter->IsAnyInvalidText(text.c_str())) {
+        Alarma("DST_LOBBY_CAN_NOT_USE_THE_WORD");
+        return;
+    }
+    const int bytes = GetByte(text.c_str());
+    if (bytes >= 2 && bytes <= 8) {
+        if (CGamePacketGenerator* game = Juego())
+            game->SendPartyCreate(text.c_str());
+        LimpiarCampo();
+    } else {
+        Alarma("DST_PARTY_NAME_RULE");
+    }
+}

@@ -1,0 +1,64 @@
+// The shape every mobile window shares: one instance made on first use and
+// registered with the GUI manager, opened and closed by showing it, and
+// destroyed with the game stage.
+#pragma once
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
+
+template <class Ventana>
+class CMovilVentana : public CQelPLGui
+{
+public:
+    // Null when the window cannot be made; callers then have no window.
+    static Ventana* Instancia()
+    {
+        if (s_pInstancia)
+            return s_pInstancia;
+        auto* ventana = new Ventana();
+        s_pInstancia = ventana;
+        if (ventana->Create()) {
+            CQelPLGuiManager::GetInstance()->AddGui(ventana);
+            return ventana;
+        }
+        ventana->Destroy();
+        delete ventana;
+        s_pInstancia = nullptr;
+        return nullptr;
+    }
+    static Ventana* Existente() { return s_pInstancia; }
+    static void Destruir()
+    {
+        Ventana* ventana = s_pInstancia;
+        if (!ventana)
+            return;
+        CQelPLGuiManager::GetInstance()->RemoveGui(ventana);
+        ventana->Destroy();
+        delete ventana;
+        s_pInstancia = nullptr;
+    }
+
+    void Abrir() { Show(true); }
+    void Cerrar() { Show(false); }
+    bool EstaAbierta() { return IsShow(); }
+
+protected:
+    using CQelPLGui::CQelPLGui;
+
+    // The first steps of every window's Create: the backboard's page, reused
+    // only for its "dlgMain" dialog, as the window's root at its priority.
+    bool CrearRaiz(unsigned short priority)
+    {
+        if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
+            return false;
+        CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        m_pRoot = GetComponent("dlgMain");
+        if (!m_pRoot)
+            return false;
+        m_pRoot->SetPriority(priority);
+        return true;
+    }
+
+    static inline Ventana* s_pInstancia = nullptr;
+};

@@ -1,0 +1,167 @@
+// The mobile windows' switcher. Windows still to come (skills, quests,
+// warehouse) count as closed, and a request for one is taken without
+// opening anything.
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+
+namespace movilventanas_detail {
+bool s_bCreadas = false;
+
+constexpr int kTiendaNpc = 100;
+
+bool TiendaNpcAbierta()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    return dialogs && dialogs->IsOpenDialog(kTiendaNpc);
+}
+
+// Asked through Instancia(), so the question makes the window.
+template <class Ventana>
+bool Abierta()
+{
+    Ventana* ventana = Ventana::Instancia();
+    return ventana && ventana->EstaAbierta();
+}
+
+template <class Ventana>
+void CerrarSiAbierta()
+{
+    if (Ventana* ventana = Ventana::Instancia(); ventana && ventana->EstaAbierta())
+        ventana->Cerrar();
+}
+
+template <class Ventana, class Abrir>
+bool Alternar(Abrir abrir)
+{
+    if (s_bCreadas) {
+        if (Ventana* ventana = Ventana::Existente(); ventana && ventana->EstaAbierta()) {
+            ventana->Cerrar();
+            return true;
+        }
+    }
+    Ventana* ventana = Ventana::Instancia();
+    s_bCreadas = true;
+    MovilVentanas_CerrarTodas();
+    if (ventana)
+        abrir(*ventana);
+    return true;
+}
+
+template <class Ventana>
+bool Alternar()
+{
+    return Alternar<Ventana>([](Ventana& v) { v.Abrir(); });
+}
+
+bool AlternarSocial(int tab)
+{
+    return Alternar<CMovilSocialGui>([tab](CMovilSocialGui& v) { v.AbrirTab(tab); });
+}
+
+// A window not built yet: nothing to close, nothing opens.
+bool AlternarSinVentana()
+{
+    s_bCreadas = true;
+    MovilVentanas_CerrarTodas();
+    return true;
+}
+} // namespace movilventanas_detail
+
+void MovilVentanas_EntrarMundo()
+{
+    CMovilSocialGui::Instancia();
+    movilventanas_detail::s_bCreadas = true;
+}
+
+void MovilVentanas_Destruir()
+{
+    using namespace movilventanas_detail;
+    CMovilAvisoGui::Destruir();
+    if (!s_bCreadas)
+        return;
+    CMovilInventarioGui::Destruir();
+    CMovilEquipoGui::Destruir();
+    CMovilMapaGui::Destruir();
+    CMovilMenuGui::Destruir();
+    CMovilSocialGui::Destruir();
+    CMovilOpcionesGui::Destruir();
+    s_bCreadas = false;
+}
+
+bool MovilVentanas_Creadas()
+{
+    return movilventanas_detail::s_bCreadas;
+}
+
+void MovilVentanas_CerrarTodas()
+{
+    using namespace movilventanas_detail;
+    if (!s_bCreadas)
+        return;
+    CerrarSiAbierta<CMovilInventarioGui>();
+    CerrarSiAbierta<CMovilEquipoGui>();
+    CerrarSiAbierta<CMovilMapaGui>();
+    CerrarSiAbierta<CMovilMenuGui>();
+    CerrarSiAbierta<CMovilSocialGui>();
+    CerrarSiAbierta<CMovilOpcionesGui>();
+}
+
+bool MovilVentanas_AlgunaAbierta()
+{
+    using namespace movilventanas_detail;
+    return s_bCreadas && (Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
+}
+
+void MovilVentanas_Inventario(bool bAbrir)
+{
+    using namespace movilventanas_detail;
+    if (!bAbrir) {
+        if (s_bCreadas)
+            if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
+                inventario->Cerrar();
+        return;
+    }
+    // The warehouse window is not built yet, so it is never open.
+    if (TiendaNpcAbierta())
+        return;
+    s_bCreadas = true;
+    MovilVentanas_CerrarTodas();
+    if (CMovilInventarioGui* inventario = CMovilInventarioGui::Instancia())
+        inventario->Abrir();
+}
+
+bool MovilVentanas_Alternar(int iDialog)
+{
+    using namespace movilventanas_detail;
+    switch (iDialog) {
+    case 18: return TiendaNpcAbierta(); // the trade cart beside the NPC shop
+    case 22:
+    case 23:
+    case 24:
+    case 25: return true; // warehouse dialogs: the warehouse window stands for them
+    case 51: return Alternar<CMovilMenuGui>();
+    case 59: return Alternar<CMovilOpcionesGui>();
+    case 56: return AlternarSocial(CMovilSocialGui::TAB_GRUPO);
+    case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
+    case 53: return Alternar<CMovilEquipoGui>();
+    case 58: return Alternar<CMovilMapaGui>();
+    case 54:
+    case 74:
+    case 103: return AlternarSinVentana();
+    default:
+        if (iDialog >= 68 && iDialog <= 73) {
+            CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;
+            MovilVentanas_Inventario(inventario ? !inventario->EstaAbierta() : true);
+            return true;
+        }
+        return false;
+    }
+}

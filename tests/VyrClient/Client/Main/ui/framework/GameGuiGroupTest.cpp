@@ -1,0 +1,343 @@
+// The in-game dialog set: its singletons, its creation table with ids, sides and
+// links, failures that unwind, a clean teardown, and the dialogs messages add.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLBalloonManager.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/event/CDiceManager.h"
+#include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/ui/chat/CGMChatGui.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/COutputBox.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CResourceManager.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+#include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+namespace {
+
+using dlgtest::PlainDialog;
+
+struct FailingDialog : PlainDialog {
+    using PlainDialog::PlainDialog;
+    int Create() { return 0; }
+};
+
+// Its teardown closes dialog 28, which the set removed before it.
+struct ClosingDialog : PlainDialog {
+    using PlainDialog::PlainDialog;
+    void Destroy() override
+    {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(28, 0);
+        PlainDialog::Destroy();
+    }
+};
+
+class GameGuiGroupTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
+        lobby = std::make_unique<dlgtest::ChosenCharacter>();
+    }
+    void TearDown() override
+    {
+        lobby.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::unique_ptr<dlgtest::ChosenCharacter> lobby;
+    static CDialogManager* Dialogs() { return CDialogManager::GetInstance(); }
+    static void ExpectAllGone()
+    {
+        CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+        EXPECT_EQ(CDialogManager::GetInstance(), nullptr);
+        EXPECT_EQ(CSideDialogManager::GetInstance(), nullptr);
+        EXPECT_EQ(CPopupManager::GetInstance(), nullptr);
+        EXPECT_EQ(CInfoWndManager::GetInstance(), nullptr);
+        EXPECT_EQ(CIconMoveManager::GetInstance(), nullptr);
+        EXPECT_EQ(CBalloonManager::GetInstance(), nullptr);
+        EXPECT_EQ(CDiceManager::GetInstance(), nullptr);
+        EXPECT_EQ(bridge->GetPLGuiGroup(), nullptr);
+        for (const char* name : {"PopupMenu", "DropItemInfoGui", "QWXJBoardGui", "Backboard", "TradeCart"})
+            EXPECT_EQ(bridge->FindPLGui(name), nullptr) << name;
+    }
+    template <class T>
+    static void Send(RWS::CEventId& id, T payload)
+    {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
+    }
+};
+
+TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1);
+        ASSERT_NE(Dialogs(), nullptr);
+        ASSERT_NE(CPopupManager::GetInstance(), nullptr);
+        EXPECT_NE(CPopupManager::GetInstance()->GetIconPopup(), nullptr);
+        EXPECT_NE(bridge->FindPLGui("PopupMenu"), nullptr);
+        EXPECT_NE(bridge->FindPLGui("CalcPopup"), nullptr);
+        EXPECT_NE(CInfoWndManager::GetInstance(), nullptr);
+        EXPECT_NE(CIconMoveManager::GetInstance(), nullptr);
+        EXPECT_NE(CBalloonManager::GetInstance(), nullptr);
+        EXPECT_NE(CQelPLBalloonManager::GetInstance(), nullptr) << "with the presentation group";
+        EXPECT_EQ(Dialogs()->GetDialog(DIALOG_DICE_MANAGER), CDiceManager::GetInstance());
+        // Rows: under their ids, or in the GUI manager only.
+        EXPECT_EQ(Dialogs()->GetDialog(1), group.GetStepDialog(4)) << "the HP panel";
+        EXPECT_EQ(Dialogs()->GetDialog(30), group.GetStepDialog(46));
+        EXPECT_EQ(Dialogs()->GetDialog(105), group.GetStepDialog(48));
+        EXPECT_EQ(Dialogs()->GetDialog(84), group.GetStepDialog(56));
+        ASSERT_NE(group.GetStepDialog(32), nullptr);
+        EXPECT_EQ(bridge->FindPLGui("NameNotifyGui"), group.GetStepDialog(32));
+        group.Destroy();
+    }
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, RowsRegisterByTheirIdSideOrNoneAndLinkAfterTheirStep)
+{
+    using namespace std::string_view_literals;
+    const SGameGuiRow rows[] = {
+        GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28),
+        GameGuiRow<ClosingDialog>(2, "GaugelMeasure", GAMEGUI_REGIST_ID, 17),
+        GameGuiRowUnregistered<PlainDialog>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
+        GameGuiRow<PlainDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100),
+        GameGuiRow<PlainDialog>(16, "TradeCart", GAMEGUI_REGIST_ID, 18),
+        GameGuiRow<PlainDialog>(17, "GaugelPCInfoViewer", GAMEGUI_REGIST_SIDE, 509),
+        GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122),
+    };
+    const SGameGuiLink links[] = {{65, 15, 16}, {69, 68, 69}};
+    CGameGuiGroup group(rows, links, {});
+    ASSERT_EQ(group.Create(), 1);
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    EXPECT_EQ(Dialogs()->GetDialog(28), group.GetStepDialog(1));
+    EXPECT_EQ(Dialogs()->GetDialog(122), group.GetStepDialog(83));
+    EXPECT_EQ(group.GetStepDialog(1)->GetName(), "DropItemInfoGui"sv);
+    EXPECT_EQ(bridge->FindPLGui("SubGaugeGui"), group.GetStepDialog(3));
+    // A side dialog's root rises to 400 and opens through the side manager.
+    auto* side = static_cast<PlainDialog*>(group.GetStepDialog(17));
+    EXPECT_EQ(side->GetRoot()->GetPriority(), 400);
+    CSideDialogManager::GetInstance()->OpenDialog(509, 0);
+    EXPECT_EQ(side->switches, 1);
+    // The link after step 65 is made though no row 65 exists.
+    ASSERT_EQ(group.GetStepDialog(15)->GetLinked().size(), 1u);
+    EXPECT_EQ(group.GetStepDialog(15)->GetLinked().front(), group.GetStepDialog(16)->GetRoot());
+    // Step 2's teardown closes 28 after step 1 went: its id went first, so nothing freed is reached.
+    group.Destroy();
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, AFailedStepStopsTheSetAndItsTeardownLeavesNothing)
+{
+    for (int failing : {1, 83}) {
+        SCOPED_TRACE(failing);
+        const SGameGuiRow first = failing == 1 ? GameGuiRow<FailingDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28)
+                                               : GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28);
+        const SGameGuiRow last = failing == 83 ? GameGuiRow<FailingDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122)
+                                               : GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122);
+        const SGameGuiRow rows[] = {first, GameGuiRow<PlainDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100),
+                                    GameGuiRow<PlainDialog>(16, "TradeCart", GAMEGUI_REGIST_ID, 18), last};
+        const SGameGuiLink links[] = {{65, 15, 16}};
+        CGameGuiGroup group(rows, links, {});
+        EXPECT_EQ(group.Create(), 0);
+        EXPECT_FALSE(group.IsCreated());
+        ASSERT_NE(Dialogs(), nullptr) << "the managers stay for the teardown";
+        EXPECT_EQ(Dialogs()->GetDialog(failing == 1 ? 28 : 122), nullptr);
+        EXPECT_EQ(group.GetStepDialog(failing), nullptr);
+        EXPECT_EQ(Dialogs()->GetDialog(100) != nullptr, failing == 83) << "made before the failure";
+        // Not linked: a petition start adds nothing.
+        Send(g_EventPetition, SVyrEventPetition{0});
+        EXPECT_EQ(Dialogs()->GetDialog(85), nullptr);
+        group.Destroy();
+        ExpectAllGone();
+    }
+}
+
+TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)
+{
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    const size_t before = resources->GetPageCount();
+    size_t during = 0;
+    for (int n = 0; n < 20; ++n) {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1) << n;
+        if (n == 0)
+            during = resources->GetPageCount();
+        EXPECT_GT(during, before) << "Game.rsr and the dialogs' own";
+        EXPECT_EQ(resources->GetPageCount(), during) << n;
+        group.Destroy();
+        EXPECT_EQ(resources->GetPageCount(), before) << n;
+    }
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
+{
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    struct Step {
+        int kind;
+        bool petition;
+        bool satisfaction;
+    };
+    // No satisfaction asked: the end of a GM chat adds no satisfaction form; removing an absent one is harmless.
+    for (const Step& s : {Step{0, true, false}, Step{0, true, false}, Step{1, false, false}, Step{8, false, false},
+                          Step{9, false, false}, Step{1, false, false}}) {
+        SCOPED_TRACE(s.kind);
+        Send(g_EventPetition, SVyrEventPetition{s.kind});
+        EXPECT_EQ(Dialogs()->GetDialog(85) != nullptr, s.petition);
+        EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_PETITION) != nullptr, s.petition);
+        if (s.petition)
+            EXPECT_TRUE(Dialogs()->IsOpenDialog(85));
+        EXPECT_EQ(Dialogs()->GetDialog(43) != nullptr, s.satisfaction);
+    }
+
+    Send(g_EventSummonPet, SVyrEventSummonPet{0, 77});
+    EXPECT_EQ(Dialogs()->GetDialog(45), nullptr) << "flag 0: nothing";
+    Send(g_EventSummonPet, SVyrEventSummonPet{1, 77});
+    EXPECT_EQ(Dialogs()->GetDialog(45), CPetStatusBarGui::GetInstance());
+    EXPECT_EQ(Dialogs()->GetDialog(46), CPetSkillWindowGui::GetInstance());
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(45));
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(46));
+    EXPECT_EQ(CPetStatusBarGui::GetInstance()->GetPetID(), 77u);
+
+    Send(g_EventPetition, SVyrEventPetition{0});
+    group.Destroy();
+    ExpectAllGone();
+    CPetitionManager::DestroyInstance();
+}
+
+// The time-machine quest's status side dialog comes with the quest's first state and goes with its end;
+// the set's teardown takes one the quest left.
+TEST_F(GameGuiGroupTest, TheTimeMachineQuestsStatusComesWithTheQuestAndGoesWithItsEnd)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 1);
+    ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("VURStatusGui"), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 3);
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("VURStatusGui"), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_TIME_MACHINE, 1);
+    ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
+    group.Destroy();
+    EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    ExpectAllGone();
+}
+
+// A game master's chat is one window, dialog 12, whatever starts it twice; it
+// shows both sides, sends the player's lines, keeps 50 and, as it ends, gives
+// the keys back to the game and asks for the rating.
+TEST_F(GameGuiGroupTest, AGameMastersChatIsOneWindowThatTalksAndEndsWithTheRating)
+{
+    LoadTexts({{"DST_PETITION_GM_CHAT_TITLE", L"Chat"}, {"DST_CHAT_IME_KOR", L"KO"}, {"DST_CHAT_IME_ENG", L"ES"}});
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CPetitionManager::LinkActiveStageName([] { return "Game"; });
+    dlgtest::RecordingSender sender;
+    CChatPacketGenerator chat(&sender);
+    global->SetChatPacketGenerator(&chat);
+    CPetitionManager::GetInstance()->StartGMChatting(5, 9, L"Lia", 1);
+    sender.packets.clear();
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+
+    Send(g_EventPetition, SVyrEventPetition{7});
+    Send(g_EventPetition, SVyrEventPetition{7});
+    auto* window = dynamic_cast<CGMChatGui*>(Dialogs()->GetDialog(CGMChatGui::kDialogId));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_GM_CHAT), window) << "the second start replaced the first";
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(CGMChatGui::kDialogId));
+    EXPECT_EQ(window->GetTitle()->GetText(), L"Chat : Lia");
+    // The chat window made input boxes start in the native mode.
+    EXPECT_EQ(window->GetIMEBox()->GetText(), L"KO");
+    window->OnIMEChange(0);
+    EXPECT_EQ(window->GetIMEBox()->GetText(), L"ES");
+
+    window->SetGMText(L"Hola");
+    window->SetGMText(nullptr);
+    window->OnInputReturn();
+    EXPECT_TRUE(sender.packets.empty()) << "an empty input sends nothing";
+    window->GetInput()->SetText(L"Ayuda");
+    window->OnInputReturn();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& say = sender.packets[0];
+    ASSERT_EQ(say.size(), 522u);
+    EXPECT_EQ(sender.Opcode(0), 6034);
+    EXPECT_EQ(say[2], 9);
+    EXPECT_EQ(say[6] | say[7] << 8, 5);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(&say[8]), 6), std::u16string(u"Ayuda\0", 6));
+    EXPECT_EQ(std::wstring(window->GetInput()->GetText()), L"");
+    // Without a font the box lays out no lines: the road test reads them on screen.
+    gui::COutputBox* output = window->GetOutput();
+    EXPECT_EQ(output->GetTextCount(), 2);
+    for (int n = 0; n < 60; ++n)
+        window->SetGMText(std::to_wstring(n).c_str());
+    EXPECT_EQ(output->GetTextCount(), CGMChatGui::kMaxLines);
+
+    // Typing holds the game's keys; the chat's end gives them back.
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    manager->SetFocus(window->GetInput());
+    EXPECT_EQ(global->m_bTextInputFocus, 1);
+    Send(g_EventPetition, SVyrEventPetition{8});
+    EXPECT_EQ(Dialogs()->GetDialog(CGMChatGui::kDialogId), nullptr);
+    EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_GM_CHAT), nullptr);
+    EXPECT_EQ(manager->GetFocus(), manager);
+    EXPECT_EQ(global->m_bTextInputFocus, 0);
+    EXPECT_NE(Dialogs()->GetDialog(43), nullptr) << "the rating the game master asked for";
+
+    group.Destroy();
+    ExpectAllGone();
+    global->SetChatPacketGenerator(nullptr);
+    CPetitionManager::LinkActiveStageName(nullptr);
+    CPetitionManager::DestroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The developer message makes the preview window once, from its scripts alone, and ends it.
+TEST_F(GameGuiGroupTest, TheDeveloperMessageMakesAndEndsThePreviewWindow)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), nullptr);
+    Send(g_EventDebug_for_Developer, std::int32_t{1});
+    CQelPLGui* preview = bridge->FindPLGui("DeveloperPreview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetRoot()->GetPriority(), 58000);
+    Send(g_EventDebug_for_Developer, std::int32_t{1});
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), preview) << "made once";
+    Send(g_EventDebug_for_Developer, std::int32_t{2});
+    EXPECT_EQ(bridge->FindPLGui("DeveloperPreview"), nullptr);
+    group.Destroy();
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+// The NPC conversation menu with the real trigger system: a talk lists the
+// quests offered at the NPC, then its services in the menu's order, then the
+// exit; a quest card starts the quest; the trigger system's choices and quest
+// texts are shown and answered by whatever closes the menu.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/quest/CCommandList.h"
+#include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "shared/rules/VyrCharState.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/demo/DisparadoresDemo.h"
+#include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+#include "tools/trigger/TSArchiveWriter.h"
+#include "tools/trigger/TSScriptWriter.h"
+
+namespace npcmenutest {
+
+using vyr_tables::CTableWriter;
+using vyr_trigger::CTSArchiveWriter;
+using vyr_trigger::CTSScriptWriter;
+
+constexpr std::uint16_t kQuest = 3001;
+constexpr std::uint32_t kShopNpc = 7, kSilentNpc = 8, kTitle = 73001, kSpeech = 501;
+constexpr std::uint32_t kShopSerial = 0x301, kSilentSerial = 0x302;
+
+// Offered at the shop NPC.
+std::string NpcQuest()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kQuest).Prop("title", kTitle);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kShopNpc).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+sTS_KEY Key(std::uint16_t quest)
+{
+    return sTS_KEY{0, quest, 0, 2, 255};
+}
+
+class NpcMenuTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+        LoadTexts({{"DST_MULTIDIALOG_MENU_EXIT", L"Salir"},
+                   {"DST_MULTIDIALOG_MENU_SHOP", L"Tienda"},
+                   {"DST_MULTIDIALOG_MENU_BANK", L"Almac\u00E9n"},
+                   {"DST_MULTIDIALOG_MENU_BUY_BANK", L"Comprar almac\u00E9n"},
+                   {"DST_MULTIDIALOG_MENU_GUILD", L"Gremio"},
+                   {"DST_MULTIDIALOG_MENU_PORTAL", L"Portal"}});
+        const CTSArchiveWriter::ENTRIES quests{{std::to_string(kQuest) + ".t", NpcQuest()}};
+        // The demo's player and object triggers, and this test's quests.
+        ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+        ASSERT_TRUE(CTSArchiveWriter::WriteFile(
+            "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));
+        WriteTables();
+        API_LinkSLAvatarParts();
+        ASSERT_TRUE(triggers.Create());
+        sync = std::make_unique<CQelTriggerSyncManager>();
+        ASSERT_TRUE(sync->Create());
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
+        for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc}}) {
+            sNPC_BRIEF brief{};
+            brief.tblidx = npc;
+            sCHARSTATE state{};
+            state.sCharStateBase.byStateID = 2;
+            ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, serial, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                      nullptr);
+        }
+        hub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(hub->Create());
+        started = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
+            &g_EventDoQuest, &g_EventQuestUserSelectDialog_Res, &g_EventQuestNPCDialog_Res});
+        started->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventDoQuest.GetRegisteredMsgs())
+                doQuests.push_back(static_cast<SQelEventDoQuest*>(msg.pData)->sQuestInfo.sKey.tID);
+            else if (msg.Id == g_EventQuestUserSelectDialog_Res.GetRegisteredMsgs())
+                selections.push_back(*static_cast<SQelEventQuestUserSelectDialog_Res*>(msg.pData));
+            else
+                ++questTextAnswers;
+        };
+    }
+    void TearDown() override
+    {
+        started.reset();
+        if (hub)
+            hub->Destroy();
+        hub.reset();
+        world.reset();
+        CDialogManager::DestoryInstance();
+        if (sync)
+            sync->Destroy();
+        sync.reset();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void WriteTables()
+    {
+        // The shop NPC gives quests (0x20), sells (0x1), keeps a warehouse (0x8), a guild desk (0x40) and a portal
+        // (0x400).
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CNPCTable", "table_npc_data",
+            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index"},
+             {{"7", "1", "Bo", "1", "469", "501"}, {"8", "1", "Lia", "1", "0", "501"}}}));
+        // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
+        ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                        {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
+                                          "Field_Start_Loc_Z", "Field_End_Loc_X", "Field_End_Loc_Z"},
+                                         {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
+                                        {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
+                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}}}));
+        vyr_tables::TextData texts;
+        texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
+        ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(CTableWriter::WriteFile(
+            "table_quest_text_data.rdf",
+            CTableWriter::QuestTextToBinary(
+                {{kTitle, "Primer encargo"}, {600, "\u00BFQu\u00E9 eliges?"}, {601, "Ir"}, {602, "Quedarse"}})));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                                  {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"},
+                                                  {CTableContainer::TABLE_NPC, "table_npc_data"},
+                                                  {CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"},
+                                                  {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                                  {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+        g_pTableContainer = tables.get();
+    }
+    static void Talk(std::uint32_t serial, std::uint32_t npc)
+    {
+        SQelEventSobNpcCommunity talk{serial, 1, npc, 0};
+        RWS::CMsg msg(g_EventSobNpcCommunity, &talk);
+        RWS::_SendMsg(msg);
+    }
+    CMultiDialogGui& Menu() const { return *hub->GetMultiDialog(); }
+    // The cards in the list's order: their ids.
+    std::vector<int> Cards() const
+    {
+        std::vector<int> ids;
+        for (const CGuiLineTreeNode* node : Menu().GetCommandList()->GetRootNode()->GetChildren())
+            ids.push_back(node->GetID());
+        return ids;
+    }
+    CCommandNode* Card(int id) const { return dynamic_cast<CCommandNode*>(Menu().GetCommandList()->FindNode(id)); }
+    static bool IsOpen() { return CDialogManager::GetInstance()->IsOpenDialog(CMultiDialogGui::kDialogId) != 0; }
+
+    CVyrTSCMain triggers;
+    std::unique_ptr<CQelTriggerSyncManager> sync;
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    std::unique_ptr<CQuestGui> hub;
+    std::unique_ptr<sltest::Recorder> started;
+    std::vector<std::uint16_t> doQuests;
+    std::vector<SQelEventQuestUserSelectDialog_Res> selections;
+    int questTextAnswers = 0;
+};
+
+TEST_F(NpcMenuTest, ATalkListsTheQuestsThenTheServicesInOrderThenTheExitAndAQuestCardStartsTheQuest)
+{
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Cards(), (std::vector<int>{kQuest, 0, 2, 3, 6, 64, CCommandNode::kExit}));
+    EXPECT_EQ(std::wstring(Menu().GetTitleBox()->GetText()), L"Bo");
+    EXPECT_EQ(std::wstring(Menu().GetSpeechBox()->GetText()), L"Bienvenido al campamento.");
+    EXPECT_EQ(Menu().GetPartner(), kShopSerial);
+    EXPECT_EQ(Card(kQuest)->GetKind(), CCommandNode::NODE_QUEST);
+    EXPECT_EQ(std::wstring(Card(kQuest)->GetButton()->GetTextComponent()->GetText()), L"Primer encargo");
+    EXPECT_EQ(std::wstring(Card(2)->GetButton()->GetTextComponent()->GetText()), L"Almac\u00E9n");
+
+    // Seven cards: two pages of four.
+    Menu().OnPaint();
+    ASSERT_TRUE(Menu().GetPageLabel()->IsVisible());
+    EXPECT_EQ(std::wstring(Menu().GetPageLabel()->GetText()), L"1/2");
+    EXPECT_FALSE(Menu().GetPreviousButton()->IsEnabled());
+    Menu().OnClickSigMovil(nullptr);
+    Menu().OnPaint();
+    EXPECT_EQ(std::wstring(Menu().GetPageLabel()->GetText()), L"2/2");
+    EXPECT_EQ(Menu().GetCommandList()->GetScrollBar()->GetValue(), 3) << "entries 4 to 7";
+    EXPECT_FALSE(Menu().GetNextButton()->IsEnabled());
+    EXPECT_TRUE(Menu().GetPreviousButton()->IsEnabled());
+
+    Talk(kSilentSerial, kSilentNpc);
+    EXPECT_EQ(Menu().GetPartner(), kShopSerial) << "a talk while the menu is shown is ignored";
+
+    Card(kQuest)->OnClickCommand(nullptr);
+    EXPECT_EQ(doQuests, std::vector<std::uint16_t>{kQuest});
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(NpcMenuTest, AnNpcWithoutServicesOnlySpeaksAndTheExitClosesTheTalk)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
+    ASSERT_TRUE(CBalloonManager::CreateInstance());
+    Talk(kSilentSerial, kSilentNpc);
+    EXPECT_FALSE(IsOpen()) << "a balloon only";
+    EXPECT_EQ(Menu().GetPartner(), 0xFFFFFFFFu);
+    CQelSob* silent = CQelSobManager::Find(kSilentSerial);
+    EXPECT_TRUE(CBalloonManager::GetInstance()->HasNPCBalloon(silent)) << "its talk in a balloon over it";
+    CBalloonManager::DeleteInstance();
+
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    Menu().OnClickCerrarMovil(nullptr);
+    EXPECT_FALSE(IsOpen()) << "the close button clicks the exit";
+    EXPECT_EQ(Menu().GetMode(), CMultiDialogGui::MODE_NONE);
+    EXPECT_TRUE(doQuests.empty());
+}
+
+TEST_F(NpcMenuTest, AChoiceRequestShowsItsChoicesAndEveryCloseAnswersIt)
+{
+    sTS_BRANCH_INFO branches{};
+    branches.asBranch[0] = {601, 4};
+    branches.asBranch[1] = {602, 9};
+    CQelSLEventGenerator::QuestUserSelectDialog_Req(Key(kQuest), 0, kShopNpc, 0, 600, 2, branches);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Cards(), (std::vector<int>{4, 9, CCommandNode::kExit}));
+    EXPECT_EQ(std::wstring(Card(9)->GetButton()->GetTextComponent()->GetText()), L"Quedarse");
+    EXPECT_EQ(Menu().GetPartner(), kShopSerial);
+    CQelSLEventGenerator::QuestUserSelectDialog_Req(Key(kQuest + 1), 0, kShopNpc, 0, 600, 2, branches);
+    ASSERT_EQ(selections.size(), 1u) << "a second request is answered at once";
+    EXPECT_FALSE(selections[0].bResult);
+    EXPECT_EQ(selections[0].tcSelID, 255);
+
+    Card(9)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+    ASSERT_EQ(selections.size(), 2u);
+    EXPECT_TRUE(selections[1].bResult);
+    EXPECT_EQ(selections[1].tcSelID, 9);
+    EXPECT_EQ(selections[1].sTSKey.tID, kQuest);
+
+    CQelSLEventGenerator::QuestUserSelectDialog_Req(Key(kQuest), 0, kShopNpc, 0, 600, 2, branches);
+    ASSERT_TRUE(IsOpen());
+    CVyrEventGenerator::DialogEvent(0, 0, CMultiDialogGui::kDialogId);
+    EXPECT_FALSE(IsOpen()) << "out of the NPC's range";
+    ASSERT_EQ(selections.size(), 3u);
+    EXPECT_FALSE(selections[2].bResult);
+    EXPECT_EQ(selections[2].tcSelID, 255);
+    EXPECT_EQ(sync->GetPendingCount(), 0u) << "one answer each";
+}
+
+TEST_F(NpcMenuTest, AQuestTextInTheMenuIsAnsweredWhenTheMenuCloses)
+{
+    CQelSLEventGenerator::QuestNPCDialog_Req(Key(kQuest), static_cast<eNPCCONV_TYPE>(0), kShopNpc, kTitle);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(std::wstring(Menu().GetSpeechBox()->GetText()), L"Primer encargo");
+    EXPECT_EQ(Cards(), std::vector<int>{CCommandNode::kExit});
+    EXPECT_EQ(questTextAnswers, 0);
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(kQuest + 5));
+    EXPECT_TRUE(IsOpen()) << "another quest's removal";
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(kQuest));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(questTextAnswers, 1);
+
+    CQelSLEventGenerator::QuestNPCDialog_Req(Key(kQuest), static_cast<eNPCCONV_TYPE>(1), kShopNpc, kTitle);
+    EXPECT_FALSE(IsOpen()) << "a balloon, answered at once";
+    EXPECT_EQ(questTextAnswers, 2);
+}
+
+TEST_F(NpcMenuTest, ThePanelStandsAtTheFootOfTheScreenAndAFarMoveIsUndone)
+{
+    struct Case {
+        int w, h, a, list, listLeft, x, y;
+    };
+    for (const Case c : {Case{1920, 1080, 1808, 831, 949, 56, 678}, Case{800, 360, 1488, 684, 776, 56, 318}}) {
+        global->m_iClientWidth = c.w;
+        global->m_iClientHeight = c.h;
+        CMultiDialogGui menu("MultiDialogGui");
+        ASSERT_TRUE(menu.Create(hub.get()));
+        const SMultiDialogLayout& layout = MdLayout();
+        EXPECT_EQ(layout.iPanelWidth, c.a) << c.w;
+        EXPECT_EQ(layout.iListWidth, c.list) << c.w;
+        EXPECT_EQ(layout.iListLeft, c.listLeft) << c.w;
+        const CRectangle at = menu.GetRoot()->GetPosition();
+        EXPECT_EQ(at.left, c.x) << c.w;
+        EXPECT_EQ(at.top, c.y) << c.w;
+        menu.GetRoot()->SetPosition(c.x + 100, c.y);
+        EXPECT_EQ(menu.GetRoot()->GetPosition().left, c.x + 100) << "a short move stands";
+        menu.GetRoot()->SetPosition(c.x + 100 + 150, c.y);
+        EXPECT_EQ(menu.GetRoot()->GetPosition().left, c.x + 100) << "a jump goes back to the anchor";
+        menu.Destroy();
+    }
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+}
+
+} // namespace npcmenutest

@@ -1,0 +1,723 @@
+// The quest dialogs' hub and its offer and hand-in windows, driven by the
+// trigger system's requests through the real sync manager: what each window
+// answers, the state alarms, the give-up confirmation and the touch panel's
+// layout.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestIndicatorGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestMessageGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestNarrationGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestProgressGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestProposalGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestRewardGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+namespace questdialogstest {
+
+using vyr_dialogs_tools::AlarmRecord;
+
+constexpr std::uint32_t kTitle = 700, kCategory = 701, kContents = 702, kGoal = 703, kLongTitle = 704;
+
+sTS_KEY Key(unsigned short quest)
+{
+    return sTS_KEY{0, quest, 0, 3, 255};
+}
+
+sREWARD_INFO Reward(std::int32_t type, std::uint32_t index, std::uint32_t amount)
+{
+    return sREWARD_INFO{type, index, amount};
+}
+
+struct Rewards {
+    sREWARD_INFO basic[4];
+    sREWARD_INFO select[4];
+};
+
+class QuestDialogsTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        QuestDialogsTestBody();
+    }
+    void QuestDialogsTestBody()
+    {
+        ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+        CDisplayParser parser = LoadTexts({{"DST_QUEST_FAILED", L"Fallida: %s"},
+                                           {"DST_QUEST_SUCCESS_MOBHUNT", L"Caza hecha: %s"},
+                                           {"DST_QUEST_SUCCESS_COLLECTION", L"Reunido: %s"},
+                                           {"DST_QUEST_SUCCESS_VISIT", L"Visitado: %s"},
+                                           {"DST_QUEST_COMPLETE", L"Cumplida: %s"},
+                                           {"DST_QUEST_GAVEUP_MESSAGE", L"Abandonada: %s"},
+                                           {"DST_MUST_SELECT_REWARD", L"Elige una recompensa"},
+                                           {"DST_QUEST_ACCEPT_BTN", L"Aceptar"},
+                                           {"DST_QUEST_REJECT_BTN", L"Rechazar"},
+                                           {"DST_QUEST_SENDER", L"Lo da"},
+                                           {"DST_QUEST_REMAIN_TIME", L"%d:%02d"},
+                                           {"DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones"},
+                                           {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
+        std::vector<AlarmRecord> alarms;
+        for (const char* key :
+             {"DST_QUEST_FAILED", "DST_QUEST_SUCCESS_MOBHUNT", "DST_QUEST_SUCCESS_COLLECTION",
+              "DST_QUEST_SUCCESS_VISIT", "DST_QUEST_COMPLETE", "DST_QUEST_GAVEUP_MESSAGE", "DST_MUST_SELECT_REWARD"})
+            alarms.push_back(AlarmRecord{key, CAlarmManager::OUTPUT_SYSTEM_CHAT});
+        ASSERT_TRUE(LoadAlarms(parser, alarms));
+        using vyr_tables::CTableWriter;
+        ASSERT_TRUE(
+            CTableWriter::WriteFile("table_quest_text_data.rdf",
+                                    CTableWriter::QuestTextToBinary(
+                                        {{kTitle, "[font color=\"FF0000\"]Primeros[/font] pasos"},
+                                         {kCategory, "Aprendiz"},
+                                         {kContents, "Camina hasta el [font color=\"FF0000\"]centro[/font] del valle."},
+                                         {kGoal, "Llega al centro"},
+                                         {kLongTitle, std::string(120, 'W')},
+                                         {800, "Enciende las tres antorchas"}})));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+        g_pTableContainer = tables.get();
+        said = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSayMessage});
+        said->onMessage = [this](RWS::CMsg& msg) {
+            system.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+        };
+        answers = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
+            &g_EventQuestProposalDialog_Res, &g_EventQuestRewardDialog_Res, &g_EventGiveUpQuest, &g_EventDoQuest});
+        answers->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventQuestProposalDialog_Res.GetRegisteredMsgs())
+                proposals.push_back(*static_cast<SQelEventQuestProposalDialog_Res*>(msg.pData));
+            else if (msg.Id == g_EventQuestRewardDialog_Res.GetRegisteredMsgs())
+                rewards.push_back(*static_cast<SQelEventQuestRewardDialog_Res*>(msg.pData));
+            else if (msg.Id == g_EventDoQuest.GetRegisteredMsgs())
+                started.push_back(static_cast<SQelEventDoQuest*>(msg.pData)->sQuestInfo.sKey.tID);
+            else
+                givenUp.push_back(static_cast<SQelEventGiveUpQuest*>(msg.pData)->sTSKey.tID);
+        };
+        sync = std::make_unique<CQelTriggerSyncManager>();
+        ASSERT_TRUE(sync->Create());
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        hub = std::make_unique<CQuestGui>();
+        ASSERT_TRUE(hub->Create());
+    }
+    void TearDown() override
+    {
+        QuestDialogsTearDownBody();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void QuestDialogsTearDownBody()
+    {
+        if (hub)
+            hub->Destroy();
+        hub.reset();
+        CDialogManager::DestoryInstance();
+        sync->Destroy();
+        sync.reset();
+        answers.reset();
+        said.reset();
+        g_pTableContainer = nullptr;
+        tables.reset();
+    }
+    static void Offer(unsigned short quest, const Rewards& r = {}, std::int32_t summary = 0, std::uint32_t exp = 0,
+                      std::uint32_t money = 0)
+    {
+        CQelSLEventGenerator::QuestProposalDialog_Req(Key(quest), summary, kTitle, kGoal, kCategory, 2,
+                                                      static_cast<eGRADE_TYPE>(1), kContents, r.basic, r.select, exp,
+                                                      money);
+    }
+    static void AskReward(unsigned short quest, const Rewards& r = {}, std::uint32_t containerType = 0)
+    {
+        CQelSLEventGenerator::QuestRewardDialog_Req(Key(quest), static_cast<eREWARD_CONTAINER_TYPE>(containerType), 0,
+                                                    kTitle, kGoal, kCategory, 2, static_cast<eGRADE_TYPE>(-1),
+                                                    kContents, r.basic, r.select, 100, 50);
+    }
+    static bool IsOpen(int id) { return CDialogManager::GetInstance()->IsOpenDialog(id) != 0; }
+    static void Release(CQuestRewardGui& dialog, int slot, bool press = true)
+    {
+        CKey key;
+        const CRectangle& card = dialog.GetSlotRect(slot);
+        key.m_fX = static_cast<float>(card.left + 5);
+        key.m_fY = static_cast<float>(card.top + 5);
+        if (press)
+            dialog.OnMouseDown(key);
+        dialog.OnMouseUp(key);
+    }
+    static void CloseByNpcRange(int id) { CVyrEventGenerator::DialogEvent(0, 0, id); }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<CQelTriggerSyncManager> sync;
+    std::unique_ptr<CQuestGui> hub;
+    std::unique_ptr<sltest::Recorder> said, answers;
+    std::vector<std::wstring> system;
+    std::vector<SQelEventQuestProposalDialog_Res> proposals;
+    std::vector<SQelEventQuestRewardDialog_Res> rewards;
+    std::vector<unsigned short> givenUp;
+    std::vector<unsigned short> started;
+};
+
+TEST_F(QuestDialogsTest, TheHubRegistersItsDialogsAndAFailedCreateLeavesTheOnesBuiltForDestroy)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (int id : {CQuestGui::kListId, CQuestGui::kProposalId, CQuestGui::kRewardId})
+        EXPECT_NE(dialogs->GetDialog(id), nullptr) << id;
+    EXPECT_FALSE(IsOpen(CQuestGui::kProposalId)) << "made hidden";
+    hub->Destroy();
+    hub.reset();
+    EXPECT_EQ(dialogs->GetDialog(CQuestGui::kProposalId), nullptr) << "unregistered before it is gone";
+
+    std::filesystem::remove("gui/QuestReward.frm");
+    CQuestGui broken;
+    EXPECT_FALSE(broken.Create());
+    EXPECT_NE(broken.GetQuestList(), nullptr);
+    EXPECT_NE(broken.GetQuestProposal(), nullptr);
+    EXPECT_EQ(broken.GetQuestReward(), nullptr);
+    broken.Destroy();
+    EXPECT_EQ(broken.GetQuestList(), nullptr);
+    EXPECT_EQ(dialogs->GetDialog(CQuestGui::kListId), nullptr);
+}
+
+TEST_F(QuestDialogsTest, AStateChangeShowsTheAlarmOfItsBitsAndEventType)
+{
+    struct Case {
+        const char* name;
+        std::int32_t wanted;
+        std::uint32_t changed, state, title;
+        std::int32_t type;
+        const wchar_t* shown; // null: nothing
+    };
+    const Case cases[] = {
+        {"silent", 0, 0x800000, 0x800000, kTitle, 0, nullptr},
+        {"hunted", 1, 0x800000, 0x800000, kTitle, 0, L"Caza hecha: Primeros pasos"},
+        {"collected (type 4)", 1, 0x800000, 0x800000, kTitle, 4, L"Reunido: Primeros pasos"},
+        {"failure wins over success", 1, 0x800001, 0x800001, kTitle, 6, L"Fallida: Primeros pasos"},
+        {"error block is a failure", 1, 0x2, 0x2, kTitle, 6, L"Fallida: Primeros pasos"},
+        {"cleared earlier, not now", 1, 0x4, 0x800004, kTitle, 0, nullptr},
+        {"type 8 has no success alarm", 1, 0x800000, 0x800000, kTitle, 8, nullptr},
+        {"no title", 1, 0x1, 0x1, 0xFFFFFFFF, 0, nullptr},
+        {"missing title names its id", 1, 0x800000, 0x800000, 999, 6, L"Visitado: 999 QuestTextData is Missing"},
+    };
+    for (const Case& c : cases) {
+        system.clear();
+        uSTOC_EVT_DATA data{};
+        CQelSLEventGenerator::UpdateQuestState_Nfy(Key(1), c.wanted, c.changed, c.state, c.title,
+                                                   static_cast<eSTOC_EVT_DATA_TYPE>(c.type), data, 0, 0, 0);
+        if (c.shown) {
+            ASSERT_EQ(system.size(), 1u) << c.name;
+            EXPECT_EQ(system[0], c.shown) << c.name;
+        } else
+            EXPECT_TRUE(system.empty()) << c.name;
+    }
+}
+
+TEST_F(QuestDialogsTest, AnOfferOpensItsWindowAndOnlyTheAcceptButtonAcceptsIt)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    Offer(11);
+    ASSERT_TRUE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(std::wstring(offer.GetQuestTitleBox()->GetText()), L"Primeros pasos") << "the title as plain text";
+    EXPECT_EQ(std::wstring(offer.GetQuestGradeBox()->GetText()), L"Aprendiz / ") << "grade text 91 is missing";
+    EXPECT_EQ(offer.GetAcceptButton(), offer.GetMovil().m_pPrincipal) << "the touch panel's button";
+
+    Offer(12);
+    ASSERT_EQ(proposals.size(), 1u) << "a second offer is refused at once";
+    EXPECT_FALSE(proposals[0].bResult);
+    EXPECT_EQ(proposals[0].sTSKey.tID, 12);
+    EXPECT_EQ(offer.GetTSKey().tID, 11) << "the first stays";
+
+    offer.OnClickedBtnAccept(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_TRUE(proposals[1].bResult);
+    EXPECT_EQ(proposals[1].sTSKey.tID, 11);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+
+    // Every other way of closing refuses, once.
+    Offer(13);
+    CloseByNpcRange(CQuestProposalGui::kDialogId);
+    Offer(14);
+    offer.OnClickedBtnReject(nullptr);
+    Offer(15);
+    CQelSLEventGenerator::GiveUpQuest(Key(99));
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(99));
+    EXPECT_TRUE(IsOpen(CQuestProposalGui::kDialogId)) << "another quest's removal";
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(15));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 5u);
+    for (std::size_t i = 2; i < 5; ++i) {
+        EXPECT_FALSE(proposals[i].bResult) << i;
+        EXPECT_EQ(proposals[i].sTSKey.tID, 11 + i) << i;
+    }
+}
+
+TEST_F(QuestDialogsTest, ASummaryOfferIsHeldUnshownAndTheDirectionConceptRefusesOffersAtOnce)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    Offer(21, {}, 1);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(offer.GetTSKey().tID, 21) << "held for the message window";
+    offer.SendEchoEvent(true);
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(proposals[0].bResult);
+
+    CQelPLOptionManager::CreateInstance();
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+    Offer(22);
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_FALSE(proposals[1].bResult);
+    AskReward(23);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].nSelRwdIdx, -1);
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    CQelPLOptionManager::DestroyInstance();
+}
+
+TEST_F(QuestDialogsTest, AHandInWithSelectableRewardsWantsAChoiceThatTheAnswerCarries)
+{
+    CQuestRewardGui& handIn = *hub->GetQuestReward();
+    Rewards r;
+    r.basic[0] = Reward(2, 0, 100);
+    r.select[0] = Reward(4, 0, 30);
+    r.select[2] = Reward(7, 0, 5);
+    AskReward(31, r, 1);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId)) << "a time-machine reward is not the hub's";
+    AskReward(31, r);
+    ASSERT_TRUE(IsOpen(CQuestRewardGui::kDialogId));
+    EXPECT_TRUE(handIn.IsChoiceRequired());
+    EXPECT_TRUE(handIn.GetSelectCountBox()->IsVisible());
+
+    handIn.OnClickedBtnReward(nullptr);
+    EXPECT_TRUE(IsOpen(CQuestRewardGui::kDialogId)) << "no choice yet";
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_EQ(system[0], L"Elige una recompensa");
+
+    CKey press;
+    const CRectangle& two = handIn.GetSlotRect(2);
+    press.m_fX = static_cast<float>(two.left + 5);
+    press.m_fY = static_cast<float>(two.top + 5);
+    handIn.OnMouseDown(press);
+    Release(handIn, 0, false);
+    EXPECT_EQ(handIn.GetChosenReward(), -1) << "pressed on one card, released on another";
+    Release(handIn, 4);
+    EXPECT_EQ(handIn.GetChosenReward(), -1) << "a default reward cannot be chosen";
+    Release(handIn, 2);
+    EXPECT_EQ(handIn.GetChosenReward(), 2);
+    EXPECT_EQ(std::wstring(handIn.GetSelectCountBox()->GetText()), L"1 / 1");
+
+    handIn.OnClickedBtnReward(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestRewardGui::kDialogId));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(rewards[0].bResult);
+    EXPECT_EQ(rewards[0].nSelRwdIdx, 2);
+
+    AskReward(32, r);
+    Release(handIn, 0);
+    CloseByNpcRange(CQuestRewardGui::kDialogId);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_FALSE(rewards[1].bResult) << "closed by the dialog manager: cancelled";
+    EXPECT_EQ(rewards[1].nSelRwdIdx, 0) << "with the choice made";
+
+    AskReward(33);
+    EXPECT_FALSE(handIn.IsChoiceRequired());
+    EXPECT_FALSE(handIn.GetSelectCountBox()->IsVisible());
+    handIn.OnClickedBtnReward(nullptr);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_TRUE(rewards[2].bResult) << "nothing to choose: taken at once";
+    EXPECT_EQ(rewards[2].nSelRwdIdx, -1);
+}
+
+TEST_F(QuestDialogsTest, TheCompletionAndGiveUpNoticesShowTheirAlarmsAndAConfirmedGiveUpAsksToDropTheQuest)
+{
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(Key(41), kTitle, 1);
+    CQelSLEventGenerator::QuestAcceptReward_Nfy(Key(41), 999, 1);
+    CQelSLEventGenerator::QuestAcceptGiveUp_Nfy(Key(41), kTitle);
+    ASSERT_EQ(system.size(), 2u) << "a missing title shows no completion";
+    EXPECT_EQ(system[0], L"Cumplida: Primeros pasos");
+    EXPECT_EQ(system[1], L"Abandonada: Primeros pasos");
+
+    sMsgBoxData data;
+    const sTS_KEY key = Key(42);
+    std::memcpy(data.acKeyData, &key, sizeof key);
+    CVyrEventGenerator::MsgBoxResult(1, "DST_QUEST_OTHER", &data);
+    CVyrEventGenerator::MsgBoxResult(0, "DST_QUEST_GIVEUP_MESSAGE", &data);
+    EXPECT_TRUE(givenUp.empty());
+    CVyrEventGenerator::MsgBoxResult(1, "DST_QUEST_GIVEUP_MESSAGE", &data);
+    ASSERT_EQ(givenUp.size(), 1u);
+    EXPECT_EQ(givenUp[0], 42);
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_QUEST_GIVE_UP.wav");
+}
+
+TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
+{
+    CQuestProposalGui& offer = *hub->GetQuestProposal();
+    CQuestMovil& movil = offer.GetMovil();
+    struct Size {
+        int w, h, panelW, panelH;
+    };
+    for (const Size s : {Size{1024, 768, 984, 696}, Size{1334, 750, 1240, 696}, Size{667, 375, 700, 480}}) {
+        global->m_iClientWidth = s.w;
+        global->m_iClientHeight = s.h;
+        Offer(51);
+        EXPECT_EQ(movil.m_iAncho, s.panelW) << s.w;
+        EXPECT_EQ(movil.m_iAlto, s.panelH) << s.w;
+        EXPECT_EQ(offer.GetRoot()->GetScreenRect().GetWidth(), s.panelW) << "the window takes the panel's size";
+        offer.OnClickedBtnReject(nullptr);
+    }
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+
+    Offer(52);
+    EXPECT_EQ(movil.m_iTextoAncho, 984 - 136) << "no rewards: the text takes the width";
+    EXPECT_FALSE(movil.m_pBasica->IsVisible());
+    offer.OnClickedBtnReject(nullptr);
+
+    Rewards r;
+    r.basic[0] = Reward(2, 0, 10);
+    r.basic[2] = Reward(7, 0, 3);
+    Offer(53, r, 0, 0, 500);
+    EXPECT_EQ(movil.m_iTextoAncho, 984 - 632);
+    const int x = 984 - 500;
+    EXPECT_FALSE(movil.m_pExpTexto->IsVisible());
+    EXPECT_EQ(movil.m_pDineroTexto->GetPosition().top, 134) << "the money row takes the first row";
+    EXPECT_EQ(movil.m_artRanura[4].left, x);
+    EXPECT_EQ(movil.m_artRanura[6].left, x + 118) << "packed to the left";
+    EXPECT_EQ(movil.m_artRanura[6].top, 134 + 36 + 34);
+    EXPECT_EQ(offer.GetSlotRect(6).left, x + 118) << "the window hits the cards";
+    EXPECT_FALSE(movil.m_abMostrada[5]);
+    offer.OnClickedBtnReject(nullptr);
+}
+
+// A held quest's window: it opens on the aim page with its goal rows and the
+// time left, follows only its own quest, and a give-up asks first.
+TEST_F(QuestDialogsTest, AHeldQuestsWindowShowsItsGoalsAndTimeAndFollowsOnlyItsQuest)
+{
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    SQelEventShowQuestWindow_Nfy show{};
+    show.sTSKey = Key(61);
+    show.uiTitle = kTitle;
+    show.uiSort = kCategory;
+    show.eGradeType = static_cast<eGRADE_TYPE>(-1);
+    show.uiGoal = kGoal;
+    show.uiContents = kContents;
+    show.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+    show.uEvtInfoData.sCustomEvt = {800, 0, 3, 1};
+    show.uiTimeLimit = 6000000;
+    show.uiEventType = 0xFFFFFFFF;
+    const auto send = [](auto& payload, RWS::CEventId& id) {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
+    };
+    send(show, g_EventShowQuestWindow_Nfy);
+    ASSERT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+    EXPECT_EQ(std::wstring(progress.GetGoalInfo(0)->GetText()), L"Enciende las tres antorchas");
+    EXPECT_EQ(std::wstring(progress.GetGoalResult(0)->GetText()), L" : 1 / 3");
+    EXPECT_EQ(std::wstring(progress.GetLimitTime()->GetText()), L"100 : 00") << "minutes are not capped";
+    EXPECT_TRUE(progress.GetLimitTime()->IsVisible()) << "opened on the aim page with its time row";
+    EXPECT_FALSE(progress.GetTargetTitle()->IsVisible()) << "no NPC event";
+    EXPECT_EQ(progress.GetAim()->GetPosition().top, 116);
+    EXPECT_TRUE(progress.GetGiveUpButton()->IsVisible());
+
+    // Another quest's progress changes nothing; its own does.
+    SQelEventUpdateQuestProgressInfo_Nfy update{};
+    update.sTSKey = Key(62);
+    update.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(7);
+    update.uiTimeLimit = 0;
+    send(update, g_EventUpdateQuestProgressInfo_Nfy);
+    EXPECT_EQ(std::wstring(progress.GetGoalResult(0)->GetText()), L" : 1 / 3");
+    update.sTSKey = Key(61);
+    send(update, g_EventUpdateQuestProgressInfo_Nfy);
+    EXPECT_EQ(std::wstring(progress.GetGoalInfo(0)->GetText()), L"") << "kind 7 leaves every row empty";
+    EXPECT_EQ(std::wstring(progress.GetLimitTime()->GetText()), L"00 : 00");
+
+    // A quest given to it by an NPC, above the normal quests' ids: no give-up.
+    show.sTSKey = Key(7001);
+    show.uiEventType = 0;
+    show.bIsEventStarter = 1;
+    show.uiTimeLimit = 0xFFFFFFFF;
+    send(show, g_EventShowQuestWindow_Nfy);
+    EXPECT_TRUE(progress.GetTargetTitle()->IsVisible());
+    EXPECT_EQ(std::wstring(progress.GetTargetTitle()->GetText()), L"Lo da");
+    EXPECT_EQ(progress.GetAim()->GetPosition().top, 161);
+    EXPECT_FALSE(progress.GetGiveUpButton()->IsVisible());
+    EXPECT_FALSE(progress.GetLimitTime()->IsVisible()) << "no time limit, no time row";
+
+    // Its reward request closes it; the give-up asks with the quest's title.
+    send(show, g_EventShowQuestWindow_Nfy);
+    AskReward(7001);
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    hub->GetQuestReward()->OnClickedBtnCancel(nullptr);
+    send(show, g_EventShowQuestWindow_Nfy);
+    system.clear();
+    progress.OnClickGiveUpButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_EQ(system[0], L"\u00BFAbandonar Primeros pasos?");
+}
+
+// A proposal that asks for its text first is read in the message window; its
+// last page opens the proposal, a close before it refuses the proposal. An NPC
+// quest's message starts the quest after its last page.
+TEST_F(QuestDialogsTest, AProposalsTextIsReadFirstAndItsLastPageOpensTheProposal)
+{
+    CQuestMessageGui& message = *hub->GetQuestMessage();
+    Offer(71, {}, 1);
+    ASSERT_TRUE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_PROPOSAL);
+    EXPECT_EQ(std::wstring(message.GetTitle()->GetText()), L"Primeros pasos");
+    EXPECT_EQ(std::wstring(message.GetPageInfo()->GetText()), L"1 / 1");
+    EXPECT_FALSE(message.GetPrevButton()->IsEnabled());
+    EXPECT_EQ(std::wstring(message.GetNextButton()->GetTextComponent()->GetText()), L"Continuar");
+
+    sQUEST_INFO other{};
+    other.sKey = Key(72);
+    other.aiVisitValue[0] = static_cast<std::int32_t>(kGoal);
+    CVyrEventGenerator::QuestMessage(&other, 0, 7);
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_PROPOSAL) << "a proposal's text is not replaced";
+
+    message.OnClickNextButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+    ASSERT_TRUE(IsOpen(CQuestProposalGui::kDialogId)) << "the last page hands over to the proposal";
+    EXPECT_TRUE(proposals.empty());
+    hub->GetQuestProposal()->OnClickedBtnAccept(nullptr);
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(proposals[0].bResult);
+    EXPECT_EQ(proposals[0].sTSKey.tID, 71);
+
+    Offer(73, {}, 1);
+    message.OnClickCancelButton(nullptr);
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_FALSE(IsOpen(CQuestProposalGui::kDialogId));
+    ASSERT_EQ(proposals.size(), 2u) << "closed before its end: refused";
+    EXPECT_FALSE(proposals[1].bResult);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+
+    CVyrEventGenerator::QuestMessage(&other, 0, 7);
+    ASSERT_TRUE(IsOpen(CQuestMessageGui::kDialogId));
+    EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_NPC_QUEST);
+    EXPECT_EQ(std::wstring(message.GetTitle()->GetText()), L"Llega al centro");
+    message.OnClickSkipButton(nullptr);
+    EXPECT_EQ(started, std::vector<unsigned short>{72});
+    EXPECT_FALSE(IsOpen(CQuestMessageGui::kDialogId));
+}
+
+// The tracked quests: a show notice adds or replaces an entry and opens the
+// side dialog, the last hide closes it; entries keep their places.
+TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClosesTheIndicator)
+{
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    CSideDialogManager* side = CSideDialogManager::GetInstance();
+    ASSERT_NE(side, nullptr);
+    const auto show = [](unsigned short quest, std::uint32_t current, std::uint32_t time) {
+        SQelEventShowIndicator_Nfy notice{};
+        notice.sTSKey = Key(quest);
+        notice.uiQState = 0x10001;
+        notice.uiQuestTitle = kTitle;
+        notice.uiQuestGoal = kGoal;
+        notice.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+        notice.uEvtInfoData.sCustomEvt = {800, 0, 3, current};
+        notice.uiTimeLimit = time;
+        RWS::CMsg msg(g_EventShowIndicator_Nfy, &notice);
+        RWS::_SendMsg(msg);
+    };
+    EXPECT_EQ(indicator.SwitchDialog(true), -1) << "nothing to show";
+    show(91, 1, 65000);
+    ASSERT_EQ(indicator.GetRecordCount(), 1u);
+    EXPECT_TRUE(side->IsOpenDialog(CQuestIndicatorGui::kSideId));
+    const stINDICATOR_ITEM& first = indicator.GetItem(0);
+    EXPECT_EQ(std::wstring(first.apName[0]->GetText()), L"Enciende las tres antorchas");
+    EXPECT_EQ(std::wstring(first.apCount[0]->GetText()), L" : 1 / 3");
+    EXPECT_EQ(first.apName[0]->GetTextColor() & 0xFFFFFF, 0xFEFEFEu) << "still open: white";
+    EXPECT_EQ(std::wstring(first.pTime->GetText()), L"1:05");
+    show(92, 3, 0xFFFFFFFF);
+    show(91, 3, 65000);
+    ASSERT_EQ(indicator.GetRecordCount(), 2u) << "replaced in place";
+    EXPECT_EQ(indicator.GetItem(0).sTSKey.tID, 91);
+    EXPECT_EQ(first.apName[0]->GetTextColor() & 0xFFFFFF, 0xA8A8A8u) << "done: grey";
+    EXPECT_EQ(std::wstring(indicator.GetItem(1).pTime->GetText()), L"") << "no time limit, no time row";
+    EXPECT_EQ(indicator.GetContentHeight(), indicator.GetItem(0).iHeight + indicator.GetItem(1).iHeight + 10);
+
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+    indicator.OnClickMinimize(nullptr);
+    EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), L"Misiones (2)  +");
+    indicator.OnClickMinimize(nullptr);
+    EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), L"Misiones  -");
+
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(91));
+    EXPECT_TRUE(side->IsOpenDialog(CQuestIndicatorGui::kSideId));
+    EXPECT_EQ(indicator.GetItem(0).sTSKey.tID, 92) << "the next moves up";
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(92));
+    EXPECT_FALSE(side->IsOpenDialog(CQuestIndicatorGui::kSideId)) << "the last one gone";
+
+    for (unsigned short quest = 100; quest < 131; ++quest)
+        show(quest, 0, 0xFFFFFFFF);
+    EXPECT_EQ(indicator.GetRecordCount(), 31u);
+    int content = 0;
+    for (int slot = 0; slot < CQuestIndicatorGui::kEntries; ++slot)
+        content += indicator.GetItem(slot).iHeight + 5;
+    EXPECT_EQ(indicator.GetContentHeight(), content) << "30 entries laid out";
+    ASSERT_TRUE(indicator.GetScrollBar()->IsVisible()) << "more than fits";
+    indicator.OnScrollChanged(1000000);
+    EXPECT_EQ(indicator.GetScrollOffset(), content - 345) << "clamped to the excess";
+
+    // A drag over the entries scrolls them and makes the next title tap no click;
+    // a tap on the title bar folds the panel.
+    indicator.OnScrollChanged(0);
+    const CRectangle at = indicator.GetRoot()->GetScreenRect();
+    CKey press;
+    press.m_fX = static_cast<float>(at.left + 100);
+    press.m_fY = static_cast<float>(at.top + 200);
+    indicator.OnMovilAbajo(press);
+    indicator.OnMovilMover(0, at.left + 100, at.top + 195);
+    EXPECT_EQ(indicator.GetScrollOffset(), 0) << "within the threshold";
+    indicator.OnMovilMover(0, at.left + 100, at.top + 140);
+    EXPECT_EQ(indicator.GetScrollOffset(), 60);
+    indicator.OnMovilArriba(press);
+    EXPECT_TRUE(indicator.IsLastGestureDrag());
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+    press.m_fX = static_cast<float>(at.left + 40);
+    press.m_fY = static_cast<float>(at.top + 10);
+    indicator.OnMovilAbajo(press);
+    indicator.OnMovilArriba(press);
+    EXPECT_TRUE(CQuestIndicatorGui::s_bMovilPlegado) << "a tap on the title bar folds";
+    EXPECT_FALSE(indicator.IsLastGestureDrag());
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+
+    // Placed by the touch HUD: scaled to the width (at most 2), its height fitted above the bottom.
+    CQuestIndicatorGui::MovilColocar(600, 100, 1000, 500);
+    EXPECT_FLOAT_EQ(indicator.GetRoot()->m_fEscala, 2.0f);
+    EXPECT_EQ(indicator.GetVisibleListHeight(), 200 - 25);
+    EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
+    CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
+    EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+// The hub with the cinematic window its narration plays in.
+class QuestNarrationTest : public QuestDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCinematic("."));
+        ASSERT_EQ(CQelPLCinematicObject::CreateInstance(), 1);
+        QuestDialogsTestBody();
+        narrated = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventQuestNarrationDialog_Res, &g_EventQuestNarrationUserSelectDialog_Res});
+        narrated->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventQuestNarrationDialog_Res.GetRegisteredMsgs())
+                pages.push_back(static_cast<SQelEventQuestNarrationDialog_Res*>(msg.pData)->bResult);
+            else
+                choices.push_back(static_cast<SQelEventQuestNarrationUserSelectDialog_Res*>(msg.pData)->tcSelID);
+        };
+    }
+    void TearDown() override
+    {
+        narrated.reset();
+        QuestDialogsTearDownBody();
+        CQelPLCinematicObject::DeleteInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static void Page(int progress, std::uint32_t lifetime, int owner = 0)
+    {
+        CQelSLEventGenerator::QuestNarrationDialog_Req(
+            Key(81), static_cast<eNARRATION_PROGRESS_STATE>(progress), static_cast<eNARRATION_OWNER_TYPE>(owner), 7,
+            static_cast<eNARRATION_OWNER_STATE>(0), static_cast<eNARRATION_DIALOG_DIR_TYPE>(0), kContents,
+            static_cast<eNARRATION_GUI_TYPE>(0), lifetime);
+    }
+    // Frames of 100 ms of the cinematic window.
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            CQelPLCinematicObject::GetInstance()->Update(0.1f);
+    }
+    CQuestNarrationGui& Narration() { return *hub->GetQuestNarration(); }
+
+    std::unique_ptr<sltest::Recorder> narrated;
+    std::vector<bool> pages;
+    std::vector<int> choices;
+};
+
+TEST_F(QuestNarrationTest, APageFadesInIsClickedAwayAndTheLastPageEndsTheNarration)
+{
+    Page(0, 999);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_BEGIN);
+    EXPECT_EQ(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(Narration().GetLifetimeLimit(), 0xFFFFFFFFu) << "999 ms: no limit";
+    Frames(11);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_SHOWING) << "after the 1 s fade-in";
+    Frames(11);
+    ASSERT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_SHOWN) << "text at once: shown after 1 s";
+    Narration().OnMouseUp(CKey());
+    ASSERT_EQ(pages, std::vector<bool>{true}) << "a middle page is answered at the click";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_ANSWERED);
+
+    Page(2, 5000);
+    EXPECT_EQ(Narration().GetLifetimeLimit(), 4000u);
+    Frames(42);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_END) << "the lifetime ends the last page";
+    Frames(11);
+    ASSERT_EQ(pages, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+    EXPECT_NE(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(sync->GetPendingCount(), 0u);
+}
+
+TEST_F(QuestNarrationTest, EscapeEndsThePageRefusedAndAMiddlePageWithoutANarrationIsRefusedAtOnce)
+{
+    Page(1, 999);
+    ASSERT_EQ(pages, std::vector<bool>{false}) << "no narration runs";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+
+    Page(3, 999);
+    Frames(11);
+    RWS::CMsg esc(g_EventESCinNarrationMode, nullptr);
+    RWS::_SendMsg(esc);
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_END);
+    Frames(11);
+    ASSERT_EQ(pages, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+
+    sTS_BRANCH_INFO branches{};
+    for (int k = 0; k < 6; ++k)
+        branches.asBranch[k] = {kGoal, static_cast<std::uint8_t>(10 + k)};
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(0), 0, 6,
+                                                             branches);
+    Frames(11);
+    Narration().OnPCCSelect(2);
+    ASSERT_EQ(choices, std::vector<int>{12}) << "the chosen branch's value";
+    std::uint32_t reset = 2;
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(1), 0, 2,
+                                                             branches);
+    RWS::CMsg cut(g_EventResetCinematic, &reset);
+    RWS::_SendMsg(cut);
+    ASSERT_EQ(choices, (std::vector<int>{12, 255})) << "a reset answers nothing chosen";
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+}
+
+} // namespace questdialogstest

@@ -1,0 +1,200 @@
+// The lobby's channel dialog over its written scripts: the automatic and
+// default picks, the nine-row window, and the wait check and select requests.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
+#include "tools/dialogs/LobbyScriptWriter.h"
+
+namespace {
+
+struct ChannelSelectMachine {
+    static inline int state = CHAR_STAGE_STATE_SELECT_IDLE;
+    static inline std::vector<int> changes;
+    static void Change(int s) { changes.push_back(s); }
+    static void Reservate(int) {}
+    static int Current() { return state; }
+};
+
+class ChannelSelectSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        sent.emplace_back(bytes, bytes + size);
+        return true;
+    }
+    std::vector<std::vector<std::uint8_t>> sent;
+};
+
+struct ChannelLoad {
+    std::uint8_t status;
+    std::uint32_t capacity;
+    std::uint32_t load;
+};
+
+class ChannelSelectTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ChannelSelectMachine::state = CHAR_STAGE_STATE_SELECT_IDLE;
+        ChannelSelectMachine::changes.clear();
+        Vyr_LinkCharStageState(
+            {&ChannelSelectMachine::Change, &ChannelSelectMachine::Reservate, &ChannelSelectMachine::Current});
+        ASSERT_TRUE(CLobbyManager::CreateInstance());
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 3;
+        std::memcpy(farm.wszGameServerFarmName, u"Aurelon", 14);
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+        CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
+        global->SetLobbyPacketGenerator(&lobbySender);
+        ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteChannelSelect("."));
+        dialog = new CChannelSelectGui("ChannelSelectGui");
+        ASSERT_EQ(dialog->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    void TearDown() override
+    {
+        global->SetLobbyPacketGenerator(nullptr);
+        CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+        dialog->Destroy();
+        delete dialog;
+        CLobbyManager::DestoryInstance();
+        Vyr_LinkCharStageState({});
+        GuiFixture::TearDown();
+    }
+    CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(3); }
+    // The channels, ids 1 upward, then the character list message that rebuilds the rows.
+    void Channels(const std::vector<ChannelLoad>& loads)
+    {
+        std::vector<sVYR_GAME_SERVER_CHANNEL_INFO> records(loads.size());
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            records[i].serverFarmId = 3;
+            records[i].serverChannelId = static_cast<std::uint8_t>(i + 1);
+            vyr_channel::Set(records[i], loads[i].status, loads[i].capacity, loads[i].load);
+        }
+        Lobby()->SetChannelInfo(static_cast<std::uint8_t>(records.size()), records.data());
+        Message(1);
+    }
+    void Character(std::uint32_t id)
+    {
+        sPC_SUMMARY summary;
+        summary.charId = id;
+        Lobby()->SetCharacterInfo(1, &summary);
+        Lobby()->SetSelectedCharacterIndex(0);
+    }
+    void Message(std::uint8_t type, std::uint32_t exData = 0)
+    {
+        SVyrEventLobbyMessage data{type, 0.0f, exData};
+        RWS::CMsg msg(g_EventLobbyMessage, &data);
+        dialog->HandleEvents(msg);
+    }
+
+    ChannelSelectSender net;
+    CLobbyPacketGenerator lobbySender{&net};
+    CChannelSelectGui* dialog = nullptr;
+};
+
+TEST_F(ChannelSelectTest, AutomaticEntryPicksTheLeastLoadedOpenChannel)
+{
+    Character(40);
+    const struct {
+        std::vector<ChannelLoad> loads;
+        int picked; // -1: none
+    } cases[] = {
+        {{{0, 100, 20}, {0, 100, 50}, {0, 20, 10}}, 0},
+        {{{0, 100, 60}, {0, 50, 30}, {0, 100, 90}}, 0},
+        {{{0, 100, 60}, {0, 0, 0}, {0, 100, 10}}, 2}, // capacity 0 is full, not empty
+        {{{2, 100, 1}, {1, 100, 1}}, -1},
+        {{{0, 0, 0}}, -1},
+    };
+    for (const auto& c : cases) {
+        dialog->Destroy();
+        ASSERT_EQ(dialog->Create(), 1);
+        Channels(c.loads);
+        EXPECT_EQ(dialog->EntrarAuto(), c.picked >= 0 ? 1 : 0);
+        EXPECT_EQ(dialog->GetSelectedChannelIndex(), c.picked >= 0 ? c.picked : 255);
+    }
+    // All locked or in check: no default either.
+    dialog->Destroy();
+    ASSERT_EQ(dialog->Create(), 1);
+    Channels({{2, 100, 1}, {1, 100, 1}});
+    dialog->SelectDefaultChannel();
+    EXPECT_EQ(dialog->GetSelectedChannelIndex(), 255);
+}
+
+TEST_F(ChannelSelectTest, TenChannelsShowNineRowsAndOnlyTheyArePicked)
+{
+    Character(40);
+    std::vector<ChannelLoad> loads(9, ChannelLoad{0, 100, 90});
+    loads.push_back({0, 100, 1});
+    Channels(loads);
+    EXPECT_EQ(dialog->GetRows().size(), 10u);
+    EXPECT_EQ(dialog->GetScrollBar()->GetMaxValue(), 1);
+    EXPECT_EQ(dialog->EntrarAuto(), 1);
+    EXPECT_EQ(dialog->GetSelectedChannelIndex(), 0);
+}
+
+TEST_F(ChannelSelectTest, TheSelectionBarFollowsItsRowAfterAScroll)
+{
+    Channels(std::vector<ChannelLoad>(10, ChannelLoad{0, 100, 10}));
+    CKey key;
+    key.m_nState = 1;
+    key.m_fX = 40;
+    key.m_fY = 109 + 23 * 2 + 5;
+    dialog->OnMouseDown(key);
+    dialog->OnMouseUp(key);
+    EXPECT_EQ(dialog->GetSelectedChannelIndex(), 2);
+    const int top = dialog->GetRoot()->GetScreenRect().top;
+    EXPECT_EQ(dialog->GetSelectBar().GetRect().top, top + 109 + 23 * 2);
+    dialog->GetScrollBar()->SetValue(1, 1);
+    EXPECT_EQ(dialog->GetSelectBar().GetRect().top, top + 109 + 23 * 1);
+    EXPECT_EQ(dialog->GetSelectedChannelIndex(), 2);
+}
+
+TEST_F(ChannelSelectTest, EnteringSendsTheWaitCheckThenTheSelect)
+{
+    Character(0x01020304);
+    Channels({{0, 100, 20}, {0, 100, 50}, {0, 20, 10}});
+    dialog->SelectDefaultChannel();
+    Message(11);
+    ASSERT_EQ(net.sent.size(), 1u);
+    EXPECT_EQ(net.sent[0], (std::vector<std::uint8_t>{0xDA, 0x07, 1}));
+    Message(12);
+    ASSERT_EQ(net.sent.size(), 2u);
+    EXPECT_EQ(net.sent[1], (std::vector<std::uint8_t>{0xD6, 0x07, 0x04, 0x03, 0x02, 0x01, 1}));
+    EXPECT_EQ(ChannelSelectMachine::changes,
+              (std::vector<int>{CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ, CHAR_STAGE_STATE_CHARACTER_SELECT_REQ}));
+}
+
+TEST_F(ChannelSelectTest, ConfirmWithoutACharacterOrChannelWarnsAndHides)
+{
+    Channels({{0, 100, 20}});
+    dialog->Show(true);
+    rwstest::ReportCapture reports;
+    dialog->OnClickOKButton(nullptr);
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_NE(reports.Text().find("DST_LOBBY_MUST_CHOICE_CHAR"), std::string::npos);
+    Character(40);
+    dialog->Show(true);
+    dialog->OnClickOKButton(nullptr);
+    EXPECT_NE(reports.Text().find("DST_LOBBY_MUST_CHOICE_CHANNEL"), std::string::npos);
+    Message(3, 99); // no such channel id: nothing
+    EXPECT_TRUE(net.sent.empty());
+    EXPECT_TRUE(ChannelSelectMachine::changes.empty());
+}
+
+} // namespace

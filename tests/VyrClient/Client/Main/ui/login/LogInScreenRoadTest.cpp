@@ -1,0 +1,361 @@
+// The login screen on the login road against the scripted login server: the
+// account and password typed into its boxes and the login button pressed send
+// one byte-exact login request, and the password leaves the screen and memory.
+#include "tests/VyrClient/Client/Main/shell/StageSupport.h"
+
+#include "VyrClient/Client/Main/VyrScreensLink.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/login/CContractGui.h"
+#include "VyrClient/Client/Main/ui/login/CLogInGui.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "core/QelUtil.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwEngine.h"
+#include "engine/RwImage.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/GuiComponentTypes.h"
+#include "port/device/BgfxDevice.h"
+#include "tools/guiscript/GuiLoginScreens.h"
+#include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/ScriptedPeer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace vyr::netpeer;
+
+class LogInScreenRoad : public stagetest::StageFixture
+{
+protected:
+    void SetUp() override
+    {
+        old = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+        ASSERT_TRUE(vyr_guiscript::WriteGuiLoginScreens("."));
+        RwBgfxSetBackend(1);
+        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
+        RwEngineOpenParams params{nullptr};
+        ASSERT_EQ(RwEngineOpen(&params), 1);
+        ASSERT_EQ(RwEngineStart(), 1);
+        engine = true;
+        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+        stagetest::StageFixture::SetUp();
+        gui::RegisterGuiComponentTypes();
+        CQelPLGuiManager::GetInstance()->Create(1280, 720);
+        global.m_iClientWidth = 1280;
+        global.m_iClientHeight = 720;
+        Vyr_LinkScreens();
+    }
+    void TearDown() override
+    {
+        stagetest::StageFixture::TearDown();
+        Vyr_UnLinkScreens();
+        CQelPLGuiManager::GetInstance()->Destroy();
+        gui::UnregisterGuiComponentTypes();
+        if (engine) {
+            RwEngineStop();
+            RwEngineClose();
+            RwEngineTerm();
+        }
+        _rwDeviceSetEntry(nullptr);
+        std::filesystem::current_path(old);
+    }
+    int LoginState() const
+    {
+        return CLogInStageState::GetInstance() ? CLogInStageState::GetInstance()->GetCurrentState() : -1;
+    }
+    static void LogInScreenPut(Bytes& out, std::uint16_t v)
+    {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    TempFolder folder{"vyr_login_screen_"};
+    std::filesystem::path old;
+    bool engine = false;
+};
+
+TEST_F(LogInScreenRoad, TypingAndPressingLoginSendsOneByteExactRequest)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsShow()) << "shown on the connection state";
+    EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
+    EXPECT_EQ(screen->GetVersionLine()->GetText(), L"Ver 1.20");
+
+    screen->GetAccountBox()->SetText(L"alice");
+    screen->GetPasswordBox()->SetText(L"pw");
+    screen->ClickedLoginButton(screen->GetLoginButton());
+    EXPECT_EQ(LoginState(), LOGIN_STATE_LOGIN_REQ);
+    EXPECT_EQ(screen->GetStatusLine()->GetText(), L"Entrando como alice...");
+    EXPECT_STREQ(screen->GetPasswordBox()->GetText(), L"") << "the password leaves the box";
+    EXPECT_EQ(global.m_wchPassword[0], L'\0') << "and the global object";
+
+    std::optional<PeerFrame> frame;
+    ASSERT_TRUE(FramesUntil([&] { return (frame = conn->ReadData(1)).has_value() && !frame->IsKeepAlive(); }));
+    Bytes expected;
+    LogInScreenPut(expected, 101);
+    for (int i = 0; i < 17; ++i)
+        LogInScreenPut(expected, i < 5 ? static_cast<std::uint16_t>("alice"[i]) : 0);
+    const std::string digest = "8fe4c11451281c094a6578e6ddbf5eed";
+    expected.insert(expected.end(), digest.begin(), digest.end());
+    expected.push_back(0);
+    LogInScreenPut(expected, 1);
+    LogInScreenPut(expected, 20);
+    const unsigned char* mac = GetSystemMacAddress();
+    ASSERT_NE(mac, nullptr);
+    expected.insert(expected.end(), mac, mac + 6);
+    ASSERT_EQ(expected.size(), 79u);
+    EXPECT_EQ(frame->body, expected);
+}
+
+TEST_F(LogInScreenRoad, AnEmptyBoxSendsNothing)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    struct {
+        const wchar_t *account, *password;
+    } cases[] = {{L"", L"pw"}, {L"alice", L""}};
+    for (const auto& c : cases) {
+        screen->GetAccountBox()->SetText(c.account);
+        screen->GetPasswordBox()->SetText(c.password);
+        screen->ClickedLoginButton(nullptr);
+        EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE);
+    }
+    int requests = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        if (auto frame = conn->ReadData(2); frame && !frame->IsKeepAlive())
+            ++requests;
+    }
+    EXPECT_EQ(requests, 0);
+}
+
+// The 1280 x 720 layout with an 800 x 400 logo: scaled to 600 x 300 at (20, 210),
+// the panel at (640, 145).
+TEST_F(LogInScreenRoad, TheTouchLayoutPlacesTheLogoAndThePanel)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    const CRectangle logo = screen->GetLogoPanel()->GetScreenRect();
+    EXPECT_EQ(logo.left, 20);
+    EXPECT_EQ(logo.top, 210);
+    EXPECT_EQ(logo.GetWidth(), 600);
+    EXPECT_EQ(logo.GetHeight(), 300);
+    const CRectangle panel = screen->GetLoginPanel()->GetScreenRect();
+    EXPECT_EQ(panel.left, 640);
+    EXPECT_EQ(panel.top, 145);
+    EXPECT_EQ(panel.GetWidth(), 560);
+    EXPECT_EQ(panel.GetHeight(), 430);
+}
+
+} // namespace
+
+namespace {
+
+// With a saved session the screen fills in its user and the login button sends
+// the token login (103) instead of the account login (101).
+TEST_F(LogInScreenRoad, ASavedSessionLogsInWithItsToken)
+{
+    std::wcscpy(global.m_wchUserId, L"alice");
+    Bytes token(32);
+    for (int i = 0; i < 32; ++i)
+        token[i] = static_cast<unsigned char>(0x40 + i);
+    Bytes reply = SessionTokenRes(100, token, 3600);
+    CQelPacketHandler::DetectPacketHeader(reply.data(), static_cast<int>(reply.size()));
+    ASSERT_TRUE(std::filesystem::exists(sessionFolder.Path() / "sesion.bin"));
+    global.m_wchUserId[0] = 0;
+
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_STREQ(screen->GetAccountBox()->GetText(), L"alice");
+    EXPECT_TRUE(screen->IsSessionFilled());
+    screen->ClickedLoginButton(nullptr);
+    std::vector<int> opcodes;
+    // Until the first request arrives, however slow the machine.
+    ASSERT_TRUE(FramesUntil([&] {
+        if (auto frame = conn->ReadData(2); frame && !frame->IsKeepAlive())
+            opcodes.push_back(frame->Opcode());
+        return !opcodes.empty();
+    }));
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        if (auto frame = conn->ReadData(1); frame && !frame->IsKeepAlive())
+            opcodes.push_back(frame->Opcode());
+    }
+    EXPECT_EQ(opcodes, std::vector<int>{103});
+}
+
+} // namespace
+
+namespace {
+
+// Tab moves between the two boxes only; Escape closes the credits movie.
+TEST_F(LogInScreenRoad, TabAndEscapeOnTheScreen)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    screen->Show(true);
+    gui::CGUIManager* root = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    root->SetFocus(screen->GetLoginButton());
+    EXPECT_EQ(screen->TabButtonHandle(), 1);
+    EXPECT_EQ(root->GetFocus(), screen->GetLoginButton()) << "the focus elsewhere: nothing";
+    screen->GetPasswordBox()->SetFocus();
+    screen->TabButtonHandle();
+    EXPECT_EQ(root->GetFocus(), screen->GetAccountBox());
+    screen->TabButtonHandle();
+    EXPECT_EQ(root->GetFocus(), screen->GetPasswordBox());
+
+    screen->ClickedCreditButton(nullptr);
+    gui::CComponent* parent = screen->GetComponent("frmParent");
+    EXPECT_FALSE(parent->IsVisible());
+    const std::uint32_t escape = 27;
+    EXPECT_EQ(screen->KeyboardDownHandler(reinterpret_cast<unsigned long>(&escape)), 1);
+    EXPECT_TRUE(parent->IsVisible());
+    EXPECT_FALSE(screen->GetComponent("flaCredit")->IsVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Terms not yet accepted in their version: the login opens the contract screen
+// (state 5); agreeing lets the stage send the login, and the screen no longer
+// waits for the login stage afterwards.
+TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
+{
+    std::filesystem::create_directories("script");
+    std::ofstream("script/Contract.htm", std::ios::binary) << "0003Condiciones de uso de VYR global";
+    global.LoadingContractInfo();
+    ASSERT_EQ(global.GetContractVerstion(), 3);
+    GetQelStorageManager()->SetData(10001, 0);
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    auto* terms = dynamic_cast<CContractGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("ContractGui"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(terms, nullptr);
+    screen->GetAccountBox()->SetText(L"alice");
+    screen->GetPasswordBox()->SetText(L"pw");
+    screen->ClickedLoginButton(nullptr);
+    EXPECT_EQ(LoginState(), LOGIN_STATE_CONTRACT);
+    EXPECT_TRUE(terms->IsShow());
+    EXPECT_TRUE(terms->IsFromLogin());
+    EXPECT_TRUE(terms->GetAgreementButton()->IsVisible());
+
+    terms->OnClicked_AgreementButton(nullptr);
+    EXPECT_FALSE(terms->IsShow());
+    EXPECT_FALSE(terms->IsFromLogin()) << "the wait ended with the answer";
+    EXPECT_TRUE(global.IsAcceptGameContract());
+    EXPECT_EQ(GetQelStorageManager()->GetIntData(10001), 3) << "the accepted version is stored";
+    std::optional<PeerFrame> frame;
+    ASSERT_TRUE(FramesUntil([&] { return (frame = conn->ReadData(1)).has_value() && !frame->IsKeepAlive(); }));
+    EXPECT_EQ(frame->Opcode(), 101);
+    EXPECT_EQ(frame->body.size(), 79u);
+
+    // Reading the accepted terms later shows only the OK button and changes no state.
+    CVyrEventGenerator::LoginEvent(4, 0, 0);
+    EXPECT_TRUE(terms->IsShow());
+    EXPECT_TRUE(terms->GetOKButton()->IsVisible());
+    EXPECT_FALSE(terms->GetAgreementButton()->IsVisible());
+    const int state = LoginState();
+    terms->OnClicked_OKButton(nullptr);
+    EXPECT_EQ(LoginState(), state);
+}
+
+} // namespace
+
+namespace {
+
+// A request that could not be queued leaves the login where it was.
+TEST_F(LogInScreenRoad, ARequestNotQueuedKeepsTheReadyState)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    CLoginPacketGenerator* generator = global.GetLoginPacketGenerator();
+    global.SetLoginPacketGenerator(nullptr);
+    screen->GetAccountBox()->SetText(L"alice");
+    screen->GetPasswordBox()->SetText(L"pw");
+    screen->ClickedLoginButton(nullptr);
+    global.SetLoginPacketGenerator(generator);
+    EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE);
+    EXPECT_EQ(global.m_wchPassword[0], L'\0');
+}
+
+} // namespace
+
+namespace {
+
+// The terms accepted in their version on an earlier run (option 10001): the
+// login goes out at once, without the contract screen.
+TEST_F(LogInScreenRoad, TermsAcceptedEarlierInTheirVersionSendAtOnce)
+{
+    std::filesystem::create_directories("script");
+    std::ofstream("script/Contract.htm", std::ios::binary) << "0003Condiciones de uso";
+    global.LoadingContractInfo();
+    ASSERT_FALSE(global.IsAcceptGameContract());
+    GetQelStorageManager()->SetData(10001, 3);
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    auto* terms = dynamic_cast<CContractGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("ContractGui"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(terms, nullptr);
+    screen->GetAccountBox()->SetText(L"alice");
+    screen->GetPasswordBox()->SetText(L"pw");
+    screen->ClickedLoginButton(nullptr);
+    GetQelStorageManager()->SetData(10001, 0);
+    EXPECT_EQ(LoginState(), LOGIN_STATE_LOGIN_REQ);
+    EXPECT_FALSE(terms->IsShow());
+    std::optional<PeerFrame> frame;
+    ASSERT_TRUE(FramesUntil([&] { return (frame = conn->ReadData(1)).has_value() && !frame->IsKeepAlive(); }));
+    EXPECT_EQ(frame->Opcode(), 101);
+}
+
+} // namespace

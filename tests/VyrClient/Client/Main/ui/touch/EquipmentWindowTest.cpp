@@ -1,0 +1,98 @@
+// The touch equipment and status window: where it stands on the screen, the
+// avatar's level, experience, life and attributes, and an empty slot chosen.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class EquipmentWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        LoadTexts({{"DST_EQUIP_SLOT_TYPE_HAND", L"Mano"}});
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        attr = dynamic_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr());
+        ASSERT_NE(attr, nullptr);
+        attr->m_wstrName = L"Kael";
+        attr->m_byLevel = 12;
+        attr->m_uiExp = 5;
+        attr->m_uiMaxExp = 10;
+        attr->m_uiLp = 0;
+        attr->m_uiMaxLp = 1000;
+        attr->m_uiEp = 7;
+        attr->m_uiMaxEp = 0;
+        attr->m_wStr = 31;
+        attr->m_wDodgeRate = 44;
+        EXPECT_TRUE(MovilVentanas_Alternar(53));
+        equipo = CMovilEquipoGui::Existente();
+        ASSERT_NE(equipo, nullptr);
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilEquipoGui::Existente(), nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CQelSobAvatarAttr* attr = nullptr;
+    CMovilEquipoGui* equipo = nullptr;
+};
+
+TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
+{
+    ASSERT_TRUE(equipo->EstaAbierta());
+    EXPECT_EQ(equipo->GetNombre()->GetText(), L"Kael");
+    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  5 / 10   (50%)");
+    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 698);
+    EXPECT_FALSE(equipo->GetVidaBarra()->IsVisible()) << "no life: no fill";
+    EXPECT_EQ(equipo->GetVidaValor()->GetText(), L"0 / 1000");
+    EXPECT_EQ(equipo->GetValor(0)->GetText(), L"31") << "strength";
+    EXPECT_EQ(equipo->GetValor(13)->GetText(), L"44") << "dodge";
+    EXPECT_EQ(equipo->GetItemNombre()->GetText(), L"Toca una casilla para ver el objeto");
+
+    attr->m_uiExp = 15;
+    equipo->Refrescar();
+    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  15 / 10   (150%)");
+    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 1396) << "full, not beyond";
+    attr->m_uiMaxExp = 0;
+    equipo->Refrescar();
+    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  MAX");
+
+    equipo->GetRanura(0)->SigClicked().Call(equipo->GetRanura(0));
+    EXPECT_EQ(equipo->GetSeleccion(), 0);
+    EXPECT_EQ(equipo->GetItemNombre()->GetText(), L"Vac\u00EDo");
+    EXPECT_EQ(equipo->GetItemNombre()->GetTextColor(), 0x988882u) << "(130, 136, 152)";
+    EXPECT_EQ(equipo->GetItemDetalle()->GetText(), L"Mano");
+    EXPECT_FALSE(equipo->GetQuitar()->IsVisible());
+    EXPECT_FALSE(equipo->GetInfo()->IsVisible());
+
+    SQelPLEventResize resize{1334, 750, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().left, 0) << "never off the left edge";
+    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().top, 27);
+
+    EXPECT_TRUE(MovilVentanas_Alternar(53));
+    EXPECT_FALSE(equipo->EstaAbierta());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The touch inventory without items, where it stands on small screens, and
+// the bag requests the switcher turns into it.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class InventoryWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilInventarioGui::Existente(), nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+};
+
+TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestToggles)
+{
+    EXPECT_TRUE(MovilVentanas_Alternar(68));
+    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
+    ASSERT_NE(inventario, nullptr);
+    ASSERT_TRUE(inventario->EstaAbierta());
+    EXPECT_TRUE(inventario->GetItems().empty());
+    EXPECT_EQ(inventario->GetPaginas(), 1);
+    EXPECT_FALSE(inventario->GetPaginaTexto()->IsVisible());
+    EXPECT_FALSE(inventario->GetSiguiente()->IsVisible());
+    for (int i = 0; i < CMovilInventarioGui::kCeldas; ++i) {
+        EXPECT_EQ(inventario->GetCelda(i), CMovilInventarioGui::kNinguno);
+        EXPECT_FALSE(inventario->GetCeldaBoton(i)->IsVisible());
+    }
+    EXPECT_TRUE(inventario->GetPista()->IsVisible());
+    EXPECT_EQ(inventario->GetPista()->GetText(), L"Toca un objeto");
+    for (gui::CButton* b : {inventario->GetUsar(), inventario->GetEquipar(), inventario->GetInfoBoton(),
+                            inventario->GetAsignar(), inventario->GetTirar()})
+        EXPECT_FALSE(b->IsVisible());
+    EXPECT_EQ(inventario->GetDinero()->GetText().rfind(L"Kolda: ", 0), 0u);
+    EXPECT_EQ(inventario->GetRoot()->GetScreenRect().left, 1024 - 796) << "16 from the right edge";
+
+    global->m_iClientWidth = 700;
+    global->m_iClientHeight = 500;
+    SQelPLEventResize resize{700, 500, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    const CRectangle r = inventario->GetRoot()->GetScreenRect();
+    EXPECT_EQ(r.left, 0) << "narrower than 796: from the left edge";
+    EXPECT_EQ(r.bottom, 624 - 12) << "lower than 624: laid out as 624 high";
+
+    EXPECT_TRUE(MovilVentanas_Alternar(70));
+    EXPECT_FALSE(inventario->EstaAbierta()) << "a second bag request closes it";
+    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    MovilVentanas_Inventario(true);
+    EXPECT_TRUE(inventario->EstaAbierta());
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !inventario->EstaAbierta());
+    MovilVentanas_Inventario(false);
+    EXPECT_FALSE(inventario->EstaAbierta());
+}
+
+} // namespace

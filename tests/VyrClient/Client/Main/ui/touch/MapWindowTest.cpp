@@ -1,0 +1,144 @@
+// The touch map: a map loaded from the world's folder and its record, fitted
+// and centred on the screen, zoomed in steps up to four times, panned only
+// where it is larger than the screen, and the switch to the world overview.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <filesystem>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/support/TableFiles.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class MapWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        LoadTexts({{"DST_WORLDMAP_RECOMMENDED_LEVEL", L"Nivel %d - %d"}});
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "a", "mapas\\"}, {"2", "b", "..\\"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CWorldMapTable", "table_worldmap_data",
+            {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type", "Standard_Loc_X", "Standard_Loc_Z",
+              "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level"},
+             {{"1", "1", "1", "1001", "1", "100", "100", "1", "3", "9"},
+              {"2", "1", "0", "1001", "0", "100", "100", "1", "255", "255"},
+              {"3", "2", "1", "1001", "1", "0", "0", "1", "1", "2"}}}));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                                 {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+        g_pTableContainer = &tables;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        MovilVentanas_EntrarMundo();
+        Png("mapas/01.png");
+        mapa = CMovilMapaGui::Instancia();
+        ASSERT_NE(mapa, nullptr);
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilMapaGui::Existente(), nullptr);
+        world.reset();
+        g_pTableContainer = nullptr;
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static void Png(const std::string& name)
+    {
+        const std::filesystem::path path = "texture/gui/" + name;
+        std::filesystem::create_directories(path.parent_path());
+        RwImage* image = RwImageCreate(16, 16, 32);
+        ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+        ASSERT_EQ(RtPNGImageWrite(image, path.string().c_str()), image);
+        RwImageDestroy(image);
+    }
+    void Arrastrar(int dx, int dy)
+    {
+        CKey key;
+        key.m_fX = 500;
+        key.m_fY = 400;
+        mapa->OnMouseDown(key);
+        mapa->OnMouseMove(0, 500 + dx, 400 + dy);
+        mapa->OnMouseUp(key);
+    }
+
+    CTableContainer tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMovilMapaGui* mapa = nullptr;
+};
+
+TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
+{
+    ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
+    EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"Nivel 3 - 9") << "a zone map's recommended levels";
+    EXPECT_FLOAT_EQ(mapa->GetAjuste(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
+    const float ancho = 802.0f * mapa->GetAjuste();
+    EXPECT_FLOAT_EQ(mapa->GetDesplX(), (1024.0f - ancho) / 2.0f) << "narrower than the screen: centred";
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
+    Arrastrar(100, 50);
+    EXPECT_FLOAT_EQ(mapa->GetDesplX(), (1024.0f - ancho) / 2.0f) << "a map that fits does not move";
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
+
+    mapa->CambiarZoom(0.6666667f);
+    EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f) << "never below 1";
+    for (float zoom : {1.5f, 2.25f, 3.375f, 4.0f}) {
+        mapa->OnClickMas(mapa->GetMasBoton());
+        EXPECT_FLOAT_EQ(mapa->GetZoom(), zoom);
+    }
+    mapa->OnClickMas(mapa->GetMasBoton());
+    EXPECT_FLOAT_EQ(mapa->GetZoom(), 4.0f);
+    // Larger than the screen: a drag moves it, but never past an edge.
+    const float x = mapa->GetDesplX(), y = mapa->GetDesplY();
+    Arrastrar(-30, -20);
+    EXPECT_FLOAT_EQ(mapa->GetDesplX(), x - 30);
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), y - 20);
+    Arrastrar(100000, 100000);
+    EXPECT_FLOAT_EQ(mapa->GetDesplX(), 0.0f);
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
+    Arrastrar(-100000, -100000);
+    EXPECT_FLOAT_EQ(mapa->GetDesplX(), 1024.0f - 4.0f * ancho);
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 768.0f - 4.0f * 605.0f * mapa->GetAjuste());
+}
+
+TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
+{
+    EXPECT_FALSE(mapa->CargarMapa(1, 1, 3)) << "no picture for that type";
+    EXPECT_FALSE(mapa->CargarMapa(1, 5, 1)) << "no record";
+    EXPECT_FALSE(mapa->CargarMapa(2, 1, 1)) << "a folder that leaves the GUI textures";
+    EXPECT_FALSE(mapa->IsCargado());
+    ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
+    mapa->CambiarZoom(1.5f);
+
+    mapa->OnClickModo(mapa->GetModoBoton());
+    EXPECT_EQ(mapa->GetTipo(), 1) << "no overview picture: the zone again";
+    EXPECT_TRUE(mapa->IsCargado());
+
+    Png("mapas/world.png");
+    mapa->OnClickModo(mapa->GetModoBoton());
+    EXPECT_EQ(mapa->GetTipo(), 0);
+    EXPECT_FALSE(mapa->GetSeguir()) << "the overview does not follow the avatar";
+    EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f);
+    EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"") << "no levels on the overview";
+
+    mapa->Cerrar();
+    EXPECT_FALSE(mapa->IsCargado()) << "closing lets the picture go";
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+// The touch options window and main menu, and the switcher that keeps one
+// mobile window open: rows stepped and switched, presets, live volumes put back
+// on a close, defaults held until "Aplicar", what "Aplicar" stores and saves.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <filesystem>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "sound/QelSoundManager.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
+
+namespace {
+
+float g_fPelicula = -1.0f;
+
+class MobileWindowsTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        std::filesystem::create_directories("sound/System");
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        SVyrUpperWindows mobile;
+        mobile.pfnMovilAlternar = &MovilVentanas_Alternar;
+        mobile.pfnMovilInventario = &MovilVentanas_Inventario;
+        Vyr_LinkUpperWindows(mobile);
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        std::wcscpy(global->m_wchUserId, L"demo");
+        global->SetGamePacketGenerator(&game);
+        for (auto group : {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO})
+            CQelStorageManager::GetInstance()->Reset(group);
+        vyr_autobattle_detail::Forget();
+        CMovilOpcionesGui::LinkVolumenPelicula([](float v) { g_fPelicula = v; });
+        sonido = CQelSoundManager::GetInstance()->Init("sound\\");
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilOpcionesGui::Existente(), nullptr);
+        EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+        CMovilOpcionesGui::LinkVolumenPelicula(nullptr);
+        if (sonido)
+            CQelSoundManager::GetInstance()->Release();
+        global->SetGamePacketGenerator(nullptr);
+        Vyr_LinkUpperWindows({});
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    CMovilOpcionesGui* AbrirOpciones()
+    {
+        EXPECT_TRUE(MovilVentanas_Alternar(59));
+        CMovilOpcionesGui* w = CMovilOpcionesGui::Existente();
+        EXPECT_TRUE(w && w->EstaAbierta());
+        return w;
+    }
+    // The slot of a row of the shown tab, by its label.
+    static int Ranura(CMovilOpcionesGui* w, const wchar_t* etiqueta)
+    {
+        for (int j = 0; j < w->GetNumVisibles(); ++j)
+            if (w->GetEtiqueta(j)->GetText() == etiqueta)
+                return j;
+        ADD_FAILURE() << "no row";
+        return 0;
+    }
+    static std::wstring Valor(CMovilOpcionesGui* w, const wchar_t* etiqueta)
+    {
+        return w->GetValorCaja(Ranura(w, etiqueta))->GetText();
+    }
+    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
+    static void Izq(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetIzq(Ranura(w, e))); }
+    static void Der(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetDer(Ranura(w, e))); }
+    static void SiNo(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetSiNo(Ranura(w, e))); }
+    static void Tab(CMovilOpcionesGui* w, int i) { Pulsar(w->GetTab(i)); }
+    static bool HayArchivoDeOpciones()
+    {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator("user", error);
+             !error && it != std::filesystem::recursive_directory_iterator(); ++it)
+            if (it->is_regular_file())
+                return true;
+        return false;
+    }
+
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    bool sonido = false;
+};
+
+TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
+{
+    CMovilOpcionesGui* w = AbrirOpciones();
+    ASSERT_NE(w, nullptr);
+    struct Caso {
+        int ancho, alto;
+        CRectangle ventana;
+        int paso;
+    };
+    const Caso casos[] = {
+        {1024, 768, {24, 34, 1000, 734}, 77}, // 700 high: rows (700 - 236) / 6 apart
+        {1600, 720, {40, 16, 1560, 704}, 75}, // 1520 wide from 1568 on
+        {1334, 650, {24, 16, 1310, 634}, 74}, // below 680 high: 74
+        {1500, 712, {24, 16, 1476, 696}, 74}, // 680 high: (680 - 236) / 6 is 74 too
+    };
+    for (const Caso& c : casos) {
+        SQelPLEventResize resize{c.ancho, c.alto, 0};
+        RWS::CMsg msg(g_EventResize, &resize);
+        RWS::_SendMsg(msg);
+        const CRectangle r = w->GetVentana();
+        EXPECT_EQ(r.left, c.ventana.left) << c.ancho;
+        EXPECT_EQ(r.top, c.ventana.top) << c.ancho;
+        EXPECT_EQ(r.right, c.ventana.right) << c.ancho;
+        EXPECT_EQ(r.bottom, c.ventana.bottom) << c.ancho;
+        EXPECT_EQ(w->GetPasoFilas(), c.paso) << c.ancho;
+        // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
+        const int C = (r.GetWidth() - 72) / 2;
+        EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + 8) << c.ancho;
+        EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, r.right - 264) << c.ancho;
+    }
+}
+
+TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsValuesBack)
+{
+    CMovilOpcionesGui* w = AbrirOpciones();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetNumVisibles(), 12);
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the stored preset 2";
+    EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"M\u00E1xima");
+    EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"60");
+    EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
+    EXPECT_EQ(w->GetValorCaja(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
+    EXPECT_FALSE(w->GetDer(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
+    EXPECT_FALSE(w->GetIzq(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
+    EXPECT_EQ(w->GetEstado()->GetText(), L"");
+
+    Der(w, L"L\u00EDmite de FPS");
+    EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70");
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the frame-rate limit leaves the preset";
+    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+
+    Izq(w, L"Distancia del terreno");
+    SiNo(w, L"Efecto HDR");
+    EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"Larga");
+    EXPECT_EQ(Valor(w, L"Efecto HDR"), L"No");
+    EXPECT_EQ(w->GetValorCaja(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado");
+    const int preset = Ranura(w, L"Calidad gr\u00E1fica");
+    EXPECT_FALSE(w->GetDer(preset)->IsEnabled());
+    Der(w, L"Calidad gr\u00E1fica");
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado") << "the maximum";
+
+    Izq(w, L"Calidad gr\u00E1fica");
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto");
+    EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"M\u00E1xima") << "the preset's own values";
+    EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
+    Izq(w, L"Calidad gr\u00E1fica");
+    EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Medio");
+    EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"Larga");
+    EXPECT_EQ(Valor(w, L"Calidad de texturas"), L"Media");
+    EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70") << "not part of a preset";
+
+    Tab(w, 3);
+    EXPECT_EQ(w->GetPestana(), 3);
+    EXPECT_EQ(w->GetNumVisibles(), 8);
+    EXPECT_FALSE(w->GetEtiqueta(8)->IsVisible());
+    EXPECT_FALSE(w->GetSiNo(8)->IsVisible());
+}
+
+TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
+{
+    VYR_SKIP_UNLESS_INSTALLED(sonido, "no sound output");
+    CQelSoundManager* sound = CQelSoundManager::GetInstance();
+    CMovilOpcionesGui* w = AbrirOpciones();
+    ASSERT_NE(w, nullptr);
+    Tab(w, 1);
+    EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "the stored background volume 0.5";
+    EXPECT_EQ(Valor(w, L"Volumen general"), L"100%");
+    EXPECT_FALSE(w->GetDer(Ranura(w, L"M\u00FAsica"))->IsEnabled());
+    Izq(w, L"M\u00FAsica");
+    Izq(w, L"Volumen general");
+    Izq(w, L"Efectos de sonido");
+    EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"90%");
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f);
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(2), 0.45f);
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(1), 0.9f) << "the jingles end at the effects' volume";
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(0), 0.9f);
+    EXPECT_FLOAT_EQ(g_fPelicula, 0.9f) << "the movies follow the main volume";
+
+    Pulsar(w->GetCerrarBoton());
+    EXPECT_FALSE(w->EstaAbierta());
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.5f);
+    EXPECT_FLOAT_EQ(g_fPelicula, 1.0f);
+    EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.5f);
+
+    w = AbrirOpciones();
+    Tab(w, 1);
+    EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "reloaded from the storage";
+    Izq(w, L"M\u00FAsica");
+    Pulsar(w->GetAplicarBoton());
+    Pulsar(w->GetCerrarBoton());
+    EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f) << "applied: kept";
+    EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.45f);
+}
+
+TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThePotionSwitch)
+{
+    AutoBattle_Command(L"loot off");
+    AutoBattle_Command(L"pocion 30");
+    CMovilOpcionesGui* w = AbrirOpciones();
+    ASSERT_NE(w, nullptr);
+
+    Pulsar(w->GetAplicarBoton());
+    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios aplicados");
+    EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
+
+    Tab(w, 2);
+    EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"No");
+    EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"30%");
+    Pulsar(w->GetDefectoBoton());
+    EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"S\u00ED");
+    EXPECT_EQ(Valor(w, L"Contraataque autom\u00E1tico"), L"S\u00ED");
+    EXPECT_EQ(Valor(w, L"Poci\u00F3n autom\u00E1tica"), L"S\u00ED");
+    EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"40%");
+    EXPECT_EQ(w->GetEstado()->GetText(), L"Cambios sin aplicar");
+    EXPECT_EQ(AutoBattle_Config().bAutoLoot, 0) << "stored only by Aplicar";
+
+    for (int i = 0; i < 10; ++i)
+        Izq(w, L"Usar poci\u00F3n con vida");
+    EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"5%") << "the row's minimum";
+    SiNo(w, L"Poci\u00F3n autom\u00E1tica");
+    Der(w, L"Campo de visi\u00F3n");
+    Tab(w, 3);
+    SiNo(w, L"Sistema");
+    EXPECT_EQ(Valor(w, L"Sistema"), L"S\u00ED");
+    Pulsar(w->GetAplicarBoton());
+
+    const SAutoBattleConfig& config = AutoBattle_Config();
+    EXPECT_EQ(config.bAutoLoot, 1);
+    EXPECT_EQ(config.iPocionVida, 5);
+    EXPECT_EQ(config.bAutoPocion, 0) << "the threshold turns the potion on; the switch comes after it";
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    EXPECT_FLOAT_EQ(store->GetFloatData(6006), 5.0f);
+    EXPECT_TRUE(store->GetBoolData(7011));
+    EXPECT_FALSE(w->GetSucia(2));
+    EXPECT_FALSE(w->GetSucia(3));
+    EXPECT_TRUE(HayArchivoDeOpciones()) << "the option files written";
+}
+
+TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
+{
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr) << "nothing asked before the first request";
+
+    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    CMovilMenuGui* menu = CMovilMenuGui::Existente();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->EstaAbierta());
+    EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
+
+    SQelPLEventResize resize{1030, 720, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(menu->GetPanel()->GetScreenRect().left, 175);
+    EXPECT_EQ(menu->GetPanel()->GetScreenRect().top, 33);
+    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().left, 224);
+    EXPECT_EQ(menu->GetOpcion(12)->GetScreenRect().top, 531);
+
+    // "Opciones" goes through the dialog manager, which hands it to the switcher.
+    Pulsar(menu->GetOpcion(9));
+    EXPECT_FALSE(menu->EstaAbierta());
+    ASSERT_NE(CMovilOpcionesGui::Existente(), nullptr);
+    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta());
+
+    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_TRUE(menu->EstaAbierta());
+    EXPECT_FALSE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "one window at a time";
+    EXPECT_TRUE(MovilVentanas_Alternar(51));
+    EXPECT_FALSE(menu->EstaAbierta()) << "a second request closes it";
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+
+    MovilVentanas_Alternar(51);
+    Pulsar(menu->GetOpcion(5));
+    EXPECT_FALSE(menu->EstaAbierta());
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 4133);
+    EXPECT_EQ(sender.packets[0].size(), 6u);
+    EXPECT_EQ(sender.packets[0][2], 70) << "the avatar's serial";
+
+    MovilVentanas_Alternar(51);
+    Pulsar(menu->GetCerrarBoton());
+    EXPECT_FALSE(menu->EstaAbierta());
+
+    MovilVentanas_Destruir();
+    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_EQ(CMovilMenuGui::Existente(), nullptr);
+    EXPECT_TRUE(MovilVentanas_Alternar(59));
+    EXPECT_TRUE(CMovilOpcionesGui::Existente()->EstaAbierta()) << "opened again after the stage's end";
+}
+
+} // namespace

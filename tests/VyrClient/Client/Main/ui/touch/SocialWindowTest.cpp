@@ -1,0 +1,372 @@
+// The touch social window: rows of friends, party and blocked players in
+// their order, paging by the screen's height, selection and the actions it
+// offers, confirmations answered through the message box, the name field.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <cwchar>
+#include <memory>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+// A chat-server packet of the given size with its opcode.
+std::vector<std::uint8_t> Paquete(std::uint16_t opcode, std::size_t size)
+{
+    std::vector<std::uint8_t> b(size, 0);
+    b[0] = static_cast<std::uint8_t>(opcode);
+    b[1] = static_cast<std::uint8_t>(opcode >> 8);
+    return b;
+}
+
+void Texto(std::vector<std::uint8_t>& b, std::size_t at, const std::u16string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        b[at + 2 * i] = static_cast<std::uint8_t>(text[i]);
+        b[at + 2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+}
+
+void U32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::vector<std::uint8_t> MiembroGremio(std::uint32_t id, const std::u16string& name, std::uint8_t level, bool online)
+{
+    auto b = Paquete(7016, 51);
+    U32(b, 2, id);
+    Texto(b, 6, name);
+    b[42] = level;
+    b[50] = online ? 1 : 0;
+    return b;
+}
+
+class SocialWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        global->SetChatPacketGenerator(&chat);
+        MovilVentanas_EntrarMundo();
+        social = CMovilSocialGui::Existente();
+        ASSERT_NE(social, nullptr) << "made when the avatar enters the world";
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilSocialGui::Existente(), nullptr);
+        global->SetGamePacketGenerator(nullptr);
+        global->SetChatPacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void Amigo(std::uint32_t id, const wchar_t* name, bool online, std::uint8_t level = 10)
+    {
+        auto m = std::make_unique<sFriendMember>();
+        std::wcscpy(m->wszMemberName, name);
+        m->charID = id;
+        m->bOnline = online ? 1 : 0;
+        m->byLevel = level;
+        m->byChannel = 2;
+        ASSERT_TRUE(world->avatar->GetFriendList()->AddMember(id, std::move(m)));
+    }
+    void Miembro(std::uint32_t handle, const wchar_t* name, std::uint16_t lp, std::uint16_t maxLp)
+    {
+        auto m = std::make_unique<sPartyMember>();
+        std::wcscpy(m->wszMemberName, name);
+        m->hSerial = handle;
+        m->byLevel = 12;
+        m->wCurLP = lp;
+        m->wMaxLP = maxLp;
+        ASSERT_TRUE(world->avatar->GetParty()->AddMember(handle, std::move(m)));
+    }
+    std::vector<std::wstring> Nombres() const
+    {
+        std::vector<std::wstring> names;
+        for (const auto& f : social->GetFilas())
+            names.push_back(f.wstrNombre);
+        return names;
+    }
+    std::vector<int> Codigos() const
+    {
+        std::vector<int> codes;
+        for (const auto& a : social->GetAcciones())
+            codes.push_back(a.iTipo);
+        return codes;
+    }
+    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
+    void Escribir(const wchar_t* text)
+    {
+        social->GetCampo()->SetText(text);
+        Pulsar(social->GetCampoA());
+    }
+
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CChatPacketGenerator chat{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMovilSocialGui* social = nullptr;
+};
+
+TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
+{
+    Amigo(1, L"Ana", false);
+    Amigo(2, L"Bo", true, 12);
+    Amigo(3, L"Cid", false);
+    Amigo(4, L"Dee", true);
+    Amigo(5, L"Eva", true);
+    EXPECT_TRUE(MovilVentanas_Alternar(57));
+    ASSERT_TRUE(social->EstaAbierta());
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_AMIGOS);
+    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
+        << "online first, each group in the list's order";
+    EXPECT_EQ(social->GetCuenta()->GetText(), L"3 en l\u00EDnea de 5");
+    EXPECT_EQ(social->GetFilasPorPagina(), 5) << "696 high on a 768 screen";
+    EXPECT_FALSE(social->GetPrev()->IsVisible()) << "five rows: one page";
+    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12");
+    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado");
+    EXPECT_EQ(social->GetEstado(3)->GetTextColor(), 0xBEB4B4u);
+    EXPECT_EQ(social->GetNombre(3)->GetTextColor(), 0xBEB4B4u) << "offline names in grey";
+    EXPECT_EQ(social->GetLinea(3)->GetText(), L"");
+    EXPECT_EQ(social->GetInfo(0)->GetText(), L"Toca a alguien para ver sus acciones.");
+
+    Amigo(6, L"Fermin Alejandro Ruiz", true);
+    CQelSLEventGenerator::FriendInfoNotify(0, 0);
+    ASSERT_EQ(social->GetFilas().size(), 6u) << "a shown window follows the list";
+    EXPECT_TRUE(social->GetPrev()->IsVisible());
+    EXPECT_EQ(social->GetPaginaTexto()->GetText(), L"1 / 2");
+    Pulsar(social->GetSig());
+    EXPECT_EQ(social->GetPagina(), 1);
+    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Cid");
+
+    global->m_iClientHeight = 600;
+    SQelPLEventResize resize{1024, 600, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(social->GetFilasPorPagina(), 3) << "576 high";
+    EXPECT_EQ(social->GetPagina(), 1);
+    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Fermin Alejandr...") << "18 at most";
+    EXPECT_EQ(social->GetNombre(2)->GetText(), L"Cid");
+    Pulsar(social->GetSig());
+    EXPECT_EQ(social->GetPagina(), 1) << "the last page";
+    Pulsar(social->GetPrev());
+    EXPECT_EQ(social->GetNombre(0)->GetText(), L"Bo");
+    EXPECT_EQ(social->GetNombre(2)->GetText(), L"Eva");
+    for (int i = 0; i < 3; ++i)
+        Pulsar(social->GetPrev());
+    EXPECT_EQ(social->GetPagina(), 0);
+    EXPECT_FALSE(social->GetTarjeta(3)->IsVisible()) << "three rows to a page";
+
+    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_FALSE(social->EstaAbierta()) << "an open social window closes, whichever tab it shows";
+}
+
+TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
+{
+    Amigo(2, L"Bo", true);
+    Amigo(3, L"Cid", false);
+    MovilVentanas_Alternar(57);
+    EXPECT_TRUE(Codigos().empty());
+    Pulsar(social->GetAccion(0));
+    EXPECT_TRUE(sender.packets.empty()) << "an empty slot does nothing";
+
+    Pulsar(social->GetTarjeta(1));
+    EXPECT_EQ(Codigos(), (std::vector<int>{2, 4, 5})) << "offline: mail, block, delete";
+    EXPECT_TRUE(social->GetDetalleTitulo()->IsVisible());
+    EXPECT_EQ(social->GetDetalleA()->GetText(), L"Desconectado");
+    EXPECT_TRUE(social->GetMarcaFila()->IsVisible());
+    Pulsar(social->GetTarjeta(0));
+    EXPECT_EQ(Codigos(), (std::vector<int>{1, 3, 2, 4, 5}));
+    EXPECT_EQ(social->GetDetalleB()->GetText(), L"Canal 2");
+    EXPECT_EQ(social->GetAcciones()[0].wstrTexto, L"Susurrar");
+    Pulsar(social->GetAccion(1));
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 4071) << "the party invitation by character id";
+    EXPECT_EQ(sender.packets[0].size(), 24u);
+    EXPECT_EQ(sender.packets[0][2], 2);
+    EXPECT_EQ(social->GetMensaje()->GetText(), L"Invitaci\u00F3n enviada.");
+    EXPECT_TRUE(social->GetMensaje()->IsVisible());
+    EXPECT_FALSE(social->GetInfo(0)->IsVisible());
+
+    Pulsar(social->GetAccion(4)); // Borrar asks first
+    EXPECT_EQ(sender.packets.size(), 1u);
+    CVyrEventGenerator::MsgBoxResult(0, "MOVIL_SOCIAL_CONFIRMA", nullptr);
+    CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
+    EXPECT_EQ(sender.packets.size(), 1u) << "cancelled: a later OK runs nothing";
+    Pulsar(social->GetAccion(4));
+    CVyrEventGenerator::MsgBoxResult(1, "OTRA_CAJA", nullptr);
+    EXPECT_EQ(sender.packets.size(), 1u) << "another box's answer";
+    CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(1), 6019) << "the friend deleted";
+
+    world->avatar->GetFriendList()->DelMember(2);
+    CQelSLEventGenerator::FriendInfoNotify(0, 0);
+    EXPECT_FALSE(social->HaySeleccion()) << "the selected row left the list";
+    Pulsar(social->GetTarjeta(0));
+    Pulsar(social->GetTarjeta(0));
+    EXPECT_FALSE(social->HaySeleccion()) << "a second tap deselects";
+}
+
+TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
+{
+    CQelParty* party = world->avatar->GetParty();
+    party->SetPartyName(L"Campo");
+    party->SetLeaderHandle(70);
+    Miembro(81, L"Bo", 50, 200);
+    Miembro(70, L"Kael", 1000, 1000);
+    Miembro(82, L"Cid", 10, 0);
+    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
+    EXPECT_EQ(social->GetEstado(0)->GetText(), L"L\u00EDder");
+    EXPECT_EQ(social->GetEstado(0)->GetTextColor(), 0x32AAFFu);
+    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 25%");
+    EXPECT_EQ(social->GetLinea(2)->GetText(), L"Nv 12   LP 0%") << "no maximum: 0 %";
+    EXPECT_EQ(social->GetCuenta()->GetText(), L"Campo  (3)");
+    EXPECT_FALSE(social->GetCampoB()->IsVisible()) << "no party to create while in one";
+    EXPECT_EQ(Codigos(), (std::vector<int>{10, 11, 9}));
+    EXPECT_EQ(social->GetAcciones()[0].wstrTexto, L"Kold: ?") << "no scheme from the server yet";
+    EXPECT_EQ(social->GetAcciones()[1].wstrTexto, L"Botin: Otro");
+
+    Pulsar(social->GetTarjeta(1));
+    EXPECT_EQ(Codigos(), (std::vector<int>{1, 7, 8, 10, 11, 9}));
+    Pulsar(social->GetAccion(3));
+    Pulsar(social->GetAccion(4));
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(0), 4077);
+    EXPECT_EQ(sender.packets[0][2], 0) << "an odd money scheme becomes 0";
+    EXPECT_EQ(sender.Opcode(1), 4078);
+    EXPECT_EQ(sender.packets[1][2], 0) << "an unknown item scheme starts again at 0";
+    Pulsar(social->GetAccion(2)); // Expulsar asks first
+    CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
+    ASSERT_EQ(sender.packets.size(), 3u);
+    EXPECT_EQ(sender.Opcode(2), 4075);
+    EXPECT_EQ(sender.packets[2][2], 81);
+}
+
+TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
+{
+    auto blocked = std::make_unique<sBlackListMember>();
+    std::wcscpy(blocked->wszMemberName, L"Zed");
+    blocked->charID = 9;
+    ASSERT_TRUE(world->avatar->GetBlackList()->AddMember(9, std::move(blocked)));
+    Amigo(2, L"Bo", true);
+    MovilVentanas_Alternar(57);
+
+    Escribir(L"");
+    EXPECT_EQ(social->GetMensaje()->GetText(), L"Escribe un nombre primero.");
+    EXPECT_EQ(social->GetMensaje()->GetTextColor(), 0x6478FFu) << "in red";
+    Escribir(L"A");
+    Escribir(L"Zed");
+    EXPECT_TRUE(sender.packets.empty()) << "too short, and on the black list";
+    Escribir(L"  Al  ");
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 6018);
+    EXPECT_EQ(sender.packets[0][2], 'A');
+    EXPECT_EQ(sender.packets[0][4], 'l');
+    EXPECT_EQ(sender.packets[0][6], 0) << "the name without its spaces";
+    EXPECT_EQ(social->GetCampo()->GetText(), std::wstring()) << "cleared after the request";
+    EXPECT_EQ(social->GetMensaje()->GetText(), L"Solicitud enviada.");
+
+    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_BLOQUEADOS));
+    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Zed"}));
+    EXPECT_EQ(social->GetCuenta()->GetText(), L"1 bloqueados");
+    EXPECT_EQ(social->GetNombre(0)->GetTextColor(), 0xFFFFFFu);
+    Escribir(L"Bo");
+    EXPECT_EQ(sender.packets.size(), 1u) << "a friend is blocked from the friends tab";
+
+    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GRUPO));
+    EXPECT_TRUE(social->GetVacia()->IsVisible());
+    EXPECT_EQ(social->GetVacia()->GetText(), L"No est\u00E1s en un grupo.");
+    ASSERT_TRUE(social->GetCampoB()->IsVisible());
+    for (const wchar_t* name : {L"X", L"Demasiados"}) {
+        social->GetCampo()->SetText(name);
+        Pulsar(social->GetCampoB());
+    }
+    EXPECT_EQ(sender.packets.size(), 1u) << "one and ten characters break the party-name rule";
+    social->GetCampo()->SetText(L"Lobos");
+    Pulsar(social->GetCampoB());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(1), 4068) << "the party created";
+}
+
+TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
+{
+    world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
+    auto info = Paquete(7015, 653);
+    U32(info, 2, 7);
+    Texto(info, 6, u"Lobos");
+    U32(info, 42, 101);
+    U32(info, 46, 202); // Orin is a second master
+    for (std::size_t at : {50u, 54u, 58u})
+        U32(info, at, 0xFFFFFFFF);
+    Texto(info, 96, u"Kael");
+    Texto(info, 130, u"Cazamos al alba.");
+    PacketHandler_TUGuild_Info(info.data(), static_cast<int>(info.size()));
+    for (auto member : {MiembroGremio(203, u"Ulla", 3, false), MiembroGremio(101, u"Kael", 12, true),
+                        MiembroGremio(201, u"Bea", 8, true), MiembroGremio(202, u"Orin", 5, false)})
+        PacketHandler_TUGuild_MemberInfo(member.data(), static_cast<int>(member.size()));
+    CQelGuild* guild = world->avatar->GetGuild();
+    EXPECT_EQ(guild->GetGuildID(), 7u);
+    EXPECT_EQ(guild->GetOnlineMemberCount(), 2u);
+    EXPECT_TRUE(guild->IsSecondGuildMaster(202));
+    EXPECT_STREQ(guild->GetNotice()->awchNotice, L"Cazamos al alba.");
+
+    MovilVentanas_Alternar(56);
+    Pulsar(social->GetTabBoton(CMovilSocialGui::TAB_GREMIO));
+    EXPECT_EQ(Nombres(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
+        << "master, second master, online, offline";
+    EXPECT_EQ(social->GetCuenta()->GetText(), L"Lobos  (4)");
+    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Maestro  Nv 12");
+    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado");
+    EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
+    EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";
+    Pulsar(social->GetTarjeta(1));
+    EXPECT_EQ(Codigos(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
+
+    auto offline = Paquete(7042, 6);
+    U32(offline, 2, 201);
+    PacketHandler_TUGuild_MemberOfflineNfy(offline.data(), 6);
+    EXPECT_EQ(guild->GetOnlineMemberCount(), 1u);
+    EXPECT_EQ(social->GetEstado(3)->GetText(), L"Desconectado") << "the shown window follows the guild";
+    auto left = Paquete(7028, 6);
+    U32(left, 2, 203);
+    PacketHandler_TUGuild_Member_Left_Nfy(left.data(), 6);
+    EXPECT_EQ(social->GetFilas().size(), 3u);
+    auto gone = Paquete(7021, 2);
+    PacketHandler_TUGuild_Disband_Nfy(gone.data(), 2);
+    EXPECT_FALSE(guild->IsHaveGroup());
+    EXPECT_EQ(guild->GetMemberCount(), 0u);
+    EXPECT_EQ(social->GetVacia()->GetText(), L"No tienes gremio.");
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The touch interface's banner notices: one at a time, for five seconds of
+// display while the touch HUD is on screen, queued without repeats, their
+// body over two lines, placed below the target gauge and dismissed by a tap.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class ToastTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        MovilVentanas_EntrarMundo();
+        MobileHud_ProcessEvent(nullptr);
+        aviso = CMovilAvisoGui::Instancia();
+        ASSERT_NE(aviso, nullptr);
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilAvisoGui::Existente(), nullptr) << "the banner goes with the game stage";
+        for (int id : registered)
+            CDialogManager::GetInstance()->UnRegistDialog(id);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    dlgtest::PlainDialog* Register(int id)
+    {
+        dlgtest::PlainDialog* dialog = MakeDialog(("Dialog" + std::to_string(id)).c_str());
+        dialog->Show(false);
+        CDialogManager::GetInstance()->RegistDialog(id, dialog, &dlgtest::PlainDialog::SwitchDialog);
+        registered.push_back(id);
+        return dialog;
+    }
+    std::vector<std::wstring> Titles() const
+    {
+        std::vector<std::wstring> titles;
+        for (const auto& a : aviso->GetAvisos())
+            titles.push_back(a.titulo);
+        return titles;
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f)
+            aviso->Update(0.1f);
+    }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMovilAvisoGui* aviso = nullptr;
+    std::vector<int> registered;
+};
+
+TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
+{
+    const std::wstring sinEspacios(60, L'x');
+    const std::wstring largo =
+        L"La carta de Kael ha llegado a tu buz\u00F3n y te espera en la oficina de correos del pueblo";
+    const struct {
+        std::wstring texto, linea1, linea2;
+    } casos[] = {
+        {sinEspacios, std::wstring(46, L'x'), std::wstring(14, L'x')},
+        {L"  \r\nUno.\nDos.\nTres.", L"Uno.", L"Dos...."},
+        {largo, L"La carta de Kael ha llegado a tu buz\u00F3n y te", L"espera en la oficina de correos del pueblo"},
+        {largo + L"\n" + largo, L"La carta de Kael ha llegado a tu buz\u00F3n y te",
+         L"espera en la oficina de correos del pueblo..."},
+        {L"Uno\n" + std::wstring(50, L'y') + L"\nTres", L"Uno", std::wstring(43, L'y') + L"..."},
+        {L"", L"", L""},
+    };
+    for (const auto& c : casos) {
+        std::wstring l1, l2;
+        CMovilAvisoGui::PartirTexto(c.texto, l1, l2);
+        EXPECT_EQ(l1, c.linea1) << std::string(c.texto.begin(), c.texto.end());
+        EXPECT_EQ(l2, c.linea2) << std::string(c.texto.begin(), c.texto.end());
+    }
+}
+
+TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice)
+{
+    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
+    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_HABILIDADES);
+    aviso->Encolar(nullptr, nullptr, MOVILAVISO_ACCION_NINGUNA);
+    aviso->Encolar(L"", L"", MOVILAVISO_ACCION_NINGUNA);
+    EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo"}));
+    for (const wchar_t* t : {L"2", L"3", L"4", L"5", L"6"})
+        aviso->Encolar(t, L"texto", MOVILAVISO_ACCION_NINGUNA);
+    EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
+    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo") << "the first shows";
+    EXPECT_FALSE(aviso->GetPista()->IsVisible()) << "it opens nothing";
+}
+
+TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
+{
+    dlgtest::PlainDialog* shop = Register(100); // an NPC dialog covers the world
+    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
+    aviso->Encolar(L"Clase", L"Ya puedes cambiar de clase", MOVILAVISO_ACCION_HABILIDADES);
+    CDialogManager::GetInstance()->OpenDialog(100);
+    ASSERT_TRUE(shop->IsShow());
+    Run(10.0f);
+    EXPECT_FALSE(aviso->IsShow()) << "hidden under the NPC dialog";
+    EXPECT_EQ(aviso->GetAvisos().size(), 2u) << "its time stands still";
+    CDialogManager::GetInstance()->CloseDialog(100);
+    Run(4.9f);
+    EXPECT_TRUE(aviso->IsShow());
+    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Correo");
+    Run(0.2f);
+    EXPECT_EQ(aviso->GetTitulo()->GetText(), L"Clase");
+    EXPECT_TRUE(aviso->GetPista()->IsVisible()) << "\"Toca para abrir\"";
+    EXPECT_EQ(aviso->GetPista()->GetText(), L"Toca para abrir");
+    // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
+    EXPECT_EQ(aviso->GetPosition(), CRectangle(213, 125, 810, 242));
+
+    // The tap dismisses it; the last one gone, the banner hides.
+    aviso->GetBoton()->SigClicked().Call(nullptr);
+    EXPECT_TRUE(aviso->GetAvisos().empty());
+    EXPECT_FALSE(aviso->IsShow());
+    aviso->OnClick(nullptr);
+}
+
+TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScreen)
+{
+    dlgtest::PlainDialog* gauge = Register(16);
+    aviso->Encolar(L"Correo", L"Tienes carta", MOVILAVISO_ACCION_NINGUNA);
+    for (const auto& [bottom, top] : {std::pair{200, 206}, std::pair{249, 255}, std::pair{250, 125}}) {
+        gauge->SetPosition(CRectangle(300, bottom - 40, 600, bottom));
+        gauge->Show(true);
+        Run(0.1f);
+        EXPECT_EQ(aviso->GetPosition().top, top) << "gauge bottom " << bottom;
+    }
+    gauge->Show(false);
+    Run(0.1f);
+    EXPECT_EQ(aviso->GetPosition().top, 125);
+}
+
+} // namespace
