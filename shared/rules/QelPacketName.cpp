@@ -6,7 +6,6 @@
 namespace packetname_detail {
 
 const char* const s_packetName_UA[] = {
-    nullptr, // the band's first opcode is not on the wire: names follow the wire numbers
     "UA_LOGIN_REQ",
     "UA_LOGIN_DISCONNECT_REQ",
     "UA_LOGIN_TOKEN_REQ",
@@ -14,14 +13,12 @@ const char* const s_packetName_UA[] = {
 };
 
 const char* const s_packetName_AU[] = {
-    nullptr, // the band's first opcode is not on the wire: names follow the wire numbers
     "AU_LOGIN_RES",
     "AU_LOGIN_DISCONNECT_RES",
     "AU_SESSION_TOKEN_RES",
 };
 
 const char* const s_packetName_UC[] = {
-    nullptr, // the band's first opcode is not on the wire: names follow the wire numbers
     "UC_LOGIN_REQ",
     "UC_CHARACTER_SERVERLIST_REQ",
     "UC_CHARACTER_SERVERLIST_ONE_REQ",

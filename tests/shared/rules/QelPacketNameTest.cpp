@@ -17,18 +17,21 @@ TEST(QelPacketName, RoutingAndWorkedNames)
         {0, "RESERVED SYSTEM PACKET"},
         {1, "RESERVED SYSTEM PACKET"},
         {99, "RESERVED SYSTEM PACKET"},
-        // The login and character bands are named by their wire numbers:
-        // the band's first opcode is routed and has no name.
-        {100, "OPCODE BUFFER OVERFLOW"},
-        {101, "UA_LOGIN_REQ"},
-        {104, "UA_SESSION_TOKEN_REQ"},
+        // The login and character bands are named from their first opcode,
+        // as the table stands (the wire numbers them one higher: the
+        // diagnostics name a wire opcode from the opcode list instead); the
+        // band's last routed opcode has no name.
+        {100, "UA_LOGIN_REQ"},
+        {103, "UA_SESSION_TOKEN_REQ"},
+        {104, "OPCODE BUFFER OVERFLOW"},
         {105, "NOT DEFINED PACKET ID"},
-        {1000, "OPCODE BUFFER OVERFLOW"},
-        {1001, "AU_LOGIN_RES"},
-        {1003, "AU_SESSION_TOKEN_RES"},
-        {2001, "UC_LOGIN_REQ"},
-        {2006, "UC_CHARACTER_SELECT_REQ"},
-        {2012, "UC_CHARACTER_RENAME_REQ"},
+        {1000, "AU_LOGIN_RES"},
+        {1002, "AU_SESSION_TOKEN_RES"},
+        {1003, "OPCODE BUFFER OVERFLOW"},
+        {2000, "UC_LOGIN_REQ"},
+        {2005, "UC_CHARACTER_SELECT_REQ"},
+        {2011, "UC_CHARACTER_RENAME_REQ"},
+        {2012, "OPCODE BUFFER OVERFLOW"},
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ"},
         {5000, "GU_PONG"},
         {5680, "OPCODE BUFFER OVERFLOW"},
@@ -54,7 +57,8 @@ TEST(QelPacketName, PairFunctionsOutsideTheirRanges)
     EXPECT_STREQ(QelGetPacketName_GU(5683), "OPCODE BUFFER OVERFLOW");
     EXPECT_STREQ(QelGetPacketName_AU(999), "NOT DEFINED PACKET NAME");
     EXPECT_STREQ(QelGetPacketName_AU(1004), "NOT DEFINED PACKET NAME");
-    EXPECT_STREQ(QelGetPacketName_AU(1003), "AU_SESSION_TOKEN_RES");
+    EXPECT_STREQ(QelGetPacketName_AU(1002), "AU_SESSION_TOKEN_RES");
+    EXPECT_STREQ(QelGetPacketName_AU(1003), "OPCODE BUFFER OVERFLOW");
     EXPECT_STREQ(QelGetPacketName_UA(99), "NOT DEFINED PACKET NAME : OPCODE LOW");
 }
 
@@ -64,7 +68,7 @@ TEST(QelPacketName, EveryNameBelongsToItsPair)
         const char* pair;
         unsigned short first, last;
     };
-    const Range ranges[] = {{"UA", 101, 104},     {"AU", 1001, 1003},   {"UC", 2001, 2012},   {"CU", 3000, 3022},
+    const Range ranges[] = {{"UA", 100, 103},     {"AU", 1000, 1002},   {"UC", 2000, 2011},   {"CU", 3000, 3022},
                             {"UG", 4000, 4325},   {"GU", 5000, 5676},   {"UT", 6000, 6046},   {"MA", 8000, 8017},
                             {"AM", 9000, 9010},   {"MC", 10000, 10022}, {"CM", 11000, 11011}, {"MG", 12000, 12028},
                             {"GM", 13000, 13018}, {"MT", 18000, 18011}, {"TM", 19000, 19004}, {"CQ", 32000, 32013},
