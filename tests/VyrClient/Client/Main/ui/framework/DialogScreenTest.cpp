@@ -75,6 +75,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/widgets/CButton.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 
 namespace {
 

@@ -36,6 +36,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "gui/richtext/CHtmlBox.h"
 
 namespace questdialogstest {
 

@@ -37,6 +37,8 @@
 #include <cmath>
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "gui/widgets/CDialog.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 namespace {
 
