@@ -64,15 +64,20 @@ struct sGU_CHAR_JUMP_END : CVyrWirePacket<sGU_CHAR_JUMP_END, GU_CHAR_JUMP_END> {
     static auto Fields(auto& p) { return std::tie(p.hSubject); }
 };
 
-// What a blow gave back to the attacker's LP and EP.
+// What a blow gave back to the attacker's LP and EP: 16 bytes on the wire,
+// each word on its four-byte boundary (the simulation keeps the same four
+// fields packed, in 10).
 struct SLpEpRecoveredRecord : CVyrWireRecord<SLpEpRecoveredRecord> {
     std::uint8_t bIsLpRecoveredWhenHit = 0;
+    WireSkip<3> lpPadding;
     std::uint32_t dwLpRecovered = 0;
     std::uint8_t bIsEpRecoveredWhenHit = 0;
+    WireSkip<3> epPadding;
     std::uint32_t dwEpRecovered = 0;
     static auto Fields(auto& p)
     {
-        return std::tie(p.bIsLpRecoveredWhenHit, p.dwLpRecovered, p.bIsEpRecoveredWhenHit, p.dwEpRecovered);
+        return std::tie(p.bIsLpRecoveredWhenHit, p.lpPadding, p.dwLpRecovered, p.bIsEpRecoveredWhenHit, p.epPadding,
+                        p.dwEpRecovered);
     }
 };
 

@@ -112,7 +112,7 @@ TEST(VyrMovePackets, BlowsAndSpecialAttacksMatchTheirTables)
     blow.lpEpRecovered.dwLpRecovered = 0x8899AABB;
     blow.lpEpRecovered.bIsEpRecoveredWhenHit = 0xCC;
     blow.lpEpRecovered.dwEpRecovered = 0xDDEEFF01;
-    CheckLayout(blow, 47,
+    CheckLayout(blow, 53,
                 {{0, 2, 5060},
                  {2, 4, 0x10203040},
                  {6, 4, 0x50607080},
@@ -125,9 +125,11 @@ TEST(VyrMovePackets, BlowsAndSpecialAttacksMatchTheirTables)
                  {25, 8, 0},
                  {33, 4, 0},
                  {37, 1, 0x77},
-                 {38, 4, 0x8899AABB},
-                 {42, 1, 0xCC},
-                 {43, 4, 0xDDEEFF01}});
+                 {38, 3, 0},
+                 {41, 4, 0x8899AABB},
+                 {45, 1, 0xCC},
+                 {46, 3, 0},
+                 {49, 4, 0xDDEEFF01}});
 
     sGU_CHAR_SPECIAL_ATTACK special;
     special.hSubject = 0x01010202;

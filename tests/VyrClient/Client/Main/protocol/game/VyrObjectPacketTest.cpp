@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <memory>
@@ -137,6 +138,30 @@ TEST_F(ObjectPacketTest, AnAttackNoticeBecomesTheAttackersBlowAndTheDefendersHur
 
     Dispatch(Bytes(blow.begin(), blow.begin() + 46));
     EXPECT_EQ(attacks.size(), 1u) << "a cut body is refused";
+}
+
+// The blow's LP and EP given back: 16 bytes on the wire (each word on its
+// four-byte boundary) raised as the simulation's packed record.
+TEST_F(ObjectPacketTest, TheLifeABlowGivesBackIsReadFromTheWiresRecord)
+{
+    std::vector<SQelEventSobAttack> attacks;
+    sltest::Recorder recorder({&g_EventSobAttack});
+    recorder.onMessage = [&](RWS::CMsg& msg) { attacks.push_back(*static_cast<const SQelEventSobAttack*>(msg.pData)); };
+    Bytes blow = vyr::netpeer::CharActionAttack({.attacker = 0x42, .target = 0x61, .damage = 40});
+    ASSERT_EQ(blow.size(), 53u);
+    blow[37] = 1;
+    vyr::netpeer::PutU32(blow, 41, 77);
+    blow[45] = 1;
+    vyr::netpeer::PutU32(blow, 49, 88);
+    Dispatch(blow);
+    ASSERT_EQ(attacks.size(), 1u);
+    // The record is packed: its words are copied out before they are compared.
+    const sVYR_LP_EP_RECOVERED got = attacks[0].lpEpRecovered;
+    const std::uint32_t lp = got.dwLpRecovered, ep = got.dwEpRecovered;
+    EXPECT_EQ(got.bIsLpRecoveredWhenHit, 1);
+    EXPECT_EQ(lp, 77u);
+    EXPECT_EQ(got.bIsEpRecoveredWhenHit, 1);
+    EXPECT_EQ(ep, 88u);
 }
 
 // The class-change authority lands in the avatar's attribute and is announced.
