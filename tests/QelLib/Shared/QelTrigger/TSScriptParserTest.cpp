@@ -250,3 +250,26 @@ TEST(TSScriptParser, ChildrenTheParentRefusesAreDeleted)
     EXPECT_EQ(script.Root<CQelTSGroup>(0)->GetContainers().size(), 1u);
     EXPECT_NE(script.output.find("Can not do type cast from CQelTSScrObject to CQelTSCont."), std::string::npos);
 }
+
+// Downloaded scripts may nest containers without limit; loading, listing and
+// deleting such a tree must not run out of call stack.
+TEST(TSScriptParser, DeeplyNestedContainersLoadAndDelete)
+{
+    constexpr int kDepth = 300000;
+    std::string text = "CQelTSGroup{";
+    text.reserve(static_cast<size_t>(kDepth) * 12 + 16);
+    for (int i = 0; i < kDepth; ++i)
+        text += "CQelTSCont{";
+    text.append(static_cast<size_t>(kDepth) + 1, '}');
+    CBaseFactory factory;
+    CParsedScript script(factory, text);
+    ASSERT_TRUE(script.ok);
+    ASSERT_EQ(script.roots.size(), 1u);
+    std::vector<CQelTSScrObject*> all;
+    script.roots[0]->MakeAllObjectList(all);
+    ASSERT_EQ(all.size(), static_cast<size_t>(kDepth) + 1);
+    EXPECT_EQ(all[0], script.roots[0]);
+    // Pre-order: each container follows its parent.
+    for (size_t i = 2; i < all.size(); ++i)
+        ASSERT_EQ(static_cast<CQelTSEntity*>(all[i])->GetParent(), all[i - 1]) << i;
+}
