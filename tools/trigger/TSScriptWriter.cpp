@@ -18,6 +18,11 @@ CTSScriptWriter& CTSScriptWriter::Open(const std::string& type, const std::strin
 CTSScriptWriter& CTSScriptWriter::Prop(const std::string& name, const std::string& value)
 {
     Indent();
+    // An empty quoted string would end the script where it stands.
+    if (value.empty()) {
+        m_strText += name + " = ;\n";
+        return *this;
+    }
     m_strText += name + " = \"";
     for (char c : value)
         m_strText += c == '"' ? std::string("\"\"") : std::string(1, c);

@@ -50,11 +50,9 @@ void CQelTSCont::TakeScriptDataForScript(CQelTSScrProperty& properties)
     properties.SetValue("prelnk", QelTSWriteList(m_vecPrevLink));
 }
 
-void CQelTSCont::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
+void CQelTSCont::AppendTreeChildren(std::vector<CQelTSEntity*>& children) const
 {
-    list.push_back(this);
-    for (CQelTSEntity* child : m_vecChildren)
-        child->MakeAllObjectList(list);
+    children.insert(children.end(), m_vecChildren.begin(), m_vecChildren.end());
 }
 
 unsigned int CQelTSCont::SearchAll(CQelTSRecv* recv, void* param)

@@ -17,6 +17,20 @@ void CQelTSEntity::SetParentForScript(CQelTSScrObject* parent)
     m_pParent = parent;
 }
 
+void CQelTSEntity::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
+{
+    std::vector<CQelTSEntity*> pending{this};
+    std::vector<CQelTSEntity*> children;
+    while (!pending.empty()) {
+        CQelTSEntity* entity = pending.back();
+        pending.pop_back();
+        list.push_back(entity);
+        children.clear();
+        entity->AppendTreeChildren(children);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+}
+
 unsigned int CQelTSEntity::SearchSelf(CQelTSRecv* recv, void* param)
 {
     return recv ? recv->Search(this, param) : QELTS_VISIT_ERROR;

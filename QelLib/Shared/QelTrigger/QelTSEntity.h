@@ -2,6 +2,8 @@
 // (events, conditions, actions).
 #pragma once
 
+#include <vector>
+
 #include "QelLib/Shared/QelTrigger/QelTSDefine.h"
 #include "QelLib/Shared/QelTrigger/QelTSScrObject.h"
 
@@ -20,7 +22,11 @@ public:
     void AttachChildForScript(CQelTSScrObject* child) override {}
     void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override {}
     void TakeScriptDataForScript(CQelTSScrProperty& properties) override {}
-    void MakeAllObjectList(std::vector<CQelTSScrObject*>& list) override { list.push_back(this); }
+    // Walks with its own stack: a downloaded script may nest containers
+    // far deeper than the call stack reaches.
+    void MakeAllObjectList(std::vector<CQelTSScrObject*>& list) final;
+    // Appends the direct children the tree walk descends into, in order.
+    virtual void AppendTreeChildren(std::vector<CQelTSEntity*>& children) const {}
 
     virtual unsigned int GetEntityType() const { return QELTS_ENTITY_TYPE_PLAIN; }
     virtual unsigned int SearchSelf(CQelTSRecv* recv, void* param);

@@ -44,12 +44,11 @@ void CQelTSGroup::TakeScriptDataForScript(CQelTSScrProperty& properties)
     QelTSWriteInt(properties, "gid", m_byID);
 }
 
-void CQelTSGroup::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
+void CQelTSGroup::AppendTreeChildren(std::vector<CQelTSEntity*>& children) const
 {
-    list.push_back(this);
-    for (auto& [id, cont] : m_mapCont) {
+    for (const auto& [id, cont] : m_mapCont) {
         if (cont)
-            cont->MakeAllObjectList(list);
+            children.push_back(cont);
     }
 }
 

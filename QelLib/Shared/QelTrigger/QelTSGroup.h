@@ -21,7 +21,7 @@ public:
     void AttachChildForScript(CQelTSScrObject* child) override;
     void ApplyScriptDataForScript(const CQelTSScrProperty& properties) override;
     void TakeScriptDataForScript(CQelTSScrProperty& properties) override;
-    void MakeAllObjectList(std::vector<CQelTSScrObject*>& list) override;
+    void AppendTreeChildren(std::vector<CQelTSEntity*>& children) const override;
     unsigned int GetEntityType() const override { return QELTS_ENTITY_TYPE_GROUP; }
     virtual unsigned int SearchAll(CQelTSRecv* recv, void* param);
 

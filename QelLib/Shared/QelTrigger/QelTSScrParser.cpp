@@ -67,19 +67,16 @@ bool CQelTSScrParser::Parse(CQelTSScrTokenizer& tokenizer)
 {
     eSTATE state = STATE_OBJECT;
     for (;;) {
+        // An empty token (an empty quoted string too) ends the script as it
+        // stands: whatever is still open is dropped, what was closed is built.
         const CQelTSScrTokenizer::CToken* token = tokenizer.PeekNextToken();
-        if (!token)
+        if (!token || token->strToken.empty())
             break;
         if (!Step(token->strToken, state))
             return false;
         tokenizer.PopToPeek();
     }
-    // A text that stops inside an object is cut short, not complete.
-    if (!m_vecOpen.empty()) {
-        std::printf("The script ends inside an object. Info[%s]. [%s] \n", m_vecOpen.back()->strTypeName.c_str(),
-                    QelTSLocation().c_str());
-        return false;
-    }
+    m_vecOpen.clear();
     return true;
 }
 

@@ -73,12 +73,11 @@ void CQelTSTrigger::TakeScriptDataForScript(CQelTSScrProperty& properties)
     QelTSWriteInt(properties, "qc", static_cast<int>(m_uiQuestCategory));
 }
 
-void CQelTSTrigger::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
+void CQelTSTrigger::AppendTreeChildren(std::vector<CQelTSEntity*>& children) const
 {
-    list.push_back(this);
-    for (auto& [id, group] : m_mapGroup) {
+    for (const auto& [id, group] : m_mapGroup) {
         if (group)
-            group->MakeAllObjectList(list);
+            children.push_back(group);
     }
 }
 

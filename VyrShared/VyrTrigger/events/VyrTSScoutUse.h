@@ -1,4 +1,4 @@
-// Using a scouter, with the target test of an item use.
+// Using a power-reading device, with the target test of an item use.
 #pragma once
 
 #include <cstdint>

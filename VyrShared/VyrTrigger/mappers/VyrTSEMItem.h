@@ -1,4 +1,4 @@
-// The triggers that start on using, getting, equipping an item or using a scouter, by item index.
+// The triggers that start on using, getting, equipping an item or using a power-reading device, by item index.
 #pragma once
 
 #include "VyrShared/VyrTrigger/mappers/VyrTSEntityKeyedMapper.h"

@@ -165,7 +165,8 @@ TEST(TSCatalogue, EveryTypeWritesWhatItReadsBack)
         std::string script = name + " {\n";
         for (const auto& [property, value] : defaults) {
             EXPECT_NE(type->GetProperty(property), nullptr) << name << " writes " << property;
-            script += "  " + property + " = \"" + value + "\";\n";
+            // An empty quoted value would end the script there.
+            script += "  " + property + (value.empty() ? " = ;\n" : " = \"" + value + "\";\n");
         }
         script += "}\n";
         auto second = f.Make(name);

@@ -55,8 +55,7 @@ void CQelTriggerSyncManager::Forward(std::int32_t kind, const REQUEST& request,
     reg->m_sTSKey = request.sTSKey;
     reg->m_eTDType = kind;
     reg->m_uEvtInfoData.*slot = request;
-    CQelTCUnit* unit = m_vecUnit.emplace_back(std::make_unique<CQelTCUnit>()).get();
-    unit->m_uiHandle = m_uiHandle++;
+    CQelTCUnit* unit = TakeUnit();
     reg->m_pUnit = unit;
     if (auto [it, fresh] = m_mapUnitReg.try_emplace(unit->m_uiHandle, reg); !fresh) {
         delete it->second;
@@ -67,6 +66,34 @@ void CQelTriggerSyncManager::Forward(std::int32_t kind, const REQUEST& request,
     forward.eTDType = kind;
     forward.uEvtInfoData.*slot = request;
     CQelSLEventGenerator::QuestTriggerDirectForward(forward);
+}
+
+CQelTCUnit* CQelTriggerSyncManager::TakeUnit()
+{
+    std::unique_ptr<CQelTCUnit> unit;
+    if (m_dqReleasedUnit.size() > kReleasedUnitsKept) {
+        unit = std::move(m_dqReleasedUnit.front());
+        m_dqReleasedUnit.pop_front();
+    } else {
+        unit = std::make_unique<CQelTCUnit>();
+    }
+    unit->m_uiHandle = m_uiHandle++;
+    std::unique_ptr<CQelTCUnit>& slot = m_mapUnit[unit->m_uiHandle];
+    // After the numbers wrap, the unit still held under this one is stale.
+    if (slot)
+        GiveBack(std::move(slot));
+    slot = std::move(unit);
+    return slot.get();
+}
+
+void CQelTriggerSyncManager::GiveBack(std::unique_ptr<CQelTCUnit> unit)
+{
+    unit->m_uiHandle = 0xFFFFFFFF;
+    m_dqReleasedUnit.push_back(std::move(unit));
+    // Bounded even when many answers come at once; a second answer that
+    // late is no longer told apart.
+    while (m_dqReleasedUnit.size() > 2 * kReleasedUnitsKept + 1)
+        m_dqReleasedUnit.pop_front();
 }
 
 void CQelTriggerSyncManager::HandleEvents(RWS::CMsg& msg)
@@ -122,7 +149,11 @@ void CQelTriggerSyncManager::ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestD
     if (!unit || unit->m_uiHandle == 0xFFFFFFFF)
         return;
     const std::uint32_t handle = unit->m_uiHandle;
-    unit->m_uiHandle = 0xFFFFFFFF;
+    auto held = m_mapUnit.find(handle);
+    if (held == m_mapUnit.end() || held->second.get() != unit)
+        return;
+    GiveBack(std::move(held->second));
+    m_mapUnit.erase(held);
     auto it = m_mapUnitReg.find(handle);
     if (it == m_mapUnitReg.end() || it->second->m_pUnit != unit)
         return;

@@ -1,15 +1,18 @@
 // Stands between the trigger system's dialog requests and the dialogs: each
 // request is kept under a numbered unit and forwarded with it; the first
 // answer that brings the unit back becomes the request's response, with the
-// request's own key. One instance at a time. The units live as long as the
-// manager, so that a dialog's late second answer reads a released unit, not
-// freed memory; the dialogs drop theirs before it goes.
+// request's own key. One instance at a time. A unit is held under its request
+// number until its dialog answers; then it waits among the last few released
+// ones before it is used again, so that a dialog's late second answer reads a
+// released unit, neither freed memory nor the next request's unit. The
+// dialogs drop theirs before the manager goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -59,6 +62,10 @@ public:
     void ReleaseUnit(CQelTCUnit* unit, const SQelEventQuestDirect_Echo& echo);
     void ResponseQuestTriggerSystem(const CQelTCUnitReg& reg, const SQelEventQuestDirect_Echo& echo);
     std::size_t GetPendingCount() const { return m_mapUnitReg.size(); }
+    std::size_t GetHeldUnitCount() const { return m_mapUnit.size(); }
+
+    // How many released units wait before the oldest of them is used again.
+    static constexpr std::size_t kReleasedUnitsKept = 16;
 
 private:
     template <class REQUEST>
@@ -67,5 +74,9 @@ private:
     static inline CQelTriggerSyncManager* m_pInstance = nullptr;
     static inline std::uint32_t m_uiHandle = 0;
     std::map<std::uint32_t, CQelTCUnitReg*> m_mapUnitReg;
-    std::vector<std::unique_ptr<CQelTCUnit>> m_vecUnit;
+    CQelTCUnit* TakeUnit();
+    void GiveBack(std::unique_ptr<CQelTCUnit> unit);
+
+    std::map<std::uint32_t, std::unique_ptr<CQelTCUnit>> m_mapUnit;
+    std::deque<std::unique_ptr<CQelTCUnit>> m_dqReleasedUnit;
 };

@@ -28,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
+#include "core/QelTimer.h"
 
 namespace vyrtscqagency_quests_detail {
 
@@ -371,7 +372,7 @@ void CVyrTSCQAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, floa
 
 void CVyrTSCQAgency::AttachColTrigObj(std::uint32_t handle)
 {
-    m_sColTrigObj.Attach(handle, CurTick());
+    m_sColTrigObj.Attach(handle, vyr_time_detail::clock_ms());
 }
 
 void CVyrTSCQAgency::Update()
@@ -379,7 +380,8 @@ void CVyrTSCQAgency::Update()
     CVyrTSQAgency::Update();
     if (m_pUnifiedNarration)
         m_pUnifiedNarration->Update();
-    m_sColTrigObj.Expire(CurTick());
+    // The platform tick, as for the player triggers: the game clock pauses.
+    m_sColTrigObj.Expire(vyr_time_detail::clock_ms());
 }
 
 sQuestMark_Key CVyrTSCQAgency::BuildQuestMarkKey(std::uint8_t kind, std::uint16_t questId, std::uint8_t containerId,

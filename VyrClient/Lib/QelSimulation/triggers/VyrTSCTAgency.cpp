@@ -10,7 +10,6 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -31,6 +30,7 @@
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActTelTrevik.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContStart.h"
+#include "core/QelTimer.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -154,7 +154,7 @@ void CVyrTSCTAgency::Update()
     CVyrTSTAgency::Update();
     if (m_pUnifiedNarration)
         m_pUnifiedNarration->Update();
-    m_sColTrigObj.Expire(CQelClock::Tick());
+    m_sColTrigObj.Expire(vyr_time_detail::clock_ms());
 }
 
 CVyrTSCTCtrl* CVyrTSCTAgency::TryStart(CQelTSTrigger* trigger, eEVENT_GEN_TYPE kind, std::uint32_t id,
@@ -275,7 +275,7 @@ void CVyrTSCTAgency::UT_UpdateAvatarPos(unsigned int worldTableId, float x, floa
 
 void CVyrTSCTAgency::AttachColTrigObj(std::uint32_t handle)
 {
-    m_sColTrigObj.Attach(handle, CQelClock::Tick());
+    m_sColTrigObj.Attach(handle, vyr_time_detail::clock_ms());
 }
 
 void CVyrTSCTAgency::HandleEvents(RWS::CMsg& msg)

@@ -152,13 +152,38 @@ TEST(TSScriptParser, EmptyAndRepeatedPropertiesKeepTheFirstValue)
 TEST(TSScriptParser, QuotedOperatorsActAsOperators)
 {
     CBaseFactory factory;
-    CParsedScript script(factory, "CQelTSTrigger \"{\" tid = 4 \";\" \"}\" CQelTSTrigger t2 { tid = \"\"; rq = 1; }");
-    // An empty quoted string is an empty value, not the end of the text.
+    CParsedScript script(factory, "CQelTSTrigger \"{\" tid = 4 \";\" \"}\" CQelTSTrigger t2 { rq = \"1\"; }");
     ASSERT_TRUE(script.ok) << script.output;
     ASSERT_EQ(script.roots.size(), 2u);
     EXPECT_EQ(script.Root<CQelTSTrigger>(0)->GetID(), 4);
-    EXPECT_EQ(script.Root<CQelTSTrigger>(1)->GetID(), 0);
     EXPECT_TRUE(script.Root<CQelTSTrigger>(1)->IsRepeatQuest());
+}
+
+// An empty quoted string is the end of the script wherever it stands, and an
+// object still open there is dropped; the script is not refused for it.
+TEST(TSScriptParser, EmptyQuotedStringEndsTheScript)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> rootIds;
+    };
+    const Case cases[] = {
+        {"CQelTSTrigger { tid = 4; } CQelTSTrigger t2 { tid = \"\"; rq = 1; }", {4}},
+        {"CQelTSTrigger { tid = 4; } \"\" CQelTSTrigger { tid = 5; }", {4}},
+        {"CQelTSTrigger { tid = 4; } CQelTSTrigger \"\" { tid = 5; }", {4}},
+        {"CQelTSTrigger { tid = 4; } CQelTSTrigger { tid \"\" 5; }", {4}},
+        {"\"\" Unknown { }", {}},
+        {"CQelTSTrigger { tid = 4; } CQelTSTrigger { \"\" / }", {4}},
+    };
+    for (const Case& c : cases) {
+        CBaseFactory factory;
+        CParsedScript script(factory, c.text);
+        EXPECT_TRUE(script.ok) << c.text << "\n" << script.output;
+        std::vector<int> ids;
+        for (size_t i = 0; i < script.roots.size(); ++i)
+            ids.push_back(script.Root<CQelTSTrigger>(i) ? script.Root<CQelTSTrigger>(i)->GetID() : -1);
+        EXPECT_EQ(ids, c.rootIds) << c.text;
+    }
 }
 
 TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
@@ -175,8 +200,6 @@ TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
         {"CQelTSTrigger { gid ; }", "Don't have the variable type. Info[gid]."},
         {"CQelTSTrigger { / }", "Parsing is failed. ParamInfo[/]."},
         {"CQelTSGroup CQelTSGroup000 { } CQelTSGroup { }", "Inserting a object is failed."},
-        {"CQelTSTrigger t { tid = 1; CQelTSGroup { gid = \"\"", "The script ends inside an object. Info[CQelTSGroup]."},
-        {"CQelTSTrigger", "The script ends inside an object. Info[CQelTSTrigger]."},
     };
     for (const Case& c : cases) {
         CBaseFactory factory;
@@ -188,14 +211,27 @@ TEST(TSScriptParser, MalformedScriptsFailWithTheirMessage)
     }
 }
 
-TEST(TSScriptParser, AnUnclosedParentFailsTheScript)
+// A script cut short before its last "}" keeps what was closed: the unclosed
+// object is dropped and its closed children stand as roots of their own.
+TEST(TSScriptParser, AnUnclosedParentLeavesItsClosedChildrenAsRoots)
 {
     CBaseFactory factory;
-    // The missing last "}" cuts the script short: none of it is built.
-    CParsedScript script(factory, "CQelTSTrigger { tid = 1; CQelTSGroup { gid = 2; } CQelTSGroup { gid = 3; }");
-    EXPECT_FALSE(script.ok);
-    EXPECT_TRUE(script.roots.empty());
-    EXPECT_NE(script.output.find("The script ends inside an object. Info[CQelTSTrigger]."), std::string::npos);
+    CParsedScript script(factory, "CQelTSTrigger { tid = 1; CQelTSGroup { gid = 2; CQelTSCont { cid = 7; } } "
+                                  "CQelTSGroup { gid = 3; } CQelTSGroup { gid = 4; CQelTSCont {");
+    ASSERT_TRUE(script.ok) << script.output;
+    ASSERT_EQ(script.roots.size(), 2u);
+    CQelTSGroup* group = script.Root<CQelTSGroup>(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetID(), 2);
+    EXPECT_EQ(group->GetParent(), nullptr);
+    ASSERT_NE(group->GetChildCont(7), nullptr);
+    EXPECT_EQ(group->GetChildCont(7)->GetParent(), group);
+    ASSERT_NE(script.Root<CQelTSGroup>(1), nullptr);
+    EXPECT_EQ(script.Root<CQelTSGroup>(1)->GetID(), 3);
+
+    CParsedScript bare(factory, "CQelTSTrigger");
+    EXPECT_TRUE(bare.ok) << bare.output;
+    EXPECT_TRUE(bare.roots.empty());
 }
 
 TEST(TSScriptParser, UnregisteredTypeFailsTheBuildAndKeepsEarlierRoots)
@@ -249,4 +285,27 @@ TEST(TSScriptParser, ChildrenTheParentRefusesAreDeleted)
     ASSERT_EQ(script.roots.size(), 1u);
     EXPECT_EQ(script.Root<CQelTSGroup>(0)->GetContainers().size(), 1u);
     EXPECT_NE(script.output.find("Can not do type cast from CQelTSScrObject to CQelTSCont."), std::string::npos);
+}
+
+// Downloaded scripts may nest containers without limit; loading, listing and
+// deleting such a tree must not run out of call stack.
+TEST(TSScriptParser, DeeplyNestedContainersLoadAndDelete)
+{
+    constexpr int kDepth = 300000;
+    std::string text = "CQelTSGroup{";
+    text.reserve(static_cast<size_t>(kDepth) * 12 + 16);
+    for (int i = 0; i < kDepth; ++i)
+        text += "CQelTSCont{";
+    text.append(static_cast<size_t>(kDepth) + 1, '}');
+    CBaseFactory factory;
+    CParsedScript script(factory, text);
+    ASSERT_TRUE(script.ok);
+    ASSERT_EQ(script.roots.size(), 1u);
+    std::vector<CQelTSScrObject*> all;
+    script.roots[0]->MakeAllObjectList(all);
+    ASSERT_EQ(all.size(), static_cast<size_t>(kDepth) + 1);
+    EXPECT_EQ(all[0], script.roots[0]);
+    // Pre-order: each container follows its parent.
+    for (size_t i = 2; i < all.size(); ++i)
+        ASSERT_EQ(static_cast<CQelTSEntity*>(all[i])->GetParent(), all[i - 1]) << i;
 }

@@ -126,4 +126,40 @@ TEST_F(TriggerSync, TheFirstAnswerOfAUnitAnswersItsRequestWithTheRequestsKey)
     EXPECT_EQ(manager.GetPendingCount(), 1u);
 }
 
+// Every answered unit is let go: many requests answered twice each keep no
+// unit held and only a few released ones alive. Each is answered once, also
+// when its second answer comes after the next request was made.
+TEST_F(TriggerSync, AnsweredUnitsAreLetGoAndTheirSecondAnswersDoNothing)
+{
+    const std::int32_t unitsBefore = CQelTCUnit::m_iCQelTCUnitAddRef;
+    sREWARD_INFO none[CVyrTSContReward::REWARD_SLOTS];
+    constexpr int kRequests = 10000;
+    SQelEventQuestDirect_Forward previous;
+    for (int i = 0; i < kRequests; ++i) {
+        forwards.clear();
+        const sTS_KEY key = Key(static_cast<std::uint16_t>(i), 1);
+        CQelSLEventGenerator::QuestProposalDialog_Req(key, 0, 1, 2, 3, 4, static_cast<eGRADE_TYPE>(0), 5, none, none,
+                                                      0, 0);
+        ASSERT_EQ(forwards.size(), 1u);
+        const SQelEventQuestDirect_Forward forward = forwards[0];
+        if (i % 2 == 0) {
+            Echo(forward, true, key);
+            Echo(forward, false, key);
+        } else {
+            Echo(previous, true, Key(static_cast<std::uint16_t>(i - 1), 1));
+            Echo(forward, false, key);
+        }
+        previous = forward;
+    }
+    ASSERT_EQ(proposals.size(), static_cast<size_t>(kRequests));
+    for (int i = 0; i < kRequests; ++i) {
+        ASSERT_EQ(proposals[i].sTSKey.tID, i);
+        ASSERT_EQ(proposals[i].bResult, i % 2 == 0) << "the first answer counts";
+    }
+    EXPECT_EQ(manager.GetPendingCount(), 0u);
+    EXPECT_EQ(manager.GetHeldUnitCount(), 0u);
+    EXPECT_LE(CQelTCUnit::m_iCQelTCUnitAddRef - unitsBefore,
+              static_cast<std::int32_t>(CQelTriggerSyncManager::kReleasedUnitsKept) + 1);
+}
+
 } // namespace triggersync_test

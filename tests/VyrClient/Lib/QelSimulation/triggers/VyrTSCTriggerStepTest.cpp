@@ -5,6 +5,8 @@
 // on their own.
 #include <gtest/gtest.h>
 
+#include "core/QelTimer.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCColTrigObjGuard.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCRegionTrack.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
@@ -401,6 +404,43 @@ TEST(TriggerColTrigObjGuard, ATouchCountsOncePerHalfSecond)
     EXPECT_TRUE(guard.IsGuarded(5)) << "held for 500 ms from the first touch";
     guard.Expire(1501);
     EXPECT_FALSE(guard.IsGuarded(5));
+}
+
+// Both agencies age their touched trigger objects by the platform's
+// millisecond tick, here driven frame by frame; the game clock, which pauses
+// and may be absent, has no say.
+TEST(TriggerColTrigObjGuard, BothAgenciesAgeTheirTouchesByThePlatformTick)
+{
+    struct FrameClock {
+        FrameClock()
+        {
+            vyr_time_detail::num = 1;
+            vyr_time_detail::den = 1000;
+            vyr_time_detail::frames = 1000;
+        }
+        ~FrameClock()
+        {
+            vyr_time_detail::num = 0;
+            vyr_time_detail::den = 1;
+            vyr_time_detail::frames = 0;
+        }
+    } clock;
+    CVyrTSCQAgency quests;
+    CVyrTSCTAgency triggers;
+    quests.AttachColTrigObj(5);
+    triggers.AttachColTrigObj(5);
+    for (const std::uint64_t ms : {1200u, 1500u}) {
+        vyr_time_detail::frames = ms;
+        quests.Update();
+        triggers.Update();
+        EXPECT_TRUE(quests.IsColTrigObjGuarded(5)) << ms;
+        EXPECT_TRUE(triggers.IsColTrigObjGuarded(5)) << ms;
+    }
+    vyr_time_detail::frames = 1501;
+    quests.Update();
+    triggers.Update();
+    EXPECT_FALSE(quests.IsColTrigObjGuarded(5));
+    EXPECT_FALSE(triggers.IsColTrigObjGuarded(5));
 }
 
 // The player triggers' receiver refuses the quests' server-event condition
