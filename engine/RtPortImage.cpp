@@ -201,6 +201,42 @@ std::vector<uint8_t> windowsFromOs2(const std::vector<uint8_t>& os2)
     return out;
 }
 
+// A Windows palette BMP whose pixels index only entries it both declares
+// and holds: the decoder takes as many entries as fit before the pixels and
+// leaves the rest of its table unset, so an index past a lying count was
+// painted from other bytes of the file or from stack memory.
+bool paletteIndexesSound(const std::vector<uint8_t>& bmp)
+{
+    if (bmp.size() < 54)
+        return false;
+    const uint32_t offset = u32le(&bmp[10]);
+    const uint32_t infoSize = u32le(&bmp[14]);
+    const auto width = static_cast<int64_t>(static_cast<int32_t>(u32le(&bmp[18])));
+    const auto signedHeight = static_cast<int64_t>(static_cast<int32_t>(u32le(&bmp[22])));
+    const uint32_t bits = u16le(&bmp[28]);
+    const uint32_t used = u32le(&bmp[46]);
+    // Run-length and other layouts of indexes are not decoded.
+    if (u32le(&bmp[30]) != 0 || (bits != 1 && bits != 4 && bits != 8) || width <= 0 || signedHeight == 0)
+        return false;
+    if (used > (1u << bits) || infoSize > bmp.size() || offset < 14 + infoSize || offset > bmp.size())
+        return false;
+    const uint32_t held = std::min(used ? used : 1u << bits, (offset - 14 - infoSize) / 4);
+    const int64_t height = signedHeight < 0 ? -signedHeight : signedHeight;
+    const int64_t rowSize = (width * bits + 31) / 32 * 4;
+    if (rowSize * height > static_cast<int64_t>(bmp.size() - offset))
+        return false;
+    for (int64_t y = 0; y < height; ++y) {
+        const uint8_t* row = &bmp[offset + static_cast<size_t>(y * rowSize)];
+        for (int64_t x = 0; x < width; ++x) {
+            const uint32_t at = static_cast<uint32_t>(x * bits);
+            const uint32_t index = (row[at / 8] >> (8 - bits - at % 8)) & ((1u << bits) - 1);
+            if (index >= held)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The rest of a PNG after its signature, checked whole, then decoded. The
 // file layer may not seek (packs), so it is read to its end.
 RwImage* readSoundPng(Source& source)
@@ -295,6 +331,13 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         if (!windows.empty())
             rgba = stbi_load_from_memory(windows.data(), static_cast<int>(windows.size()), &width, &height, &channels,
                                          4);
+    } else if (headerCheck && source.signatureLength >= 54 && rtportimage_detail::u32le(source.signature + 14) >= 40 &&
+               rtportimage_detail::u16le(source.signature + 28) <= 8) {
+        std::vector<uint8_t> bmp(source.signature, source.signature + source.signatureLength);
+        rtportimage_detail::readRest(source, bmp, size_t(1) << 28);
+        source.account(bmp.data(), static_cast<uint32_t>(bmp.size()));
+        if (bmp.size() <= size_t(1) << 28 && rtportimage_detail::paletteIndexesSound(bmp))
+            rgba = stbi_load_from_memory(bmp.data(), static_cast<int>(bmp.size()), &width, &height, &channels, 4);
     } else {
         const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip,
                                           &rtportimage_detail::stbEof};

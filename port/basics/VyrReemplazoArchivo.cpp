@@ -51,12 +51,24 @@ ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
 } // namespace
 
 namespace {
+// Only a plain file can be one this writer left; anything else in its place
+// is left alone and makes the open fail or write where it points.
+bool QuitarSiEsArchivo(const std::string& temporal)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(temporal, error)) &&
+           std::filesystem::remove(temporal, error);
+}
+
 // The temporary file, made with the mode asked for from its first byte on
-// (a left-over temporary file of another mode is replaced, not reused).
+// (a left-over temporary file is replaced, not reused: it may share its
+// bytes with another name through a hard link).
 std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
 {
-    if (permisos == Permisos::Normales)
+    if (permisos == Permisos::Normales) {
+        QuitarSiEsArchivo(temporal);
         return std::fopen(temporal.c_str(), "wb");
+    }
     ::unlink(temporal.c_str());
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -112,6 +124,11 @@ ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view c
             return contenido.empty() || std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
         },
         durabilidad, permisos);
+}
+
+bool QuitarTemporal(const std::string& ruta)
+{
+    return QuitarSiEsArchivo(ruta + ".tmp");
 }
 
 void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)

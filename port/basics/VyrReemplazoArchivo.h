@@ -39,6 +39,11 @@ ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArch
 ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
                                      Permisos permisos = Permisos::Normales);
 
+// Removes the temporary file an interrupted replace of this file left
+// behind (a plain file only); true when there was one. For the start, over
+// the files it writes through ReemplazarArchivo.
+bool QuitarTemporal(const std::string& ruta);
+
 // For tests: the step fails from now on for files of this name (the last
 // path component; empty: every file). PasoReemplazo::Ninguno clears it.
 void FallarReemplazo(PasoReemplazo paso, const std::string& nombre = {});

@@ -86,16 +86,28 @@ float parseReal(const std::string& text)
 using FileCloser = int (*)(FILE*);
 
 // A stored name, up to the first zero byte; one of 512 bytes or more is refused.
-bool readEffectName(CQelRecordReader& in, std::string& name)
+// One warning per refused effect file, naming it and what is wrong with it.
+int refuseEffectFile(const char* file, const std::string& cause)
+{
+    RWS_WARNING(false, cause << " in " << file);
+    return 0;
+}
+
+// The name, or why it cannot be read.
+const char* readEffectName(CQelRecordReader& in, std::string& name)
 {
     const std::int32_t length = in.I32();
-    if (!in.Ok() || length < 0 || length > kMaxEffectName)
-        return false;
+    if (!in.Ok())
+        return "cut short before a name";
+    if (length < 0)
+        return "a name of negative length";
+    if (length > kMaxEffectName)
+        return "a name longer than 511 bytes";
     name.assign(static_cast<std::size_t>(length), '\0');
     if (!in.Bytes(name.data(), length))
-        return false;
+        return "cut short in a name";
     name.resize(std::strlen(name.c_str()));
-    return true;
+    return nullptr;
 }
 
 // A set's header: version, data folder and record count; then each record.
@@ -140,6 +152,8 @@ CQelPLPropertyContainer::CQelPLPropertyContainer()
 
 CQelPLPropertyContainer::~CQelPLPropertyContainer()
 {
+    // A container that was never destroyed still owns its definitions.
+    CQelPLPropertyContainer::Destroy();
     if (m_pInstance == this)
         m_pInstance = nullptr;
 }
@@ -368,56 +382,61 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         RWS_WARNING(false, "couldnt open file: " << (pFileName ? pFileName : "NULL"));
         return 0;
     }
+    auto refuse = [pFileName](const std::string& cause) { return refuseEffectFile(pFileName, cause); };
     // The whole file at once: its records are read in steps of four bytes.
     if (size < 0) {
         const long at = std::ftell(file.get());
         if (at < 0 || std::fseek(file.get(), 0, SEEK_END) != 0)
-            return 0;
+            return refuse("an unknown size");
         size = std::ftell(file.get()) - at;
         if (size < 0 || std::fseek(file.get(), at, SEEK_SET) != 0)
-            return 0;
+            return refuse("an unknown size");
     }
     // Not zeroed first: every byte is overwritten by the read.
     const std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<std::size_t>(size)]);
     if (std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
-        return 0;
+        return refuse("fewer bytes than its size");
     file.reset();
     CQelRecordReader in(bytes.get(), static_cast<std::size_t>(size));
     char word[6];
     if (!in.Bytes(word, 6))
-        return 0;
+        return refuse("cut short in its signature");
     for (int i = 0; i < 6; ++i)
         if (std::tolower(static_cast<unsigned char>(word[i])) != "effect"[i])
-            return 0;
+            return refuse("no effect signature");
     const std::uint32_t version = in.U32();
-    if (!in.Ok() || version == 0 || version == 1)
-        return 0;
+    if (!in.Ok())
+        return refuse("cut short in its version");
+    if (version == 0 || version == 1)
+        return refuse("unreadable version " + std::to_string(version));
     CQelResourceEffect::m_nVersion = version;
     std::string name;
     const std::int32_t paths = in.I32();
-    if (!in.Ok() || paths < 0)
-        return 0;
+    if (!in.Ok())
+        return refuse("cut short in its path count");
+    if (paths < 0)
+        return refuse("a path count of " + std::to_string(paths));
     for (std::int32_t i = 0; i < paths; ++i) {
-        if (!readEffectName(in, name))
-            return 0;
+        if (const char* cause = readEffectName(in, name))
+            return refuse(cause);
         auto path = std::make_unique<CQelEffectSplinePath>(name.c_str());
         if (!path->Load(in))
-            return 0;
+            return refuse("damaged path: " + name);
         if (GetProperty(EQelPLEntityType(10), name.c_str()) == nullptr)
             AddProp(EQelPLEntityType(10), path.release());
     }
     const std::int32_t effects = in.I32();
-    if (!in.Ok() || effects < 0)
-        return 0;
+    if (!in.Ok())
+        return refuse("cut short in its effect count");
+    if (effects < 0)
+        return refuse("an effect count of " + std::to_string(effects));
     for (std::int32_t i = 0; i < effects; ++i) {
-        if (!readEffectName(in, name))
-            return 0;
+        if (const char* cause = readEffectName(in, name))
+            return refuse(cause);
         auto effect = std::make_unique<CQelResourceEffect>(name.c_str());
         // Its parts carry no length: past a damaged one nothing further can be read.
-        if (!effect->Load(in)) {
-            RWS_WARNING(false, "damaged effect: " << name << " in " << pFileName);
-            return 0;
-        }
+        if (!effect->Load(in))
+            return refuse("damaged effect: " + name);
         // The first of a name wins: one search both finds it and makes its place.
         if (auto [slot, added] = m_mapEffect.try_emplace(name, nullptr); added)
             slot->second = effect.release();

@@ -39,13 +39,17 @@ bool CQelSerializer::CheckInBuffer(int count)
     int64_t necesario = int64_t(m_end) + count;
     if (necesario < m_size)
         return true;
-    int64_t nuevo = int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1);
-    if (nuevo > std::numeric_limits<int>::max())
+    constexpr int64_t kMaximo = std::numeric_limits<int>::max();
+    if (necesario > kMaximo)
         return false;
+    int64_t nuevo = std::min(kMaximo, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
     auto buffer = qelserializer_detail::Nuevo(int(nuevo));
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);
     m_size = int(nuevo);
+    // The next growth is at least the whole buffer again: a fixed step made
+    // writing n bytes copy O(n^2) of them.
+    m_growStep = std::max(m_growStep, m_size);
     return true;
 }
 

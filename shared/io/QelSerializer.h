@@ -1,7 +1,9 @@
 // The growable byte buffer behind every binary record format of the game:
 // values are appended little-endian with no padding and read back from a
 // separate read position. Short reads leave the target unchanged and move
-// the read position to the end.
+// the read position to the end. The first growth is to the smallest
+// multiple of the grow step that holds the bytes; each growth after that is
+// to a multiple of the size reached, so the buffer at least doubles.
 #pragma once
 
 #include <cstdint>

@@ -273,6 +273,72 @@ TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused)
     EXPECT_EQ(RtBMPImageRead(path.c_str()), nullptr);
 }
 
+// An 8-bit BMP of one row: its palette's entries (blue, green, red, 0 each)
+// sit between the headers and the pixels; `used` is the declared count.
+std::string oneRowBmp(uint32_t used, const std::string& palette, const std::string& indexes)
+{
+    std::string b(54, '\0');
+    auto put32 = [&b](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
+    std::string pixels = indexes;
+    pixels.resize((indexes.size() + 3) / 4 * 4, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, uint32_t(54 + palette.size() + pixels.size()));
+    put32(10, uint32_t(54 + palette.size()));
+    put32(14, 40);
+    put32(18, uint32_t(indexes.size()));
+    put32(22, 1);
+    b[26] = 1;
+    b[28] = 8;
+    put32(46, used);
+    return b + palette + pixels;
+}
+
+// A palette index past the entries the file declares, or past those it
+// holds, is refused as the PNG reader refuses it; counts that fit read.
+TEST_F(ImageFiles, ABmpIndexPastItsDeclaredPaletteIsRefused)
+{
+    const std::string path = folder.File("b8.bmp");
+    ASSERT_TRUE(imageMagick(source + " -alpha off -colors 200 -type Palette -compress None BMP3:" + path));
+    const std::string made = readFileBytes(path);
+    auto withUsed = [&made](uint32_t used) {
+        std::string b = made;
+        std::memcpy(&b[46], &used, 4);
+        return b;
+    };
+    const std::string twoEntries("\x10\x20\x30\x00\x40\x50\x60\x00", 8);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool reads;
+    } cases[] = {
+        {"as made", made, true},
+        {"its count as 0 (every entry)", withUsed(0), true},
+        {"count 2, indexes above 1", withUsed(2), false},
+        {"count 300", withUsed(300), false},
+        {"count 0xFFFFFFFF", withUsed(0xFFFFFFFFu), false},
+        {"two entries held and declared", oneRowBmp(2, twoEntries, std::string("\x00\x01", 2)), true},
+        {"index 5 of two declared", oneRowBmp(2, twoEntries, std::string("\x00\x05", 2)), false},
+        {"index 5 of two held, count 0", oneRowBmp(0, twoEntries, std::string("\x00\x05", 2)), false},
+        {"index 1 of one declared, two held", oneRowBmp(1, twoEntries, std::string("\x00\x01", 2)), false},
+        {"count 300, two held", oneRowBmp(300, twoEntries, std::string("\x00\x01", 2)), false},
+    };
+    const std::string file = folder.File("case.bmp");
+    for (const auto& c : cases) {
+        writeFileBytes(file, c.bytes);
+        RwImage* image = RtBMPImageRead(file.c_str());
+        EXPECT_EQ(image != nullptr, c.reads) << c.name;
+        if (image)
+            RwImageDestroy(image);
+    }
+    writeFileBytes(file, oneRowBmp(2, twoEntries, std::string("\x01\x00\x01", 3)));
+    RwImage* image = RtBMPImageRead(file.c_str());
+    ASSERT_NE(image, nullptr);
+    const std::vector<uint8_t> expected = {0x60, 0x50, 0x40, 255, 0x30, 0x20, 0x10, 255, 0x60, 0x50, 0x40, 255};
+    EXPECT_EQ(packed(image), expected);
+    RwImageDestroy(image);
+}
+
 // A BMP header with the fields the check reads.
 std::string bmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                       uint32_t dataOffset)

@@ -389,6 +389,68 @@ TEST_F(EffectFile, DamagedFilesStopWhereTheyCanNoLongerBeRead)
     }
 }
 
+// The start of an effect file by hand: the signature, then 32-bit words.
+Bytes Raw(const char* signature, std::initializer_list<std::int32_t> words, const std::string& tail = {})
+{
+    Bytes out(signature, signature + std::strlen(signature));
+    for (std::int32_t w : words)
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) >> (8 * i)));
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+// Every refusal says once which file it was and what was wrong with it.
+TEST_F(EffectFile, EveryRefusalNamesTheFileAndItsCause)
+{
+    EffectSpec unknown{"odd"};
+    unknown.parts.push_back(EffectPart{10, "nothing", CEffectFileWriter::Header(24, EffectPartHeader{})});
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* cause;
+    } cases[] = {
+        {"three bytes", Raw("eff", {}), "cut short in its signature"},
+        {"another signature", Raw("effecx", {24, 0, 0}), "no effect signature"},
+        {"version 1", Raw("effect", {1, 0, 0}), "unreadable version 1"},
+        {"no version", Raw("effect", {}, "\x18"), "cut short in its version"},
+        {"a negative path count", Raw("effect", {24, -3}), "a path count of -3"},
+        {"a negative effect count", Raw("effect", {24, 0, -1}), "an effect count of -1"},
+        {"no effect count", Raw("effect", {24, 0}), "cut short in its effect count"},
+        {"a long name", Raw("effect", {24, 0, 1, 600}, std::string(600, 'n')), "a name longer than 511 bytes"},
+        {"a negative name length", Raw("effect", {24, 0, 1, -2}), "a name of negative length"},
+        {"a cut name", Raw("effect", {24, 0, 1, 10}, "abc"), "cut short in a name"},
+        {"a damaged path", CEffectFileWriter::File(24, {EffectPath{"p", 2, 5, {}}}, {}), "damaged path: p"},
+        {"a kind no file holds", CEffectFileWriter::File(24, {}, {unknown}), "damaged effect: odd"},
+    };
+    const std::string path = (folder.Path() / "test.eff").string();
+    for (const auto& c : cases) {
+        container.Destroy();
+        testing::internal::CaptureStdout();
+        const int loaded = Load(c.bytes);
+        const std::string report = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(loaded, 0) << c.what;
+        const std::string line = std::string(c.cause) + " in " + path;
+        const std::size_t at = report.find(line);
+        EXPECT_NE(at, std::string::npos) << c.what << ": " << report;
+        EXPECT_EQ(report.find(path, at + line.size()), std::string::npos) << c.what << ": once, " << report;
+    }
+}
+
+// A container that is never destroyed frees its definitions itself: the
+// leak check of this program finds none.
+TEST(EffectFileContainer, ItsEndFreesWhatItHolds)
+{
+    TempFolder folder{"vyr_effect_end_"};
+    const std::string path = (folder.Path() / "end.eff").string();
+    const Bytes bytes = CEffectFileWriter::File(24, {EffectPath{"route"}}, {Burst(24, "kept", 1)});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(path.c_str()), 1);
+    ASSERT_NE(container.GetProperty(PLENTITY_EFFECT, "kept"), nullptr);
+}
+
 TEST(EffectSplinePath, APoseBetweenFramesAndAtTheEnds)
 {
     TempFolder folder{"vyr_effect_path_"};

@@ -135,3 +135,57 @@ TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
     EXPECT_EQ(TempFolder::Read(Ruta()), "secreto");
 }
 } // namespace
+
+namespace {
+namespace fs = std::filesystem;
+
+// What an interrupted save can leave in the temporary file's place.
+enum class Resto { Nada, Archivo, EnlaceDuro };
+
+void Dejar(Resto resto, const std::string& temporal, const std::string& vecino)
+{
+    if (resto == Resto::Archivo)
+        TempFolder::Write(temporal, "resto de un guardado cortado");
+    if (resto == Resto::EnlaceDuro)
+        fs::create_hard_link(vecino, temporal);
+}
+
+// A left-over temporary file is removed before the write, never written
+// through: a hard link to another file keeps that file's bytes.
+TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
+{
+    const std::string vecino = m_tmp.File("vecino.txt");
+    for (Resto resto : {Resto::Nada, Resto::Archivo, Resto::EnlaceDuro}) {
+        TempFolder::Write(vecino, "del vecino");
+        Dejar(resto, Ruta() + ".tmp", vecino);
+        EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(resto);
+        EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(resto);
+        EXPECT_FALSE(fs::exists(Ruta() + ".tmp"));
+    }
+}
+
+// The start's clean-up: a plain left-over file goes; the file itself, and
+// what the writer never makes (a folder, a link), stay.
+TEST_F(VyrReemplazoArchivo, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
+{
+    const std::string temporal = Ruta() + ".tmp";
+    TempFolder::Write(Ruta(), "guardado");
+    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+
+    for (Resto resto : {Resto::Archivo, Resto::EnlaceDuro}) {
+        Dejar(resto, temporal, Ruta());
+        EXPECT_TRUE(vyr_fs::QuitarTemporal(Ruta())) << int(resto);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(resto);
+        EXPECT_EQ(TempFolder::Read(Ruta()), "guardado") << int(resto);
+    }
+
+    fs::create_directory(temporal);
+    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+    EXPECT_TRUE(fs::is_directory(temporal));
+    fs::remove(temporal);
+    fs::create_symlink(Ruta(), temporal);
+    EXPECT_FALSE(vyr_fs::QuitarTemporal(Ruta()));
+    EXPECT_TRUE(fs::is_symlink(temporal));
+}
+} // namespace

@@ -93,6 +93,38 @@ TEST(CQelSerializer, GrowthRule)
     EXPECT_EQ(porDefecto.Size(), 1024);
 }
 
+// After the first growth the buffer grows by multiples of the size it has
+// reached, and every byte written before a growth is still in place.
+TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
+{
+    struct {
+        int size, step, chunk, total;
+        std::vector<int> tamanos;
+    } casos[] = {
+        {10, 4, 1, 60, {10, 12, 24, 48, 96}},
+        {100, 0, 50, 250, {100, 200, 400}},
+        {1024, 1024, 1030, 5000, {1024, 2048, 4096, 8192}},
+        {10000, 5000, 12, 100000, {10000, 15000, 30000, 60000, 120000}},
+    };
+    for (const auto& c : casos) {
+        Visor s(c.size, c.step);
+        std::vector<unsigned char> escrito;
+        std::vector<int> tamanos{s.Size()};
+        while (int(escrito.size()) < c.total) {
+            std::vector<unsigned char> trozo(size_t(c.chunk));
+            for (auto& b : trozo)
+                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - trozo.data()));
+            s.In(trozo.data(), c.chunk);
+            escrito.insert(escrito.end(), trozo.begin(), trozo.end());
+            if (s.Size() != tamanos.back())
+                tamanos.push_back(s.Size());
+        }
+        EXPECT_EQ(tamanos, c.tamanos) << c.size << "/" << c.step;
+        ASSERT_EQ(s.End(), int(escrito.size()));
+        EXPECT_EQ(std::memcmp(s.Data(), escrito.data(), escrito.size()), 0) << c.size << "/" << c.step;
+    }
+}
+
 TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
 {
     Visor s;
