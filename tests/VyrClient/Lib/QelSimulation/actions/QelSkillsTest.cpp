@@ -577,7 +577,6 @@ TEST_F(SkillPipelineTest, AScriptedAvatarsCastAndActionCallTheScriptHooks)
     hooks.pfnSkillActionExit = [](unsigned, unsigned) { g_comboCalls.push_back("action end"); };
     API_LinkActionScriptHooks(hooks);
     Enter();
-    avatar->SetFlags(avatar->GetFlags() | SLFLAG_LUA_INTERLOCKING);
     Monster(601, {0, 0, 2});
     Run(5);
     CQelSLEventGenerator::SobSkillCasting(kAvatar, 601, kCircle, 0.0f, 1.0f);
