@@ -558,11 +558,8 @@ public:
             ASSERT_TRUE(CTableWriter::WriteFile(file, CTableWriter::ToRdf(*vyr_tables::FindTableSchema(schema), rows)));
         };
         write("table_item_data.rdf", "CItemTable",
-              {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"}, {{"10", "1", "2"},
-                {"11", "1", "7F"},
-                {"12", "1", "1"},
-                {"13", "1", "200000"},
-                {"14", "1", "100000"}}});
+              {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"},
+               {{"10", "1", "2"}, {"11", "1", "7F"}, {"12", "1", "1"}, {"13", "1", "200000"}, {"14", "1", "100000"}}});
         write("table_quest_reward_data.rdf", "CQuestRewardTable",
               {{"Tblidx", "Def_Reward_EXP", "Def_Reward_Kelto", "Def_Reward_Type_0", "Def_Reward_Idx_0", "Def_Reward_Val_0",
                 "Def_Reward_Type_1", "Def_Reward_Idx_1", "Def_Reward_Val_1", "Sel_Reward_Type_0", "Sel_Reward_Idx_0",

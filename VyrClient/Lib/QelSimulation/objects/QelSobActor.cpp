@@ -491,9 +491,8 @@ namespace {
 // hover; NPCs are talked to. 0x80 is on every character, read by nothing here.
 constexpr std::uint32_t kCharacterFlags =
     SLFLAG_ADD_UPDATE | SLFLAG_SKILL_USE | SLFLAG_LUA_INTERLOCKING | 0x80 | SLFLAG_TARGET_NOTIFY;
-constexpr std::uint32_t kPlayerFlags = kCharacterFlags | SLFLAG_KEEP_BODY | SLFLAG_CHAR_COLLISION |
-                                       SLFLAG_WATER_TEST | SLFLAG_KEEP_HEADING | SLFLAG_FALL_FROM_LEDGE |
-                                       SLFLAG_FOLLOW_TARGET;
+constexpr std::uint32_t kPlayerFlags = kCharacterFlags | SLFLAG_KEEP_BODY | SLFLAG_CHAR_COLLISION | SLFLAG_WATER_TEST |
+                                       SLFLAG_KEEP_HEADING | SLFLAG_FALL_FROM_LEDGE | SLFLAG_FOLLOW_TARGET;
 constexpr std::uint32_t kCreatureFlags = kCharacterFlags | SLFLAG_GROUND_FLY;
 constexpr std::uint32_t kNpcFlags = kCharacterFlags | SLFLAG_COMMUNITY;
 static_assert(kPlayerFlags == 0xF088F1 && kCreatureFlags == 0x84D1 && kNpcFlags == 0x180D1);
