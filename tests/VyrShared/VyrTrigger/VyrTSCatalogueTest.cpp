@@ -559,7 +559,8 @@ public:
             ASSERT_TRUE(CTableWriter::WriteFile(file, CTableWriter::ToRdf(*vyr_tables::FindTableSchema(schema), rows)));
         };
         write("table_item_data.rdf", "CItemTable",
-              {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"}, {{"10", "1", "2"}, {"11", "1", "7F"}, {"12", "1", "1"}}});
+              {{"Tblidx", "Validity_Able", "Need_Class_Bit_Flag"},
+               {{"10", "1", "2"}, {"11", "1", "7F"}, {"12", "1", "1"}, {"13", "1", "200000"}, {"14", "1", "100000"}}});
         write("table_quest_reward_data.rdf", "CQuestRewardTable",
               {{"Tblidx", "Def_Reward_EXP", "Def_Reward_Kelto", "Def_Reward_Type_0", "Def_Reward_Idx_0", "Def_Reward_Val_0",
                 "Def_Reward_Type_1", "Def_Reward_Idx_1", "Def_Reward_Val_1", "Sel_Reward_Type_0", "Sel_Reward_Idx_0",
@@ -603,6 +604,28 @@ std::vector<std::uint32_t> Slots(const CVyrTSContReward::REWARDS& rewards)
     return out;
 }
 } // namespace
+
+// A class above 20 has no tier below it: only its own bit, or the mask of all, gives it a reward.
+TEST(TSCatalogue, ARewardForAClassAbove20NeedsItsOwnBit)
+{
+    CRewardTables data;
+    ASSERT_NO_FATAL_FAILURE(data.Build());
+    auto* row = static_cast<sQUEST_REWARD_SELECT_TBLDAT*>(
+        data.tables.GetTable(CTableContainer::TABLE_QUEST_REWARD_SELECT)->FindData(50));
+    ASSERT_NE(row, nullptr);
+    // Items for: tier 1 (bit 1), class 21, class 20, every class.
+    const std::uint32_t entries[][3] = {{0, 10, 1}, {0, 13, 2}, {0, 14, 3}, {0, 11, 4}, {255, 0, 0}};
+    std::memset(row->abyData, 0, sizeof row->abyData);
+    for (size_t n = 0; n < std::size(entries); ++n) {
+        row->abyData[n * 12] = static_cast<std::uint8_t>(entries[n][0]);
+        std::memcpy(row->abyData + n * 12 + 4, &entries[n][1], 4);
+        std::memcpy(row->abyData + n * 12 + 8, &entries[n][2], 4);
+    }
+    CVyrTSContReward reward;
+    reward.ApplyScriptDataForScript(ToBag({{"usetbl", "yes"}, {"rwdtbl", "7"}}));
+    reward.GetContRewardFinal(&data.tables, 21);
+    EXPECT_EQ(Slots(reward.GetDefRewardInfo()), (std::vector<std::uint32_t>{1302, 1104, 0xFFFFFFFF, 0xFFFFFFFF}));
+}
 
 TEST(TSCatalogue, RewardTablesResolveOnceForTheClassGiven)
 {

@@ -18,6 +18,9 @@ enum : std::uint32_t {
     SLFLAG_UPDATE_SKIP = 0x2,
     SLFLAG_NOT_INPUT = 0x4,
     SLFLAG_NOT_VISIBLE = 0x8,
+    SLFLAG_SKILL_USE = 0x10,
+    // A dead body that stays without fading.
+    SLFLAG_KEEP_BODY = 0x20,
     SLFLAG_LUA_INTERLOCKING = 0x40,
     // Its blows shake the camera: the avatar.
     SLFLAG_CAMERA_SHAKE = 0x200,
@@ -27,6 +30,11 @@ enum : std::uint32_t {
     // The client moves it itself: the avatar and its own pet.
     SLFLAG_CLIENT_CONTROLLED = 0x4000,
     SLFLAG_TARGET_NOTIFY = 0x8000,
+    // A talk partner.
+    SLFLAG_COMMUNITY = 0x10000,
+    SLFLAG_WATER_TEST = 0x100000,
+    // Does not turn toward whoever hurts it.
+    SLFLAG_KEEP_HEADING = 0x200000,
     SLFLAG_FALL_FROM_LEDGE = 0x400000,
     // Players may be followed.
     SLFLAG_FOLLOW_TARGET = 0x800000,

@@ -484,10 +484,24 @@ void CQelSobInfluence::RemoveSob(CQelSob* sob)
         m_listSob.erase(it);
 }
 
+namespace {
+// Every character may use skills, reaches the script and tells its targeters
+// of changes. Players also keep their bodies, stand in water, keep their
+// heading when hurt, fall off ledges and may be followed; monsters and pets
+// hover; NPCs are talked to. 0x80 is on every character, read by nothing here.
+constexpr std::uint32_t kCharacterFlags =
+    SLFLAG_ADD_UPDATE | SLFLAG_SKILL_USE | SLFLAG_LUA_INTERLOCKING | 0x80 | SLFLAG_TARGET_NOTIFY;
+constexpr std::uint32_t kPlayerFlags = kCharacterFlags | SLFLAG_KEEP_BODY | SLFLAG_CHAR_COLLISION | SLFLAG_WATER_TEST |
+                                       SLFLAG_KEEP_HEADING | SLFLAG_FALL_FROM_LEDGE | SLFLAG_FOLLOW_TARGET;
+constexpr std::uint32_t kCreatureFlags = kCharacterFlags | SLFLAG_GROUND_FLY;
+constexpr std::uint32_t kNpcFlags = kCharacterFlags | SLFLAG_COMMUNITY;
+static_assert(kPlayerFlags == 0xF088F1 && kCreatureFlags == 0x84D1 && kNpcFlags == 0x180D1);
+} // namespace
+
 CQelSobPlayer::CQelSobPlayer()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE | SLATTR_PLAYER;
-    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_CHAR_COLLISION | SLFLAG_FALL_FROM_LEDGE | SLFLAG_FOLLOW_TARGET;
+    m_uiFlags = kPlayerFlags;
 }
 
 void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
@@ -571,7 +585,7 @@ void CQelSobPlayer::Destroy()
 CQelSobNpc::CQelSobNpc()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = SLFLAG_ADD_UPDATE;
+    m_uiFlags = kNpcFlags;
 }
 
 int CQelSobNpc::Create()
@@ -585,7 +599,7 @@ int CQelSobNpc::Create()
 CQelSobMonster::CQelSobMonster()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
+    m_uiFlags = kCreatureFlags;
 }
 
 int CQelSobMonster::Create()
@@ -599,7 +613,7 @@ int CQelSobMonster::Create()
 CQelSobPet::CQelSobPet() : m_pSkillContainer(std::make_unique<CQelPetSkillContainer>())
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
-    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
+    m_uiFlags = kCreatureFlags;
 }
 
 CQelSobPet::~CQelSobPet() = default;

@@ -223,7 +223,7 @@ void CQelFSMCharActQZBState::NextStepProc()
             if (hooks.pfnQZBCameraHold)
                 hooks.pfnQZBCameraHold(1);
             if (hooks.pfnQZBCameraStart)
-                hooks.pfnQZBCameraStart(m_pActor->GetSerialID(), combo.hTargetSerialId, combo.uiQZBSkillId);
+                hooks.pfnQZBCameraStart(combo.hOwnerSerialId, combo.hTargetSerialId, combo.uiQZBSkillId);
         }
         if (hooks.pfnQZBSkillStepEnter)
             hooks.pfnQZBSkillStepEnter(m_pActor->GetSerialID(), combo.uiQZBSkillId, kind.skill_Tblidx, m_byStep);

@@ -577,7 +577,6 @@ TEST_F(SkillPipelineTest, AScriptedAvatarsCastAndActionCallTheScriptHooks)
     hooks.pfnSkillActionExit = [](unsigned, unsigned) { g_comboCalls.push_back("action end"); };
     API_LinkActionScriptHooks(hooks);
     Enter();
-    avatar->SetFlags(avatar->GetFlags() | SLFLAG_LUA_INTERLOCKING);
     Monster(601, {0, 0, 2});
     Run(5);
     CQelSLEventGenerator::SobSkillCasting(kAvatar, 601, kCircle, 0.0f, 1.0f);
@@ -1140,6 +1139,34 @@ TEST_F(SkillPipelineTest, ACombosStepsCallTheScriptAndItsCameraHoldsTheDirection
     EXPECT_EQ(std::count(g_comboCalls.begin(), g_comboCalls.end(), "hold"), 1);
     EXPECT_EQ(g_comboCalls[g_comboCalls.size() - 2], "shake reset");
     EXPECT_EQ(g_comboCalls.back(), "let go") << "the combo's end lets the direction camera go";
+}
+
+// The combo's camera starts on the one its record names as the combo's owner.
+TEST_F(SkillPipelineTest, TheCombosCameraStartsOnTheCombosOwner)
+{
+    g_comboCalls.clear();
+    SQelActionScriptHooks hooks;
+    hooks.pfnQZBCameraStart = [](unsigned a, unsigned t, unsigned c) {
+        g_comboCalls.push_back("camera " + std::to_string(a) + " " + std::to_string(t) + " " + std::to_string(c));
+    };
+    API_LinkActionScriptHooks(hooks);
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    sCHARSTATE combo = TwoStepCombo();
+    CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
+    EXPECT_EQ(avatar->GetBehaviorData()->sQZBStuff.hOwnerSerialId, kAvatar) << "the record names the avatar";
+    avatar->GetBehaviorData()->sQZBStuff.hOwnerSerialId = 4242;
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_QZB);
+    SQelEventAnimEnd end{kAvatar, 0, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    for (int i = 0; i < 10 && State() == CHARACT_STATE_QZB; ++i) {
+        Run(6);
+        avatar->GetFSMLayer()->HandleEvents(ended);
+    }
+    API_LinkActionScriptHooks({});
+    EXPECT_EQ(g_comboCalls, (std::vector<std::string>{"camera 4242 601 50"}));
 }
 
 // An animation's weight time slows the one who plays it; in a combo its

@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "presentation/world/QelPLOptionManager.h"
@@ -131,6 +132,29 @@ TEST_F(WorldRulesTest, ShallowWaterLeavesTheTerrainAndOnlyWaterRespectersFloat)
     const RwV3d high{1, 4, 1};
     EXPECT_EQ(Logic_GetSwimmingHeight(&actor, &high), 4.0f);
     EXPECT_EQ(Logic_GetSwimmingHeight(nullptr, &at), 0.0f);
+}
+
+// Players are made to look for water under them; monsters and NPCs stand on the ground beneath it.
+TEST_F(WorldRulesTest, APlayerFindsTheWaterUnderItFromItsConstructionOn)
+{
+    scene.water = 2.0f;
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        bool water;
+    };
+    const Case cases[] = {
+        {"player", CQelSobPlayer().GetFlags(), true},
+        {"monster", CQelSobMonster().GetFlags(), false},
+        {"npc", CQelSobNpc().GetFlags(), false},
+    };
+    for (const Case& c : cases) {
+        actor.SetFlags(c.flags);
+        const RwV3d at{1, 0, 1};
+        _SWorldHeightStuff out;
+        EXPECT_TRUE(Logic_GetWorldHeight(&actor, &at, out, nullptr)) << c.name;
+        EXPECT_EQ(out.bWaterAttr == 1, c.water) << c.name;
+    }
 }
 
 TEST_F(WorldRulesTest, TheWorldLightTintsTheActorInShadowOnlyWithTerrainShadows)

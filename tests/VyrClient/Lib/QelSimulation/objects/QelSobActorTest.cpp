@@ -55,7 +55,9 @@ TEST_F(ActorMessagesTest, AReportingActorTellsItsOwnSelectionAndEveryRelease)
         told.emplace_back(p->hSerialId, p->bShow);
     };
 
-    Deliver(mob, g_EventSobTargetSelect, 5); // not reporting yet
+    EXPECT_NE(mob->GetFlags() & SLFLAG_TARGET_NOTIFY, 0u) << "a monster reports from its construction on";
+    mob->SetFlags(mob->GetFlags() & ~SLFLAG_TARGET_NOTIFY);
+    Deliver(mob, g_EventSobTargetSelect, 5); // not reporting
     EXPECT_TRUE(told.empty());
     mob->SetFlags(mob->GetFlags() | SLFLAG_TARGET_NOTIFY);
     Deliver(mob, g_EventSobTargetSelect, 5);
