@@ -27,6 +27,8 @@
 // The largest body the transport carries: a list or a rest is never
 // bounded above what it could hold.
 inline constexpr std::size_t kVyrWireBodyMost = 0x7FFF;
+// The most records a one-byte count can announce.
+inline constexpr std::size_t kVyrWireByteCountMost = 0xFF;
 
 namespace vyr_wire {
 

@@ -10,13 +10,6 @@ namespace vyr::netpeer {
 
 namespace {
 
-template <class Layout>
-Bytes MoveBody(const Layout& layout)
-{
-    const CQelBodyWriter body = layout.Body();
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
 // The unit vector in ten-thousandths, rounded.
 WireRaw<_compressedDirection> Compressed(const Vector3& direction)
 {
@@ -38,14 +31,14 @@ Bytes CharJump(std::uint32_t handle, const Vector3& direction, const Vector3& mo
     p.vCurDir = Compressed(direction);
     p.vJumpDir = Compressed(moveDirection);
     p.byMoveDirection = key;
-    return MoveBody(p);
+    return Wire(p);
 }
 
 Bytes CharJumpEnd(std::uint32_t handle)
 {
     sGU_CHAR_JUMP_END p;
     p.hSubject = handle;
-    return MoveBody(p);
+    return Wire(p);
 }
 
 Bytes CharChangeHeading(std::uint32_t handle, const Vector3& direction)
@@ -53,7 +46,7 @@ Bytes CharChangeHeading(std::uint32_t handle, const Vector3& direction)
     sGU_CHAR_CHANGE_HEADING p;
     p.hSubject = handle;
     p.vNewHeading = Compressed(direction);
-    return MoveBody(p);
+    return Wire(p);
 }
 
 Bytes CharUpdateSpeed(std::uint32_t handle, float walk, float run)
@@ -74,7 +67,7 @@ Bytes CharTeleportRes(std::uint16_t result, const Vector3& at, const Vector3& di
     p.vNewDir = Floats(direction);
     p.bOtherServer = otherServer ? 1 : 0;
     p.worldId = world;
-    return MoveBody(p);
+    return Wire(p);
 }
 
 } // namespace vyr::netpeer

@@ -1,6 +1,7 @@
 #include "tools/netpeer/TravelPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
 
@@ -8,20 +9,13 @@ namespace vyr::netpeer {
 
 namespace {
 
-template <class Layout>
-Bytes TravelBody(const Layout& layout)
-{
-    const CQelBodyWriter body = layout.Body();
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
 template <class Reply>
 Bytes PortalReply(std::uint16_t result, std::uint8_t portal)
 {
     Reply p;
     p.wResultCode = result;
     p.portalID = portal;
-    return TravelBody(p);
+    return Wire(p);
 }
 
 } // namespace
@@ -31,7 +25,7 @@ Bytes PortalInfo(const Bytes& portals)
     sGU_PORTAL_INFO p;
     for (unsigned char portal : portals)
         p.aPortalID.Add(portal);
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes PortalAddRes(std::uint16_t result, std::uint8_t portal)
@@ -49,14 +43,14 @@ Bytes RideOnBusRes(std::uint32_t bus, std::uint16_t result)
     sGU_RIDE_ON_BUS_RES p;
     p.hTarget = bus;
     p.wResultCode = result;
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes RideOffBusRes(std::uint16_t result)
 {
     sGU_RIDE_OFF_BUS_RES p;
     p.wResultCode = result;
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes BusLocationNfy(std::uint32_t bus, std::uint32_t npcTblidx, std::array<float, 2> first,
@@ -69,19 +63,19 @@ Bytes BusLocationNfy(std::uint32_t bus, std::uint32_t npcTblidx, std::array<floa
     p.fCurLocZ = first[1];
     p.fCurDirX = second[0];
     p.fCurDirZ = second[1];
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes BusLocationErasedNfy(std::uint32_t bus)
 {
     sGU_BUS_LOCATION_ERASED_NFY p;
     p.hSubject = bus;
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes BusLocationResetAllNfy()
 {
-    return TravelBody(sGU_BUS_LOCATION_RESET_ALL_NFY{});
+    return Wire(sGU_BUS_LOCATION_RESET_ALL_NFY{});
 }
 
 Bytes TeleportProposalNfy(std::uint32_t first, std::uint32_t second, std::uint8_t kind,
@@ -93,7 +87,7 @@ Bytes TeleportProposalNfy(std::uint32_t first, std::uint32_t second, std::uint8_
     p.byKind = kind;
     p.abyKindTail.bytes = tail;
     std::copy_n(name.begin(), std::min(name.size(), kTeleportProposalNameUnits), p.awchName.units.begin());
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes TeleportConfirmRes(std::uint16_t result, std::uint8_t value, std::array<std::uint8_t, 2> tail)
@@ -102,7 +96,7 @@ Bytes TeleportConfirmRes(std::uint16_t result, std::uint8_t value, std::array<st
     p.wResultCode = result;
     p.byValue = value;
     p.abyReplyTail.bytes = tail;
-    return TravelBody(p);
+    return Wire(p);
 }
 
 Bytes DynamicObjectUpdateState(std::uint32_t handle, const std::array<std::uint8_t, 9>& brief, const Bytes& state)
@@ -111,7 +105,7 @@ Bytes DynamicObjectUpdateState(std::uint32_t handle, const std::array<std::uint8
     p.handle = handle;
     p.dynamicObjBrief.bytes = brief;
     p.dynamicObjState.Set(state);
-    return TravelBody(p);
+    return Wire(p);
 }
 
 } // namespace vyr::netpeer

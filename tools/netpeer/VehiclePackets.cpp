@@ -5,31 +5,20 @@
 
 namespace vyr::netpeer {
 
-namespace {
-
-template <class Layout>
-Bytes VehicleBody(const Layout& layout)
-{
-    const CQelBodyWriter body = layout.Body();
-    return {body.Bytes().begin(), body.Bytes().end()};
-}
-
-} // namespace
-
 Bytes VehicleStartNfy(std::uint32_t rider, std::uint32_t first, std::uint32_t second)
 {
     sGU_VEHICLE_START_NFY p;
     p.hRider = rider;
     p.hVehicle = first;
     p.tblidxVehicle = second;
-    return VehicleBody(p);
+    return Wire(p);
 }
 
 Bytes VehicleStuntNfy(std::uint32_t handle)
 {
     sGU_VEHICLE_STUNT_NFY p;
     p.hRider = handle;
-    return VehicleBody(p);
+    return Wire(p);
 }
 
 Bytes CharUpdateAspect(std::uint32_t handle, std::uint8_t aspect, std::uint32_t tblidx)

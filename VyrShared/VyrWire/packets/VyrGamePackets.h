@@ -30,8 +30,6 @@ constexpr std::size_t kVyrDojoRecordSize = 15;
 constexpr std::size_t kVyrCharServerEntrySize = 73;
 // The key-binding area of the key update: always sent whole.
 constexpr std::size_t kVyrShortcutRecords = 100;
-// A one-byte count names at most this many records.
-constexpr std::size_t kVyrByteCount = 255;
 
 // A record kept whole as bytes (the world record, a dojo) read through its
 // layout, and written back into such bytes.
@@ -191,7 +189,7 @@ struct sGU_AVATAR_CHAR_INFO : CVyrWirePacket<sGU_AVATAR_CHAR_INFO, GU_AVATAR_CHA
 struct sGU_AVATAR_ITEM_INFO : CVyrWirePacket<sGU_AVATAR_ITEM_INFO, GU_AVATAR_ITEM_INFO> {
     std::uint8_t byBeginCount = 0; // the first record's slot
     std::uint8_t byItemCount = 0;
-    WireRest<kVyrByteCount * kVyrItemProfileSize> aItemProfile;
+    WireRest<kVyrWireByteCountMost * kVyrItemProfileSize> aItemProfile;
     static auto Fields(auto& p) { return std::tie(p.byBeginCount, p.byItemCount, p.aItemProfile); }
 };
 
@@ -201,7 +199,7 @@ template <class Derived, eVyrOpcode Opcode, std::size_t RecordSize>
 struct CVyrCountedRecords : CVyrWirePacket<Derived, Opcode> {
     static constexpr std::size_t kRecordSize = RecordSize;
     std::uint8_t byCount = 0;
-    WireRest<kVyrByteCount * RecordSize> abyRecords;
+    WireRest<kVyrWireByteCountMost * RecordSize> abyRecords;
     static auto Fields(auto& p) { return std::tie(p.byCount, p.abyRecords); }
 };
 
@@ -270,7 +268,7 @@ struct sGU_AVATAR_WORLD_INFO : CVyrWirePacket<sGU_AVATAR_WORLD_INFO, GU_AVATAR_W
     WireArray<float, 3> vCurDir;
     WireBytes<kVyrWorldRecordSize> sWorldInfo; // a sWORLD_RECORD
     std::uint8_t byDojoCount = 0;
-    WireRest<kVyrByteCount * kVyrDojoRecordSize> abyDojo; // sDOJO_BRIEF_RECORDs
+    WireRest<kVyrWireByteCountMost * kVyrDojoRecordSize> abyDojo; // sDOJO_BRIEF_RECORDs
     static auto Fields(auto& p) { return std::tie(p.vCurLoc, p.vCurDir, p.sWorldInfo, p.byDojoCount, p.abyDojo); }
 };
 
@@ -311,7 +309,7 @@ struct sGU_CHAR_EXIT_RES : CVyrWirePacket<sGU_CHAR_EXIT_RES, GU_CHAR_EXIT_RES> {
     std::uint16_t wResultCode = 0;
     WireBytes<16> abyAuthKey;
     std::uint8_t byServerInfoCount = 0;
-    WireRest<kVyrByteCount * kVyrCharServerEntrySize> aServerInfo; // sVYR_CHARSERVER_ENTRYs
+    WireRest<kVyrWireByteCountMost * kVyrCharServerEntrySize> aServerInfo; // sVYR_CHARSERVER_ENTRYs
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.abyAuthKey, p.byServerInfoCount, p.aServerInfo); }
 };
 

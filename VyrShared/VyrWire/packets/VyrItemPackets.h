@@ -10,8 +10,6 @@
 #include <cstdint>
 
 namespace vyr_items {
-// A count of one byte with no bound of its own: as many as it can say.
-inline constexpr std::size_t kByteCounted = 255;
 // Records the client hands on unread, kept as their bytes: a skill's result
 // on one target, one saved quick-teleport place.
 inline constexpr std::size_t kSkillResultBytes = 90;
@@ -293,7 +291,7 @@ struct sGU_ITEM_IDENTIFY_RES : CVyrWirePacket<sGU_ITEM_IDENTIFY_RES, GU_ITEM_IDE
 struct sGU_GAUGEL_EQUIP_CHECK_RES : CVyrWirePacket<sGU_GAUGEL_EQUIP_CHECK_RES, GU_GAUGEL_EQUIP_CHECK_RES> {
     std::uint32_t hTarget = 0;
     std::uint16_t wResultCode = 0;
-    WireList<std::uint8_t, SItemProfile, vyr_items::kByteCounted> aItemProfile;
+    WireList<std::uint8_t, SItemProfile, kVyrWireByteCountMost> aItemProfile;
     static auto Fields(auto& p) { return std::tie(p.hTarget, p.wResultCode, p.aItemProfile); }
 };
 
@@ -360,7 +358,7 @@ struct sGU_QUEST_ITEM_DELETE_NFY : CVyrWirePacket<sGU_QUEST_ITEM_DELETE_NFY, GU_
 // The saved places, as many as came whole: the quick-teleport dialog reads them.
 struct sGU_QUICK_TELEPORT_LOAD_RES : CVyrWirePacket<sGU_QUICK_TELEPORT_LOAD_RES, GU_QUICK_TELEPORT_LOAD_RES> {
     std::uint16_t wResultCode = 0;
-    WireList<std::uint8_t, WireBytes<vyr_items::kQuickTeleportInfoBytes>, vyr_items::kByteCounted> asData;
+    WireList<std::uint8_t, WireBytes<vyr_items::kQuickTeleportInfoBytes>, kVyrWireByteCountMost> asData;
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.asData); }
 };
 

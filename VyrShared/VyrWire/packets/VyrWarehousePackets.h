@@ -56,7 +56,7 @@ struct sGU_BANK_KOLDA_INFO : CVyrWirePacket<sGU_BANK_KOLDA_INFO, GU_BANK_KOLDA_I
 // The byte before the count is not read.
 struct sGU_BANK_ITEM_INFO : CVyrWirePacket<sGU_BANK_ITEM_INFO, GU_BANK_ITEM_INFO> {
     WireSkip<1> unread;
-    WireList<std::uint8_t, SItemProfile, vyr_items::kByteCounted> aItemProfile;
+    WireList<std::uint8_t, SItemProfile, kVyrWireByteCountMost> aItemProfile;
     static auto Fields(auto& p) { return std::tie(p.unread, p.aItemProfile); }
 };
 
