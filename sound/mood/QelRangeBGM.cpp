@@ -2,7 +2,7 @@
 #include "sound/mood/QelRangeBGM.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"

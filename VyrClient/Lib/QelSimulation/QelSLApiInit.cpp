@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"

@@ -5,10 +5,10 @@
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 
 namespace {
 

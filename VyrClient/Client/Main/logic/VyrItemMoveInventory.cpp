@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "shared/tables/ItemTable.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "engine/types/RwV2d.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/SkillTable.h"
@@ -15,9 +15,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
 #include "presentation/effects/QelInstanceEffect.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 namespace actionscripthooks_detail {
 

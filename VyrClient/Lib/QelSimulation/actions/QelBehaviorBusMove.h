@@ -3,7 +3,7 @@
 // arc length at the bus's pace, slowing towards the last node it knows and
 // waiting there for the next, or running out once no further node will come.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

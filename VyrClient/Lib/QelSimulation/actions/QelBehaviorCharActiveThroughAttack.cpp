@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveThroughAttack.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "engine/types/RwMatrixRules.h"
 
 QEL_DEFINE_FREELIST(CQelBehaviorCharActiveThroughAttack)

@@ -3,7 +3,7 @@
 // until it lands on the ground (its landing animation ends it) or in water.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

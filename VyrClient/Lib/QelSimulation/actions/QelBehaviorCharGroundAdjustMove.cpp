@@ -1,9 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundAdjustMove.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "presentation/character/QelCharacterAnimId.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // there when it is less than two seconds of running away, keeping its
 // heading, and is put there at once otherwise.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

@@ -2,8 +2,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
 

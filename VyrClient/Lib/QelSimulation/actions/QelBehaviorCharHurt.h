@@ -1,7 +1,7 @@
 // A character hit: it turns to its attacker and plays the hurt, guard or
 // dodge animation that fits the hit; a further hit starts it again.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 struct SHitStuff;

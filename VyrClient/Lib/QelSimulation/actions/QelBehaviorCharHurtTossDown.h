@@ -1,7 +1,7 @@
 // The target of a combo dropped back at 46 units a second; it lies until the
 // server lets it stand, and ends with the stand-up.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

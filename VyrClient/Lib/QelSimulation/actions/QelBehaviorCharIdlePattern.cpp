@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "shared/tables/MobMovePatternTable.h"

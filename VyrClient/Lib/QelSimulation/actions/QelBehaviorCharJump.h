@@ -5,7 +5,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 

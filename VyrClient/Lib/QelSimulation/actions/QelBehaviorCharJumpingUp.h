@@ -1,6 +1,6 @@
 // The attacker of a combo springs 12 units up in a third of a second.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

@@ -2,7 +2,7 @@
 // curve, lands and slides, lies until the server stands it up (8 s at most)
 // and stands up; a character that faints while lying stays down.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

@@ -2,8 +2,8 @@
 // nodes, and the animation pace that follows the actor's speed against its
 // default speed.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // projectile for an energy one. Blows not yet delivered when the attack is
 // stopped are delivered at its exit, so no damage the server dealt is lost.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

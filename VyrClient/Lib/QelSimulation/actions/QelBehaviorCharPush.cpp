@@ -5,8 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 #include <cmath>
 

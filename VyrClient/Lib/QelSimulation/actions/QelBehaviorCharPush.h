@@ -2,7 +2,7 @@
 // fixed curve, restarted towards the sum of both pushes by every further
 // push hit. The avatar tells the server where it came to rest.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

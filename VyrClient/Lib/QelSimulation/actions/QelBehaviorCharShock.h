@@ -1,7 +1,7 @@
 // The jolt a plain hit gives its target: away from the attacker and back in
 // 0.1 s, restarted by every further hit while it runs.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

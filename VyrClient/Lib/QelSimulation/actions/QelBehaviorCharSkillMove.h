@@ -4,7 +4,7 @@
 // the server has already put them there, and the skill must not hold the
 // character for good.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "engine/types/RwV3d.h"
 
 class CQelSob;

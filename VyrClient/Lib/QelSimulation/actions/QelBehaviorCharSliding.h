@@ -3,7 +3,7 @@
 // hit bends the slide away from its attacker. A wall that stopped the
 // avatar's slide is told to the server once, at the end.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

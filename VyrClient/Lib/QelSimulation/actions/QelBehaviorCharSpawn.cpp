@@ -2,10 +2,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSpawn.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/character/QelPLCharacter.h"

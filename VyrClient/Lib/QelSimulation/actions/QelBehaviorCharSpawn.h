@@ -2,7 +2,7 @@
 // with the spawn effect and, where the model has one, the spawn animation.
 // The server's spawn kind chooses a normal, a short or a hidden spawn.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <cstdint>

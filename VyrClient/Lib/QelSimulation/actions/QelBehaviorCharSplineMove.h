@@ -2,7 +2,7 @@
 // ground (following the terrain) or in the air, from the actor's location.
 // A spline the direction-spline container does not hold ends the move at once.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharStretchAttack.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "engine/types/RwMatrix.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLCharacterProperty.h"

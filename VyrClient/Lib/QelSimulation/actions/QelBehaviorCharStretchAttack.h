@@ -2,7 +2,7 @@
 // hand when it gets there, then drawn back, dragging the target along when
 // the stretch asks for it; the target ends just in front of the attacker.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 #include "presentation/core/QelTypeAnimData.h"

@@ -1,7 +1,7 @@
 // A monster's transformation: its animation, then its new idle, until the
 // server's transformation message arrives.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <cstdint>

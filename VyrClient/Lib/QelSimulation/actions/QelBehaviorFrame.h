@@ -1,7 +1,7 @@
 // A behaviour that runs its children one after the other: the next one
 // enters in the frame the one before it finishes.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <list>

@@ -1,6 +1,6 @@
 // The beam: flies straight to the point fixed at launch, whatever the target does.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorProjBeam : public CQelBehaviorProjectile

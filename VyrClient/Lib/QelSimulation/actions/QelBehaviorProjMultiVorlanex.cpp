@@ -1,8 +1,8 @@
 // The multi-piece shot: its pieces made at entry and updated until done.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjMultiVorlanex.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "shared/maths/QelMath.h"
 
 QEL_DEFINE_FREELIST(CQelBehaviorProjMultiVorlanex)

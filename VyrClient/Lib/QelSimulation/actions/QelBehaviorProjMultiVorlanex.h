@@ -1,9 +1,9 @@
 // The multi-piece piercing shot: one piece per launch angle pair, each
 // homing in by itself; it finishes when the last piece has.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelVorlanexPiece.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelVorlanexPiece.h"
 
 #include <list>
 #include <memory>

@@ -2,9 +2,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjSkorvene.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The zone shot: appears beside its target, bobs there for its delay, then
 // strikes.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorProjSkorvene : public CQelBehaviorProjectile

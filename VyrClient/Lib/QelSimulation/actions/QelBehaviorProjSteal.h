@@ -1,7 +1,7 @@
 // The stealing shot: rises above the attacker for its rise time, then turns
 // and strikes the target.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorProjSteal : public CQelBehaviorProjectile

@@ -1,7 +1,7 @@
 // The curving shot: homes in, then circles half round its target before it
 // strikes.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorProjTuvelo : public CQelBehaviorProjectile

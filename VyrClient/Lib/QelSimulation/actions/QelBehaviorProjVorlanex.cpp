@@ -2,9 +2,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjVorlanex.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "shared/maths/QelMath.h"
 
 QEL_DEFINE_FREELIST(CQelBehaviorProjVorlanex)

@@ -1,7 +1,7 @@
 // The piercing shot: launches off to one side (or at given angles) and
 // accelerates as it curves in on the target.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorProjVorlanex : public CQelBehaviorProjectile

@@ -2,7 +2,7 @@
 // playing its turn animation. Turns beyond 60 degrees take the excess at
 // once; a further request adds to what is left.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBehaviorSmoothHeading : public CQelBehaviorBase

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMBase.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "core/RwsDebugStream.h"
 
 CQelFSMBase::CQelFSMBase() = default;

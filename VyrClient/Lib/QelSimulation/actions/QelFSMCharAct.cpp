@@ -58,8 +58,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharRollingAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharSpinAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharTransformSequela.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharAct)
 

@@ -1,7 +1,7 @@
 // The character layer's controllers and hit reactions.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPush.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharShock.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
@@ -13,7 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActLayer)
 

@@ -1,7 +1,7 @@
 // The part of an actor's state layer that decides for it: the player's
 // input, the server's orders or a pet's own mind, chosen by its id.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMFrameSkip.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 CQelFSMFrameSkip::~CQelFSMFrameSkip()

@@ -2,7 +2,7 @@
 // to the machine its states come from, and drives both every frame and for
 // every message that reaches the actor.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The states' behaviour list and terminate flag.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 #include <cstring>
 

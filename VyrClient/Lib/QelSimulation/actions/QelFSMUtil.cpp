@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 namespace {
 constexpr unsigned int kPrivateShopState = 43;

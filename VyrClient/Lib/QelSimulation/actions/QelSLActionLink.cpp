@@ -11,13 +11,13 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleActLayer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 #include <cstdint>

@@ -8,16 +8,16 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobSkill.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/RwsMsg.h"
 
 CQelPLEntity* Logic_SkillUseVisualEffect(CQelSobActor* actor, unsigned int skill)

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraDTController.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSobCameraActorDist.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSobCameraFov.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSobCameraPauseNode.h"

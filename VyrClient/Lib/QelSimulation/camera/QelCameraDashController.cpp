@@ -3,8 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>

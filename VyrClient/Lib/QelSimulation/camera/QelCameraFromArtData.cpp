@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "engine/RwMatrixOps.h"
 
 CQelCameraFromArtData::CQelCameraFromArtData(std::uint8_t type, std::uint8_t flags) : CQelCameraController(type, flags)

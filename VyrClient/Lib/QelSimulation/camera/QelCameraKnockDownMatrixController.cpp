@@ -4,9 +4,9 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/CQelCamera.h"
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundEventGenerator.h"

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/maths/QelMath.h"
 
 #include <algorithm>

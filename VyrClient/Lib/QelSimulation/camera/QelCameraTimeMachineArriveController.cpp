@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
 #include "shared/maths/QelMath.h"

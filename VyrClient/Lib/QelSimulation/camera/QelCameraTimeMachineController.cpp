@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraTimeMachineController.h"
 
 #include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "presentation/core/QelPLEventGenerator.h"
 
 CQelCameraTimeMachineController::CQelCameraTimeMachineController()

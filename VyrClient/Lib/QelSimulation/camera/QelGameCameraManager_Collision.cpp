@@ -5,10 +5,10 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "engine/RwCamera.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLSceneManager.h"

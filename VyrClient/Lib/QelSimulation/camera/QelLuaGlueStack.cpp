@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLHelpers.h"

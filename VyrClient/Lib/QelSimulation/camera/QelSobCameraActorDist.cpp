@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraAngles.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/maths/QelMath.h"
 
 void CQelSobCameraActorDist::SetData(std::uint32_t actor, float heightFactor, float pitch, float yawOffset,

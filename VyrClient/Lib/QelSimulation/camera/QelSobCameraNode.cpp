@@ -1,9 +1,9 @@
 // CQelSobCameraNode: the child steps and the cinematic's echo.
 #include "VyrClient/Lib/QelSimulation/camera/QelSobCameraNode.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEventGenerator.h"
 
 CQelSobCameraNode::~CQelSobCameraNode()

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTSplineNode.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "core/RwsDebugStream.h"
 #include "shared/maths/QelMath.h"
 #include "shared/maths/QelMatrixOps.h"

@@ -2,7 +2,7 @@
 // and the arena state it passes on to the rank-battle world concept.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatarLink.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>

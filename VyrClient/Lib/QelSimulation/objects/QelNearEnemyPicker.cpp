@@ -1,7 +1,7 @@
 // The nearest enemy within reach.
 #include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 #include <cmath>
 

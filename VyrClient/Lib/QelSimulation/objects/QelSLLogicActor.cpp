@@ -6,8 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
 

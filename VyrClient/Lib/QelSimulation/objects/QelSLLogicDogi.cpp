@@ -1,7 +1,7 @@
 // The uniform colour of a player's presentation.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 unsigned char Logic_GetSobPlayerDogiColor(unsigned int handle)

@@ -6,8 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
@@ -20,7 +20,7 @@
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
 #include <algorithm>
 

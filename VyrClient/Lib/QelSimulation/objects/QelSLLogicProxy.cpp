@@ -2,12 +2,12 @@
 // state, the uniform colour and the guild emblem.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharEquipProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharEquipProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLPalette.h"

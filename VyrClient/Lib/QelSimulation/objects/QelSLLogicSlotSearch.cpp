@@ -3,12 +3,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
 namespace {
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelDumpTarget.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatarLink.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCObjAgency.h"

@@ -3,7 +3,7 @@
 // from the simulation globals when the avatar is made and counted down
 // every second.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatarLink.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "core/RwsEventHandler.h"
 

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrShared/VyrTrigger/actions/VyrTSActHint.h"

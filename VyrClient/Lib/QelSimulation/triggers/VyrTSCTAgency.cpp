@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCDialogRequest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"

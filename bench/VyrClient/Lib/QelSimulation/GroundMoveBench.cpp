@@ -1,8 +1,8 @@
 // 500 characters running on the keys, one ground-move frame each, with the
 // heap allocations a frame makes. World queries are left out: no scene.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "bench/AllocationCount.h"
 
 #include <benchmark/benchmark.h>

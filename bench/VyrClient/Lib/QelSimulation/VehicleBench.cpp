@@ -6,8 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleAct.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/VyrHermiteMoveSpline.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "bench/AllocationCount.h"
 
 #include <benchmark/benchmark.h>

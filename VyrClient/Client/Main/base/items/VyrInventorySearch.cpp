@@ -3,9 +3,9 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"

@@ -27,7 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/TableContainer.h"

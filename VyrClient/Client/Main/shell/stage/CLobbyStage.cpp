@@ -20,7 +20,7 @@
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/character/LinkItemTrasformList.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "core/QelCoreApi.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -27,7 +27,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "presentation/core/QelPLEvent.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
 CDialogManager* CDialogManager::m_pInstance = nullptr;
 

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CTexture.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"

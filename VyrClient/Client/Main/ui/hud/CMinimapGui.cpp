@@ -2,7 +2,7 @@
 // their own maps. The picture is rebuilt at most ten times a second: the mark
 // lists of one frame are drawn into the next frame's composite.
 #include "VyrClient/Client/Main/ui/hud/CMinimapGui.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 
 #include <algorithm>
 #include <cmath>

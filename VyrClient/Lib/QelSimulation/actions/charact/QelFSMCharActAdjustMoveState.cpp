@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActAdjustMoveState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundAdjustMove.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 #include <cmath>
 

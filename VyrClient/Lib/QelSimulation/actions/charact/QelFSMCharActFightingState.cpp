@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActFightingState)
 

@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFollowState.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActFollowState)

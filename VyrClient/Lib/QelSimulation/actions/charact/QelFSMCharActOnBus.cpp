@@ -1,14 +1,14 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActOnBus.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 

@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActParalyzeState.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActParalyzeState)
 

@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActQZBReadyState.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActQZBReadyState)
 

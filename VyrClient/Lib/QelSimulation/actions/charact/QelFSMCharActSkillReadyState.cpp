@@ -2,8 +2,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "presentation/core/QelPLEventGenerator.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActSkillReadyState)

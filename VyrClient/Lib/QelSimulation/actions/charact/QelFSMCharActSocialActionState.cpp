@@ -3,10 +3,10 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/ChatCommandTable.h"

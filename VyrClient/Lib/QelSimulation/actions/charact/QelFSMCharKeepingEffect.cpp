@@ -1,10 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharKeepingEffect.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/SkillTable.h"

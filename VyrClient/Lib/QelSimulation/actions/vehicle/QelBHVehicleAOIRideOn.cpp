@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleAOIRideOn.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 
 int CQelBHVehicleAOIRideOn::Begin()
 {

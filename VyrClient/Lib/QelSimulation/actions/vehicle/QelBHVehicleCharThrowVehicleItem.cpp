@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleCharThrowVehicleItem.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
 

@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 
 CQelSobActor* CQelBHVehicleEntity::GetDriver() const
 {

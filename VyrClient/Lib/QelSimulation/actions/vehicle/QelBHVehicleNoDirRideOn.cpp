@@ -3,8 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelVehicleHelper.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 
 int CQelBHVehicleNoDirRideOn::Begin()
 {

@@ -1,7 +1,7 @@
 // The vehicle's dismount: the capsule effect, and the vehicle's server
 // state handed back to the driver, whose own state then removes the vehicle.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBahaviorVehicleRideOff : public CQelBehaviorBase

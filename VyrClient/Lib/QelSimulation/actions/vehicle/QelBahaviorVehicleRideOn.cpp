@@ -4,9 +4,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleCharThrowVehicleItem.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleNoDirRideOn.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 
 QEL_DEFINE_FREELIST(CQelBahaviorVehicleRideOn)
 

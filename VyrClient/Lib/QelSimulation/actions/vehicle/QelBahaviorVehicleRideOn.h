@@ -3,7 +3,7 @@
 // driver that appeared already riding, everything at once.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleEntityMng.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelBahaviorVehicleRideOn : public CQelBehaviorBase, public CQelBHVehicleEntityMng

@@ -1,10 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleFalling.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/rules/QelMoveDestination.h"
 

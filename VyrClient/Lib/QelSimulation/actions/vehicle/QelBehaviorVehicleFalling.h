@@ -3,7 +3,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelVehicleHelper.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"

@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleFollowMove.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleKeyboardMove.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/rules/QelMoveDestination.h"
 
 QEL_DEFINE_FREELIST(CQelBehaviorVehicleKeyboardMove)

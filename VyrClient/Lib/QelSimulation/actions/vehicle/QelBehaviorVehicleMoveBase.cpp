@@ -4,8 +4,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
 

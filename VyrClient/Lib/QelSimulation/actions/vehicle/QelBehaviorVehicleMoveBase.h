@@ -6,8 +6,8 @@
 // the driver whose riding pose the helper plays.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelVehicleHelper.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 class CQelPLEntity;

@@ -2,8 +2,8 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBahaviorVehicleRideOff.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBahaviorVehicleRideOn.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 QEL_DEFINE_FREELIST(CQelFSMVehicleRideOnOff)

@@ -1,9 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCharacterOptNode.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicCharacterOptNode)
 

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEntityType.h"
 #include "presentation/core/QelPLSceneManager.h"

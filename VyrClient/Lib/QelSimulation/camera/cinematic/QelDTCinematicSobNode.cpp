@@ -2,13 +2,13 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "shared/maths/QelMatrixOps.h"
 #include "shared/rules/VyrCharState.h"
 

@@ -2,9 +2,9 @@
 // that has settled once, by its kind, and a second press at once asks
 // nothing; a release is a click, which picks the world, only after a short drag.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "presentation/QelPLVisualManager.h"

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "presentation/character/LinkItemTrasformList.h"
 #include "presentation/core/QelPLResoucePackManager.h"

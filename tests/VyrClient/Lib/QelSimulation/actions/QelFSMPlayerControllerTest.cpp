@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/rules/QelCompress.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/io/QelFileSerializer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 #include "tools/netpeer/ScriptedPeer.h"
 

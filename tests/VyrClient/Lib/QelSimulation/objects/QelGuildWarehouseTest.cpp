@@ -1,6 +1,6 @@
 // The guild warehouse as the avatar keeps it: opened at an NPC, its money,
 // a page's contents as records, and closed whole.
-#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

@@ -4,10 +4,10 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"
 
 #include <algorithm>
 #include <vector>

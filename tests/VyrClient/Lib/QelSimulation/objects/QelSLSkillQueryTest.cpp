@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
@@ -18,7 +18,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 
 #include <filesystem>
 #include <string>

@@ -6,11 +6,11 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobFeelingActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobFeelingActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 #include <utility>
 #include <vector>

@@ -3,9 +3,9 @@
 // of the manager leaves it holding a deleted player.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharPerfController.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharPerfController.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelTimer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

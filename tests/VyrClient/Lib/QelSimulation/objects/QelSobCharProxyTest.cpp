@@ -4,14 +4,14 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelShareTargetMark.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharEquipProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharPitchAngleProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharPrivateShopProxy.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharEquipProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharPitchAngleProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharPrivateShopProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -512,7 +512,7 @@ TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
 
 } // namespace
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxyTransform.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
 #include "presentation/character/QelDefaultItemTable.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // of objects that are gone; a caller's stale controller changes nothing.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedControlManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedController.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedController.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <cmath>

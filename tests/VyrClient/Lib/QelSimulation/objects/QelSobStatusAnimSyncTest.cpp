@@ -3,13 +3,13 @@
 // gauge reads 0 or the attack's animation has run out.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAttackSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobDieSyncStatus.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAttackSyncStatus.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDieSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFactory.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSync.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncContainer.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSync.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace animsynctest {

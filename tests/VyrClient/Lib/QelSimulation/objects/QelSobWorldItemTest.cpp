@@ -2,11 +2,11 @@
 // sound and effect and only then may be looted; one already lying there spins
 // briefly; the model says what lies there; the focus lights it.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItemProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobWorldItemProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/character/QelPLItem.h"

@@ -4,7 +4,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 
 #include <vector>
 

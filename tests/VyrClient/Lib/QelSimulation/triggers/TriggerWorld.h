@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"

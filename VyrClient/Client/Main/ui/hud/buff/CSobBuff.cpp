@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "core/RwsDebugStream.h"

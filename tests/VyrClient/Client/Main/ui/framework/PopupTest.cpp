@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "gui/widgets/CButton.h"
 #include "gui/core/CKey.h"

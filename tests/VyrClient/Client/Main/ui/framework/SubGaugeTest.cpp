@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CProgressBar.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

@@ -14,12 +14,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
@@ -42,7 +42,7 @@
 #include "shared/tables/NpcServerTable.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <algorithm>

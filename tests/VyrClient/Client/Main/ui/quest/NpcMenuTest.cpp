@@ -23,7 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
 #include "shared/rules/VyrCharState.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"

@@ -1,0 +1,551 @@
+// The avatar object.
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+QEL_DEFINE_FREELIST(CQelSobAvatar)
+
+namespace {
+constexpr std::uint32_t kAvatarFlags = 0x4300;
+constexpr std::uint32_t kUpdateAvatarCreated = 0x10000;
+constexpr std::uint32_t kUpdateItems = 0x4;
+constexpr std::uint32_t kUpdateQuestItems = 0x8;
+constexpr std::uint32_t kUpdateBank = 0x4000;
+constexpr std::uint32_t kUpdateSkillInit = 0x20000;
+constexpr unsigned short kAvatarMessagePriority = 0x8000;
+constexpr std::uint8_t kCameraControlAvatar = 7;
+
+// The messages the avatar links itself; the others reach it through the object manager. A transformation is one of
+// those others: linked here as well, it reached the avatar twice.
+RWS::CEventId* const kAvatarEvents[] = {
+    &g_EventActionMapHalt,
+    &g_EventActionMapJump,
+    &g_EventActionMapAirJump,
+    &g_EventActionMapSitAndStand,
+    &g_EventActionMapQZBUse,
+    &g_EventActionMapItemUse,
+    &g_EventActionMapSocialUse,
+    &g_EventActionMapPrivateShopOpen,
+    &g_EventActionMapCharging,
+    &g_EventActionMapBlocking,
+    &g_EventActionMapAutoFollow,
+    &g_EventTerrainClick,
+    &g_EventInputChangeHeading,
+    &g_EventKeyboardMove,
+    &g_EventKeyboardMoveStop,
+    &g_EventKeyboardDashMove,
+    &g_EventMouseDashMove,
+    &g_EventAirDashMove,
+    &g_EventAirAccelMove,
+    &g_EventSobTargetSelect,
+    &g_EventSobTargetSelectRelease,
+    &g_EventSobAttackSelect,
+    &g_EventSobEquipItemDurDown,
+    &g_EventSobItemDurUpdate,
+    &g_EventSobItemUpgrade,
+    &g_EventSobItemChangeOptionSet,
+    &g_EventSobItemChangeBattleAttribute,
+    &g_EventSobEquippedItemUpgradeAll,
+    &g_EventSobItemRestrictionUpdate,
+    &g_EventItemSocketInsertBead,
+    &g_EventItemSocketDestroyBead,
+    &g_EventSobWarehouseUpdate,
+    &g_EventSobWarehouseItemCreate,
+    &g_EventSobWarehouseItemAdd,
+    &g_EventSobWarehouseItemDelete,
+    &g_EventSobWarehouseItemMove,
+    &g_EventSobWarehouseItemStackMove,
+    &g_EventSobFakeBuffAdd,
+    &g_EventSobFakeBuffDrop,
+    &g_EventSobFakeBuffRefreshAll,
+    &g_EventSobFakeBuffActivate,
+    &g_EventSLGuild,
+    &g_EventGuildWarehouse,
+    &g_EventGuildWarehouseItemInfo,
+    &g_EventGuildWarehouseItemMove,
+    &g_EventGuildWarehouseItemStackMove,
+    &g_EventHelpHint,
+    &g_EventBind,
+    &g_EventRegisterQuestPosMark,
+    &g_EventUnregisterQuestPosMark,
+    &g_EventShowQuestPosMark,
+    &g_EventPrivateShopStateVisitor,
+    &g_EventPrivateShopItem,
+    &g_EventPrivateShopItemDataInfo,
+    &g_EventPrivateShopItemSelect,
+    &g_EventPrivateShopItemState,
+    &g_EventPrivateShopItemBuying,
+    &g_EventQuestAcceptProposal_Nfy,
+    &g_EventQuestAcceptReward_Nfy,
+    &g_EventSobSocialActionCooling,
+    &g_EventSkillInit,
+    &g_EventSetSkillPassiveEffect,
+    &g_EventVUR,
+    &g_EventVURCleintState,
+    &g_EventBattleDungeonStateUpdate,
+    &g_EventMailStart,
+    &g_EventMailLoadInfo,
+    &g_EventMailLoadData,
+    &g_EventMailSend,
+    &g_EventMailRead,
+    &g_EventMailDel,
+    &g_EventMailMultiDelRes,
+    &g_EventMailReturn,
+    &g_EventMailItemReceive,
+    &g_EventMailReload,
+    &g_EventMailReloadNfy,
+    &g_EventMailLoad,
+    &g_EventMailLock,
+    &g_EventMailCloseNfy,
+    &g_EventCharAway,
+    &g_EventRpBonusSetupRes,
+    &g_EventChangeWorldConceptState,
+    &g_EventDirectionNfy,
+    &g_EventWorldChange,
+    &g_EventAfterEffectRemainTimeNfy,
+    &NPEI_IS_MAPNAME_CHANGE,
+    &g_EventGameServerChannelChanged,
+    &g_EventReloadTS,
+    &g_EventBusMove,
+    &g_EventDojo,
+    &g_EventDojoState,
+    &g_EventScrambleDefaultInfo,
+};
+static_assert(std::size(kAvatarEvents) == 92);
+
+bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
+{
+    for (RWS::CEventId* id : ids)
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+// The byte after the serial in the skill messages.
+std::uint32_t SkillSlotByte(const RWS::CMsg& msg)
+{
+    return msg.pData ? static_cast<const std::uint8_t*>(msg.pData)[4] : 0;
+}
+
+// A coordinate the scene can hold; anything else is reported.
+bool InRange(float value)
+{
+    return value > -std::numeric_limits<float>::max() && value < std::numeric_limits<float>::max();
+}
+
+void CheckRange(const RwV3d& v)
+{
+    RWS_ASSERT(InRange(v.x), v.x);
+    RWS_ASSERT(InRange(v.y), v.y);
+    RWS_ASSERT(InRange(v.z), v.z);
+}
+// The party's view of the objects: a member in view, where it stands in the active world.
+bool PartyObjectPlace(std::uint32_t handle, RwV3d& pos, std::uint32_t& worldId, std::uint32_t& worldTblidx)
+{
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob)
+        return false;
+    pos = sob->GetPosition();
+    worldId = Logic_GetActiveWorldId();
+    worldTblidx = Logic_GetActiveWorldTableId();
+    return true;
+}
+
+void PartyRefreshHeadName(std::uint32_t handle)
+{
+    Logic_SetHeadNameColor(CQelSobManager::Find(handle));
+}
+
+} // namespace
+
+CQelSobAvatar::CQelSobAvatar()
+    : m_pInventory(std::make_unique<CQelInventory>()), m_pWarehouse(std::make_unique<CQelWarehouse>()),
+      m_pQuestInventory(std::make_unique<CQelQuestInventory>()),
+      m_pSkillContainer(std::make_unique<CQelAvatarSkillContainer>()), m_pParty(std::make_unique<CQelParty>()),
+      m_pGuild(std::make_unique<CQelGuild>()), m_pOtherParam(std::make_unique<CQelOtherParam>(&m_pQuestAgency)),
+      m_pPrivateShop(std::make_unique<CQelPrivateShop>()), m_pVUR(std::make_unique<CQelVUR>()),
+      m_pQWXJ(std::make_unique<CQelQWXJ>()), m_pMailSystem(std::make_unique<CQelMailSystem>()),
+      m_pFriendList(std::make_unique<CQelSLFriendList>()), m_pBlackList(std::make_unique<CQelSLBlackList>()),
+      m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()), m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
+      m_pDojo(std::make_unique<CQelDojo>())
+{
+    // The party sees its members through the objects.
+    CQelParty::LinkObjects({&PartyObjectPlace, &PartyRefreshHeadName});
+    const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
+    if (parts.pfnMakeRankBattle)
+        m_pRankBattlePart.reset(parts.pfnMakeRankBattle(m_pRankBattle));
+    if (parts.pfnMakeTolvar)
+        m_pTolvarPart.reset(parts.pfnMakeTolvar(m_pTolvar));
+    CreateTSAgency();
+}
+
+CQelSobAvatar::~CQelSobAvatar()
+{
+    DeleteTSAgency();
+}
+
+void CQelSobAvatar::CreateTSAgency()
+{
+    if (const auto create = API_GetSobAvatarLink().pfnCreateAgencies)
+        create(*this);
+}
+
+void CQelSobAvatar::DeleteTSAgency()
+{
+    if (const auto remove = API_GetSobAvatarLink().pfnDeleteAgencies)
+        remove();
+    SetTSAgency(nullptr, nullptr, nullptr);
+}
+
+void CQelSobAvatar::ReloadTS()
+{
+    const auto reload = API_GetSobAvatarLink().pfnReloadTriggers;
+    if (!reload)
+        return;
+    // Deleting the trigger system deletes the agencies it made.
+    const bool again = reload();
+    SetTSAgency(nullptr, nullptr, nullptr);
+    if (again)
+        CreateTSAgency();
+}
+
+CQelSobActionLayer* CQelSobAvatar::CreateFSM()
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_PLAYER) : nullptr;
+}
+
+int CQelSobAvatar::Create()
+{
+    if (!CQelSobPlayer::Create())
+        return 0;
+    m_uiFlags |= kAvatarFlags;
+    SetClassName("Sob_Avatar");
+    if (!CreateContents())
+        return 0;
+    CreateEventA();
+    return 1;
+}
+
+void CQelSobAvatar::CreateEventA()
+{
+    if (m_bEventsLinked)
+        return;
+    for (RWS::CEventId* id : kAvatarEvents)
+        LinkMsg(*id, nullptr, kAvatarMessagePriority);
+    m_bEventsLinked = true;
+}
+
+void CQelSobAvatar::DestroyEvent()
+{
+    if (!m_bEventsLinked)
+        return;
+    for (RWS::CEventId* id : kAvatarEvents)
+        UnLinkMsg(*id);
+    m_bEventsLinked = false;
+}
+
+int CQelSobAvatar::CreateContents()
+{
+    if (!m_pSkillContainer->Create())
+        return 0;
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
+    m_pParty->Create();
+    m_pGuild->Create();
+    m_pGuildWarehouse->Create();
+    m_pOtherParam->Create();
+    m_pPrivateShop->Create();
+    // The guild keeps its own member map, no community group, so it is not handed over.
+    m_pVUR->Create({m_pParty.get(), nullptr, m_pBlackList.get(), m_pFriendList.get()});
+    m_pQWXJ->Create();
+    m_pMailSystem->Create();
+    if (m_pRankBattlePart)
+        m_pRankBattlePart->CreatePart();
+    m_pFriendList->Create();
+    m_pBlackList->Create();
+    if (m_pTolvarPart)
+        m_pTolvarPart->CreatePart();
+    m_pQuiboMix->Create();
+    m_pDojo->Create();
+    m_bContentsCreated = 1;
+    return 1;
+}
+
+void CQelSobAvatar::DestroyContents()
+{
+    m_pSkillContainer->Destroy();
+    m_pInventory->Destroy();
+    m_pWarehouse->Destroy();
+    m_pParty->Destroy();
+    m_pGuild->Destroy();
+    m_pGuildWarehouse->Destroy();
+    m_pOtherParam->Destroy();
+    m_pPrivateShop->Destroy();
+    m_pVUR->Destroy();
+    m_pQWXJ->Destroy();
+    m_pMailSystem->Destroy();
+    if (m_pRankBattlePart)
+        m_pRankBattlePart->DestroyPart();
+    m_pFriendList->Destroy();
+    m_pBlackList->Destroy();
+    if (m_pTolvarPart)
+        m_pTolvarPart->DestroyPart();
+    m_pQuiboMix->Destroy();
+    m_pDojo->Destroy();
+    m_bContentsCreated = 0;
+}
+
+void CQelSobAvatar::Destroy()
+{
+    DestroyEvent();
+    DestroyContents();
+    CQelSobPlayer::Destroy();
+}
+
+void CQelSobAvatar::ServerChangeOut()
+{
+    DestroyContents();
+    CQelSobPlayer::ServerChangeOut();
+}
+
+void CQelSobAvatar::ServerChangeIn()
+{
+    CreateContents();
+    CQelSobPlayer::ServerChangeIn();
+}
+
+void CQelSobAvatar::SetPosition(const RwV3d* pos)
+{
+    if (!pos)
+        return;
+    CheckRange(*pos);
+    if (!InRange(pos->x) || !InRange(pos->y) || !InRange(pos->z)) {
+        RWS_ASSERT(false, "unavailable avatar position. x : " << pos->x << " y : " << pos->y << " z : " << pos->z);
+        return;
+    }
+    CQelSobPlayer::SetPosition(pos);
+}
+
+void CQelSobAvatar::SetDirection(const RwV3d* dir)
+{
+    if (!dir)
+        return;
+    CheckRange(*dir);
+    CQelSobPlayer::SetDirection(dir);
+}
+
+void CQelSobAvatar::Update(float elapsed)
+{
+    CQelSobPlayer::Update(elapsed);
+    if (CQelClock* clock = API_GetGameClock())
+        clock->Update(CQelClock::Tick());
+    // The agencies belong to the trigger system; they are used only while it stands.
+    const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
+    if (parts.pfnTriggersCreated && parts.pfnTriggersCreated() && parts.pfnUpdateAgencies)
+        parts.pfnUpdateAgencies(*this, Logic_GetActiveWorldTableId());
+    m_pInventory->CoolTimeUpdate(elapsed);
+    m_pParty->Update(elapsed);
+    m_pVUR->Update(elapsed);
+    m_pDojo->Update(elapsed);
+}
+
+void CQelSobAvatar::RaiseUpdate(std::uint32_t updateType, std::uint32_t value)
+{
+    CQelSLEventGenerator::SobUpdate(m_hSerialId, updateType, value);
+}
+
+void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
+{
+    if (m_pSobAttr)
+        m_pSobAttr->HandleEvents(msg);
+    m_pInventory->HandleEvents(msg);
+    m_pQuestInventory->HandleEvents(msg);
+    RaiseUpdate(kUpdateAvatarCreated);
+    m_pSkillContainer->HandleEvents(msg);
+    if (m_pBuffContainer)
+        m_pBuffContainer->HandleEvents(msg);
+    // The agencies restore the running quests, whose listeners look the avatar up:
+    // a look-up before this avatar existed may have cached none.
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->ResetSobAvatar();
+    if (const auto handle = API_GetSobAvatarLink().pfnHandleAgencyEvents)
+        handle(*this, msg);
+    if (m_pSobProxy) {
+        m_pSobProxy->HandleEvents(msg);
+        m_pSobProxy->EnablePicking(0);
+    }
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!global)
+        return;
+    SetServerFullState(global->GetAvatarInfo()->sCharState);
+    const sCHARSTATE_BASE& state = m_sServerState;
+    const RwV3d pos{state.vCurLoc[0], state.vCurLoc[1], state.vCurLoc[2]};
+    const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
+    SetPosition(&pos);
+    SetDirection(&dir);
+    CQelSobActor::HandleEvents(msg);
+    SetActorStateFlag(0);
+    const _SAvatarInfo& info = *global->GetAvatarInfo();
+    SetCharTitle(info.byCharTitleFlag != 0, info.uiCurrentCharTitle);
+}
+
+bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
+{
+    if (IsOneOf(msg, {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobEquipItemDurDown, &g_EventSobItemMove,
+                      &g_EventSobItemStackMove, &g_EventSobItemUpdate, &g_EventSobItemDurUpdate, &g_EventSobItemUpgrade,
+                      &g_EventSobEquippedItemUpgradeAll, &g_EventSobItemChangeBattleAttribute})) {
+        CQelSobPlayer::HandleEvents(msg);
+        m_pInventory->HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventSobItemChangeOptionSet, &g_EventSobItemRestrictionUpdate})) {
+        m_pInventory->HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventItemSocketInsertBead, &g_EventItemSocketDestroyBead})) {
+        m_pInventory->HandleEvents(msg);
+    } else if (msg.Id == g_EventSobWarehouseUpdate) {
+        m_pWarehouse->HandleEvents(msg);
+        if (const auto* update = static_cast<const std::uint32_t*>(msg.pData))
+            CQelSLEventGenerator::SobUpdate(update[1], kUpdateBank, update[0]);
+    } else if (IsOneOf(msg,
+                       {&g_EventSobWarehouseItemCreate, &g_EventSobWarehouseItemAdd, &g_EventSobWarehouseItemDelete,
+                        &g_EventSobWarehouseItemMove, &g_EventSobWarehouseItemStackMove})) {
+        m_pWarehouse->HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventSobQuestItemAdd, &g_EventSobQuestItemDelete, &g_EventSobQuestItemMove,
+                             &g_EventSobQuestItemUpdate})) {
+        m_pQuestInventory->HandleEvents(msg);
+        RaiseUpdate(kUpdateQuestItems);
+    } else if (msg.Id == g_EventSobSkillAdd || msg.Id == g_EventSobSkillUpgrade || msg.Id == g_EventSobQZBSkillAdd ||
+               msg.Id == g_EventRpBonusSetupRes) {
+        m_pSkillContainer->HandleEvents(msg);
+        const std::uint32_t type = msg.Id == g_EventSobSkillAdd       ? 0x20
+                                   : msg.Id == g_EventSobSkillUpgrade ? 0x40
+                                   : msg.Id == g_EventSobQZBSkillAdd  ? 0x2000
+                                                                      : 0x8000;
+        RaiseUpdate(type, SkillSlotByte(msg));
+    } else if (msg.Id == g_EventSkillInit) {
+        m_pSkillContainer->HandleEvents(msg);
+        RaiseUpdate(kUpdateSkillInit);
+    } else if (IsOneOf(msg, {&g_EventSobSkillAction, &g_EventSobQZBSkillAction})) {
+        m_pSkillContainer->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSobSocialActionCooling, &g_EventSetSkillPassiveEffect})) {
+        m_pSkillContainer->HandleEvents(msg);
+    } else if (msg.Id == g_EventSobItemUseAction) {
+        m_pInventory->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventQuestAcceptProposal_Nfy, &g_EventQuestAcceptReward_Nfy})) {
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSLGuild, &NPEI_IS_MAPNAME_CHANGE})) {
+        m_pGuild->HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeGuildName) {
+        m_pGuild->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeCharName) {
+        m_pGuild->HandleEvents(msg);
+        m_pFriendList->HandleEvents(msg);
+        m_pParty->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventGuildWarehouse, &g_EventGuildWarehouseItemInfo, &g_EventGuildWarehouseItemMove,
+                             &g_EventGuildWarehouseItemStackMove})) {
+        m_pGuildWarehouse->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventHelpHint, &g_EventBind, &g_EventRegisterQuestPosMark,
+                             &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
+        m_pOtherParam->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
+                             &g_EventSobFakeBuffActivate})) {
+        m_pParty->HandleEvents(msg);
+    } else if (msg.Id == g_EventPrivateShopState) {
+        m_pPrivateShop->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg,
+                       {&g_EventPrivateShopStateVisitor, &g_EventPrivateShopItem, &g_EventPrivateShopItemDataInfo,
+                        &g_EventPrivateShopItemSelect, &g_EventPrivateShopItemState, &g_EventPrivateShopItemBuying})) {
+        m_pPrivateShop->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventVUR, &g_EventVURCleintState})) {
+        m_pVUR->HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        m_pVUR->HandleEvents(msg);
+        m_pQWXJ->HandleEvents(msg);
+    } else if (msg.Id == g_EventBattleDungeonStateUpdate) {
+        m_pQWXJ->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventMailStart, &g_EventMailLoadInfo, &g_EventMailLoadData, &g_EventMailSend,
+                             &g_EventMailRead, &g_EventMailDel, &g_EventMailMultiDelRes, &g_EventMailReturn,
+                             &g_EventMailItemReceive, &g_EventMailReload, &g_EventMailReloadNfy, &g_EventMailLoad,
+                             &g_EventMailLock, &g_EventCharAway, &g_EventMailCloseNfy})) {
+        m_pMailSystem->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventWorldChange, &g_EventDirectionNfy})) {
+        CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventDojo, &g_EventDojoState, &g_EventScrambleDefaultInfo})) {
+        m_pDojo->HandleEvents(msg);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == nullptr) {
+        CQelSobPlayer::HandleEvents(msg);
+        return;
+    }
+    if (msg.Id == g_EventSobCreate) {
+        SobCreateEventHandler(msg);
+        return;
+    }
+    if (msg.Id == g_EventGameServerChannelChanged) {
+        DeleteTSAgency();
+        return;
+    }
+    if (msg.Id == g_EventReloadTS) {
+        ReloadTS();
+        return;
+    }
+    if (RouteToContents(msg))
+        return;
+    if ((msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobAttackSelect) && msg.pData)
+        m_hTargetSerialId = static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId;
+    else if (msg.Id == g_EventSobTargetSelectRelease)
+        m_hTargetSerialId = INVALID_SERIAL_ID;
+    CQelSobPlayer::HandleEvents(msg);
+}

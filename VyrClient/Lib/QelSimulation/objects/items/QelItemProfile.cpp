@@ -1,0 +1,32 @@
+// The item object of a profile.
+#include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+
+#include <cstring>
+#include <string>
+
+CQelSob* QelCreateItemFromProfile(void* parent, const sITEM_PROFILE& profile, std::uint32_t owner)
+{
+    sITEM_OPTION_SET options;
+    std::memcpy(&options, profile.abyOptionSet, sizeof options);
+    // At most the name's 17 units, always ended; copied out of the packed
+    // record first, where they are not aligned.
+    char16_t units[sizeof(sITEM_PROFILE::awchMaker) / sizeof(char16_t)];
+    std::memcpy(units, profile.awchMaker, sizeof units);
+    std::wstring maker;
+    for (char16_t unit : units) {
+        if (unit == 0)
+            break;
+        maker.push_back(static_cast<wchar_t>(unit));
+    }
+    CQelSob* sob = CQelSLEventGenerator::SobSlotItemCreate(
+        parent, 7, profile.handle, profile.tblidx, options, profile.byPlace, profile.byPos, profile.byStackcount,
+        profile.byRank, profile.byGrade, profile.byCurDur, profile.bNeedToIdentify, 0, profile.byBattleAttribute,
+        profile.byRestrictState, maker.c_str(), profile.byDurationType, profile.nUseStartTime, profile.nUseEndTime);
+    if (sob)
+        sob->SetOwnerID(owner);
+    return sob;
+}

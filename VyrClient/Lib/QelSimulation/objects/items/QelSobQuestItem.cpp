@@ -1,0 +1,41 @@
+// CQelSobQuestItem: its pool and what it reads of its creation.
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQuestItemIcon.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+
+QEL_DEFINE_FREELIST(CQelSobQuestItem)
+
+CQelSobQuestItem::CQelSobQuestItem() : CQelSobIconOwner(std::make_unique<CQelSobQuestItemIcon>()) {}
+
+CQelSobQuestItem::~CQelSobQuestItem() = default;
+
+int CQelSobQuestItem::Create()
+{
+    return CreateNamed("Sob_SlotQuestItem");
+}
+
+void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
+        CreateEventHandler(msg);
+    else if (msg.Id != nullptr && msg.Id == g_EventSobQuestItemUpdate && msg.pData)
+        if (auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr))
+            attr->m_byCount = static_cast<const SQelEventSobQuestItemUpdate*>(msg.pData)->byCount;
+    CQelSob::HandleEvents(msg);
+}
+
+void CQelSobQuestItem::CreateEventHandler(RWS::CMsg& msg)
+{
+    const auto& create = *static_cast<const SQelEventSobQuestItemCreate*>(msg.pData);
+    auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr);
+    m_bySlot = create.byPos;
+    if (attr) {
+        attr->m_uiTblidx = create.uiTblidx;
+        attr->m_byCount = create.byCount;
+    }
+    m_pIcon->HandleEvents(msg);
+}
