@@ -4,11 +4,10 @@
 
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
-#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
@@ -69,13 +68,9 @@ protected:
             Manager()->RegistDialog(id, d, &PlainDialog::SwitchDialog);
         }
         Manager()->LocationDialogs(1024, 768);
-        SVyrUpperWindows game;
-        Vyr_GameDialogWindows(game);
-        Vyr_LinkUpperWindows(game);
     }
     void TearDown() override
     {
-        Vyr_LinkUpperWindows({});
         for (int id : kIds)
             Manager()->UnRegistDialog(id);
         CCursorManager::GetInstance()->DeleteInstance();
@@ -83,6 +78,14 @@ protected:
         GuiFixture::TearDown();
     }
     static CDialogManager* Manager() { return CDialogManager::GetInstance(); }
+    // As the game set does: the touch layer under the ids its windows stand for.
+    static void LinkTouch(bool link)
+    {
+        IVyrTouchTaker* touch = link ? &MovilVentanas_Taker() : nullptr;
+        Manager()->RegistTouchLayer(touch);
+        for (const SGameTouchRoute& route : GameTouchRoutes())
+            Manager()->RegistTouchDialog(route.iId, touch);
+    }
     int X(int id) { return dialogs[id]->GetPosition().left; }
     int Y(int id) { return dialogs[id]->GetPosition().top; }
     void RightClick()
@@ -603,10 +606,7 @@ TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
 
 TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
 {
-    SVyrUpperWindows mobile;
-    mobile.pfnMovilAlternar = &MovilVentanas_Alternar;
-    mobile.pfnMovilInventario = &MovilVentanas_Inventario;
-    Vyr_LinkUpperWindows(mobile);
+    LinkTouch(true);
     EXPECT_EQ(Manager()->OpenDialog(53), 1);
     EXPECT_FALSE(dialogs[53]->IsShow()) << "the mobile equipment window stands for the status window";
     EXPECT_EQ(Manager()->GetOpenedRegular().size(), 0u);
@@ -621,7 +621,7 @@ TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
     RWS::_SendMsg(tutorial);
     EXPECT_EQ(Manager()->OpenDialog(68), 1);
     EXPECT_EQ(Manager()->IsBagOpen(), 0) << "the bags are the mobile inventory's";
-    Vyr_LinkUpperWindows({});
+    LinkTouch(false);
     MovilVentanas_Destruir();
     Manager()->SwitchBag(1);
     EXPECT_EQ(Manager()->IsBagOpen(), 1) << "unlinked, the six bags switch together";
@@ -647,19 +647,17 @@ TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
 
 TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
 {
-    Manager()->UnRegistDialog(DIALOG_MINIMAP);
     CMinimapGui* map = MakeRooted<CMinimapGui>();
-    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
-    Manager()->OpenDialog(DIALOG_MINIMAP, CDialogManager::INVALID_SERIAL, 0);
     {
         rwstest::ReportCapture reports;
         Manager()->HandleDialogAction(63);
-        EXPECT_NE(reports.Text().find("Not exist minimap gui class"), std::string::npos) << "no minimap linked";
+        EXPECT_NE(reports.Text().find("Not exist minimap gui class"), std::string::npos)
+            << "the dialog under the minimap's id cycles no style";
         EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
     }
-    SVyrUpperWindows upper;
-    upper.pfnMinimapNextStyle = [](CQelPLGui* minimap) { static_cast<CMinimapGui*>(minimap)->NextMapStyle(); };
-    Vyr_LinkUpperWindows(upper);
+    Manager()->UnRegistDialog(DIALOG_MINIMAP);
+    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
+    Manager()->OpenDialog(DIALOG_MINIMAP, CDialogManager::INVALID_SERIAL, 0);
     Manager()->HandleDialogAction(63);
     EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
     EXPECT_EQ(map->GetHeight(), 47);
@@ -682,7 +680,6 @@ TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
     }
     Manager()->HandleDialogAction(63);
     EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
-    Vyr_LinkUpperWindows({});
 }
 
 TEST_F(DialogManagerTest, TheMinimapKeepsItsStyleWhileTheTutorialHasSwitchedItOff)
