@@ -1,0 +1,526 @@
+// The dialog manager over 30 registered test dialogs on a 1024 x 768 screen:
+// its rules with the framework alone.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogManagerFixture.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "core/QelCoreApi.h"
+#include "gui/core/CKey.h"
+#include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+
+// The simulation's lock manager, made by its session start-up, which these tests do not run.
+extern CQelPacketLockManager* g_pPacketLocker;
+
+namespace {
+
+using dlgtest::PlainDialog;
+
+using dlgtest::DialogManagerTest;
+using dlgtest::kIds;
+
+
+TEST_F(DialogManagerTest, RegularRowPacksFromTheLeftWithTenPixelGaps)
+{
+    EXPECT_EQ(Manager()->GetRegularY(), (768 - 400) / 2);
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_EQ(Manager()->OpenDialog(54), 1);
+    EXPECT_EQ(X(53), 37);
+    EXPECT_EQ(X(54), 37 + 300 + 10);
+    EXPECT_EQ(Y(54), 184);
+    // Full row on 1024: opening 56 closes the leftmost closable (53).
+    EXPECT_EQ(Manager()->OpenDialog(56), 1);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    EXPECT_EQ(X(54), 37);
+    EXPECT_EQ(X(56), 347);
+    Manager()->CloseDialog(54);
+    EXPECT_EQ(X(56), 37);
+    // Keep-open dialogs are never closed for room: the alarm refuses instead.
+    Manager()->CloseDialog(56);
+    Manager()->OpenDialog(100);
+    Manager()->OpenDialog(103);
+    EXPECT_EQ(Manager()->OpenDialog(56), 0);
+    EXPECT_FALSE(dialogs[56]->IsShow());
+}
+
+TEST_F(DialogManagerTest, AShrinkingScreenClosesTheLeftmostAndKeepOpenRowsWalkOnce)
+{
+    global->m_iClientWidth = 1782;
+    EXPECT_EQ(Manager()->HowManyOpenMaxRegular(), 4);
+    for (int id : {53, 54, 56, 57})
+        Manager()->OpenDialog(id);
+    global->m_iClientWidth = 1024;
+    Manager()->LocationDialogs(1024, 768);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    EXPECT_FALSE(dialogs[54]->IsShow());
+    EXPECT_EQ(X(56), 37);
+    EXPECT_EQ(X(57), 347);
+    for (int id : {56, 57})
+        Manager()->CloseDialog(id);
+    // Three keep-open dialogs on a two-wide screen: the layout ends.
+    global->m_iClientWidth = 1403;
+    for (int id : {100, 103, 94})
+        Manager()->OpenDialog(id);
+    global->m_iClientWidth = 1024;
+    Manager()->LocationDialogs(1024, 768);
+    EXPECT_EQ(Manager()->GetOpenedRegular().size(), 3u);
+}
+
+TEST_F(DialogManagerTest, BagsStackFromTheBottomRight)
+{
+    Manager()->OpenDialog(68);
+    Manager()->OpenDialog(69);
+    Manager()->LocationDialogs(1024, 768);
+    EXPECT_EQ(dialogs[68]->GetPosition().bottom, 668);
+    EXPECT_EQ(dialogs[68]->GetPosition().right, 1024);
+    EXPECT_EQ(dialogs[69]->GetPosition().bottom, 668 - 200 - 2);
+    Manager()->OpenDialog(70);
+    Manager()->LocationDialogs(1024, 768);
+    EXPECT_EQ(dialogs[70]->GetPosition().right, 1024 - 150 - 2);
+    // Taller than the room above: clamped to the top.
+    Manager()->LocateBag(1024, 150, 0);
+    EXPECT_EQ(Y(68), 0);
+}
+
+TEST_F(DialogManagerTest, NarrationQueuesRequestsAndReplaysThemInOrder)
+{
+    Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
+    rwstest::ReportCapture reports;
+    EXPECT_EQ(Manager()->OpenDialog(53), 0);
+    EXPECT_EQ(Manager()->OpenDialog(53), 0);
+    EXPECT_EQ(Manager()->OpenDialog(57), 0);
+    EXPECT_NE(reports.Text().find("if (pData->eRequestedDialogType == iDialog): 53"), std::string::npos);
+    EXPECT_EQ(Manager()->GetRequestedOpen().size(), 2u);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    // Escape and hot keys do nothing during the narration.
+    Manager()->HandleDialogAction(180);
+    Manager()->HandleDialogAction(60);
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    Manager()->OffMode();
+    EXPECT_TRUE(dialogs[53]->IsShow());
+    EXPECT_TRUE(dialogs[57]->IsShow());
+    EXPECT_TRUE(Manager()->GetRequestedOpen().empty());
+    EXPECT_EQ(Manager()->GetOpenedRegular(), (std::list<int>{53, 57}));
+}
+
+TEST_F(DialogManagerTest, EscapeClosesTheTopThenEndsAtTheEscapeMenu)
+{
+    Manager()->OpenDialog(53);
+    Manager()->OpenDialog(59);
+    Manager()->ProcessESC();
+    EXPECT_FALSE(dialogs[59]->IsShow());
+    Manager()->ProcessESC();
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[52]->IsShow());
+    Manager()->ProcessESC();
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    // A dialog that hid itself leaves no entry behind: escape goes on to the menu.
+    Manager()->OpenDialog(53);
+    dialogs[53]->Show(false);
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[52]->IsShow());
+    Manager()->ProcessESC();
+    // The chat's escape in the same frame closes nothing; the next frame clears it.
+    Manager()->OpenDialog(53);
+    SVyrEventDialog chat{8, 0, 0, 0, 0, 0, 0};
+    RWS::CMsg msg(g_EventDialog, &chat);
+    RWS::_SendMsg(msg);
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[53]->IsShow());
+    Manager()->Update(0.1f);
+    Manager()->ProcessESC();
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    // Dialogs 116 to 120 and 122 never become the top.
+    Manager()->OpenDialog(116);
+    EXPECT_EQ(Manager()->GetTopDialog(), 255);
+}
+
+TEST_F(DialogManagerTest, HotKeysToggleAndTheWorldMapHoldsThemBack)
+{
+    Manager()->HandleDialogAction(60);
+    EXPECT_TRUE(dialogs[53]->IsShow());
+    Manager()->HandleDialogAction(60);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    Manager()->HandleDialogAction(64);
+    EXPECT_TRUE(dialogs[58]->IsShow());
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_WINDOW_OPEN.wav") << "58 is in the sound set";
+    Manager()->HandleDialogAction(62);
+    EXPECT_FALSE(dialogs[74]->IsShow());
+    Manager()->HandleDialogAction(64);
+    EXPECT_FALSE(dialogs[58]->IsShow());
+    Manager()->HandleDialogAction(71);
+    EXPECT_TRUE(dialogs[51]->IsShow());
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_BUTTON_CLICK.wav") << "51 plays no window sound";
+    EXPECT_EQ(Manager()->HandleDialogAction(66), 1);
+}
+
+TEST_F(DialogManagerTest, ModesSetTheCursorAndARightClickEndsThem)
+{
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    cursor->InitGameCursor();
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM_REPAIR);
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_REPAIR);
+    EXPECT_TRUE(dialogs[53]->IsShow());
+    Manager()->CloseDialog(53);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM_REPAIR);
+    EXPECT_FALSE(dialogs[53]->IsShow()) << "entering the current mode again does nothing";
+    RightClick();
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_NORMAL);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_SKILL_SELECT);
+    RightClick();
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_SKILL_SELECT);
+    Manager()->OffMode();
+    rwstest::ReportCapture reports;
+    Manager()->OnMode(static_cast<CDialogManager::eDialogMode>(12));
+    EXPECT_NE(reports.Text().find("Wrong dialog mode type : 12"), std::string::npos);
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
+}
+
+TEST_F(DialogManagerTest, EntireFocusBringsTheBackboardAndRefusalsChangeNothing)
+{
+    Manager()->OpenDialog(115);
+    EXPECT_TRUE(dialogs[30]->IsShow());
+    EXPECT_EQ(dialogs[115]->GetRoot()->GetPriority(), 45000);
+    EXPECT_TRUE(Manager()->GetOpenedRegular().empty()) << "115 skips the row";
+    Manager()->OpenDialog(101);
+    Manager()->CloseDialog(115);
+    EXPECT_TRUE(dialogs[30]->IsShow());
+    Manager()->CloseDialog(101);
+    EXPECT_FALSE(dialogs[30]->IsShow());
+    // Open twice: the second is refused without sound; a refusing dialog stays out of every list.
+    EXPECT_EQ(Manager()->OpenDialog(57), 1);
+    EXPECT_EQ(Manager()->OpenDialog(57), 0);
+    dialogs[59]->refuse = true;
+    EXPECT_EQ(Manager()->OpenDialog(59), 0);
+    EXPECT_EQ(Manager()->GetOpenedRegular(), (std::list<int>{57}));
+    EXPECT_EQ(Manager()->OpenDialog(999), 0);
+    // The GM quick slot holds back 2, 4 and 5; observers lose 1 and 6.
+    Manager()->OpenDialog(0);
+    EXPECT_EQ(Manager()->OpenDialog(2), 0);
+    Manager()->CloseDialog(0);
+    Manager()->Disable_OnObserver(1);
+    Manager()->OpenDefaultDialog();
+    EXPECT_FALSE(dialogs[1]->IsShow());
+    EXPECT_FALSE(dialogs[6]->IsShow());
+    EXPECT_TRUE(dialogs[2]->IsShow());
+}
+
+TEST_F(DialogManagerTest, MovableCascadeAndNpcMenuReopening)
+{
+    SVyrEventDialog unused{};
+    (void)unused;
+    std::uint32_t on = 1;
+    RWS::CMsg movable(g_EventDialogMove, &on);
+    RWS::_SendMsg(movable);
+    EXPECT_EQ(Manager()->IsDialogMovable(), 1);
+    Manager()->OpenDialog(53);
+    Manager()->OpenDialog(54);
+    Manager()->Locate_UserDefaultPosition(1024, 768);
+    EXPECT_EQ(X(53), 37);
+    EXPECT_EQ(Y(53), 100);
+    EXPECT_EQ(X(54), 57);
+    EXPECT_EQ(Y(54), 120);
+    std::uint32_t off = 2;
+    RWS::CMsg fixed(g_EventDialogMove, &off);
+    RWS::_SendMsg(fixed);
+    EXPECT_EQ(Manager()->IsDialogMovable(), 0);
+    Manager()->CloseDialog(53);
+    Manager()->CloseDialog(54);
+    // Opening the NPC menu while an NPC shop is open closes the shop and reopens the menu later.
+    Manager()->OpenDialog(100);
+    EXPECT_EQ(Manager()->OpenDialog(92), 0);
+    EXPECT_FALSE(dialogs[100]->IsShow());
+    Manager()->Update(0.1f);
+    EXPECT_TRUE(dialogs[92]->IsShow());
+}
+
+} // namespace
+
+namespace {
+
+// The action map exists before the dialog manager, as in the game, so the manager links its hot keys.
+class DialogHotKeyTest : public DialogManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogManagerTest::SetUp();
+        RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
+        actions.Create();
+    }
+    void TearDown() override
+    {
+        actions.Destroy();
+        RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
+        DialogManagerTest::TearDown();
+    }
+    void Press(unsigned key)
+    {
+        CInputHandler::GetInstance()->KeyDownHandler(key, 1);
+        CInputHandler::GetInstance()->KeyUpHandler(key, 1);
+    }
+
+    CInputActionMap actions;
+};
+
+TEST_F(DialogHotKeyTest, TheKeysOfTheActionMapToggleDialogsAndEscapeEndsAtTheMenu)
+{
+    Press('C');
+    EXPECT_TRUE(dialogs[53]->IsShow());
+    Press('C');
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    Press('C');
+    Press(27);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    Press(27);
+    EXPECT_TRUE(dialogs[52]->IsShow());
+    Press(27);
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    // In the narration escape goes to the story and the other keys to nobody.
+    sltest::Recorder narration({&g_EventESCinNarrationMode});
+    int escapes = 0;
+    narration.onMessage = [&](RWS::CMsg&) { ++escapes; };
+    Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
+    Press('C');
+    Press(27);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    EXPECT_TRUE(Manager()->GetRequestedOpen().empty()) << "a hot key is no open request";
+    Manager()->OffMode();
+    EXPECT_FALSE(dialogs[53]->IsShow());
+}
+
+TEST_F(DialogHotKeyTest, TheNarrationLetsGoOfHeldKeysAndTheManagerUnlinksOnTeardown)
+{
+    struct Moves {
+        int Move(unsigned int code)
+        {
+            last = code;
+            return 1;
+        }
+        unsigned int last = 99;
+    } moves;
+    actions.LinkKeyboardMove(&moves, &Moves::Move);
+    CInputHandler::GetInstance()->KeyDownHandler('W', 1);
+    EXPECT_NE(moves.last, 0u);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(moves.last, 0u) << "the avatar stops when the story begins";
+    Manager()->OffMode();
+    actions.UnLinkKeyboardMove();
+    // Once the manager is gone the keys reach no dialog.
+    for (int id : kIds)
+        Manager()->UnRegistDialog(id);
+    CDialogManager::DestoryInstance();
+    Press('C');
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    for (int id : kIds)
+        Manager()->RegistDialog(id, dialogs[id], &PlainDialog::SwitchDialog);
+    EXPECT_FALSE(dialogs[53]->IsShow());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, EscapeWithNoDialogReleasesTheCommunicationTargetFirst)
+{
+    sltest::Recorder releases({&g_EventCommuTargetRelease});
+    std::uint32_t released = 0;
+    releases.onMessage = [&](RWS::CMsg& msg) { released = *static_cast<std::uint32_t*>(msg.pData); };
+    global->m_hCommuTargetSerial = 77;
+    Manager()->ProcessESC();
+    EXPECT_EQ(releases.Count(g_EventCommuTargetRelease), 1);
+    EXPECT_EQ(released, 77u);
+    EXPECT_FALSE(dialogs[52]->IsShow()) << "the release is this escape's whole work";
+    global->m_hCommuTargetSerial = 0xFFFFFFFF;
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[52]->IsShow());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, EscapeLeavesTheSkillSelectionAndNamesTheSkillThatEnded)
+{
+    sltest::Recorder modes({&g_EventSkillSelectMode});
+    std::vector<SQelEventSkillSelectMode> heard;
+    modes.onMessage = [&](RWS::CMsg& msg) { heard.push_back(*static_cast<SQelEventSkillSelectMode*>(msg.pData)); };
+    CQelSLEventGenerator::ActionSkillSelectMode(true, 55);
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_SKILL_SELECT);
+    EXPECT_EQ(CCursorManager::GetInstance()->GetCursorState(), CCursorManager::CS_SKILL_SELECT);
+    Manager()->ProcessESC();
+    EXPECT_FALSE(CQelSLGlobal::IsSkillSelectMode());
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
+    EXPECT_FALSE(dialogs[52]->IsShow()) << "leaving the selection is this escape's whole work";
+    ASSERT_EQ(heard.size(), 2u) << "one message on, one off: no echo";
+    EXPECT_FALSE(heard[1].bOn);
+    EXPECT_EQ(heard[1].hSkillSerial, 55u);
+    // A mode change that ends the selection by other means also tells the simulation.
+    CQelSLEventGenerator::ActionSkillSelectMode(true, 56);
+    Manager()->OffMode();
+    EXPECT_FALSE(CQelSLGlobal::IsSkillSelectMode());
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[3].hSkillSerial, 56u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheTarget)
+{
+    rwstest::ReportCapture reports;
+    {
+        CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
+        concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+        Manager()->ProcessESC();
+        EXPECT_NE(reports.Text().find("DST_TUTORIAL_ASK_END"), std::string::npos);
+        EXPECT_FALSE(dialogs[52]->IsShow()) << "the question is this escape's whole work";
+    }
+    dlgtest::AvatarWorld world;
+    CQelSobAvatar* avatar = world.avatar;
+    ASSERT_NE(avatar, nullptr);
+    avatar->SetTargetID(88);
+    global->m_hCommuTargetSerial = 77;
+    Manager()->ProcessESC();
+    EXPECT_EQ(avatar->GetTargetID(), 0xFFFFFFFFu);
+    EXPECT_EQ(global->m_hCommuTargetSerial, 77u) << "the target goes before the communication target";
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    global->m_hCommuTargetSerial = 0xFFFFFFFF;
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[52]->IsShow());
+}
+
+TEST_F(DialogManagerTest, EscapeLeavesTheAltarOpenWhileItsRequestIsOnItsWay)
+{
+    PlainDialog* altar = MakeDialog("Altar");
+    altar->Show(false);
+    Manager()->RegistDialog(64, altar, &PlainDialog::SwitchDialog);
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    g_pPacketLocker = &locks;
+    Manager()->OpenDialog(64);
+    ASSERT_EQ(Manager()->GetTopDialog(), 64);
+    locks.Lock(5274);
+    Manager()->ProcessESC();
+    EXPECT_TRUE(altar->IsShow());
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    locks.Unlock(5274);
+    Manager()->ProcessESC();
+    EXPECT_FALSE(altar->IsShow());
+    g_pPacketLocker = kept;
+    Manager()->UnRegistDialog(64);
+}
+
+} // namespace
+
+namespace {
+
+// A proxy that remembers the last picking switch.
+class PickingProxy : public CQelSobProxy
+{
+public:
+    void EnablePicking(int on) override { picking = on; }
+    int picking = -1;
+};
+
+TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTheAvatarPickable)
+{
+    dlgtest::AvatarWorld world;
+    auto* proxy = new PickingProxy;
+    world.avatar->SetSobProxy(proxy);
+    CQelSLEventGenerator::ActionSkillSelectMode(true, 55);
+    EXPECT_EQ(proxy->picking, 1);
+    Manager()->OffMode();
+
+    auto created = [&](CQelSobItem& item, std::uint32_t serial, std::uint8_t slot, CQelSob* parent) {
+        SQelEventSobItemCreate create{};
+        create.byPlace = parent ? 1 : 0; // inside bag 1, or on the bag bar
+        create.bySlot = slot;
+        create.pParentSobObj = parent;
+        RWS::CMsg msg;
+        msg.Id = g_EventSobCreate.GetRegisteredMsgs();
+        msg.pData = &create;
+        item.HandleEvents(msg);
+        item.SetSerialID(serial);
+        world.sobs.AddObject(7, &item);
+    };
+    CQelSobItem bag, item;
+    created(bag, 300, 2, nullptr);
+    created(item, 301, 9, &bag);
+    sltest::Recorder icons({&g_EventEnableItemIcon});
+    std::vector<SVyrEventEnableItemIcon> heard;
+    icons.onMessage = [&](RWS::CMsg& msg) { heard.push_back(*static_cast<SVyrEventEnableItemIcon*>(msg.pData)); };
+    Manager()->SetModeItem(301);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM);
+    Manager()->OffMode();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].uiSlotIdx, 9u);
+    EXPECT_EQ(heard[0].nPlaceIdx, 2);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM); // the item was given back: no second icon
+    Manager()->OffMode();
+    EXPECT_EQ(heard.size(), 1u);
+    world.sobs.RemoveObject(7, &item);
+    world.sobs.RemoveObject(7, &bag);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
+{
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "no avatar, no bags";
+    dlgtest::AvatarWorld world;
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "an empty bag slot";
+    world.avatar->GetInventory()->SetBagItem(1, 500);
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_TRUE(Manager()->IsOpenDialog(DIALOG_BAG_FIRST + 1));
+    EXPECT_FALSE(Manager()->IsOpenDialog(DIALOG_BAG_FIRST));
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0);
+    world.avatar->GetInventory()->SetBagItem(1, 0xFFFFFFFF);
+}
+
+TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
+{
+    const struct {
+        EWorldPlayConcept id;
+        bool ended;
+    } cases[] = {{WORLD_PLAY_NPC_COMMU, true}, {WORLD_PLAY_TRADE, true}, {WORLD_PLAY_PRIVATESHOP, false}};
+    CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
+    for (const auto& c : cases) {
+        concepts.AddWorldPlayConcept(c.id);
+        Manager()->CloseAll();
+        EXPECT_EQ(concepts.GetWorldConceptController(c.id)->GetState(), c.ended ? 0 : 1) << std::hex << c.id;
+        concepts.DeleteGradeWorldPlayConcept(c.id);
+    }
+}
+
+} // namespace
