@@ -249,6 +249,8 @@ int CGameGuiGroup::Create()
     CInfoWndManager::CreateInstance();
     CIconMoveManager::CreateInstance(root);
     CBalloonManager::CreateInstance();
+    // Again for balloons that outlived an earlier set's dialog manager.
+    CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CDiceManager::CreateInstance();
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     int done = 0;

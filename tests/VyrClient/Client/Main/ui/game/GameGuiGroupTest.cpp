@@ -1,4 +1,4 @@
-// The in-game dialog set: its singletons, its creation table with ids, sides and
+// The in-game dialog set: its singletons, its window list with ids, sides, touch and
 // links, failures that unwind, a clean teardown, and the dialogs messages add.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
