@@ -11,6 +11,8 @@
 //   platform, or None;
 //   when: Always, GameMasterOnly (skipped unless the avatar is a game master,
 //   and its failure is not fatal) or WorldConcept (made by the group's messages).
+// Steps 21 (the quest hub) and 45 (the cinematic driver) own windows but are
+// none: the group makes them itself at their places.
 #pragma once
 
 enum class EGameWindowRegist : unsigned char { Id, Side, None, NotAdded };
