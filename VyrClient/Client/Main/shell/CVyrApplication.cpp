@@ -27,11 +27,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
-#include "VyrClient/Client/Main/ui/hud/CMinimapGui.h"
-#include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
-#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketTracer.h"
@@ -491,7 +487,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
     Vyr_LinkReturnToLogin(&VyrCicloVida_VolverALogin);
-    LinkUpperWindows(true);
+    LinkMovieVolume(true);
     Vyr_LinkItemMoveDialogs(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
@@ -594,24 +590,9 @@ void CVyrApplication::LinkConnectingBox(bool link)
     });
 }
 
-// The mobile windows, the minimap and the in-game dialogs lie above the
-// dialog manager that asks them.
-void CVyrApplication::LinkUpperWindows(bool link)
+// The touch options' film volume is the shell's movie player.
+void CVyrApplication::LinkMovieVolume(bool link)
 {
-    SVyrUpperWindows windows;
-    if (link) {
-        Vyr_GameDialogWindows(windows);
-        windows.pfnMovilAlternar = &MovilVentanas_Alternar;
-        windows.pfnMovilInventario = &MovilVentanas_Inventario;
-        windows.pfnMovilAviso = [](const wchar_t* title, const wchar_t* text, int action) {
-            MovilAviso_Mostrar(title, text, static_cast<eMovilAvisoAccion>(action));
-        };
-        windows.pfnMinimapNextStyle = [](CQelPLGui* minimap) {
-            if (auto* map = dynamic_cast<CMinimapGui*>(minimap))
-                map->NextMapStyle();
-        };
-    }
-    Vyr_LinkUpperWindows(windows);
     CMovilOpcionesGui::LinkVolumenPelicula(link ? +[](float volume) {
         if (CMoviePlayer* player = CMoviePlayer::GetInstance())
             player->SetVolume(volume);
@@ -917,7 +898,7 @@ void CVyrApplication::Destroy()
     }
     CTeleportProposalManager::DeleteInstance();
     Vyr_LinkItemMoveDialogs(false);
-    LinkUpperWindows(false);
+    LinkMovieVolume(false);
     LinkConnectingBox(false);
     Vyr_LinkReturnToLogin(nullptr);
     CMsgBoxManager::DeleteInstance();

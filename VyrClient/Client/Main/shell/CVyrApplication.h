@@ -77,7 +77,7 @@ private:
     void ApplySoundVolumes();
     bool LoadProperties();
     static void LinkConnectingBox(bool link);
-    static void LinkUpperWindows(bool link);
+    static void LinkMovieVolume(bool link);
     void UpdateClientInfo();
     bool DeadlineReached() const;
     void LinkLifecycleServices();

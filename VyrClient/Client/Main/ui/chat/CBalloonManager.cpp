@@ -122,6 +122,8 @@ bool CBalloonManager::CreateInstance()
           &g_EventSobProxyGUIUpdate, &g_EventDiceResultShow, &g_EventSobShowNfy})
         manager->LinkMsg(*event, nullptr, 0x8000);
     manager->m_bLinked = true;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RegistNarrationListener(manager);
     return true;
 }
 
@@ -130,6 +132,8 @@ void CBalloonManager::DeleteInstance()
     CBalloonManager* manager = m_pInstance;
     if (!manager)
         return;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->UnRegistNarrationListener(manager);
     manager->RemoveAllBalloonData();
     delete m_pTestText;
     m_pTestText = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CPos.h"
 #include "gui/core/CSlot.h"
@@ -32,7 +33,7 @@ enum eBalloonType : std::uint32_t {
     BALLOON_TYPE_BATTLE_GAUGE = 0x2002,
 };
 
-class CBalloonManager : public CQelPLGui, public RWS::CEventHandler
+class CBalloonManager : public CQelPLGui, public RWS::CEventHandler, public IVyrNarrationListener
 {
 public:
     static constexpr std::uint32_t BALLOON_TYPE_ALL = 0xFFFF;
@@ -48,6 +49,8 @@ public:
     static void DeleteInstance();
     static CBalloonManager* GetInstance() { return m_pInstance; }
     static int Compare(const void* a, const void* b);
+    // During a story only what the server makes characters say shows.
+    void OnNarration(bool bNarration) override { m_uiDrawMask = bNarration ? 0x1001 : BALLOON_TYPE_ALL; }
 
     ~CBalloonManager() override;
 

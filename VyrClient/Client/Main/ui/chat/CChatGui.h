@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/chat/CChatReceiver.h"
 #include "VyrClient/Client/Main/ui/chat/CChatSender.h"
 #include "core/RwsEventHandler.h"
@@ -25,7 +26,7 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
-class CChatGui : public CQelPLGui, public RWS::CEventHandler
+class CChatGui : public CQelPLGui, public RWS::CEventHandler, public IVyrFixedPlaceWindow
 {
 public:
     static constexpr int kModes = 7;
@@ -56,6 +57,7 @@ public:
     bool AddDisplayGui(unsigned char index);
     // Places the output window beside the bar again.
     void SetDismovableDisplayPositioin(int iMode);
+    void FixToDefaultPlace() override { SetDismovableDisplayPositioin(0); }
     void ShowChatGui(bool) {}
     void ShowChatButton(eChatType, bool) {}
 

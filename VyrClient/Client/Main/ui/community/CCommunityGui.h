@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGuild.h"
 #include "core/RwsEventHandler.h"
 
-class CCommunityGui : public CQelPLGui, public RWS::CEventHandler
+class CCommunityGui : public CQelPLGui, public RWS::CEventHandler, public IVyrGuildPageWindow
 {
 public:
     static constexpr int kPageGuild = 0;
@@ -21,6 +22,13 @@ public:
     int SwitchDialog(bool open);
     void SetPageType(int iType) { m_iPageType = iType; }
     int GetPageType() const { return m_iPageType; }
+    bool TurnToGuildPage() override
+    {
+        if (m_iPageType == kPageGuild)
+            return false;
+        m_iPageType = kPageGuild;
+        return true;
+    }
     // The guild member last chosen in the guild page's member popup.
     std::uint32_t GetGuildSelectedID() const { return m_Guild.GetSeletedID(); }
 

@@ -4,10 +4,11 @@
 #include <map>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 
 class CDiceGui;
 
-class CDiceManager : public CQelPLGui
+class CDiceManager : public CQelPLGui, public IVyrCancelAllWindow
 {
 public:
     static bool CreateInstance();
@@ -18,7 +19,7 @@ public:
     int SwitchDialog(bool) { return 1; }
     void Close(unsigned char workId);
     void Cancel(unsigned char workId) { Close(workId); }
-    void CancelAll();
+    void CancelAll() override;
 
 private:
     CDiceManager() : CQelPLGui("DiceManager") {}

@@ -8,7 +8,6 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -119,6 +118,30 @@ void CDialogManager::UnRegistDialog(int iDialog)
         CloseDialog(DIALOG_BACKBOARD, 1);
 }
 
+void CDialogManager::RegistTouchDialog(int iDialog, IVyrTouchTaker* pTouch)
+{
+    if (pTouch)
+        m_mapTouchDialog[iDialog] = pTouch;
+    else
+        m_mapTouchDialog.erase(iDialog);
+}
+
+void CDialogManager::RegistTouchLayer(IVyrTouchTaker* pTouch)
+{
+    m_pTouchLayer = pTouch;
+}
+
+void CDialogManager::RegistNarrationListener(IVyrNarrationListener* pListener)
+{
+    if (pListener && std::find(m_listNarration.begin(), m_listNarration.end(), pListener) == m_listNarration.end())
+        m_listNarration.push_back(pListener);
+}
+
+void CDialogManager::UnRegistNarrationListener(IVyrNarrationListener* pListener)
+{
+    m_listNarration.remove(pListener);
+}
+
 CQelPLGui* CDialogManager::GetDialog(int iDialog)
 {
     auto it = m_mapDialog.find(iDialog);
@@ -158,7 +181,8 @@ void CDialogManager::ForgetHiddenDialogs()
 
 int CDialogManager::OpenDialog(int iDialog, std::uint32_t uiSerial, int bSound)
 {
-    if (Vyr_MovilAlternar(iDialog))
+    if (auto touch = m_mapTouchDialog.find(iDialog);
+        touch != m_mapTouchDialog.end() && touch->second->TakeDialog(iDialog))
         return 1;
     if (m_bObserverDisable && (iDialog == 1 || iDialog == 6 || iDialog == 45 || iDialog == 46))
         return 0;
@@ -293,10 +317,9 @@ void CDialogManager::OpenDefaultDialog()
     for (int id = 1; id <= 15; ++id)
         if (GetDialogInfo(id))
             OpenDialog(id, INVALID_SERIAL, 0);
-    if (Vyr_PetStatusBarHasPet())
-        OpenDialog(DIALOG_PET_STATUSBAR, INVALID_SERIAL, 1);
-    if (Vyr_PetSkillSlotShown())
-        OpenDialog(DIALOG_PET_SKILL_SLOT, INVALID_SERIAL, 1);
+    for (int id : {DIALOG_PET_STATUSBAR, DIALOG_PET_SKILL_SLOT})
+        if (auto* pet = dynamic_cast<IVyrDefaultShownWindow*>(GetDialog(id)); pet && pet->ShowsByDefault())
+            OpenDialog(id, INVALID_SERIAL, 1);
 }
 
 void CDialogManager::OpenGMDialog()
@@ -316,7 +339,8 @@ void CDialogManager::EndGaugelAndDice()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr)
         CQelSLEventGenerator::GaugelEvent(5, avatar->GetSerialID(), 0, 0, 0, 0, 0, 0, 0);
-    Vyr_DiceCancelAll();
+    if (auto* dice = dynamic_cast<IVyrCancelAllWindow*>(GetDialog(DIALOG_DICE_MANAGER)))
+        dice->CancelAll();
 }
 
 void CDialogManager::CloseAll()
@@ -345,8 +369,10 @@ void CDialogManager::CloseNotDefaultDialog()
 
 void CDialogManager::SwitchBag(int bOpen)
 {
-    if (Vyr_MovilInventario(bOpen != 0))
+    if (m_pTouchLayer) {
+        m_pTouchLayer->SwitchInventory(bOpen != 0);
         return;
+    }
     // Without the mobile inventory window the six bags switch together.
     for (int id = DIALOG_BAG_FIRST; id <= DIALOG_BAG_LAST; ++id)
         if (bOpen)
@@ -428,7 +454,8 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
             Locate_UserDefaultPosition(ScreenWidth(), ScreenHeight());
             if (CQelPLGui* chat = GetDialog(DIALOG_CHAT)) {
                 chat->SetPosition(0, ScreenHeight() - chat->GetHeight());
-                Vyr_ChatFixedPosition(chat);
+                if (auto* fixed = dynamic_cast<IVyrFixedPlaceWindow*>(chat))
+                    fixed->FixToDefaultPlace();
             }
         } else if (type == 1)
             ProcessMovableDialogs(1);

@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelCallbackWidget1bool.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 #include "gui/core/CSlot.h"
@@ -122,6 +123,13 @@ public:
     CQelPLGui* GetDialog(int iDialog);
     sDialogInfo* GetDialogInfo(int iDialog);
     int IsOpenDialog(int iDialog);
+    // The touch layer takes the requests for the ids it stands for before any
+    // step of the manager's own, and the bag switch; null unlinks. Not owned.
+    void RegistTouchDialog(int iDialog, IVyrTouchTaker* pTouch);
+    void RegistTouchLayer(IVyrTouchTaker* pTouch);
+    IVyrTouchTaker* GetTouchLayer() const { return m_pTouchLayer; }
+    void RegistNarrationListener(IVyrNarrationListener* pListener);
+    void UnRegistNarrationListener(IVyrNarrationListener* pListener);
 
     // Open and close.
     int OpenDialog(int iDialog, std::uint32_t uiSerial = INVALID_SERIAL, int bSound = 1);
@@ -231,6 +239,9 @@ private:
     std::list<int> m_listRaiseOrder;
     std::map<int, std::uint32_t> m_mapRegularAttr;
     std::map<int, int> m_mapEntireFocus;
+    std::map<int, IVyrTouchTaker*> m_mapTouchDialog;
+    IVyrTouchTaker* m_pTouchLayer = nullptr;
+    std::list<IVyrNarrationListener*> m_listNarration;
     std::uint32_t m_hModeItem = INVALID_SERIAL;
     gui::CGUIManager* m_pGuiManager = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -56,6 +55,13 @@ int EscapeTutorialKind(int dialog)
     }
 }
 
+// False when the window already shows its guild page, or cannot show one.
+bool TurnToGuildPage(CQelPLGui* community)
+{
+    auto* pages = dynamic_cast<IVyrGuildPageWindow*>(community);
+    return pages && pages->TurnToGuildPage();
+}
+
 } // namespace
 
 void CDialogManager::OnMode(eDialogMode eMode)
@@ -81,7 +87,8 @@ void CDialogManager::OnMode(eDialogMode eMode)
         if (CPopupManager* popups = CPopupManager::GetInstance())
             popups->AllPopupClose();
         CloseAll();
-        Vyr_BalloonsNarration(true);
+        for (IVyrNarrationListener* listener : m_listNarration)
+            listener->OnNarration(true);
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
         if (CInputActionMap* actions = CInputActionMap::GetInstance())
@@ -112,7 +119,8 @@ void CDialogManager::OffMode()
     case DIALOGMODE_NARRATION: {
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
-        Vyr_BalloonsNarration(false);
+        for (IVyrNarrationListener* listener : m_listNarration)
+            listener->OnNarration(false);
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);
@@ -213,11 +221,11 @@ void CDialogManager::CommunityOnItsGuildPage()
         return;
     }
     if (IsOpenDialog(DIALOG_COMMUNITY)) {
-        if (!Vyr_CommunityTurnToGuildPage(community))
+        if (!TurnToGuildPage(community))
             CloseDialog(DIALOG_COMMUNITY, 1);
         return;
     }
-    Vyr_CommunityTurnToGuildPage(community);
+    TurnToGuildPage(community);
     OpenDialog(DIALOG_COMMUNITY, INVALID_SERIAL, 1);
 }
 
@@ -246,7 +254,10 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 62: gated(20, true, [&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
     case 63:
         gated(32, true, [&] {
-            const bool cycled = Vyr_MinimapNextStyle(GetDialog(DIALOG_MINIMAP));
+            auto* minimap = dynamic_cast<IVyrStyleCycleWindow*>(GetDialog(DIALOG_MINIMAP));
+            if (minimap)
+                minimap->NextStyle();
+            const bool cycled = minimap != nullptr;
             RWS_WARNING(cycled, "CDialogManager::HandleDialogAction, Not exist minimap gui class");
         });
         break;

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -30,6 +31,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
@@ -199,6 +202,13 @@ EGameGuiRegist EventRegist(EGameGuiEventDialog which)
     return which == GAMEGUI_EVENT_DEVELOPER_PREVIEW ? GAMEGUI_REGIST_NONE : GAMEGUI_REGIST_ID;
 }
 
+bool AvatarIsGameMaster()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    return info && info->sCharPf.bIsGameMaster == 1;
+}
+
 void OpenDialog(int id)
 {
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
@@ -208,13 +218,20 @@ void OpenDialog(int id)
 } // namespace gamegui_group_detail
 
 CGameGuiGroup::CGameGuiGroup()
-    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic, true)
+    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic, true, GameTouchRoutes(),
+                    &MovilVentanas_Taker())
 {}
 
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
                              std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)(),
-                             bool questHub)
-    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_pfnMakeCinematic(makeCinematic), m_bQuestHub(questHub)
+                             bool questHub, std::span<const SGameTouchRoute> touchRoutes, IVyrTouchTaker* touch)
+    : m_rows(rows),
+      m_links(links),
+      m_eventRows(eventRows),
+      m_touchRoutes(touchRoutes),
+      m_pTouch(touch),
+      m_pfnMakeCinematic(makeCinematic),
+      m_bQuestHub(questHub)
 {}
 
 CGameGuiGroup::~CGameGuiGroup() = default;
@@ -224,6 +241,7 @@ int CGameGuiGroup::Create()
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     gui::CGUIManager* root = bridge->GetGuiManager();
     CDialogManager::CreateInstance(root);
+    RegistTouch();
     LoadCommonScript();
     if (!bridge->CreatePLGuiGroup())
         return 0;
@@ -231,6 +249,8 @@ int CGameGuiGroup::Create()
     CInfoWndManager::CreateInstance();
     CIconMoveManager::CreateInstance(root);
     CBalloonManager::CreateInstance();
+    // Again for balloons that outlived an earlier set's dialog manager.
+    CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CDiceManager::CreateInstance();
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     int done = 0;
@@ -251,14 +271,37 @@ int CGameGuiGroup::Create()
     return 1;
 }
 
+void CGameGuiGroup::RegistTouch() const
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs || !m_pTouch)
+        return;
+    dialogs->RegistTouchLayer(m_pTouch);
+    for (const SGameGuiRow& row : m_rows)
+        if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
+            dialogs->RegistTouchDialog(row.iId, m_pTouch);
+    for (const SGameTouchRoute& route : m_touchRoutes)
+        if (route.eTouch != EGameTouchWindow::None)
+            dialogs->RegistTouchDialog(route.iId, m_pTouch);
+}
+
 bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
 {
     if (row.iStep < 1 || row.iStep > kSteps || m_apStep[row.iStep])
         return true;
+    // A world concept's windows come with its messages, not with the set.
+    if (row.eWhen == EGameWindowWhen::WorldConcept)
+        return true;
+    const bool gameMasterOnly = row.eWhen == EGameWindowWhen::GameMasterOnly;
+    if (gameMasterOnly && !gamegui_group_detail::AvatarIsGameMaster())
+        return true;
     CQelPLGui* dialog = row.pfnMake(row.szName);
     if (!row.pfnCreate(dialog)) {
-        RWS_ASSERT(false, "game dialog " << row.szName << " (step " << row.iStep << ") could not be created");
         Vyr_EndDialog(dialog, false);
+        // The observer tools are not worth the rest of the set.
+        if (gameMasterOnly)
+            return true;
+        RWS_ASSERT(false, "game dialog " << row.szName << " (step " << row.iStep << ") could not be created");
         return false;
     }
     m_apStep[row.iStep] = dialog;

@@ -1,7 +1,7 @@
 // The in-game dialog set: built on the main thread once the world has loaded,
 // destroyed with the stage or before an interface reset. The dialog manager and
 // the framework's singletons live exactly as long as the set; each in-game
-// dialog joins it as a row of its creation table.
+// dialog joins it as a line of the window list (GameWindowList.h).
 #pragma once
 #include <array>
 #include <span>
@@ -11,6 +11,7 @@
 #include "gui/core/CSlot.h"
 
 class CQelPLCinematicGui;
+class IVyrTouchTaker;
 class CQuestGui;
 
 // The dialogs that exist only while a state lasts, in the order of their table.
@@ -43,7 +44,8 @@ public:
     // Tests give their own tables; the game's are the default.
     CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
                   std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)() = nullptr,
-                  bool questHub = false);
+                  bool questHub = false, std::span<const SGameTouchRoute> touchRoutes = {},
+                  IVyrTouchTaker* touch = nullptr);
     ~CGameGuiGroup() override;
     CGameGuiGroup(const CGameGuiGroup&) = delete;
     CGameGuiGroup& operator=(const CGameGuiGroup&) = delete;
@@ -68,6 +70,8 @@ public:
 
 private:
     bool CreateStep(const SGameGuiRow& row);
+    // The touch layer takes the ids its windows stand for.
+    void RegistTouch() const;
     // The drivers due between the steps done and the next one.
     bool CreateDrivers(int done, int next);
     bool CreateCinematic();
@@ -92,6 +96,8 @@ private:
     std::span<const SGameGuiRow> m_rows;
     std::span<const SGameGuiLink> m_links;
     std::span<const SGameGuiRow> m_eventRows;
+    std::span<const SGameTouchRoute> m_touchRoutes;
+    IVyrTouchTaker* m_pTouch = nullptr;
     CQelPLCinematicGui* (*m_pfnMakeCinematic)() = nullptr;
     // Step 45: a driver, not a dialog; neither added nor registered.
     CQelPLCinematicGui* m_pCinematicGui = nullptr;

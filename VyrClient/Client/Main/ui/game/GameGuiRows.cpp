@@ -1,5 +1,5 @@
-// A class joins the set with its row: a step without one is skipped, so world
-// entry never depends on a dialog that is not there.
+// The window list's lines become the rows; the headers of their classes are
+// included here.
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
@@ -38,31 +38,15 @@
 
 namespace gamegui_rows_detail {
 
-constexpr SGameGuiRow kRows[] = {
-    GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
-    GameGuiRow<CHpGui>(4, "HpGui", GAMEGUI_REGIST_ID, 1),
-    GameGuiRow<CChatGui>(5, "ChatGui", GAMEGUI_REGIST_ID, 3),
-    GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
-    GameGuiRowUnregistered<CMainMenuGroup>(8, "MainMenuGroup", GAMEGUI_REGIST_NOT_ADDED),
-    GameGuiRow<CESCMenuGui>(9, "ESCMenu", GAMEGUI_REGIST_ID, 52),
-    GameGuiRow<CMinimapGui>(10, "Minimap", GAMEGUI_REGIST_ID, 6),
-    GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRowUnregistered<CActionNotifyGui>(30, "ActionNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRowUnregistered<CGroupNotifyGui>(31, "GroupNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
-    GameGuiRow<CHelpWindowGui>(36, "HelpWndGui", GAMEGUI_REGIST_ID, 60),
-    GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
-    GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
-    GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
-    GameGuiRow<CFlashNotifyGui>(49, "FlashNotifyGui", GAMEGUI_REGIST_ID, 31),
-    GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),
-    GameGuiRow<CInterfaceShakeGui>(53, "InterfaceShakeGui", GAMEGUI_REGIST_ID, 32),
-    GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
-    GameGuiRow<CSideDialogControlGui>(58, "SideDialogControlGui", GAMEGUI_REGIST_ID, 10),
-    GameGuiRow<CBroadCastGui>(59, "BroadCastGui", GAMEGUI_REGIST_ID, 44),
-};
+#define VYR_GAME_WINDOW_ROW(step, id, Class, name, regist, library, touch, when)                     \
+    GameWindowRow<Class, EGameWindowRegist::regist>(step, id, name, #library, EGameTouchWindow::touch, \
+                                                    EGameWindowWhen::when),
+constexpr SGameGuiRow kRows[] = {VYR_GAME_WINDOWS(VYR_GAME_WINDOW_ROW)};
+#undef VYR_GAME_WINDOW_ROW
+
+#define VYR_GAME_TOUCH_ROUTE(id, touch) SGameTouchRoute{id, EGameTouchWindow::touch},
+constexpr SGameTouchRoute kTouchRoutes[] = {VYR_GAME_TOUCH_ROUTES(VYR_GAME_TOUCH_ROUTE)};
+#undef VYR_GAME_TOUCH_ROUTE
 
 // Each made after its step, once both dialogs exist.
 constexpr SGameGuiLink kLinks[] = {
@@ -88,6 +72,11 @@ constexpr SGameGuiRow kEventRows[] = {
 std::span<const SGameGuiRow> GameGuiRows()
 {
     return gamegui_rows_detail::kRows;
+}
+
+std::span<const SGameTouchRoute> GameTouchRoutes()
+{
+    return gamegui_rows_detail::kTouchRoutes;
 }
 
 std::span<const SGameGuiLink> GameGuiLinks()

@@ -1,11 +1,13 @@
-// The game's tables of the in-game dialog set: the creation table in step
-// order, the links made between its dialogs, and the dialogs that messages add.
+// The game's tables of the in-game dialog set, made from the window list: the
+// rows in step order, the touch routes, the links made between its dialogs,
+// and the dialogs that messages add.
 #pragma once
 #include <span>
 
 #include "VyrClient/Client/Main/ui/game/SGameGuiRow.h"
 
 std::span<const SGameGuiRow> GameGuiRows();
+std::span<const SGameTouchRoute> GameTouchRoutes();
 std::span<const SGameGuiLink> GameGuiLinks();
 // Rows whose step is an EGameGuiEventDialog.
 std::span<const SGameGuiRow> GameGuiEventRows();

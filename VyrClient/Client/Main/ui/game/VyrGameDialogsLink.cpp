@@ -6,17 +6,10 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
-#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
-#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
-#include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
-#include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseCommonGui.h"
-#include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
-#include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CGuideHintSideViewGui.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CHelpHintSideViewGui.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CHintSideIconGui.h"
@@ -93,38 +86,6 @@ void Vyr_LinkItemMoveDialogs(bool link)
         return cart != nullptr;
     };
     CVyrItemMoveLink::Link(hooks);
-}
-
-void Vyr_GameDialogWindows(SVyrUpperWindows& windows)
-{
-    windows.pfnPetStatusBarHasPet = [] {
-        CPetStatusBarGui* pet = CPetStatusBarGui::GetInstance();
-        return pet && pet->GetPetID() != CPetStatusBarGui::INVALID_SERIAL;
-    };
-    windows.pfnPetSkillSlotShown = [] {
-        CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance();
-        return skills && skills->GetInfoFlag() != 0;
-    };
-    windows.pfnDiceCancelAll = [] {
-        if (CDiceManager* dice = CDiceManager::GetInstance())
-            dice->CancelAll();
-    };
-    windows.pfnChatFixedPosition = [](CQelPLGui* chat) {
-        if (auto* chatGui = dynamic_cast<CChatGui*>(chat))
-            chatGui->SetDismovableDisplayPositioin(0);
-    };
-    windows.pfnBalloonsNarration = [](bool narration) {
-        // During a story only what the server makes characters say shows.
-        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
-            balloons->m_uiDrawMask = narration ? 0x1001 : CBalloonManager::BALLOON_TYPE_ALL;
-    };
-    windows.pfnCommunityTurnToGuildPage = [](CQelPLGui* window) {
-        auto* community = dynamic_cast<CCommunityGui*>(window);
-        if (!community || community->GetPageType() == CCommunityGui::kPageGuild)
-            return false;
-        community->SetPageType(CCommunityGui::kPageGuild);
-        return true;
-    };
 }
 
 SSideIconMakers Vyr_GameSideIconMakers()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
 #include "core/RwsEventHandler.h"
@@ -27,7 +28,7 @@ class CFlash;
 class CStaticBox;
 } // namespace gui
 
-class CMinimapGui : public CQelPLGui, public RWS::CEventHandler
+class CMinimapGui : public CQelPLGui, public RWS::CEventHandler, public IVyrStyleCycleWindow
 {
 public:
     enum eMapStyle : std::uint8_t { MAP_STYLE_NORMAL = 0, MAP_STYLE_MINIMIZE = 1, MAP_STYLE_CLOSE = 2 };
@@ -167,6 +168,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     int SwitchDialog(bool open);
     void NextMapStyle();
+    void NextStyle() override { NextMapStyle(); }
     void ChangeMapStyle(unsigned char style);
     void AdjustIconSize();
     void UpdateRegionTitle();

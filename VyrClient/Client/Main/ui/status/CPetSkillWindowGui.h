@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 
-class CPetSkillWindowGui : public CQelPLGui
+class CPetSkillWindowGui : public CQelPLGui, public IVyrDefaultShownWindow
 {
 public:
     enum EPetType : std::uint8_t { PETTYPE_SUMMON = 1, PETTYPE_ITEM = 2 };
@@ -19,6 +20,8 @@ public:
     int SwitchDialog(bool open);
     void SetPetID(std::uint32_t serial, EPetType type);
     int GetInfoFlag() const { return m_iInfoFlag; }
+    // Shown by default while it shows a pet of some kind.
+    bool ShowsByDefault() const override { return m_iInfoFlag != 0; }
 
 private:
     CPetSkillWindowGui() : CQelPLGui("Pet Skill Bar") {}

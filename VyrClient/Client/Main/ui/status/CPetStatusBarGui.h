@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 
-class CPetStatusBarGui : public CQelPLGui
+class CPetStatusBarGui : public CQelPLGui, public IVyrDefaultShownWindow
 {
 public:
     static constexpr std::uint32_t INVALID_SERIAL = 0xFFFFFFFF;
@@ -18,6 +19,8 @@ public:
     int SwitchDialog(bool open);
     void SetPetID(std::uint32_t serial) { m_uiPetID = serial; }
     std::uint32_t GetPetID() const { return m_uiPetID; }
+    // Shown by default while it has a pet.
+    bool ShowsByDefault() const override { return m_uiPetID != INVALID_SERIAL; }
 
 private:
     CPetStatusBarGui() : CQelPLGui("PetStatusBar") {}

@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
@@ -73,6 +74,17 @@ bool AlternarSinVentana()
     MovilVentanas_CerrarTodas();
     return true;
 }
+
+class CTaker final : public IVyrTouchTaker
+{
+public:
+    bool TakeDialog(int iDialog) override { return MovilVentanas_Alternar(iDialog); }
+    void SwitchInventory(bool bOpen) override { MovilVentanas_Inventario(bOpen); }
+    void ShowToast(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) override
+    {
+        MovilAviso_Mostrar(pwszTitle, pwszText, static_cast<eMovilAvisoAccion>(iAction));
+    }
+};
 } // namespace movilventanas_detail
 
 void MovilVentanas_EntrarMundo()
@@ -164,4 +176,10 @@ bool MovilVentanas_Alternar(int iDialog)
         }
         return false;
     }
+}
+
+IVyrTouchTaker& MovilVentanas_Taker()
+{
+    static movilventanas_detail::CTaker taker;
+    return taker;
 }

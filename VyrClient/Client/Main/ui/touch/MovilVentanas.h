@@ -2,6 +2,8 @@
 // and their lifetime with the game stage.
 #pragma once
 
+class IVyrTouchTaker;
+
 void MovilVentanas_EntrarMundo();
 void MovilVentanas_Destruir();
 // Whether the mobile windows exist.
@@ -12,3 +14,5 @@ void MovilVentanas_Inventario(bool bAbrir);
 void MovilVentanas_CerrarTodas();
 // Whether any window the switcher manages is shown.
 bool MovilVentanas_AlgunaAbierta();
+// The switcher and the toasts as the dialog manager asks them; lives as long as the process.
+IVyrTouchTaker& MovilVentanas_Taker();

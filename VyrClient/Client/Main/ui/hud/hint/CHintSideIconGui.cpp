@@ -7,7 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CHelpHint.h"
@@ -43,7 +43,10 @@ int TumoAction(const wchar_t* title)
 
 void Notice(const wchar_t* title, const wchar_t* text, int action)
 {
-    Vyr_MovilAviso(title, text, action);
+    // The touch layer shows it as a toast; without one the sound alone tells.
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        if (IVyrTouchTaker* touch = dialogs->GetTouchLayer())
+            touch->ShowToast(title, text, action);
     Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
 }
 

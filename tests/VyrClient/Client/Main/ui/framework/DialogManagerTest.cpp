@@ -1,20 +1,12 @@
-// The dialog manager over 30 registered test dialogs on a 1024 x 768 screen.
+// The dialog manager over 30 registered test dialogs on a 1024 x 768 screen:
+// its rules with the framework alone.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogManagerFixture.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
-#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
-#include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
-#include "VyrClient/Client/Main/ui/event/CDiceManager.h"
-#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
-#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
-#include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
-#include "VyrClient/Client/Main/ui/hud/CMinimapGui.h"
-#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
@@ -43,58 +35,9 @@ namespace {
 
 using dlgtest::PlainDialog;
 
-// Ids that carry rules: the row, bags, entire focus, escape menu, NPC dialogs and others.
-constexpr int kIds[] = {0,  1,  2,  4,  5,  6,  7,  15, 30, 51, 52,  53,  54,  56,  57,
-                        58, 59, 60, 68, 69, 70, 74, 78, 92, 94, 100, 103, 115, 116, 101};
-static_assert(std::size(kIds) == 30);
+using dlgtest::DialogManagerTest;
+using dlgtest::kIds;
 
-class DialogManagerTest : public dlgtest::GuiFixture
-{
-protected:
-    void SetUp() override
-    {
-        GuiFixture::SetUp();
-        dlgtest::WriteDialogPage("gui/Bag.frm", 150, 200);
-        dlgtest::WriteDialogPage("gui/Row.frm", 300, 400);
-        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        CCursorManager::GetInstance()->CreateInstance();
-        for (int id : kIds) {
-            const bool bag = id >= 68 && id <= 73;
-            PlainDialog* d =
-                MakeDialog(("Dialog" + std::to_string(id)).c_str(), bag                    ? "gui\\Bag.frm"
-                                                                    : id == 56 || id >= 53 ? "gui\\Row.frm"
-                                                                                           : "gui\\Plain.frm");
-            d->Show(false);
-            dialogs[id] = d;
-            Manager()->RegistDialog(id, d, &PlainDialog::SwitchDialog);
-        }
-        Manager()->LocationDialogs(1024, 768);
-        SVyrUpperWindows game;
-        Vyr_GameDialogWindows(game);
-        Vyr_LinkUpperWindows(game);
-    }
-    void TearDown() override
-    {
-        Vyr_LinkUpperWindows({});
-        for (int id : kIds)
-            Manager()->UnRegistDialog(id);
-        CCursorManager::GetInstance()->DeleteInstance();
-        CDialogManager::DestoryInstance();
-        GuiFixture::TearDown();
-    }
-    static CDialogManager* Manager() { return CDialogManager::GetInstance(); }
-    int X(int id) { return dialogs[id]->GetPosition().left; }
-    int Y(int id) { return dialogs[id]->GetPosition().top; }
-    void RightClick()
-    {
-        CKey key;
-        key.m_nID = 1;
-        key.m_nState = 1;
-        Manager()->HandleMouse(key);
-    }
-
-    std::map<int, PlainDialog*> dialogs;
-};
 
 TEST_F(DialogManagerTest, RegularRowPacksFromTheLeftWithTenPixelGaps)
 {
@@ -548,87 +491,6 @@ TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTh
 
 namespace {
 
-// A dialog of one of the game's classes on the plain test page.
-template <class Base>
-class Rooted : public Base
-{
-public:
-    int Create()
-    {
-        CQelPLGui::Create("", "", "gui\\Plain.frm");
-        this->CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        this->m_pRoot = this->GetComponent("dlgMain");
-        if (this->m_pRoot)
-            this->Show(false);
-        return this->m_pRoot ? 1 : 0;
-    }
-    void Destroy() override
-    {
-        this->DestroyComponents();
-        CQelPLGui::Destroy();
-    }
-};
-
-template <class T>
-T* MakeRooted()
-{
-    auto* d = new Rooted<T>();
-    EXPECT_EQ(d->Create(), 1);
-    CQelPLGuiManager::GetInstance()->AddGui(d);
-    return d;
-}
-
-void SendDialogMove(std::int32_t type)
-{
-    SQelEventDialogMove move{type};
-    RWS::CMsg msg(g_EventDialogMove, &move);
-    RWS::_SendMsg(msg);
-}
-
-TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
-{
-    struct Row {
-        int dialog;
-        bool taken;
-    };
-    // No dialog manager: the trade cart is not taken, as with the NPC shop closed.
-    for (Row row : {Row{18, false}, Row{22, true}, Row{25, true}, Row{51, true}, Row{53, true}, Row{57, true},
-                    Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{103, true},
-                    Row{52, false}, Row{60, false}, Row{100, false}})
-        EXPECT_EQ(MovilVentanas_Alternar(row.dialog), row.taken) << row.dialog;
-    EXPECT_TRUE(MovilVentanas_Creadas());
-    MovilVentanas_Destruir();
-    EXPECT_FALSE(MovilVentanas_Creadas());
-}
-
-TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
-{
-    SVyrUpperWindows mobile;
-    mobile.pfnMovilAlternar = &MovilVentanas_Alternar;
-    mobile.pfnMovilInventario = &MovilVentanas_Inventario;
-    Vyr_LinkUpperWindows(mobile);
-    EXPECT_EQ(Manager()->OpenDialog(53), 1);
-    EXPECT_FALSE(dialogs[53]->IsShow()) << "the mobile equipment window stands for the status window";
-    EXPECT_EQ(Manager()->GetOpenedRegular().size(), 0u);
-    EXPECT_EQ(Manager()->OpenDialog(100), 1);
-    EXPECT_TRUE(dialogs[100]->IsShow());
-    EXPECT_EQ(Manager()->OpenDialog(18), 1) << "the trade cart beside the NPC shop is taken";
-    Manager()->CloseDialog(100);
-    EXPECT_EQ(Manager()->OpenDialog(18), 0) << "without the shop it reaches the manager, where it is not registered";
-    Manager()->SwitchBag(1);
-    std::uint32_t bagStep[2] = {2, 1};
-    RWS::CMsg tutorial(g_EventShowTutorialNfy, bagStep);
-    RWS::_SendMsg(tutorial);
-    EXPECT_EQ(Manager()->OpenDialog(68), 1);
-    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "the bags are the mobile inventory's";
-    Vyr_LinkUpperWindows({});
-    MovilVentanas_Destruir();
-    Manager()->SwitchBag(1);
-    EXPECT_EQ(Manager()->IsBagOpen(), 1) << "unlinked, the six bags switch together";
-    EXPECT_EQ(Manager()->OpenDialog(53), 1);
-    EXPECT_TRUE(dialogs[53]->IsShow());
-}
-
 TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
 {
     Manager()->SwitchBagByIndex(1);
@@ -645,64 +507,6 @@ TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
     world.avatar->GetInventory()->SetBagItem(1, 0xFFFFFFFF);
 }
 
-TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
-{
-    Manager()->UnRegistDialog(DIALOG_MINIMAP);
-    CMinimapGui* map = MakeRooted<CMinimapGui>();
-    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
-    Manager()->OpenDialog(DIALOG_MINIMAP, CDialogManager::INVALID_SERIAL, 0);
-    {
-        rwstest::ReportCapture reports;
-        Manager()->HandleDialogAction(63);
-        EXPECT_NE(reports.Text().find("Not exist minimap gui class"), std::string::npos) << "no minimap linked";
-        EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
-    }
-    SVyrUpperWindows upper;
-    upper.pfnMinimapNextStyle = [](CQelPLGui* minimap) { static_cast<CMinimapGui*>(minimap)->NextMapStyle(); };
-    Vyr_LinkUpperWindows(upper);
-    Manager()->HandleDialogAction(63);
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
-    EXPECT_EQ(map->GetHeight(), 47);
-    EXPECT_TRUE(map->IsShow());
-    Manager()->HandleDialogAction(63);
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_CLOSE);
-    EXPECT_FALSE(map->IsShow());
-    Manager()->HandleDialogAction(63);
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
-    EXPECT_TRUE(map->IsShow());
-    EXPECT_EQ(map->GetHeight(), 183);
-    {
-        // The rank battle keeps its own map style.
-        CQelWorldConcept concepts;
-        CQelWorldConceptTutorial::LinkMaker();
-        concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
-        Manager()->HandleDialogAction(63);
-        EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
-        EXPECT_EQ(map->SwitchDialog(true), -1) << "nor does the minimap open during the battle";
-    }
-    Manager()->HandleDialogAction(63);
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
-    Vyr_LinkUpperWindows({});
-}
-
-TEST_F(DialogManagerTest, TheMinimapKeepsItsStyleWhileTheTutorialHasSwitchedItOff)
-{
-    Manager()->UnRegistDialog(DIALOG_MINIMAP);
-    CMinimapGui* map = MakeRooted<CMinimapGui>();
-    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
-    CQelWorldConcept concepts;
-    CQelWorldConceptTutorial::LinkMaker();
-    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
-    auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(WORLD_PLAY_TUTORIAL));
-    ASSERT_NE(tutorial, nullptr);
-    map->NextMapStyle();
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
-    RWS::CMsg off(g_EventTLDisableMinimap, nullptr);
-    tutorial->HandleEvents(off);
-    map->NextMapStyle();
-    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
-}
-
 TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
 {
     const struct {
@@ -717,121 +521,6 @@ TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
         EXPECT_EQ(concepts.GetWorldConceptController(c.id)->GetState(), c.ended ? 0 : 1) << std::hex << c.id;
         concepts.DeleteGradeWorldPlayConcept(c.id);
     }
-}
-
-TEST_F(DialogManagerTest, TheGuildKeyShowsTheCommunityOnItsGuildPage)
-{
-    Manager()->UnRegistDialog(DIALOG_COMMUNITY);
-    CCommunityGui* community = MakeRooted<CCommunityGui>();
-    Manager()->RegistDialog(DIALOG_COMMUNITY, community, &CCommunityGui::SwitchDialog);
-    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageNone);
-    Manager()->HandleDialogAction(67);
-    EXPECT_TRUE(community->IsShow());
-    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
-    Manager()->HandleDialogAction(67);
-    EXPECT_FALSE(community->IsShow()) << "the guild page closes";
-    Manager()->OpenDialog(DIALOG_COMMUNITY);
-    community->SetPageType(1);
-    Manager()->HandleDialogAction(67);
-    EXPECT_TRUE(community->IsShow()) << "another page turns to the guild page";
-    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
-    Manager()->CloseDialog(DIALOG_COMMUNITY);
-    community->SetPageType(1);
-    Manager()->HandleDialogAction(67);
-    EXPECT_TRUE(community->IsShow());
-    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
-    EXPECT_EQ(community->GetGuildSelectedID(), 0xFFFFFFFFu) << "no member chosen without the guild page";
-}
-
-TEST_F(DialogManagerTest, ClosingTheDialogsEndsThePowerReadingDeviceForTheAvatar)
-{
-    dlgtest::AvatarWorld world;
-    ASSERT_TRUE(CDiceManager::CreateInstance());
-    sltest::Recorder gaugel({&g_EventGaugel});
-    std::vector<SQelEventGaugel> heard;
-    gaugel.onMessage = [&](RWS::CMsg& msg) { heard.push_back(*static_cast<SQelEventGaugel*>(msg.pData)); };
-    Manager()->OpenDialog(53);
-    Manager()->CloseAll();
-    EXPECT_FALSE(dialogs[53]->IsShow());
-    Manager()->CloseNotDefaultDialog();
-    ASSERT_EQ(heard.size(), 2u);
-    for (const SQelEventGaugel& g : heard) {
-        EXPECT_EQ(g.iType, 5);
-        EXPECT_EQ(g.hSerialId, 70u);
-        EXPECT_EQ(g.iValue[0], 0);
-        EXPECT_EQ(g.iValue[6], 0);
-        EXPECT_EQ(g.pData, nullptr);
-    }
-    CDiceManager::DeleteInstance();
-}
-
-TEST_F(DialogManagerTest, TheChatGoesBackToItsCornerOnALayoutResetAndClosingItEndsTheResize)
-{
-    CChatGui* chat = MakeRooted<CChatGui>();
-    Manager()->RegistDialog(DIALOG_CHAT, chat, &CChatGui::SwitchDialog);
-    Manager()->OpenDialog(DIALOG_CHAT);
-    SendDialogMove(1);
-    SendDialogMove(0);
-    EXPECT_EQ(chat->GetPosition().left, 0);
-    EXPECT_EQ(chat->GetPosition().top, 768 - 200);
-    SendDialogMove(2);
-    Manager()->OnMode(CDialogManager::DIALOGMODE_CHATTING_RESIZE_VERT);
-    Manager()->CloseDialog(DIALOG_CHAT);
-    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
-    Manager()->UnRegistDialog(DIALOG_CHAT);
-}
-
-TEST_F(DialogManagerTest, TheNarrationHidesTheInformationWindowAndAllButTheServersBalloons)
-{
-    ASSERT_TRUE(CInfoWndManager::CreateInstance());
-    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
-    ASSERT_TRUE(CBalloonManager::CreateInstance());
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    info->ShowInfoWindow(1, 5, 10, 10, nullptr, DIALOG_STATUS);
-    EXPECT_EQ(info->GetRequestGui(), DIALOG_STATUS);
-    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0xFFFFu);
-    Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_NOTSHOW);
-    EXPECT_EQ(info->GetRequestGui(), 255);
-    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0x1001u);
-    Manager()->OffMode();
-    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0xFFFFu);
-    CBalloonManager::DeleteInstance();
-    CInfoWndManager::DeleteInstance();
-}
-
-TEST_F(DialogManagerTest, DefaultDialogsBringBackTheBarsOfThePetsShown)
-{
-    EXPECT_EQ(CPetStatusBarGui::GetInstance(), nullptr) << "a bar whose scripts do not load is not kept";
-    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
-    CPetStatusBarGui* status = CPetStatusBarGui::GetInstance();
-    CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance();
-    ASSERT_NE(status, nullptr);
-    ASSERT_NE(skills, nullptr);
-    Manager()->RegistDialog(DIALOG_PET_STATUSBAR, status, &CPetStatusBarGui::SwitchDialog);
-    Manager()->RegistDialog(DIALOG_PET_SKILL_SLOT, skills, &CPetSkillWindowGui::SwitchDialog);
-    Manager()->OpenDefaultDialog();
-    EXPECT_FALSE(status->IsShow());
-    EXPECT_FALSE(skills->IsShow());
-    status->SetPetID(900);
-    skills->SetPetID(901, CPetSkillWindowGui::PETTYPE_SUMMON);
-    EXPECT_TRUE(skills->IsShow()) << "a pet joining the skill bar opens it";
-    EXPECT_EQ(skills->GetInfoFlag(), 1);
-    Manager()->CloseDialog(DIALOG_PET_SKILL_SLOT);
-    Manager()->OpenDefaultDialog();
-    EXPECT_TRUE(status->IsShow());
-    EXPECT_TRUE(skills->IsShow());
-    Manager()->CloseDialog(DIALOG_PET_STATUSBAR);
-    Manager()->CloseDialog(DIALOG_PET_SKILL_SLOT);
-    Manager()->Disable_OnObserver(1);
-    Manager()->OpenDefaultDialog();
-    EXPECT_FALSE(status->IsShow());
-    EXPECT_FALSE(skills->IsShow());
-    Manager()->Disable_OnObserver(0);
-    Manager()->UnRegistDialog(DIALOG_PET_STATUSBAR);
-    Manager()->UnRegistDialog(DIALOG_PET_SKILL_SLOT);
-    CPetStatusBarGui::DeleteInstance();
-    CPetSkillWindowGui::DeleteInstance();
 }
 
 } // namespace

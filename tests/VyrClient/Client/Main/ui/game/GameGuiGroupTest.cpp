@@ -1,6 +1,8 @@
-// The in-game dialog set: its singletons, its creation table with ids, sides and
+// The in-game dialog set: its singletons, its window list with ids, sides, touch and
 // links, failures that unwind, a clean teardown, and the dialogs messages add.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include <map>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
@@ -10,6 +12,12 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
@@ -173,6 +181,124 @@ TEST_F(GameGuiGroupTest, AFailedStepStopsTheSetAndItsTeardownLeavesNothing)
         group.Destroy();
         ExpectAllGone();
     }
+}
+
+TEST_F(GameGuiGroupTest, EveryWindowOfTheListIsMadeUnderItsIdAndGoesWithTheSet)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    ASSERT_FALSE(GameGuiRows().empty());
+    {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1);
+        int previous = 0;
+        for (const SGameGuiRow& row : GameGuiRows()) {
+            SCOPED_TRACE(row.szName);
+            EXPECT_GT(row.iStep, previous) << "the list keeps the creation order";
+            previous = row.iStep;
+            CQelPLGui* dialog = group.GetStepDialog(row.iStep);
+            ASSERT_NE(dialog, nullptr);
+            switch (row.eRegist) {
+            case GAMEGUI_REGIST_ID:
+                EXPECT_EQ(Dialogs()->GetDialog(row.iId), dialog) << row.iId;
+                EXPECT_EQ(bridge->FindPLGui(row.szName), dialog);
+                break;
+            case GAMEGUI_REGIST_SIDE:
+                EXPECT_EQ(dialog->GetRoot()->GetPriority(), 400) << "the side dialogs' height";
+                EXPECT_EQ(bridge->FindPLGui(row.szName), dialog);
+                break;
+            case GAMEGUI_REGIST_NONE:
+                EXPECT_EQ(row.iId, -1);
+                EXPECT_EQ(bridge->FindPLGui(row.szName), dialog);
+                break;
+            case GAMEGUI_REGIST_NOT_ADDED: EXPECT_EQ(bridge->FindPLGui(row.szName), nullptr); break;
+            }
+        }
+        EXPECT_NE(Dialogs()->GetDialog(51), nullptr) << "the main menu group registers its own";
+        group.Destroy();
+        for (const SGameGuiRow& row : GameGuiRows())
+            EXPECT_EQ(group.GetStepDialog(row.iStep), nullptr) << row.szName;
+    }
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, AGameMastersWindowIsMadeOnlyForOneAndItsFailureKeepsTheSet)
+{
+    struct Case {
+        std::uint8_t gameMaster;
+        bool fails;
+        bool made;
+    };
+    for (Case c : {Case{0, false, false}, Case{1, false, true}, Case{1, true, false}}) {
+        SCOPED_TRACE(testing::Message() << int(c.gameMaster) << (c.fails ? " failing" : ""));
+        dlgtest::AvatarWorld world([&](_SAvatarInfo& info) { info.sCharPf.bIsGameMaster = c.gameMaster; });
+        const SGameGuiRow tools = c.fails ? GameGuiRowUnregistered<FailingDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
+                                                                                  EGameWindowWhen::GameMasterOnly)
+                                          : GameGuiRowUnregistered<PlainDialog>(63, "GMGuiGroup", GAMEGUI_REGIST_NOT_ADDED,
+                                                                                EGameWindowWhen::GameMasterOnly);
+        const SGameGuiRow rows[] = {GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28), tools,
+                                    GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122)};
+        CGameGuiGroup group(rows, {}, {});
+        EXPECT_EQ(group.Create(), 1);
+        EXPECT_EQ(group.GetStepDialog(63) != nullptr, c.made);
+        EXPECT_NE(Dialogs()->GetDialog(122), nullptr) << "the steps after it are made";
+        group.Destroy();
+        ExpectAllGone();
+    }
+}
+
+TEST_F(GameGuiGroupTest, TheTouchWindowsTakeTheRequestsTheirDialogsWouldHaveTaken)
+{
+    dlgtest::AvatarWorld world;
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    // The desktop menu is registered, yet the touch menu takes its id.
+    ASSERT_NE(Dialogs()->GetDialog(51), nullptr);
+    EXPECT_EQ(Dialogs()->OpenDialog(51), 1);
+    EXPECT_FALSE(Dialogs()->IsOpenDialog(51));
+    ASSERT_NE(CMovilMenuGui::Existente(), nullptr);
+    EXPECT_TRUE(CMovilMenuGui::Existente()->EstaAbierta());
+    // The community opens the social window on its party tab; the friend list
+    // closes it whichever tab it shows.
+    EXPECT_EQ(Dialogs()->OpenDialog(56), 1);
+    CMovilSocialGui* social = CMovilSocialGui::Existente();
+    ASSERT_NE(social, nullptr);
+    EXPECT_TRUE(social->EstaAbierta());
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    EXPECT_FALSE(CMovilMenuGui::Existente()->EstaAbierta()) << "one touch window at a time";
+    EXPECT_EQ(Dialogs()->OpenDialog(57), 1);
+    EXPECT_FALSE(social->EstaAbierta());
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_GRUPO);
+    // The bag switch is the touch inventory's.
+    Dialogs()->SwitchBag(1);
+    ASSERT_NE(CMovilInventarioGui::Existente(), nullptr);
+    EXPECT_TRUE(CMovilInventarioGui::Existente()->EstaAbierta());
+    EXPECT_EQ(Dialogs()->IsBagOpen(), 0);
+    // An id no touch window stands for reaches the manager's own steps.
+    EXPECT_EQ(Dialogs()->OpenDialog(52), 1);
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(52)) << "the escape menu";
+    group.Destroy();
+    MovilVentanas_Destruir();
+    ExpectAllGone();
+}
+
+TEST(GameWindowListTest, TheTouchWindowsStandForTheirDialogsAndNoOthers)
+{
+    // The ids the touch switcher takes, and what stands for each.
+    const std::map<int, EGameTouchWindow> expected = {
+        {18, EGameTouchWindow::Shop},        {22, EGameTouchWindow::Warehouse}, {23, EGameTouchWindow::Warehouse},
+        {24, EGameTouchWindow::Warehouse},   {25, EGameTouchWindow::Warehouse}, {51, EGameTouchWindow::Menu},
+        {53, EGameTouchWindow::Equipment},   {54, EGameTouchWindow::Skills},    {56, EGameTouchWindow::Social},
+        {57, EGameTouchWindow::Social},      {58, EGameTouchWindow::Map},       {59, EGameTouchWindow::Options},
+        {68, EGameTouchWindow::Inventory},   {69, EGameTouchWindow::Inventory}, {70, EGameTouchWindow::Inventory},
+        {71, EGameTouchWindow::Inventory},   {72, EGameTouchWindow::Inventory}, {73, EGameTouchWindow::Inventory},
+        {74, EGameTouchWindow::Quests},      {103, EGameTouchWindow::Warehouse}};
+    std::map<int, EGameTouchWindow> listed;
+    for (const SGameGuiRow& row : GameGuiRows())
+        if (row.eTouch != EGameTouchWindow::None)
+            EXPECT_TRUE(listed.emplace(row.iId, row.eTouch).second) << row.iId;
+    for (const SGameTouchRoute& route : GameTouchRoutes())
+        EXPECT_TRUE(listed.emplace(route.iId, route.eTouch).second) << "one touch window per id: " << route.iId;
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)

@@ -7,7 +7,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CHintSideIconGui.h"
@@ -265,6 +266,15 @@ TEST_F(HintSideTest, AGuidePageTakesItsRecordsSizeAndPlaceAndEscapeKeepsItsHint)
 // (its tap opens the skill window), new mail, and a class change allowed.
 std::vector<std::tuple<std::wstring, std::wstring, int>> g_notices;
 
+struct ToastRecorder : IVyrTouchTaker {
+    bool TakeDialog(int) override { return false; }
+    void SwitchInventory(bool) override {}
+    void ShowToast(const wchar_t* title, const wchar_t* text, int action) override
+    {
+        g_notices.emplace_back(title ? title : L"(null)", text ? text : L"(null)", action);
+    }
+};
+
 TEST_F(HintSideTest, SkillNewsNewMailAndAClassChangeBecomeBannerNotices)
 {
     CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
@@ -273,12 +283,13 @@ TEST_F(HintSideTest, SkillNewsNewMailAndAClassChangeBecomeBannerNotices)
     strings->AddString(0, "DST_SIDEICON_HINT_NEWMAIL_TEXT", L"Tienes carta nueva");
     strings->AddString(0, "DST_SIDEICON_HINT_CLASS_CHANGE_TITLE", L"Clase");
     strings->AddString(0, "DST_SIDEICON_HINT_CLASS_CHANGE_TEXT", L"Ya puedes cambiar de clase");
-    SVyrUpperWindows windows;
-    windows.pfnMovilAviso = [](const wchar_t* title, const wchar_t* text, int action) {
-        g_notices.emplace_back(title ? title : L"(null)", text ? text : L"(null)", action);
-    };
-    Vyr_LinkUpperWindows(windows);
     g_notices.clear();
+    // Without a touch layer the notices only sound.
+    CQelSLEventGenerator::TumoNotify(L"Mejora de habilidad", L"Golpe de Vyr 2", 0, 5.0f);
+    EXPECT_TRUE(g_notices.empty());
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    ToastRecorder toasts;
+    CDialogManager::GetInstance()->RegistTouchLayer(&toasts);
     CQelSLEventGenerator::TumoNotify(L"Mejora de habilidad", L"Golpe de Vyr 2", 0, 5.0f);
     CQelSLEventGenerator::TumoNotify(L"Consejo", L"Descansa", 0, 5.0f);
     CQelSLEventGenerator::TumoNotify(nullptr, L"Sin t\u00EDtulo", 0, 5.0f);
@@ -286,7 +297,7 @@ TEST_F(HintSideTest, SkillNewsNewMailAndAClassChangeBecomeBannerNotices)
     CQelSLEventGenerator::MailSystemNfy(2, 0);
     CQelSLEventGenerator::ChangeClassAuthorityChanged(1);
     CQelSLEventGenerator::ChangeClassAuthorityChanged(0);
-    Vyr_LinkUpperWindows({});
+    CDialogManager::DestoryInstance();
     strings->Clear();
     const std::vector<std::tuple<std::wstring, std::wstring, int>> expected{
         {L"Mejora de habilidad", L"Golpe de Vyr 2", 1},

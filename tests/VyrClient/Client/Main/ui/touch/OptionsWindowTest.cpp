@@ -9,7 +9,6 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
@@ -31,16 +30,21 @@ float g_fPelicula = -1.0f;
 class MobileWindowsTest : public dlgtest::GuiFixture
 {
 protected:
+    // As the game set registers it: the ids the touch windows stand for.
+    static void LinkTouch(IVyrTouchTaker* touch)
+    {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        dialogs->RegistTouchLayer(touch);
+        for (int id : {18, 22, 23, 24, 25, 51, 53, 54, 56, 57, 58, 59, 68, 69, 70, 71, 72, 73, 74, 103})
+            dialogs->RegistTouchDialog(id, touch);
+    }
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        SVyrUpperWindows mobile;
-        mobile.pfnMovilAlternar = &MovilVentanas_Alternar;
-        mobile.pfnMovilInventario = &MovilVentanas_Inventario;
-        Vyr_LinkUpperWindows(mobile);
+        LinkTouch(&MovilVentanas_Taker());
         world = std::make_unique<dlgtest::AvatarWorld>();
         std::wcscpy(global->m_wchUserId, L"demo");
         global->SetGamePacketGenerator(&game);
@@ -59,7 +63,7 @@ protected:
         if (sonido)
             CQelSoundManager::GetInstance()->Release();
         global->SetGamePacketGenerator(nullptr);
-        Vyr_LinkUpperWindows({});
+        LinkTouch(nullptr);
         world.reset();
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();

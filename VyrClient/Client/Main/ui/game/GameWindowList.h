@@ -1,0 +1,84 @@
+// Every in-game window the game GUI group makes, one line each in creation
+// order. A new window is its class (in ui/<library>/, its header included by
+// GameGuiRows.cpp) and its line here; a step without a line is skipped, so
+// world entry never waits on a window that is not there yet.
+//
+// X(step, dialog id or -1, class, name, registration, library, touch window, when)
+//   registration: Id (the dialog manager, under the id), Side (the side dialog
+//   manager), None (the GUI manager only), NotAdded (a sub-group that adds and
+//   registers its own dialogs);
+//   touch window: the touch window that takes the id's requests on this
+//   platform, or None;
+//   when: Always, GameMasterOnly (skipped unless the avatar is a game master,
+//   and its failure is not fatal) or WorldConcept (made by the group's messages).
+// Steps 21 (the quest hub) and 45 (the cinematic driver) own windows but are
+// none: the group makes them itself at their places.
+#pragma once
+
+enum class EGameWindowRegist : unsigned char { Id, Side, None, NotAdded };
+enum class EGameWindowWhen : unsigned char { Always, GameMasterOnly, WorldConcept };
+enum class EGameTouchWindow : unsigned char {
+    None,
+    Shop, // the touch shop, beside which the trade cart is taken
+    Warehouse,
+    Menu,
+    Equipment,
+    Skills,
+    Social,
+    Map,
+    Options,
+    Inventory,
+    Quests,
+};
+
+#define VYR_GAME_WINDOWS(X)                                                                         \
+    X(3, -1, CSubGaugeGui, "SubGaugeGui", None, framework, None, Always)                            \
+    X(4, 1, CHpGui, "HpGui", Id, hud, None, Always)                                                 \
+    X(5, 3, CChatGui, "ChatGui", Id, chat, None, Always)                                            \
+    X(7, 2, CExpGui, "ExpGui", Id, hud, None, Always)                                               \
+    X(8, -1, CMainMenuGroup, "MainMenuGroup", NotAdded, hud, None, Always)                          \
+    X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
+    X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
+    X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
+    X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
+    X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                   \
+    X(30, -1, CActionNotifyGui, "ActionNotifyGui", None, hud, None, Always)                         \
+    X(31, -1, CGroupNotifyGui, "GroupNotifyGui", None, hud, None, Always)                           \
+    X(32, -1, CNameNotifyGui, "NameNotifyGui", None, framework, None, Always)                       \
+    X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
+    X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
+    X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
+    X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                      \
+    X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                             \
+    X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                         \
+    X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                       \
+    X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
+    X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
+    X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)
+
+// The touch windows for ids that no line above registers under its own id: the
+// dialogs a sub-group registers (51 by the main menu group, 74 by the quest
+// hub, the bags by the bag slot) and those whose window is not built yet. When
+// such a window gets its line, the line's touch column takes the id over.
+// X(dialog id, touch window)
+#define VYR_GAME_TOUCH_ROUTES(X) \
+    X(18, Shop)                  \
+    X(22, Warehouse)             \
+    X(23, Warehouse)             \
+    X(24, Warehouse)             \
+    X(25, Warehouse)             \
+    X(51, Menu)                  \
+    X(53, Equipment)             \
+    X(54, Skills)                \
+    X(56, Social)                \
+    X(57, Social)                \
+    X(58, Map)                   \
+    X(59, Options)               \
+    X(68, Inventory)             \
+    X(69, Inventory)             \
+    X(70, Inventory)             \
+    X(71, Inventory)             \
+    X(72, Inventory)             \
+    X(73, Inventory)             \
+    X(74, Quests)                \
+    X(103, Warehouse)

@@ -1,0 +1,260 @@
+// The quest and lobby windows on screen: the hand-in panel and
+// its reward names, the server list and the touch lobby at 1280 x 720.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
+
+#include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestRewardGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharMakePartGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
+
+namespace {
+
+using dlgtest::DialogScreenTest;
+using dlgtest::kScreenW;
+using dlgtest::kScreenH;
+
+// Twelve farms, the second selected, then one row scrolled: the selection bar
+// stands on window row 0 with its farm, and nowhere else.
+TEST_F(DialogScreenTest, TheServerListsSelectionFollowsItsFarmAfterAScroll)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteServerSelect("."));
+    LoadTexts({{"DST_LOBBY_CHOICE_SERVER", L"Elige un servidor"},
+               {"DST_LOBBY_YOU_CAN_CHOICE_SERVER", L"Puedes elegir un servidor"},
+               {"DST_LOBBY_SERVER", L"Servidor"},
+               {"DST_LOBBY_CHAR", L"Pers."},
+               {"DST_LOBBY_STATE", L"Estado"},
+               {"DST_LOBBY_OK", L"Aceptar"},
+               {"DST_LOBBY_CANCLE2", L"Cancelar"},
+               {"DST_LOBBY_SERVER_NOT_BUSY", L"Libre"},
+               {"DST_LOBBY_SERVER_NORMAL", L"Normal"},
+               {"DST_LOBBY_SERVER_BUSY", L"Ocupado"},
+               {"DST_LOBBY_SERVER_EXCESS", L"Lleno"}});
+    ASSERT_TRUE(CLobbyManager::CreateInstance());
+    for (int i = 0; i < 12; ++i) {
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = static_cast<std::uint8_t>(i);
+        farm.wszGameServerFarmName[0] = static_cast<char16_t>(u'A' + i);
+        farm.dwLoad = static_cast<std::uint32_t>(i * 10);
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+    }
+    auto* dialog = new CServerSelectGui("ServerSelect");
+    ASSERT_EQ(dialog->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    SVyrEventLobbyMessage list{0, 0.0f, 0};
+    RWS::CMsg msg(g_EventLobbyMessage, &list);
+    dialog->HandleEvents(msg);
+    dialog->Show(true);
+    CKey key;
+    key.m_nState = 1;
+    key.m_fX = 60;
+    key.m_fY = 112 + 24;
+    dialog->OnMouseDown(key);
+    dialog->OnMouseUp(key);
+    dialog->GetScrollBar()->SetValue(1, 1);
+    Frame({20, 24, 40, 255}, "lobby_server_select.png");
+    const CRectangle at = dialog->GetRoot()->GetScreenRect();
+    const int x = at.left + 22 + 300;
+    const std::array<int, 3> plain = Rgb(x, at.top + 108 + 24 * 5 + 12);
+    const std::array<int, 3> selected = Rgb(x, at.top + 108 + 12);
+    EXPECT_FALSE(Near(selected, plain, 20)) << "the bar stands on window row 0";
+    EXPECT_TRUE(Near(Rgb(x, at.top + 108 + 24 + 12), plain, 6)) << "no bar left on window row 1";
+    EXPECT_GT(selected[2], selected[0]) << "the selection bar is blue";
+    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    CLobbyManager::DestoryInstance();
+}
+
+// The touch screens are laid out for a 720-pixel-high window.
+class LobbyScreen720Test : public DialogScreenTest
+{
+protected:
+    LobbyScreen720Test()
+    {
+        m_w = 1280;
+        m_h = 720;
+    }
+};
+
+TEST_F(LobbyScreen720Test, TheSelectionShowsThreeCardsAndCreateWithTheLastPlayedHighlighted)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteCharSelect("."));
+    ASSERT_TRUE(CLobbyManager::CreateInstance());
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 1;
+    CLobbyManager::GetInstance()->SetServerInfo(&farm);
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(1);
+    sPC_SUMMARY summaries[3];
+    const char16_t* names[] = {u"Kael", u"Mira", u"Toren"};
+    for (int i = 0; i < 3; ++i) {
+        summaries[i].charId = static_cast<std::uint32_t>(10 + i);
+        std::memcpy(summaries[i].awchName, names[i], std::char_traits<char16_t>::length(names[i]) * 2);
+        summaries[i].byLevel = static_cast<std::uint8_t>(5 + 10 * i);
+    }
+    CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(1);
+    lobby->SetCharacterInfo(3, summaries);
+    ASSERT_TRUE(GetQelStorageManager()->SetData(1000, "Toren"));
+    auto* dialog = new CCharSelectGui("CharSelect");
+    ASSERT_EQ(dialog->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    SVyrCharStageStateEnter enter{CHAR_STAGE_STATE_SELECT_ENTER};
+    RWS::CMsg msg(g_EventCharStageStateEnter, &enter);
+    dialog->HandleEvents(msg);
+    GetQelStorageManager()->SetData(1000, "");
+    ASSERT_EQ(dialog->GetCardCount(), 4);
+    ASSERT_EQ(dialog->GetSelectedCard(), 2);
+    EXPECT_EQ(dialog->GetCardName(3)->GetText(), L"+  Crear personaje");
+    Frame({8, 8, 12, 255}, "lobby_char_select.png");
+
+    const int top = (720 - 88 * 4) / 2;
+    const int x = 1280 - 456 + 410; // right of the card texts
+    const std::array<int, 3> plain = Rgb(x, top + 40);
+    const std::array<int, 3> lit = Rgb(x, top + 88 * 2 + 40);
+    EXPECT_FALSE(Near(plain, {8, 8, 12}, 4)) << "the first card is drawn";
+    EXPECT_TRUE(Near(Rgb(x, top + 88 + 40), plain, 4)) << "the second card is plain";
+    EXPECT_GT(lit[0], lit[2]) << "the highlight is warm over the third card";
+    EXPECT_TRUE(Near(Rgb(x, top + 88 * 4 + 40), {8, 8, 12}, 4)) << "nothing below the create card";
+    EXPECT_TRUE(Near(Rgb(1280 - 456 - 20, top + 40), {8, 8, 12}, 4)) << "the cards stand at the right";
+    EXPECT_FALSE(Near(Rgb(36 + 260, 28 + 4), {8, 8, 12}, 4)) << "the information box is drawn";
+    EXPECT_FALSE(Near(Rgb((1280 - 480) / 2 + 10, 720 - 104 + 4), {8, 8, 12}, 4)) << "Play is drawn";
+
+    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    CLobbyManager::DestoryInstance();
+}
+
+TEST_F(LobbyScreen720Test, TheCreationWizardShowsEachOfItsFourSteps)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteCharCreate("."));
+    LoadTexts({{"DST_LOBBY_CHARACTER_MAKE", L"Crear personaje"},
+               {"DST_LOBBY_GENDER", L"G\u00E9nero"},
+               {"DST_AVATAR_SEX_MALE", L"Hombre"},
+               {"DST_AVATAR_SEX_FEMALE", L"Mujer"},
+               {"DST_LOBBY_HAIR", L"Peinado"},
+               {"DST_LOBBY_HAIRCOLOR", L"Color de pelo"},
+               {"DST_LOBBY_FACE", L"Cara"},
+               {"DST_LOBBY_SKIN", L"Piel"},
+               {"DST_LOBBY_RANDOM_CHOICE", L"Al azar"},
+               {"DST_STATUS_NAME", L"Nombre"},
+               {"DST_LOBBY_MAKE", L"Crear"}});
+    m_global->m_uiFunctionFlag = 7;
+    auto* screen = new CCharCreateGuiGui("CharCreate");
+    ASSERT_EQ(screen->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(screen);
+    for (int state : {CHAR_STAGE_STATE_MAKE_ENTER, CHAR_STAGE_STATE_MAKE_IDLE}) {
+        SVyrCharStageStateEnter enter{static_cast<std::uint8_t>(state)};
+        RWS::CMsg msg(g_EventCharStageStateEnter, &enter);
+        screen->GetPartPicker()->HandleEvents(msg);
+        screen->HandleEvents(msg);
+    }
+    screen->GetNameInput()->SetText(L"Kael");
+    const RwRGBA back{8, 8, 12, 255};
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_EQ(screen->GetStep(), step);
+        Frame(back, "lobby_char_create_step" + std::to_string(step) + ".png");
+        EXPECT_FALSE(Near(Rgb(36 + 10, 80 + 10), {8, 8, 12}, 4)) << "the panel is drawn on step " << step;
+        EXPECT_TRUE(Near(Rgb(700, 360), {8, 8, 12}, 4)) << "nothing right of the panel on step " << step;
+        const std::array<int, 3> next = Rgb(292 + 10, 552 + 5);
+        EXPECT_GT(next[0], next[2]) << "the next button is orange on step " << step;
+        if (step == 0) {
+            EXPECT_EQ(screen->GetOptionCount(), 3);
+            const std::array<int, 3> lit = Rgb(86 + 10, 80 + 104 + 40);
+            EXPECT_GT(lit[0], lit[2]) << "the human card is highlighted";
+        }
+        if (step == 3)
+            EXPECT_FALSE(Near(Rgb(56 + 470, 80 + 152 + 5), {8, 8, 12}, 30)) << "the name field is drawn";
+        screen->OnClickSiguienteMovil(nullptr);
+    }
+    CQelPLGuiManager::GetInstance()->RemoveGui(screen);
+    screen->Destroy();
+    delete screen;
+}
+
+// The hand-in's touch panel at 1024 x 768: a 984 x 696 panel on screen, the
+// default card on the first reward row, two selectable cards below, and the
+// chosen one framed in orange.
+TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
+    CQelTriggerSyncManager sync;
+    ASSERT_TRUE(sync.Create());
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    auto hub = std::make_unique<CQuestGui>();
+    ASSERT_TRUE(hub->Create());
+    CQuestRewardGui& handIn = *hub->GetQuestReward();
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = 1202;
+    key.tgID = 0;
+    key.tcID = 3;
+    sREWARD_INFO basic[CVyrTSContReward::REWARD_SLOTS], select[CVyrTSContReward::REWARD_SLOTS];
+    basic[0] = {2, 0, 120};
+    select[0] = {4, 0, 40};
+    select[1] = {7, 0, 2};
+    CQelSLEventGenerator::QuestRewardDialog_Req(key, static_cast<eREWARD_CONTAINER_TYPE>(0), 0, 1, 2, 3, 4,
+                                                static_cast<eGRADE_TYPE>(-1), 5, basic, select, 120, 40);
+    ASSERT_TRUE(handIn.IsShow());
+    CKey at;
+    at.m_fX = static_cast<float>(handIn.GetSlotRect(1).left + 20);
+    at.m_fY = static_cast<float>(handIn.GetSlotRect(1).top + 20);
+    handIn.OnMouseDown(at);
+    handIn.OnMouseUp(at);
+    ASSERT_EQ(handIn.GetChosenReward(), 1);
+    Frame({0, 0, 0, 255}, "dialogs_quest_reward.png");
+
+    const CRectangle panel = handIn.GetRoot()->GetScreenRect();
+    EXPECT_EQ(panel.GetWidth(), 984);
+    EXPECT_EQ(panel.GetHeight(), 696);
+    EXPECT_GE(panel.left, 0) << "the regular dialogs' row places it after it opens";
+    EXPECT_LE(panel.right, 1024);
+    // Without its image the panel is its own flat colour, the frames theirs.
+    const auto blend = [](int colour, int alpha) { return colour * alpha / 255; };
+    const std::array<int, 3> back{blend(20, 235), blend(24, 235), blend(40, 235)};
+    EXPECT_TRUE(Near(Rgb(panel.left + 10, panel.bottom - 10), back)) << "the panel";
+    const auto frameAt = [&](int slot) {
+        const CRectangle card = handIn.GetSlotRect(slot);
+        return Rgb(panel.left + card.left + 14, panel.top + card.top + 2);
+    };
+    // The frame's (60, 64, 90) at alpha 220 over the panel.
+    EXPECT_TRUE(Near(frameAt(0), {54, 58, 83}, 8)) << "a card's frame over the panel";
+    EXPECT_TRUE(Near(frameAt(1), {255, 170, 50}, 8)) << "the chosen card";
+    EXPECT_EQ(handIn.GetSlotRect(4).top + 144 + 34, handIn.GetSlotRect(0).top) << "the default row above";
+    EXPECT_FALSE(Near(Rgb(panel.left + handIn.GetSlotRect(2).left + 14, panel.top + handIn.GetSlotRect(2).top + 2),
+                      {54, 58, 83}, 8))
+        << "no third selectable card";
+
+    hub->Destroy();
+    hub.reset();
+    CDialogManager::DestoryInstance();
+    sync.Destroy();
+}
+
+// A name wider than its card splits at the space nearest its middle; a name
+// without one at the middle, each line shortened with "...".
+TEST_F(DialogScreenTest, ARewardNameSplitsNearItsMiddleAndEachLineIsShortened)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "needs the game fonts");
+    auto root = std::make_unique<gui::CComponent>(CRectangle(0, 0, 300, 200), nullptr, nullptr);
+    gui::CStaticBox* box = CQuestMovil::Caja(root.get(), 150, 0xEEE6E6, 0x28);
+    box->SetPosition(CRectangle(0, 0, 110, 44));
+    CQuestMovil::AjustarNombre(box, L"Oro");
+    EXPECT_EQ(std::wstring(box->GetText()), L"Oro") << "fits";
+    CQuestMovil::AjustarNombre(box, L"Espada larga de hierro");
+    const std::wstring split = box->GetText();
+    const auto feed = split.find(L'\n');
+    ASSERT_NE(feed, std::wstring::npos) << std::string(split.begin(), split.end());
+    EXPECT_TRUE(split.starts_with(L"Espada l"));
+    EXPECT_TRUE(split.substr(feed + 1).starts_with(L"de")) << "split at the space nearest the middle, dropped";
+    CQuestMovil::AjustarNombre(box, std::wstring(40, L'M'));
+    const std::wstring cut = box->GetText();
+    const auto mid = cut.find(L'\n');
+    ASSERT_NE(mid, std::wstring::npos);
+    EXPECT_TRUE(cut.substr(0, mid).ends_with(L"...")) << "no space: cut at the middle, then shortened";
+    EXPECT_TRUE(cut.ends_with(L"..."));
+    EXPECT_EQ(CQuestMovil::Recortar(box, L"M", 1), L"M") << "one character stays without dots";
+}
+
+} // namespace
