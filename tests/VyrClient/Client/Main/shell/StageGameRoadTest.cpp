@@ -96,9 +96,12 @@ void GameRoad::EnterPlay(Servers& servers)
     // The simulation's own sender, bound to the game connection with the client's (the end deletes both).
     g_pNetSender = new CQelNetSender;
     g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
-    ScriptedPeer &charPeer = servers.charPeer, &gamePeer = servers.gamePeer, &chatPeer = servers.chatPeer;
-    std::unique_ptr<PeerConnection>&charConn = servers.charConn, &gameConn = servers.gameConn,
-                                    &chatConn = servers.chatConn;
+    ScriptedPeer& charPeer = servers.charPeer;
+    ScriptedPeer& gamePeer = servers.gamePeer;
+    ScriptedPeer& chatPeer = servers.chatPeer;
+    auto& charConn = servers.charConn;
+    auto& gameConn = servers.gameConn;
+    auto& chatConn = servers.chatConn;
     _SConnectData& connect = global.GetConnectData();
     global.m_uiAccountId = 77;
     global.m_byLastServerFarm = 0;
@@ -244,8 +247,7 @@ struct UnaskedTeleportOrder {
 };
 
 class UnaskedTeleport : public GameRoad, public ::testing::WithParamInterface<UnaskedTeleportOrder>
-{
-};
+{};
 
 TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
 {
@@ -280,14 +282,15 @@ TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
             else if (opcode == UG_CHAR_READY_TO_SPAWN)
                 servers.gameConn->SendBody(MonsterCreate(neighbour, 1, 4.0f));
         }
-        return false;
     };
     const auto count = [&](int opcode) { return std::count(sent.begin(), sent.end(), opcode); };
-    ASSERT_TRUE(FramesUntil([&] {
-        serve();
-        return count(UG_ENTER_WORLD) >= 1 && count(UG_CHAR_READY_TO_SPAWN) >= 1 && !game->GetTeleportScene() &&
-               game->GetLoadingMode() == CGameStage::LOADING_PLAY;
-    }, 0.05f));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            serve();
+            return count(UG_ENTER_WORLD) >= 1 && count(UG_CHAR_READY_TO_SPAWN) >= 1 && !game->GetTeleportScene() &&
+                   game->GetLoadingMode() == CGameStage::LOADING_PLAY;
+        },
+        0.05f));
     // What a second announcement would bring has time to come.
     for (int i = 0; i < 40; ++i) {
         Frame(0.05f);

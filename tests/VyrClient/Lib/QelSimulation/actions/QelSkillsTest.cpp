@@ -582,7 +582,10 @@ TEST_F(SkillPipelineTest, TheEndOfASkillsActionTellsTheServerWhereTheAvatarStand
         std::function<void()> end;
     } endings[] = {
         {"its animation ends", animationEnds},
-        {"a walk by a click", [] { CQelSLEventGenerator::TerrainClick({4, 0, 6}, 1); }},
+        {"a walk by a click",
+         [] {
+             CQelSLEventGenerator::TerrainClick({4, 0, 6}, 1);
+         }},
         {"a walk on the keys", [] { CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f); }},
         {"the target attacked", [] { CQelSLEventGenerator::SobAttackSelect(601); }},
     };
