@@ -520,7 +520,7 @@ void PacketHandler_GSCharTeleportRes(void* data, int length)
     avatar->SetPosition(&landing);
     // A teleport scene the server's world information started first may have announced it already.
     CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
-    if (generator && global && global->TakeArrivalNotices()) {
+    if (generator && (!global || global->TakeArrivalNotices())) {
         generator->SendLoadingCompleteNfy();
         generator->SendCharSpawnReady();
     }
