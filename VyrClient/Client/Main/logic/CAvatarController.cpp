@@ -790,7 +790,7 @@ void CAvatarController::PickPLWorld(_SWorldPickInfo& pick)
     if (!avatar || !ActionAllowed(E_ACTION_PICK_WORLD) || !avatar->CanMove())
         return;
     StopAutoRun();
-    CQelSLEventGenerator::TerrainClick(pick.vPickPos, 0);
+    CQelSLEventGenerator::TerrainClick(pick.vPickPos, 1);
     CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
     if (!m_pMoveMark)
         if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())

@@ -747,6 +747,11 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         NotifyUpdateStateAttackRangeCheck(oldId, newId);
         if (oldId == CHARACT_STATE_TRIGGEROPERATE)
             CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
+        // A skill cut short by the next order ends as one that ran out: the
+        // server learns where the action left the avatar before the order.
+        if (oldId == CHARACT_STATE_SKILLACTION)
+            if (CQelSLPacketGenerator* generator = Generator())
+                generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
     }
     using Notify = void (CQelFSMPlayerController::*)(RWS::CMsg&, std::uint32_t, std::uint32_t, std::uint32_t);
     static const std::pair<RWS::CEventId*, Notify> kNotifies[] = {

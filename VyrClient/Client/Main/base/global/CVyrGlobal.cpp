@@ -10,11 +10,14 @@
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/QelXMLDoc.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 CVyrGlobal* CVyrGlobal::m_pInstance = nullptr;
 
@@ -164,6 +167,38 @@ void CVyrGlobal::Reset()
     m_iTradeTarget = -1;
     m_iCommunityTarget = -1;
     m_bServerChange = 0;
+    ForgetArrival();
+}
+
+void CVyrGlobal::OweArrival(std::uint32_t world, const float (&position)[3])
+{
+    m_bArrivalOwed = true;
+    m_bArrivalKnown = true;
+    m_uiArrivalWorld = world;
+    std::copy(std::begin(position), std::end(position), m_afArrivalPosition);
+}
+
+void CVyrGlobal::OweArrivalUnlessAnnounced(std::uint32_t world, const float (&position)[3])
+{
+    // The server's floats come back as it sent them; the slack only absorbs a rounding on its side.
+    constexpr float kSamePlace = 0.5f;
+    const bool same = m_bArrivalKnown && world == m_uiArrivalWorld &&
+                      std::fabs(position[0] - m_afArrivalPosition[0]) < kSamePlace &&
+                      std::fabs(position[1] - m_afArrivalPosition[1]) < kSamePlace &&
+                      std::fabs(position[2] - m_afArrivalPosition[2]) < kSamePlace;
+    if (!same)
+        OweArrival(world, position);
+}
+
+bool CVyrGlobal::TakeArrivalNotices()
+{
+    return std::exchange(m_bArrivalOwed, false);
+}
+
+void CVyrGlobal::ForgetArrival()
+{
+    m_bArrivalOwed = false;
+    m_bArrivalKnown = false;
 }
 
 bool CVyrGlobal::Create(void*)

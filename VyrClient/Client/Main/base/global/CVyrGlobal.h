@@ -167,6 +167,16 @@ public:
     SVyrZRXSchedule m_sZRXSchedule{};
     std::int32_t m_bEnterTutorial = 0;
     std::int32_t m_bFirstEntry = 0;
+    // A teleport's landing is announced to the game server once (loading
+    // complete, spawn ready): its reply owes the notices, and so does world
+    // information for another place than that reply's; the world information
+    // for the reply's own place, in whatever order it comes, owes nothing more.
+    void OweArrival(std::uint32_t world, const float (&position)[3]);
+    void OweArrivalUnlessAnnounced(std::uint32_t world, const float (&position)[3]);
+    // True once for what is owed.
+    bool TakeArrivalNotices();
+    // A new game entry: whatever landed before is another session's.
+    void ForgetArrival();
     wchar_t m_wchUserId[34] = {};
     // Held only until the login succeeds, then wiped.
     wchar_t m_wchPassword[33] = {};
@@ -186,6 +196,11 @@ private:
     static inline VyrContractLoader m_pfnLoadContract = nullptr;
     static inline std::string m_strLoginHost;
     static inline int m_iLoginPort = 0;
+
+    bool m_bArrivalOwed = false;
+    bool m_bArrivalKnown = false;
+    std::uint32_t m_uiArrivalWorld = 0;
+    float m_afArrivalPosition[3] = {};
 
     SConfigData m_sConfigData;
     _SConnectData m_sConnectData;

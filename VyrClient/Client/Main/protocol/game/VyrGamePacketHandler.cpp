@@ -371,6 +371,7 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;
+    global->ForgetArrival();
     if (!global->m_uiServerMove) {
         if (CLobbyPacketGenerator* lobby = global->GetLobbyPacketGenerator())
             lobby->SendCharDisconnectReq(true);
@@ -535,7 +536,10 @@ void PacketHandler_GSAvatarWorldInfo(void* data, int length)
     CPacketProc::GetInstance()->ActivePop(0);
     CQelSoundEventGenerator::SendReleaseObjectGroup();
     if (IsActiveStage("Game")) {
-        const bool changed = WorldRecord(info->abyWorldRecord).worldID != WorldRecord(info->abyPrevWorldRecord).worldID;
+        const std::uint32_t world = WorldRecord(info->abyWorldRecord).worldID;
+        const bool changed = world != WorldRecord(info->abyPrevWorldRecord).worldID;
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+            global->OweArrivalUnlessAnnounced(world, {p.vCurLoc.items[0], p.vCurLoc.items[1], p.vCurLoc.items[2]});
         CQelSLEventGenerator::WorldChange(changed ? 1 : 0);
         return;
     }

@@ -487,6 +487,8 @@ void PacketHandler_GSCharTeleportRes(void* data, int length)
     }
     const RwV3d pos = Vector(p.vNewLoc);
     const RwV3d dir = Vector(p.vNewDir);
+    if (global)
+        global->OweArrival(p.worldId, {pos.x, pos.y, pos.z});
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
     std::uint32_t currentWorld = 0;
@@ -516,7 +518,9 @@ void PacketHandler_GSCharTeleportRes(void* data, int length)
     if (Logic_GetWorldHeight(&landing, height, nullptr))
         landing.y = height;
     avatar->SetPosition(&landing);
-    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator()) {
+    // A teleport scene the server's world information started first may have announced it already.
+    CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
+    if (generator && (!global || global->TakeArrivalNotices())) {
         generator->SendLoadingCompleteNfy();
         generator->SendCharSpawnReady();
     }

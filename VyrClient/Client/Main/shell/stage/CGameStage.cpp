@@ -1174,7 +1174,14 @@ void CGameStage::UpdateTeleportLoadingLoadEndScene()
 {
     if (!m_pTeleportScene->IsAvatarReadySend())
         return;
-    SendReadyNotices(m_bCommunityReadyPending != 0);
+    // The teleport reply that landed the avatar near may have announced this arrival already.
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global || global->TakeArrivalNotices()) {
+        SendReadyNotices(m_bCommunityReadyPending != 0);
+    } else if (m_bCommunityReadyPending) {
+        if (CGamePacketGenerator* game = cgamestage_detail::Game())
+            game->SendCharReadyForCommunityServerNfy();
+    }
     m_bCommunityReadyPending = 0;
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_WAIT_AVATAR);
 }

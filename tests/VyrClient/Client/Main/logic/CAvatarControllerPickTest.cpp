@@ -1,17 +1,28 @@
 // What the avatar controller picks: the loot key asks for the nearest item
 // that has settled once, by its kind, and a second press at once asks
-// nothing; a release is a click, which picks the world, only after a short drag.
+// nothing; a release is a click, which picks the world, only after a short drag;
+// a click on the ground walks the avatar there and tells the server where to.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLProperty.h"
+#include "presentation/world/QelPicking.h"
+#include "shared/rules/QelCompress.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+extern CQelSLPacketGenerator* g_pSLPacketGenerator;
 
 namespace {
 
@@ -101,7 +112,94 @@ protected:
     PickCountScene scene;
 };
 
+// The terrain under the pointer: every pick lands on it at one point.
+class GroundEntity : public CQelPLEntity
+{
+public:
+    GroundEntity() { SetClassType(PLENTITY_WORLD); }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+};
+
+class GroundScene : public CQelPLVisualManager
+{
+public:
+    int PickWorld(int, int, _SWorldPickInfo& pick, float, float) override
+    {
+        pick.pPLEntity = &ground;
+        pick.vPickPos = point;
+        return 1;
+    }
+    GroundEntity ground;
+    RwV3d point{6.5f, 0.0f, -4.25f};
+};
+
+class GroundClickTest : public AvatarControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        AvatarControllerFixture::SetUp();
+        CQelSobManager::GetInstance()->SetActive(1);
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        kept = g_pSLPacketGenerator;
+        g_pSLPacketGenerator = &simulation;
+    }
+    void TearDown() override
+    {
+        g_pSLPacketGenerator = kept;
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        AvatarControllerFixture::TearDown();
+    }
+    void Click(int x, int y)
+    {
+        CInputHandler* input = CInputHandler::GetInstance();
+        input->MouseDownHandler(0, x, y, 0, false);
+        controller.Update(0.016f);
+        input->MouseUpHandler(0, x, y, 0, 0);
+    }
+    static std::array<float, 3> At(const std::vector<std::uint8_t>& body, std::size_t offset)
+    {
+        _compressedLocation packed{};
+        std::memcpy(&packed, body.data() + offset, sizeof packed);
+        std::array<float, 3> at{};
+        QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+        return at;
+    }
+
+    GroundScene scene;
+    sltest::RecordingSender simSender;
+    CQelSLPacketGenerator simulation{&simSender};
+    CQelSLPacketGenerator* kept = nullptr;
+};
+
 } // namespace
+
+TEST_F(GroundClickTest, AClickOnTheGroundSendsTheWalkToTheClickedPoint)
+{
+    for (int i = 0; i < 3; ++i)
+        CQelSobManager::GetInstance()->Update(0.05f);
+    simSender.packets.clear();
+    Click(400, 300);
+    for (int i = 0; i < 2; ++i)
+        CQelSobManager::GetInstance()->Update(0.05f);
+    ASSERT_NE(avatar->GetCurrentState(), nullptr);
+    EXPECT_EQ(avatar->GetCurrentState()->GetStateId(), CHARACT_STATE_MOVE) << "the avatar walks";
+    std::vector<std::vector<std::uint8_t>> walks;
+    for (const auto& packet : simSender.packets)
+        if ((packet[0] | packet[1] << 8) == 4027)
+            walks.push_back(packet);
+    ASSERT_EQ(walks.size(), 1u) << "one destination move";
+    ASSERT_EQ(walks[0].size(), 31u);
+    const std::array<float, 3> start = At(walks[0], 3), destination = At(walks[0], 3 + sizeof(_compressedLocation));
+    EXPECT_NEAR(start[0], 0.0f, 0.05f) << "from where it stood";
+    EXPECT_NEAR(start[2], 0.0f, 0.05f);
+    EXPECT_NEAR(destination[0], scene.point.x, 0.05f) << "to the clicked point";
+    EXPECT_NEAR(destination[1], scene.point.y, 0.05f);
+    EXPECT_NEAR(destination[2], scene.point.z, 0.05f);
+}
 
 TEST_F(ClickTest, AReleaseAfterALongerDragThanTheButtonsSlackPicksNothing)
 {

@@ -6,6 +6,8 @@
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
+#include <cmath>
+
 namespace {
 
 // Where a move (4026, at byte 3) or a jump (4006, at byte 2) says the avatar is.
@@ -215,7 +217,8 @@ TEST_F(CaminosDemo, Objetos)
         EXPECT_GT(png->Cerca(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, marco, 20), 20) << "the door's frame";
 }
 
-// The walk on the keys, a jump, and the camera turned by a right drag, with the world around the avatar.
+// The walk on the keys, a jump, the camera turned by a right drag, with the world around the avatar, and a
+// walk there and back by clicks on the ground.
 TEST_F(CaminosDemo, Paseo)
 {
 #if !VYR_HAY_MOTOR
@@ -341,6 +344,35 @@ TEST_F(CaminosDemo, Paseo)
         EXPECT_GT(encima, 40) << "the mark over its head";
         EXPECT_LT(todo - encima, encima / 4) << "and only there";
     }
+
+    // Then a click on the ground to the right of the avatar walks it there, the server told of the walk
+    // from where it stood to the clicked point, on the avatar's own row of the ground; a click as far to
+    // the left brings it back.
+    const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
+    ASSERT_EQ(walks.size(), 2u);
+    const auto desde = EnPantalla(registro, dir, "captura_otro_movido.png", "avatar");
+    const auto llegada = EnPantalla(registro, dir, "captura_clic.png", "avatar");
+    const auto vuelta = EnPantalla(registro, dir, "captura_clic_vuelta.png", "avatar");
+    ASSERT_TRUE(desde && llegada && vuelta);
+    for (const auto& walk : walks) {
+        ASSERT_EQ(walk.size(), 31u);
+        EXPECT_EQ(walk[2], 0) << "the avatar's own walk";
+    }
+    const std::array<float, 3> ida = Donde(walks[0], 3), destino = Donde(walks[0], 15);
+    EXPECT_NEAR(ida[0], desde->x, 0.05f);
+    EXPECT_NEAR(ida[2], desde->z, 0.05f) << "from where it stood";
+    EXPECT_LT(destino[0], desde->x - 1.0f) << "to the right of the screen";
+    EXPECT_NEAR(destino[2], desde->z, 0.05f) << "on its row";
+    EXPECT_NEAR(destino[1], 0.0f, 0.05f) << "on the ground";
+    EXPECT_NEAR(llegada->x, destino[0], 0.05f) << "and stopped on the clicked point";
+    EXPECT_NEAR(llegada->z, destino[2], 0.05f);
+    EXPECT_EQ(llegada->animacion, 2u) << "standing there";
+    const std::array<float, 3> regreso = Donde(walks[1], 3), origen = Donde(walks[1], 15);
+    EXPECT_NEAR(regreso[0], destino[0], 0.05f);
+    EXPECT_NEAR(regreso[2], destino[2], 0.05f);
+    EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
+    EXPECT_NEAR(origen[2], desde->z, 0.05f);
+    EXPECT_NEAR(vuelta->x, origen[0], 0.05f);
 }
 
 // The fight: the monster targeted, struck by the skill and attacked; its fall, its money, its fade, and
@@ -387,6 +419,30 @@ TEST_F(CaminosDemo, Combate)
     EXPECT_EQ(lists[0].size(), 132u);
     EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
     EXPECT_NE(Salida().find("VYR guion habilidad 1 usada"), std::string::npos);
+    // The skill's end tells the server where the avatar stands, the walk's end, turned to the monster;
+    // after the skill request and before the chase to attack reach.
+    const std::vector<vyr::netpeer::Bytes> positions = peer.GameBodies(4033);
+    ASSERT_EQ(positions.size(), 1u);
+    ASSERT_EQ(positions[0].size(), 20u);
+    const std::array<float, 3> stood = Donde(positions[0], 2);
+    EXPECT_NEAR(stood[0], 0.0f, 0.05f);
+    EXPECT_NEAR(stood[2], 8.0f * 0.96f, 0.05f);
+    _compressedDirection packed{};
+    std::memcpy(&packed, positions[0].data() + 14, sizeof packed);
+    std::array<float, 3> facing{};
+    QelDirectionDecompress(&packed, &facing[0], &facing[1], &facing[2]);
+    const float ahead[2] = {3.0f - stood[0], 12.0f - stood[2]};
+    const float reach = std::hypot(ahead[0], ahead[1]);
+    EXPECT_GT((facing[0] * ahead[0] + facing[2] * ahead[1]) / reach, 0.98f) << "facing the monster";
+    const auto sent = [&](const std::string& what, std::size_t from = 0) {
+        for (std::size_t i = from; i < m_peticiones.size(); ++i)
+            if (m_peticiones[i].starts_with("juego opcode " + what))
+                return i;
+        return m_peticiones.size();
+    };
+    const std::size_t position = sent("4033");
+    EXPECT_LT(sent("4244"), position) << "after the skill request";
+    EXPECT_LT(position, sent("4036", sent("4036") + 1)) << "before the chase";
 
     // The fallen monster's money: once it lies still the automatic battle asks
     // for it, as money, once; the server's answer is told.

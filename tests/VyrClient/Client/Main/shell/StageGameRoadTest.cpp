@@ -38,10 +38,13 @@
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -66,12 +69,19 @@ private:
     std::vector<std::string>& m_calls;
 };
 
+// The three servers of a game, and the client's connections to them.
+struct Servers {
+    ScriptedPeer charPeer, gamePeer, chatPeer;
+    std::unique_ptr<PeerConnection> charConn, gameConn, chatConn;
+};
+
 class GameRoad : public StageFixture
 {
 protected:
     CCharStageState* Machine() const { return CCharStageState::GetInstance(); }
     int State() const { return Machine() ? Machine()->GetCurrentState() : -1; }
     CGameStage* Game() const { return dynamic_cast<CGameStage*>(Active()); }
+    void EnterPlay(Servers& servers);
     void SendWorldChange(std::int32_t changed)
     {
         SQelEventWorldChange payload{changed};
@@ -80,18 +90,24 @@ protected:
     }
 };
 
-TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
+// From the character server's acceptance to play, each step checked on the way.
+void GameRoad::EnterPlay(Servers& servers)
 {
     // The simulation's own sender, bound to the game connection with the client's (the end deletes both).
     g_pNetSender = new CQelNetSender;
     g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
-    ScriptedPeer charPeer, gamePeer, chatPeer;
+    ScriptedPeer& charPeer = servers.charPeer;
+    ScriptedPeer& gamePeer = servers.gamePeer;
+    ScriptedPeer& chatPeer = servers.chatPeer;
+    auto& charConn = servers.charConn;
+    auto& gameConn = servers.gameConn;
+    auto& chatConn = servers.chatConn;
     _SConnectData& connect = global.GetConnectData();
     global.m_uiAccountId = 77;
     global.m_byLastServerFarm = 0;
     ASSERT_TRUE(
         net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto charConn = charPeer.Accept(30000);
+    charConn = charPeer.Accept(30000);
     ASSERT_TRUE(charConn);
     ASSERT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
 
@@ -128,7 +144,7 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     ASSERT_TRUE(charConn->SendBody(CharSelectRes(200, gameKey, gamePeer.Host(), gamePeer.Port())));
     ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_EXIT; }));
     EXPECT_EQ(Machine()->GetReservateState(), CHAR_STAGE_STATE_SUCCESS_ENTER_GAME);
-    auto gameConn = gamePeer.Accept(30000);
+    gameConn = gamePeer.Accept(30000);
     ASSERT_TRUE(gameConn);
     for (int i = 0; i < 6 && State() != CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE; ++i)
         Frame(0.25f);
@@ -142,7 +158,6 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     // The game server lets the character in; the world information starts the game stage.
     ASSERT_TRUE(gameConn->SendBody(GameEnterRes(500, chatPeer.Host(), chatPeer.Port(), 1000)));
     // The client opens the chat server on a frame of its own: accept while frames run.
-    std::unique_ptr<PeerConnection> chatConn;
     ASSERT_TRUE(FramesUntil([&] { return (chatConn = chatPeer.Accept(0)) != nullptr; }));
     ASSERT_TRUE(gameConn->SendBodies({AvatarCharInfo({.handle = 0x42, .stateDetailBytes = 9}), AvatarInfoEnd()}));
     for (request = Next(*gameConn); request && request->name != "UG_ENTER_WORLD"; request = Next(*gameConn)) {
@@ -182,6 +197,14 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }));
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
     EXPECT_EQ(camera->IsEnableUpdateData(), 0);
+}
+
+TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
+{
+    Servers servers;
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(servers));
+    CGameStage* game = Game();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
 
     // A world change: the teleport scene steps through its states in order.
     std::vector<std::string> cameraCalls;
@@ -213,6 +236,86 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{5.0f, 6.0f, 7.0f}));
     EXPECT_EQ((std::vector<float>{dir.x, dir.y, dir.z}), (std::vector<float>{direction.x, direction.y, direction.z}));
 }
+
+// The game server moves the avatar on its own, near it in the same world: the teleport reply, the world
+// information (the answer to the reply's enter-world request, and maybe one sent before it) and the
+// avatar's teleporting and standing come in any order. The landing is announced once, so the surroundings
+// the server sends as the avatar may be shown are made once, and the teleport ends in play.
+struct UnaskedTeleportOrder {
+    const char* name;
+    const char* packets; // t reply, w world information, p teleporting, s standing
+};
+
+class UnaskedTeleport : public GameRoad, public ::testing::WithParamInterface<UnaskedTeleportOrder>
+{};
+
+TEST_P(UnaskedTeleport, AnnouncesTheLandingOnceWhateverTheOrder)
+{
+    Servers servers;
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(servers));
+    CGameStage* game = Game();
+    rwstest::ReportCapture reports;
+    constexpr std::array<float, 3> kThere{5, 0, 7};
+    const ObjectPlacement neighbour{.handle = 0x61, .position = {6, 0, 9}};
+    ObjectPlacement avatar{.handle = 0x42, .position = {kThere[0], kThere[1], kThere[2]}};
+    std::vector<Bytes> script;
+    for (const char* c = GetParam().packets; *c; ++c) {
+        if (*c == 't')
+            script.push_back(CharTeleportRes(500, kThere, {0, 0, 1}, false, 0));
+        else if (*c == 'w')
+            script.push_back(AvatarWorldInfo(0, 0, 0, {}, kThere));
+        else
+            avatar.state = *c == 'p' ? 12 : 2;
+        if (*c == 'p' || *c == 's')
+            script.push_back(CharUpdateState(avatar, *c == 'p' ? 1 : 0));
+    }
+    ASSERT_TRUE(servers.gameConn->SendBodies(script));
+    // The server as the game server is: the world information answers the enter-world request, and the
+    // objects around the landing follow the spawn-ready notice.
+    std::vector<int> sent;
+    const auto serve = [&] {
+        while (auto frame = servers.gameConn->ReadData(1)) {
+            const int opcode = frame->body[0] | frame->body[1] << 8;
+            sent.push_back(opcode);
+            if (opcode == UG_ENTER_WORLD)
+                servers.gameConn->SendBody(AvatarWorldInfo(0, 0, 0, {}, kThere));
+            else if (opcode == UG_CHAR_READY_TO_SPAWN)
+                servers.gameConn->SendBody(MonsterCreate(neighbour, 1, 4.0f));
+        }
+    };
+    const auto count = [&](int opcode) { return std::count(sent.begin(), sent.end(), opcode); };
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            serve();
+            return count(UG_ENTER_WORLD) >= 1 && count(UG_CHAR_READY_TO_SPAWN) >= 1 && !game->GetTeleportScene() &&
+                   game->GetLoadingMode() == CGameStage::LOADING_PLAY;
+        },
+        0.05f));
+    // What a second announcement would bring has time to come.
+    for (int i = 0; i < 40; ++i) {
+        Frame(0.05f);
+        serve();
+    }
+    EXPECT_EQ(count(UG_LOADING_COMPLETE_NFY), 1);
+    EXPECT_EQ(count(UG_CHAR_READY_TO_SPAWN), 1);
+    EXPECT_EQ(reports.Text().find("AddObject"), std::string::npos) << reports.Text();
+    EXPECT_EQ(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
+    const RwV3d at = CQelSLGlobal::GetInstance()->GetSobAvatar()->GetPosition();
+    EXPECT_NEAR(at.x, kThere[0], 1e-3f);
+    EXPECT_NEAR(at.z, kThere[2], 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, UnaskedTeleport,
+                         ::testing::Values(UnaskedTeleportOrder{"ReplyAlone", "t"},
+                                           UnaskedTeleportOrder{"WorldInformationFirst", "wt"},
+                                           UnaskedTeleportOrder{"ReplyAndWorldInformationAtOnce", "tw"},
+                                           UnaskedTeleportOrder{"ReplyTeleportingStanding", "tps"},
+                                           UnaskedTeleportOrder{"TeleportingWorldReplyStanding", "pwts"},
+                                           UnaskedTeleportOrder{"StandingLast", "ptws"}),
+                         [](const ::testing::TestParamInfo<UnaskedTeleportOrder>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The loading thread's work, held until the test lets it go.
 struct GameStageGate {

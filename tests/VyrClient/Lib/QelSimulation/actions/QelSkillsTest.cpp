@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -563,6 +564,82 @@ TEST_F(SkillPipelineTest, TheCastRunsItsBarAndTheActionPlaysOneAttackPerResult)
     avatar->GetFSMLayer()->HandleEvents(ended);
     Run(1);
     EXPECT_EQ(State(), 19u) << "FightingPose";
+}
+
+// However the skill's action ends, by its own animation or by the player's
+// next order once it may be cancelled, the server hears once where the
+// action left the avatar and the heading it goes on with.
+TEST_F(SkillPipelineTest, TheEndOfASkillsActionTellsTheServerWhereTheAvatarStands)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    const auto animationEnds = [this] {
+        SQelEventAnimEnd end{kAvatar, 0, 0};
+        RWS::CMsg ended(g_EventAnimEnd, &end);
+        avatar->GetFSMLayer()->HandleEvents(ended);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } endings[] = {
+        {"its animation ends", animationEnds},
+        {"a walk by a click",
+         [] {
+             CQelSLEventGenerator::TerrainClick({4, 0, 6}, 1);
+         }},
+        {"a walk on the keys", [] { CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f); }},
+        {"the target attacked", [] { CQelSLEventGenerator::SobAttackSelect(601); }},
+    };
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        const RwV3d here{1.5f, 0, -2.0f};
+        avatar->SetPosition(&here);
+        sSKILL_RESULT result{};
+        result.hTarget = 601;
+        result.byBlockedAction = 255;
+        result.vFinalLoc = {0, 0, 2};
+        CQelSLEventGenerator::SobSkillAction(kAvatar, 500, 601, kCircle, 255, 1, &result, 0, {0, 0, 0});
+        Run(1);
+        ASSERT_EQ(State(), CHARACT_STATE_SKILLACTION);
+        int cancelPoint = 0;
+        RWS::CMsg cancelable(g_EventAnimSkillCancel, &cancelPoint);
+        avatar->GetFSMLayer()->HandleEvents(cancelable);
+        sender.packets.clear();
+        const RwV3d stood = avatar->GetPosition();
+        ending.end();
+        // The heading the avatar goes on with: a walk has turned it already.
+        const RwV3d faced = avatar->GetDirection();
+        Run(1);
+        EXPECT_NE(State(), CHARACT_STATE_SKILLACTION);
+        std::vector<std::vector<std::uint8_t>> positions;
+        for (const auto& packet : sender.packets)
+            if ((packet[0] | packet[1] << 8) == 4033)
+                positions.push_back(packet);
+        EXPECT_EQ(positions.size(), 1u);
+        if (positions.size() != 1 || positions[0].size() != 20) {
+            ADD_FAILURE() << "no position change of its size";
+            CQelSLEventGenerator::KeyboardMoveStop();
+            Run(10);
+            continue;
+        }
+        _compressedLocation packed{};
+        std::memcpy(&packed, positions[0].data() + 2, sizeof packed);
+        float x = 0, y = 0, z = 0;
+        QelLocationDecompress(&packed, &x, &y, &z);
+        EXPECT_NEAR(x, stood.x, 0.05f);
+        EXPECT_NEAR(z, stood.z, 0.05f);
+        _compressedDirection facing{};
+        std::memcpy(&facing, positions[0].data() + 2 + sizeof packed, sizeof facing);
+        float dx = 0, dy = 0, dz = 0;
+        QelDirectionDecompress(&facing, &dx, &dy, &dz);
+        EXPECT_NEAR(dx, faced.x, 0.01f);
+        EXPECT_NEAR(dz, faced.z, 0.01f);
+        // Back to standing for the next ending.
+        CQelSLEventGenerator::KeyboardMoveStop();
+        Run(10);
+    }
 }
 
 // A scripted avatar tells the script of its cast and its action; a cast
