@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharEquipProxy.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"

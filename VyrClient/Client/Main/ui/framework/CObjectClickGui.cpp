@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "presentation/character/QelPLPlayerName.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"

@@ -1,7 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 

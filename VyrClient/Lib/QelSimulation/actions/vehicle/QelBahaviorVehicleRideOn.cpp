@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleAOIRideOn.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleCharThrowVehicleItem.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleNoDirRideOn.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"

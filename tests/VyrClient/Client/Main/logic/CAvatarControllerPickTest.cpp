@@ -1,7 +1,6 @@
 // What the avatar controller picks: the loot key asks for the nearest item
 // that has settled once, by its kind, and a second press at once asks
 // nothing; a release is a click, which picks the world, only after a short drag.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"

@@ -15,7 +15,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -41,7 +44,7 @@ TEST(ClientEventTableTest, EveryIdHasItsOwnNameBesideTheSimulationOnes)
     const SVyrEventEntry* table = Vyr_GetEventTable(&count);
     ASSERT_EQ(count, 142u);
     std::set<std::string> names;
-#define VYR_SL_EVENT(Name, Registered, Format) names.insert(Registered);
+#define VYR_SL_EVENT(Name, Registered, Format, Payload) names.insert(Registered);
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
     for (std::size_t i = 0; i < count; ++i)

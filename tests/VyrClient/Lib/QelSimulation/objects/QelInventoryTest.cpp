@@ -8,6 +8,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
 #include <algorithm>
 #include <vector>
