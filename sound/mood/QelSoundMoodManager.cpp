@@ -2,7 +2,7 @@
 // reaches the file system.
 #include "sound/mood/QelSoundMoodManager.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/QelCoreApi.h"

@@ -2,7 +2,10 @@
 // registered, objects placed, and the update tick driven with fake time.
 #pragma once
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <cstddef>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 
 namespace {
 

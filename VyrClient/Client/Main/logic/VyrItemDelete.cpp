@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 namespace vyritemdelete_detail {

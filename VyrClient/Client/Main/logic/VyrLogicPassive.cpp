@@ -13,7 +13,7 @@
 #include "shared/tables/UseItemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"

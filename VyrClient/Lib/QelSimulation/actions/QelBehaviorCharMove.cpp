@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsMsg.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 void CQelBehaviorCharMove::UpdateAnimSpeed()
 {

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMEventQueue.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelEventQueue.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 

@@ -2,7 +2,7 @@
 // server answers.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -3,7 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelSLCENode.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"

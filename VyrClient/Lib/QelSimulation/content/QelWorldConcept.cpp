@@ -25,7 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZQH.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"

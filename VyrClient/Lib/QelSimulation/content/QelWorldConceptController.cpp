@@ -1,7 +1,7 @@
 // The controller base.
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 
 void CQelWorldConceptController::Update(float)
 {

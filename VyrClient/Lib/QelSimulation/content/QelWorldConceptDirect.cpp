@@ -2,12 +2,13 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptDirect.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/QelPLOptionManager.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The NPC conversation concept ends the moment it is removed.
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptNPCCOMMU.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 
 void CQelWorldConceptNPCCOMMU::ChangeState(int state)
 {

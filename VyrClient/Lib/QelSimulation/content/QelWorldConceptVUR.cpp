@@ -1,7 +1,8 @@
 // The time-machine quest concept; it ends the arrival camera when it goes.
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
 

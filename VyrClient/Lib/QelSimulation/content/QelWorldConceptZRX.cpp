@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "presentation/core/QelPLGlobal.h"

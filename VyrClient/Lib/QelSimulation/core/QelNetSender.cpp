@@ -1,7 +1,7 @@
 // Net senders: push to the transport, tell the send hook and the listeners.
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelVirtualNetSender.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"

@@ -1,7 +1,7 @@
 // The opcode registry and the receive dispatch.
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelPacket.h"
 

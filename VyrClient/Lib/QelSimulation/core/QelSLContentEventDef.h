@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+struct sPRIVATESHOP_SHOP_DATA;
+
 // 0 another's shop entered as a visitor, 1 left (no shop).
 struct SQelEventPrivateShopStateVisitor {
     std::uint32_t uiEventType;
@@ -405,4 +407,14 @@ struct SQelEventTolvarJoinStateRes {
     std::uint8_t byValue1;
     std::uint8_t byValue2;
     std::uint8_t byValue3;
+};
+
+// A private shop's change: the event (0 created, 1 exited, 2 opened, 3
+// closed), its state, whether it is the avatar's own, and the shop, whose
+// first 32 bits are its owner's serial.
+struct SQelEventPrivateShopState {
+    std::uint32_t uiEventType;
+    std::uint32_t uiPrivateShopState;
+    std::int32_t bIsAvatarShop;
+    const sPRIVATESHOP_SHOP_DATA* pPrivateShopData;
 };

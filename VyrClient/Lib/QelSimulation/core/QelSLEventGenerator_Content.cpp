@@ -1,14 +1,15 @@
 // The senders of the content messages: private shops, the rank battle and
 // the time-machine quest.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "core/RwsMsg.h"
 #include "shared/text/VyrText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,44 +34,6 @@ void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* f
 
 } // namespace slcontentevents_detail
 
-void CQelSLEventGenerator::PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop,
-                                            bool own)
-{
-    SQelEventPrivateShopState payload{kind, state, own ? 1 : 0, shop};
-    qelsl_detail::Send(g_EventPrivateShopState, payload);
-}
-
-void CQelSLEventGenerator::PrivateShopStateVisitor(std::uint32_t kind, const sPRIVATESHOP_SHOP_DATA* shop)
-{
-    SQelEventPrivateShopStateVisitor payload{kind, shop};
-    qelsl_detail::Send(g_EventPrivateShopStateVisitor, payload);
-}
-
-void CQelSLEventGenerator::PrivateShopNameTag(std::uint32_t owner, std::int32_t flag, std::uint32_t state,
-                                              const wchar_t* name)
-{
-    SQelEventPrivateShopNameTag payload{owner, flag, state, name};
-    qelsl_detail::Send(g_EventPrivateShopNameTag, payload);
-}
-
-void CQelSLEventGenerator::PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item)
-{
-    SQelEventPrivateShopItem payload{kind, item};
-    qelsl_detail::Send(g_EventPrivateShopItem, payload);
-}
-
-void CQelSLEventGenerator::PrivateShopItemDataInfo(std::uint32_t owner, const sPRIVATESHOP_ITEM_DATA& item)
-{
-    SQelEventPrivateShopItemDataInfo payload{owner, item};
-    qelsl_detail::Send(g_EventPrivateShopItemDataInfo, payload);
-}
-
-void CQelSLEventGenerator::PrivateShopItemSelect(std::uint8_t slot, std::uint8_t state)
-{
-    SQelEventPrivateShopItemSelect payload{slot, state};
-    qelsl_detail::Send(g_EventPrivateShopItemSelect, payload);
-}
-
 void CQelSLEventGenerator::PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count)
 {
     SQelEventPrivateShopItemState payload{};
@@ -86,19 +49,6 @@ void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own, 
     const std::size_t copied = items ? std::min<std::size_t>(count, kPrivateShopSlots) : 0;
     std::copy(items, items + copied, std::begin(payload.asPrivateShopItemData));
     qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
-}
-
-void CQelSLEventGenerator::RBBoardInfo(std::uint8_t mode, std::uint32_t value, std::uint8_t count, const void* arenas)
-{
-    SQelEventRBBoardInfo payload{value, mode, count, arenas};
-    qelsl_detail::Send(g_EventRBBoardInfo, payload);
-}
-
-void CQelSLEventGenerator::RBJoin(bool own, std::uint32_t object, std::uint32_t arena, std::uint32_t value,
-                                  std::uint8_t count, const void* arenas)
-{
-    SQelEventRBBoardJoin payload{0, own ? 1 : 0, object, arena, value, count, arenas, 0};
-    qelsl_detail::Send(g_EventRBJoin, payload);
 }
 
 void CQelSLEventGenerator::RBJoinFail()
@@ -124,12 +74,6 @@ void CQelSLEventGenerator::RBStart(std::int16_t result)
     qelsl_detail::Send(g_EventRBJoin, payload);
 }
 
-void CQelSLEventGenerator::RBBattleStateUpdate(std::uint8_t state, std::uint8_t stage)
-{
-    SQelEventRBBattleStateUpdate payload{state, stage};
-    qelsl_detail::Send(g_EventRBBattleStateUpdate, payload);
-}
-
 void CQelSLEventGenerator::RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount,
                                             const void* members, const wchar_t* ownName, const wchar_t* enemyName)
 {
@@ -139,83 +83,16 @@ void CQelSLEventGenerator::RBBattleTeamInfo(std::uint16_t first, std::uint16_t s
     qelsl_detail::Send(g_EventRBBattleTeamInfo, payload);
 }
 
-void CQelSLEventGenerator::RBBattlePlayerState(std::uint32_t player, std::uint8_t state)
-{
-    SQelEventRBBattlePlayerState payload{player, state};
-    qelsl_detail::Send(g_EventRBBattlePlayerState, payload);
-}
-
-void CQelSLEventGenerator::RBBattleKillScoreUpdate(std::uint8_t own, std::uint8_t enemy)
-{
-    SQelEventRBBattleKillScoreUpdate payload{own, enemy};
-    qelsl_detail::Send(g_EventRBBattleKillScoreUpdate, payload);
-}
-
-void CQelSLEventGenerator::RBBattleStageFinish(std::uint8_t result, const void* score)
-{
-    SQelEventRBBattleStageFinish payload{result, score};
-    qelsl_detail::Send(g_EventRBBattleStageFinish, payload);
-}
-
-void CQelSLEventGenerator::RBBattleMatchFinish(const void* result)
-{
-    SQelEventRBBattleMatchFinish payload{result};
-    qelsl_detail::Send(g_EventRBBattleMatchFinish, payload);
-}
-
-void CQelSLEventGenerator::RBBattleEnd(std::uint8_t winner)
-{
-    SQelEventRBBattleEnd payload{winner};
-    qelsl_detail::Send(g_EventRBBattleEnd, payload);
-}
-
 void CQelSLEventGenerator::RBForcedEnd()
 {
     RWS::CMsg msg(g_EventRBForcedEnd, nullptr);
     RWS::_SendMsg(msg);
 }
 
-void CQelSLEventGenerator::RBTotalScoreUpdate(std::uint8_t mode, const void* score)
-{
-    SQelEventRBTotalScoreUpdate payload{mode, score};
-    qelsl_detail::Send(g_EventRBTotalScoreUpdate, payload);
-}
-
 void CQelSLEventGenerator::SLTMQEnterRes()
 {
     RWS::CMsg msg(g_EventVUREnterRes, nullptr);
     RWS::_SendMsg(msg);
-}
-
-void CQelSLEventGenerator::SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data)
-{
-    SQelEventVUR payload{kind, first, second, data};
-    qelsl_detail::Send(g_EventVUR, payload);
-}
-
-void CQelSLEventGenerator::SLTMQNotify(std::uint32_t kind, std::uint32_t value)
-{
-    SQelEventVURNotify payload{kind, value};
-    qelsl_detail::Send(g_EventVURNotify, payload);
-}
-
-void CQelSLEventGenerator::MailSystemNfy(std::uint32_t kind, std::uint32_t flags)
-{
-    SQelEventMailSystemNfy payload{kind, flags};
-    qelsl_detail::Send(g_EventMailSystemNfy, payload);
-}
-
-void CQelSLEventGenerator::ZRXSchedule_Info(std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end,
-                                            std::uint32_t value1, std::uint32_t value2, std::uint8_t value3)
-{
-    SQelEventZRXShedule_Info payload{flag, value, start, end, value1, value2, value3};
-    qelsl_detail::Send(g_EventZRXShedule_Info, payload);
-}
-
-void CQelSLEventGenerator::TolvarNoticeNfy(std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text)
-{
-    SVyrEventTolvarNoticeNfy payload{kind, textIndex, text};
-    qelsl_detail::Send(g_EventTolvarNoticeNfy, payload);
 }
 
 void CQelSLEventGenerator::TolvarUpdateStateNfy(const sTOLVAR_UPDATE_STATE_INFO& state)
@@ -231,13 +108,6 @@ void CQelSLEventGenerator::TolvarUpdateMatchStateNfy(std::uint8_t matchType,
     payload[0] = matchType;
     std::memcpy(payload + 1, &state, sizeof state);
     qelsl_detail::Send(g_EventTolvarUpdateMatchStateNfy, payload);
-}
-
-void CQelSLEventGenerator::PartyUpdateValue(std::int32_t type, std::uint32_t handle, std::uint32_t value,
-                                            std::int32_t second)
-{
-    SQelEventPartyUpdateValue payload{type, handle, value, second};
-    qelsl_detail::Send(g_EventPartyUpdateValue, payload);
 }
 
 void CQelSLEventGenerator::ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName)
@@ -404,27 +274,6 @@ void CQelSLEventGenerator::FinalMatchMatchFinish(const sMATCH_SCORE* score, std:
     slmatchevents_detail::MatchFinish(g_EventFinalMatchMatchFinish, score, team, result);
 }
 
-void CQelSLEventGenerator::MinorMatchTeamInfo(std::uint8_t match, std::uint8_t count, std::uint16_t teams,
-                                              const sVARIABLE_DATA* data)
-{
-    SQelMinorMatchTeamInfo payload{match, count, teams, data};
-    qelsl_detail::Send(g_EventMinorMatchTeamInfo, payload);
-}
-
-void CQelSLEventGenerator::MajorMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count,
-                                              std::uint16_t teams, const sVARIABLE_DATA* data)
-{
-    SQelMajorMatchTeamInfo payload{depth, match, count, teams, data};
-    qelsl_detail::Send(g_EventMajorMatchTeamInfo, payload);
-}
-
-void CQelSLEventGenerator::FinalMatchTeamInfo(std::uint8_t depth, std::uint8_t match, std::uint8_t count,
-                                              std::uint16_t teams, const sVARIABLE_DATA* data)
-{
-    SQelFinalMatchTeamInfo payload{depth, match, count, teams, data};
-    qelsl_detail::Send(g_EventFinalMatchTeamInfo, payload);
-}
-
 void CQelSLEventGenerator::MinorMatchSelection(std::uint16_t team, std::uint8_t count,
                                                const sMINORMATCH_SELECTION_DATA* data)
 {
@@ -434,12 +283,6 @@ void CQelSLEventGenerator::MinorMatchSelection(std::uint16_t team, std::uint8_t 
     if (data)
         std::memcpy(payload.aSelection, data, payload.byCount * sizeof(sMINORMATCH_SELECTION_DATA));
     qelsl_detail::Send(g_EventMinorMatchSelection, payload);
-}
-
-void CQelSLEventGenerator::AwardInfo(const std::uint16_t* teams, const sVARIABLE_DATA* data)
-{
-    SQelEventAwardInfo payload{teams, data};
-    qelsl_detail::Send(g_EventAwardInfo, payload);
 }
 
 namespace sltolvarevents_detail {
@@ -469,12 +312,6 @@ void Result(RWS::CEventId& id, std::uint16_t result)
 }
 
 } // namespace sltolvarevents_detail
-
-void CQelSLEventGenerator::TolvarJoinIndividualRes(std::uint16_t result, std::uint16_t value, std::int32_t flag)
-{
-    SQelEventTolvarJoinIndividualRes payload{result, value, flag};
-    qelsl_detail::Send(g_EventTolvarJoinIndividualRes, payload);
-}
 
 void CQelSLEventGenerator::TolvarLeaveIndividualRes(std::uint16_t result)
 {
@@ -531,12 +368,6 @@ void CQelSLEventGenerator::TolvarLeaveTeamMemberRes(std::uint16_t result)
     sltolvarevents_detail::Result(g_EventTolvarLeaveTeamMemberRes, result);
 }
 
-void CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(const wchar_t* name)
-{
-    SQelEventTolvarLeaveTeamMemberNfy payload{name};
-    qelsl_detail::Send(g_EventTolvarLeaveTeamMemberNfy, payload);
-}
-
 void CQelSLEventGenerator::TolvarJoinInfoRes(std::uint16_t, std::uint8_t, const void*, const void*) {}
 
 void CQelSLEventGenerator::TolvarTrevikInfoRes(std::uint16_t result, std::uint8_t count,
@@ -548,19 +379,6 @@ void CQelSLEventGenerator::TolvarTrevikInfoRes(std::uint16_t result, std::uint8_
     if (areas && payload.byCount > 0)
         std::memcpy(payload.asArea, areas, payload.byCount * sizeof(sTOLVAR_TREVIK_INFO));
     qelsl_detail::Send(g_EventTolvarTrevikInfoRes, payload);
-}
-
-void CQelSLEventGenerator::TolvarJoinStateNfy(std::uint8_t value1, std::uint8_t value2, std::uint8_t value3)
-{
-    SQelEventTolvarJoinStateNfy payload{value1, value2, value3};
-    qelsl_detail::Send(g_EventTolvarJoinStateNfy, payload);
-}
-
-void CQelSLEventGenerator::TolvarJoinStateRes(std::uint16_t result, std::uint8_t value1, std::uint8_t value2,
-                                              std::uint8_t value3)
-{
-    SQelEventTolvarJoinStateRes payload{result, value1, value2, value3};
-    qelsl_detail::Send(g_EventTolvarJoinStateRes, payload);
 }
 
 namespace slfriendevents_detail {
@@ -622,32 +440,8 @@ void CQelSLEventGenerator::BlackListDelRes(std::uint16_t result, std::uint32_t c
     slfriendevents_detail::Id(g_EventBlackListDel_Res, result, character);
 }
 
-void CQelSLEventGenerator::FriendInfo(const sFRIEND_INFO& info, bool first)
-{
-    SQelEventFriendInfo payload{info, first};
-    qelsl_detail::Send(g_EventFriendInfo, payload);
-}
-
-void CQelSLEventGenerator::FriendInfoChange(std::uint32_t character, std::uint8_t kind, std::uint32_t value)
-{
-    SQelEventFriendInfoChange payload{character, kind, value};
-    qelsl_detail::Send(g_EventFriendInfoChange, payload);
-}
-
-void CQelSLEventGenerator::FriendInfoNotify(std::int32_t kind, std::uint32_t character)
-{
-    SQelEventFriendInfoNotify payload{kind, character};
-    qelsl_detail::Send(g_EventFriendInfoNotify, payload);
-}
-
-void CQelSLEventGenerator::SLGuildEvent(std::int32_t kind, std::uint32_t value, const void* data, const void* extra)
-{
-    SQelEventSLGuild payload{kind, value, data, extra};
-    qelsl_detail::Send(g_EventSLGuild, payload);
-}
-
-void CQelSLEventGenerator::NotifyGuildEvent(std::int32_t kind, std::uint32_t key)
-{
-    SQelEventNotifyGuild payload{kind, key};
-    qelsl_detail::Send(g_EventNotifyGuild, payload);
-}
+#define VYR_SL_SENDER VYR_SL_DEFINE_SENDER
+#define VYR_SL_SIGNAL VYR_SL_DEFINE_SIGNAL
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventSenders_Content.h"
+#undef VYR_SL_SENDER
+#undef VYR_SL_SIGNAL

@@ -1,6 +1,6 @@
 // The senders a scripted direction uses (animations and narration balloons)
 // and those of the stored display options.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -8,6 +8,7 @@
 #include "shared/tables/QuestNarrationTable.h"
 #include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,69 +29,6 @@ std::wstring QuestText(CTableContainer* tables, std::uint32_t index)
 }
 
 } // namespace qelsl_direction_detail
-
-void CQelSLEventGenerator::GameChatOption(std::uint8_t type, std::uint8_t data1, std::uint8_t data2)
-{
-    SQelEventGameChatOption payload{type, data1, data2};
-    qelsl_detail::Send(g_EventGameChatOption, payload);
-}
-
-void CQelSLEventGenerator::QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2)
-{
-    SQelEventQuickSlotGuiMode payload{expand1, expand2};
-    qelsl_detail::Send(g_EventQuickSlotGuiMode, payload);
-}
-
-void CQelSLEventGenerator::QuickSlotLockMode(std::int32_t lock)
-{
-    SQelEventQuickSlotLockMode payload{lock};
-    qelsl_detail::Send(g_EventQuickSlotLockMode, payload);
-}
-
-void CQelSLEventGenerator::SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time)
-{
-    SQelEventSobAnimPlay payload{serial, animId, flag, time};
-    qelsl_detail::Send(g_EventSobAnimPlay, payload);
-}
-
-void CQelSLEventGenerator::SobAirJump(std::uint32_t serial, std::uint8_t direction, const RwV3d& position)
-{
-    SQelEventSobAirJump payload{serial, direction, position};
-    qelsl_detail::Send(g_EventSobAirJump, payload);
-}
-
-void CQelSLEventGenerator::DynamicObjectUpdateState(std::uint32_t serial, const sDYNAMIC_OBJECT_BRIEF* brief,
-                                                    const sDYNAMIC_OBJECT_STATE* state)
-{
-    SQelEventDynamicObjectUpdateState payload{serial, brief, state};
-    qelsl_detail::Send(g_EventDynamicObjectUpdateState, payload);
-}
-
-void CQelSLEventGenerator::TObjectUpdateState(std::uint32_t serial, std::uint32_t tobjectId, std::uint8_t mainState,
-                                              std::uint8_t subState, std::uint32_t time)
-{
-    SQelEventTObjectUpdateState payload{serial, tobjectId, mainState, subState, time};
-    qelsl_detail::Send(g_EventTObjectUpdateState, payload);
-}
-
-void CQelSLEventGenerator::SobCinematicScale(std::uint32_t serial, float scale, float time)
-{
-    SQelEventSobCinematicScale payload{serial, scale, time};
-    qelsl_detail::Send(g_EventCinematicScale, payload);
-}
-
-void CQelSLEventGenerator::CinematicGuiCommand(const char* command, std::int32_t show)
-{
-    SQelEventCinematicGuiCommand payload{command, show};
-    qelsl_detail::Send(g_EventCinematicGuiCommand, payload);
-}
-
-void CQelSLEventGenerator::SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx,
-                                         std::int32_t flag, float time)
-{
-    SQelEventSobDirectPlay payload{serial, kind, tblidx, flag, time};
-    qelsl_detail::Send(g_EventSobDirectPlay, payload);
-}
 
 void CQelSLEventGenerator::SobPrivateShop(std::uint32_t serial, const wchar_t* name, std::int32_t flag,
                                           std::uint8_t state)
@@ -131,3 +69,9 @@ void CQelSLEventGenerator::BroadMsgNfy_MiniNarration(std::uint32_t narration)
     }
     qelsl_detail::Send(g_EventBroadMsgBegNfy, payload);
 }
+
+#define VYR_SL_SENDER VYR_SL_DEFINE_SENDER
+#define VYR_SL_SIGNAL VYR_SL_DEFINE_SIGNAL
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventSenders_Direction.h"
+#undef VYR_SL_SENDER
+#undef VYR_SL_SIGNAL

@@ -2,7 +2,10 @@
 // by its name and format; the queued payload sizes in one table.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 
 #include <array>
@@ -10,7 +13,7 @@
 namespace {
 
 constexpr SQelSLEventEntry kEvents[] = {
-#define VYR_SL_EVENT(Name, Registered, Format) {&Name, #Name, Registered, Format},
+#define VYR_SL_EVENT(Name, Registered, Format, Payload) {&Name, #Name, Registered, Format},
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
 };

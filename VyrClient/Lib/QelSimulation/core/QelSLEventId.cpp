@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
 
-#define VYR_SL_EVENT(Name, Registered, Format) RWS::CEventId Name;
+#define VYR_SL_EVENT(Name, Registered, Format, Payload) RWS::CEventId Name;
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
 

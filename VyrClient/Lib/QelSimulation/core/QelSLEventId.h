@@ -2,7 +2,7 @@
 #pragma once
 #include "core/RwsEventId.h"
 
-#define VYR_SL_EVENT(Name, Registered, Format) extern RWS::CEventId Name;
+#define VYR_SL_EVENT(Name, Registered, Format, Payload) extern RWS::CEventId Name;
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
 

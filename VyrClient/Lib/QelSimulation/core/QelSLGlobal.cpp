@@ -1,7 +1,7 @@
 // The simulation globals and the checked copies of the avatar information.
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
 
 #include <algorithm>

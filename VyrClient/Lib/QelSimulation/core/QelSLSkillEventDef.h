@@ -2,6 +2,7 @@
 // records they carry from the server unchanged.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "shared/rules/VyrCharState.h"
 #include "engine/types/RwV3d.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The camera senders that name an object: the serial becomes the object
 // itself, which only the object layer can look up.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -8,20 +8,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
 using qelsl_detail::Send;
-
-void CQelSLEventGenerator::CameraShake(std::uint32_t serial, std::int32_t flag)
-{
-    SQelEventCameraShake payload{CQelSobManager::Find(serial), flag};
-    Send(g_EventCameraShake, payload);
-}
-
-void CQelSLEventGenerator::CameraDash(std::uint32_t serial, float speed, RwV3d dest)
-{
-    SQelEventCameraDash payload{CQelSobManager::Find(serial), speed, dest};
-    Send(g_EventCameraDash, payload);
-}
 
 void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
 {
@@ -33,26 +22,8 @@ void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
     Send(g_EventCameraNpc, payload);
 }
 
-void CQelSLEventGenerator::CameraWGM(std::uint32_t serial)
-{
-    SQelEventCameraWGM payload{CQelSobManager::Find(serial)};
-    Send(g_EventCameraWGM, payload);
-}
-
-void CQelSLEventGenerator::CameraTimeMachine(std::uint32_t serial)
-{
-    SQelEventCameraTimeMachine payload{CQelSobManager::Find(serial)};
-    Send(g_EventCameraTimeMachine, payload);
-}
-
-void CQelSLEventGenerator::CameraExplosion(std::uint32_t serial, std::uint32_t id)
-{
-    SQelEventCameraExplosion payload{CQelSobManager::Find(serial), id};
-    Send(g_EventCameraExplosion, payload);
-}
-
-void CQelSLEventGenerator::CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial)
-{
-    SQelEventCameraTimeMachineArrive payload{start, CQelSobManager::Find(serial)};
-    Send(g_EventCameraTimeMachineArrive, payload);
-}
+#define VYR_SL_SENDER VYR_SL_DEFINE_SENDER
+#define VYR_SL_SIGNAL VYR_SL_DEFINE_SIGNAL
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventSenders_Camera.h"
+#undef VYR_SL_SENDER
+#undef VYR_SL_SIGNAL

@@ -1,6 +1,6 @@
 // The senders that read the object layer's records: the trigger system's
 // skill-use and item-use reports and the marked target.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
 #include <cstdint>
 #include <cstring>

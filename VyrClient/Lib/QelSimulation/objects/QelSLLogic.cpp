@@ -9,7 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -39,6 +40,7 @@
 #include "shared/rules/QelMoveDestination.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // through the shared attribute record.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBattleAttr.h"

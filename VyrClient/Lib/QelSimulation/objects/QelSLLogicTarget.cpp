@@ -3,8 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/tables/WishgemTable.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
@@ -33,6 +33,7 @@
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 namespace {
 

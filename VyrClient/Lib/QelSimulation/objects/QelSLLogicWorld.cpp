@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

@@ -1,7 +1,8 @@
 // The simulation object base.
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -3,8 +3,14 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
@@ -30,6 +36,7 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "presentation/core/QelTypeAnimData.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 #include <cmath>
 #include <cstring>

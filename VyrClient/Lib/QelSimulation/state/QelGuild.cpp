@@ -9,7 +9,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"

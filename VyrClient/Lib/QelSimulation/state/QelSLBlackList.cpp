@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
 #include "shared/text/VyrText.h"

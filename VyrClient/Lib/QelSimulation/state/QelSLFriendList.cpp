@@ -4,8 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
 #include "shared/text/VyrText.h"

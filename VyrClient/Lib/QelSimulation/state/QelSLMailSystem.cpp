@@ -1,7 +1,7 @@
 // CQelMailSystem: its counts and their notices.
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
 void CQelMailSystem::HandleEvents(RWS::CMsg&) {}

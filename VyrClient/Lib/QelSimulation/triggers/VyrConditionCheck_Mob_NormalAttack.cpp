@@ -1,7 +1,7 @@
 // The watcher of the avatar's normal attacks on monsters.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_NormalAttack.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsMsg.h"

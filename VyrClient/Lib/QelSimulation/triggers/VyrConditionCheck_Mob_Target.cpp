@@ -1,7 +1,7 @@
 // The monster-target watcher.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_Target.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsMsg.h"

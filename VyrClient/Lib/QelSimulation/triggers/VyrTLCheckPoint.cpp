@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLCheckPoint.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 
 CVyrTLCheckPoint::CVyrTLCheckPoint(RwV3d position)
 {

@@ -1,8 +1,9 @@
 // The tutorial's input locks and watchers.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLConditionCheck.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
+#include <cstddef>
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_CheckPoint.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_NormalAttack.h"

@@ -1,7 +1,7 @@
 // The tutorial timeline's cursor.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLController.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
 #include "core/RwsMsg.h"

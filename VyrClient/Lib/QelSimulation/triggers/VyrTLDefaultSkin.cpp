@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLDefaultSkin::CVyrTLDefaultSkin(std::string name, RwRGBA backColor, RwRGBA color, std::int32_t size,
                                      std::uint32_t align, RwV2d font, RwV2d layer, RwV2d ok, RwV2d image)

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLDialogMove.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLDialogMove::CVyrTLDialogMove(std::int32_t flag)
 {

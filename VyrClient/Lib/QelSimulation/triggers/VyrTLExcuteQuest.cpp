@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLExcuteQuest.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLExcuteQuest::CVyrTLExcuteQuest(std::uint16_t questId)
 {

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLGuideIMGOk_Show.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLGuideIMGOk_Show::CVyrTLGuideIMGOk_Show(float seconds)
 {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLGuideIMG_Hide::CVyrTLGuideIMG_Hide(std::string file, float seconds)
 {

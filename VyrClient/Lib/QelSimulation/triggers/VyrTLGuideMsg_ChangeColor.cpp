@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLGuideMsg_ChangeColor.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLGuideMsg_ChangeColor::CVyrTLGuideMsg_ChangeColor(std::uint32_t text, RwRGBA backColor, RwRGBA color,
                                                        float seconds)

@@ -1,6 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLUIIndicator_Hide.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
+#include "engine/types/RwV2d.h"
 
 CVyrTLUIIndicator_Hide::CVyrTLUIIndicator_Hide(std::uint32_t kind)
 {

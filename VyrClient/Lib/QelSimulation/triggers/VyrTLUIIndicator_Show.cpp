@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 
 CVyrTLUIIndicator_Show::CVyrTLUIIndicator_Show(std::uint32_t kind, std::string name, RwV2d position)
 {

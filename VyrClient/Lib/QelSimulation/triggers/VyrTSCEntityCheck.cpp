@@ -10,7 +10,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"

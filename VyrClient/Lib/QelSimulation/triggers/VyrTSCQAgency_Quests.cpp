@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"

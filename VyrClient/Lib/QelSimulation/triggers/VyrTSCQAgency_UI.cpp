@@ -6,7 +6,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCDialogRequest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "core/RwsDebugStream.h"
 
 CVyrUnifiedQuestNarration::CVyrUnifiedQuestNarration()

@@ -2,8 +2,8 @@
 // that takes once the state and behaviour pools are warm. No scene: the world is not asked.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"

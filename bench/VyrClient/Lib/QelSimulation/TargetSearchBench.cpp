@@ -1,7 +1,7 @@
 // The target searches over a crowd of 300 monsters around the avatar: the
 // automatic target, and a circle skill's area that takes its eight nearest,
 // with the heap allocations each makes. No scene: occlusion is not tested.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -3,7 +3,10 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"

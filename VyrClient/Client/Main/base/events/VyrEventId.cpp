@@ -3,14 +3,14 @@
 
 #include <iterator>
 
-#define VYR_EVENT(Name, Registered, Payload) RWS::CEventId Name;
+#define VYR_EVENT(Name, Registered, Payload, Type) RWS::CEventId Name;
 #include "VyrClient/Client/Main/base/events/VyrEventList.h"
 #undef VYR_EVENT
 
 namespace {
 
 const SVyrEventEntry kEvents[] = {
-#define VYR_EVENT(Name, Registered, Payload) {&Name, Registered, Payload},
+#define VYR_EVENT(Name, Registered, Payload, Type) {&Name, Registered, Payload},
 #include "VyrClient/Client/Main/base/events/VyrEventList.h"
 #undef VYR_EVENT
 };

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#define VYR_EVENT(Name, Registered, Payload) extern RWS::CEventId Name;
+#define VYR_EVENT(Name, Registered, Payload, Type) extern RWS::CEventId Name;
 #include "VyrClient/Client/Main/base/events/VyrEventList.h"
 #undef VYR_EVENT
 

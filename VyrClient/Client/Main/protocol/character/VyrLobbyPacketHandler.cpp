@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "core/RwsDebugStream.h"

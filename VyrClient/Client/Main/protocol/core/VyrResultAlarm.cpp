@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/RwsDebugStream.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
 
 void PacketHandler_GUZRXSchedule(void* data, int length)

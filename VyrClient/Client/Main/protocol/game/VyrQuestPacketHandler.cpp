@@ -10,7 +10,7 @@
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"

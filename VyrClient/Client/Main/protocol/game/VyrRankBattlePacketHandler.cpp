@@ -7,7 +7,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 
 #include <algorithm>

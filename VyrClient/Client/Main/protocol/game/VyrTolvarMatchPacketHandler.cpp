@@ -6,7 +6,7 @@
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
 
 #include <span>

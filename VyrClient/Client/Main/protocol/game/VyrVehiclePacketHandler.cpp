@@ -4,7 +4,7 @@
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 

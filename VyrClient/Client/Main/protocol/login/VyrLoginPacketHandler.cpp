@@ -13,7 +13,6 @@
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"

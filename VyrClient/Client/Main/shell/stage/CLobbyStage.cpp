@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

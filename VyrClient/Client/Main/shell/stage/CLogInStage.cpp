@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/QelCoreApi.h"
 #include <SDL3/SDL_log.h>
 #include "core/QelUtil.h"

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/QelLog.h"
 
 namespace vyrstagealarm_detail {

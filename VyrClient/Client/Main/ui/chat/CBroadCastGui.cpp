@@ -25,6 +25,8 @@
 #include "shared/tables/MobTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 
 namespace cbroadcastgui_detail {
 

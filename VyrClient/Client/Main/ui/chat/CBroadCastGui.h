@@ -9,7 +9,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 #include "presentation/core/QelPLAccelController.h"

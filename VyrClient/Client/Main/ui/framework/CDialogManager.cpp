@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/character/QelPLPlayerName.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"

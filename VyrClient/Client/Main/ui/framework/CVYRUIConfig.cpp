@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 

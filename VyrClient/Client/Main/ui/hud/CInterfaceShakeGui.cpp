@@ -6,7 +6,6 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CMouse.h"

@@ -17,7 +17,6 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

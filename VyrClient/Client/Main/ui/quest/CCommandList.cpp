@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"

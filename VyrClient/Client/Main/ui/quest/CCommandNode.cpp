@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"

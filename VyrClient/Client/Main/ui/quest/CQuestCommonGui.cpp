@@ -16,7 +16,7 @@
 #include "core/RwsMsg.h"
 #include "gui/core/CKey.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

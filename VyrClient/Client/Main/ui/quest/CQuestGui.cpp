@@ -22,7 +22,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"

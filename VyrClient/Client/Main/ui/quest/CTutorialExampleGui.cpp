@@ -2,7 +2,7 @@
 
 #include "VyrClient/Client/Main/ui/quest/CTutorialMovie.h"
 #include "presentation/core/QelPLEvent.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/widgets/CFlash.h"
 

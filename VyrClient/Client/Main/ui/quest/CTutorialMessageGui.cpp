@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/ui/quest/CTutorialMovie.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "gui/richtext/CHtmlBox.h"

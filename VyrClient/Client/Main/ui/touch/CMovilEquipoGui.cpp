@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

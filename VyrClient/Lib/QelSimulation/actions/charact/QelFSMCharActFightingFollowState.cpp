@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFightingFollowState.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFightingState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 

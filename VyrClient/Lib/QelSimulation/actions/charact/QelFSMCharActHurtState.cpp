@@ -1,7 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActItemCastingState.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"

@@ -2,7 +2,8 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

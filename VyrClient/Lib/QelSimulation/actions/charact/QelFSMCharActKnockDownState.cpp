@@ -2,8 +2,9 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

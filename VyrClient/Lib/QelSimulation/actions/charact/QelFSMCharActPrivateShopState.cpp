@@ -1,8 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActPrivateShopState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

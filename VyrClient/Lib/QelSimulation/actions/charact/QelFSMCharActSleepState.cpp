@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSleepState.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorSmoothHeading.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActSmoothHeadingState)

@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSpawn.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 

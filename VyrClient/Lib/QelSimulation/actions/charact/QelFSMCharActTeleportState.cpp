@@ -1,7 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTeleportState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTriggerOperateState.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"

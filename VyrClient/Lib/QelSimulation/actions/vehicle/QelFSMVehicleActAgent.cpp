@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleActAgent.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"

@@ -3,7 +3,10 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundAdjustMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleKeyboardMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleMouseMove.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

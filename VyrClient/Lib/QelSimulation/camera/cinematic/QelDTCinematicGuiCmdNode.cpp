@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicGuiCmdNode.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicGuiCmdNode)
 

@@ -1,7 +1,12 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicSobNode.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

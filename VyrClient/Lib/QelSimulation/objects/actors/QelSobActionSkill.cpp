@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"

@@ -1,7 +1,7 @@
 // The die sync status.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDieSyncStatus.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 QEL_DEFINE_FREELIST(CQelSobDieSyncStatus)

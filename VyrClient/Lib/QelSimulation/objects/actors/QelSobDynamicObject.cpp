@@ -2,7 +2,8 @@
 // owner, and follows the states the server gives it.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDynamicObject.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobDynamicObjectProxy.h"

@@ -1,7 +1,7 @@
 // CQelSobMonster: what shows when it notices the avatar or calls for help.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

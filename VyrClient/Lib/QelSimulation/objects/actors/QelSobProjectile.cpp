@@ -4,7 +4,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

@@ -1,8 +1,8 @@
 // CQelSobVehicle: its creation, hover and the seat it gives its driver.
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

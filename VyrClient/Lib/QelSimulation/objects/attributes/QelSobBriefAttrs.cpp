@@ -1,7 +1,8 @@
 // Other players', monsters' and NPCs' values from the brief the server sends
 // when they come into view, and from their table records.
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"

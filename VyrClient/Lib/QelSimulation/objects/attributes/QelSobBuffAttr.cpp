@@ -9,6 +9,7 @@
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/UseItemTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 
 #include <cstring>
 

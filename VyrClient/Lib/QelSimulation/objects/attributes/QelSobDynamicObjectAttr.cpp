@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/DynamicObjectTable.h"

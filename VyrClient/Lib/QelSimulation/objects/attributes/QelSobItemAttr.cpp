@@ -1,7 +1,8 @@
 // CQelSobItemAttr: the item's record and values from its creation and updates.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"

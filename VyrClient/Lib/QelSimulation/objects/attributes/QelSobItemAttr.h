@@ -3,7 +3,9 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 
 #include <cstdint>
 #include <cstring>

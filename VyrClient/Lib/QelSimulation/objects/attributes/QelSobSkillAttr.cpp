@@ -1,7 +1,7 @@
 // CQelSobSkillAttr: the record it keeps and the passive changes to its copy.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

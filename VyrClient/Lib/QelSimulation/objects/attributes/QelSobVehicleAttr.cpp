@@ -1,7 +1,7 @@
 // A vehicle's record from the vehicle table.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobVehicleAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "shared/tables/VehicleTable.h"

@@ -2,7 +2,7 @@
 // record, grade and options.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"

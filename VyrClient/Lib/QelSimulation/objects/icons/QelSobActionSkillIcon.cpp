@@ -1,7 +1,7 @@
 // The action skill icon's use rules.
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"

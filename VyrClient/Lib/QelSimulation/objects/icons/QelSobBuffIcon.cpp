@@ -1,6 +1,7 @@
 // The buff icon's picture and timer.
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"

@@ -3,7 +3,9 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

@@ -1,7 +1,7 @@
 // The quest item icon's picture.
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQuestItemIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "shared/tables/QuestItemTable.h"

@@ -1,7 +1,7 @@
 // CQelGuildWarehouse: its slot records.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

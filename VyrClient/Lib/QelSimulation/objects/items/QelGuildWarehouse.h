@@ -4,6 +4,7 @@
 // contents and destroys it with them.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>

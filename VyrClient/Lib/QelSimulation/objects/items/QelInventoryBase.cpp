@@ -1,11 +1,12 @@
 // CQelInventoryBase: the equipment table ids from a player's creation.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>
+#include <cstddef>
 
 namespace {
 // In the player brief: 17 records of 7 bytes, a 32-bit table id first.

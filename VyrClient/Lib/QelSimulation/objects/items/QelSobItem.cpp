@@ -3,7 +3,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "shared/tables/ItemTable.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"

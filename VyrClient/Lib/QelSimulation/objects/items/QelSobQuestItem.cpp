@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
 

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobWorldItem.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -4,7 +4,12 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

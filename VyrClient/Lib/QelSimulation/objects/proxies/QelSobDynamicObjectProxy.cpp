@@ -1,7 +1,8 @@
 // CQelSobDynamicObjectProxy: a dynamic object's own placed object and its state animations.
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobDynamicObjectProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDynamicObject.h"

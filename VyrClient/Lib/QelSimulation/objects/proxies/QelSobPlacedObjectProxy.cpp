@@ -1,7 +1,7 @@
 // CQelSobPlacedObjectProxy: the plate and marks above a placed object and its transform.
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobPlacedObjectProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"

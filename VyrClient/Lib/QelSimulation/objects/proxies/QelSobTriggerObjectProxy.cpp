@@ -2,7 +2,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobTriggerObjectProxy.h"
 #include "presentation/core/QelPLEvent.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"

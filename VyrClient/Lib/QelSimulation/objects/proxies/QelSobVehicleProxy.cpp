@@ -2,7 +2,7 @@
 // for the vehicle.
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobVehicleProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"

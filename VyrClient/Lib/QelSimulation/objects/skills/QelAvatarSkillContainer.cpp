@@ -2,7 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"

@@ -1,7 +1,7 @@
 // CQelSkillContainer: the slots and their objects.
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSkillContainer.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"

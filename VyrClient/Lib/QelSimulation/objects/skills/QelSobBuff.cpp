@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

@@ -1,7 +1,7 @@
 // CQelSobSkill: its pool and what it hands its attribute and icon.
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"

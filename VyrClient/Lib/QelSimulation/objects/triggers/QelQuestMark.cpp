@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 
 namespace qelquestmark_detail {
 // The start mark that names a target: a new target shows again.

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 
 namespace invtest {
 

@@ -3,7 +3,7 @@
 // server and the mode that looks keys up in the defaults.
 #include "VyrClient/Client/Main/logic/CActionMapManager.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <gtest/gtest.h>

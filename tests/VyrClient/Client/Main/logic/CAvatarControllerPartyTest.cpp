@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 // that has settled once, by its kind, and a second press at once asks
 // nothing; a release is a click, which picks the world, only after a short drag;
 // a click on the ground walks the avatar there and tells the server where to.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelDropBrief.h"

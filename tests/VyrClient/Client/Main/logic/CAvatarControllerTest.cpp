@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/RecordingCamera.h"

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventPayloads.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
@@ -15,7 +16,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -29,6 +33,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -41,7 +46,7 @@ TEST(ClientEventTableTest, EveryIdHasItsOwnNameBesideTheSimulationOnes)
     const SVyrEventEntry* table = Vyr_GetEventTable(&count);
     ASSERT_EQ(count, 142u);
     std::set<std::string> names;
-#define VYR_SL_EVENT(Name, Registered, Format) names.insert(Registered);
+#define VYR_SL_EVENT(Name, Registered, Format, Payload) names.insert(Registered);
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
     for (std::size_t i = 0; i < count; ++i)
@@ -661,6 +666,36 @@ TEST_F(ClientEventTest, EverySenderRaisesItsIdWithItsRecord)
 #define CLIENT_EVENT_UNREGISTER(Name, Registered, Payload) RWS::CEventHandler::UnRegisterMsg(Name);
     QEL_STAGE_EVENT_IDS(CLIENT_EVENT_UNREGISTER)
 #undef CLIENT_EVENT_UNREGISTER
+}
+
+// The list names each client message's payload: a generated sender and Raise
+// hand that record to a handler linked on the bus, a signal hands nothing.
+static_assert(std::is_same_v<vyr_events::Payload<g_EventMap>, SVyrEventMap>);
+static_assert(std::is_same_v<vyr_events::Payload<g_EventUpdateRP>, SVyrEventUpdateRP>);
+static_assert(std::is_void_v<vyr_events::Payload<g_EventEndterWorld>>);
+
+TEST_F(ClientEventTest, AListedMessageReachesItsHandlerWithTheListedRecord)
+{
+    sltest::Recorder recorder({&g_EventMap, &g_EventUpdateRP, &g_EventEndterWorld});
+    std::vector<std::string> seen;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventMap.GetRegisteredMsgs()) {
+            const auto& p = *static_cast<const vyr_events::Payload<g_EventMap>*>(msg.pData);
+            seen.push_back("map " + std::to_string(p.iType) + " " + std::to_string(p.uiValue));
+        } else if (msg.Id == g_EventUpdateRP.GetRegisteredMsgs()) {
+            const auto& p = *static_cast<const vyr_events::Payload<g_EventUpdateRP>*>(msg.pData);
+            seen.push_back("rp " + std::to_string(p.hSerial) + " " + std::to_string(p.iCurRP) + "/" +
+                           std::to_string(p.iMaxRP));
+        } else
+            seen.push_back(msg.pData ? "world with data" : "world");
+    };
+    CVyrEventGenerator::MapEvent(4, 77);
+    SVyrEventUpdateRP rp{9, 30, 120};
+    vyr_events::Raise<g_EventUpdateRP>(rp);
+    CVyrEventGenerator::EnterWorld();
+    EXPECT_EQ(seen, (std::vector<std::string>{"map 4 77", "rp 9 30/120", "world"}));
+    ASSERT_EQ(recorder.got.size(), 3u);
+    EXPECT_EQ(recorder.got[1].data, &rp);
 }
 
 // A message posted while another is being delivered waits for a later pass;

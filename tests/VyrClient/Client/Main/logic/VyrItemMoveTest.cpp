@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
 namespace {
 

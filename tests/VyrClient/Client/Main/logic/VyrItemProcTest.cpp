@@ -18,6 +18,7 @@
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemTable.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "gui/core/CResourceManager.h"
 #include "gui/core/CSurfaceManager.h"

@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"

@@ -18,7 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"

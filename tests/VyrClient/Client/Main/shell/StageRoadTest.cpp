@@ -11,7 +11,6 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "tests/support/TempFolder.h"
 #include "tools/netpeer/ScriptedPeer.h"
 

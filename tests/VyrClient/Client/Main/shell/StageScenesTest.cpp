@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"

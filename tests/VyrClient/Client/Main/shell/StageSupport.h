@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"

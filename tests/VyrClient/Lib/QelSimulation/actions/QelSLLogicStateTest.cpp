@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"

@@ -1,7 +1,7 @@
 // The arena's referee: the NPC the crowd manager makes for it and the
 // animations and narrations its node plays.
 #include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeReferee.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"

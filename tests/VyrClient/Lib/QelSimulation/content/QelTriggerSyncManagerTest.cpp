@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

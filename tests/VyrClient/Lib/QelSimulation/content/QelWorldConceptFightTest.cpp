@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

@@ -2,17 +2,29 @@
 // record may go away, names cut to their room, and posted deletions.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -307,6 +319,96 @@ TEST_F(GeneratorTest, QuestNoticesLayTheirFieldsWhereTheTrackersReadThem)
 
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{1201, 1,  0,  40, 0x10, 41, 42,   2, 0,  4, 125000,
                                                 10,   19, 41, 43, 33,   0,  9001, 1, 33, 4}));
+}
+
+// One sender of each list: its generated body fills the payload type the
+// message's list line names, and a handler linked on the bus reads it.
+struct SRaiseCase {
+    const char* pszName;
+    RWS::CEventId* pId;
+    std::function<void()> raise;
+    std::function<void(const void*)> check;
+};
+
+template <RWS::CEventId& Id>
+SRaiseCase Listed(const char* name, std::function<void()> raise, std::function<void(const QelSLPayload<Id>&)> check)
+{
+    return {name, &Id, std::move(raise),
+            [check = std::move(check)](const void* data) { check(*static_cast<const QelSLPayload<Id>*>(data)); }};
+}
+
+static_assert(std::is_same_v<QelSLPayload<g_EventSobSit>, SQelEventSobSit>);
+static_assert(std::is_same_v<QelSLPayload<g_EventSobCreate>, SQelEventSobCreate>);
+static_assert(std::is_void_v<QelSLPayload<g_EventActionMapHalt>>);
+
+TEST_F(GeneratorTest, EachSenderListRaisesTheListedPayloadToItsHandler)
+{
+    const SRaiseCase cases[] = {
+        Listed<g_EventSobSit>(
+            "battle", [] { CQelSLEventGenerator::SobSit(41, 1); },
+            [](const SQelEventSobSit& p) {
+                EXPECT_EQ(p.hSerialId, 41u);
+                EXPECT_EQ(p.bSitDown, 1);
+            }),
+        Listed<g_EventRegSideHintIcon>(
+            "system", [] { CQelSLEventGenerator::RegSideHintIcon(3, 907); },
+            [](const SQelEventRegSideHintIcon& p) {
+                EXPECT_EQ(p.uiType, 3u);
+                EXPECT_EQ(p.uiHintIndex, 907u);
+            }),
+        Listed<g_EventSobSummonPetSpawnSync>(
+            "creation", [] { CQelSLEventGenerator::SobSummonPetSpawnSync(12, 13); },
+            [](const SQelEventSobSummonPetSpawnSync& p) {
+                EXPECT_EQ(p.hSerialId, 12u);
+                EXPECT_EQ(p.hPetSerialId, 13u);
+            }),
+        Listed<g_EventPrivateShopItemSelect>(
+            "content", [] { CQelSLEventGenerator::PrivateShopItemSelect(7, 2); },
+            [](const SQelEventPrivateShopItemSelect& p) {
+                EXPECT_EQ(p.byPrivateShopInventorySlotPos, 7);
+                EXPECT_EQ(p.byItemState, 2);
+            }),
+        Listed<g_EventSobQuestItemDelete>(
+            "item", [] { CQelSLEventGenerator::SobQuestItemDelete(55, 9); },
+            [](const SQelEventSobQuestItemDelete& p) {
+                EXPECT_EQ(p.hSerialId, 55u);
+                EXPECT_EQ(p.byPos, 9);
+            }),
+        Listed<g_EventSobSkillCancel>(
+            "skill", [] { CQelSLEventGenerator::SobSkillCancel(61, 0x1234); },
+            [](const SQelEventSobSkillCancel& p) {
+                EXPECT_EQ(p.hSerialId, 61u);
+                EXPECT_EQ(p.wReason, 0x1234);
+            }),
+        Listed<g_EventTLMouseInputLockUnlock>(
+            "tutorial", [] { CQelSLEventGenerator::TLMouseInputLockUnlock(0x20, 1); },
+            [](const SQelEventTLMouseInputLockUnlock& p) {
+                EXPECT_EQ(p.uiType, 0x20u);
+                EXPECT_EQ(p.bLock, 1);
+            }),
+    };
+    for (const SRaiseCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Recorder recorder({c.pId});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            ASSERT_NE(msg.pData, nullptr);
+            c.check(msg.pData);
+        };
+        c.raise();
+        EXPECT_EQ(recorder.Count(*c.pId), 1);
+    }
+}
+
+TEST_F(GeneratorTest, RaiseHandsTheCallersPayloadAndASignalNone)
+{
+    Recorder recorder({&g_EventSobSit, &g_EventActionMapHalt});
+    SQelEventSobSit sit{5, 0};
+    Raise<g_EventSobSit>(sit);
+    CQelSLEventGenerator::ActionMapHalt();
+    ASSERT_EQ(recorder.got.size(), 2u);
+    EXPECT_EQ(recorder.got[0].data, &sit);
+    EXPECT_EQ(recorder.got[1].id, g_EventActionMapHalt.GetRegisteredMsgs());
+    EXPECT_EQ(recorder.got[1].data, nullptr);
 }
 
 } // namespace

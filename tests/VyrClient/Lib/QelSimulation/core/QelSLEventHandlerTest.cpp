@@ -2,7 +2,6 @@
 // format, unregistered again, and the payload sizes the event queue copies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 #include <cstring>
 #include <set>

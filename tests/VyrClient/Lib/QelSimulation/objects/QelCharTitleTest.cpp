@@ -3,7 +3,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 

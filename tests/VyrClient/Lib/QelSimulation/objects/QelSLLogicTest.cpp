@@ -3,8 +3,8 @@
 // to the array.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"

@@ -5,7 +5,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

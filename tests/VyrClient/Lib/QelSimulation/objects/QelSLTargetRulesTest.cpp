@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"

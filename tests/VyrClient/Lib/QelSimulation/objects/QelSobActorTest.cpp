@@ -4,8 +4,9 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

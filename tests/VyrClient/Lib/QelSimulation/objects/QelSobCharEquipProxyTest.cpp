@@ -2,7 +2,8 @@
 // creation brief, equipment changes, costumes hiding what lies beneath, the
 // sub-weapon, and the uniform colour. Item tables come from the table writer.
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharEquipProxy.h"

@@ -1,7 +1,8 @@
 // The character performance controller: the drawn count follows the frame
 // rate within its band and floor, the farthest players fade, and no road out
 // of the manager leaves it holding a deleted player.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharPerfController.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"

@@ -1,7 +1,12 @@
 // The character proxy driven through the simulation's messages: what the
 // presentation character, its decoration and its companions are told.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"

@@ -1,7 +1,8 @@
 // Elapsed-time control: controllers multiply into an object's weight, count
 // their lifetime in the object's own time, wait out their delay, and let go
 // of objects that are gone; a caller's stale controller changes nothing.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedController.h"

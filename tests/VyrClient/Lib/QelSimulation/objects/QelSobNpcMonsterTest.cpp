@@ -1,8 +1,8 @@
 // NPCs and monsters: the quest mark an NPC's quest list gives, the mark a
 // condition turns off, the direction a careless server leaves out, and a
 // monster's notice and call for help.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"

@@ -1,7 +1,9 @@
 // Status-animation synchronisation: a target's gauge drops blow by blow and
 // ends on the server's value; sync statuses hold a faint back until the
 // gauge reads 0 or the attack's animation has run out.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAttackSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"

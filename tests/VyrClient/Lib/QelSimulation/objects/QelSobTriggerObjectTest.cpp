@@ -1,7 +1,10 @@
 // Trigger objects: the record and state that let the player click one, the
 // server's state changes, and the quest marks of the quests that name it.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"

@@ -5,6 +5,9 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 
 #include <vector>
 

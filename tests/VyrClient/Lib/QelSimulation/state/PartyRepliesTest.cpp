@@ -1,8 +1,8 @@
 // The party's replies and notices from the peer's own packets: the whole party at once, members joining, leaving
 // and leading, levels and places, the money notices' messages, the dungeon's difficulty, and a refused creation.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "shared/text/SVyrFormatArg.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

@@ -3,8 +3,10 @@
 #include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"

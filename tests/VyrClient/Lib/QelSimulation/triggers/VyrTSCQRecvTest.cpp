@@ -30,7 +30,7 @@
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckLvl.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckProgQuest.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckQJV.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

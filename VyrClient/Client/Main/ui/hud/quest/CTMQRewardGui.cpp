@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "core/QelLog.h"

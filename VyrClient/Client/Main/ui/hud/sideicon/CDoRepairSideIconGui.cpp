@@ -4,7 +4,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/base/text/VyrTournamentText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

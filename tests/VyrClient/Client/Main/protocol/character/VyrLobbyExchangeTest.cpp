@@ -7,7 +7,8 @@
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "shared/text/SVyrFormatArg.h"
 #include "tools/netpeer/RoadPackets.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
 namespace {
 

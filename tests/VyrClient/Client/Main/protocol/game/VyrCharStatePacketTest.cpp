@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
 #include <cstring>
 #include <string>

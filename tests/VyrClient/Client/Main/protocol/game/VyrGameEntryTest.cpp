@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

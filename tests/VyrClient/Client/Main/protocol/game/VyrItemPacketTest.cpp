@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

@@ -11,6 +11,8 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tools/netpeer/MovePackets.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 
 #include <cstring>
 

@@ -2,14 +2,18 @@
 // with its brief, state, place and heading; what leaves it is deleted, but
 // never the avatar; cut records and kinds the client does not know create
 // nothing; a state update reaches only objects that exist.
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"

@@ -4,7 +4,7 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"

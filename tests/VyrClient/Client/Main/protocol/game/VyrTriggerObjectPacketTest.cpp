@@ -6,7 +6,8 @@
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -1,7 +1,7 @@
 // The warehouse's replies: what each raises for the warehouse, the money and
 // the moves, how many item records a notice may carry, and what a failure
 // shows.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

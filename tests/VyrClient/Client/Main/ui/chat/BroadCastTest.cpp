@@ -5,7 +5,9 @@
 
 #include "VyrClient/Client/Main/ui/chat/CBroadCastGui.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CFontManager.h"

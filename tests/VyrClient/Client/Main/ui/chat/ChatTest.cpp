@@ -16,7 +16,6 @@
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"

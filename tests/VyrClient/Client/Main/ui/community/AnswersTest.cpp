@@ -27,7 +27,7 @@
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"

@@ -43,7 +43,6 @@
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"

@@ -16,7 +16,6 @@
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "gui/widgets/CPanel.h"

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharMakePartGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 
 namespace {
 

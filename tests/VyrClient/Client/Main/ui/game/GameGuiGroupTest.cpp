@@ -35,7 +35,8 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/community/CGuiLineTreeNode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/richtext/CHtmlBox_Generic.h"

@@ -15,7 +15,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CLittleQuestContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"

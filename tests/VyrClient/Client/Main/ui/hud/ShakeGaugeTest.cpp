@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "gui/core/CMouse.h"
 #include "tools/dialogs/HudScriptWriter.h"
 

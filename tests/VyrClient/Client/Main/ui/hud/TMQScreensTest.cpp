@@ -3,6 +3,8 @@
 
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CTolvarSideViewGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/HudScriptWriter.h"

@@ -12,7 +12,8 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideViewGui.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/HudScriptWriter.h"
 

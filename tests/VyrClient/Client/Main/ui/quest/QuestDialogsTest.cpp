@@ -25,7 +25,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CKey.h"

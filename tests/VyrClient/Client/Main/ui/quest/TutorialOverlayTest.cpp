@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/ui/quest/CTutorialDialogFocus.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialExampleGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialMessageGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
 

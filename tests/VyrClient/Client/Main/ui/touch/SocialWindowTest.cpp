@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"

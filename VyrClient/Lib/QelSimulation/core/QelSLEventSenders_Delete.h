@@ -1,0 +1,5 @@
+// The delete senders made from their payloads: one line per sender, its name,
+// its message, its parameters and the payload's fields from them in order.
+// Included with VYR_SL_SENDER and VYR_SL_SIGNAL defined, so it has no include guard.
+VYR_SL_SENDER(SobDelete, g_EventSobDelete, (std::uint32_t serial), serial)
+VYR_SL_SENDER(SobSummonPetSpawnSync, g_EventSobSummonPetSpawnSync, (std::uint32_t owner, std::uint32_t pet), owner, pet)
