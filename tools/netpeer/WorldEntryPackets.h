@@ -37,7 +37,7 @@ struct AvatarDescription {
     float position[3] = {0, 0, 0};
     float direction[3] = {0, 0, 1};
     std::uint16_t stateDetailBytes = 0; // appended after the 51-byte base
-    std::uint32_t helpHints = 0; // the help hints already shown
+    std::uint32_t helpHints = 0;        // the help hints already shown
     std::uint8_t bindType = 0;
     std::uint32_t bindWorld = 0xFFFFFFFF;
     std::uint32_t bindObject = 0xFFFFFFFF;

@@ -389,11 +389,11 @@ void CGameStage::Destroy()
     Logic_SaveQuestOption();
     Logic_SaveCharacterOption();
     // The next character starts with no readings and no quest marks of this one.
-    if (auto* gaugel = static_cast<CQelStorageGroupGaugel*>(
-            GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL)))
+    if (auto* gaugel =
+            static_cast<CQelStorageGroupGaugel*>(GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL)))
         gaugel->Clear();
-    if (auto* quest = static_cast<CQelStorageGroupQuest*>(
-            GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)))
+    if (auto* quest =
+            static_cast<CQelStorageGroupQuest*>(GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)))
         quest->Clear();
     if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);

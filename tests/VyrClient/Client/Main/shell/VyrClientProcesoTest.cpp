@@ -143,13 +143,12 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     fs::create_directories(dir + "/prefs");
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
     const std::vector<std::string> propios = {
-        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",
-        user + "/cuenta/Account.opt.tmp",    user + "/cuenta/GameEnv.txt.tmp",
-        personaje + "/Gaugel.opt.tmp",       personaje + "/QuestIndicator.opt.tmp",
+        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",   user + "/cuenta/Account.opt.tmp",
+        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp", personaje + "/QuestIndicator.opt.tmp",
         personaje + "/CharacterEnv.txt.tmp",
     };
     const std::vector<std::string> ajenos = {
-        user + "/notas.txt.tmp", personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
+        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
         Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",
     };
     for (const std::string& ruta : propios)

@@ -488,8 +488,9 @@ TEST_F(MinimapTest, ANpcSpawnedTwiceIsMarkedAtItsFirstSpawnAndTargetedAtItsLast)
     ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                     {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
                                      {{"1", "7", "30", "0", "40"}, {"2", "7", "-35", "2", "45"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
-                                    {{"Tblidx", "Validity_Able", "Job", "Function_Bit_Flag"}, {{"7", "1", "1", "20"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                            {{"Tblidx", "Validity_Able", "Job", "Function_Bit_Flag"}, {{"7", "1", "1", "20"}}}));
     ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}}}));
     CTableContainer tables;
     ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
