@@ -4,12 +4,16 @@
 
 #include "shared/tables/TableConvention.h"
 
+// Bit 0 of a world record's flight byte: no flying in this world.
+constexpr std::uint8_t VYR_WORLD_NO_FLIGHT = 0x01;
+
 struct sWORLD_TBLDAT : public sTBLDAT {
     char szName[33];
     std::uint8_t byReserved0;
     char16_t wszName[33];
     bool bDynamic;
-    std::uint8_t abyReserved1[3];
+    std::uint8_t byFlightFlags; // VYR_WORLD_NO_FLIGHT
+    std::uint8_t abyReserved1[2];
     std::uint32_t dwDynamicCreateCount;
     std::uint32_t dwReserved2;
     std::uint8_t byDoorType;

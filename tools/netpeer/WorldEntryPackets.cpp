@@ -33,29 +33,34 @@ Bytes AvatarState(const AvatarDescription& a)
 
 Bytes AvatarCharInfo(const AvatarDescription& a)
 {
-    Bytes profile(kVyrPcProfileSize, 0);
-    PutU32(profile, 0, a.pcTblidx);
-    profile[4] = a.adult ? 1 : 0;
+    sPC_PROFILE_RECORD profile;
+    profile.tblidx = a.pcTblidx;
+    profile.bIsAdult = a.adult ? 1 : 0;
     for (std::size_t i = 0; i < a.name.size() && i < 16; ++i)
-        PutU16(profile, 5 + 2 * i, static_cast<std::uint16_t>(a.name[i]));
-    PutU32(profile, 39, a.charId);
-    profile[48] = a.level;
-    PutU32(profile, 49, a.lp);
-    PutU32(profile, 53, a.maxLp);
-    PutU32(profile, 57, a.ep);
-    PutU32(profile, 61, a.maxEp);
-    PutU32(profile, 73, a.maxRp);
-    PutU32(profile, 77, a.exp);
-    PutU32(profile, 81, a.maxExp);
-    PutU32(profile, 85, a.money);
-    PutU16(profile, 121, a.attackSpeedRate);
-    PutF32(profile, 131, a.attackRange);
-    PutF32(profile, 159, a.walkSpeed);
-    PutF32(profile, 163, a.runSpeed);
+        profile.awchName[i] = static_cast<std::uint16_t>(a.name[i]);
+    profile.charId = a.charId;
+    profile.byLevel = a.level;
+    profile.dwCurLP = a.lp;
+    profile.dwMaxLP = a.maxLp;
+    profile.dwCurEP = a.ep;
+    profile.dwMaxEP = a.maxEp;
+    profile.dwMaxRP = a.maxRp;
+    profile.dwExp = a.exp;
+    profile.dwMaxExp = a.maxExp;
+    profile.dwKolda = a.money;
+    profile.wAttackSpeedRate = a.attackSpeedRate;
+    profile.fAttackRange = a.attackRange;
+    profile.fWalkSpeed = a.walkSpeed;
+    profile.fRunSpeed = a.runSpeed;
+    profile.dwHelpHintBits = a.helpHints;
+    profile.byBindType = a.bindType;
+    profile.bindWorldId = a.bindWorld;
+    profile.bindObjectTblidx = a.bindObject;
+    profile.bCanChangeClass = a.canChangeClass ? 1 : 0;
 
     sGU_AVATAR_CHAR_INFO p;
     p.handle = a.handle;
-    std::copy(profile.begin(), profile.end(), p.sPcProfile.bytes.begin());
+    Vyr_WriteRecord(profile, p.sPcProfile);
     const Bytes state = AvatarState(a);
     p.wCharStateSize = static_cast<std::uint16_t>(state.size());
     p.sCharState.Set(state);
@@ -125,7 +130,7 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 }
 
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
-                      const std::vector<DojoRecord>& dojos, std::array<float, 3> position)
+                      const std::vector<DojoRecord>& dojos, std::array<float, 3> position, const WorldRecordRest& rest)
 {
     sGU_AVATAR_WORLD_INFO p;
     std::copy(position.begin(), position.end(), p.vCurLoc.items.begin());
@@ -137,6 +142,10 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
     world.hTriggerObjectOffset = kTriggerObjectBase;
     world.byRuleType = ruleType;
     world.dwRuleIndex = ruleIndex;
+    world.byRuleValue2 = rest.ruleValue2;
+    world.byDifficulty = rest.difficulty;
+    world.bCountdown = rest.countdown ? 1 : 0;
+    world.byTimeQuestState = rest.timeQuestState;
     Vyr_WriteRecord(world, p.sWorldInfo);
     p.byDojoCount = static_cast<std::uint8_t>(dojos.size());
     CQelBodyWriter records;

@@ -6,15 +6,9 @@
 //   GU_AVATAR_SKILL_INFO: a count and its records;
 //   GU_AVATAR_WORLD_INFO: position, direction, the world record and the dojos;
 //   GU_AVATAR_INFO_END.
-// The blocks inside them (profile, state, skill and quest records) are the
-// simulation's and are filled byte by byte.
-// Profile offsets: 0 u32 PC table id, 4 u8 adult, 5 name (17 UTF-16 units),
-// 39 u32 character id, 48 u8 level, 49 u32 LP, 53 max LP, 57 EP, 61 max EP,
-// 65 i32 AP, 69 max AP, 73 max RP, 77 exp, 81 max exp, 85 money, 89 skill
-// points, 93 tournament points, 97 net points, 101 reputation, 105 cash,
-// 109 six u16 abilities, 121 u16 attack speed rate, 123 four u16 offence and
-// defence values, 131 f32 attack range, 135 six f32 timing factors, 159 f32
-// walk, run, fly, fly dash and fly acceleration speeds, 398 u8 game master.
+// The profile and the world record go through their layouts
+// (sPC_PROFILE_RECORD, sWORLD_RECORD); the state, skill and quest records are
+// the simulation's and are filled byte by byte.
 // State offsets: 0 u8 state id, 26 three f32 position, 38 three f32 direction.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
@@ -43,6 +37,11 @@ struct AvatarDescription {
     float position[3] = {0, 0, 0};
     float direction[3] = {0, 0, 1};
     std::uint16_t stateDetailBytes = 0; // appended after the 51-byte base
+    std::uint32_t helpHints = 0;        // the help hints already shown
+    std::uint8_t bindType = 0;
+    std::uint32_t bindWorld = 0xFFFFFFFF;
+    std::uint32_t bindObject = 0xFFFFFFFF;
+    bool canChangeClass = false;
 };
 
 Bytes AvatarCharInfo(const AvatarDescription& avatar);
@@ -78,9 +77,18 @@ struct DojoRecord {
 // The handle of the world's first trigger object: the world record's trigger-object offset,
 // to which each object of the world's object table adds its place in the table.
 inline constexpr std::uint32_t kTriggerObjectBase = 0x100000;
+// The rest of the world record: the rule's second value, the difficulty,
+// the countdown flag and the time-machine quest's state.
+struct WorldRecordRest {
+    std::uint8_t ruleValue2 = 0;
+    std::uint8_t difficulty = 0;
+    bool countdown = false;
+    std::uint8_t timeQuestState = 0;
+};
 // The avatar appears at `position`, facing north.
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0,
-                      const std::vector<DojoRecord>& dojos = {}, std::array<float, 3> position = {});
+                      const std::vector<DojoRecord>& dojos = {}, std::array<float, 3> position = {},
+                      const WorldRecordRest& rest = {});
 Bytes AvatarInfoEnd();
 
 // Objects in the world: where one stands and the server state it is in.

@@ -166,6 +166,16 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
         put(rec, f.offset, static_cast<double>(v));
         break;
     }
+    case CellKind::NoFlight: {
+        bool allowed = defaultNumber(f) != 0;
+        if (!at && !cell.empty()) {
+            const long long n = decimal(cell);
+            if (n == 0 || n == 1)
+                allowed = cell != "0";
+        }
+        put(rec, f.offset, static_cast<std::uint8_t>(allowed ? 0 : 1));
+        break;
+    }
     case CellKind::RuleType: {
         const long long v = at ? defaultNumber(f) : decimal(cell);
         if (v == 1 || (v >= 100 && v <= 102))

@@ -34,6 +34,7 @@ enum class CellKind {
     ByteDouble,  // byte reading stored as an f64
     RuleType,    // byte reading mapped 1 to 1, 100 to 8, 101 to 9, 102 to 10; others leave the byte
     SpeechType,  // u8 situation of a speech text: 0 fainting, 1 idle, 2 fighting, else 255
+    NoFlight,    // bool reading (default true) stored as bit 0 of a u8 when it reads false
     Ignore,
 };
 

@@ -77,7 +77,7 @@ WPS_Link_Index tblidx 1088 0xFFFFFFFF
 Start_Point_Range byte 1092 255
 wishgem_have_rate_%d{1-5,1} byte 1093 255
 wishgem_drop_rate_%d{1-5,1} byte 1098 255
-Can_Fly ignore 0
+Can_Fly noflight 105 1
 )";
 
 const char* const kWorldZone = R"(
@@ -1280,7 +1280,8 @@ CellKind kindOf(const std::string& word)
                                                           {"hex8", CellKind::Hex8},
                                                           {"speechtype", CellKind::SpeechType},
                                                           {"bytedouble", CellKind::ByteDouble},
-                                                          {"ruletype", CellKind::RuleType}};
+                                                          {"ruletype", CellKind::RuleType},
+                                                          {"noflight", CellKind::NoFlight}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);

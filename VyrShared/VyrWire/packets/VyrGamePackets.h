@@ -175,6 +175,65 @@ struct sGU_AUTH_KEY_FOR_COMMUNITY_SERVER_RES
     static auto Fields(auto& p) { return std::tie(p.wResultCode, p.abyAuthKey); }
 };
 
+// The character profile (kVyrPcProfileSize bytes), as the simulation keeps
+// it (sPC_PROFILE); the bytes between the named fields are kept as they came.
+struct sPC_PROFILE_RECORD : CVyrWireRecord<sPC_PROFILE_RECORD> {
+    std::uint32_t tblidx = 0;
+    std::uint8_t bIsAdult = 0;
+    WireArray<std::uint16_t, 17> awchName;
+    std::uint32_t charId = 0;
+    std::uint8_t byReserved0 = 0;
+    std::uint8_t byFace = 0;
+    std::uint8_t byHair = 0;
+    std::uint8_t byHairColor = 0;
+    std::uint8_t bySkinColor = 0;
+    std::uint8_t byLevel = 0;
+    std::uint32_t dwCurLP = 0;
+    std::uint32_t dwMaxLP = 0;
+    std::uint32_t dwCurEP = 0;
+    std::uint32_t dwMaxEP = 0;
+    std::int32_t iCurAP = 0;
+    std::int32_t iMaxAP = 0;
+    std::uint32_t dwMaxRP = 0;
+    std::uint32_t dwExp = 0;
+    std::uint32_t dwMaxExp = 0;
+    std::uint32_t dwKolda = 0;
+    std::uint32_t dwSpPoint = 0;
+    std::uint32_t dwTrevikPoint = 0;
+    std::uint32_t dwZinTor = 0;
+    std::uint32_t dwReputation = 0;
+    std::uint32_t dwQmxCash = 0;
+    WireArray<std::uint16_t, 6> awAbility; // Str, Con, Foc, Dex, Sol, Eng
+    std::uint16_t wAttackSpeedRate = 0;
+    WireArray<std::uint16_t, 4> awOffence; // physical offence and defence, energy offence and defence
+    float fAttackRange = 0;
+    WireArray<float, 6> afTimeChange; // casting, cool and keep time, DOT value and time, required EP
+    float fWalkSpeed = 0;
+    float fRunSpeed = 0;
+    float fFlySpeed = 0;
+    float fFlyDashSpeed = 0;
+    float fFlyAccelSpeed = 0;
+    WireBytes<352 - 179> abyKept0;
+    std::uint32_t dwHelpHintBits = 0; // the help hints already shown
+    std::uint8_t byBindType = 0;
+    std::uint32_t bindWorldId = 0;
+    std::uint32_t bindObjectTblidx = 0;
+    std::uint8_t bCanChangeClass = 0;
+    WireBytes<398 - 366> abyKept1;
+    std::uint8_t bIsGameMaster = 0;
+    WireBytes<kVyrPcProfileSize - 399> abyKept2;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.tblidx, p.bIsAdult, p.awchName, p.charId, p.byReserved0, p.byFace, p.byHair, p.byHairColor,
+                        p.bySkinColor, p.byLevel, p.dwCurLP, p.dwMaxLP, p.dwCurEP, p.dwMaxEP, p.iCurAP, p.iMaxAP,
+                        p.dwMaxRP, p.dwExp, p.dwMaxExp, p.dwKolda, p.dwSpPoint, p.dwTrevikPoint, p.dwZinTor,
+                        p.dwReputation, p.dwQmxCash, p.awAbility, p.wAttackSpeedRate, p.awOffence, p.fAttackRange,
+                        p.afTimeChange, p.fWalkSpeed, p.fRunSpeed, p.fFlySpeed, p.fFlyDashSpeed, p.fFlyAccelSpeed,
+                        p.abyKept0, p.dwHelpHintBits, p.byBindType, p.bindWorldId, p.bindObjectTblidx,
+                        p.bCanChangeClass, p.abyKept1, p.bIsGameMaster, p.abyKept2);
+    }
+};
+
 // The profile and the character state travel as the simulation keeps them;
 // the state's length is the server's claim, its bytes what the body holds.
 struct sGU_AVATAR_CHAR_INFO : CVyrWirePacket<sGU_AVATAR_CHAR_INFO, GU_AVATAR_CHAR_INFO> {
@@ -244,13 +303,16 @@ struct sWORLD_RECORD : CVyrWireRecord<sWORLD_RECORD> {
     std::uint32_t hTriggerObjectOffset = 0; // the world's trigger objects are numbered from it
     std::uint8_t byRuleType = 0;
     std::uint32_t dwRuleIndex = 0;
-    WireBytes<5> abyKept0;
+    std::uint8_t byRuleValue2 = 0; // the rule's second value
+    std::uint8_t byDifficulty = 0;
+    std::uint8_t bCountdown = 0;
+    WireBytes<2> abyKept0;
     std::uint8_t byTimeQuestState = 0;
     WireBytes<1> abyKept1;
     static auto Fields(auto& p)
     {
-        return std::tie(p.worldID, p.tblidx, p.hTriggerObjectOffset, p.byRuleType, p.dwRuleIndex, p.abyKept0,
-                        p.byTimeQuestState, p.abyKept1);
+        return std::tie(p.worldID, p.tblidx, p.hTriggerObjectOffset, p.byRuleType, p.dwRuleIndex, p.byRuleValue2,
+                        p.byDifficulty, p.bCountdown, p.abyKept0, p.byTimeQuestState, p.abyKept1);
     }
 };
 

@@ -9,7 +9,7 @@ CQelTSTrigger
             cid = "0";
             CVyrTSActOPCam
             {
-                fname = "";
+                fname = ;
             }
         }
     }

@@ -9,7 +9,7 @@ CQelTSTrigger
             cid = "0";
             CVyrTSColObject
             {
-                objidx = "";
+                objidx = ;
                 widx = "-1";
             }
         }

@@ -175,6 +175,84 @@ TEST(VyrGamePackets, TheCharacterInformationKeepsItsBlocks)
     EXPECT_EQ(claimed.sCharState.View().size(), 51u);
 }
 
+// The profile: its first 179 bytes as the simulation reads them, the help
+// hints and bind point from 352, the game-master flag at 398.
+TEST(VyrGamePackets, TheCharacterProfileMatchesItsTable)
+{
+    sPC_PROFILE_RECORD p;
+    p.tblidx = 0x01020304;
+    p.bIsAdult = 1;
+    p.awchName.items[0] = u'D';
+    p.awchName.items[16] = 0x2A2B;
+    p.charId = 0x05060708;
+    p.byReserved0 = 0x0C;
+    p.byFace = 2;
+    p.byHair = 3;
+    p.byHairColor = 4;
+    p.bySkinColor = 5;
+    p.byLevel = 12;
+    p.dwCurLP = 0x10111213;
+    p.dwMaxLP = 0x14151617;
+    p.dwCurEP = 0x18191A1B;
+    p.dwMaxEP = 0x1C1D1E1F;
+    p.iCurAP = -2;
+    p.iMaxAP = 0x24252627;
+    p.dwMaxRP = 0x28292A2B;
+    p.dwExp = 0x2C2D2E2F;
+    p.dwMaxExp = 0x30313233;
+    p.dwKolda = 0x34353637;
+    p.dwSpPoint = 0x38393A3B;
+    p.dwTrevikPoint = 0x3C3D3E3F;
+    p.dwZinTor = 0x40414243;
+    p.dwReputation = 0x44454647;
+    p.dwQmxCash = 0x48494A4B;
+    p.awAbility.items = {0x5051, 0x5253, 0x5455, 0x5657, 0x5859, 0x5A5B};
+    p.wAttackSpeedRate = 0x5C5D;
+    p.awOffence.items = {0x6061, 0x6263, 0x6465, 0x6667};
+    p.fAttackRange = 2.0f;
+    p.afTimeChange.items = {1.0f, 0.5f, -1.0f, 3.0f, 4.0f, 0.25f};
+    p.fWalkSpeed = 1.5f;
+    p.fRunSpeed = 8.0f;
+    p.fFlySpeed = 16.0f;
+    p.fFlyDashSpeed = 32.0f;
+    p.fFlyAccelSpeed = 64.0f;
+    Fill(p.abyKept0, 0x01);
+    p.dwHelpHintBits = 0x80818283;
+    p.byBindType = 2;
+    p.bindWorldId = 0x84858687;
+    p.bindObjectTblidx = 0x88898A8B;
+    p.bCanChangeClass = 1;
+    Fill(p.abyKept1, 0xC0);
+    p.bIsGameMaster = 1;
+    Fill(p.abyKept2, 0xE0);
+    CheckLayout(p, 417, {{0, 4, 0x01020304},   {4, 1, 1},
+                         {5, 2, 'D'},          {37, 2, 0x2A2B},
+                         {39, 4, 0x05060708},  {43, 1, 0x0C},
+                         {44, 1, 2},           {45, 1, 3},
+                         {46, 1, 4},           {47, 1, 5},
+                         {48, 1, 12},          {49, 4, 0x10111213},
+                         {53, 4, 0x14151617},  {57, 4, 0x18191A1B},
+                         {61, 4, 0x1C1D1E1F},  {65, 4, 0xFFFFFFFE},
+                         {69, 4, 0x24252627},  {73, 4, 0x28292A2B},
+                         {77, 4, 0x2C2D2E2F},  {81, 4, 0x30313233},
+                         {85, 4, 0x34353637},  {89, 4, 0x38393A3B},
+                         {93, 4, 0x3C3D3E3F},  {97, 4, 0x40414243},
+                         {101, 4, 0x44454647}, {105, 4, 0x48494A4B},
+                         {109, 2, 0x5051},     {119, 2, 0x5A5B},
+                         {121, 2, 0x5C5D},     {123, 2, 0x6061},
+                         {129, 2, 0x6667},     {131, 4, 0x40000000},
+                         {135, 4, 0x3F800000}, {143, 4, 0xBF800000},
+                         {155, 4, 0x3E800000}, {159, 4, 0x3FC00000},
+                         {163, 4, 0x41000000}, {167, 4, 0x41800000},
+                         {171, 4, 0x42000000}, {175, 4, 0x42800000},
+                         {179, 1, 0x01},       {351, 1, 0xAD},
+                         {352, 4, 0x80818283}, {356, 1, 2},
+                         {357, 4, 0x84858687}, {361, 4, 0x88898A8B},
+                         {365, 1, 1},          {366, 1, 0xC0},
+                         {397, 1, 0xDF},       {398, 1, 1},
+                         {399, 1, 0xE0},       {416, 1, 0xF1}});
+}
+
 TEST(VyrGamePackets, TheItemInformationStartsAtItsSlot)
 {
     sGU_AVATAR_ITEM_INFO items;
@@ -271,12 +349,24 @@ TEST(VyrGamePackets, TheWorldRecordsMatchTheirTables)
     world.hTriggerObjectOffset = 0x33333333;
     world.byRuleType = 6;
     world.dwRuleIndex = 0x44444444;
+    world.byRuleValue2 = 0x51;
+    world.byDifficulty = 2;
+    world.bCountdown = 1;
     Fill(world.abyKept0, 0x70);
     world.byTimeQuestState = 3;
     world.abyKept1.bytes[0] = 0x7F;
     CheckLayout(world, 24,
-                {{0, 4, 0x11111111}, {4, 4, 0x22222222}, {8, 4, 0x33333333}, {12, 1, 6}, {13, 4, 0x44444444},
-                 {17, 5, 0x7473727170}, {22, 1, 3}, {23, 1, 0x7F}});
+                {{0, 4, 0x11111111},
+                 {4, 4, 0x22222222},
+                 {8, 4, 0x33333333},
+                 {12, 1, 6},
+                 {13, 4, 0x44444444},
+                 {17, 1, 0x51},
+                 {18, 1, 2},
+                 {19, 1, 1},
+                 {20, 2, 0x7170},
+                 {22, 1, 3},
+                 {23, 1, 0x7F}});
 
     sDOJO_BRIEF_RECORD dojo;
     dojo.guildId = 0x0A0B0C0D;
@@ -295,6 +385,10 @@ TEST(VyrGamePackets, TheWorldInformationMatchesItsTable)
     world.worldID = 0x11111111;
     world.tblidx = 0x22222222;
     world.byRuleType = 8;
+    world.dwRuleIndex = 0x55555555;
+    world.byRuleValue2 = 7;
+    world.byDifficulty = 2;
+    world.bCountdown = 1;
     world.byTimeQuestState = 3;
     Vyr_WriteRecord(world, p.sWorldInfo);
     p.byDojoCount = 1;
@@ -315,6 +409,10 @@ TEST(VyrGamePackets, TheWorldInformationMatchesItsTable)
                  {26, 4, 0x11111111},
                  {30, 4, 0x22222222},
                  {38, 1, 8},
+                 {39, 4, 0x55555555},
+                 {43, 1, 7},
+                 {44, 1, 2},
+                 {45, 1, 1},
                  {48, 1, 3},
                  {50, 1, 1},
                  {55, 4, 0x01020304},
@@ -326,6 +424,8 @@ TEST(VyrGamePackets, TheWorldInformationMatchesItsTable)
     ASSERT_TRUE(Vyr_ReadRecord(p.sWorldInfo.bytes, back));
     EXPECT_EQ(back.tblidx, 0x22222222u);
     EXPECT_EQ(back.byTimeQuestState, 3);
+    EXPECT_EQ(back.byDifficulty, 2);
+    EXPECT_EQ(back.bCountdown, 1);
 }
 
 namespace {

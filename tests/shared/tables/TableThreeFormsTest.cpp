@@ -60,7 +60,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Word:
             case CellKind::WordWide: row.push_back(std::to_string(1000 + n + r)); break;
             case CellKind::Float: row.push_back(std::to_string(n) + "." + std::to_string(25 + r)); break;
-            case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
+            case CellKind::Bool:
+            case CellKind::NoFlight: row.push_back((n + r) % 2 ? "1" : "0"); break;
             case CellKind::Hex32:
             case CellKind::Hex16:
             case CellKind::Hex8:

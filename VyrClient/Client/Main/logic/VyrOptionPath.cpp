@@ -35,6 +35,11 @@ const char* FileOf(int group)
 
 } // namespace
 
+const char* Logic_OptionFileName(int group)
+{
+    return FileOf(group);
+}
+
 std::optional<std::string> Logic_OptionPathPart(const wchar_t* name)
 {
     if (!name || !*name)

@@ -20,6 +20,9 @@ enum eVyrOptionGroup {
 // for a missing or empty name.
 std::optional<std::string> Logic_OptionPathPart(const wchar_t* name);
 
+// The group's file name ("Account.opt"...); null for no group.
+const char* Logic_OptionFileName(int group);
+
 // ".\user\..." with the group's folders and file; nothing when a folder the
 // group needs has no usable name.
 std::optional<std::string> Logic_OptionFilePath(int group, const wchar_t* account, const wchar_t* server,

@@ -1,5 +1,6 @@
 // The boot and the four SDL callbacks.
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
+#include "VyrClient/Client/Main/logic/VyrOptionPath.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
@@ -14,6 +15,7 @@
 #include "port/download/Manifiesto.h"
 #include "port/download/RutasIos.h"
 #include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #if VYR_HAY_DISPOSITIVO
 #include "port/device/BgfxDevice.h"
@@ -171,6 +173,35 @@ void SelectRenderer()
 }
 
 } // namespace vyrboot_detail
+
+int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni)
+{
+    namespace fs = std::filesystem;
+    int quitados = 0;
+    if (!rutaIni.empty() && vyr_fs::QuitarTemporal(rutaIni))
+        ++quitados;
+    // The option files lie at most three folders down: account, server, character.
+    constexpr int kHondura = 3;
+    std::error_code error;
+    fs::recursive_directory_iterator it(fs::path(carpetaDatos) / "user", error), fin;
+    for (; !error && it != fin; it.increment(error)) {
+        if (it.depth() >= kHondura)
+            it.disable_recursion_pending();
+        const fs::path& ruta = it->path();
+        std::error_code tipo;
+        if (ruta.extension() != ".tmp" || !it->is_regular_file(tipo))
+            continue;
+        const std::string nombre = ruta.stem().string();
+        for (int grupo = VYR_OPTION_ACCOUNT; grupo <= VYR_OPTION_CHARACTER; ++grupo) {
+            if (nombre == Logic_OptionFileName(grupo)) {
+                const fs::path propio = fs::path(ruta).replace_extension();
+                quitados += vyr_fs::QuitarTemporal(propio.string()) ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return quitados;
+}
 
 std::string vyrDatosQueFaltan(const std::string& carpeta)
 {
@@ -433,6 +464,11 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
                         faltan.c_str());
     }
+    // A save cut short left its temporary beside the file it was replacing.
+    // Without a preference folder the file's place is the working folder's, not the client's own.
+    const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
+    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini); quitados > 0)
+        SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
     if (!vyr_fs::CambiarCarpetaActual(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else

@@ -44,5 +44,9 @@ const char* vyrTextoDeAyuda();
 // What a data folder lacks to be played (empty when nothing): its version
 // file, its saved manifest or the first files of it that are not there.
 std::string vyrDatosQueFaltan(const std::string& carpeta);
+// Removes the temporaries interrupted saves left of the files the client
+// owns: the preferences file and the option files under <data>/user.
+// Returns how many went.
+int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni);
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
 std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);

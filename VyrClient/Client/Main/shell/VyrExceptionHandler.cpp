@@ -3,13 +3,24 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrExtraErrorReport.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelCallStack.h"
 
 #include <cstdio>
+#include <cstring>
 
 long VyrExceptionHandler(void*)
 {
-    // In a game session its option files are saved first, once the option files exist.
+    // What the player set in this session outlives the crash.
+    if (const char* active = CStageManager::ActiveStageName(); active && std::strcmp(active, "Game") == 0) {
+        Logic_SaveAccountOption();
+        Logic_SaveGameOption();
+        Logic_SaveSystemOption();
+        Logic_SaveGaugelOption();
+        Logic_SaveQuestOption();
+        Logic_SaveCharacterOption();
+    }
     CVyrExtraErrorReport report;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     report.WriteInfo("USER_ID", global ? global->m_wchUserId : L"");

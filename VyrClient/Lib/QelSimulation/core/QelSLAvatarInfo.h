@@ -52,12 +52,24 @@ struct sPC_PROFILE {
     float fFlySpeed;
     float fFlyDashSpeed;
     float fFlyAccelSpeed;
-    std::uint8_t abyReserved1[398 - 179];
+    std::uint8_t abyReserved1[352 - 179];
+    std::uint32_t dwHelpHintBits; // the help hints already shown
+    std::uint8_t byBindType;
+    std::uint32_t bindWorldId;
+    std::uint32_t bindObjectTblidx;
+    std::uint8_t bCanChangeClass;
+    std::uint8_t abyReserved3[398 - 366];
     std::uint8_t bIsGameMaster; // 1 marks a game-master account
     std::uint8_t abyReserved2[417 - 399];
 };
 static_assert(sizeof(sPC_PROFILE) == 417);
 static_assert(offsetof(sPC_PROFILE, byFace) == 44);
+static_assert(offsetof(sPC_PROFILE, fFlyAccelSpeed) == 175);
+static_assert(offsetof(sPC_PROFILE, dwHelpHintBits) == 352);
+static_assert(offsetof(sPC_PROFILE, byBindType) == 356);
+static_assert(offsetof(sPC_PROFILE, bindWorldId) == 357);
+static_assert(offsetof(sPC_PROFILE, bindObjectTblidx) == 361);
+static_assert(offsetof(sPC_PROFILE, bCanChangeClass) == 365);
 static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
 
 #pragma pack(pop)

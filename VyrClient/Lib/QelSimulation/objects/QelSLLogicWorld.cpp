@@ -73,11 +73,14 @@ unsigned int Logic_GetCurrentWorldTriggerOffsetHandle()
     return info ? info->hTriggerObjectOffset : 0;
 }
 
-// The world table carries no flight byte (its flight column is skipped), so
-// no world forbids it.
 bool Logic_GetActiveWorldAllowFlight()
 {
-    return true;
+    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    const auto* world = info && worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(info->tblidx)) : nullptr;
+    // A world without a record forbids nothing.
+    return !world || (world->byFlightFlags & VYR_WORLD_NO_FLIGHT) == 0;
 }
 
 unsigned int Logic_GetDirectIdTriggerActor(CQelSobActor* actor)

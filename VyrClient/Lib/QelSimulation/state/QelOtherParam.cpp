@@ -86,6 +86,14 @@ int BusTypeOfModel(const char* model)
 
 int CQelOtherParam::Create()
 {
+    // The hints already shown and the bind point come with the profile.
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr) {
+        m_uiHelpHint = info->sCharPf.dwHelpHintBits;
+        m_byBindType = info->sCharPf.byBindType;
+        m_uiBindWorldID = info->sCharPf.bindWorldId;
+        m_uiBindObjectTblidx = info->sCharPf.bindObjectTblidx;
+    }
     CQelSLEventGenerator::HelpHintEvent(m_uiHelpHint);
     m_bGaugelOn = false;
     return 1;

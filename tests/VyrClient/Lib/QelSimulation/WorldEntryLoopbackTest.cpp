@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsEventHandler.h"
 #include "presentation/core/QelPLResoucePackManager.h"
@@ -133,6 +135,11 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
     avatar.position[0] = 100.0f;
     avatar.position[2] = -40.0f;
     avatar.stateDetailBytes = 12;
+    avatar.helpHints = 0x00050003;
+    avatar.bindType = 1;
+    avatar.bindWorld = 2;
+    avatar.bindObject = 77;
+    avatar.canChangeClass = true;
 
     sltest::Recorder recorder({&g_EventNotifyReceivePacket, &g_EventSobInfoUpdate});
     std::vector<std::uint16_t> announced;
@@ -158,8 +165,16 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
     EXPECT_EQ(+global->GetAvatarInfo()->wItemCount, 40);
     EXPECT_EQ(+global->GetAvatarInfo()->bySkillCount, 5);
 
-    // The game stage makes the avatar from what the replies filled in.
+    // The profile's fields past its first 179 bytes, where the peer wrote them.
     _SAvatarInfo* info = global->GetAvatarInfo();
+    EXPECT_EQ(+info->sCharPf.dwHelpHintBits, 0x00050003u);
+    EXPECT_EQ(+info->sCharPf.byBindType, 1);
+    EXPECT_EQ(+info->sCharPf.bindWorldId, 2u);
+    EXPECT_EQ(+info->sCharPf.bindObjectTblidx, 77u);
+    EXPECT_EQ(+info->sCharPf.bCanChangeClass, 1);
+    EXPECT_EQ(+info->sCharPf.bIsGameMaster, 0);
+
+    // The game stage makes the avatar from what the replies filled in.
     CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 0);
     global->ResetSobAvatar();
     CQelSobAvatar* sob = global->GetSobAvatar();
@@ -190,6 +205,35 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
     EXPECT_EQ(attr->m_byClass, 4);
     EXPECT_EQ(recorder.Count(g_EventSobInfoUpdate), 1); // the avatar-created update
     EXPECT_EQ(CQelSobManager::GetInstance()->GetSobObjectCount(1), 1);
+    // The avatar starts from the hints already shown and the bind point of its profile.
+    CQelOtherParam* other = sob->GetOtherParam();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetHelpHint(), 0x00050003u);
+    EXPECT_EQ(other->GetBindType(), 1);
+    EXPECT_EQ(other->GetBindWorldID(), 2u);
+    EXPECT_EQ(other->GetBindObjectTblidx(), 77u);
+}
+
+// The world record's bytes past the rule index, as the peer writes them, read back through the layout.
+TEST(WorldEntryPackets, TheWorldRecordsRuleValuesReadBack)
+{
+    const Bytes body = vyr::netpeer::AvatarWorldInfo(
+        7, 6, 0x01020304, {}, {}, {.ruleValue2 = 3, .difficulty = 2, .countdown = true, .timeQuestState = 4});
+    sGU_AVATAR_WORLD_INFO packet;
+    ASSERT_TRUE(packet.Read(body.data(), static_cast<int>(body.size())));
+    sWORLD_RECORD world;
+    ASSERT_TRUE(Vyr_ReadRecord(packet.sWorldInfo.bytes, world));
+    EXPECT_EQ(world.tblidx, 7u);
+    EXPECT_EQ(world.byRuleType, 6);
+    EXPECT_EQ(world.dwRuleIndex, 0x01020304u);
+    EXPECT_EQ(world.byRuleValue2, 3);
+    EXPECT_EQ(world.byDifficulty, 2);
+    EXPECT_EQ(world.bCountdown, 1);
+    EXPECT_EQ(world.byTimeQuestState, 4);
+    EXPECT_EQ(body[26 + 17], 3) << "the second rule value at 17 of the record";
+    EXPECT_EQ(body[26 + 18], 2);
+    EXPECT_EQ(body[26 + 19], 1);
+    EXPECT_EQ(body[26 + 22], 4);
 }
 
 TEST_F(WorldEntryLoopback, ALockHoldsItsGroupUntilTheReplyOrItsTimeOut)

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -37,6 +38,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
@@ -246,6 +249,9 @@ CGameStage::~CGameStage()
 
 bool CGameStage::Create()
 {
+    Logic_LoadGaugelOption();
+    Logic_LoadQuestOption();
+    Logic_LoadCharacterOption();
     CLobbyManager* manager = CLobbyManager::GetInstance();
     CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
     if (!lobby) {
@@ -381,6 +387,16 @@ void CGameStage::Destroy()
     }
     m_pLoadingScene.reset();
     m_pTeleportScene.reset();
+    Logic_SaveGaugelOption();
+    Logic_SaveQuestOption();
+    Logic_SaveCharacterOption();
+    // The next character starts with no readings and no quest marks of this one.
+    if (auto* gaugel =
+            static_cast<CQelStorageGroupGaugel*>(GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL)))
+        gaugel->Clear();
+    if (auto* quest =
+            static_cast<CQelStorageGroupQuest*>(GetQelStorageManager()->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)))
+        quest->Clear();
     if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);
         UnLinkMsg(g_EventWorldChange);

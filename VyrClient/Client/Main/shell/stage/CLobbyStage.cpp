@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/character/LinkItemTrasformList.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -187,6 +188,8 @@ bool CLobbyStage::Create()
     CCharStageState::GetInstance()->ChangeState(CHAR_STAGE_STATE_NONE);
     CEventTimer::RemoveAll();
     RequestLobbyInfo();
+    Logic_LoadAccountOption();
+    Logic_LoadGameOption();
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->LoginCharServer();
     CQelSoundEventGenerator::SendEventMusic(10);

@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "engine/types/RwV2d.h"
@@ -58,6 +59,9 @@ protected:
                {{"201", "1", "2", "2", "10", "4294967295", "5", "6", "4294967295"},
                 {"300", "1", "2", "2", "12", "4294967295", "0", "0", "4294967295"},
                 {"400", "1", "1", "1", "14", "4294967295", "0", "0", "4294967295"}}});
+        // World 2 forbids flying; world 1 says nothing of it.
+        Write(data, "table_world_data", "CWorldTable",
+              {{"Tblidx", "Name", "Can_Fly"}, {{"1", "demo", ""}, {"2", "alto", "0"}}});
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -164,6 +168,16 @@ TEST_F(PassiveTest, ATakeOffNeedsFlightAJumpAndPeace)
     avatar->GetFSMLayer()->Update(0.0f);
     ASSERT_EQ(avatar->GetCurrentState()->GetStateId(), CHARACT_STATE_JUMP);
     EXPECT_TRUE(Logic_IsPassiveAirPossible()) << "a jump may take off";
+
+    // A world whose record forbids flight refuses the take-off, and says so.
+    global->GetAvatarInfo()->sWorldInfo.tblidx = 2;
+    keys.clear();
+    EXPECT_FALSE(Logic_GetActiveWorldAllowFlight());
+    EXPECT_FALSE(Logic_IsPassiveAirPossible());
+    EXPECT_EQ(keys, std::vector<std::string>{"GAME_MATCH_CAN_NOT_USE_SKILL_IN_THIS_WORLD"});
+    global->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    EXPECT_TRUE(Logic_GetActiveWorldAllowFlight());
+    EXPECT_TRUE(Logic_IsPassiveAirPossible());
 
     const RwV2d a{0.0f, 0.0f}, b{3.0f, 4.0f};
     EXPECT_TRUE(IsV2MoreLength(&a, &b, 4.99f));

@@ -9,7 +9,12 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
@@ -47,6 +52,8 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 extern CQelNetSender* g_pNetSender;
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -578,6 +585,130 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
     g_sQelWorldParam = sQelWorldParam{};
+}
+
+} // namespace
+
+namespace {
+
+// The player's settings across stages over one data folder: the options
+// window's "Aplicar" keeps a chat filter for the account, the game keeps a
+// quick-slot switch and a power reading for its character, a change of
+// character starts that one from its own files, and a new start (the storage
+// back at its defaults) finds each where it was left.
+class StageOptionFiles : public GameStageLoading
+{
+protected:
+    void SetUp() override
+    {
+        GameStageLoading::SetUp();
+        std::wcscpy(global.m_wchUserId, L"cuenta");
+        global.m_byLastServerFarm = 255;
+        CLobbyManager* manager = CLobbyManager::GetInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 0;
+        std::char_traits<char16_t>::copy(farm.wszGameServerFarmName, u"Granja", 6);
+        manager->SetServerInfo(&farm);
+        sPC_SUMMARY two[2];
+        two[0].charId = 9;
+        std::char_traits<char16_t>::copy(two[0].awchName, u"Heroe", 5);
+        two[1].charId = 10;
+        std::char_traits<char16_t>::copy(two[1].awchName, u"Otra", 4);
+        manager->GetLobby(0)->SetCharacterInfo(2, two);
+        GameStageGate::Open() = true;
+    }
+    static CQelStorageManager& Store() { return *GetQelStorageManager(); }
+    static CQelStorageGroupGaugel& Gaugel()
+    {
+        return *static_cast<CQelStorageGroupGaugel*>(Store().GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL));
+    }
+    // A new start of the client: every group at its defaults, the lobby stage made and left.
+    void NewStart()
+    {
+        for (int group = 0; group < eQEL_STORAGE_GROUP_NUMS; ++group)
+            Store().Reset(static_cast<eQEL_STORAGE_GROUP_TYPE>(group));
+        Gaugel().Clear();
+        StartStage("Character");
+        ASSERT_EQ(ActiveName(), "Character");
+        CVyrEventGenerator::StageDelete("Character");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
+    // The character of `index` enters the world, `inWorld` runs there, and the game stage goes.
+    void Play(std::uint8_t index, const std::function<void()>& inWorld)
+    {
+        CLobbyManager::GetInstance()->GetLobby(0)->SetSelectedCharacterIndex(index);
+        StartStage("Game");
+        CGameStage* game = Game();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+        inWorld();
+        CVyrEventGenerator::StageDelete("Game");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
+};
+
+TEST_F(StageOptionFiles, SettingsComeBackForTheirAccountAndCharacterAfterANewStart)
+{
+    constexpr unsigned kChatSystem = 7011, kSecondQuickSlot = 8001;
+    NewStart();
+    Play(0, [&] {
+        ASSERT_TRUE(MovilVentanas_Alternar(59));
+        CMovilOpcionesGui* options = CMovilOpcionesGui::Existente();
+        ASSERT_NE(options, nullptr);
+        gui::CButton* tab = options->GetTab(3);
+        tab->SigClicked().Call(tab);
+        int row = -1;
+        for (int j = 0; j < options->GetNumVisibles(); ++j)
+            if (options->GetEtiqueta(j)->GetText() == L"Sistema")
+                row = j;
+        ASSERT_GE(row, 0);
+        gui::CButton* yesNo = options->GetSiNo(row);
+        yesNo->SigClicked().Call(yesNo);
+        gui::CButton* apply = options->GetAplicarBoton();
+        apply->SigClicked().Call(apply);
+        EXPECT_TRUE(Store().GetBoolData(kChatSystem));
+        Store().SetData(kSecondQuickSlot, true);
+        Gaugel().UseMonsterGaugel(12, 340);
+    });
+    EXPECT_FALSE(Gaugel().IsUseMonsterGaugel(12)) << "the readings leave with their character";
+
+    Play(1, [&] {
+        EXPECT_FALSE(Store().GetBoolData(kSecondQuickSlot)) << "another character starts from the defaults";
+        EXPECT_FALSE(Gaugel().IsUseMonsterGaugel(12));
+        EXPECT_TRUE(Store().GetBoolData(kChatSystem)) << "the account's setting stays";
+    });
+
+    NewStart();
+    EXPECT_TRUE(Store().GetBoolData(kChatSystem)) << "read back when the lobby is made";
+    Play(0, [&] {
+        EXPECT_TRUE(Store().GetBoolData(kSecondQuickSlot));
+        ASSERT_TRUE(Gaugel().IsUseMonsterGaugel(12));
+        EXPECT_EQ(*Gaugel().IsUseMonsterGaugel(12), 340u);
+    });
+}
+
+// A crash in the world keeps the session's settings; one outside it writes none.
+TEST_F(StageOptionFiles, TheFailureHandlerSavesEveryFileOnlyInTheWorld)
+{
+    const std::filesystem::path user = std::filesystem::path("user");
+    const std::filesystem::path own = user / "cuenta" / "Granja" / "Heroe";
+    NewStart();
+    StartStage("Character");
+    VyrExceptionHandler(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(user)) << "no option file outside the world";
+    CVyrEventGenerator::StageDelete("Character");
+    Frame(0.0f, false);
+
+    Play(0, [&] {
+        Gaugel().UseMonsterGaugel(3, 7);
+        VyrExceptionHandler(nullptr);
+        for (const std::filesystem::path& file :
+             {user / "SystemEnv.txt", user / "cuenta" / "Account.opt", user / "cuenta" / "GameEnv.txt",
+              own / "Gaugel.opt", own / "QuestIndicator.opt", own / "CharacterEnv.txt"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    });
 }
 
 } // namespace

@@ -132,6 +132,40 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 #endif
 }
 
+// Saves cut short leave temporaries beside the files they replaced: the
+// start removes those of the client's own files, and only those.
+TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
+{
+    EscribirTablas();
+    const std::string user = Datos() + "/user";
+    const std::string personaje = user + "/cuenta/Granja/Heroe";
+    fs::create_directories(personaje);
+    fs::create_directories(dir + "/prefs");
+    fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
+    const std::vector<std::string> propios = {
+        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",   user + "/cuenta/Account.opt.tmp",
+        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp", personaje + "/QuestIndicator.opt.tmp",
+        personaje + "/CharacterEnv.txt.tmp",
+    };
+    const std::vector<std::string> ajenos = {
+        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
+        Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",
+    };
+    for (const std::string& ruta : propios)
+        std::ofstream(ruta) << "a medias";
+    for (const std::string& ruta : ajenos)
+        std::ofstream(ruta) << "de otro";
+    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 1\nsalir\n";
+    Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    for (const std::string& ruta : propios)
+        EXPECT_FALSE(fs::exists(ruta)) << ruta;
+    for (const std::string& ruta : ajenos)
+        EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
+    EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
+    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: 7"), std::string::npos) << Salida();
+}
+
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 {
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);

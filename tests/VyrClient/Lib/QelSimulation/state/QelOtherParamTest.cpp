@@ -251,10 +251,20 @@ TEST_F(OtherParamTest, TheBindPointIsKeptAndAnnouncedAndCreateRaisesTheHelpHints
     EXPECT_EQ(m_pParam->GetBindObjectTblidx(), 40u);
     EXPECT_EQ(messages.Count(g_EventBindNotify), 1);
 
+    // Create starts from the hints and bind point of the character profile, and raises the hints.
+    sPC_PROFILE& profile = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf;
+    profile.dwHelpHintBits = 0x2A;
+    profile.byBindType = 1;
+    profile.bindWorldId = 5;
+    profile.bindObjectTblidx = 6;
     m_pParam->SetGaugelOn(true);
     EXPECT_EQ(m_pParam->Create(), 1);
     EXPECT_FALSE(m_pParam->IsGaugelOn());
-    EXPECT_EQ(hints, (std::vector<std::uint32_t>{0x15}));
+    EXPECT_EQ(hints, (std::vector<std::uint32_t>{0x2A}));
+    EXPECT_EQ(m_pParam->GetHelpHint(), 0x2Au);
+    EXPECT_EQ(m_pParam->GetBindType(), 1);
+    EXPECT_EQ(m_pParam->GetBindWorldID(), 5u);
+    EXPECT_EQ(m_pParam->GetBindObjectTblidx(), 6u);
 }
 
 } // namespace otherparamtest

@@ -479,6 +479,56 @@ TEST_F(MinimapTest, NpcsTheWorldPlacesShowBeforeTheServerShowsThemAndQuestTarget
 
 namespace {
 
+// One NPC spawned twice in one world: the minimap marks it where its first
+// spawn stands, while the quest system keeps the last one, so a quest target
+// on that NPC stands there.
+TEST_F(MinimapTest, ANpcSpawnedTwiceIsMarkedAtItsFirstSpawnAndTargetedAtItsLast)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
+                                      "Field_Start_Loc_Z", "Field_End_Loc_X", "Field_End_Loc_Z"},
+                                     {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
+                                    {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
+                                     {{"1", "7", "30", "0", "40"}, {"2", "7", "-35", "2", "45"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                            {{"Tblidx", "Validity_Able", "Job", "Function_Bit_Flag"}, {{"7", "1", "1", "20"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_NPC, "table_npc_data"},
+                                             {CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"},
+                                             {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"}}));
+    static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(7))->abyServerData[0] = 1;
+    const sltest::TablesInUse inUse(tables);
+    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    CVyrTSCMain triggers;
+    ASSERT_TRUE(triggers.Create());
+
+    const CVyrTSCMain::sNPC_POS_INFO* kept = triggers.FindNPCPosition(1, 7);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FLOAT_EQ(kept->x, -35.0f) << "the quest system keeps the last spawn";
+    EXPECT_FLOAT_EQ(kept->y, 2.0f);
+    EXPECT_FLOAT_EQ(kept->z, 45.0f);
+
+    sQuestMark_Key key{};
+    key.byMarkType = 2;
+    key.tID = 21;
+    CQelSLEventGenerator::RegisterQuestPosMark(key, eQMI_TARGET_TYPE_NPC, 1, 7, 0, 0, 0, 100);
+    Refresh();
+    ASSERT_EQ(map.GetNpcs().size(), 1u);
+    EXPECT_FLOAT_EQ(map.GetNpcs()[0].x, 30.0f) << "the minimap marks the first spawn";
+    EXPECT_FLOAT_EQ(map.GetNpcs()[0].z, 40.0f);
+    ASSERT_EQ(map.GetNextQuests().size(), 1u);
+    EXPECT_FLOAT_EQ(map.GetNextQuests()[0].x, -35.0f) << "the quest target stands at the last";
+    EXPECT_FLOAT_EQ(map.GetNextQuests()[0].z, 45.0f);
+}
+} // namespace
+
+namespace {
+
 // The dojo scramble's players show by the world map's two switches, the enemy guild apart and the avatar's party
 // apart from its own side, and none while no scramble runs; the scramble's first state hides the party's marks.
 TEST_F(MinimapTest, TheScramblesPlayersShowByTheWorldMapsSwitchesEachSideApart)
