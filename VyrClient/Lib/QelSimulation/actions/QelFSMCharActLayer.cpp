@@ -14,7 +14,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActLayer)

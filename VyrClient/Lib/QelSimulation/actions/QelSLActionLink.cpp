@@ -13,8 +13,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleActLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -35,7 +35,6 @@
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/PCTable.h"
-#include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "shared/rules/QelMoveDestination.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"

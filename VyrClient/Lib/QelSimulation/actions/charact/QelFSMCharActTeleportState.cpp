@@ -5,9 +5,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActTeleportState)
 

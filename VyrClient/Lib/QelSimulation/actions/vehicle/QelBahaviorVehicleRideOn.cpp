@@ -5,7 +5,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleNoDirRideOn.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 

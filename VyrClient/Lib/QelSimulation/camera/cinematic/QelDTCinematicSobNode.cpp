@@ -7,8 +7,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelMobBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

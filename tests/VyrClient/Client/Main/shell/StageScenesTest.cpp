@@ -13,7 +13,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 #include "shared/lua/QelLuaState.h"
 

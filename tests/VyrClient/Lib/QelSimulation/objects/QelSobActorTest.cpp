@@ -7,7 +7,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobFeelingActor.h"

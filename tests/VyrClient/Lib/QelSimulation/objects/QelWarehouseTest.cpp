@@ -5,7 +5,6 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 

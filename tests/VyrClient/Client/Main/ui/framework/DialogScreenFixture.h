@@ -65,7 +65,6 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
-#include "gui/widgets/CButton.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 

@@ -16,8 +16,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
-#include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
-#include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
