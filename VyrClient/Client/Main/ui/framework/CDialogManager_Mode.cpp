@@ -158,8 +158,10 @@ void CDialogManager::ProcessESC()
         CQelSLEventGenerator::ActionSkillSelectMode(false, INVALID_SERIAL);
         return;
     }
-    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox())
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox()) {
+        boxes->AnswerTopBox(false);
         return;
+    }
     const int top = GetTopDialog();
     if (top != DIALOG_UNKNOWN) {
         const int kind = EscapeTutorialKind(top);
@@ -269,6 +271,10 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 160: CVyrEventGenerator::MapEvent(1, 0); break;
     case 161: CVyrEventGenerator::MapEvent(0, 0); break;
     case 180: ProcessESC(); break;
+    case 182:
+        if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+            boxes->AnswerTopBox(true);
+        break;
     default: break;
     }
     return 1;
