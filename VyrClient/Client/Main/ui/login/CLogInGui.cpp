@@ -434,6 +434,10 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     CLogInStageState* machine = CLogInStageState::GetInstance();
     if (!global || !machine)
         return;
+    if (machine->GetCurrentState() == LOGIN_STATE_SERVER_CONNECT_FAIL) {
+        machine->ChangeState(LOGIN_STATE_SERVER_CONNECT);
+        return;
+    }
     if (m_bSessionFilled) {
         wchar_t user[17] = {};
         if (VyrSesion_Usuario(user, 17) && std::wcscmp(user, m_pAccount->GetText()) == 0 && VyrSesion_IntentarToken())
@@ -469,7 +473,7 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     m_pPassword->Clear();
     std::wmemset(global->m_wchPassword, 0, std::size(global->m_wchPassword));
     if (!queued) {
-        alarms->AlarmMessage("DST_CHAR_SERVER_CONNECT_FAIL");
+        alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
         return;
     }
     machine->ChangeState(LOGIN_STATE_LOGIN_REQ);
@@ -609,7 +613,9 @@ void CLogInGui::LogInStageEnterEventHandler(RWS::CMsg& msg)
         Show(true);
         break;
     case LOGIN_STATE_SERVER_CONNECT_FAIL:
-        CAlarmManager::GetInstance()->AlarmMessage("DST_CHAR_SERVER_CONNECT_FAIL");
+        // The stage has said which server failed; the button starts a new connection.
+        m_pLoginButton->ClickEnable(1);
+        m_pStatus->Show(false);
         break;
     case LOGIN_STATE_IDLE:
         m_pLoginButton->ClickEnable(1);

@@ -25,6 +25,9 @@
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -356,6 +359,43 @@ TEST_F(LogInScreenRoad, TermsAcceptedEarlierInTheirVersionSendAtOnce)
     std::optional<PeerFrame> frame;
     ASSERT_TRUE(FramesUntil([&] { return (frame = conn->ReadData(1)).has_value() && !frame->IsKeepAlive(); }));
     EXPECT_EQ(frame->Opcode(), 101);
+}
+
+} // namespace
+
+namespace {
+
+// An account server that cannot be reached is said once, by its own name, and
+// the login button then connects again.
+TEST_F(LogInScreenRoad, AFailedConnectionIsOneBoxAndLoginTriesAgain)
+{
+    std::vector<std::string> boxes;
+    sltest::Recorder recorder({&g_EventMsgBoxShow});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        boxes.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+    };
+    ScriptedPeer loginPeer;
+    global.GetConfigData().strAddr = "127.0.0.1";
+    global.GetConfigData().dwPort = ClosedPort();
+    StartStage("LogIn");
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_SERVER_CONNECT_FAIL; }));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    std::vector<std::string> said = log->alarms;
+    said.insert(said.end(), boxes.begin(), boxes.end());
+    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_ACCOUNT_SERVER_CONNECT_FAIL"), 1) << testing::PrintToString(said);
+    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_CHAR_SERVER_CONNECT_FAIL"), 0) << testing::PrintToString(said);
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
+    EXPECT_FALSE(screen->GetStatusLine()->IsVisible()) << "not left on the connecting line";
+    // The server is back: the button connects, and the screen is ready for a login.
+    PointLoginAt(loginPeer);
+    screen->ClickedLoginButton(screen->GetLoginButton());
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
 }
 
 } // namespace
