@@ -144,6 +144,47 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR No se pudieron bajar los datos del juego a la carpeta " + Datos() + "."), std::string::npos)
+        << s;
+}
+
+// A data folder that cannot be played is named with its cause, in the
+// player's words, before any step of the start can fail on it.
+TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
+{
+    const std::string archivo = dir + "/un_archivo";
+    std::ofstream(archivo) << "no soy una carpeta";
+    const std::string vacia = dir + "/vacia";
+    fs::create_directories(vacia);
+    const std::string ajena = dir + "/ajena";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/fotos/playa.jpg") << "jpg";
+    const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        std::string dice;
+    } casos[] = {
+        {"a file, downloading", {"datos=" + archivo},
+         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
+        {"a file, without download", {"datos=" + archivo, "sin_descarga=1"},
+         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
+        {"an empty folder", {"datos=" + vacia, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + vacia + nunca},
+        {"a folder of other files", {"datos=" + ajena, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + ajena + nunca},
+    };
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    for (const auto& c : casos) {
+        Iniciar(c.argumentos);
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        const std::string s = Salida();
+        EXPECT_NE(s.find("VYR " + c.dice), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
+    }
+    EXPECT_TRUE(fs::is_regular_file(archivo));
 }
 
 TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
