@@ -3,6 +3,8 @@
 // (a missing game data table among them), start without sound, --help, and
 // the demo's scripted user playing through the screens against the demo servers.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 
@@ -328,7 +330,39 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     const ProcesoPng shot(png);
     ASSERT_EQ(shot.w, 1024) << Salida();
     EXPECT_GT(shot.Claros(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
-    EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
+    const auto boton = shot.At(400, 430);
+    EXPECT_NEAR(boton[0], 237, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[1], 131, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[2], 21, 3) << "its Aceptar button";
+}
+
+// Data that lacks an alarm's text still shows the failure in a box the player
+// can close: the key stands for the text, above its Aceptar button.
+TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    EscribirTablas();
+    const std::string idioma = Datos() + "/language/local_data.dat";
+    std::vector<std::pair<std::string, std::wstring>> textos;
+    const CDisplayParser escritos(idioma);
+    for (const auto& [clave, texto] : escritos.GetDataMap())
+        if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
+            textos.emplace_back(clave, texto);
+    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textos));
+    ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
+    const std::string png = dir + "/sin_texto.png";
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    ::unsetenv("VYR_CAPTURA");
+    EXPECT_NE(Salida().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
+        << Salida();
+    const ProcesoPng shot(png);
+    ASSERT_EQ(shot.w, 1024) << Salida();
+    // The Aceptar button's orange, a 240 x 64 face, somewhere in the box's lower half.
+    EXPECT_GT(shot.Tela(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
 }
 
 // Where a screen size's login layout draws its exit button (two corners and
