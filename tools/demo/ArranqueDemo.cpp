@@ -339,6 +339,11 @@ bool EscribirIdiomaDemo(const std::string& raiz)
 
 namespace {
 
+bool EscribirIdioma(const fs::path& carpeta)
+{
+    return EscribirIdiomaDemo(carpeta.string());
+}
+
 // The lobby stage's dialogs: the backboard it fades with, the farm list, the
 // character selection with its panels and the creation screen.
 bool EscribirLobby(const std::string& carpeta)
@@ -556,8 +561,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
         .Attribute("BROADCAST/SPEECH/BLENDING", "ACCELVEL", "800");
     config.Attribute("BROADCAST/SPEECH/LINE", "INTERVALTIME", "0.03")
         .Attribute("BROADCAST/SPEECH/LINE", "PRESENTNUM", "1");
-    return config.Write((raiz / "script" / "UIConfig.xml").string()) && EscribirFuentes(raiz) &&
-           EscribirIdiomaDemo(raiz.string()) &&
+    return config.Write((raiz / "script" / "UIConfig.xml").string()) && EscribirFuentes(raiz) && EscribirIdioma(raiz) &&
            vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
            EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) &&
            EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&

@@ -168,13 +168,17 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         std::vector<std::string> argumentos;
         std::string dice;
     } casos[] = {
-        {"a file, downloading", {"datos=" + archivo},
+        {"a file, downloading",
+         {"datos=" + archivo},
          "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
-        {"a file, without download", {"datos=" + archivo, "sin_descarga=1"},
+        {"a file, without download",
+         {"datos=" + archivo, "sin_descarga=1"},
          "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
-        {"an empty folder", {"datos=" + vacia, "sin_descarga=1"},
+        {"an empty folder",
+         {"datos=" + vacia, "sin_descarga=1"},
          "No se puede jugar con la carpeta de datos " + vacia + nunca},
-        {"a folder of other files", {"datos=" + ajena, "sin_descarga=1"},
+        {"a folder of other files",
+         {"datos=" + ajena, "sin_descarga=1"},
          "No se puede jugar con la carpeta de datos " + ajena + nunca},
     };
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);

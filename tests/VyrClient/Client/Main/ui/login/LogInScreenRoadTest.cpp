@@ -371,9 +371,7 @@ TEST_F(LogInScreenRoad, AFailedConnectionIsOneBoxAndLoginTriesAgain)
 {
     std::vector<std::string> boxes;
     sltest::Recorder recorder({&g_EventMsgBoxShow});
-    recorder.onMessage = [&](RWS::CMsg& msg) {
-        boxes.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
-    };
+    recorder.onMessage = [&](RWS::CMsg& msg) { boxes.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey); };
     ScriptedPeer loginPeer;
     global.GetConfigData().strAddr = "127.0.0.1";
     global.GetConfigData().dwPort = ClosedPort();
@@ -383,7 +381,8 @@ TEST_F(LogInScreenRoad, AFailedConnectionIsOneBoxAndLoginTriesAgain)
         Frame();
     std::vector<std::string> said = log->alarms;
     said.insert(said.end(), boxes.begin(), boxes.end());
-    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_ACCOUNT_SERVER_CONNECT_FAIL"), 1) << testing::PrintToString(said);
+    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_ACCOUNT_SERVER_CONNECT_FAIL"), 1)
+        << testing::PrintToString(said);
     EXPECT_EQ(std::count(said.begin(), said.end(), "DST_CHAR_SERVER_CONNECT_FAIL"), 0) << testing::PrintToString(said);
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
     ASSERT_NE(screen, nullptr);
