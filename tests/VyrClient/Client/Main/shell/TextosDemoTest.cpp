@@ -1,5 +1,7 @@
 // The demo's language file against the client's code: every display-text key
 // the code names has a text, and the combat lines take the values they get.
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "shared/text/VyrTextFormat.h"
 #include "tests/support/TempFolder.h"
@@ -68,6 +70,36 @@ TEST_F(TextosDemo, EveryKeyTheClientNamesHasAText)
     EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text, the first: "
                                  << testing::PrintToString(std::vector<std::string>(
                                         missing.begin(), missing.begin() + std::min<std::size_t>(missing.size(), 20)));
+}
+
+// The keys the code completes at run time: every control action the options
+// list and every guild function has its text.
+TEST_F(TextosDemo, KeysMadeAtRunTimeHaveTheirTexts)
+{
+    static const CDisplayParser* demo = nullptr;
+    demo = &parser;
+    Logic_LinkDisplayText([](const char* key) -> const wchar_t* {
+        const auto it = demo->GetDataMap().find(key);
+        return it == demo->GetDataMap().end() ? nullptr : it->second.c_str();
+    });
+    std::vector<unsigned int> sinTexto;
+    int acciones = 0;
+    for (unsigned int action = 0; action < 256; ++action) {
+        const std::wstring text = GetActionDisplayStringNum(action);
+        if (text == std::to_wstring(action))
+            continue; // no action of that number
+        ++acciones;
+        if (text.empty())
+            sinTexto.push_back(action);
+    }
+    EXPECT_GT(acciones, 90);
+    EXPECT_TRUE(sinTexto.empty()) << "actions without a text: " << testing::PrintToString(sinTexto);
+    std::vector<unsigned int> funciones;
+    for (unsigned int function = 0; function < 34; ++function)
+        if (Logic_GetGuildFunctionString(static_cast<unsigned char>(function)).empty())
+            funciones.push_back(function);
+    EXPECT_TRUE(funciones.empty()) << "guild functions without a text: " << testing::PrintToString(funciones);
+    Logic_LinkDisplayText(nullptr);
 }
 
 TEST_F(TextosDemo, CombatLinesTakeTheValuesTheyAreGiven)
