@@ -210,9 +210,14 @@ void CMsgBoxGui::SetBoxData(int popup, int input, std::list<sMsgBoxCustomBtn>* b
                 AddCustomBtn(&b);
         }
     // Every box the player sees can be closed: one that brings no button and
-    // does not close by itself gets the OK button.
-    if (time <= 0.0f && !m_pOkButton->IsVisible() && !m_pCancelButton->IsVisible() && m_listCustomBtn.empty())
+    // does not close by itself gets the OK button, and a question about
+    // something (it carries its record) the Cancel button too, so that escape
+    // refuses it rather than agreeing.
+    if (time <= 0.0f && !m_pOkButton->IsVisible() && !m_pCancelButton->IsVisible() && m_listCustomBtn.empty()) {
         m_pOkButton->Show(true);
+        if (data)
+            m_pCancelButton->Show(true);
+    }
     m_bPassword = m_strKey == "DST_LOBBY_DEL_CHARACTER" || m_strKey == "DST_LOBBY_RECOVERY_CHAR";
     m_pInput->SetPasswordMode(m_bPassword ? 1 : 0);
     if (input) {

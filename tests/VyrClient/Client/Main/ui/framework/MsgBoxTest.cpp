@@ -430,6 +430,17 @@ TEST_F(MsgBoxTest, EveryUntimedBoxCanBeClosed)
     // One that closes by itself keeps its bare look.
     CMsgBoxGui* timed = Show("DST_TIMED_BARE", {}, 0, 5.0f);
     EXPECT_FALSE(timed->GetOkButton()->IsVisible());
+    // A question about something can be refused: escape does not agree to it.
+    sMsgBoxData item = Data(9);
+    CMsgBoxGui* question = Show("DST_BARE_QUESTION", {}, 1, 0.0f, &item);
+    EXPECT_TRUE(question->GetOkButton()->IsVisible());
+    EXPECT_TRUE(question->GetCancelButton()->IsVisible());
+    answers.clear();
+    ASSERT_TRUE(CMsgBoxManager::GetInstance()->AnswerTopBox(false));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].key, "DST_BARE_QUESTION");
+    EXPECT_EQ(answers[0].result, 0);
+    EXPECT_EQ(answers[0].firstWord, 9u);
 }
 
 TEST_F(MsgBoxTest, KeysAnswerThePopupOnTopThenTheNewestBox)
