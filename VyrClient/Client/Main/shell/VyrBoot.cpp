@@ -26,6 +26,7 @@
 #endif
 
 #include <SDL3/SDL.h>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -206,9 +207,18 @@ std::string vyrCarpetaDatosInservible(const std::string& carpeta)
     if (std::filesystem::is_directory(estado))
         return {};
     std::filesystem::create_directories(carpeta, ec);
-    if (ec || !std::filesystem::is_directory(carpeta, ec))
-        return "No se pudo crear la carpeta de datos " + carpeta + ": " + ec.message() + ".";
-    return {};
+    if (!ec && std::filesystem::is_directory(carpeta, ec))
+        return {};
+    std::string causa;
+    switch (ec.value()) {
+    case ENOTDIR: causa = "una parte de la ruta es un archivo"; break;
+    case EACCES:
+    case EPERM: causa = "sin permiso de escritura"; break;
+    case EROFS: causa = "disco de solo lectura"; break;
+    case ENOSPC: causa = "sin espacio en disco"; break;
+    default: causa = ec.message(); break;
+    }
+    return "No se pudo crear la carpeta de datos " + carpeta + ": " + causa + ".";
 }
 
 std::string vyrFalloConDatos(const std::string& carpeta)
