@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
@@ -530,9 +531,32 @@ void CLogInGui::OnCreditPaintEnd(gui::CComponent*)
     m_pParent->Show(true);
 }
 
+namespace {
+
+// A box over the screen takes Return and Escape before the screen does.
+bool AnsweredByTheTopBox(std::uint32_t key)
+{
+    constexpr std::uint32_t kReturn = 13, kEscape = 27;
+    CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+    if ((key != kReturn && key != kEscape) || !boxes || !boxes->IsShowMsgBox())
+        return false;
+    boxes->AnswerTopBox(key == kReturn);
+    return true;
+}
+
+bool ABoxIsShown()
+{
+    CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+    return boxes && boxes->IsShowMsgBox();
+}
+
+} // namespace
+
 int CLogInGui::KeyboardDownHandler(unsigned long key)
 {
     const auto* record = reinterpret_cast<const std::uint32_t*>(key);
+    if (record && AnsweredByTheTopBox(*record))
+        return 1;
     if (record && *record == 27 && m_pCredit && m_pCredit->IsVisible()) {
         m_pCredit->Unload();
         m_pCredit->Show(false);
@@ -559,7 +583,8 @@ void CLogInGui::PressEnder_in_AccountBox()
 
 void CLogInGui::PressEnder_in_PasswarsBox()
 {
-    if (IsShow())
+    // The Return that answers a box does not log in again behind it.
+    if (IsShow() && !ABoxIsShown())
         ClickedLoginButton(nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogInGui.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -395,6 +397,48 @@ TEST_F(LogInScreenRoad, AFailedConnectionIsOneBoxAndLoginTriesAgain)
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
+}
+
+} // namespace
+
+namespace {
+
+// A box over the login screen takes Return and Escape; the Return that
+// answers it does not send a login behind it.
+TEST_F(LogInScreenRoad, ReturnAnswersABoxOverTheScreenAndLogsInOnlyOnceItIsGone)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    CMsgBoxManager::CreateInstance();
+    std::vector<int> results;
+    sltest::Recorder recorder({&g_EventMsgBoxResult});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        results.push_back(static_cast<SVyrEventMsgBoxResult*>(msg.pData)->iResult);
+    };
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    std::list<sMsgBoxCustomBtn> ok{{1.0f, "DST_MSG_BTN_OK", ""}};
+    const std::uint32_t escape = 27, enter = 13;
+    for (const std::uint32_t key : {enter, escape}) {
+        CVyrEventGenerator::MsgBoxShow("DST_INPUT_YOUR_PASSWORD", L"Escribe tu clave.", 0, 0, 0.0f, nullptr, &ok, 0, 0);
+        ASSERT_TRUE(CMsgBoxManager::GetInstance()->IsShowMsgBox());
+        screen->GetAccountBox()->SetText(L"alice");
+        screen->GetPasswordBox()->SetText(L"pw");
+        screen->PressEnder_in_PasswarsBox();
+        EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE) << key << ": no login behind the box";
+        screen->KeyboardDownHandler(reinterpret_cast<unsigned long>(&key));
+        CQelPLGuiManager::GetInstance()->Update(0.1f); // an answered box goes at its next update
+        EXPECT_FALSE(CMsgBoxManager::GetInstance()->IsShowMsgBox()) << key;
+    }
+    EXPECT_EQ(results, (std::vector<int>{1, 1})) << "the notice's only button, either key";
+    screen->PressEnder_in_PasswarsBox();
+    EXPECT_EQ(LoginState(), LOGIN_STATE_LOGIN_REQ);
+    CMsgBoxManager::DeleteInstance();
 }
 
 } // namespace
