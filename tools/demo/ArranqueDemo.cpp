@@ -10,6 +10,7 @@
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/SonidoDemo.h"
+#include "tools/demo/TextosDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -59,12 +60,15 @@ bool EscribirFuentes(const fs::path& carpeta)
     return tabla.Write((carpeta / "gui" / "Font" / "GuiFont.def").string());
 }
 
-bool EscribirIdioma(const fs::path& carpeta)
+} // namespace
+
+bool EscribirIdiomaDemo(const std::string& raiz)
 {
     using vyr_dialogs_tools::LanguageFileWriter;
+    const fs::path carpeta = raiz;
     const fs::path idioma = carpeta / "language";
     fs::create_directories(idioma);
-    const std::vector<std::pair<std::string, std::wstring>> textos = {
+    std::vector<std::pair<std::string, std::wstring>> textos = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
         {"DST_FINISHED_MONSTER", L"%s ha caído"},
         {"DST_CINEMATIC_EXPLAIN_ESCKEY", L"Esc: saltar la escena"},
@@ -301,6 +305,8 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_PARTY_LEAVE", L"%s deja el grupo"},
         {"DST_NOTIFY_GET_KOLDA", L"Recoges %s de kolda"},
     };
+    const auto& interfaz = TextosDeLaInterfaz();
+    textos.insert(textos.end(), interfaz.begin(), interfaz.end());
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
@@ -314,6 +320,10 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_PARTY_NEW_MEMBER", 0x10 | 0x04},
         {"DST_PARTY_LEAVE", 0x10 | 0x04},
         {"DST_NOTIFY_GET_KOLDA", 0x10 | 0x04},
+        // An item refused because its gauge is full says so where the refused moves do.
+        {"DST_ITEM_CAN_NOT_USE_MAX_LP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
+        {"DST_ITEM_CAN_NOT_USE_MAX_EP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
+        {"DST_ITEM_CAN_NOT_USE_MAX_RP_BALL", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
     };
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
@@ -325,6 +335,13 @@ bool EscribirIdioma(const fs::path& carpeta)
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
            LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), {}) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), {});
+}
+
+namespace {
+
+bool EscribirIdioma(const fs::path& carpeta)
+{
+    return EscribirIdiomaDemo(carpeta.string());
 }
 
 // The lobby stage's dialogs: the backboard it fades with, the farm list, the

@@ -8,5 +8,7 @@ namespace vyr_demo {
 
 // Writes them under the data folder; false when one cannot be written.
 bool EscribirArranqueDemo(const std::string& carpeta);
+// Only the display texts and alarms, under <carpeta>/language.
+bool EscribirIdiomaDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -28,6 +28,7 @@
 #endif
 
 #include <SDL3/SDL.h>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +155,8 @@ bool Terminar()
 // The guard ends a run as asked, unless it cut a script short: then the demo
 // did not do what it was for, and the run fails naming the step it stopped at.
 bool g_guionSinTerminar = false;
+// A failure of the start that the player can act on, said as the box's first line.
+std::string g_causaDelFallo;
 SDL_AppResult FinPorPlazo(const SVyrEstadoApp& estado)
 {
     if (!estado.guion || estado.guion->Completo())
@@ -224,6 +227,38 @@ std::string vyrDatosQueFaltan(const std::string& carpeta)
     if (cuenta > 3)
         faltan += " y " + std::to_string(cuenta - 3) + " más";
     return faltan;
+}
+
+std::string vyrCarpetaDatosInservible(const std::string& carpeta)
+{
+    std::error_code ec;
+    const auto estado = std::filesystem::status(carpeta, ec);
+    if (std::filesystem::exists(estado) && !std::filesystem::is_directory(estado))
+        return "La carpeta de datos " + carpeta + " no es una carpeta: es un archivo. Indica una carpeta con datos=.";
+    if (std::filesystem::is_directory(estado))
+        return {};
+    std::filesystem::create_directories(carpeta, ec);
+    if (!ec && std::filesystem::is_directory(carpeta, ec))
+        return {};
+    std::string causa;
+    switch (ec.value()) {
+    case ENOTDIR: causa = "una parte de la ruta es un archivo"; break;
+    case EACCES:
+    case EPERM: causa = "sin permiso de escritura"; break;
+    case EROFS: causa = "disco de solo lectura"; break;
+    case ENOSPC: causa = "sin espacio en disco"; break;
+    default: causa = ec.message(); break;
+    }
+    return "No se pudo crear la carpeta de datos " + carpeta + ": " + causa + ".";
+}
+
+std::string vyrFalloConDatos(const std::string& carpeta)
+{
+    std::string version;
+    if (!vyr::LeerLinea(carpeta + "/" + vyr::kArchivoVersion, version) || version.empty())
+        return "No se puede jugar con la carpeta de datos " + carpeta + ": la carpeta nunca recibió datos (falta " +
+               vyr::kArchivoVersion + "). Quita sin_descarga=1 para bajarlos.";
+    return "No se puede jugar con la carpeta de datos " + carpeta + ".";
 }
 
 const char* vyrTextoDeAyuda()
@@ -410,13 +445,16 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     const SDL_AppResult r = vyrboot_detail::Iniciar(appstate, argc, argv);
     // A script the guard cut short is said in the log; no box waits for a user there.
     if (r == SDL_APP_FAILURE && !vyrboot_detail::g_guionSinTerminar)
-        vyrboot_detail::AvisarFalloDeArranque("VYR no puede arrancar.");
+        vyrboot_detail::AvisarFalloDeArranque(vyrboot_detail::g_causaDelFallo.empty()
+                                                  ? "VYR no puede arrancar."
+                                                  : vyrboot_detail::g_causaDelFallo.c_str());
     return r;
 }
 
 SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
 {
     using namespace vyrboot_detail;
+    g_causaDelFallo.clear();
     auto* estado = new SVyrEstadoApp;
     *appstate = estado;
     g_guionSinTerminar = false;
@@ -439,7 +477,11 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const std::string carpeta = vyrCarpetaDatos(argc, argv, rutas.documentos);
-    vyr_fs::CrearCarpeta(carpeta);
+    if (const std::string porque = vyrCarpetaDatosInservible(carpeta); !porque.empty()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
+        g_causaDelFallo = porque;
+        return SDL_APP_FAILURE;
+    }
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
@@ -452,6 +494,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
         }
         // The cause (the network, the server or the disk) is the download's last line above.
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
+        g_causaDelFallo = "No se pudieron bajar los datos del juego a la carpeta " + carpeta + ".";
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_causaDelFallo.c_str());
         return SDL_APP_FAILURE;
     }
     if (Terminar())
@@ -550,6 +594,10 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             paso.pop_back();
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", paso.empty() ? "" : ": ",
                      paso.c_str());
+        // The step is a developer's detail; the player is told what of the data is wrong.
+        const std::string porque = vyrFalloConDatos(carpeta);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
+        g_causaDelFallo = porque;
         return SDL_APP_FAILURE;
     }
     estado->creada = true;

@@ -77,7 +77,8 @@ int CGMChatGui::Create()
 
     m_pOutput->SetLineSpace(2);
     m_pOutput->SetMaxLine(kMaxLines);
-    OnIMEChange(m_pInput->GetCurrentIMEState());
+    // No input method runs here: the saved native mode names a keyboard the player does not have.
+    OnIMEChange(0);
     m_pInput->SetCaretSize(2, 12);
 
     if (gui::CSurfaceManager* surfaces = guis->GetSurfaceManager()) {

@@ -86,7 +86,7 @@ void CAlarmManager::AlarmMessage(std::string key, int type, sMsgBoxData* data, f
 {
     const wchar_t* text = LookUp(key, type);
     if (!text) {
-        ShowWithoutText(key, data, time);
+        ShowWithoutText(key, type, data, time);
         return;
     }
     const std::wstring copy = text; // the box may change the tables' neighbours while it shows
@@ -99,7 +99,7 @@ void CAlarmManager::Format(std::string& key, int type, float time, sMsgBoxData* 
     const wchar_t* format = LookUp(key, type);
     if (!format) {
         if (!update)
-            ShowWithoutText(key, data, time);
+            ShowWithoutText(key, type, data, time);
         return;
     }
     std::wstring plain;
@@ -182,13 +182,21 @@ void CAlarmManager::AlarmProcess(const wchar_t* text, std::string& key, int type
 }
 
 // Data without the text must not hide a failure: the key stands for its text
-// in a plain box, and the log names the key once.
-void CAlarmManager::ShowWithoutText(const std::string& key, sMsgBoxData* data, float time)
+// in the box its definition would give, and that box can always be closed.
+void CAlarmManager::ShowWithoutText(const std::string& key, int type, sMsgBoxData* data, float time)
 {
     if (m_setWithoutText.insert(key).second)
         RWS_WARNING(false, "Couldnt find text for key: " << key);
+    sALARMITEM item;
+    if (const sALARMITEM* found = FindAlarm(key, type))
+        item = *found;
+    if (time > 0.0f)
+        item.fTime = time;
+    if (item.listButtons.empty())
+        item.listButtons.push_back(sMsgBoxCustomBtn{1.0f, "DST_MSG_BTN_OK", ""});
     const std::wstring shown(key.begin(), key.end());
-    CVyrEventGenerator::MsgBoxShow(key.c_str(), shown.c_str(), 0, 0, time, data, nullptr, 0, 0);
+    CVyrEventGenerator::MsgBoxShow(key.c_str(), shown.c_str(), item.iPopup, item.iInput, item.fTime, data,
+                                   &item.listButtons, item.iAllowDuplicate, 0);
 }
 
 void CAlarmManager::ResetRepeatCheck()

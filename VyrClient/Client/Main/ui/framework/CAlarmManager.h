@@ -99,7 +99,7 @@ private:
     bool IsRepeated(const std::string& key, int type);
     void Format(std::string& key, int type, float time, sMsgBoxData* data, std::span<const SVyrFormatArg> args,
                 int update);
-    void ShowWithoutText(const std::string& key, sMsgBoxData* data, float time);
+    void ShowWithoutText(const std::string& key, int type, sMsgBoxData* data, float time);
 
     std::map<std::string, sALARMITEM> m_mapSync;
     std::map<std::string, sALARMITEM> m_mapClient;

@@ -166,8 +166,10 @@ void CDialogManager::ProcessESC()
         CQelSLEventGenerator::ActionSkillSelectMode(false, INVALID_SERIAL);
         return;
     }
-    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox())
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox()) {
+        boxes->AnswerTopBox(false);
         return;
+    }
     const int top = GetTopDialog();
     if (top != DIALOG_UNKNOWN) {
         const int kind = EscapeTutorialKind(top);
@@ -280,6 +282,10 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 160: CVyrEventGenerator::MapEvent(1, 0); break;
     case 161: CVyrEventGenerator::MapEvent(0, 0); break;
     case 180: ProcessESC(); break;
+    case 182:
+        if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+            boxes->AnswerTopBox(true);
+        break;
     default: break;
     }
     return 1;

@@ -209,6 +209,15 @@ void CMsgBoxGui::SetBoxData(int popup, int input, std::list<sMsgBoxCustomBtn>* b
             else
                 AddCustomBtn(&b);
         }
+    // Every box the player sees can be closed: one that brings no button and
+    // does not close by itself gets the OK button, and a question about
+    // something (it carries its record) the Cancel button too, so that escape
+    // refuses it rather than agreeing.
+    if (time <= 0.0f && !m_pOkButton->IsVisible() && !m_pCancelButton->IsVisible() && m_listCustomBtn.empty()) {
+        m_pOkButton->Show(true);
+        if (data)
+            m_pCancelButton->Show(true);
+    }
     m_bPassword = m_strKey == "DST_LOBBY_DEL_CHARACTER" || m_strKey == "DST_LOBBY_RECOVERY_CHAR";
     m_pInput->SetPasswordMode(m_bPassword ? 1 : 0);
     if (input) {
@@ -480,6 +489,22 @@ void CMsgBoxGui::ProccessDefault()
     }
     // Without buttons the box closes by itself; its requester still hears a no.
     SendResult(0);
+}
+
+// Return takes the box's OK (or its only Cancel); escape answers as the box's
+// time-out would. Custom choices are left to a click.
+void CMsgBoxGui::AnswerByKey(bool accept)
+{
+    if (m_bAnswered)
+        return;
+    if (!accept) {
+        ProccessDefault();
+        return;
+    }
+    if (m_pOkButton->IsVisible())
+        OnClickedOk();
+    else if (m_pCancelButton->IsVisible())
+        SendResult(0);
 }
 
 void CMsgBoxGui::Show(bool show)

@@ -42,6 +42,7 @@ public:
     void Update(float elapsed) override;
     void SetText();
     void ProccessDefault();
+    void AnswerByKey(bool accept);
     void Show(bool show) override;
     void Popup(bool popup) override;
     bool IsMsgBoxStringID(const char* key) const;

@@ -241,6 +241,27 @@ bool CMsgBoxManager::IsShowMsgBox() const
     return false;
 }
 
+// The front popup is on top of everything; without one, the newest shown box.
+bool CMsgBoxManager::AnswerTopBox(bool accept)
+{
+    CMsgBoxGui* top = nullptr;
+    for (CMsgBoxGui* b : m_listPopupMsgBox)
+        if (b->IsShow() && !b->IsAnswered()) {
+            top = b;
+            break;
+        }
+    if (!top)
+        for (auto it = m_listMsgBox.rbegin(); it != m_listMsgBox.rend() && !top; ++it)
+            if ((*it)->IsShow() && !(*it)->IsAnswered())
+                top = *it;
+    if (!top)
+        return false;
+    BeginAnswer();
+    top->AnswerByKey(accept);
+    EndAnswer();
+    return true;
+}
+
 void CMsgBoxManager::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventMsgBoxShow.GetRegisteredMsgs() && msg.pData) {

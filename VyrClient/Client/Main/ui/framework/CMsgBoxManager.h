@@ -28,6 +28,8 @@ public:
     void DeleteAllMsgBoxExceptNetConnectBox();
     CMsgBoxGui* GetMsgBox(const char* key, std::list<CMsgBoxGui*>* found = nullptr);
     bool IsShowMsgBox() const;
+    // Return (accept) or escape for the box on top; false when none is shown.
+    bool AnswerTopBox(bool accept);
     void HandleEvents(RWS::CMsg& msg) override;
 
     // An answer is being delivered: deletions wait until the boxes' next update.

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
@@ -434,6 +435,10 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     CLogInStageState* machine = CLogInStageState::GetInstance();
     if (!global || !machine)
         return;
+    if (machine->GetCurrentState() == LOGIN_STATE_SERVER_CONNECT_FAIL) {
+        machine->ChangeState(LOGIN_STATE_SERVER_CONNECT);
+        return;
+    }
     if (m_bSessionFilled) {
         wchar_t user[17] = {};
         if (VyrSesion_Usuario(user, 17) && std::wcscmp(user, m_pAccount->GetText()) == 0 && VyrSesion_IntentarToken())
@@ -469,7 +474,7 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     m_pPassword->Clear();
     std::wmemset(global->m_wchPassword, 0, std::size(global->m_wchPassword));
     if (!queued) {
-        alarms->AlarmMessage("DST_CHAR_SERVER_CONNECT_FAIL");
+        alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
         return;
     }
     machine->ChangeState(LOGIN_STATE_LOGIN_REQ);
@@ -526,9 +531,32 @@ void CLogInGui::OnCreditPaintEnd(gui::CComponent*)
     m_pParent->Show(true);
 }
 
+namespace {
+
+// A box over the screen takes Return and Escape before the screen does.
+bool AnsweredByTheTopBox(std::uint32_t key)
+{
+    constexpr std::uint32_t kReturn = 13, kEscape = 27;
+    CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+    if ((key != kReturn && key != kEscape) || !boxes || !boxes->IsShowMsgBox())
+        return false;
+    boxes->AnswerTopBox(key == kReturn);
+    return true;
+}
+
+bool ABoxIsShown()
+{
+    CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+    return boxes && boxes->IsShowMsgBox();
+}
+
+} // namespace
+
 int CLogInGui::KeyboardDownHandler(unsigned long key)
 {
     const auto* record = reinterpret_cast<const std::uint32_t*>(key);
+    if (record && AnsweredByTheTopBox(*record))
+        return 1;
     if (record && *record == 27 && m_pCredit && m_pCredit->IsVisible()) {
         m_pCredit->Unload();
         m_pCredit->Show(false);
@@ -555,7 +583,8 @@ void CLogInGui::PressEnder_in_AccountBox()
 
 void CLogInGui::PressEnder_in_PasswarsBox()
 {
-    if (IsShow())
+    // The Return that answers a box does not log in again behind it.
+    if (IsShow() && !ABoxIsShown())
         ClickedLoginButton(nullptr);
 }
 
@@ -609,7 +638,9 @@ void CLogInGui::LogInStageEnterEventHandler(RWS::CMsg& msg)
         Show(true);
         break;
     case LOGIN_STATE_SERVER_CONNECT_FAIL:
-        CAlarmManager::GetInstance()->AlarmMessage("DST_CHAR_SERVER_CONNECT_FAIL");
+        // The stage has said which server failed; the button starts a new connection.
+        m_pLoginButton->ClickEnable(1);
+        m_pStatus->Show(false);
         break;
     case LOGIN_STATE_IDLE:
         m_pLoginButton->ClickEnable(1);

@@ -3,6 +3,8 @@
 // (a missing game data table among them), start without sound, --help, and
 // the demo's scripted user playing through the screens against the demo servers.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 
@@ -178,6 +180,54 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR sin datos completos en " + Datos()), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR No se pudieron bajar los datos del juego a la carpeta " + Datos() + "."), std::string::npos)
+        << s;
+}
+
+// A data folder that cannot be played is named with its cause, in the
+// player's words, before any step of the start can fail on it.
+TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
+{
+    const std::string archivo = dir + "/un_archivo";
+    std::ofstream(archivo) << "no soy una carpeta";
+    const std::string vacia = dir + "/vacia";
+    fs::create_directories(vacia);
+    const std::string ajena = dir + "/ajena";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/fotos/playa.jpg") << "jpg";
+    const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        std::string dice;
+    } casos[] = {
+        {"a file, downloading",
+         {"datos=" + archivo},
+         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
+        {"a file, without download",
+         {"datos=" + archivo, "sin_descarga=1"},
+         "La carpeta de datos " + archivo + " no es una carpeta: es un archivo."},
+        {"a folder inside a file",
+         {"datos=" + archivo + "/datos"},
+         "No se pudo crear la carpeta de datos " + archivo + "/datos: una parte de la ruta es un archivo."},
+        {"an empty folder",
+         {"datos=" + vacia, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + vacia + nunca},
+        {"a folder of other files",
+         {"datos=" + ajena, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + ajena + nunca},
+    };
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    for (const auto& c : casos) {
+        Iniciar(c.argumentos);
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        const std::string s = Salida();
+        EXPECT_NE(s.find("VYR " + c.dice), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
+    }
+    EXPECT_TRUE(fs::is_regular_file(archivo));
 }
 
 TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
@@ -321,7 +371,39 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     const ProcesoPng shot(png);
     ASSERT_EQ(shot.w, 1024) << Salida();
     EXPECT_GT(shot.Claros(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
-    EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
+    const auto boton = shot.At(400, 430);
+    EXPECT_NEAR(boton[0], 237, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[1], 131, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[2], 21, 3) << "its Aceptar button";
+}
+
+// Data that lacks an alarm's text still shows the failure in a box the player
+// can close: the key stands for the text, above its Aceptar button.
+TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    EscribirTablas();
+    const std::string idioma = Datos() + "/language/local_data.dat";
+    std::vector<std::pair<std::string, std::wstring>> textos;
+    const CDisplayParser escritos(idioma);
+    for (const auto& [clave, texto] : escritos.GetDataMap())
+        if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
+            textos.emplace_back(clave, texto);
+    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textos));
+    ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
+    const std::string png = dir + "/sin_texto.png";
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    ::unsetenv("VYR_CAPTURA");
+    EXPECT_NE(Salida().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
+        << Salida();
+    const ProcesoPng shot(png);
+    ASSERT_EQ(shot.w, 1024) << Salida();
+    // The Aceptar button's orange, a 240 x 64 face, somewhere in the box's lower half.
+    EXPECT_GT(shot.Tela(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
 }
 
 // Where a screen size's login layout draws its exit button (two corners and

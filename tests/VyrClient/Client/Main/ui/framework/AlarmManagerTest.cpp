@@ -163,7 +163,7 @@ TEST_F(AlarmManagerTest, FormattedTextsAreCheckedAndEscapedForTheBox)
     EXPECT_EQ(shown.system, std::vector<std::wstring>{L"hello %s, you have %d"});
 }
 
-TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInAPlainBoxAndIsLoggedOnce)
+TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInABoxWithOkAndIsLoggedOnce)
 {
     Load({{"DST_X", 5, 0, 0, 0, 0, 0, {}}});
     rwstest::ReportCapture reports;
@@ -175,8 +175,9 @@ TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInAPlainBoxAndIsLoggedOnce)
     EXPECT_EQ(shown.boxes[0].key, "DST_ACCOUNT_SERVER_CONNECT_FAIL");
     EXPECT_EQ(shown.boxes[0].text, L"DST_ACCOUNT_SERVER_CONNECT_FAIL");
     EXPECT_EQ(shown.boxes[0].popup, 0);
-    EXPECT_TRUE(shown.boxes[0].buttons.empty());
+    EXPECT_EQ(shown.boxes[0].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
     EXPECT_EQ(shown.boxes[2].text, L"DST_NONE");
+    EXPECT_EQ(shown.boxes[2].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
     EXPECT_TRUE(shown.system.empty());
     const std::string log = reports.Text();
     const std::string line = "Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL";
@@ -184,6 +185,20 @@ TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInAPlainBoxAndIsLoggedOnce)
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
     EXPECT_NE(log.find("Couldnt find text for key: DST_NONE"), std::string::npos);
+}
+
+TEST_F(AlarmManagerTest, AKeyWithAnEmptyTextKeepsTheBoxItsDefinitionGives)
+{
+    CDisplayParser parser = LoadTexts({{"DST_EMPTY", L""}, {"DST_EMPTY_BARE", L""}, {"DST_MSG_BTN_OK", L"OK"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_EMPTY", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_CANCEL", ""}}},
+                                    {"DST_EMPTY_BARE", 1, 1, 0, 0, 0, 0, {}}}));
+    CAlarmManager::GetInstance()->AlarmMessage("DST_EMPTY");
+    CAlarmManager::GetInstance()->AlarmMessage("DST_EMPTY_BARE");
+    ASSERT_EQ(shown.boxes.size(), 2u);
+    EXPECT_EQ(shown.boxes[0].popup, 1);
+    EXPECT_EQ(shown.boxes[0].buttons, std::vector<std::string>{"DST_MSG_BTN_CANCEL"});
+    EXPECT_EQ(shown.boxes[1].popup, 1);
+    EXPECT_EQ(shown.boxes[1].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
 }
 
 TEST_F(AlarmManagerTest, UpdatesReachOnlyBoxDefinitionsAndTimesReplace)

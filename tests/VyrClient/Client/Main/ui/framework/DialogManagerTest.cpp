@@ -6,6 +6,14 @@
 
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
+#include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/event/CDiceManager.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -522,6 +530,41 @@ TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
         EXPECT_EQ(concepts.GetWorldConceptController(c.id)->GetState(), c.ended ? 0 : 1) << std::hex << c.id;
         concepts.DeleteGradeWorldPlayConcept(c.id);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A message box takes escape and return before any dialog; once it is gone,
+// escape reaches the escape menu again.
+TEST_F(DialogManagerTest, KeysAnswerAMessageBoxBeforeTheEscapeMenu)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    LoadTexts({{"DST_MSG_BTN_OK", L"OK"}, {"DST_MSG_BTN_CANCEL", L"Cancel"}});
+    CMsgBoxManager::CreateInstance();
+    std::vector<int> results;
+    sltest::Recorder recorder({&g_EventMsgBoxResult});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        results.push_back(static_cast<SVyrEventMsgBoxResult*>(msg.pData)->iResult);
+    };
+    CVyrEventGenerator::MsgBoxShow("DST_ITEM_CAN_NOT_USE_MAX_LP", L"DST_ITEM_CAN_NOT_USE_MAX_LP", 0, 0, 0.0f, nullptr,
+                                   nullptr, 0, 0);
+    ASSERT_TRUE(CMsgBoxManager::GetInstance()->IsShowMsgBox());
+    Manager()->HandleDialogAction(180);
+    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    CQelPLGuiManager::GetInstance()->Update(0.1f);
+    EXPECT_FALSE(CMsgBoxManager::GetInstance()->IsShowMsgBox());
+    Manager()->HandleDialogAction(180);
+    EXPECT_TRUE(dialogs[52]->IsShow());
+    Manager()->HandleDialogAction(180);
+    std::list<sMsgBoxCustomBtn> buttons{{1.0f, "DST_MSG_BTN_OK", ""}, {1.0f, "DST_MSG_BTN_CANCEL", ""}};
+    CVyrEventGenerator::MsgBoxShow("DST_Q", L"question", 1, 0, 0.0f, nullptr, &buttons, 0, 0);
+    Manager()->HandleDialogAction(182);
+    EXPECT_EQ(results, (std::vector<int>{1, 1}));
+    CQelPLGuiManager::GetInstance()->Update(0.1f);
+    CMsgBoxManager::DeleteInstance();
 }
 
 } // namespace

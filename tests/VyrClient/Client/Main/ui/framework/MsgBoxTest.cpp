@@ -278,9 +278,10 @@ TEST_F(MsgBoxTest, WidthsLayoutCustomButtonsAndPasswordKeys)
     EXPECT_EQ(input->GetButtonsTop(), 264);
     EXPECT_EQ(input->GetRoot()->GetHeight(), 354);
     // A shown value of exactly 0 creates no button.
-    std::list<sMsgBoxCustomBtn> hidden{{0.0f, "DST_MSG_BTN_OK", ""}};
+    std::list<sMsgBoxCustomBtn> hidden{{0.0f, "DST_MSG_BTN_OK", ""}, {1.0f, "DST_MSG_BTN_CANCEL", ""}};
     CMsgBoxGui* none = Show("DST_NONE", hidden);
     EXPECT_FALSE(none->GetOkButton()->IsVisible());
+    EXPECT_TRUE(none->GetCancelButton()->IsVisible());
     // An empty required input shows the must-input alarm and does not answer.
     input->OnClickedOk();
     EXPECT_TRUE(answers.empty());
@@ -372,6 +373,90 @@ TEST_F(MsgBoxTest, TheQuestionsRowsGrowTheBox)
     EXPECT_EQ(shortBox->GetRoot()->GetHeight(), 300);
     CMsgBoxManager::DeleteInstance();
     gui::g_FontMgr.Terminate();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MsgBoxTest, ReturnAndEscapeAnswerTheBoxAsItsButtonsAllow)
+{
+    struct Case {
+        const char* name;
+        std::list<sMsgBoxCustomBtn> buttons;
+        int input;
+        bool accept;
+        int result; // -1: no answer, the box stays
+    };
+    const Case cases[] = {
+        {"return takes ok", Buttons({"DST_MSG_BTN_OK", "DST_MSG_BTN_CANCEL"}), 0, true, 1},
+        {"escape takes cancel", Buttons({"DST_MSG_BTN_OK", "DST_MSG_BTN_CANCEL"}), 0, false, 0},
+        {"escape on a notice takes its ok", Buttons({"DST_MSG_BTN_OK"}), 0, false, 1},
+        {"return on a lone cancel takes it", Buttons({"DST_MSG_BTN_CANCEL"}), 0, true, 0},
+        {"a box without buttons answers return", {}, 0, true, 1},
+        {"a box without buttons answers escape", {}, 0, false, 1},
+        {"custom choices wait for a click on return", Buttons({"DST_BTN_A", "DST_BTN_B"}), 0, true, -1},
+        {"custom choices close on escape", Buttons({"DST_BTN_A", "DST_BTN_B"}), 0, false, 0},
+        {"an empty required input refuses return", Buttons({"DST_MSG_BTN_OK"}), 1, true, -1},
+        {"an empty required input closes on escape", Buttons({"DST_MSG_BTN_OK"}), 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        ASSERT_NE(Show("DST_KEYED", c.buttons, 0, 0.0f, nullptr, c.input), nullptr) << c.name;
+        EXPECT_TRUE(CMsgBoxManager::GetInstance()->AnswerTopBox(c.accept)) << c.name;
+        Frame();
+        if (c.result < 0) {
+            EXPECT_TRUE(answers.empty()) << c.name;
+            EXPECT_EQ(BoxCount(), 1u) << c.name;
+            CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
+            Frame();
+            continue;
+        }
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers[0].result, c.result) << c.name;
+        EXPECT_EQ(BoxCount(), 0u) << c.name;
+    }
+    EXPECT_FALSE(CMsgBoxManager::GetInstance()->AnswerTopBox(false));
+}
+
+TEST_F(MsgBoxTest, EveryUntimedBoxCanBeClosed)
+{
+    CMsgBoxGui* bare = Show("DST_BARE", {});
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->GetOkButton()->IsVisible());
+    bare->OnClickedOk();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, 1);
+    // One that closes by itself keeps its bare look.
+    CMsgBoxGui* timed = Show("DST_TIMED_BARE", {}, 0, 5.0f);
+    EXPECT_FALSE(timed->GetOkButton()->IsVisible());
+    // A question about something can be refused: escape does not agree to it.
+    sMsgBoxData item = Data(9);
+    CMsgBoxGui* question = Show("DST_BARE_QUESTION", {}, 1, 0.0f, &item);
+    EXPECT_TRUE(question->GetOkButton()->IsVisible());
+    EXPECT_TRUE(question->GetCancelButton()->IsVisible());
+    answers.clear();
+    ASSERT_TRUE(CMsgBoxManager::GetInstance()->AnswerTopBox(false));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].key, "DST_BARE_QUESTION");
+    EXPECT_EQ(answers[0].result, 0);
+    EXPECT_EQ(answers[0].firstWord, 9u);
+}
+
+TEST_F(MsgBoxTest, KeysAnswerThePopupOnTopThenTheNewestBox)
+{
+    Show("DST_OLD", Buttons({"DST_MSG_BTN_OK"}));
+    Show("DST_NEW", Buttons({"DST_MSG_BTN_OK"}));
+    Show("DST_POP", Buttons({"DST_MSG_BTN_OK", "DST_MSG_BTN_CANCEL"}), 1);
+    const char* order[] = {"DST_POP", "DST_NEW", "DST_OLD"};
+    for (const char* key : order) {
+        answers.clear();
+        ASSERT_TRUE(CMsgBoxManager::GetInstance()->AnswerTopBox(false)) << key;
+        ASSERT_EQ(answers.size(), 1u) << key;
+        EXPECT_EQ(answers[0].key, key);
+        Frame();
+    }
+    EXPECT_EQ(BoxCount(), 0u);
 }
 
 } // namespace

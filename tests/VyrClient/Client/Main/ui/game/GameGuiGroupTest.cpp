@@ -401,10 +401,10 @@ TEST_F(GameGuiGroupTest, AGameMastersChatIsOneWindowThatTalksAndEndsWithTheRatin
     EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_GM_CHAT), window) << "the second start replaced the first";
     EXPECT_TRUE(Dialogs()->IsOpenDialog(CGMChatGui::kDialogId));
     EXPECT_EQ(window->GetTitle()->GetText(), L"Chat : Lia");
-    // The chat window made input boxes start in the native mode.
-    EXPECT_EQ(window->GetIMEBox()->GetText(), L"KO");
-    window->OnIMEChange(0);
+    // Without an input method the box shows the no-IME text, though input boxes start in the native mode.
     EXPECT_EQ(window->GetIMEBox()->GetText(), L"ES");
+    window->OnIMEChange(1);
+    EXPECT_EQ(window->GetIMEBox()->GetText(), L"KO");
 
     window->SetGMText(L"Hola");
     window->SetGMText(nullptr);

@@ -7,6 +7,8 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogInGui.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
@@ -25,6 +27,9 @@
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -356,6 +361,84 @@ TEST_F(LogInScreenRoad, TermsAcceptedEarlierInTheirVersionSendAtOnce)
     std::optional<PeerFrame> frame;
     ASSERT_TRUE(FramesUntil([&] { return (frame = conn->ReadData(1)).has_value() && !frame->IsKeepAlive(); }));
     EXPECT_EQ(frame->Opcode(), 101);
+}
+
+} // namespace
+
+namespace {
+
+// An account server that cannot be reached is said once, by its own name, and
+// the login button then connects again.
+TEST_F(LogInScreenRoad, AFailedConnectionIsOneBoxAndLoginTriesAgain)
+{
+    std::vector<std::string> boxes;
+    sltest::Recorder recorder({&g_EventMsgBoxShow});
+    recorder.onMessage = [&](RWS::CMsg& msg) { boxes.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey); };
+    ScriptedPeer loginPeer;
+    global.GetConfigData().strAddr = "127.0.0.1";
+    global.GetConfigData().dwPort = ClosedPort();
+    StartStage("LogIn");
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_SERVER_CONNECT_FAIL; }));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    std::vector<std::string> said = log->alarms;
+    said.insert(said.end(), boxes.begin(), boxes.end());
+    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_ACCOUNT_SERVER_CONNECT_FAIL"), 1)
+        << testing::PrintToString(said);
+    EXPECT_EQ(std::count(said.begin(), said.end(), "DST_CHAR_SERVER_CONNECT_FAIL"), 0) << testing::PrintToString(said);
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
+    EXPECT_FALSE(screen->GetStatusLine()->IsVisible()) << "not left on the connecting line";
+    // The server is back: the button connects, and the screen is ready for a login.
+    PointLoginAt(loginPeer);
+    screen->ClickedLoginButton(screen->GetLoginButton());
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    EXPECT_TRUE(screen->GetLoginButton()->IsClickEnable());
+}
+
+} // namespace
+
+namespace {
+
+// A box over the login screen takes Return and Escape; the Return that
+// answers it does not send a login behind it.
+TEST_F(LogInScreenRoad, ReturnAnswersABoxOverTheScreenAndLogsInOnlyOnceItIsGone)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    CMsgBoxManager::CreateInstance();
+    std::vector<int> results;
+    sltest::Recorder recorder({&g_EventMsgBoxResult});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        results.push_back(static_cast<SVyrEventMsgBoxResult*>(msg.pData)->iResult);
+    };
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    std::list<sMsgBoxCustomBtn> ok{{1.0f, "DST_MSG_BTN_OK", ""}};
+    const std::uint32_t escape = 27, enter = 13;
+    for (const std::uint32_t key : {enter, escape}) {
+        CVyrEventGenerator::MsgBoxShow("DST_INPUT_YOUR_PASSWORD", L"Escribe tu clave.", 0, 0, 0.0f, nullptr, &ok, 0, 0);
+        ASSERT_TRUE(CMsgBoxManager::GetInstance()->IsShowMsgBox());
+        screen->GetAccountBox()->SetText(L"alice");
+        screen->GetPasswordBox()->SetText(L"pw");
+        screen->PressEnder_in_PasswarsBox();
+        EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE) << key << ": no login behind the box";
+        screen->KeyboardDownHandler(reinterpret_cast<unsigned long>(&key));
+        CQelPLGuiManager::GetInstance()->Update(0.1f); // an answered box goes at its next update
+        EXPECT_FALSE(CMsgBoxManager::GetInstance()->IsShowMsgBox()) << key;
+    }
+    EXPECT_EQ(results, (std::vector<int>{1, 1})) << "the notice's only button, either key";
+    screen->PressEnder_in_PasswarsBox();
+    EXPECT_EQ(LoginState(), LOGIN_STATE_LOGIN_REQ);
+    CMsgBoxManager::DeleteInstance();
 }
 
 } // namespace

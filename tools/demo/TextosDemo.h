@@ -1,0 +1,11 @@
+// The demo's display texts for the game's windows, notices and combat lines.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vyr_demo {
+
+const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz();
+
+} // namespace vyr_demo
