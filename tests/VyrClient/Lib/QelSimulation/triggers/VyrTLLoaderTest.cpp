@@ -3,6 +3,7 @@
 // raised with the script's values.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLPause.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSystem.h"
+#include "core/QelLog.h"
 #include "core/RwsMsg.h"
 #include "shared/lua/QelLuaState.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -78,6 +80,9 @@ TEST_F(TLLoaderTest, StepsWithoutEndStopAtTheMemoryCap)
         {"while true do TLSyncGroup() end\n", sizeof(CVyrTLSyncGroup)},
         {"while true do TLSyncGroup() TLCheckPoint(1, 2, 3) end\n", sizeof(CVyrTLSyncGroup)},
     };
+    // Each case's error line is written, not taken for a repeat of the last.
+    std::chrono::steady_clock::time_point now{};
+    QelLogSetRepeatClock([&now] { return now += std::chrono::seconds(2); });
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.script);
         std::filesystem::remove("vyrlog.txt");
@@ -90,6 +95,7 @@ TEST_F(TLLoaderTest, StepsWithoutEndStopAtTheMemoryCap)
         const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(log.find("not enough memory"), std::string::npos) << log;
     }
+    QelLogSetRepeatClock({});
     // An ordinary timeline is far below the cap.
     WriteScript("for i = 1, 10000 do TLSyncGroup() TLPause(1) end\n");
     CVyrTLLoader loader;
