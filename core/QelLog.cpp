@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cstdarg>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/RwsDebugStream.h"
@@ -88,11 +90,21 @@ void CQelLog::Delete()
 }
 
 namespace qellog_detail {
+// The causes are counted for one log file: the file is named relative to the
+// working folder, and when that moves the count starts again for the new file.
+std::string g_repeatFile;
+
 void PrintOfCause(const char* cause, const char* text)
 {
+    std::error_code ec;
+    std::string file = std::filesystem::absolute(g_chLogPath, ec).string();
     unsigned skipped = 0;
     {
         std::lock_guard<std::mutex> lock(g_repeatMutex);
+        if (file != g_repeatFile) {
+            Repeats().Clear();
+            g_repeatFile = std::move(file);
+        }
         if (!Repeats().Admit(cause, skipped))
             return;
     }

@@ -28,9 +28,9 @@ private:
     char m_chDay[256];
 };
 
-// A line of one cause (the text; for the formatted form, its format) is
-// written at most once a second; the next one written says how many were
-// left out.
+// A line of one cause (the text; for the formatted form, its format) in one
+// log file is written at most once a second; the next one written says how
+// many were left out.
 void QelLogFilePrint(const char* text);
 void QelLogFilePrintArgs(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The clock the once-a-second rule reads; none for the steady clock. Every

@@ -19,7 +19,13 @@ CVyrRepeatedLog::CVyrRepeatedLog(Clock clock)
 void CVyrRepeatedLog::SetClock(Clock clock)
 {
     m_clock = clock ? std::move(clock) : Clock(SteadyNow);
+    Clear();
+}
+
+void CVyrRepeatedLog::Clear()
+{
     m_causes.clear();
+    m_lastSweep = {};
 }
 
 // A cause whose second is over and that left nothing out can go: its next
@@ -36,8 +42,12 @@ bool CVyrRepeatedLog::Admit(std::string_view cause, unsigned& skipped)
     const TimePoint now = m_clock();
     auto it = m_causes.find(std::string(cause));
     if (it == m_causes.end()) {
-        if (m_causes.size() >= kMaxCauses)
+        // At most one sweep a second, so a flood of new causes costs no more
+        // than one of old ones.
+        if (m_causes.size() >= kMaxCauses && now - m_lastSweep >= kPeriod) {
+            m_lastSweep = now;
             MakeRoom(now);
+        }
         if (m_causes.size() >= kMaxCauses) {
             it = m_causes.find(std::string(kOverflowCause));
             if (it == m_causes.end())

@@ -18,13 +18,15 @@ public:
     using Clock = std::function<TimePoint()>;
 
     static constexpr std::chrono::seconds kPeriod{1};
-    // Causes kept apart; past them, new ones share one count.
-    static constexpr std::size_t kMaxCauses = 256;
+    // Causes kept apart; past them, new ones share one count until a
+    // second has passed and the causes that went quiet can be dropped.
+    static constexpr std::size_t kMaxCauses = 4096;
 
     explicit CVyrRepeatedLog(Clock clock = {});
 
     // Forgets every cause.
     void SetClock(Clock clock);
+    void Clear();
     // True when this line of the cause is to be written; then 'skipped' is how
     // many of the cause were left out since the last one written.
     bool Admit(std::string_view cause, unsigned& skipped);
@@ -38,4 +40,5 @@ private:
 
     Clock m_clock;
     std::unordered_map<std::string, SCause> m_causes;
+    TimePoint m_lastSweep{};
 };

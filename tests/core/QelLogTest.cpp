@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "core/QelCallStack.h"
+#include "port/basics/VyrRepeatedLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -153,7 +154,11 @@ TEST(QelLog, AFloodOfDistinctTextsIsBoundedToo)
     QelLogSetRepeatClock([&now] { return now; });
     for (int i = 0; i < 100000; ++i)
         QelLogFilePrint(("text " + std::to_string(i)).c_str());
-    EXPECT_LE(Lines(TempFolder::Read("vyrlog.txt")), 300);
+    EXPECT_EQ(Lines(TempFolder::Read("vyrlog.txt")), static_cast<int>(CVyrRepeatedLog::kMaxCauses) + 1);
+    // A second later the quiet causes make room again.
+    now += std::chrono::seconds(1);
+    QelLogFilePrint("text after");
+    EXPECT_NE(TempFolder::Read("vyrlog.txt").find("]\ttext after\n"), std::string::npos);
     QelLogSetRepeatClock({});
 }
 

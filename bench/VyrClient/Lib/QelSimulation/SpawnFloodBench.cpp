@@ -63,6 +63,15 @@ void BM_TenThousandSpawnsInOneFrame(benchmark::State& state)
         standing.sCharStateBase.byStateID = 2;
         CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
         std::uint32_t serial = 1000;
+        // A client that has played a while has the heap to hold its objects:
+        // one flood made and gone first, so the pages are the process's own.
+        for (int i = 0; i < kSpawns; ++i) {
+            sCHARSTATE copy = standing;
+            CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0, 0, 0}, {0, 0, 1}, nullptr, &copy, 0);
+        }
+        manager.Destroy();
+        manager.Create();
+        budget();
         for (auto _ : state) {
             int frame = 0;
             do {
