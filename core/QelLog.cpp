@@ -91,17 +91,19 @@ void CQelLog::Delete()
 
 namespace qellog_detail {
 // The causes are counted for one log file: the file is named relative to the
-// working folder, and when that moves the count starts again for the new file.
+// working folder, and when that moves, or the file was removed, the count
+// starts again for the new file.
 std::string g_repeatFile;
 
 void PrintOfCause(const char* cause, const char* text)
 {
     std::error_code ec;
     std::string file = std::filesystem::absolute(g_chLogPath, ec).string();
+    const bool fresh = !std::filesystem::exists(file, ec);
     unsigned skipped = 0;
     {
         std::lock_guard<std::mutex> lock(g_repeatMutex);
-        if (file != g_repeatFile) {
+        if (fresh || file != g_repeatFile) {
             Repeats().Clear();
             g_repeatFile = std::move(file);
         }
