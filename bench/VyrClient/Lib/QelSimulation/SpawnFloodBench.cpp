@@ -63,8 +63,8 @@ void BM_TenThousandSpawnsInOneFrame(benchmark::State& state)
         standing.sCharStateBase.byStateID = 2;
         CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
         std::uint32_t serial = 1000;
-        // A client that has played a while has the heap to hold its objects:
-        // one flood made and gone first, so the pages are the process's own.
+        // A client that has played a while has made and freed objects before:
+        // one flood made and gone first, untimed.
         for (int i = 0; i < kSpawns; ++i) {
             sCHARSTATE copy = standing;
             CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0, 0, 0}, {0, 0, 1}, nullptr, &copy, 0);
