@@ -4,12 +4,15 @@
 #include <atomic>
 #include <cstdarg>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/RwsDebugStream.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrRepeatedLog.h"
 
 char g_chLogPath[260] = "vyrlog.txt";
 char g_chTracePath[260] = "";
@@ -25,6 +28,16 @@ std::tm LocalNow()
     std::tm tm{};
     ::localtime_r(&now, &tm);
     return tm;
+}
+
+// The log's lines of one cause (the text, or the format it was made from)
+// are written once a second, so a script or a packet flood cannot grow the
+// file without bound.
+std::mutex g_repeatMutex;
+CVyrRepeatedLog& Repeats()
+{
+    static CVyrRepeatedLog repeats;
+    return repeats;
 }
 
 void AppendEntry(const char* path, const char* text)
@@ -76,11 +89,47 @@ void CQelLog::Delete()
     m_pFile = nullptr;
 }
 
+namespace qellog_detail {
+// The causes are counted for one log file: the file is named relative to the
+// working folder, and when that moves, or the file was removed, the count
+// starts again for the new file.
+std::string g_repeatFile;
+
+void PrintOfCause(const char* cause, const char* text)
+{
+    std::error_code ec;
+    std::string file = std::filesystem::absolute(g_chLogPath, ec).string();
+    const bool fresh = !std::filesystem::exists(file, ec);
+    unsigned skipped = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_repeatMutex);
+        if (fresh || file != g_repeatFile) {
+            Repeats().Clear();
+            g_repeatFile = std::move(file);
+        }
+        if (!Repeats().Admit(cause, skipped))
+            return;
+    }
+    if (skipped == 0) {
+        AppendEntry(g_chLogPath, text);
+        return;
+    }
+    const std::string line = std::string(text) + " (" + std::to_string(skipped) + " more like it since the last)";
+    AppendEntry(g_chLogPath, line.c_str());
+}
+} // namespace qellog_detail
+
 void QelLogFilePrint(const char* text)
 {
     if (!text)
         return;
-    qellog_detail::AppendEntry(g_chLogPath, text);
+    qellog_detail::PrintOfCause(text, text);
+}
+
+void QelLogSetRepeatClock(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    std::lock_guard<std::mutex> lock(qellog_detail::g_repeatMutex);
+    qellog_detail::Repeats().SetClock(std::move(clock));
 }
 
 void QelLogFilePrintArgs(const char* format, ...)
@@ -96,7 +145,7 @@ void QelLogFilePrintArgs(const char* format, ...)
     if (len >= 0) {
         std::vector<char> text(static_cast<std::size_t>(len) + 1);
         std::vsnprintf(text.data(), text.size(), format, args);
-        QelLogFilePrint(text.data());
+        qellog_detail::PrintOfCause(format, text.data());
     }
     va_end(args);
 }

@@ -2,7 +2,9 @@
 // stamped with the time of day. Every entry opens, appends and closes.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 
 extern char g_chLogPath[260];
 extern char g_chTracePath[260];
@@ -26,7 +28,13 @@ private:
     char m_chDay[256];
 };
 
+// A line of one cause (the text; for the formatted form, its format) in one
+// log file is written at most once a second; the next one written says how
+// many were left out.
 void QelLogFilePrint(const char* text);
 void QelLogFilePrintArgs(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The clock the once-a-second rule reads; none for the steady clock. Every
+// cause starts again.
+void QelLogSetRepeatClock(std::function<std::chrono::steady_clock::time_point()> clock);
 void QelTraceEnable_inRelease(bool enable);
 void QelTraceFilePrint(const char* text);

@@ -38,7 +38,8 @@ CClientNetImp::SConn::~SConn()
 }
 
 CClientNetImp::CClientNetImp(CQelClientNet* owner, NetClock clock)
-    : m_pOwner(owner), m_clock(clock ? std::move(clock) : NetClock(clientnetimp_detail::SteadyNow))
+    : m_pOwner(owner), m_clock(clock ? std::move(clock) : NetClock(clientnetimp_detail::SteadyNow)),
+      m_refusalLog([this] { return Now(); })
 {}
 
 CClientNetImp::~CClientNetImp()
@@ -191,18 +192,13 @@ void CClientNetImp::Unlist(std::uint64_t handle)
 
 void CClientNetImp::LogRefusedPush()
 {
-    const NetTimePoint now = Now();
-    if (m_refusalLogged && now - m_lastRefusalLog < std::chrono::seconds(1)) {
-        ++m_unloggedRefusals;
+    unsigned skipped = 0;
+    if (!m_refusalLog.Admit("PushPacket", skipped))
         return;
-    }
-    if (m_unloggedRefusals > 0)
-        Log("PushPacket: buffer de envio lleno (%u rechazos mas desde la linea anterior)", m_unloggedRefusals);
+    if (skipped > 0)
+        Log("PushPacket: buffer de envio lleno (%u rechazos mas desde la linea anterior)", skipped);
     else
         Log("PushPacket: buffer de envio lleno");
-    m_unloggedRefusals = 0;
-    m_lastRefusalLog = now;
-    m_refusalLogged = true;
 }
 
 std::uint64_t CClientNetImp::LockedUnsentBytes(const SConn& record) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "network/NetClock.h"
+#include "port/basics/VyrRepeatedLog.h"
 #include "network/NetLock.h"
 #include "network/NetSendBuffer.h"
 
@@ -319,7 +320,5 @@ private:
     alignas(kCacheLine) std::atomic<bool> m_wakePending{false};
     alignas(kCacheLine) std::vector<std::size_t> m_sending;
     NetClock m_clock;
-    NetTimePoint m_lastRefusalLog{};
-    bool m_refusalLogged = false;
-    unsigned m_unloggedRefusals = 0;
+    CVyrRepeatedLog m_refusalLog;
 };

@@ -359,6 +359,21 @@ void CQelLuaState::SetLimits(int instructionsPerCall, size_t memoryBytes)
     m_memoriaMax = memoryBytes;
 }
 
+bool CQelLuaState::ChargeMemory(size_t bytes)
+{
+    if (bytes > m_memoriaMax || m_memoria > m_memoriaMax - bytes)
+        return false;
+    m_memoria += bytes;
+    return true;
+}
+
+void CQelLuaState::RaiseOutOfMemory(lua_State* L)
+{
+    lua_pushliteral(L, "not enough memory");
+    lua_error(L);
+    std::abort(); // lua_error does not return
+}
+
 int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
 {
     m_instrucciones = m_instruccionesMax;

@@ -46,6 +46,14 @@ public:
     // bytes the whole state may hold.
     void SetLimits(int instructionsPerCall, size_t memoryBytes);
 
+    // Bytes the host keeps on the script's behalf (objects its calls made),
+    // counted against the same cap; false, and nothing counted, when they
+    // would pass it.
+    bool ChargeMemory(size_t bytes);
+    // Ends the running call of a glue function with Lua's own message for an
+    // allocation the cap refused.
+    [[noreturn]] static void RaiseOutOfMemory(lua_State* L);
+
     static constexpr int kDefaultInstructionsPerCall = 50'000'000;
     static constexpr size_t kDefaultMemoryBytes = size_t(64) << 20;
 

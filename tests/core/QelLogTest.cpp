@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <regex>
 
 #include "core/QelCallStack.h"
+#include "port/basics/VyrRepeatedLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -92,6 +96,70 @@ TEST(QelLog, DeleteWithoutAFileReportsAnAssertion)
     log.Delete();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(") : [ASSERT] [ASSERT] m_pFile != __null Failed\n"), std::string::npos) << out;
+}
+
+int Lines(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Lines of one cause are written once a second; the next one written tells
+// how many were left out. A cause is the text, or the format of a formatted
+// line, so numbers that change do not make a new cause.
+TEST(QelLog, RepeatedLinesOfOneCauseAreWrittenOnceASecond)
+{
+    using namespace std::chrono_literals;
+    TempFolder tmp;
+    std::chrono::steady_clock::time_point now{};
+    QelLogSetRepeatClock([&now] { return now; });
+    struct Step {
+        std::chrono::milliseconds advance;
+        int sameLines, formattedLines, otherLines;
+        const char* expectedTail;
+    };
+    const Step steps[] = {
+        {0ms, 1000, 1000, 0, "]\tserial 999 gone\n"},
+        {500ms, 10, 10, 1, "]\tother\n"},
+        {499ms, 1, 0, 0, "]\tother\n"},
+        {1ms, 1, 0, 0, "]\tsame (1010 more like it since the last)\n"},
+        {1000ms, 0, 1, 0, "]\tserial 0 gone (1009 more like it since the last)\n"},
+        {1000ms, 1, 0, 0, "]\tsame\n"},
+    };
+    const int expectedLines[] = {2, 3, 3, 4, 5, 6};
+    int step = 0;
+    for (const Step& s : steps) {
+        now += s.advance;
+        for (int i = 0; i < s.sameLines; ++i)
+            QelLogFilePrint("same");
+        for (int i = 0; i < s.formattedLines; ++i)
+            QelLogFilePrintArgs("serial %d gone", s.formattedLines - 1 - i);
+        for (int i = 0; i < s.otherLines; ++i)
+            QelLogFilePrint("other");
+        const std::string log = TempFolder::Read("vyrlog.txt");
+        EXPECT_EQ(Lines(log), expectedLines[step]) << "step " << step << "\n" << log;
+        EXPECT_TRUE(log.size() >= std::strlen(s.expectedTail) &&
+                    log.compare(log.size() - std::strlen(s.expectedTail), std::string::npos, s.expectedTail) == 0)
+            << "step " << step << "\n" << log;
+        ++step;
+    }
+    QelLogSetRepeatClock({});
+}
+
+// A flood of distinct texts keeps a bounded table: past its room, the new
+// causes share one count.
+TEST(QelLog, AFloodOfDistinctTextsIsBoundedToo)
+{
+    TempFolder tmp;
+    std::chrono::steady_clock::time_point now{};
+    QelLogSetRepeatClock([&now] { return now; });
+    for (int i = 0; i < 100000; ++i)
+        QelLogFilePrint(("text " + std::to_string(i)).c_str());
+    EXPECT_EQ(Lines(TempFolder::Read("vyrlog.txt")), static_cast<int>(CVyrRepeatedLog::kMaxCauses) + 1);
+    // A second later the quiet causes make room again.
+    now += std::chrono::seconds(1);
+    QelLogFilePrint("text after");
+    EXPECT_NE(TempFolder::Read("vyrlog.txt").find("]\ttext after\n"), std::string::npos);
+    QelLogSetRepeatClock({});
 }
 
 TEST(QelCallStack, DumpWritesItsOpeningAndClosingEntries)

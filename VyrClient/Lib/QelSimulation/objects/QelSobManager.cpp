@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
@@ -196,6 +197,7 @@ void CQelSobGroup::RemoveEntity(CQelSob* sob)
 CQelSobManager::CQelSobManager()
     : m_pStatusAnimSyncManager(std::make_unique<CQelSobStatusAnimSyncManager>()),
       m_pCharPerfController(std::make_unique<CQelSobCharPerfController>()),
+      m_pEntityQueue(std::make_unique<CQelSobEntityQueue>()),
       m_pFrameSkipScheduler(std::make_unique<CQelFrameSkipScheduler>())
 {
     RWS_ASSERT(m_pInstance == nullptr, "Simulaiton object manager instance is not NULL");
@@ -262,6 +264,7 @@ void CQelSobManager::Destroy()
         UnLinkMsg(*id);
     m_vecLinked.clear();
     RemoveAllObject();
+    m_pEntityQueue->Clear();
 }
 
 void CQelSobManager::HandleEvents(RWS::CMsg& msg)
@@ -393,6 +396,7 @@ void CQelSobManager::Update(float elapsed)
 {
     if (!m_bActive)
         return;
+    m_pEntityQueue->Update();
     m_pCharPerfController->Update(elapsed);
     m_pStatusAnimSyncManager->Update(elapsed);
     m_pFrameSkipScheduler->Update(CQelTimer::GetFps());

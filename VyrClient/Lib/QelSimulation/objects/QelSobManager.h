@@ -14,6 +14,7 @@ class CQelFrameSkipScheduler;
 class CQelSob;
 class CQelSobAvatar;
 class CQelSobCharPerfController;
+class CQelSobEntityQueue;
 class CQelSobGroup;
 class CQelSobProxySystemEffect;
 class CQelSobStatusAnimSyncManager;
@@ -59,6 +60,7 @@ public:
 
     CQelSobStatusAnimSyncManager* GetStatusAnimSyncManager() const { return m_pStatusAnimSyncManager.get(); }
     CQelSobCharPerfController* GetCharPerfController() const { return m_pCharPerfController.get(); }
+    CQelSobEntityQueue* GetEntityQueue() const { return m_pEntityQueue.get(); }
     CQelFrameSkipScheduler* GetFrameSkipScheduler() const { return m_pFrameSkipScheduler.get(); }
 
     void AddObject(int classId, CQelSob* sob);
@@ -122,6 +124,7 @@ private:
     std::map<std::uint32_t, CQelSobProxySystemEffect*> m_aVisibleFilter[SOB_GROUP_VISIBLE_FILTER_COUNT];
     std::unique_ptr<CQelSobStatusAnimSyncManager> m_pStatusAnimSyncManager;
     std::unique_ptr<CQelSobCharPerfController> m_pCharPerfController;
+    std::unique_ptr<CQelSobEntityQueue> m_pEntityQueue;
     std::unique_ptr<CQelFrameSkipScheduler> m_pFrameSkipScheduler;
     // The tick works on a copy, so objects may come and go during it.
     std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecTickSnapshot;

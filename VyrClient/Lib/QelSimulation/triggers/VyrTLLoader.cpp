@@ -1,5 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,8 @@ CVyrTLLoader* CVyrTLLoader::s_pIntance = nullptr;
 namespace vyrtlloader_detail {
 
 constexpr const char* kScript = ".\\script\\tl.lua";
+// The owning pointer and the group's pointer each step costs besides itself.
+constexpr std::size_t kStepBookkeepingBytes = 2 * sizeof(void*);
 
 // The call's arguments: numbers 0 when absent, texts empty.
 double Number(int index)
@@ -80,18 +83,46 @@ RwV2d Point(int first)
     return RwV2d{Real(first), Real(first + 1)};
 }
 
+// The steps are not Lua's memory, yet the script made them: they count
+// against its cap, so a script that makes them forever stops at the cap.
+constexpr int kOverCap = -1;
+bool Charge(std::size_t bytes)
+{
+    CVyrTLLoader* loader = CVyrTLLoader::GetLoading();
+    CQelLuaState* lua = loader ? loader->GetLuaState() : nullptr;
+    return !lua || lua->ChargeMemory(bytes + kStepBookkeepingBytes);
+}
+
 template <class STEP, class... ARGS>
 int Add(ARGS&&... args)
 {
-    if (CVyrTLLoader* loader = CVyrTLLoader::GetLoading())
-        loader->AddEntity(std::make_unique<STEP>(std::forward<ARGS>(args)...));
+    CVyrTLLoader* loader = CVyrTLLoader::GetLoading();
+    if (!loader)
+        return 0;
+    if (!Charge(sizeof(STEP)))
+        return kOverCap;
+    loader->AddEntity(std::make_unique<STEP>(std::forward<ARGS>(args)...));
+    return 0;
+}
+
+// The error leaves by a long jump, so it is raised only once the glue's own
+// frame (and the texts it read) is gone.
+template <int (*GLUE)(lua_State*)>
+int Glue(lua_State* L)
+{
+    if (GLUE(L) == kOverCap)
+        CQelLuaState::RaiseOutOfMemory(L);
     return 0;
 }
 
 int TLSyncGroup(lua_State*)
 {
-    if (CVyrTLLoader* loader = CVyrTLLoader::GetLoading())
-        loader->AddSyncGroup();
+    CVyrTLLoader* loader = CVyrTLLoader::GetLoading();
+    if (!loader)
+        return 0;
+    if (!Charge(sizeof(CVyrTLSyncGroup)))
+        return kOverCap;
+    loader->AddSyncGroup();
     return 0;
 }
 int TLPause(lua_State*)
@@ -221,37 +252,37 @@ struct SGlue {
     int (*function)(lua_State*);
 };
 constexpr SGlue kGlue[] = {
-    {"TLSyncGroup", TLSyncGroup},
-    {"TLPause", TLPause},
-    {"TLDefaultSkin", TLDefaultSkin},
-    {"TLGuideMsg_Show", TLGuideMsg_Show},
-    {"TLGuideMsg_Hide", TLGuideMsg_Hide},
-    {"TLGuideMsg_ChangeColor", TLGuideMsg_ChangeColor},
-    {"TLGuideIMG_Show", TLGuideIMG_Show},
-    {"TLGuideIMG_Hide", TLGuideIMG_Hide},
-    {"TLGuideIMGOk_Show", TLGuideIMGOk_Show},
-    {"TLGuideIMGOk_Hide", TLGuideIMGOk_Hide},
-    {"TLCheckPoint", TLCheckPoint},
-    {"TLUIIndicator_Show", TLUIIndicator_Show},
-    {"TLUIIndicator_Hide", TLUIIndicator_Hide},
-    {"TLMouseInputLock", TLMouseInputLock},
-    {"TLMouseInputUnlock", TLMouseInputUnlock},
-    {"TLKeyboardInputLock", TLKeyboardInputLock},
-    {"TLKeyboardInputUnlock", TLKeyboardInputUnlock},
-    {"TLActionMapBackup", TLActionMapBackup},
-    {"TLActionMapRestore", TLActionMapRestore},
-    {"TLExcuteQuest", TLExcuteQuest},
-    {"TLBroadMsg", TLBroadMsg},
-    {"TLAttackLock", TLAttackLock},
-    {"TLAttackUnlock", TLAttackUnlock},
-    {"TLPlayCinematic", TLPlayCinematic},
-    {"TLPlaySound", TLPlaySound},
-    {"TLPlayCamera_TBLIDX", TLPlayCamera_TBLIDX},
-    {"TLPlayCamera_POS", TLPlayCamera_POS},
-    {"TLSoundOnOff", TLSoundOnOff},
-    {"TLCondition", TLCondition},
-    {"TLDisableDialogMoveOption", TLDisableDialogMoveOption},
-    {"TLEnableSkip", TLEnableSkip},
+    {"TLSyncGroup", Glue<TLSyncGroup>},
+    {"TLPause", Glue<TLPause>},
+    {"TLDefaultSkin", Glue<TLDefaultSkin>},
+    {"TLGuideMsg_Show", Glue<TLGuideMsg_Show>},
+    {"TLGuideMsg_Hide", Glue<TLGuideMsg_Hide>},
+    {"TLGuideMsg_ChangeColor", Glue<TLGuideMsg_ChangeColor>},
+    {"TLGuideIMG_Show", Glue<TLGuideIMG_Show>},
+    {"TLGuideIMG_Hide", Glue<TLGuideIMG_Hide>},
+    {"TLGuideIMGOk_Show", Glue<TLGuideIMGOk_Show>},
+    {"TLGuideIMGOk_Hide", Glue<TLGuideIMGOk_Hide>},
+    {"TLCheckPoint", Glue<TLCheckPoint>},
+    {"TLUIIndicator_Show", Glue<TLUIIndicator_Show>},
+    {"TLUIIndicator_Hide", Glue<TLUIIndicator_Hide>},
+    {"TLMouseInputLock", Glue<TLMouseInputLock>},
+    {"TLMouseInputUnlock", Glue<TLMouseInputUnlock>},
+    {"TLKeyboardInputLock", Glue<TLKeyboardInputLock>},
+    {"TLKeyboardInputUnlock", Glue<TLKeyboardInputUnlock>},
+    {"TLActionMapBackup", Glue<TLActionMapBackup>},
+    {"TLActionMapRestore", Glue<TLActionMapRestore>},
+    {"TLExcuteQuest", Glue<TLExcuteQuest>},
+    {"TLBroadMsg", Glue<TLBroadMsg>},
+    {"TLAttackLock", Glue<TLAttackLock>},
+    {"TLAttackUnlock", Glue<TLAttackUnlock>},
+    {"TLPlayCinematic", Glue<TLPlayCinematic>},
+    {"TLPlaySound", Glue<TLPlaySound>},
+    {"TLPlayCamera_TBLIDX", Glue<TLPlayCamera_TBLIDX>},
+    {"TLPlayCamera_POS", Glue<TLPlayCamera_POS>},
+    {"TLSoundOnOff", Glue<TLSoundOnOff>},
+    {"TLCondition", Glue<TLCondition>},
+    {"TLDisableDialogMoveOption", Glue<TLDisableDialogMoveOption>},
+    {"TLEnableSkip", Glue<TLEnableSkip>},
 };
 static_assert(sizeof kGlue / sizeof kGlue[0] == 31);
 

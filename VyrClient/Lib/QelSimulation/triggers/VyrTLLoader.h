@@ -4,6 +4,7 @@
 // owns every step and group it made.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     int Load();
     void Unload();
     const std::list<CVyrTLSyncGroup*>& GetTLSyncGroupList() const { return m_listSyncGroup; }
+    // Steps and groups the script made, kept until Unload.
+    std::size_t GetStepCount() const { return m_vecOwned.size(); }
 
     // For the glue: the loader that is loading, and the ways it grows the timeline.
     static CVyrTLLoader* GetLoading() { return s_pIntance; }

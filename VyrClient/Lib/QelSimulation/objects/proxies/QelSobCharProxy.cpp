@@ -17,7 +17,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
@@ -39,6 +41,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 std::map<const RWS::CRegisteredMsgs*, CQelSobCharProxy::EventFunc> CQelSobCharProxy::m_mapEventFunc;
 
@@ -135,7 +138,11 @@ void CQelSobCharProxy::RegisterEventHandler()
 
 CQelSobCharProxy::CQelSobCharProxy() = default;
 
-CQelSobCharProxy::~CQelSobCharProxy() = default;
+CQelSobCharProxy::~CQelSobCharProxy()
+{
+    if (CQelSobManager* manager = CQelSobManager::GetInstance())
+        manager->GetEntityQueue()->Forget(this);
+}
 
 void CQelSobCharProxy::HandleEvents(RWS::CMsg& msg)
 {
@@ -170,6 +177,9 @@ void CQelSobCharProxy::ClearColorChange()
 
 void CQelSobCharProxy::Destroy()
 {
+    if (CQelSobManager* manager = CQelSobManager::GetInstance())
+        manager->GetEntityQueue()->Forget(this);
+    m_bEntityDeferred = false;
     ClearColorChange();
     delete m_pDecorationProxy;
     m_pDecorationProxy = nullptr;
@@ -250,10 +260,40 @@ void CQelSobCharProxy::SwitchLifeGauge(int on)
     CQelSLEventGenerator::SobProxyGUIUpdate(m_pSobObj->GetSerialID(), kCpLifeGaugePart, on);
 }
 
+// The avatar's entities are made at once; every other object's go through the
+// manager's queue, which may make them a few frames later from a copy of what
+// the message carried (the brief, for a player).
 void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
 {
-    if (!m_pSobObj || !msg.pData || m_pCharacter)
+    if (!m_pSobObj || !msg.pData || m_pCharacter || m_pDecorationProxy)
         return;
+    const auto& create = *static_cast<const SQelEventSobCreate*>(msg.pData);
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSobEntityQueue* queue = manager ? manager->GetEntityQueue() : nullptr;
+    if (!queue || create.uiClassId == kCpAvatarClass) {
+        MakeEntities(msg);
+        return;
+    }
+    std::vector<std::uint8_t> brief;
+    if (create.uiClassId == kCpPlayerClass)
+        if (const auto* bytes =
+                static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief))
+            brief.assign(bytes, bytes + sizeof(sPC_BRIEF));
+    const std::uint32_t serial = create.hSerialId, classId = create.uiClassId;
+    const bool now = queue->MakeOrDefer(this, [this, serial, classId, brief = std::move(brief)]() {
+        SQelEventSobCharacterCreate copy{};
+        copy.hSerialId = serial;
+        copy.uiClassId = classId;
+        copy.pSobObj = m_pSobObj;
+        copy.pBrief = brief.empty() ? nullptr : brief.data();
+        RWS::CMsg replay(g_EventSobCreate, &copy);
+        MakeEntities(replay);
+    });
+    m_bEntityDeferred = !now;
+}
+
+void CQelSobCharProxy::MakeEntities(RWS::CMsg& msg)
+{
     const auto& create = *static_cast<const SQelEventSobCreate*>(msg.pData);
     m_pCharacter = CreatePLCharacter(0);
     if (create.uiClassId == kCpAvatarClass && static_cast<const SQelEventSobAvatarCreate&>(create).bFlag) {
@@ -291,6 +331,12 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
         SwitchLifeGauge(1);
         if (m_pCharacter)
             m_pCharacter->SetPickingOrder(1);
+    }
+    // The name colours were given while there was no name to colour.
+    if (m_bEntityDeferred) {
+        m_bEntityDeferred = false;
+        Logic_SetHeadNameColor(m_pSobObj);
+        Logic_SetNickNameColor(m_pSobObj);
     }
 }
 

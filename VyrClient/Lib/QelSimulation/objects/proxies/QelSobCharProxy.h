@@ -161,6 +161,7 @@ private:
     CQelPLCharacter* CreateUIPreviewCharacter();
 
     void SobCreateEventHandler(RWS::CMsg& msg);
+    void MakeEntities(RWS::CMsg& msg);
     void SobEquipChangeEventHandler(RWS::CMsg& msg);
     void SobGotFocusEventHandler(RWS::CMsg& msg);
     void SobLostFocusEventHandler(RWS::CMsg& msg);
@@ -193,6 +194,7 @@ private:
     int m_bHighlight = 1;
     CQelSobProxySystemEffect* m_pFocusColor = nullptr;
     int m_bResLoaded = 0;
+    bool m_bEntityDeferred = false; // the entities wait in the manager's queue
     unsigned char m_byAnimBlendNoneState = 0;
     int m_bColorChangeAnimEnd = 0;
     CQelSobProxySystemEffect* m_pBodyColorEffect = nullptr;

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelLuaGlueStack.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
@@ -18,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "core/QelCoreApi.h"
+#include "core/QelLog.h"
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
 #include "engine/RwMatrixOps.h"
@@ -28,10 +30,13 @@
 #include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -400,6 +405,24 @@ TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
     cinematic.CommandBegin(900.0f, 900.0f);
     EXPECT_TRUE(Run("assert(LuaGlue_AddCNMobCreate(1, 0, 0, 0, 0, 0) == 4294967295)"))
         << "a refused scene takes no commands";
+}
+
+// Transform ends with no actor to edit, 100,000 of them in ten seconds of the
+// log's clock, write a line a second, not one a call.
+TEST_F(SimulationScript, UnbalancedTransformEndsDoNotGrowTheLogWithoutBound)
+{
+    SLLua_Setup();
+    CQelLuaGlueStack::GetInstance()->Reset();
+    std::filesystem::remove("vyrlog.txt");
+    std::chrono::steady_clock::time_point now{};
+    QelLogSetRepeatClock([&now] { return now += std::chrono::microseconds(100); });
+    EXPECT_TRUE(Run("for i = 1, 100000 do LuaGlue_EndTransform() end\n"));
+    QelLogSetRepeatClock({});
+    std::ifstream in("vyrlog.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto lines = std::count(log.begin(), log.end(), '\n');
+    EXPECT_EQ(lines, 10) << log;
+    EXPECT_NE(log.find("EndTransform function (9999 more like it since the last)"), std::string::npos) << log;
 }
 
 TEST_F(SimulationScript, AFadesDelayIsTakenAsWholeSeconds)

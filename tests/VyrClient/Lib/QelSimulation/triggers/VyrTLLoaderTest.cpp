@@ -3,8 +3,10 @@
 // raised with the script's values.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLPause.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSystem.h"
+#include "core/QelLog.h"
 #include "core/RwsMsg.h"
+#include "shared/lua/QelLuaState.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace tlloader_test {
@@ -59,6 +64,43 @@ TEST_F(TLLoaderTest, TheScriptsCallsBuildItsGroupsInOrder)
     EXPECT_EQ(loader.Load(), 0) << "no script";
     CVyrTLSystem system;
     EXPECT_EQ(system.Create(), 0);
+}
+
+// The steps live outside Lua's allocator, so they are charged to the
+// script's memory cap: a script that makes steps forever stops at the cap
+// (long before its instruction budget) with Lua's own memory error.
+TEST_F(TLLoaderTest, StepsWithoutEndStopAtTheMemoryCap)
+{
+    struct SCase {
+        const char* script;
+        std::size_t stepBytes;
+    };
+    const SCase cases[] = {
+        {"while true do TLPause(1) end\n", sizeof(CVyrTLPause)},
+        {"while true do TLSyncGroup() end\n", sizeof(CVyrTLSyncGroup)},
+        {"while true do TLSyncGroup() TLCheckPoint(1, 2, 3) end\n", sizeof(CVyrTLSyncGroup)},
+    };
+    // Each case's error line is written, not taken for a repeat of the last.
+    std::chrono::steady_clock::time_point now{};
+    QelLogSetRepeatClock([&now] { return now += std::chrono::seconds(2); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::filesystem::remove("vyrlog.txt");
+        WriteScript(c.script);
+        CVyrTLLoader loader;
+        EXPECT_EQ(loader.Load(), 0);
+        EXPECT_GT(loader.GetStepCount(), 0u);
+        EXPECT_LE(loader.GetStepCount(), CQelLuaState::kDefaultMemoryBytes / c.stepBytes);
+        std::ifstream in("vyrlog.txt");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("not enough memory"), std::string::npos) << log;
+    }
+    QelLogSetRepeatClock({});
+    // An ordinary timeline is far below the cap.
+    WriteScript("for i = 1, 10000 do TLSyncGroup() TLPause(1) end\n");
+    CVyrTLLoader loader;
+    EXPECT_EQ(loader.Load(), 1);
+    EXPECT_EQ(loader.GetStepCount(), 20000u);
 }
 
 // Played frame by frame: each group's steps raise their events when it
