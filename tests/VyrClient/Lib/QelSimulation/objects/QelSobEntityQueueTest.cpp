@@ -1,9 +1,10 @@
 // A flood of spawns: every object exists at once, their characters come over
 // the next frames within each frame's budget, and an object that leaves
 // before its character came leaves nothing behind.
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobEntityQueue.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "presentation/core/QelPLEventHandler.h"
