@@ -44,18 +44,15 @@ const char* vyrTextoDeAyuda();
 // What a data folder lacks to be played (empty when nothing): its version
 // file, its saved manifest or the first files of it that are not there.
 std::string vyrDatosQueFaltan(const std::string& carpeta);
-<<<<<<< HEAD
 // Removes the temporaries interrupted saves left of the files the client
 // owns: the preferences file and the option files under <data>/user.
 // Returns how many went.
 int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni);
-=======
 // Why a data folder cannot hold the data, in the player's words (empty when
 // it is a folder, made here when missing).
 std::string vyrCarpetaDatosInservible(const std::string& carpeta);
 // The sentence a start that failed on its data says, naming the folder and
 // the cause when the folder never received data.
 std::string vyrFalloConDatos(const std::string& carpeta);
->>>>>>> p103a
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
 std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);
