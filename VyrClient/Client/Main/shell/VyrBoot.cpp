@@ -170,6 +170,22 @@ void SelectRenderer()
     SDL_Log("VYR renderer=opengl");
 }
 
+// The screens' usable areas (without the desktop's panels).
+std::vector<SVyrPantalla> Pantallas()
+{
+    std::vector<SVyrPantalla> pantallas;
+    int n = 0;
+    if (SDL_DisplayID* ids = SDL_GetDisplays(&n)) {
+        for (int i = 0; i < n; ++i) {
+            SDL_Rect r{};
+            if (SDL_GetDisplayUsableBounds(ids[i], &r) || SDL_GetDisplayBounds(ids[i], &r))
+                pantallas.push_back({r.x, r.y, r.w, r.h});
+        }
+        SDL_free(ids);
+    }
+    return pantallas;
+}
+
 } // namespace vyrboot_detail
 
 std::string vyrDatosQueFaltan(const std::string& carpeta)
@@ -501,7 +517,14 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     estado->app = new CVyrApplication;
     estado->app->Init();
     const SVyrVentana ventana = VyrVentana_Leer();
-    if (!estado->app->Create(nullptr, 0, 0, ventana.ancho, ventana.alto, ventana.completa)) {
+    // A window put at a fixed corner has its frame off the screen under a window manager: the
+    // saved place is kept only while it is still on a screen, otherwise the manager places it.
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    if (VyrVentana_PosicionUsable(ventana, vyrboot_detail::Pantallas())) {
+        x = ventana.x;
+        y = ventana.y;
+    }
+    if (!estado->app->Create(nullptr, x, y, ventana.ancho, ventana.alto, ventana.completa)) {
         // The step that failed is the last line of create_fail.txt.
         std::string paso;
         if (FILE* f = qel_fopen("create_fail.txt", "r")) {
@@ -569,9 +592,14 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
     VyrCicloVida_Shutdown();
     if (estado->app) {
         if (SDL_Window* ventana = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
-            int ancho = 0, alto = 0;
-            if (SDL_GetWindowSize(ventana, &ancho, &alto))
-                VyrVentana_Guardar(ancho, alto, estado->app->IsFullScreen() != 0);
+            int ancho = 0, alto = 0, x = 0, y = 0;
+            const bool completa = estado->app->IsFullScreen() != 0;
+            if (SDL_GetWindowSize(ventana, &ancho, &alto)) {
+                if (SDL_GetWindowPosition(ventana, &x, &y))
+                    VyrVentana_Guardar(ancho, alto, completa, x, y);
+                else
+                    VyrVentana_Guardar(ancho, alto, completa);
+            }
         }
         // A client that was made is taken down in order, however its run ended.
         if (result == SDL_APP_SUCCESS || estado->creada)
