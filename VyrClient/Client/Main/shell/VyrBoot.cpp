@@ -213,7 +213,7 @@ std::string vyrDatosQueFaltan(const std::string& carpeta)
 
 const char* vyrTextoDeAyuda()
 {
-    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1]\n"
+    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1] [servidor=<host:puerto>] [guion=<archivo>] [--help]\n"
            "\n"
            "  datos=<carpeta>      carpeta de datos (por defecto <Documentos>/datos)\n"
            "  sin_descarga=1       no descarga: juega con lo que ya hay en la carpeta\n"
@@ -238,11 +238,18 @@ const char* vyrTextoDeAyuda()
            "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS o por el\n"
            "                       paso salir de un guion\n"
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
+           "  VYR_CODIGO_DESARROLLO  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
            "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
            "  FMODSHIM_OUTPUT      null para la salida de sonido nula\n"
+           "  FMODSHIM_FAKE_VERSION  versión hexadecimal que informa la capa de sonido (prueba de versión)\n"
+           "  RWGPU_FFP_PS_DIR     carpeta de los shaders de píxel fijos, antes que la de datos\n"
+           "  RWGPU_RWVS_DIR       carpeta de los programas de vértice (por defecto rwvs_ffp/ en los datos)\n"
+           "  RWGPU_BGFX_TRACE     traza las llamadas de la capa de GPU\n"
+           "  RWGPU_SOLO_LECTURAS=1  dibuja solo los cuadros que se leen (capturas, pruebas)\n"
+           "  RWD3D9_MUTAR_RUTA_BARRA=1  en el nombre de una textura solo la barra invertida separa carpetas\n"
            "\n"
            "El registro del cliente va a la salida de errores y a vyrlog.txt en la carpeta de datos;\n"
            "las líneas [ASSERT] y [WARNING] del motor van a la salida estándar.\n"

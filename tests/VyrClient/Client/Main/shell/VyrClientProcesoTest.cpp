@@ -14,8 +14,44 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     for (const char* nombre :
          {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_DATOS_URL",
           "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
-          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
+          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt",
+          "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
+          "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
+    // Every variable of the README's table, which its own test holds to what the code reads.
+    std::istringstream readme(Leer(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    bool enTabla = false;
+    int enLaTabla = 0;
+    for (std::string linea; std::getline(readme, linea);) {
+        if (linea.rfind("| variable |", 0) == 0) {
+            enTabla = true;
+            continue;
+        }
+        if (!enTabla)
+            continue;
+        if (linea.rfind("|", 0) != 0)
+            break;
+        const std::string primera = linea.substr(1, linea.find('|', 1) - 1);
+        for (std::size_t at = primera.find('`'); at != std::string::npos; at = primera.find('`', at + 1)) {
+            const std::size_t fin = primera.find('`', at + 1);
+            if (fin == std::string::npos)
+                break;
+            std::string nombre = primera.substr(at + 1, fin - at - 1);
+            nombre = nombre.substr(0, nombre.find('='));
+            at = fin;
+            if (nombre.empty() || nombre == "---")
+                continue;
+            ++enLaTabla;
+            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in the README's table, not in --help";
+        }
+    }
+    EXPECT_GT(enLaTabla, 20) << "the README's variables table";
+    // The usage line names every argument.
+    const std::size_t desde = s.find("Uso:");
+    ASSERT_NE(desde, std::string::npos) << s;
+    const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
+    for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
+        EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
 }
 
