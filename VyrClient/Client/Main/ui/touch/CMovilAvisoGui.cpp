@@ -7,7 +7,6 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
@@ -213,11 +212,6 @@ void CMovilAvisoGui::Colocar()
     }
     if (const int borde = CActionNotifyGui::MovilBordeInferior(); borde > y)
         y = borde + static_cast<int>(6.0f * s);
-    // The territory notice ("Grul ha caído") would be drawn across the banner's text: the banner
-    // steps below it.
-    if (CRectangle territorio; CTerritoryNotifyGui::ShownArea(territorio) && territorio.top < y + m_nAlto &&
-                               territorio.bottom > y)
-        y = territorio.bottom + static_cast<int>(6.0f * s);
     const int x = (Vyr_ClientWidth() - m_nAncho) / 2;
     const CRectangle at = m_pRoot->GetPosition();
     if (at.left != x || at.top != y)

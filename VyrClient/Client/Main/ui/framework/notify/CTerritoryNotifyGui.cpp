@@ -31,8 +31,6 @@
 
 namespace cterritorynotify_detail {
 
-CTerritoryNotifyGui* g_pLive = nullptr;
-
 constexpr unsigned int kZoneColour = 0xFFEEB4;
 constexpr unsigned int kBossColour = 0x7C6AF3;
 constexpr unsigned int kCentred = 8;
@@ -82,7 +80,6 @@ int CTerritoryNotifyGui::Create()
         return 0;
     m_pRoot->SetPriority(50000);
     Show(false);
-    cterritorynotify_detail::g_pLive = this;
     LinkMsg(NPEI_IS_MAPNAME_CHANGE, nullptr, 0x8000);
     LinkMsg(g_EventSobServerUpdateState, nullptr, 0x8000);
     LinkMsg(g_EventResize, nullptr, 0x8000);
@@ -99,20 +96,9 @@ void CTerritoryNotifyGui::Destroy()
         m_bLinked = false;
     }
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
-    if (cterritorynotify_detail::g_pLive == this)
-        cterritorynotify_detail::g_pLive = nullptr;
     DestroyComponents();
     m_pText = nullptr;
     CQelPLGui::Destroy();
-}
-
-bool CTerritoryNotifyGui::ShownArea(CRectangle& area)
-{
-    CTerritoryNotifyGui* live = cterritorynotify_detail::g_pLive;
-    if (!live || !live->m_pRoot || live->m_eState == NOTICE_STATE_NONE || !live->IsShow())
-        return false;
-    area = live->m_pRoot->GetScreenRect();
-    return true;
 }
 
 void CTerritoryNotifyGui::PositionAlign(int iWidth, int iHeight)

@@ -30,8 +30,6 @@ public:
 
     gui::CMDStaticBox* GetText() const { return m_pText; }
     int GetState() const { return m_eState; }
-    // Where the live notice stands on screen while it shows; false when none shows.
-    static bool ShownArea(CRectangle& area);
 
 private:
     void OnMapName(unsigned int textId);

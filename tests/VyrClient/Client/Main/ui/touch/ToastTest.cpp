@@ -6,16 +6,12 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
-#include "presentation/core/QelPLEventGenerator.h"
-#include "shared/tables/TableContainer.h"
-#include "tools/tables/TableWriter.h"
 
 namespace {
 
@@ -148,41 +144,6 @@ TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScr
     gauge->Show(false);
     Run(0.1f);
     EXPECT_EQ(aviso->GetPosition().top, 125);
-}
-
-// The territory notice ("Grul ha caído") stands where the banner's text would
-// be: the banner steps below it while it shows, and comes back after.
-TEST_F(ToastTest, TheBannerStandsBelowAShownTerritoryNoticeItWouldCross)
-{
-    vyr_tables::TextData texts;
-    texts.categories[10] = {{1001, "Campamento;"}};
-    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
-                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
-    CTableContainer tables;
-    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
-    CTableContainer* before = g_pTableContainer;
-    g_pTableContainer = &tables;
-    CTerritoryNotifyGui notice("TerritoryNotifyGui");
-    ASSERT_EQ(notice.Create(), 1);
-    // The target gauge shown above takes the banner down to where the notice stands.
-    dlgtest::PlainDialog* gauge = Register(16);
-    gauge->SetPosition(CRectangle(300, 160, 600, 200));
-    gauge->Show(true);
-    aviso->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", MOVILAVISO_ACCION_NINGUNA);
-    Run(0.1f);
-    EXPECT_EQ(aviso->GetPosition().top, 206) << "nothing else to keep clear of";
-    int area = 1001;
-    CQelPLEventGenerator::OnMapNameChange(&area);
-    ASSERT_TRUE(notice.IsShow());
-    Run(0.1f);
-    const CRectangle at = notice.GetPosition();
-    ASSERT_LT(at.top, 206 + 117) << "the notice would cross the banner at its place";
-    EXPECT_GE(aviso->GetPosition().top, at.bottom) << "the banner below the notice";
-    notice.Show(false);
-    Run(0.1f);
-    EXPECT_EQ(aviso->GetPosition().top, 206) << "back once the notice is gone";
-    notice.Destroy();
-    g_pTableContainer = before;
 }
 
 } // namespace
