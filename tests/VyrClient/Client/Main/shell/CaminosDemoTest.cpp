@@ -651,8 +651,10 @@ TEST_F(CaminosDemo, Charla)
     const ProcesoPng plegado(dir + "/captura_chat_lineas.png");
     ASSERT_EQ(plegado.w, 1024) << "captura_chat_lineas.png";
     EXPECT_LT(plegado.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 500) << "the bar folded";
-    EXPECT_GT(plegado.Claros(48, 40, 360, 200, {235, 235, 235}),
-              despues.Claros(48, 40, 360, 200, {235, 235, 235}) + 600)
+    // Folded, the strip is back at the screen's foot with the said lines above it, not at the
+    // top left where the open bar's top was, over the HP panel.
+    EXPECT_GT(plegado.Claros(10, 600, 470, 750, {235, 235, 235}),
+              despues.Claros(10, 600, 470, 750, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of
