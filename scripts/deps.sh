@@ -36,6 +36,8 @@ PKGS=(
   libcurl4-openssl-dev libicu-dev
   # headless OpenGL / EGL (Mesa llvmpipe) and a virtual X server
   libegl-dev libgl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 mesa-utils xvfb xauth xdotool
+  # a window manager for the window tests (the frame, its title bar and close button)
+  openbox wmctrl x11-utils
   # what SDL3's X11 driver needs to build (everything else is switched off)
   libx11-dev libxext-dev
   # tests, benchmarks and build speed

@@ -14,6 +14,7 @@
 #include "gui/core/CGuiFont.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/LineBreak.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
@@ -210,20 +211,19 @@ void COutputBox_Generic::AddDrawItem(COutputBox_Item& item)
             ++i;
             continue;
         }
-        int e = i;
-        if (wrap && text[i] == L'.' && i < length - 1)
-            e = i + 1;
-        PutLine(item, s, e);
         if (lineFeed) {
+            PutLine(item, s, i);
             s = i + 2;
             sx = i + 2 < length ? x(i + 2) : sx;
             i += 2;
-        } else {
-            // After a kept period the next line starts at x(e), past the period.
-            s = e;
-            sx = x(e);
-            i = e + 1;
+            continue;
         }
+        const SLineBreak cut = BreakLine(text, length, s, i);
+        PutLine(item, s, cut.end);
+        // The next line starts at its first character: past a kept period or the spaces that ended this one.
+        s = cut.next;
+        sx = x(cut.next);
+        i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
     }
     if (s < length)
         PutLine(item, s, length);

@@ -17,6 +17,7 @@
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
 #include "gui/core/GuiUtility.h"
+#include "gui/widgets/LineBreak.h"
 #include "port/font/Utf8To32.h"
 
 namespace gui {
@@ -263,21 +264,20 @@ void CStaticBox_Generic::StringDetect()
             AppendLine(s, k, true);
             return;
         }
-        int e = i;
-        if (wrap && text[i] == L'.' && i < length - 1)
-            e = i + 1;
-        AppendLine(s, e, false);
         if (lineFeed) {
+            AppendLine(s, i, false);
             s = i + 2;
             sx = i + 2 < length ? X(i + 2) : sx;
             i += 2;
-        } else {
-            // The next line starts where its first character does: x(e), which is past
-            // the kept period when there is one.
-            s = e;
-            sx = X(e);
-            i = e + 1;
+            continue;
         }
+        const SLineBreak cut = BreakLine(text, length, s, i);
+        AppendLine(s, cut.end, false);
+        // The next line starts where its first character does, past a kept period or the spaces.
+        s = cut.next;
+        sx = X(cut.next);
+        // A word cut where it overflowed: its next character starts the line, whatever its width.
+        i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
     }
     if (s < length)
         AppendLine(s, length, false);
@@ -290,23 +290,35 @@ void CStaticBox_Generic::AdjustRectToString()
     const int length = m_Text.GetTextSize();
     const wchar_t* text = m_Text.GetBuffer();
     const int availW = m_nMaxWidth - 2 * m_nMarginX;
+    // The lines as StringDetect breaks them, each as wide as what it draws.
     int lines = 1;
     int widest = 0;
+    int s = 0;
     int sx = 0;
     for (int i = 0; i < length;) {
         if (IsLineFeed(text, i, length)) {
+            widest = std::max(widest, X(i) - sx);
             ++lines;
+            s = i + 2;
             sx = X(i + 2);
             i += 2;
             continue;
         }
         if (X(i + 1) - sx > availW) {
+            const SLineBreak cut = BreakLine(text, length, s, i);
+            widest = std::max(widest, X(cut.end) - sx);
             ++lines;
-            sx = X(i);
+            s = cut.next;
+            sx = X(cut.next);
+            i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
+            continue;
         }
-        widest = std::max(widest, X(i + 1) - sx);
         ++i;
     }
+    int end = length;
+    while (end > s && IsBreakSpace(text[end - 1]))
+        --end;
+    widest = std::max(widest, X(end) - sx);
     int height = std::min(Block(lines), m_nMaxHeight - 2 * m_nMarginY);
     height = std::max(height, m_nMinHeight - 2 * m_nMarginY);
     const int width = std::max(widest, m_nMinWidth - 2 * m_nMarginX);

@@ -137,7 +137,15 @@ struct Pantalla {
                 return false;
             iniciamosVideo = true;
         }
-        ventana = SDL_CreateWindow("Vyr", 1280, 720, 0);
+        // Placed by the window manager, never at a fixed corner where its frame would be off the screen.
+        const SDL_PropertiesID props = SDL_CreateProperties();
+        SDL_SetStringProperty(props, SDL_PROP_WINDOW_CREATE_TITLE_STRING, "Vyr");
+        SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_X_NUMBER, SDL_WINDOWPOS_UNDEFINED);
+        SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_Y_NUMBER, SDL_WINDOWPOS_UNDEFINED);
+        SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_WIDTH_NUMBER, 1280);
+        SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_HEIGHT_NUMBER, 720);
+        ventana = SDL_CreateWindowWithProperties(props);
+        SDL_DestroyProperties(props);
         if (ventana)
             renderer = SDL_CreateRenderer(ventana, nullptr);
         if (ventana && !renderer)

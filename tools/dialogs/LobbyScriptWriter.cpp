@@ -93,11 +93,18 @@ bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
     surfaces.ColourSurface("srfFocusBar", 200, 23, 80, 120, 200, 96);
     surfaces.ColourSurface("srfSelectBar", 200, 23, 60, 160, 255, 160);
     surfaces.ColourSurface("srfDownBar", 200, 23, 30, 90, 200, 200);
-    surfaces.ColourSurface("srfGauge", 110, 9, 90, 230, 90, 255);
+    // The load words are green and drawn over the gauge: an amber gauge keeps them readable,
+    // on the blue selection bar too.
+    surfaces.ColourSurface("srfGauge", 110, 9, 150, 90, 20, 255);
     surfaces.ColourSurface("srfGaugeBack", 110, 9, 40, 40, 40, 255);
+    // Opened over the world: its white and green words need a dark ground of their own.
+    surfaces.ColourSurface("srfBack", 246, 380, 22, 26, 40, 235);
     ButtonSurface(surfaces, 80, 28);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 246, 380)
+                     .Text("surface_file", "ChannelChange.srf")
+                     .Text("surface", "srfBack");
     main.Child("button", "ExitButton").Rect(222, 2, 16, 16);
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
     TextButton(main, "btnOk", "ChannelChange.srf").Rect(30, 335, 80, 28);

@@ -98,6 +98,16 @@ TEST_F(GuiOutputBox, WrapsAtTheWidthKeepingAPeriodAndLineFeeds)
     EXPECT_EQ(box->GetTextCount(), 4) << "an empty text is kept though it makes no line";
 }
 
+// A chat line breaks between its words; only a word wider than the box is cut.
+TEST_F(GuiOutputBox, WrapsBetweenWordsAndCutsOnlyAWordWiderThanTheBox)
+{
+    gui::COutputBox* box = ScriptBox(10, 10);
+    box->AddText(L"12345678 0123");
+    box->AddText(L"1234 012345678901234");
+    box->Paint();
+    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"12345678", L"0123", L"1234", L"0123456789", L"01234"}));
+}
+
 TEST_F(GuiOutputBox, ScrollingAndNewTextBringingTheViewBack)
 {
     gui::COutputBox* box = ScriptBox(20, 10);

@@ -215,11 +215,11 @@ CVyrApplication::~CVyrApplication()
         m_pInstance = nullptr;
 }
 
-bool CVyrApplication::Create(HINSTANCE instance, int, int, int width, int height, bool fullScreen)
+bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
 {
     Logic_LoadSystemOption();
-    return CQelApplication::Create(instance, std::max(0, -width / 2), std::max(0, -height / 2), width, height,
-                                   fullScreen);
+    // The place is the boot's: a kept one on a screen, or the window manager's choice.
+    return CQelApplication::Create(instance, x, y, width, height, fullScreen);
 }
 
 const std::vector<const char*>& CVyrApplication::MissingCreateSteps()

@@ -64,9 +64,15 @@ std::string CVyrCapturaPantallas::RutaSiCambio(const CQelStageManager* stages)
 {
     if (!m_bActiva)
         return {};
-    const std::string pantalla = PantallaActual(stages);
-    if (pantalla.empty() || pantalla == m_strUltima)
+    return RutaDePantalla(PantallaActual(stages));
+}
+
+std::string CVyrCapturaPantallas::RutaDePantalla(const std::string& pantalla)
+{
+    if (!m_bActiva || pantalla.empty() || pantalla == m_strUltima)
         return {};
     m_strUltima = pantalla;
+    if (!m_capturadas.insert(pantalla).second)
+        return {};
     return VyrRutaCaptura(pantalla);
 }

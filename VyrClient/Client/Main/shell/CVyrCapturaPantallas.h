@@ -3,6 +3,7 @@
 // headless run leaves one picture per screen it went through.
 #pragma once
 
+#include <set>
 #include <string>
 
 class CQelStageManager;
@@ -18,8 +19,13 @@ public:
     // The PNG for the screen shown now when it differs from the last one
     // captured; empty otherwise and without VYR_CAPTURAS.
     std::string RutaSiCambio(const CQelStageManager* stages);
+    // The same for a screen by its name. A screen met again later in the run
+    // (the server list on the way back to the characters) keeps the picture of
+    // its first entry.
+    std::string RutaDePantalla(const std::string& pantalla);
 
 private:
     bool m_bActiva = false;
     std::string m_strUltima;
+    std::set<std::string> m_capturadas;
 };

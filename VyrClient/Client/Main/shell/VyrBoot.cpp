@@ -175,6 +175,22 @@ void SelectRenderer()
     SDL_Log("VYR renderer=opengl");
 }
 
+// The screens' usable areas (without the desktop's panels).
+std::vector<SVyrPantalla> Pantallas()
+{
+    std::vector<SVyrPantalla> pantallas;
+    int n = 0;
+    if (SDL_DisplayID* ids = SDL_GetDisplays(&n)) {
+        for (int i = 0; i < n; ++i) {
+            SDL_Rect r{};
+            if (SDL_GetDisplayUsableBounds(ids[i], &r) || SDL_GetDisplayBounds(ids[i], &r))
+                pantallas.push_back({r.x, r.y, r.w, r.h});
+        }
+        SDL_free(ids);
+    }
+    return pantallas;
+}
+
 } // namespace vyrboot_detail
 
 int vyrQuitarTemporalesPropios(const std::string& carpetaDatos, const std::string& rutaIni)
@@ -263,7 +279,7 @@ std::string vyrFalloConDatos(const std::string& carpeta)
 
 const char* vyrTextoDeAyuda()
 {
-    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1]\n"
+    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1] [servidor=<host:puerto>] [guion=<archivo>] [--help]\n"
            "\n"
            "  datos=<carpeta>      carpeta de datos (por defecto <Documentos>/datos)\n"
            "  sin_descarga=1       no descarga: juega con lo que ya hay en la carpeta\n"
@@ -288,11 +304,18 @@ const char* vyrTextoDeAyuda()
            "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS o por el\n"
            "                       paso salir de un guion\n"
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
+           "  VYR_CODIGO_DESARROLLO  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
            "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
            "  FMODSHIM_OUTPUT      null para la salida de sonido nula\n"
+           "  FMODSHIM_FAKE_VERSION  versión hexadecimal que informa la capa de sonido (prueba de versión)\n"
+           "  RWGPU_FFP_PS_DIR     carpeta de los shaders de píxel fijos, antes que la de datos\n"
+           "  RWGPU_RWVS_DIR       carpeta de los programas de vértice (por defecto rwvs_ffp/ en los datos)\n"
+           "  RWGPU_BGFX_TRACE     traza las llamadas de la capa de GPU\n"
+           "  RWGPU_SOLO_LECTURAS=1  dibuja solo los cuadros que se leen (capturas, pruebas)\n"
+           "  RWD3D9_MUTAR_RUTA_BARRA=1  en el nombre de una textura solo la barra invertida separa carpetas\n"
            "\n"
            "El registro del cliente va a la salida de errores y a vyrlog.txt en la carpeta de datos;\n"
            "las líneas [ASSERT] y [WARNING] del motor van a la salida estándar.\n"
@@ -581,7 +604,14 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     estado->app = new CVyrApplication;
     estado->app->Init();
     const SVyrVentana ventana = VyrVentana_Leer();
-    if (!estado->app->Create(nullptr, 0, 0, ventana.ancho, ventana.alto, ventana.completa)) {
+    // A window put at a fixed corner has its frame off the screen under a window manager: the
+    // saved place is kept only while it is still on a screen, otherwise the manager places it.
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    if (VyrVentana_PosicionUsable(ventana, vyrboot_detail::Pantallas())) {
+        x = ventana.x;
+        y = ventana.y;
+    }
+    if (!estado->app->Create(nullptr, x, y, ventana.ancho, ventana.alto, ventana.completa)) {
         // The step that failed is the last line of create_fail.txt.
         std::string paso;
         if (FILE* f = qel_fopen("create_fail.txt", "r")) {
@@ -653,9 +683,14 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
     VyrCicloVida_Shutdown();
     if (estado->app) {
         if (SDL_Window* ventana = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
-            int ancho = 0, alto = 0;
-            if (SDL_GetWindowSize(ventana, &ancho, &alto))
-                VyrVentana_Guardar(ancho, alto, estado->app->IsFullScreen() != 0);
+            int ancho = 0, alto = 0, x = 0, y = 0;
+            const bool completa = estado->app->IsFullScreen() != 0;
+            if (SDL_GetWindowSize(ventana, &ancho, &alto)) {
+                if (SDL_GetWindowPosition(ventana, &x, &y))
+                    VyrVentana_Guardar(ancho, alto, completa, x, y);
+                else
+                    VyrVentana_Guardar(ancho, alto, completa);
+            }
         }
         // A client that was made is taken down in order, however its run ended.
         if (result == SDL_APP_SUCCESS || estado->creada)

@@ -183,6 +183,9 @@ void CChatGui::MovilContraer()
     m_pManager->Show(false);
     m_pRoot->SetSize(kCollapsedWidth, kCollapsedHeight);
     m_pManager->SetSize(kCollapsedWidth, kCollapsedHeight);
+    // Folded, the strip goes back to the screen's foot: left where the open panel's top was, its
+    // last lines would lie over the HP panel.
+    m_pRoot->SetPosition(0, ccm::ScreenHeight() - kCollapsedHeight);
     MovilUbicarDisplay();
     if (!m_vecDisplay.empty()) {
         CChatDisplayGui* display = m_vecDisplay.front();

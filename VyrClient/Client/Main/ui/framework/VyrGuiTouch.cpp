@@ -10,6 +10,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/LineBreak.h"
 #include "gui/core/CSurfaceManager.h"
 
 #include <algorithm>
@@ -148,11 +149,44 @@ gui::CButton* GuiTouchButton(gui::CComponent* parent, int width, int height, con
     return button;
 }
 
+namespace {
+// Whether the caption's lines, as laid out, cut a word or end in "...".
+bool CaptionCutsAWord(const gui::CStaticBox& caption)
+{
+    const std::wstring text = caption.GetText();
+    const int length = static_cast<int>(text.size());
+    int at = 0;
+    for (int i = 0; i < caption.GetLineCount(); ++i) {
+        const std::wstring line = caption.GetLine(i);
+        if (line.ends_with(L"...") && text.compare(at, line.size(), line) != 0)
+            return true;
+        at += static_cast<int>(line.size());
+        if (i + 1 == caption.GetLineCount() || at >= length)
+            break;
+        if (gui::IsBreakSpace(text[at])) {
+            while (at < length && gui::IsBreakSpace(text[at]))
+                ++at;
+        } else if (!gui::CanBreakBefore(text.c_str(), at, length)) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, unsigned int disabled, int pressedY)
 {
     char face[] = "Default";
     button->SetTextFont(face, size, 0);
     button->SetText(text);
+    // A caption with a word wider than its button ("Clasificación") is set smaller rather than cut
+    // inside the word, down to two thirds of its size.
+    for (int smaller = size - 10; smaller >= size * 2 / 3 && button->GetTextComponent() &&
+                                  CaptionCutsAWord(*button->GetTextComponent());
+         smaller -= 10) {
+        button->SetTextFont(face, smaller, 0);
+        button->SetText(text);
+    }
     button->SetTextUpColor(0xFFFFFF);
     button->SetTextDownColor(0xFFFFFF);
     button->SetTextFocusColor(0xFFFFFF);

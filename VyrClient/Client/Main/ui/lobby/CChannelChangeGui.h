@@ -24,6 +24,8 @@ public:
     void OnClickCancleButton(gui::CComponent* component) override;
     void OnMove(int x, int y);
 
+    gui::CStaticBox* GetChoiceLabel() const { return m_pChoiceLabel; }
+
 private:
     void PlaceSelection(unsigned char row) override { SelectWindowRow(row); }
     // The selection bar over the selected index's window row; hidden outside the window.

@@ -707,8 +707,10 @@ TEST_F(CaminosDemo, Charla)
     const ProcesoPng plegado(dir + "/captura_chat_lineas.png");
     ASSERT_EQ(plegado.w, 1024) << "captura_chat_lineas.png";
     EXPECT_LT(plegado.Cerca(60, 210, 1000, 270, {40, 46, 70, 255}, 12), 500) << "the bar folded";
-    EXPECT_GT(plegado.Claros(48, 40, 360, 200, {235, 235, 235}),
-              despues.Claros(48, 40, 360, 200, {235, 235, 235}) + 600)
+    // Folded, the strip is back at the screen's foot with the said lines above it, not at the
+    // top left where the open bar's top was, over the HP panel.
+    EXPECT_GT(plegado.Claros(10, 600, 470, 750, {235, 235, 235}),
+              despues.Claros(10, 600, 470, 750, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of
@@ -811,6 +813,14 @@ TEST_F(CaminosDemo, Ventanas)
         EXPECT_GT(menu.Cerca(x + 4, y + 4, x + 128, y + 20, tarjeta, 6), 124 * 16 * 9 / 10) << "card " << i;
     }
     EXPECT_LT(menu.Cerca(375, 559, 499, 575, tarjeta, 6), 100) << "nothing beside the last";
+    // Its captions break between words, never inside one: "Clasificación" whole on one line of
+    // its card, "Cerrar sesión" a word to a line.
+    const std::array<int, 3> letra{200, 200, 200};
+    EXPECT_GT(menu.Claros(224, 470, 349, 484, letra), 150) << "Clasificación on one line";
+    EXPECT_EQ(menu.Claros(224, 455, 349, 467, letra), 0) << "no line of it above";
+    EXPECT_EQ(menu.Claros(224, 486, 349, 498, letra), 0) << "nor a cut end below";
+    EXPECT_GT(menu.Claros(224, 590, 349, 604, letra), 100) << "Cerrar";
+    EXPECT_GT(menu.Claros(224, 619, 349, 633, letra), 100) << "sesión whole on the second line";
 
     // Its "Comunidad" entry: the social window on its party tab with the
     // demo's three members, one name to each of the first three cards.

@@ -16,8 +16,44 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     for (const char* nombre :
          {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_DATOS_URL",
           "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
-          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
+          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt",
+          "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
+          "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
+    // Every variable of the README's table, which its own test holds to what the code reads.
+    std::istringstream readme(Leer(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    bool enTabla = false;
+    int enLaTabla = 0;
+    for (std::string linea; std::getline(readme, linea);) {
+        if (linea.rfind("| variable |", 0) == 0) {
+            enTabla = true;
+            continue;
+        }
+        if (!enTabla)
+            continue;
+        if (linea.rfind("|", 0) != 0)
+            break;
+        const std::string primera = linea.substr(1, linea.find('|', 1) - 1);
+        for (std::size_t at = primera.find('`'); at != std::string::npos; at = primera.find('`', at + 1)) {
+            const std::size_t fin = primera.find('`', at + 1);
+            if (fin == std::string::npos)
+                break;
+            std::string nombre = primera.substr(at + 1, fin - at - 1);
+            nombre = nombre.substr(0, nombre.find('='));
+            at = fin;
+            if (nombre.empty() || nombre == "---")
+                continue;
+            ++enLaTabla;
+            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in the README's table, not in --help";
+        }
+    }
+    EXPECT_GT(enLaTabla, 20) << "the README's variables table";
+    // The usage line names every argument.
+    const std::size_t desde = s.find("Uso:");
+    ASSERT_NE(desde, std::string::npos) << s;
+    const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
+    for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
+        EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
 }
 
@@ -447,18 +483,39 @@ protected:
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
         ::unsetenv("RWGPU_SOLO_LECTURAS");
+        if (!conGestor) {
+            // No window manager to place it: the window opens where these tests read it, at the
+            // screen's corner, as a place the player left it at.
+            fs::create_directories(dir + "/prefs");
+            std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\n";
+            return;
+        }
+        const bool haveWm = vyr_pruebas::Ejecutar("command -v openbox && command -v xprop") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox and xprop");
+        ASSERT_TRUE(gestor.Iniciar({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
+        bool listo = false;
+        for (int i = 0; i < 200 && !listo; ++i) {
+            listo = X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0;
+            if (!listo)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(listo) << Leer(dir + "/openbox.txt");
     }
     void TearDown() override
     {
+        if (gestor.Pid() > 0) {
+            gestor.Senal(SIGTERM);
+            gestor.Esperar();
+        }
         if (xvfb.Pid() > 0) {
             xvfb.Senal(SIGTERM);
             xvfb.Esperar();
         }
         VyrClientProceso::TearDown();
     }
-    int X(const std::string& orden)
+    int X(const std::string& orden, std::string* salida = nullptr)
     {
-        return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden);
+        return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden, salida);
     }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
     ProcesoPng EsperarPantalla(const std::function<bool(const ProcesoPng&)>& listo)
@@ -478,8 +535,11 @@ protected:
 
     // The X server's screen, as large as the largest window a test makes.
     int ancho = 1280, alto = 800;
+    // Whether a window manager runs on the X server (it frames and places the windows).
+    bool conGestor = false;
     std::string pantalla;
     vyr_pruebas::Proceso xvfb;
+    vyr_pruebas::Proceso gestor;
 };
 
 // The same on a 1920 x 1080 screen.
@@ -492,6 +552,80 @@ protected:
         alto = 1080;
     }
 };
+
+// The same under a window manager (openbox), which frames and places the windows.
+class VyrClientVentanaConGestor : public VyrClientVentana
+{
+protected:
+    VyrClientVentanaConGestor() { conGestor = true; }
+    // One number of an X tool's output line that begins with `clave` (-1 when absent).
+    static std::vector<int> Numeros(const std::string& texto, const std::string& clave)
+    {
+        std::vector<int> numeros;
+        const std::size_t at = texto.find(clave);
+        if (at == std::string::npos)
+            return numeros;
+        std::istringstream linea(texto.substr(at + clave.size(), texto.find('\n', at) - at - clave.size()));
+        for (std::string trozo; std::getline(linea, trozo, ',');)
+            numeros.push_back(std::atoi(trozo.c_str()));
+        return numeros;
+    }
+};
+
+// A first start under a window manager: the window is placed with its whole
+// frame on the screen, title bar and close button included, and a click on
+// that button ends the client as a close does (exit code 0).
+TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
+{
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
+    EscribirTablas();
+    Iniciar({"sin_descarga=1"});
+    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    std::string id;
+    ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
+    id = id.substr(0, id.find('\n'));
+    ASSERT_FALSE(id.empty());
+    // The frame the manager put around the window: its extents, once it has set them, and where the window is.
+    std::vector<int> bordes;
+    for (int i = 0; i < 200 && bordes.size() != 4; ++i) {
+        std::string extents;
+        X("xprop -id " + id + " _NET_FRAME_EXTENTS", &extents);
+        bordes = Numeros(extents, "= ");
+        if (bordes.size() != 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(bordes.size(), 4u) << "no frame from the window manager";
+    std::string info;
+    ASSERT_EQ(X("xwininfo -id " + id, &info), 0);
+    const std::vector<int> x = Numeros(info, "Absolute upper-left X:");
+    const std::vector<int> y = Numeros(info, "Absolute upper-left Y:");
+    const std::vector<int> w = Numeros(info, "Width:");
+    const std::vector<int> h = Numeros(info, "Height:");
+    ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
+    const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
+    const int arriba = y[0] - bordes[2], abajo = y[0] + h[0] + bordes[3];
+    EXPECT_EQ(w[0], 1024);
+    EXPECT_EQ(h[0], 768);
+    EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
+    EXPECT_GE(izquierda, 0);
+    EXPECT_LE(derecha, ancho);
+    EXPECT_LE(abajo, alto);
+    ASSERT_GT(bordes[2], 8) << "a title bar";
+    // The title bar drawn where the frame says: across its width, not the screen's black.
+    const int filaTitulo = arriba + bordes[2] / 2;
+    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) {
+        return p.At((izquierda + derecha) / 2, filaTitulo) != std::array<int, 3>{0, 0, 0};
+    });
+    int titulo = 0;
+    for (int i = izquierda + 4; i < derecha - 4; ++i)
+        titulo += shot.At(i, filaTitulo) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
+    EXPECT_GT(titulo, (derecha - izquierda) * 9 / 10) << "the title bar on the screen";
+    // The close button, the last of the title bar's buttons at its right end.
+    X("xdotool mousemove " + std::to_string(derecha - 9) + " " + std::to_string(filaTitulo) + " click 1");
+    if (!EsperarTexto("VYR salida resultado", 30))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Salida();
+}
 
 // The client made the layout's size on the X server: the login screen laid
 // out for it (not stretched), and a click on the exit button where it is now

@@ -73,4 +73,52 @@ TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
     EXPECT_EQ(Releer().ancho, 1280) << "a size too small to use is not written over a good one";
 }
 
+// The place is kept with the size and given back only while the window's top
+// edge is on a screen: a window saved on a screen since unplugged, or above
+// the top, is placed by the window manager.
+TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
+{
+    EXPECT_FALSE(VyrVentana_Leer().conPosicion) << "nothing saved: the window manager places it";
+    EXPECT_FALSE(VyrVentana_PosicionUsable(VyrVentana_Leer(), {{0, 0, 1920, 1080}}));
+
+    VyrVentana_Guardar(1024, 768, false, 200, 120);
+    SVyrVentana v = Releer();
+    ASSERT_TRUE(v.conPosicion);
+    EXPECT_EQ(v.x, 200);
+    EXPECT_EQ(v.y, 120);
+    VyrVentana_Guardar(1920, 1080, true, 0, 0);
+    EXPECT_EQ(Releer().x, 200) << "full screen keeps the windowed place";
+
+    const std::vector<SVyrPantalla> dos{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const struct {
+        int x, y;
+        bool usable;
+    } casos[] = {
+        {0, 0, true},         {200, 120, true},   {2000, 300, true},   {-1, -20, false}, {100, -5, false},
+        {-980, 100, false},   {-900, 100, true},  {3150, 100, false},  {100, 1070, false},
+        {5000, 100, false},   {100, 1040, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        SVyrVentana w;
+        w.conPosicion = true;
+        w.x = c.x;
+        w.y = c.y;
+        EXPECT_EQ(VyrVentana_PosicionUsable(w, dos), c.usable);
+    }
+    SVyrVentana w;
+    w.conPosicion = true;
+    EXPECT_FALSE(VyrVentana_PosicionUsable(w, {})) << "no screen known";
+}
+
+TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
+{
+    for (const char* valor : {"x", "", "12px", "99999", "-99999"}) {
+        SCOPED_TRACE(valor);
+        vyr_config::Set("Ventana", "X", valor);
+        vyr_config::Set("Ventana", "Y", "10");
+        EXPECT_FALSE(Releer().conPosicion);
+    }
+}
+
 } // namespace

@@ -282,8 +282,13 @@ TEST_F(ChatTest, TheTouchBarOpensAndFolds)
 
     gui->OnClickMovilCerrar(nullptr);
     EXPECT_FALSE(gui->IsMovilExpanded());
+    // Folded, the strip is back at the screen's foot, its last lines above it: not where the open
+    // panel's top was, over the HP panel.
+    const CRectangle strip = gui->GetRoot()->GetScreenRect();
+    EXPECT_EQ(strip.left, 0);
+    EXPECT_EQ(strip.bottom, 750);
     const CRectangle lines = display->GetRoot()->GetScreenRect();
-    EXPECT_EQ(lines.top, 182 - 150) << "the last lines sit above the strip";
+    EXPECT_EQ(lines.top, 750 - 6 - 150) << "the last lines sit above the strip";
     EXPECT_EQ(lines.GetWidth(), 680);
 }
 

@@ -1,6 +1,11 @@
 // The framework's dialogs on screen: an alarm's message box, numbers, a slot,
-// a masked quad, the backboard and the icon menu, checked by pixels.
+// a masked quad, the backboard, the icon menu and the touch captions, checked
+// by pixels.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
+
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 
@@ -219,6 +224,37 @@ TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
     EXPECT_FALSE(Near(Rgb(150, 169), pressed));
     EXPECT_FALSE(Near(Rgb(150, 192), pressed));
     CPopupManager::DeleteInstance();
+}
+
+// The touch menu's captions in its 132 x 116 cards: a caption breaks between
+// its words, and one whose word is wider than the card is set smaller rather
+// than cut inside the word ("Clasificació/n").
+TEST_F(DialogScreenTest, TouchCaptionsBreakBetweenWordsAndALongWordIsSetSmaller)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "needs the game fonts");
+    gui::CComponent* root = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const SGuiTouchLook look{nullptr, 30, 34, 52, 230};
+    const struct {
+        const wchar_t* caption;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {L"Clasificaci\u00F3n", {L"Clasificaci\u00F3n"}},
+        {L"Cerrar sesi\u00F3n", {L"Cerrar", L"sesi\u00F3n"}},
+        {L"Comunidad", {L"Comunidad"}},
+        {L"Cambiar PJ", {L"Cambiar PJ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption, c.caption + std::wcslen(c.caption)));
+        gui::CButton* button = GuiTouchButton(root, 132, 116, look, look, look, look);
+        GuiTouchButtonText(button, c.caption, 160, 0x969696);
+        const gui::CStaticBox* text = button->GetTextComponent();
+        ASSERT_NE(text, nullptr);
+        std::vector<std::wstring> lines;
+        for (int i = 0; i < text->GetLineCount(); ++i)
+            lines.push_back(text->GetLine(i));
+        EXPECT_EQ(lines, c.lines);
+        delete button;
+    }
 }
 
 } // namespace

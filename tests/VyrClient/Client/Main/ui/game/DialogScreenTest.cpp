@@ -1,6 +1,13 @@
 // The quest and lobby windows on screen: the hand-in panel and
-// its reward names, the server list and the touch lobby at 1280 x 720.
+// its reward names, the server list, the in-game channel list and the touch
+// lobby at 1280 x 720.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
+
+#include "VyrClient/Client/Main/ui/lobby/CChannelChangeGui.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/CProgressBar.h"
 
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestRewardGui.h"
@@ -256,6 +263,103 @@ TEST_F(DialogScreenTest, ARewardNameSplitsNearItsMiddleAndEachLineIsShortened)
     EXPECT_TRUE(cut.substr(0, mid).ends_with(L"...")) << "no space: cut at the middle, then shortened";
     EXPECT_TRUE(cut.ends_with(L"..."));
     EXPECT_EQ(CQuestMovil::Recortar(box, L"M", 1), L"M") << "one character stays without dots";
+}
+
+// The in-game channel list opened over a bright sky: its own dark ground under
+// the white title, the whole hint, and the green load words apart from the
+// gauge they are drawn over.
+TEST_F(DialogScreenTest, TheChannelListHasItsGroundItsWholeHintAndReadableLoadWords)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "needs the game fonts");
+    ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteChannelChange("."));
+    LoadTexts({{"DST_MAINMENU_CHANNEL_CHANGE", L"Cambiar de canal"},
+               {"DST_LOBBY_CHOICE_CHANNEL", L"Elige un canal"},
+               {"DST_LOBBY_CHANNEL", L"Canal"},
+               {"DST_LOBBY_OK", L"Aceptar"},
+               {"DST_LOBBY_CANCLE2", L"Cancelar"},
+               {"DST_LOBBY_SERVER_NOT_BUSY", L"Libre"},
+               {"DST_LOBBY_SERVER_NORMAL", L"Normal"},
+               {"DST_LOBBY_SERVER_BUSY", L"Ocupado"}});
+    ASSERT_TRUE(CLobbyManager::CreateInstance());
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 3;
+    std::memcpy(farm.wszGameServerFarmName, u"Aurelon", 14);
+    CLobbyManager::GetInstance()->SetServerInfo(&farm);
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
+    std::vector<sVYR_GAME_SERVER_CHANNEL_INFO> records(3);
+    for (int i = 0; i < 3; ++i) {
+        records[i].serverFarmId = 3;
+        records[i].serverChannelId = static_cast<std::uint8_t>(i);
+        // Full gauges: the load words lie wholly over the filled part.
+        vyr_channel::Set(records[i], 0, 100, i == 0 ? 99u : 60u);
+    }
+    CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(3);
+    lobby->SetChannelInfo(3, records.data());
+    lobby->SetCurrentChannel(0);
+    auto* dialog = new CChannelChangeGui("ChannelChangeGui");
+    ASSERT_EQ(dialog->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    dialog->GetRoot()->SetPosition(300, 150);
+    dialog->OnMove(300, 150);
+    dialog->Show(true);
+    const std::array<int, 3> sky{150, 200, 250};
+    Frame({150, 200, 250, 255}, "channel_change.png");
+    const CRectangle at = dialog->GetRoot()->GetScreenRect();
+
+    // The ground: away from every label and bar, the sky does not show through.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{8, 60}, {230, 60}, {10, 300}, {120, 370}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        const std::array<int, 3> ground = Rgb(at.left + x, at.top + y);
+        EXPECT_LT(ground[0] + ground[1] + ground[2], 200) << "a dark ground, not the sky";
+    }
+    EXPECT_TRUE(Near(Rgb(at.left - 4, at.top + 60), sky)) << "and no wider than the dialog";
+    // The title's white letters on it.
+    int white = 0;
+    for (int y = at.top + 2; y < at.top + 16; ++y)
+        for (int x = at.left + 30; x < at.left + 175; ++x)
+            white += Near(Rgb(x, y), {255, 255, 255}, 40) ? 1 : 0;
+    EXPECT_GT(white, 40) << "the title";
+
+    // The hint drawn whole: its letters span its text's width in the font.
+    const gui::CStaticBox* hint = dialog->GetChoiceLabel();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(hint->GetLineCount(), 1);
+    EXPECT_EQ(std::wstring(hint->GetLine(0)), L"Elige un canal") << "no ellipsis";
+    const CRectangle h = hint->GetScreenRect();
+    int left = m_w, right = -1;
+    for (int y = h.top; y < h.bottom; ++y)
+        for (int x = at.left; x < at.right; ++x)
+            if (Near(Rgb(x, y), {255, 255, 255}, 60)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left) << "the hint is drawn";
+    gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
+    ASSERT_NE(font, nullptr);
+    const int width = font->GetTextWSize(L"Elige un canal", 14).cx;
+    gui::g_FontMgr.DeleteGuiFont(font);
+    EXPECT_GE(right - left + 1, width - 4) << "every letter of the hint";
+    EXPECT_GT(left, h.left) << "inside its label";
+    EXPECT_LT(right, h.right);
+
+    // The load words in their green, and the gauge behind them far from that green.
+    const CChannelChangeGui::sChannelGui* row = dialog->GetRows().front();
+    const CRectangle state = row->pState->GetScreenRect();
+    const CRectangle gauge = row->pGauge->GetScreenRect();
+    const std::array<int, 3> green{94, 255, 89};
+    int words = 0;
+    for (int y = state.top; y < state.bottom; ++y)
+        for (int x = state.left; x < state.right; ++x)
+            words += Near(Rgb(x, y), green, 30) ? 1 : 0;
+    EXPECT_GT(words, 15) << "the load words";
+    const std::array<int, 3> bar = Rgb(gauge.left + 3, gauge.top + 4);
+    const int distance = std::abs(bar[0] - green[0]) + std::abs(bar[1] - green[1]) + std::abs(bar[2] - green[2]);
+    EXPECT_GT(distance, 200) << "the gauge " << bar[0] << "," << bar[1] << "," << bar[2] << " under green words";
+
+    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    CLobbyManager::DestoryInstance();
 }
 
 } // namespace
