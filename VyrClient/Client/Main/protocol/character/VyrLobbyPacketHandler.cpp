@@ -1,6 +1,8 @@
 // The character server's replies that fill the lobbies, hand over the game
 // server and close the connection. Every count is cut to the records the
 // body holds and to the room of the lobby.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -2,6 +2,8 @@
 // server's goodbye, the seven kinds of chat line (a black-listed speaker's
 // dropped), a whisper nobody took, the friend and black lists, the
 // tournament's notices and bracket lists, and a character's new name.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -2,6 +2,7 @@
 // petition's insert, change, cancel and finish, and the conversation a game
 // master opens about it. The petition manager keeps the state; the windows
 // hear it as petition events.
+// Raises client events only: only the windows keep what it reads.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -1,5 +1,6 @@
 // Game-server sound packets. The file name must end inside the body; a body
 // too short for its fixed fields is dropped.
+// Raises no message: it hands what it reads to its player directly.
 #include "VyrClient/Client/Main/protocol/game/PacketHandlerGUSound.h"
 
 #include "VyrShared/VyrWire/packets/VyrSoundPackets.h"

@@ -3,6 +3,8 @@
 // reputation and class; the bind and rename replies; the party selection and
 // the dungeon replies and notices. The numbers go into the objects through
 // the simulation's setters, which tell whoever shows them.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -1,5 +1,6 @@
 // The game server's collection-event notices: the season's schedule, kept in
 // the global object before it is announced.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

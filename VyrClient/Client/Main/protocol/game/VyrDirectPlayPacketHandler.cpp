@@ -1,6 +1,7 @@
 // The game server's direction plays: it names a scene for the client to
 // run from the simulation script, cancels an actor's play, or ends the
 // running scene.
+// Raises no message: it hands what it reads to its player directly.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

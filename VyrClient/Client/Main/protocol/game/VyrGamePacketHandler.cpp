@@ -3,6 +3,8 @@
 // (every count cut to the records present), the world information enters the
 // world's concepts and pauses the pump, and leaving for the character screen
 // hands over its key.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -3,6 +3,8 @@
 // re-rolled, sealed or identified; quest items; picked-up items and money;
 // the quick-teleport slots. Each becomes simulation and client messages; the
 // inventories change their slots when those arrive.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -4,6 +4,8 @@
 // nothing themselves: they raise the simulation's messages, on which the
 // object manager and the objects' state machines act. A record that does not
 // fit the body is refused.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

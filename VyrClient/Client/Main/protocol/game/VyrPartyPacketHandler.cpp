@@ -2,6 +2,8 @@
 // kicked out and leading, their levels, classes and places, the loot rules, what members gain, the shared targets
 // and the party dungeon's difficulty. Each becomes the party's simulation messages and, where the player is told,
 // a system message.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 

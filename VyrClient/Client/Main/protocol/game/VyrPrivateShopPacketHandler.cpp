@@ -1,6 +1,8 @@
 // The game server's private shop replies and notices: the avatar's own shop
 // made, opened, closed and left; other players' shops; visiting one; its
 // slots, selections and purchases.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -4,6 +4,7 @@
 // forced completion and container skips. Replies that come before the client
 // trigger system exists are dropped. Confirmed steps, state updates and
 // server events of the player triggers go to their own agency.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"

@@ -2,6 +2,7 @@
 // joining and leaving, the match's start and cancellation, and the battle's
 // teams, states, scores and end. The arena, result and score records pass
 // on to the rank battle unread.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -1,6 +1,7 @@
 // The game server's skill, combo-skill and buff replies: skill use by any
 // object and the avatar's own skill requests, cool-downs and passives, buffs
 // on any object, and the visible side of recoveries and absorptions.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -1,6 +1,7 @@
 // The game server's time-machine quest replies and notices: entry, the
 // start's direction script, the start, leaving members, rewards, the
 // counters and the quest's game state.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -2,6 +2,7 @@
 // or preliminary, the major and the final match): states, teams, players,
 // scores, selections, the ends of stages and matches and the awards, each one
 // simulation message. The score and selection records pass on unread.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -3,6 +3,8 @@
 // points, the tournament areas, the join state, the progress messages, a
 // fighter's social action and the prize winners' names. Unlike other replies
 // most raise their event whatever the result, passing the result on.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -1,6 +1,8 @@
 // The game server's ways of getting about: the avatar's registered portals
 // and travel through them, boarding and leaving buses and where the buses
 // are, teleport proposals from others, and the world's dynamic objects.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

@@ -2,6 +2,8 @@
 // a quest step: operating a trigger object, the object's and a player
 // trigger's talk, a visit, an object's new state, a character's line, and the
 // tutorial's hint and quit replies.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 // The game server's vehicle notices and replies: a rider's vehicle starts,
 // a stunt, the end of a ride the avatar asked for, the fuel it put in.
+// Raises simulation messages only.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"

@@ -2,6 +2,8 @@
 // money, the moves into and out of it, what it sells and what it deletes.
 // A failed reply shows its result, named by the reply when the code has no
 // name of its own.
+// Raises simulation messages for what the simulation keeps and client
+// events for what only the windows show.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"

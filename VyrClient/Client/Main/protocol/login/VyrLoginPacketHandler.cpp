@@ -1,5 +1,6 @@
 // The login server's replies: the login reply hands over the character
 // server's key and candidates; the disconnect reply closes the connection.
+// Raises client events only: only the windows keep what it reads.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
