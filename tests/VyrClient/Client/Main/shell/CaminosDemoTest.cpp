@@ -353,6 +353,8 @@ TEST_F(CaminosDemo, Combate)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     ASSERT_TRUE(Jugar(peer, "combate"));
     const std::string registro = Salida();
+    // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
+    EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
