@@ -14,10 +14,13 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/tests/VyrTestPaths.h CONTENT
 #define VYR_SHARED_DIR \"${VYR_SHARED_DIR}\"
 ")
 
+# Aggregates are written with the members that differ from their defaults, the rest keeping their default
+# member initialisers; g++ 12 calls those missing.
 add_library(vyr_warnings INTERFACE)
 target_compile_options(vyr_warnings INTERFACE
-  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-unused-parameter>
-  $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Wno-unused-parameter>)
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers>
+  $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Wno-unused-parameter>
+  $<$<BOOL:${VYR_WERROR}>:-Werror>)
 
 if(VYR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -179,8 +179,12 @@ void CMDStaticBox_Generic::SetItem(const wchar_t* text, const char* name, unsign
         return;
     const CMDStaticBox_Item* previous = m_FlowItems.empty() ? nullptr : &m_FlowItems.back();
     CMDStaticBox_Item before;
-    if (previous)
-        before = CMDStaticBox_Item{{}, {}, previous->nX, previous->nDrawX, previous->nY, previous->nWidth};
+    if (previous) {
+        before.nX = previous->nX;
+        before.nDrawX = previous->nDrawX;
+        before.nY = previous->nY;
+        before.nWidth = previous->nWidth;
+    }
     // An item without a name is always a new one: blank lines have no name either.
     auto found = key.empty() ? m_FlowItems.end()
                              : std::find_if(m_FlowItems.begin(), m_FlowItems.end(),

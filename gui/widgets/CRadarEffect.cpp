@@ -115,9 +115,11 @@ void CRadarEffect::Update(float time)
     const int k = int(8.0f * f);
     if (k != 0 && k < 8) {
         m_nCurrent = k;
-        (this->*m_Procs[k])(slope, 1);
+        const CalcProc proc = m_Procs[k];
+        (this->*proc)(slope, 1);
     } else {
-        (this->*m_Procs[m_nCurrent])(slope, 0);
+        const CalcProc proc = m_Procs[m_nCurrent];
+        (this->*proc)(slope, 0);
     }
     m_fLastTime = time;
 }

@@ -19,8 +19,9 @@ namespace {
 template <std::size_t N>
 void CopyText(char (&dst)[N], const char* src)
 {
-    std::strncpy(dst, src, N - 1);
-    dst[N - 1] = '\0';
+    const std::size_t length = strnlen(src, N - 1);
+    std::memcpy(dst, src, length);
+    std::memset(dst + length, 0, N - length);
 }
 
 float ReadReal(const char* pText)

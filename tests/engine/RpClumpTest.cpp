@@ -286,8 +286,9 @@ TEST_F(Clumps, RenderDrawsFlaggedAtomicsThroughTheDefaultPipeline)
     ASSERT_NE(clump, nullptr);
     RxPipeline* platform = *_rpWorldPlatformAtomicPipelineSlot();
     EXPECT_EQ(RpAtomicSetDefaultPipeline(nullptr), platform) << "none installs the device's own pipeline";
-    if (!platform)
+    if (!platform) {
         EXPECT_EQ(RpClumpRender(clump), nullptr) << "without a device nothing renders";
+    }
     static RxNodeDefinition counting{};
     counting.name = "counting.csl";
     counting.nodeMethods.nodeBody = countingBody;

@@ -42,7 +42,7 @@ protected:
         StreamWorld w;
         w.sup = {10, 10, 10};
         w.inf = {-10, -10, -10};
-        w.flags = overlap ? WorldSectorsOverlap : 0;
+        w.flags = overlap ? int(WorldSectorsOverlap) : 0;
         w.root = StreamWorldNode::Plane(0, 0, StreamWorldNode::Leaf(), StreamWorldNode::Leaf());
         w.root.leftValue = 0.5f;
         w.root.rightValue = -0.5f;

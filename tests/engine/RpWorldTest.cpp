@@ -142,7 +142,7 @@ TEST_F(WorldStream, PlaneValuesComeFromTheStreamOnlyWhenSectorsOverlap)
 {
     for (bool overlap : {false, true}) {
         StreamWorld w = twoSectors();
-        w.flags = overlap ? WorldSectorsOverlap : 0;
+        w.flags = overlap ? int(WorldSectorsOverlap) : 0;
         w.root.leftValue = 1.25f;
         w.root.rightValue = 0.75f;
         RpWorld* world = readWorld(EngineStreamWriter().World(w));

@@ -27,8 +27,9 @@ TEST(Intersection, LineTriangleFrontBackAndTolerance)
     for (const Case& c : cases) {
         float distance = -1;
         EXPECT_EQ(RtIntersectionLineTriangle(&c.start, &c.delta, &kV0, &kV1, &kV2, &distance), c.hit) << c.what;
-        if (c.hit)
+        if (c.hit) {
             EXPECT_NEAR(distance, c.distance, 1e-5) << c.what;
+        }
     }
 }
 
@@ -87,8 +88,9 @@ TEST(Intersection, LineSphereRespectsTheSegmentEnd)
     for (const Case& c : cases) {
         float distance = -1;
         EXPECT_EQ(RtLineSphereIntersectionTest(&c.line, &sphere, &distance), c.hit) << c.what;
-        if (c.hit)
+        if (c.hit) {
             EXPECT_NEAR(distance, c.distance, 1e-4) << c.what;
+        }
     }
 }
 

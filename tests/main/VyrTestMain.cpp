@@ -93,12 +93,14 @@ void SayRunningCase()
     w = write(STDERR_FILENO, "\n", 1);
 }
 
+#if !defined(VYR_TEST_LEAK_CHECK)
 void OnFatalSignal(int signal)
 {
     SayRunningCase();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 class RunningCaseListener : public ::testing::EmptyTestEventListener
 {

@@ -96,8 +96,9 @@ TEST(NetSendBuffer, SentBlocksComeBackForThePushesWithinTheBound)
             pushed.Append(bytes.data(), bytes.size());
             pushed.MoveInto(socket, c.maxBlocks);
             socket.DropSpares();
-            if (round > 0)
+            if (round > 0) {
                 EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), c.heldAfterTrade * block) << c.blocks;
+            }
             std::vector<const unsigned char*> seen;
             std::vector<unsigned char> out;
             while (socket.Unsent() > 0) {
@@ -107,8 +108,9 @@ TEST(NetSendBuffer, SentBlocksComeBackForThePushesWithinTheBound)
                 socket.Consume(front.size());
             }
             EXPECT_EQ(out, bytes);
-            if (round >= 2 && c.reused)
+            if (round >= 2 && c.reused) {
                 EXPECT_EQ(seen, rounds[round - 2]) << c.blocks << " round " << round;
+            }
             rounds.push_back(seen);
         }
         pushed.MoveInto(socket, c.maxBlocks);

@@ -160,8 +160,9 @@ TEST_F(EffectFile, EveryKindWithEveryOptionalBlockReadsToItsLastByteInEveryVersi
                 EXPECT_EQ(mesh->m_EmitterPrtMultiRotate.list.size(), 3u);
                 EXPECT_FLOAT_EQ(mesh->m_EmitterPrtFinish.fFinishTime, version >= 5 ? 1.5f : 0.5f);
             }
-            if (const auto* decal = dynamic_cast<const CQelResourceDecalSystem*>(part))
+            if (const auto* decal = dynamic_cast<const CQelResourceDecalSystem*>(part)) {
                 EXPECT_FLOAT_EQ(decal->m_EmitterStandard.fYOffset, version >= 8 ? 1.5f : 0.02f) << version;
+            }
         }
     }
 }
@@ -384,8 +385,9 @@ TEST_F(EffectFile, DamagedFilesStopWhereTheyCanNoLongerBeRead)
     for (const Case& c : cases) {
         container.Destroy();
         EXPECT_EQ(Load(c.bytes), 0) << c.what;
-        if (c.kept != nullptr)
+        if (c.kept != nullptr) {
             EXPECT_NE(Effect(c.kept), nullptr) << c.what << ": what was read before stays";
+        }
     }
 }
 
@@ -665,8 +667,9 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
         ASSERT_EQ(effect.Update(0.1f), step < 20 ? 1 : 0) << "step " << step;
         if (step == 10)
             alphaAtOne = flash->GetAlpha();
-        if (step == 1)
+        if (step == 1) {
             EXPECT_EQ(camera.GetPostEffectSystems().size(), 1u);
+        }
     }
     EXPECT_FLOAT_EQ(alphaAtOne, 255.0f) << "full at half its life";
     EXPECT_FLOAT_EQ(flash->GetAlpha(), 0.0f) << "gone at its end";
@@ -743,7 +746,7 @@ TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
     chase->m_bEternity = 0;
     chase->m_fLifeTime = 3.0f;
     chase->m_BeamSystem.fSpeed = 2.0f;
-    chase->m_uiDataFlags |= kQelEffectFlagEndAction | kQelEffectFlagFinish;
+    chase->m_uiDataFlags |= unsigned(kQelEffectFlagEndAction) | unsigned(kQelEffectFlagFinish);
     chase->m_EmitterPrtFinish.fFinishTime = 3.0f; // long enough for the end phase to run
     chase->m_EndAction.fTime = 2.0f;
     chase->m_EndAction.bFollow = 1;

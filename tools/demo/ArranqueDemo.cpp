@@ -31,6 +31,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -443,6 +444,72 @@ bool EscribirIconosRecompensa(const fs::path& raiz)
            EscribirIconoRedondo(raiz, "reward_probability.png", 32, {170, 110, 230});
 }
 
+// The items' pictures, one per row of the item table under the name the row gives: a brown bag tied at
+// its neck (the basic bag a shade darker), a red potion in its flask and a gold ring with a blue stone,
+// each shaded from its top left so that it reads as a picture, on a clear ground.
+bool EscribirIconosObjetos(const fs::path& raiz)
+{
+    constexpr int kLado = 64;
+    using Color = std::array<float, 3>;
+    using Forma = std::function<const Color*(float, float)>;
+    static const Color kBolsaBasica{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120},
+        kVidrio{200, 220, 235}, kPocion{206, 36, 48}, kOro{232, 184, 58}, kPiedra{60, 120, 230};
+    const auto bolsa = [](const Color& tela) {
+        return [&tela](float x, float y) -> const Color* {
+            const float dx = x - 32.0f, dy = y - 40.0f;
+            if (dx * dx / (22.0f * 22.0f) + dy * dy / (20.0f * 20.0f) <= 1.0f)
+                return &tela;
+            if (y >= 14.0f && y < 20.0f && std::abs(x - 32.0f) <= 9.0f)
+                return &kCuerda;
+            if (y >= 6.0f && y < 14.0f && std::abs(x - 32.0f) <= 6.0f + (14.0f - y) / 2.0f)
+                return &tela;
+            return nullptr;
+        };
+    };
+    const Forma pocion = [](float x, float y) -> const Color* {
+        const float dx = x - 32.0f, dy = y - 40.0f;
+        const float d = dx * dx + dy * dy;
+        if (d <= 17.0f * 17.0f)
+            return &kPocion;
+        if (d <= 20.0f * 20.0f || (y >= 8.0f && y < 24.0f && std::abs(x - 32.0f) <= 5.0f))
+            return &kVidrio;
+        return nullptr;
+    };
+    const Forma anillo = [](float x, float y) -> const Color* {
+        const float gx = x - 32.0f, gy = y - 14.0f;
+        if (gx * gx + gy * gy <= 8.0f * 8.0f)
+            return &kPiedra;
+        const float dx = x - 32.0f, dy = y - 38.0f;
+        const float d = dx * dx + dy * dy;
+        return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kOro : nullptr;
+    };
+    const std::pair<const char*, Forma> iconos[] = {
+        {"objeto_bolsa_basica.png", bolsa(kBolsaBasica)},
+        {"objeto_bolsa.png", bolsa(kBolsa)},
+        {"objeto_pocion.png", pocion},
+        {"objeto_anillo.png", anillo},
+    };
+    fs::create_directories(raiz / "texture" / "gui" / "icon");
+    for (const auto& [nombre, forma] : iconos) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+        for (int y = 0; y < kLado; ++y)
+            for (int x = 0; x < kLado; ++x) {
+                const Color* color = forma(x + 0.5f, y + 0.5f);
+                if (!color)
+                    continue;
+                // Lighter towards the top left, darker towards the bottom right.
+                const float luz = 1.25f - 0.5f * (x + y) / (2.0f * kLado);
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+                for (std::size_t k = 0; k < 3; ++k)
+                    p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * luz, 0.0f, 255.0f));
+                p[3] = 255;
+            }
+        if (!EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, rgba.data()))
+            return false;
+    }
+    return true;
+}
+
 // The minimap's tiles, one per field and numbered as the fields are: the
 // ground's colour, a shade lighter every other field, with a dark edge.
 bool EscribirTeselasMinimapa(const fs::path& raiz)
@@ -538,7 +605,8 @@ bool EscribirJuego(const std::string& carpeta)
 {
     return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
-           EscribirIconosRecompensa(carpeta) && EscribirTeselasMinimapa(carpeta) && EscribirMapasMundo(carpeta);
+           EscribirIconosRecompensa(carpeta) && EscribirIconosObjetos(carpeta) && EscribirTeselasMinimapa(carpeta) &&
+           EscribirMapasMundo(carpeta);
 }
 
 } // namespace

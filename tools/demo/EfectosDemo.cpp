@@ -287,7 +287,18 @@ bool EscribirDemoFx(const std::filesystem::path& carpeta)
     for (int y = 0; y < kLado; ++y)
         for (int x = 0; x < kLado; ++x)
             rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kLado % 2 == 0 ? 255 : 60)});
-    return EscribirPngDemo((texturas / "demo_fx_ring.png").string(), kLado, kLado, rayas.data());
+    if (!EscribirPngDemo((texturas / "demo_fx_ring.png").string(), kLado, kLado, rayas.data()))
+        return false;
+    // The stone a petrified character's skin turns to: grey grain, lighter and darker in small patches.
+    std::vector<unsigned char> piedra;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const unsigned hash =
+                (static_cast<unsigned>(x / 2) * 73856093u) ^ (static_cast<unsigned>(y / 2) * 19349663u);
+            const auto gris = static_cast<unsigned char>(112 + hash % 48);
+            piedra.insert(piedra.end(), {gris, gris, static_cast<unsigned char>(gris - 8), 255});
+        }
+    return EscribirPngDemo((texturas / "petrify.png").string(), kLado, kLado, piedra.data());
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.

@@ -125,11 +125,11 @@ TableData FilasDe(std::string_view clase)
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
     if (clase == "CItemTable")
         return {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
-                 "Durability", "Bag_Size", "Use_Item_Tblidx"},
-                {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295"},
-                 {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295"},
-                 {"3", "1", "3", "10", "255", "0", "20", "1", "0", "1"},
-                 {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295"}}};
+                 "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name"},
+                {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png"},
+                 {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png"},
+                 {"3", "1", "3", "10", "255", "0", "20", "1", "0", "1", "objeto_pocion.png"},
+                 {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user.
     if (clase == "CUseItemTable")
         return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "Cool_Time_Bit_Flag", "Cool_Time"},

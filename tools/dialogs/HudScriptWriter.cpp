@@ -1,6 +1,11 @@
 #include "tools/dialogs/HudScriptWriter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -228,15 +233,84 @@ bool HudScriptWriter::WriteGroupNotify(const std::string& folder)
     return form.Write(GuiPagePath(folder, "GroupNotify.frm"));
 }
 
+namespace {
+
+// The level up's words, "¡NIVEL!", in gold letters of 7 rows with a soft orange glow round them, on a
+// clear ground: `light` of 1 is the brightest.
+std::vector<uint8_t> LevelUpPicture(int width, int height, float light)
+{
+    static const std::vector<std::vector<const char*>> kLetters = {
+        {"#", ".", "#", "#", "#", "#", "#"},
+        {"#...#", "##..#", "##..#", "#.#.#", "#..##", "#..##", "#...#"},
+        {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"},
+        {"#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."},
+        {"#####", "#....", "#....", "####.", "#....", "#....", "#####"},
+        {"#....", "#....", "#....", "#....", "#....", "#....", "#####"},
+        {"#", "#", "#", "#", "#", ".", "#"},
+    };
+    constexpr int kCell = 8, kRows = 7, kGlow = 4;
+    std::vector<bool> ink(size_t(width) * size_t(height), false);
+    int columns = -1;
+    for (const auto& letter : kLetters)
+        columns += int(std::string_view(letter[0]).size()) + 1;
+    const int left = (width - columns * kCell) / 2, top = (height - kRows * kCell) / 2;
+    int column = 0;
+    for (const auto& letter : kLetters) {
+        const int wide = int(std::string_view(letter[0]).size());
+        for (int row = 0; row < kRows; ++row)
+            for (int c = 0; c < wide; ++c)
+                if (letter[size_t(row)][c] == '#')
+                    for (int y = 0; y < kCell; ++y)
+                        for (int x = 0; x < kCell; ++x) {
+                            const int px = left + (column + c) * kCell + x, py = top + row * kCell + y;
+                            if (px >= 0 && px < width && py >= 0 && py < height)
+                                ink[size_t(py) * size_t(width) + size_t(px)] = true;
+                        }
+        column += wide + 1;
+    }
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            if (ink[size_t(y) * size_t(width) + size_t(x)]) {
+                // Paler at the letters' tops, deeper gold at their feet.
+                const float down = float(y - top) / float(kRows * kCell);
+                p[0] = uint8_t(std::clamp(255.0f * light, 0.0f, 255.0f));
+                p[1] = uint8_t(std::clamp((236.0f - 70.0f * down) * light, 0.0f, 255.0f));
+                p[2] = uint8_t(std::clamp((150.0f - 120.0f * down) * light, 0.0f, 255.0f));
+                p[3] = 255;
+                continue;
+            }
+            int nearest = kGlow + 1;
+            for (int dy = -kGlow; dy <= kGlow; ++dy)
+                for (int dx = -kGlow; dx <= kGlow; ++dx) {
+                    const int qx = x + dx, qy = y + dy;
+                    if (qx >= 0 && qx < width && qy >= 0 && qy < height &&
+                        ink[size_t(qy) * size_t(width) + size_t(qx)])
+                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+                }
+            if (nearest <= kGlow) {
+                p[0] = 255;
+                p[1] = 140;
+                p[2] = 20;
+                const float glow = float(kGlow + 1 - nearest) / float(kGlow + 1);
+                p[3] = uint8_t(std::clamp(150.0f * light * glow, 0.0f, 255.0f));
+            }
+        }
+    return rgba;
+}
+
+} // namespace
+
 bool HudScriptWriter::WriteFlashNotify(const std::string& folder)
 {
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768).Child("flash", "flaBackground").Rect(0, 0, 1024, 768);
-    // The level up's movie: a gold band that brightens for a second and a half.
+    // The level up's movie: its words brighten for a second and a half.
     vyr_guiscript::FlashMovieWriter levelUp(400, 80, 8.0f);
-    levelUp.AddImage(150, 110, 20);
-    levelUp.AddImage(220, 170, 40);
-    levelUp.AddImage(255, 210, 80);
+    levelUp.AddPicture(LevelUpPicture(400, 80, 0.6f));
+    levelUp.AddPicture(LevelUpPicture(400, 80, 0.85f));
+    levelUp.AddPicture(LevelUpPicture(400, 80, 1.0f));
     levelUp.Map({0, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}).Action(11, "fscommand MovieEnd");
     return form.Write(GuiPagePath(folder, "FlashNotify.frm")) &&
            levelUp.Write((std::filesystem::path(folder) / "flash_cuadros" / "level_up").string());

@@ -18,7 +18,14 @@ FlashMovieWriter::FlashMovieWriter(int width, int height, float fps) : m_width(w
 
 int FlashMovieWriter::AddImage(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
-    m_images.push_back({r, g, b, a});
+    m_images.push_back({r, g, b, a, {}});
+    return int(m_images.size()) - 1;
+}
+
+int FlashMovieWriter::AddPicture(std::vector<uint8_t> rgba)
+{
+    rgba.resize(size_t(m_width) * size_t(m_height) * 4, 0);
+    m_images.push_back({0, 0, 0, 0, std::move(rgba)});
     return int(m_images.size()) - 1;
 }
 
@@ -83,7 +90,16 @@ bool FlashMovieWriter::Write(const std::string& folder) const
     for (size_t i = 0; i < m_images.size(); ++i) {
         GuiTexturePageWriter frame(m_width, m_height);
         const Image& c = m_images[i];
-        frame.Fill(0, 0, m_width, m_height, c.r, c.g, c.b, c.a);
+        if (c.rgba.empty()) {
+            frame.Fill(0, 0, m_width, m_height, c.r, c.g, c.b, c.a);
+        } else {
+            for (int y = 0; y < m_height; ++y)
+                for (int x = 0; x < m_width; ++x) {
+                    const uint8_t* p = &c.rgba[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+                    if (p[3])
+                        frame.Fill(x, y, x + 1, y + 1, p[0], p[1], p[2], p[3]);
+                }
+        }
         char name[32];
         std::snprintf(name, sizeof name, "/c%04d.png", int(i));
         if (!frame.Write(folder + name))

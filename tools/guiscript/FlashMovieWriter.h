@@ -16,6 +16,8 @@ public:
 
     // One image of solid colour; returns its number.
     int AddImage(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+    // One picture of the movie's size, RGBA by rows; returns its number.
+    int AddPicture(std::vector<uint8_t> rgba);
     FlashMovieWriter& Map(const std::vector<int>& images);
     FlashMovieWriter& Label(int frame, const std::string& label);
     // The action text after the frame index, as written ("stop", "goto 0 1", "fscommand Cmd\targ").
@@ -35,6 +37,7 @@ public:
 private:
     struct Image {
         uint8_t r, g, b, a;
+        std::vector<uint8_t> rgba; // a picture instead of the colour
     };
     int m_width;
     int m_height;

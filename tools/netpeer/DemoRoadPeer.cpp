@@ -62,6 +62,9 @@ std::optional<Layout> Exactly(const Bytes& body)
 }
 
 constexpr std::uint32_t kAccount = 77;
+// The demo account's characters.
+const std::array<DemoCharacter, 3> kDemoCharacters{
+    {{.id = 101, .name = u"Kael", .level = 12}, {.id = 102, .name = u"Liria", .level = 7}, {.id = 103, .name = u"Orun", .level = 3}}};
 constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the list
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
@@ -84,6 +87,8 @@ constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .d
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
+// A change reason that settles no pending adjustment.
+constexpr std::uint8_t kPickedMoney = 0;
 // The quest giver (row 1 of the NPC table) far ahead on the right, facing the avatar: the timed
 // quest waits at it, so it shows that quest's mark over its head for good.
 constexpr std::uint32_t kDemoQuestGiverRow = 1;
@@ -168,8 +173,16 @@ std::vector<Bytes> FarmList()
 
 std::vector<Bytes> Characters(std::uint8_t farm)
 {
-    return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}),
-            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}, {12, 7, 3}), CharResult(CU_CHARACTER_LOAD_RES, kCharOk)};
+    std::vector<std::uint32_t> ids;
+    std::vector<std::u16string> names;
+    std::vector<std::uint8_t> levels;
+    for (const DemoCharacter& character : kDemoCharacters) {
+        ids.push_back(character.id);
+        names.push_back(character.name);
+        levels.push_back(character.level);
+    }
+    return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}), CharInfo(ids, 0, names, levels),
+            CharResult(CU_CHARACTER_LOAD_RES, kCharOk)};
 }
 
 PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& name, std::array<float, 3> pos)
@@ -397,11 +410,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerFight()
     fainted.state = 4;
     fight.push_back(CharUpdateState(fainted, 1));
     fight.push_back(MoneyDrop(kDemoDrop, kDemoDropKolda, kDemoMonster.position, true));
-    // The kill raises the avatar from its first level to the twelfth, with the level-up's sparks;
-    // its experience bar fills to 300 of 1000 and the gain floats up.
-    fight.push_back(CharUpdateLevel(kDemoAvatar, 1, 12, 1000));
+    // The kill raises the avatar a level, with the level-up's sparks; its experience bar fills to 300 of
+    // 1000 and the gain floats up.
+    fight.push_back(CharUpdateLevel(kDemoAvatar, Chosen().level, LevelAfterTheKill(), 1000));
     fight.push_back(CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
-    // At level 12 the class change opens: a banner says so.
+    // The class change opens: a banner says so.
     fight.push_back(ChangeClassAuthorityChangedNfy(true));
     return fight;
 }
@@ -479,8 +492,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // Every quest step the client asks is confirmed as asked.
         if (const auto step = Exactly<sUG_TS_CONFIRM_STEP_REQ>(body))
             return {TSConfirmStepRes(step->byTsType, 0, step->tId, step->tcCurId, step->tcNextId)};
-        if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop)
-            return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), ObjectDestroy(kDemoDrop)};
+        // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
+        if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
+            const std::uint32_t money = m_kolda += kDemoDropKolda;
+            return {KoldaPickRes(kGameOk, kDemoDropKolda, 0), CharUpdateKolda(money, false, kPickedMoney),
+                    ObjectDestroy(kDemoDrop)};
+        }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
         if (opcode == UG_CHAR_READY)
@@ -548,22 +565,33 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return Characters(static_cast<std::uint8_t>(request->Number("farm")));
     if (name == "UC_CONNECT_WAIT_CHECK_REQ")
         return {CharResult(CU_CONNECT_WAIT_CHECK_RES, kCharOk)};
-    if (name == "UC_CHARACTER_ADD_REQ")
-        return {CharAddRes(kCharOk, m_nextCharId++, WireUser(request->fields.at("name")),
-                           static_cast<std::uint8_t>(request->Number("race")))};
+    if (name == "UC_CHARACTER_ADD_REQ") {
+        const DemoCharacter made{.id = m_nextCharId++, .name = WireUser(request->fields.at("name"))};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_created.push_back(made);
+        }
+        return {CharAddRes(kCharOk, made.id, made.name, static_cast<std::uint8_t>(request->Number("race")))};
+    }
     if (name == "UC_CHARACTER_DEL_REQ")
         return {CharDelRes(kCharOk, request->Number("char"), kDeletionWait)};
     if (name == "UC_CHARACTER_DEL_CANCEL_REQ")
         return {CharDelCancelRes(kCharOk, request->Number("char"))};
     if (name == "UC_CONNECT_WAIT_CANCEL_REQ")
         return {CharResult(CU_CONNECT_WAIT_CANCEL_RES, kCharOk)};
-    if (name == "UC_CHARACTER_SELECT_REQ")
+    if (name == "UC_CHARACTER_SELECT_REQ") {
+        Choose(request->Number("char"));
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
+    }
     if (name == "UG_GAME_ENTER_REQ") {
+        Choose(request->Number("char"));
+        const DemoCharacter chosen = Chosen();
         AvatarDescription avatar{.handle = kDemoAvatar,
                                  .pcTblidx = 1,
                                  .adult = true,
-                                 .name = u"Demo",
+                                 .name = chosen.name,
+                                 .charId = chosen.id,
+                                 .level = chosen.level,
                                  .lp = kDemoMaxLp,
                                  .maxLp = kDemoMaxLp,
                                  .ep = kDemoMaxEp,
@@ -572,11 +600,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .runSpeed = 8.0f,
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
+        avatar.money = m_kolda;
         if (m_road == DemoRoad::Combat)
             std::copy(kAfterTheWalk.begin(), kAfterTheWalk.end(), avatar.position);
         // After the fight's road the avatar is at the level and experience the kill brought.
         if (!FightAhead()) {
-            avatar.level = 12;
+            avatar.level = LevelAfterTheKill();
             avatar.exp = 300;
             avatar.maxExp = 1000;
         }
@@ -614,6 +643,23 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 
 // The game master greets the player once the client has accepted the chat, and
 // answers the player's first line.
+void DemoRoadPeer::Choose(std::uint32_t charId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DemoCharacter& character : kDemoCharacters)
+        if (character.id == charId)
+            m_chosen = character;
+    for (const DemoCharacter& character : m_created)
+        if (character.id == charId)
+            m_chosen = character;
+}
+
+DemoCharacter DemoRoadPeer::Chosen() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_chosen.id != 0 ? m_chosen : kDemoCharacters[0];
+}
+
 std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& body)
 {
     if (const auto start = Exactly<sUT_PETITION_CHAT_START_RES>(body); start && start->wResultCode == kChatOk)
@@ -627,10 +673,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         const std::u16string line = SaidLine(body);
         if (line.empty())
             return {};
+        const std::u16string speaker = Chosen().name;
         if (!m_bBeaAnswered.exchange(true))
-            return {ChatMsgSay(kDemoAvatar, u"Demo", line),
-                    ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, Demo! Vamos a por el monstruo.")};
-        return {ChatMsgSay(kDemoAvatar, u"Demo", line)};
+            return {ChatMsgSay(kDemoAvatar, speaker, line),
+                    ChatMsgSay(kDemoPlayer.handle, u"Bea", u"\u00A1Hola, " + speaker + u"! Vamos a por el monstruo.")};
+        return {ChatMsgSay(kDemoAvatar, speaker, line)};
     }
     return {};
 }

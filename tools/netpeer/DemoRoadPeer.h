@@ -30,6 +30,13 @@ enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, 
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
+// A character of the demo account, as the character server lists it and the game server enters it.
+struct DemoCharacter {
+    std::uint32_t id = 0;
+    std::u16string name;
+    std::uint8_t level = 1;
+};
+
 class DemoRoadPeer
 {
 public:
@@ -59,10 +66,12 @@ public:
 
     static const char* ServerName(Server server);
 
+    // The replies of that server to one request body, as its connection would send them.
+    std::vector<Bytes> Answer(Server server, const Bytes& body);
+
 private:
     void Serve(Server server);
     void ServeConnection(Server server, PeerConnection& connection);
-    std::vector<Bytes> Answer(Server server, const Bytes& body);
     void Note(Server server, const std::string& request);
     // A notice for another server's connection (the chat server's, on a game request), sent on its next turn.
     void Push(Bytes body, Server server);
@@ -76,6 +85,10 @@ private:
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
     // The game master's side of the chat about the player's petition.
     std::vector<Bytes> AnswerChat(std::uint16_t opcode, const Bytes& body);
+    // The character the player picked (the demo's first until one is); its level changes with the kill.
+    void Choose(std::uint32_t charId);
+    DemoCharacter Chosen() const;
+    std::uint8_t LevelAfterTheKill() const { return static_cast<std::uint8_t>(Chosen().level + 1); }
     // The avatar's items move as the requests ask.
     Bytes AnswerItemMove(const Bytes& body);
     Bytes AnswerItemStackMove(const Bytes& body);
@@ -110,6 +123,7 @@ private:
     std::atomic<bool> m_bStunted{false};      // the vehicle's stunt, once, as the first drive starts
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
+    std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;
@@ -118,6 +132,8 @@ private:
     std::vector<Pushed> m_pushed;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
+    std::vector<DemoCharacter> m_created; // the characters the player made, at their first level
+    DemoCharacter m_chosen;               // the one the player picked to play
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
     std::uint32_t m_nextItemHandle = 0x7100;
 };

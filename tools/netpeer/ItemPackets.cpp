@@ -1,6 +1,7 @@
 // Builders of the item replies.
 #include "tools/netpeer/ItemPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -156,6 +157,15 @@ Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t b
     p.dwKolda = received;
     p.dwOriginalKolda = before;
     p.dwWholeKolda = before + received;
+    return Wire(p);
+}
+
+Bytes CharUpdateKolda(std::uint32_t money, bool pickUp, std::uint8_t reason)
+{
+    sGU_UPDATE_CHAR_KOLDA p;
+    p.dwKolda = money;
+    p.bIsPickUp = pickUp ? 1 : 0;
+    p.byChangeType = reason;
     return Wire(p);
 }
 

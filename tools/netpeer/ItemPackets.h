@@ -45,5 +45,7 @@ Bytes ItemStackUpdate(std::uint32_t handle, std::uint8_t stack, bool isNew);
 Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos);
 Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh);
 Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before);
+// GU_UPDATE_CHAR_KOLDA: the avatar's money is now `money`; `pickUp` has the client tell the gain itself.
+Bytes CharUpdateKolda(std::uint32_t money, bool pickUp, std::uint8_t reason);
 
 } // namespace vyr::netpeer

@@ -307,7 +307,7 @@ Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16strin
 {
     sCU_CHARACTER_ADD_RES p;
     p.wResultCode = result;
-    p.sPcData = Summary(charId, name, race, 0);
+    p.sPcData = Summary(charId, name, race, 1); // a new character starts at the first level
     return Wire(p.Body());
 }
 

@@ -45,8 +45,11 @@ Bytes CPropertyWriter::EffectFile(std::uint32_t version, const std::vector<std::
     for (const std::string& name : paths)
         pathSpecs.push_back(EffectPath{name});
     std::vector<EffectSpec> effectSpecs;
-    for (const std::string& name : effects)
-        effectSpecs.push_back(EffectSpec{name});
+    for (const std::string& name : effects) {
+        EffectSpec spec;
+        spec.name = name;
+        effectSpecs.push_back(std::move(spec));
+    }
     return CEffectFileWriter::File(version, pathSpecs, effectSpecs, word);
 }
 

@@ -245,7 +245,7 @@ TEST(TSTCtrlClock, FreshPlatformClockStartsAtOneHour)
     vyr_time_detail::frames = 250;
     EXPECT_EQ(ctrl.GetCurTime(), 3600250u);
     vyr_time_detail::num = 0;
-    for (int slot = 0; slot < eQJV_ID_MAX; ++slot)
+    for (int slot = 0; slot < int(eQJV_ID_MAX); ++slot)
         EXPECT_EQ(ctrl.GetQJV(static_cast<eQJV_ID>(slot)), 0xFFFFFFFFu);
     EXPECT_EQ(ctrl.GetEventType(), 255);
     EXPECT_EQ(ctrl.GetEventGenColRgnInfo().eColCheckType, 2u);

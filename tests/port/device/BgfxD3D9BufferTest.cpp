@@ -405,9 +405,10 @@ TEST(BgfxBufferRegistry, InsertsAndErasesKeepEveryOtherEntryFindable)
     for (size_t i = 0; i < keys.size(); ++i) {
         r.erase(reinterpret_cast<void*>(keys[i]));
         model.erase(keys[i]);
-        if (i % 97 == 0)
+        if (i % 97 == 0) {
             for (uintptr_t k : keys)
                 ASSERT_EQ(r.contains(reinterpret_cast<void*>(k)), model.count(k) == 1) << i;
+        }
     }
     EXPECT_EQ(r.count(), 0u);
     EXPECT_EQ(r.capacity(), 0u) << "an empty set gives its table back";

@@ -175,8 +175,9 @@ TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode)
         EXPECT_EQ(RwTextureGetFilterMode(texture), rwFILTERLINEARMIPLINEAR);
         RwRaster* raster = RwTextureGetRaster(texture);
         EXPECT_EQ(raster->depth, 32);
-        if (std::string(c.name) != "a1")
+        if (std::string(c.name) != "a1") {
             EXPECT_EQ(raster->format, c.format) << c.name;
+        }
         ASSERT_EQ(RwRasterGetNumLevels(raster), 6);
         const std::string bytes = readFileBytes(base + ".dds");
         texload_textura t;

@@ -315,8 +315,9 @@ TEST_F(SectorPipelineNoop, LightsOfTheWorldAndOfTheSectorsLightItWhenTheWorldAsk
         renderSectors();
         EXPECT_EQ(m_rendered, 2);
         EXPECT_EQ(m_lighting, c.lighting);
-        if (c.lighting) // with lighting off the device lights are left as they were
+        if (c.lighting) { // with lighting off the device lights are left as they were
             EXPECT_EQ(enabledDeviceLights(), c.deviceLights);
+        }
         for (RpLight* l : m_lights) {
             RwFrame* f = RpLightGetFrame(l);
             RpWorldRemoveLight(m_world, l);

@@ -98,8 +98,9 @@ TEST(CharacterParser, TheProjectileFileNamesItsTypesBetweenItsMarkers)
     std::ofstream("sldef.lua") << "-- projectile kinds\nOUTSIDE = 3\nBEGIN_ENERGY_TYPE = 0\n"
                                   "PRJ_A = 7\nPRJ_B = 9\nPRJ_WORD = \"x\"\nEND_ENERGY_TYPE = 0\nAFTER = 4\n";
     // The game's file is Lua: the fixture is too, by the real compiler's judgement.
-    if (std::system("luac -v >/dev/null 2>&1") == 0)
+    if (std::system("luac -v >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system("luac -p sldef.lua"), 0);
+    }
     EXPECT_TRUE(parser->LoadLuaProjectileEffectType("sldef.lua"));
     EXPECT_EQ(types.GetKey("PRJ_A"), 7u);
     EXPECT_EQ(types.GetKey("PRJ_B"), 9u);

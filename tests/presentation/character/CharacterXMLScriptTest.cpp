@@ -80,8 +80,9 @@ void Write(const char* path, const std::string& text)
 {
     std::ofstream(path) << text;
     // The fixtures are well-formed XML by a real parser's judgement.
-    if (std::system("xmllint --version >/dev/null 2>&1") == 0)
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system((std::string("xmllint --noout ") + path).c_str()), 0) << path;
+    }
 }
 
 template <class Event>
@@ -292,8 +293,9 @@ TEST(CharacterXMLScript, ThePropertyLoadsTheScriptItsNodeNames)
     VyrXmlForEachNode(models, [&](IXMLDOMNode* node) {
         CQelPLCharacterProperty property;
         results.push_back(property.Load(&doc, node));
-        if (results.size() == 1)
+        if (results.size() == 1) {
             EXPECT_NE(property.m_TypeAnimTable.Get(16), nullptr);
+        }
         return true;
     });
     EXPECT_EQ(results, (std::vector<int>{1, 0, 0}));

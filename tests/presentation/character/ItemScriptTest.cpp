@@ -47,8 +47,9 @@ const char* const kItemScriptXml = R"(<?xml version="1.0"?>
 void WriteItemXml(const char* path, const std::string& text)
 {
     std::ofstream(path) << text;
-    if (std::system("xmllint --version >/dev/null 2>&1") == 0)
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system((std::string("xmllint --noout ") + path).c_str()), 0) << path;
+    }
 }
 
 TEST(ItemScript, EverySectionFillsTheProperty)
@@ -129,8 +130,9 @@ TEST(ItemScript, ThePropertyLoadsTheScriptItsNodeNames)
     VyrXmlForEachNode(doc.SelectNodeList("LIST/ITEM"), [&](IXMLDOMNode* node) {
         CQelPLItemProperty property;
         results.push_back(property.Load(&doc, node));
-        if (results.size() == 1)
+        if (results.size() == 1) {
             EXPECT_EQ(property.GetName(), "A_SWORD_01");
+        }
         return true;
     });
     EXPECT_EQ(results, (std::vector<int>{1, 0, 0}));

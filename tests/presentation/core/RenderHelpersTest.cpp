@@ -61,7 +61,7 @@ TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
 
     RwMatrix uv;
     rwMatrixSetIdentity(&uv);
-    RwTexture* glow = RwTextureCreate(RwRasterCreate(2, 2, 0, rwRASTERTYPETEXTURE | rwRASTERFORMAT8888));
+    RwTexture* glow = RwTextureCreate(RwRasterCreate(2, 2, 0, int(rwRASTERTYPETEXTURE) | int(rwRASTERFORMAT8888)));
     ASSERT_NE(glow, nullptr);
     Helper_SetClumpAllAtomicsEMUV(clump, glow, &uv, 1);
     // 0x10: the engine marks a material with a UV texture and transform as UV-animated.

@@ -84,8 +84,9 @@ protected:
     {
         trace = new CQelInstanceTraceSystem();
         EXPECT_NE(trace, nullptr) << "the trace pool gives an entry";
-        if (trace != nullptr)
+        if (trace != nullptr) {
             EXPECT_EQ(trace->Create(&record, &owner), 1);
+        }
         return trace;
     }
     // Moves the blade one step and updates.

@@ -130,8 +130,9 @@ TEST_F(ObjectScriptTest, ASavedScriptIsWellFormedAndReadsBackTheSame)
     saved.m_TypeAnimTable.Add(4, pAnim);
     const std::string path = (tmp.Path() / "well.xml").string();
     ASSERT_EQ(saved.SaveScript(path), 1);
-    if (std::system("xmllint --version >/dev/null 2>&1") == 0)
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
+    }
 
     CQelPLObjectProperty read;
     ASSERT_EQ(read.LoadScript(path.c_str()), 1);

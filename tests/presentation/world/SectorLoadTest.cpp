@@ -338,8 +338,9 @@ TEST_F(SectorLoadTest, EveryPlacedThingBecomesAnEntityWithItsRecordValues)
         EXPECT_STREQ(sector.m_vecQelPLEntityDojo[0]->GetResEffectNameDown(7), "level23");
         EXPECT_EQ(sector.m_vecQelPLEntityDecalVolume.size(), indoor ? 1u : 0u);
         EXPECT_EQ(sector.m_vecQelPLEntityGameProperty.size(), indoor ? 2u : 0u);
-        if (indoor)
+        if (indoor) {
             EXPECT_EQ(sector.m_vecQelPLEntityDecalVolume[0]->GetTextureName(), "blood");
+        }
         sector.MaterialDestructor(0);
     }
 }

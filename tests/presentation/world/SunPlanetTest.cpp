@@ -190,8 +190,9 @@ TEST_F(SunPlanetTest, TheHandlerReplacesAllThreeSlotsFadesThemAndHidesThemTogeth
     handler.SetVisible(0);
     for (int i = 0; i < CQelPLPlanetHandler::kSlots; ++i)
         for (CQelPLPlanet* p : {handler.GetPlanet(i), handler.GetFadingPlanet(i)})
-            if (p != nullptr)
+            if (p != nullptr) {
                 EXPECT_FALSE(p->GetVisibility()) << i;
+            }
     handler.SetVisible(1);
 
     // A second change within the fade drops the planets still fading out from the first.

@@ -1031,8 +1031,9 @@ TEST_F(TerrainQueryTest, TheFirstHeatHazeAreaInViewGivesItsSettings)
         SHeatHazeWalk walk{AW_HEIGHTFIELD, &fields, nullptr};
         RwCameraForAllSectorsInFrustum(camera, &GetFirstHeatHazeObject, &walk);
         ASSERT_EQ(walk.pFound != nullptr, c.found);
-        if (c.found)
+        if (c.found) {
             EXPECT_FLOAT_EQ(walk.pFound->m_fExtent, 0.75f);
+        }
     }
     areas.clear();
     RpWorldRemoveCamera(world, camera);

@@ -53,8 +53,9 @@ TEST_F(WorldEntityTest, UpdatesDuringTheBuildOnAnotherThreadSeeNoHalfBuiltWorld)
     int updates = 0;
     while (!built) {
         EXPECT_EQ(world.Update(0.01f), 1);
-        if (CQelWorldFieldManager* fields = world.GetFieldManager())
+        if (CQelWorldFieldManager* fields = world.GetFieldManager()) {
             EXPECT_NE(fields->GetField(8 * 16 + 8), nullptr) << "handed over before its fields";
+        }
         ++updates;
     }
     loading.join();

@@ -153,8 +153,9 @@ TEST_F(WorldEnvironmentTest, EnvironmentLivesAndDiesWithTheWorld)
     EXPECT_EQ(scene.GetWater(), nullptr);
     EXPECT_EQ(scene.GetPlant(), nullptr);
     for (int type : {PLENTITY_SKY, PLENTITY_FOG, PLENTITY_PLANT, PLENTITY_WATER, PLENTITY_LIGHT, PLENTITY_BLOOM})
-        if (CQelPLRenderGroup* group = scene.FindInstanceGroup(type))
+        if (CQelPLRenderGroup* group = scene.FindInstanceGroup(type)) {
             EXPECT_EQ(group->GetEntities().size(), 0u) << type;
+        }
     EXPECT_EQ(g_pQelWorldBGMManager, nullptr);
     EXPECT_EQ(CQelSpecularManager::GetInstance(), nullptr);
     EXPECT_EQ(CQelFieldColorManager::GetInstance(), nullptr);

@@ -266,8 +266,9 @@ TEST_F(WorldLightManagerTest, ProxiesMayDropTheirLightsWhileTheyAreTold)
     manager->Update(0.0f);
     EXPECT_EQ(manager->m_listActiveRpLight.size(), 8u);
     for (const auto& light : lights) {
-        if (light.first != leaving.first)
+        if (light.first != leaving.first) {
             EXPECT_TRUE(inWorld(light)) << light.second->GetLightValue();
+        }
     }
 }
 

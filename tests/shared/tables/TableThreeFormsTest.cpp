@@ -403,8 +403,9 @@ TEST_F(TableThreeForms, EveryTableKindIsInTheDataSet)
         const STableKind* kind = FindTableKind(id);
         if (kind && kind->eForm == STableKind::FORM_PER_WORLD)
             continue; // filed per world, not under the id
-        if (CTableContainer::MakeTable(table, 65001) != nullptr)
+        if (CTableContainer::MakeTable(table, 65001) != nullptr) {
             EXPECT_NE(rdf->GetTable(table), nullptr) << id;
+        }
     }
 }
 

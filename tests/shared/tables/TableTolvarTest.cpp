@@ -154,8 +154,9 @@ TEST(TableTolvar, StatesAndTheNextStart)
         // The same weekday at an earlier hour: that weekday of the following week.
         const std::int64_t nextSaturday = CalcTolvarNextStartTime(now, 0, 6, 9, 0);
         EXPECT_NEAR(static_cast<double>(nextSaturday - now), 7 * 86400.0 - (3 * 3600 + 34 * 60 + 56), 3600.0);
-        if (year == 2100)
+        if (year == 2100) {
             EXPECT_GT(nextSaturday, std::int64_t{0x7FFFFFFF});
+        }
     }
 }
 

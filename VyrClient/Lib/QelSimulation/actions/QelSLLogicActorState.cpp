@@ -33,17 +33,6 @@ bool IsAvatarOrPlayer(const CQelSob* sob)
     return sob && (sob->GetClassID() == 1 || sob->GetClassID() == 2);
 }
 
-std::uint32_t EffectCode(CSystemEffectTable* effects, std::uint32_t effectId)
-{
-    return effects ? effects->GetEffectCodeWithTblidx(effectId) : kNoSerial;
-}
-
-CSystemEffectTable* SystemEffects()
-{
-    CTableContainer* tables = API_GetTableContainer();
-    return tables ? static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT)) : nullptr;
-}
-
 bool HasFunctionBit(unsigned int skillId, std::uint32_t bit)
 {
     const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);

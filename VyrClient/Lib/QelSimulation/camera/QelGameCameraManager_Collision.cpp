@@ -174,12 +174,14 @@ void CQelGameCameraManager::CCAMInterpolation::SetDistances(float current)
 
 void CQelGameCameraManager::CCAMInterpolation::OnCollision(float elapsed, RwV3d& position, RwV3d& lookAt)
 {
-    (this->*m_aTransition[m_iState][kColumnCollision])(elapsed, position, lookAt);
+    const Handler step = m_aTransition[m_iState][kColumnCollision];
+    (this->*step)(elapsed, position, lookAt);
 }
 
 void CQelGameCameraManager::CCAMInterpolation::OnClear(float elapsed, RwV3d& position, RwV3d& lookAt)
 {
-    (this->*m_aTransition[m_iState][kColumnClear])(elapsed, position, lookAt);
+    const Handler step = m_aTransition[m_iState][kColumnClear];
+    (this->*step)(elapsed, position, lookAt);
 }
 
 void CQelGameCameraManager::CCAMInterpolation::OnMoveFrontToFront(float, RwV3d& position, RwV3d& lookAt)

@@ -17,7 +17,7 @@ void Rewards(SQelQuestRewards& to, const sREWARD_INFO* from)
     if (from)
         std::copy_n(from, CVyrTSContReward::REWARD_SLOTS, to);
     else
-        std::memset(to, 0xFF, sizeof to);
+        std::memset(static_cast<void*>(to), 0xFF, sizeof to);
 }
 
 std::int32_t Branches(sTS_BRANCH_INFO& to, std::int32_t count, const sTS_BRANCH_INFO& from)

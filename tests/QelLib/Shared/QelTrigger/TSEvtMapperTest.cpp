@@ -60,8 +60,9 @@ TEST(TSEvtMapper, SavesInKeyOrderAndLoadsBackEqual)
 
     // A folder that is not there, and a device that takes no byte.
     EXPECT_FALSE(mapper.Save("nowhere\\map.bin"));
-    if (std::filesystem::exists("/dev/full"))
+    if (std::filesystem::exists("/dev/full")) {
         EXPECT_FALSE(mapper.Save("/dev/full"));
+    }
 }
 
 TEST(TSEvtMapper, BuffersThatDoNotFitFailEmpty)

@@ -57,6 +57,10 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
+#include "presentation/character/QelPLPlayerName.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "gui/core/CPos.h"
 #include "presentation/character/QelPLCharacter.h"
@@ -104,6 +108,39 @@ namespace cgamestage_detail {
 constexpr int kQuestWindows[] = {94, 95};
 
 constexpr unsigned short kPriority = 0x8000;
+
+std::string Utf8(const std::wstring& text)
+{
+    std::string out;
+    for (const wchar_t wide : text) {
+        const auto c = static_cast<std::uint32_t>(wide);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// The name on the avatar's plate, or empty while it has none.
+std::wstring PlateName(CQelSob* avatar)
+{
+    CQelSobProxy* proxy = avatar ? avatar->GetSobProxy() : nullptr;
+    CQelSobCharDecorationProxy* decoration = proxy ? proxy->GetDecorationProxy() : nullptr;
+    const CQelPLPlayerName* plate = decoration ? decoration->GetPLPlayerName() : nullptr;
+    return plate ? plate->GetName() : std::wstring();
+}
 
 void RunLoading(CGameStage* stage)
 {
@@ -514,6 +551,9 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         if (avatar && Logic_GetActorStateId(avatar) == kAvatarIdleState) {
             m_bAvatarStoodLogged = true;
             SDL_Log("VYR juego: avatar listo");
+            // What a scripted user checks the windows against: the avatar's own name and level.
+            SDL_Log("VYR juego: avatar %s nivel %u placa %s", cgamestage_detail::Utf8(Logic_GetAvatarName()).c_str(),
+                    unsigned{Logic_GetLevel(avatar)}, cgamestage_detail::Utf8(cgamestage_detail::PlateName(avatar)).c_str());
         }
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));

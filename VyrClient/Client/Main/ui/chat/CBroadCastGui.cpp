@@ -426,7 +426,7 @@ void CBroadCastGui::UpdateDirectionInEnd(float)
     default: break;
     }
     StartSpeech();
-    if (m_CurMsgData.eUIDirType >= 0 && m_CurMsgData.eUIDirType <= 2)
+    if (m_CurMsgData.eUIDirType <= 2)
         m_surIllust.GetRect(m_rtIllust);
     m_fElapsed = 0.0f;
     m_fShakeElapsed = 0.0f;
@@ -464,7 +464,7 @@ void CBroadCastGui::UpdateOpen(float elapsed)
 
 void CBroadCastGui::UpdateDirectionOutStart(float)
 {
-    if (m_CurMsgData.eUISpeechDirType >= 0 && m_CurMsgData.eUISpeechDirType <= 2)
+    if (m_CurMsgData.eUISpeechDirType <= 2)
         m_pHtml->SetIntervalTextDisable();
     if (m_CurMsgData.eUIDirType == 1 || m_CurMsgData.eUIDirType == 2)
         m_surIllust.SetPosition(m_rtIllust.left, m_rtIllust.top);

@@ -141,7 +141,8 @@ void CIconMoveManager::IconMoveEnd()
 
 void CIconMoveManager::Render()
 {
-    if (!m_bPickedUp)
+    // An icon without its picture would be a blank square under the pointer.
+    if (!m_bPickedUp || !m_surIcon.GetTexture())
         return;
     m_surIcon.SetCenterPosition(CMouse::m_nX, CMouse::m_nY);
     m_surIcon.Render(false);

@@ -504,6 +504,9 @@ int CLogInGui::CallBackMoviePlayStop()
 
 void CLogInGui::OnPaint()
 {
+    // The desktop layout's input backdrop and line belong to its own boxes; the touch panel has its own.
+    if (m_pLoginPanel)
+        return;
     m_surInputBack.Render();
     m_surUnderLine.Render();
 }

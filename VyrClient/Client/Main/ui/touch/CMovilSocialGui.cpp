@@ -116,7 +116,7 @@ void Alarma(const char* key)
         alarms->AlarmMessage(key);
 }
 
-std::wstring Num(int v)
+std::wstring Num(long long v)
 {
     return std::to_wstring(v);
 }
@@ -510,12 +510,24 @@ void CMovilSocialGui::FilasGrupo()
         } else {
             f.iOrden = 2;
         }
-        const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
-        const int vida = m.wMaxLP == 0 ? 0 : m.wCurLP * 100 / m.wMaxLP;
+        // The avatar's own row: the server's record of it carries only its handle and name.
+        int level = m.byLevel;
+        unsigned char cls = m.byClass;
+        long long lp = m.wCurLP, maxLp = m.wMaxLP, ep = m.wCurEP, maxEp = m.wMaxEP;
+        if (f.bYo) {
+            CQelSobAvatar* avatar = Avatar();
+            level = Logic_GetLevel(avatar);
+            cls = Logic_GetPlayerClass(avatar);
+            lp = Logic_GetLp(avatar);
+            maxLp = Logic_GetMaxLp(avatar);
+            ep = Logic_GetEp(avatar);
+            maxEp = Logic_GetMaxEp(avatar);
+        }
+        const std::wstring nivel = NivelClase(level, cls);
+        const int vida = maxLp == 0 ? 0 : static_cast<int>(lp * 100 / maxLp);
         f.wstrLinea = nivel + L"   LP " + Num(vida) + L"%";
         f.wstrDetalleA = nivel;
-        f.wstrDetalleB =
-            L"LP " + Num(m.wCurLP) + L"/" + Num(m.wMaxLP) + L"   EP " + Num(m.wCurEP) + L"/" + Num(m.wMaxEP);
+        f.wstrDetalleB = L"LP " + Num(lp) + L"/" + Num(maxLp) + L"   EP " + Num(ep) + L"/" + Num(maxEp);
         m_vecFilas.push_back(std::move(f));
     }
 }

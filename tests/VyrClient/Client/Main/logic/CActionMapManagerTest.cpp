@@ -33,8 +33,9 @@ TEST(CActionMapManager, DefaultsBind93ActionsTo91KeysAndLeaveTwoUnbound)
     EXPECT_EQ(map.GetReleaseActions(), (std::vector<std::uint16_t>{25, 74}));
     EXPECT_EQ(m.GetDefaultMap()->GetActionTable(), map.GetActionTable());
     for (const auto& [action, key] : map.GetActionTable()) {
-        if (key != QEL_KEY_NONE)
+        if (key != QEL_KEY_NONE) {
             EXPECT_EQ(map.FindAction(key), action) << action;
+        }
     }
 }
 

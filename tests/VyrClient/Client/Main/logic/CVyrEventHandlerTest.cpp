@@ -907,12 +907,14 @@ TEST_F(ClientEventTest, TalkingToABusBoardsItOrAsksAboutGettingOff)
         avatar.Ride(c.state, c.riding);
         CQelSLEventGenerator::SobNpcCommunity(0x500, 1, 0, 0);
         ASSERT_EQ(sender.packets.size(), c.boards);
-        if (c.boards)
+        if (c.boards) {
             EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()),
                       std::vector<std::uint8_t>(boardFirst.begin() + 2, boardFirst.end()));
+        }
         EXPECT_EQ(LinkedAlarms().size(), c.asks);
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(LinkedAlarms()[0], L"key DST_BUS_ASK_GET_OFF 0");
+        }
     }
     objects.RemoveObject(1, &avatar);
     avatar.Destroy();

@@ -62,8 +62,9 @@ TEST(PacketHandlerTableTest, EveryReceivedOpcodeOfTheListHasOneRow)
         rows.insert(entry.wOpCode);
     }
     for (const SVyrOpcodeInfo& info : Vyr_OpcodeTable()) {
-        if (info.direction == eVyrWireDirection::ToClient)
+        if (info.direction == eVyrWireDirection::ToClient) {
             EXPECT_TRUE(rows.count(info.number)) << info.name << " has no handler row";
+        }
     }
 }
 

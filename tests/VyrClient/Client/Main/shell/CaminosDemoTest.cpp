@@ -385,6 +385,11 @@ TEST_F(CaminosDemo, Combate)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     ASSERT_TRUE(Jugar(peer, "combate"));
     const std::string registro = Salida();
+    // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
+    EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;
+    // The demo data hold every picture the world, its characters and its effects ask for.
+    const std::size_t sinTextura = registro.find("the texture find not(");
+    EXPECT_EQ(sinTextura, std::string::npos) << registro.substr(sinTextura == std::string::npos ? 0 : sinTextura, 400);
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
@@ -458,6 +463,9 @@ TEST_F(CaminosDemo, Combate)
     EXPECT_GT(nivel.Claros(420, 430, 610, 560, {230, 230, 140}), 20) << "the level-up's sparks";
     EXPECT_EQ(nivel.Claros(0, 430, 300, 768, {230, 230, 140}) + nivel.Claros(700, 430, 1024, 700, {230, 230, 140}), 0)
         << "only round the avatar";
+    // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
+    EXPECT_GT(nivel.Claros(312, 344, 712, 424, {250, 200, 100}), 1000) << "the level-up's words";
+    EXPECT_LT(nivel.Cerca(312, 344, 712, 424, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
     // The boss's fall is announced at the territory notice's rate of the height, in its own colour.
     const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const ProcesoPng caido(dir + "/captura_caido.png");
@@ -884,6 +892,8 @@ TEST_F(CaminosDemo, Ventanas)
     ASSERT_EQ(objeto.w, 1024) << "captura_inventario_objeto.png";
     EXPECT_GT(inventario.Cerca(254, 110, 338, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
     EXPECT_GT(objeto.Cerca(254, 110, 338, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
+    // The first cell holds the potions: their red flask is drawn in it.
+    EXPECT_GT(inventario.Cerca(254, 110, 338, 200, {206, 36, 48, 255}, 60), 200) << "the potion's picture";
     EXPECT_GT(objeto.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
     EXPECT_LT(inventario.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }

@@ -649,8 +649,9 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     });
     ASSERT_EQ(shot.w, l.ancho);
     EXPECT_EQ(shot.At(l.centroSalida[0], l.centroSalida[1]), gris) << "the exit button at its place";
-    if (l.fueraSalida[0] >= 0)
+    if (l.fueraSalida[0] >= 0) {
         EXPECT_NE(shot.At(l.fueraSalida[0], l.fueraSalida[1]), gris) << "and no wider";
+    }
     EXPECT_GT(shot.Claros(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
         << "the account box, 480 wide";
     EXPECT_GT(shot.Claros(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
@@ -1025,8 +1026,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
     // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
     const int mapa = 1024 - 192 - 10;
-    const std::array<std::uint8_t, 4> tesela{suelo[0], suelo[1], suelo[2], 255};
-    const std::array<std::uint8_t, 4> clara{suelo[0] + 30, suelo[1] + 30, suelo[2] + 30, 255};
+    const auto canal = [](int value) { return static_cast<std::uint8_t>(value); };
+    const std::array<std::uint8_t, 4> tesela{canal(suelo[0]), canal(suelo[1]), canal(suelo[2]), 255};
+    const std::array<std::uint8_t, 4> clara{canal(suelo[0] + 30), canal(suelo[1] + 30), canal(suelo[2] + 30), 255};
     EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
     EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
     EXPECT_EQ(tercera.Cerca(mapa + 20, 35, mapa + 35, 50, tesela, 20) +

@@ -45,8 +45,9 @@ TEST_F(CharStatesTest, EachDespawnKindLeavesAsItShould)
         EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Disappear") - before, c.disappear);
         Run(monster, 30, 1.0f / 30.0f);
         EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_DESPAWN}) << "until the server removes it";
-        if (c.kind == 5)
+        if (c.kind == 5) {
             EXPECT_FALSE(monster->IsVisible()) << "the portal's fade ended, the actor is hidden";
+        }
     }
 }
 

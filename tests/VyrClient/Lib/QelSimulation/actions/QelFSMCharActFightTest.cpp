@@ -566,8 +566,9 @@ TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
         distance.push_back(z);
         const float moved = (z - last) / (pace * dt);
         for (const Band& band : bands)
-            if (last > band.from && z < band.to)
+            if (last > band.from && z < band.to) {
                 ASSERT_NEAR(moved, band.share, 0.02f) << "at " << z;
+            }
         last = z;
     }
     EXPECT_NEAR(bus->GetPosition().z, 10.0f, pace * dt) << "it waits at the last node it knows, within a step";

@@ -183,8 +183,9 @@ TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheCl
         raised.got.clear();
         EXPECT_EQ(ServerState(row.next, row.detail), row.result) << int{row.previous} << " -> " << int{row.next};
         EXPECT_EQ(raised.got.size(), row.raises ? 1u : 0u) << int{row.previous} << " -> " << int{row.next};
-        if (row.raises && !raised.got.empty())
+        if (row.raises && !raised.got.empty()) {
             EXPECT_EQ(raised.Count(*row.raises), 1);
+        }
     }
     CQelClock clock;
     g_pGameClock = &clock;
@@ -206,8 +207,9 @@ TEST_F(PlayerControllerTest, AJumpThatEndsInAutoRunTellsTheLandingAndThenARunFor
         const std::vector<std::uint16_t> expected =
             autoRun ? std::vector<std::uint16_t>{4007, 4026} : std::vector<std::uint16_t>{4007};
         EXPECT_EQ(Opcodes(), expected) << autoRun;
-        if (autoRun)
+        if (autoRun) {
             EXPECT_EQ(sender.packets[1][21], 1) << "forward";
+        }
     }
 }
 

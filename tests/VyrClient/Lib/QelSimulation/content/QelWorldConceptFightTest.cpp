@@ -73,8 +73,9 @@ protected:
     template <typename F>
     std::vector<int> MusicOf(F&& run)
     {
-        if (!CQelSoundManager::IsUsableSound())
+        if (!CQelSoundManager::IsUsableSound()) {
             EXPECT_TRUE(CQelSoundManager::GetInstance()->Init("sound\\"));
+        }
         std::vector<int> codes;
         sltest::Recorder music({&g_EventSoundEventMusic});
         music.onMessage = [&codes](RWS::CMsg& msg) { codes.push_back(*static_cast<unsigned char*>(msg.pData)); };

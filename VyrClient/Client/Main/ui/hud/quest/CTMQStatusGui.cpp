@@ -123,7 +123,7 @@ bool CTMQStatusGui::Create()
     if (!m_pRoot || !m_pDialogName || !info || !point || !m_pCurPoint || !quest || !title || !aims[0] || !aims[1] ||
         !aims[2] || !aims[3] || !m_pStageInfo || !m_pMinimize || !m_pSenario || !m_pNextQuest || !m_pGauge)
         return false;
-    m_pDialogName->CreateFontStd("Default", 110, 0);
+    m_pDialogName->CreateFontStd(const_cast<char*>("Default"), 110, 0);
     m_pDialogName->SetText(Text("DST_VUR_STATUS_TITLE"));
     info->SetText(Text("DST_VUR_STATUS_INFO"));
     point->SetText(Text("DST_VUR_STATUS_POINT"));

@@ -255,8 +255,9 @@ TEST_F(PetitionTest, PetitionRepliesFreeTheirLocksAndRaiseTheirEvents)
         Deliver(c.body);
         EXPECT_EQ(events.got, c.events) << opcode;
         EXPECT_EQ(Manager().GetPetitionID(), c.petition) << opcode;
-        if (opcode != 7073)
+        if (opcode != 7073) {
             EXPECT_FALSE(locks.IsLock(opcode)) << opcode;
+        }
     }
     g_pPacketLocker = kept;
 }

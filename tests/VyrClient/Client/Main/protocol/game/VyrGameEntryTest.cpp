@@ -260,8 +260,9 @@ TEST_F(GameEntryTest, QuickSlotsAreCopiedWithinTheBodyAndTheirRoom)
         const _SAvatarInfo& info = *sl.GetAvatarInfo();
         EXPECT_EQ(info.byQuickSlotInfoCount, c.kept) << int(c.claimed);
         EXPECT_EQ(info.bSetQuickSlotInfo, 1) << int(c.claimed);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(info.abyQuickSlotInfo[c.kept - 1][4], c.kept - 1);
+        }
     }
     EXPECT_EQ(recorder.Count(g_EventQuickSlotInfo), 0) << "no avatar object yet";
 }
@@ -297,8 +298,9 @@ TEST_F(GameEntryTest, CountedAvatarRecordsAreCutToTheBodyAndTheirRoom)
             body[3 + i * c.size] = static_cast<std::uint8_t>(0x10 + i);
         Dispatch(body);
         EXPECT_EQ(*c.count, c.kept) << c.opcode << " claiming " << int(c.claimed);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(c.first[(c.kept - 1) * c.size], 0x10 + c.kept - 1) << c.opcode;
+        }
     }
 
     Bytes complete = Body(5010, 2 + VYR_QUEST_COMPLETE_SIZE);
@@ -473,11 +475,14 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
             EXPECT_EQ(reports.Text().find("find not id") != std::string::npos, c.refused);
             const bool none = c.entered == WORLD_CONCEPT_FIRST_GRADE || c.refused;
             EXPECT_EQ(concepts.IsActivePlayGrade(WORLD_CONCEPT_FIRST_GRADE), !none);
-            if (!none)
+            if (!none) {
                 EXPECT_TRUE(concepts.IsActivePlayConcept(c.entered));
+            }
             // The tutorial world is entered in the server's game state 3.
-            if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(c.entered)))
+            if (auto* tutorial =
+                    dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(c.entered))) {
                 EXPECT_EQ(tutorial->GetClientState(), 4);
+            }
         }
     }
     CQelSoundManager::GetInstance()->Release();

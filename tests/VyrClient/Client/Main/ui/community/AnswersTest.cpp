@@ -123,8 +123,9 @@ TEST_F(AnswersTest, EveryAnswerKeyDrivesItsRequest)
         }
         ASSERT_EQ(sender.packets.size(), 1u) << c.key << " " << c.result;
         EXPECT_EQ(sender.Opcode(0), c.opcode) << c.key;
-        if (c.byte2 >= 0)
+        if (c.byte2 >= 0) {
             EXPECT_EQ(sender.packets[0][2], c.byte2) << c.key << " " << c.result;
+        }
     }
 }
 
@@ -371,9 +372,10 @@ TEST_F(AnswersTest, RenameSeedActivationAndSwapRowsSendWhatTheirQuestionCarried)
         }
         ASSERT_EQ(sender.packets.size(), 1u) << c.name;
         EXPECT_EQ(sender.Opcode(0), c.opcode) << c.name;
-        if (!c.body.empty())
+        if (!c.body.empty()) {
             EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()), c.body)
                 << c.name;
+        }
     }
     // The seed's name travels as 17 wire units.
     sender.packets.clear();

@@ -118,8 +118,9 @@ TEST_F(AlarmManagerTest, ParserCasesOfTheDefinitionFile)
             EXPECT_EQ(item->uiType, c.type) << c.name;
             EXPECT_EQ(item->listButtons.size(), c.buttons) << c.name;
         }
-        if (c.report)
+        if (c.report) {
             EXPECT_NE(reports.Text().find(c.report), std::string::npos) << c.name;
+        }
     }
 }
 

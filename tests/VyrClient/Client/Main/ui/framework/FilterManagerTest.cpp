@@ -121,8 +121,9 @@ TEST_F(FilterManagerTest, CharacterNamesAreCheckedByLengthAndFilter)
         EXPECT_EQ(Logic_IsUsableCharacterName(c.name), c.alarm == nullptr) << "the same rule without a word";
         EXPECT_TRUE(reports.Text().empty());
         EXPECT_EQ(Logic_IsUsableCharacterName_with_WarningMessage(c.name), c.alarm == nullptr);
-        if (c.alarm)
+        if (c.alarm) {
             EXPECT_NE(reports.Text().find(c.alarm), std::string::npos) << c.alarm;
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST_F(SlotGuiTest, TheCountShowsWhatAStackCanHoldAndIconsByNameShowTheirs)
         SCOPED_TRACE(c.count);
         EXPECT_EQ(slot.SetIcon(c.item, c.count), 1);
         EXPECT_EQ(slot.GetCountLabel()->IsVisible(), c.shown);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(slot.GetCountLabel()->GetText(), c.text);
+        }
         EXPECT_NE(slot.GetTexture(), nullptr) << "the default icon stands in for a missing file";
     }
     EXPECT_EQ(slot.SetSerialType(REGULAR_SLOT_SKILL_TABLE), 0) << "not while it shows something";

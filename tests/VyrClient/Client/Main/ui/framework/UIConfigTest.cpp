@@ -18,8 +18,9 @@ protected:
     void Write(const UIConfigWriter& writer)
     {
         ASSERT_TRUE(writer.Write("script/UIConfig.xml"));
-        if (std::system("command -v xmllint > /dev/null 2>&1") == 0)
+        if (std::system("command -v xmllint > /dev/null 2>&1") == 0) {
             EXPECT_EQ(std::system("xmllint --noout script/UIConfig.xml"), 0);
+        }
     }
 };
 

@@ -172,8 +172,9 @@ TEST_F(LobbyScreen720Test, TheCreationWizardShowsEachOfItsFourSteps)
             const std::array<int, 3> lit = Rgb(86 + 10, 80 + 104 + 40);
             EXPECT_GT(lit[0], lit[2]) << "the human card is highlighted";
         }
-        if (step == 3)
+        if (step == 3) {
             EXPECT_FALSE(Near(Rgb(56 + 470, 80 + 152 + 5), {8, 8, 12}, 30)) << "the name field is drawn";
+        }
         screen->OnClickSiguienteMovil(nullptr);
     }
     CQelPLGuiManager::GetInstance()->RemoveGui(screen);

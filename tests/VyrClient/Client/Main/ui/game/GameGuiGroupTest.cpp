@@ -337,8 +337,9 @@ TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
         Send(g_EventPetition, SVyrEventPetition{s.kind});
         EXPECT_EQ(Dialogs()->GetDialog(85) != nullptr, s.petition);
         EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_PETITION) != nullptr, s.petition);
-        if (s.petition)
+        if (s.petition) {
             EXPECT_TRUE(Dialogs()->IsOpenDialog(85));
+        }
         EXPECT_EQ(Dialogs()->GetDialog(43) != nullptr, s.satisfaction);
     }
 

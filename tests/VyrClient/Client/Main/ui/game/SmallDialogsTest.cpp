@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "gui/core/CGuiRenderer.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
@@ -278,6 +279,19 @@ TEST_F(SmallDialogsTest, IconDragDropsOnRightClickAndOnItsObjectsDeletion)
     right.m_nID = 1;
     drag->OnCaptureEndMouseDown(right);
     EXPECT_FALSE(drag->IsPickedUp());
+    CIconMoveManager::DeleteInstance();
+}
+
+// A held icon whose item has no picture follows the pointer unseen, never as a blank square.
+TEST_F(SmallDialogsTest, AHeldIconWithoutAPictureDrawsNothing)
+{
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    ASSERT_EQ(drag->IconMovePickUp(500, 7, 3, 1, nullptr), 1);
+    const int before = gui::g_GuiRenderer.m_nDrawCalls;
+    drag->Render();
+    EXPECT_EQ(gui::g_GuiRenderer.m_nDrawCalls, before);
+    EXPECT_TRUE(drag->IsPickedUp()) << "still held";
     CIconMoveManager::DeleteInstance();
 }
 

@@ -241,6 +241,10 @@ TEST_F(LoginScreensPng, TheLoginScreenConnectingShowsItsLogoPanelAndBoxes)
     EXPECT_EQ(panel, CRectangle(640, 145, 1200, 575));
     EXPECT_TRUE(Near(At(645, 150), Over({0, 0, 0}, 190)));
     EXPECT_TRUE(Near(At(636, 150), {kBack[0], kBack[1], kBack[2]}));
+    // Beside the panel, where the desktop layout would put its input backdrop and its line, the screen is
+    // the background's.
+    EXPECT_TRUE(Near(At(560, 650), {kBack[0], kBack[1], kBack[2]})) << "no desktop input backdrop";
+    EXPECT_TRUE(Near(At(1225, 410), {kBack[0], kBack[1], kBack[2]})) << "no desktop line";
     // The account field's white backdrop at (x + 40, y + 106), the orange login button at (x + 40, y + 300).
     EXPECT_TRUE(Near(At(640 + 44, 145 + 108), Over({255, 255, 255}, 240, Over({0, 0, 0}, 190)), 12));
     const CRectangle button = screen->GetLoginButton()->GetScreenRect();
@@ -299,9 +303,10 @@ TEST_F(LoginScreensPng, TheLoadingBarFillsThreeHundredThirtySevenPixelsInSixSeco
     EXPECT_TRUE(Near(At(671, y), {kBack[0], kBack[1], kBack[2]}));
     EXPECT_TRUE(Near(At(700, 679), {kBack[0], kBack[1], kBack[2]}));
     EXPECT_TRUE(Near(At(700, 688), {kBack[0], kBack[1], kBack[2]}));
-    if (gui_test::GameFontsPresent())
+    if (gui_test::GameFontsPresent()) {
         EXPECT_GT(Differing(loading.GetLoadingLine()->GetScreenRect(), {kBack[0], kBack[1], kBack[2]}), 0)
             << "\"Cargando...\" is drawn";
+    }
     loading.Destroy();
 }
 

@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -271,6 +272,32 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     ASSERT_EQ(sender.packets.size(), 3u);
     EXPECT_EQ(sender.Opcode(2), 4075);
     EXPECT_EQ(sender.packets[2][2], 81);
+}
+
+// The server's record of the avatar in its party holds only its handle and name: its row reads its level
+// and life from the avatar, as they change.
+TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
+{
+    CQelParty* party = world->avatar->GetParty();
+    party->SetPartyName(L"Campo");
+    party->SetLeaderHandle(81);
+    Miembro(81, L"Bo", 50, 200);
+    auto own = std::make_unique<sPartyMember>();
+    std::wcscpy(own->wszMemberName, L"Kael");
+    own->hSerial = 70;
+    ASSERT_TRUE(party->AddMember(70, std::move(own)));
+    Logic_SetLevel(world->avatar, 12);
+    Logic_SetLp(world->avatar, 300, 400);
+    Logic_SetEp(world->avatar, 20, 80);
+    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    ASSERT_EQ(Nombres(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
+    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 12   LP 75%");
+    EXPECT_EQ(social->GetLinea(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
+
+    Logic_SetLevel(world->avatar, 13);
+    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_TRUE(MovilVentanas_Alternar(56));
+    EXPECT_EQ(social->GetLinea(1)->GetText(), L"Nv 13   LP 75%");
 }
 
 TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
