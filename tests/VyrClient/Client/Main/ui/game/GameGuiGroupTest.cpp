@@ -294,9 +294,11 @@ TEST(GameWindowListTest, TheTouchWindowsStandForTheirDialogsAndNoOthers)
         {71, EGameTouchWindow::Inventory},   {72, EGameTouchWindow::Inventory}, {73, EGameTouchWindow::Inventory},
         {74, EGameTouchWindow::Quests},      {103, EGameTouchWindow::Warehouse}};
     std::map<int, EGameTouchWindow> listed;
-    for (const SGameGuiRow& row : GameGuiRows())
-        if (row.eTouch != EGameTouchWindow::None)
+    for (const SGameGuiRow& row : GameGuiRows()) {
+        if (row.eTouch != EGameTouchWindow::None) {
             EXPECT_TRUE(listed.emplace(row.iId, row.eTouch).second) << row.iId;
+        }
+    }
     for (const SGameTouchRoute& route : GameTouchRoutes())
         EXPECT_TRUE(listed.emplace(route.iId, route.eTouch).second) << "one touch window per id: " << route.iId;
     EXPECT_EQ(listed, expected);
