@@ -2,7 +2,10 @@
 // notices raise them, and the frames after it until every object has its
 // character, on the no-op device with the figure model. Every object exists
 // after the first frame; the characters come within each frame's budget.
-// Goal: no frame over 50 ms (the "worst frame ms" counter). The second run
+// The first frame makes all 10,000 objects: the cost a frame pays per spawn.
+// The client's frames never see such a flood, as the receive pump takes a
+// bounded number of spawns a frame (vyrclient_spawn_pump_bench holds the
+// goal of no frame over 50 ms). The second run
 // lifts the budget, so every character is made in the spawns' own frame, for
 // comparison.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"

@@ -7,10 +7,11 @@
 int CClientRecvPacketProc::RecvPacketProcess(void* body, int length)
 {
     CQelPacketHandler::DetectPacketHeader(body, length);
-    return 1;
+    return CPacketProc::GetInstance()->CountReceived(body, length) ? 1 : 0;
 }
 
 bool CClientRecvPacketProc::IsActivePop()
 {
-    return CPacketProc::GetInstance()->IsActivePop();
+    CPacketProc* pump = CPacketProc::GetInstance();
+    return pump->IsActivePop() && pump->HasSpawnRoom();
 }

@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
@@ -21,6 +22,7 @@ void CPacketProc::RecvPacketProc()
     if (!global || !global->GetNetwork())
         return;
     CQelClientNet* net = global->GetNetwork();
+    m_iSpawnsThisFrame = 0;
     net->NetMsgProc(0, 0);
     if (!m_bActive)
         return;
@@ -35,6 +37,17 @@ void CPacketProc::RecvPacketProc()
         CClientRecvPacketProc receiver(record->hSocket);
         net->RecvPacketProcess(receiver);
     }
+}
+
+bool CPacketProc::CountReceived(const void* body, int length)
+{
+    std::uint16_t opcode = 0;
+    if (body && length >= static_cast<int>(sizeof opcode)) {
+        std::memcpy(&opcode, body, sizeof opcode);
+        if (opcode == GU_OBJECT_CREATE)
+            ++m_iSpawnsThisFrame;
+    }
+    return HasSpawnRoom();
 }
 
 void CPacketProc::RecvVirualPackProc(void* data)

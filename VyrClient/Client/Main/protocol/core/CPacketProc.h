@@ -2,6 +2,9 @@
 // the packets of the login, character, chat and game connections in that
 // order. While popping is off, server packets wait in the transport and
 // client-made (virtual) packets wait here, to follow in order once it is on.
+// A frame takes a bounded number of object spawns: a flood of them goes over
+// the next frames, and so does every packet after it, so the server's order
+// holds and no frame stalls.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -12,6 +15,9 @@ class CPacketProc
 public:
     // The largest virtual body: what one transport packet carries.
     static constexpr int kMaxVirtualLength = 4093;
+    // Spawns a frame takes: a few milliseconds of object making, well past
+    // what an ordinary frame brings.
+    static constexpr int kDefaultSpawnsPerFrame = 256;
 
     static CPacketProc* GetInstance();
 
@@ -24,9 +30,18 @@ public:
     bool IsActivePop() const { return m_bActive != 0; }
     std::size_t GetVirtualPacketCount() const { return m_listVirtualPacket.size(); }
 
+    void SetSpawnsPerFrame(int count) { m_iSpawnsPerFrame = count < 1 ? 1 : count; }
+    int GetSpawnsPerFrame() const { return m_iSpawnsPerFrame; }
+    // A server body was handed out: counts it when it is a spawn. False once
+    // the frame has taken its spawns, so the transport keeps what follows.
+    bool CountReceived(const void* body, int length);
+    bool HasSpawnRoom() const { return m_iSpawnsThisFrame < m_iSpawnsPerFrame; }
+
 private:
     CPacketProc() = default;
 
     std::int32_t m_bActive = 1;
+    int m_iSpawnsPerFrame = kDefaultSpawnsPerFrame;
+    int m_iSpawnsThisFrame = 0;
     std::deque<std::vector<std::uint8_t>> m_listVirtualPacket;
 };

@@ -5,7 +5,13 @@
 
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "network/ClientNetImp.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 namespace {
 
@@ -218,6 +224,88 @@ TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
     ASSERT_TRUE(login->SendBodies(bodies));
     ASSERT_TRUE(PumpUntil([&] { return StubLog::Got().size() >= expected.size(); }));
     EXPECT_EQ(Opcodes(), expected);
+}
+
+// A flood of spawns from the game server: each frame takes its bound of them
+// and leaves the rest, and what came after them, for the next frames.
+class SpawnFloodTest : public prottest::PumpFixture
+{
+protected:
+    void TearDown() override
+    {
+        CPacketProc::GetInstance()->SetSpawnsPerFrame(CPacketProc::kDefaultSpawnsPerFrame);
+        PumpFixture::TearDown();
+    }
+    // Popping stays off until the transport holds all `count` packets, so
+    // each frame below sees the whole flood waiting.
+    bool WaitQueued(unsigned long handle, std::uint64_t count)
+    {
+        CPacketProc::GetInstance()->ActivePop(0);
+        const bool all = PumpUntil([&] {
+            CClientNetImp::SConnStats stats;
+            return net.GetImp()->GetConnStats(handle, stats) && stats.recvQueuedPackets >= count;
+        });
+        CPacketProc::GetInstance()->ActivePop(1);
+        return all;
+    }
+    CQelSLGlobal sl;
+};
+
+TEST_F(SpawnFloodTest, SpawnsBeyondTheFramesBoundAndWhatFollowsThemWaitInOrder)
+{
+    struct Case {
+        int perFrame;
+        std::uint32_t spawns;
+        // Per frame: a created serial, or minus a deleted one.
+        std::vector<std::vector<std::int64_t>> frames;
+    };
+    const Case cases[] = {
+        {4, 10, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, -10}}},
+        // The bound reached on the last spawn: the despawn is the next frame's.
+        {5, 10, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {-10}}},
+        // Ordinary traffic: all of it in its own frame.
+        {CPacketProc::kDefaultSpawnsPerFrame, 3, {{1, 2, 3, -3}}},
+    };
+    std::uint32_t base = 0x1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perFrame);
+        CPacketProc::GetInstance()->SetSpawnsPerFrame(c.perFrame);
+        ScriptedPeer peer;
+        _SConnectData& connect = global.GetConnectData();
+        // The game record is bound by the game entry; here by hand.
+        ASSERT_TRUE(
+            net.Connect(peer.Host(), peer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
+        auto game = peer.Accept(30000);
+        ASSERT_TRUE(game);
+        std::vector<vyr::netpeer::Bytes> bodies;
+        for (std::uint32_t i = 1; i <= c.spawns; ++i)
+            bodies.push_back(vyr::netpeer::MonsterCreate({.handle = base + i}, 1001, 4.0f));
+        bodies.push_back(vyr::netpeer::ObjectDestroy(base + c.spawns));
+        ASSERT_TRUE(game->SendBodies(bodies));
+        ASSERT_TRUE(WaitQueued(connect.sGameCon.hSocket, bodies.size()));
+
+        std::vector<std::int64_t> got;
+        sltest::Recorder recorder({&g_EventSobCreate, &g_EventSobDelete});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventSobCreate)
+                got.push_back(static_cast<SQelEventSobCreate*>(msg.pData)->hSerialId - base);
+            else
+                got.push_back(-static_cast<std::int64_t>(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId - base));
+        };
+        std::vector<std::vector<std::int64_t>> frames;
+        for (std::size_t frame = 0; frame < c.frames.size() + 2; ++frame) {
+            got.clear();
+            CPacketProc::GetInstance()->RecvPacketProc();
+            if (!got.empty())
+                frames.push_back(got);
+        }
+        EXPECT_EQ(frames, c.frames);
+
+        net.Disconnect(connect.sGameCon.hSocket);
+        connect.sGameCon.hSocket = _SConnectRecord::kNoHandle;
+        connect.sGameCon.byConnected = 0;
+        base += 0x1000;
+    }
 }
 
 class VirtualPacketTest : public prottest::ProtocolFixture
