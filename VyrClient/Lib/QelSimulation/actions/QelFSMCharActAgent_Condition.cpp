@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

@@ -1,6 +1,7 @@
 // The simulation layer's Lua state: its set-up, the script files it runs,
 // the hook names the script registers and the hooks that call them.
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelLuaGlueStack.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLuaGlue.h"

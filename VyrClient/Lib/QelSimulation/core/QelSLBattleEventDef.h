@@ -1,6 +1,6 @@
 // Payloads of the simulation's movement, battle, party and play messages of the objects.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "engine/types/RwV3d.h"
 #include "shared/rules/VyrCharState.h"
 

@@ -1,6 +1,7 @@
 // Payloads of the simulation's creation, deletion and state-query messages of the objects.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "engine/types/RwV3d.h"
 #include "shared/rules/VyrCharState.h"
 

@@ -1,34 +1,9 @@
-// The base records the simulation's messages and objects share: the serial of
-// no object and the wire records carried whole (item options, buff parameters,
-// a blow's damage and hit, a move correction).
+// The move correction a server sends for a moving object; the records the
+// other messages carry whole have headers of their own.
 #pragma once
 #include "engine/types/RwV3d.h"
 
-#include <cstddef>
 #include <cstdint>
-
-constexpr std::uint32_t INVALID_SERIAL_ID = 0xFFFFFFFF;
-
-#pragma pack(push, 1)
-// The item option set, copied whole; its last 12 bytes are two pairs of a
-// 16-bit and a 32-bit value.
-struct sITEM_OPTION_SET {
-    std::uint8_t abyOption[44];
-    std::uint16_t wRandomOptionType1;
-    std::uint32_t dwRandomOptionValue1;
-    std::uint16_t wRandomOptionType2;
-    std::uint32_t dwRandomOptionValue2;
-};
-#pragma pack(pop)
-static_assert(sizeof(sITEM_OPTION_SET) == 56);
-
-#pragma pack(push, 1)
-// The buff packets' parameter block, copied whole.
-struct sVYR_BUFF_PARAMETER {
-    std::uint8_t abyData[46];
-};
-#pragma pack(pop)
-static_assert(sizeof(sVYR_BUFF_PARAMETER) == 46);
 
 // A server correction of a moving object: where it is and faces; the receiver writes the object's direction
 // key into the first byte of the last field.
@@ -38,66 +13,3 @@ struct SQelEventSobMoveSync {
     RwV3d vDir;
     std::uint32_t uiMoveFlags;
 };
-
-#pragma pack(push, 1)
-struct sVYR_LP_EP_RECOVERED {
-    std::uint8_t bIsLpRecoveredWhenHit;
-    std::uint32_t dwLpRecovered;
-    std::uint8_t bIsEpRecoveredWhenHit;
-    std::uint32_t dwEpRecovered;
-};
-#pragma pack(pop)
-static_assert(sizeof(sVYR_LP_EP_RECOVERED) == 10);
-
-// What one blow restores or drains besides its damage; packed because the
-// attack and hit records carry it byte for byte.
-#pragma pack(push, 1)
-struct SAttackDamageStuff {
-    std::int32_t iDamage = 0;
-    std::int32_t iSecondAmount = 0;
-    std::int32_t iThirdAmount = 0;
-    std::uint8_t bLpRestored = 0;
-    std::int32_t iLpRestored = 0;
-    std::uint8_t bEpRestored = 0;
-    std::int32_t iEpRestored = 0;
-    std::uint16_t wSpare = 0;
-    float fDrainValue = 0.0f;
-    float fSecondDrainValue = 0.0f;
-    std::uint8_t abyDrainRecords[16] = {};
-};
-#pragma pack(pop)
-static_assert(sizeof(SAttackDamageStuff) == 48);
-
-// One blow on one target as an attack's hit event delivers it: copied whole
-// into the hit message. The hit word: bits 0-3 result, 4-5 delivery (0
-// physical, 1 energy), 6-9 what the target does, 10-13 attack kind, 14
-// critical, 15 chained, 16-19 hit index, 20 power hit, 21-28 guard kind.
-struct SHitStuff {
-    std::uint64_t uiHitWord = 0;
-    std::uint32_t hAttackerSerialId = INVALID_SERIAL_ID;
-    std::uint32_t hTargetSerialId = INVALID_SERIAL_ID;
-    SAttackDamageStuff sDamage;
-    std::uint32_t uiSkillTblId = 0;
-    std::uint32_t uiProjectileBehaviorId = 0;
-    std::uint8_t byShotType = 0;
-    std::uint8_t bySubWeaponShotFlag = 0;
-    float fSpeed = 10.0f;
-    std::int32_t bMainHand = 1;
-    std::int32_t bCreateHitStuffEffect = 1;
-    char chBoneName[32] = {};
-    char chProjectileEffectKey[40] = {};
-    char chTargetEffectKey[40] = {};
-    std::uint8_t byTargetAttach = 0;
-    float fTargetHeight = 0.7f;
-    std::uint8_t byTargetEffectDir = 0;
-    char chWordEffect[40] = {};
-    RwV3d vPushDir{};
-    std::int32_t bCameraShake = 0;
-    float fShakeFactor = 8.0f;
-    float fShakeMaxHeight = 2.0f;
-    std::uint32_t uiSyncEventId = INVALID_SERIAL_ID;
-    const void* pProjectileData = nullptr;
-    std::int32_t bHitSoundEcho = 0;
-};
-static_assert(sizeof(SHitStuff) == 296);
-static_assert(offsetof(SHitStuff, vPushDir) == 252);

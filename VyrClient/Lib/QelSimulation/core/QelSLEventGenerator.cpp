@@ -1,6 +1,10 @@
 // The senders of the system, network, world, camera, creation, movement and
 // battle messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"

@@ -1,5 +1,6 @@
 // The senders of the item, warehouse and quest-item messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"

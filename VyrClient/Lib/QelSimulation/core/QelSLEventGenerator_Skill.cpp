@@ -1,5 +1,6 @@
 // The senders of the skill, combo-skill and buff messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"

@@ -1,7 +1,7 @@
 // Payloads of the item, warehouse and quest-item messages, and the item
 // profile record the server sends for every item the avatar holds.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The payloads of the skill, combo-skill and buff messages, and the packet
 // records they carry from the server unchanged.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "shared/rules/VyrCharState.h"
 #include "engine/types/RwV3d.h"
 

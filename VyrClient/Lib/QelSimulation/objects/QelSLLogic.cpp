@@ -39,7 +39,7 @@
 #include "shared/rules/QelMoveDestination.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 
 #include <algorithm>
 #include <cmath>

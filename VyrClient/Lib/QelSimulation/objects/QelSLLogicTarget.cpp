@@ -33,7 +33,7 @@
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "presentation/core/QelTypeAnimData.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 
 #include <cmath>
 #include <cstring>

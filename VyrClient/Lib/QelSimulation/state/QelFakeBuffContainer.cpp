@@ -1,7 +1,7 @@
 // CQelFakeBuffContainer: a party member's buffs as records.
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"

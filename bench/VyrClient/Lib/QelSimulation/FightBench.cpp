@@ -3,7 +3,7 @@
 // destinations, with the heap allocations each makes.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorBusMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "bench/AllocationCount.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"

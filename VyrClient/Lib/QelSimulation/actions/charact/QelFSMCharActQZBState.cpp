@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

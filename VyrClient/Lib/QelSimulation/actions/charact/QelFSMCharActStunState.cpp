@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"

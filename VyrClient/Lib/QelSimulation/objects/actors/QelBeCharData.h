@@ -4,6 +4,8 @@
 // and the last hit; the attack and combo records join with the states that
 // use them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"

@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/CharTitleTable.h"
 #include "shared/tables/TextAllTable.h"

@@ -2,7 +2,6 @@
 // monsters and pets, each with its own class pool and attribute kind flags.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
-#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelQuestMark.h"

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

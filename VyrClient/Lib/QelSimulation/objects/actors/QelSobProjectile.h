@@ -2,14 +2,14 @@
 // attack from its source to its target under one or more projectile
 // behaviours, and delivers them once when its flight ends.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 #include <list>
 
 class CQelBehaviorProjectile;
+struct SQelEventSobProjectileCreate;
 
 // The behaviour ids a projectile creation names.
 enum : std::uint32_t {

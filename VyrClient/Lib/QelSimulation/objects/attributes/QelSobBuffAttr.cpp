@@ -1,5 +1,6 @@
 // CQelSobBuffAttr: what it takes from the buff's creation.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"

@@ -2,7 +2,7 @@
 // buff keeps a copy whose effect values are the buff's own), whether it
 // blesses, its parameter block, its active flag and its automatic recovery.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "shared/tables/SkillTable.h"

@@ -3,9 +3,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +11,7 @@
 
 struct sITEM_TBLDAT;
 struct SQelEventSobItemAdd;
+struct SQelEventSobItemCreate;
 
 class CQelSobItemAttr : public CQelSobAttr
 {

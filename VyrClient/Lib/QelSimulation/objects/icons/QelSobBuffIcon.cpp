@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -1,5 +1,6 @@
 // CQelGuildWarehouse: its slot records.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -3,7 +3,7 @@
 // item that enters loses its object). The avatar creates it with its
 // contents and destroys it with them.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
 

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"

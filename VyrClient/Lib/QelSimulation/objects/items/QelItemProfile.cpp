@@ -1,7 +1,7 @@
 // The item object of a profile.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"

@@ -4,7 +4,7 @@
 #include "shared/tables/ItemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

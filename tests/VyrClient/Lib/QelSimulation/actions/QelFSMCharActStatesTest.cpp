@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"

@@ -1,6 +1,8 @@
 // The senders: payloads filled in field order, copies where the caller's
 // record may go away, names cut to their room, and posted deletions.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"

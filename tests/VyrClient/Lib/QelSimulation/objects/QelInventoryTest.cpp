@@ -1,6 +1,7 @@
 // The avatar's inventory: filled from the world-entry item list, changed by
 // the item messages, its shared cool times, and items that outlive their bag.
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -2,6 +2,7 @@
 // and item profiles, the equipped weapon and power-reading device, use-item
 // effect values and stack counts.
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -2,6 +2,7 @@
 // where it may go and whom it may talk to.
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

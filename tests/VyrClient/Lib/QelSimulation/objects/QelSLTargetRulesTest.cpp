@@ -5,7 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -34,6 +34,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
 #include <memory>

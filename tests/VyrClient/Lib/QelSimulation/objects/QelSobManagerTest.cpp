@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"

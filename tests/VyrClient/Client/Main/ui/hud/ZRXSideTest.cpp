@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideViewGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
