@@ -1348,3 +1348,87 @@ TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
     EXPECT_EQ(Terminar(), 1);
     EXPECT_NE(Salida().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Salida();
 }
+
+// A chat filter turned off and applied in the options window, then the
+// client quit: the next start over the same data shows it off in the same
+// window, and the file that start read holds it. The character played is
+// the one the lobby of the next start chooses.
+TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    EscribirTablas();
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    // Escape's "Opciones", then its chat tab.
+    const std::string abrirChat = "visto VYR juego: avatar listo\ncuadros 30\ntecla Escape\ncuadros 10\n"
+                                  "clic 512 325\ncuadros 10\nclic 924 126\ncuadros 5\n";
+    const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
+        vyr::netpeer::DemoRoadPeer peer;
+        if (!peer.Start())
+            return std::string("the demo peer did not start");
+        // The road types the password: a saved session's token would skip that screen.
+        ::setenv("VYR_SESION_DIR", (dir + "/" + sesion).c_str(), 1);
+        std::string camino = CaminoDemo();
+        const std::size_t jugar = camino.find("clic 511 701\n");
+        if (jugar == std::string::npos)
+            return std::string("the demo road has no \"Jugar\"");
+        camino.insert(jugar, enLobby);
+        std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool termino = EsperarTexto("VYR guion terminado", 120);
+        if (!termino)
+            cliente.Senal(SIGTERM);
+        const int r = Terminar();
+        peer.Stop();
+        return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Salida();
+    };
+    // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
+    const std::string primera =
+        arrancar("clic 600 320\ncuadros 5\n",
+                 "captura captura_chat_antes.png\ncuadros 2\nclic 260 205\ncuadros 5\nclic 856 678\ncuadros 5\n"
+                 "captura captura_chat_aplicado.png\ncuadros 2\nclic 148 678\ncuadros 10\nsalir\n",
+                 "sesion1");
+    ASSERT_EQ(primera, "");
+    // The account's game file, the one the lobby of the next start reads.
+    std::string juego;
+    std::error_code error;
+    for (const auto& e : fs::recursive_directory_iterator(Datos() + "/user", error))
+        if (e.path().filename() == "GameEnv.txt")
+            juego = Leer(e.path());
+    EXPECT_NE(juego.find("BASIC_NORMAL = false;"), std::string::npos) << juego;
+    const std::string segunda = arrancar("captura captura_personajes_vuelta.png\ncuadros 2\n",
+                                         "captura captura_chat_despues.png\ncuadros 2\nsalir\n", "sesion2");
+    ASSERT_EQ(segunda, "");
+
+    // The character played last, the second card, is the one chosen when the lobby opens again.
+    const ProcesoPng personajes(dir + "/captura_personajes_vuelta.png");
+    ASSERT_EQ(personajes.w, 1024) << "captura_personajes_vuelta.png";
+    const std::array<int, 3> elegida{74, 47, 12};
+    EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
+    EXPECT_NE(personajes.At(600, 220), elegida) << "the first card";
+    // A row's value on its switch: "Sí" in gold, "No" in grey. The third row is the control: the zone's
+    // name crosses the second as the world is entered.
+    const std::array<std::uint8_t, 4> si{0xFF, 0xCD, 0x64, 255}, no{0x96, 0x9B, 0xAA, 255};
+    struct Caso {
+        const char* png;
+        int fila;
+        bool encendida;
+    } casos[] = {
+        {"captura_chat_antes.png", 0, true},     {"captura_chat_antes.png", 1, true},
+        {"captura_chat_aplicado.png", 0, false}, {"captura_chat_aplicado.png", 1, true},
+        {"captura_chat_despues.png", 0, false},  {"captura_chat_despues.png", 1, true},
+    };
+    for (const Caso& c : casos) {
+        const ProcesoPng png(dir + "/" + c.png);
+        ASSERT_EQ(png.w, 1024) << c.png;
+        const int y = 184 + 74 * c.fila;
+        const int azul = png.Cerca(210, y, 420, y + 40, si, 30), gris = png.Cerca(210, y, 420, y + 40, no, 20);
+        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(azul) +
+                     " grey " + std::to_string(gris));
+        EXPECT_GT(c.encendida ? azul : gris, 20);
+        EXPECT_LT(c.encendida ? gris : azul, 5);
+    }
+}
