@@ -1,6 +1,7 @@
 // The client trigger system: its one instance and its creation from the
 // enciphered archives (whole or lazily), its receivers, and the agencies the
 // avatar makes, updates and lets go.
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <gtest/gtest.h>

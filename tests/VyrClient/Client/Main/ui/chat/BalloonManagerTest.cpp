@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonGui.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "core/RwsMsg.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -17,7 +19,14 @@ struct AvatarWorld {
         slGlobal.GetAvatarInfo()->uiSerialID = 70;
         if (fill)
             fill(*slGlobal.GetAvatarInfo());
-        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+        // The creation message itself, as the avatar's sender raises it: the
+        // fixture's many users need no sender header.
+        SQelEventSobAvatarCreate create{};
+        create.hSerialId = 70;
+        create.uiClassId = 1;
+        RWS::CMsg msg(g_EventSobCreate, &create);
+        RWS::_SendMsg(msg);
+        avatar = static_cast<CQelSobAvatar*>(create.pSobObj);
     }
     ~AvatarWorld()
     {
