@@ -1,4 +1,5 @@
 // The boot and the four SDL callbacks.
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/logic/VyrOptionPath.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
@@ -534,7 +535,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     // A save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
-    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini); quitados > 0)
+    if (const int quitados = vyrQuitarTemporalesPropios(carpeta, ini) + VyrSesion_RemoveStaleTemporaries();
+        quitados > 0)
         SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
     if (!vyr_fs::CambiarCarpetaActual(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());

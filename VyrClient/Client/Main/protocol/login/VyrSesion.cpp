@@ -298,3 +298,14 @@ void PacketHandler_LSSessionTokenRes(void* data, int length)
 {
     VyrSesion_TokenRes(data, length);
 }
+
+int VyrSesion_RemoveStaleTemporaries()
+{
+    int removed = 0;
+    for (const char* name : {kSesion, kDispositivo}) {
+        const std::string path = RutaSesion(name);
+        if (!path.empty() && vyr_fs::QuitarTemporal(path))
+            ++removed;
+    }
+    return removed;
+}

@@ -14,6 +14,9 @@ bool VyrSesion_LoginFallo(std::uint16_t result);
 void VyrSesion_TokenRes(const void* reply, int length);
 void VyrSesion_TokenRes(const void* reply);
 void VyrSesion_Olvidar();
+// Removes the temporaries interrupted saves left of the two session files;
+// returns how many went. For the start.
+int VyrSesion_RemoveStaleTemporaries();
 // True only when a retry is scheduled and its time has come.
 bool VyrSesion_ReintentoVencido();
 

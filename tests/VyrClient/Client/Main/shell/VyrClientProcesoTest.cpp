@@ -179,15 +179,16 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     const std::string personaje = user + "/cuenta/Granja/Heroe";
     fs::create_directories(personaje);
     fs::create_directories(dir + "/prefs");
+    fs::create_directories(dir + "/sesion");
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
     const std::vector<std::string> propios = {
         dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",   user + "/cuenta/Account.opt.tmp",
         user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp", personaje + "/QuestIndicator.opt.tmp",
-        personaje + "/CharacterEnv.txt.tmp",
+        personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
     };
     const std::vector<std::string> ajenos = {
         user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Datos() + "/Account.opt.tmp",
-        Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",
+        Datos() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
     };
     for (const std::string& ruta : propios)
         std::ofstream(ruta) << "a medias";
@@ -201,7 +202,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     for (const std::string& ruta : ajenos)
         EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
-    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: 7"), std::string::npos) << Salida();
+    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: 9"), std::string::npos) << Salida();
 }
 
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
