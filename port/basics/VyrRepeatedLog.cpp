@@ -40,7 +40,7 @@ bool CVyrRepeatedLog::Admit(std::string_view cause, unsigned& skipped)
 {
     skipped = 0;
     const TimePoint now = m_clock();
-    auto it = m_causes.find(std::string(cause));
+    auto it = m_causes.find(cause);
     if (it == m_causes.end()) {
         // At most one sweep a second, so a flood of new causes costs no more
         // than one of old ones.
@@ -49,7 +49,7 @@ bool CVyrRepeatedLog::Admit(std::string_view cause, unsigned& skipped)
             MakeRoom(now);
         }
         if (m_causes.size() >= kMaxCauses) {
-            it = m_causes.find(std::string(kOverflowCause));
+            it = m_causes.find(kOverflowCause);
             if (it == m_causes.end())
                 it = m_causes.emplace(std::string(kOverflowCause), SCause{now, 0}).first;
             else if (now - it->second.last < kPeriod) {

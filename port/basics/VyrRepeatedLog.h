@@ -36,9 +36,14 @@ private:
         TimePoint last;
         unsigned skipped = 0;
     };
+    // Looked up by the caller's view, so a line asks without a copy.
+    struct SHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     void MakeRoom(TimePoint now);
 
     Clock m_clock;
-    std::unordered_map<std::string, SCause> m_causes;
+    std::unordered_map<std::string, SCause, SHash, std::equal_to<>> m_causes;
     TimePoint m_lastSweep{};
 };
