@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -153,6 +154,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             (paso.orden == "captura" && args.size() == 1) ||
+            (paso.orden == "tactil" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
             (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
              n <= CQelSkillContainer::kSkillSlots) ||
             (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
@@ -283,6 +285,11 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Habilidad(paso);
     if (paso.orden == "mover")
         return Mover(paso);
+    if (paso.orden == "tactil") {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->SetTouchRoutesOn(paso.resto == "si");
+        return true;
+    }
     if (paso.orden == "saltar") {
         CQelSLEventGenerator::ESCinNarrationMode();
         return true;

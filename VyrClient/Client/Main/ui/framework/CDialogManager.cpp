@@ -182,7 +182,7 @@ void CDialogManager::ForgetHiddenDialogs()
 int CDialogManager::OpenDialog(int iDialog, std::uint32_t uiSerial, int bSound)
 {
     if (auto touch = m_mapTouchDialog.find(iDialog);
-        touch != m_mapTouchDialog.end() && touch->second->TakeDialog(iDialog))
+        m_bTouchRoutesOn && touch != m_mapTouchDialog.end() && touch->second->TakeDialog(iDialog))
         return 1;
     if (m_bObserverDisable && (iDialog == 1 || iDialog == 6 || iDialog == 45 || iDialog == 46))
         return 0;
@@ -369,7 +369,7 @@ void CDialogManager::CloseNotDefaultDialog()
 
 void CDialogManager::SwitchBag(int bOpen)
 {
-    if (m_pTouchLayer) {
+    if (m_pTouchLayer && m_bTouchRoutesOn) {
         m_pTouchLayer->SwitchInventory(bOpen != 0);
         return;
     }

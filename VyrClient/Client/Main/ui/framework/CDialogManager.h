@@ -127,7 +127,11 @@ public:
     // step of the manager's own, and the bag switch; null unlinks. Not owned.
     void RegistTouchDialog(int iDialog, IVyrTouchTaker* pTouch);
     void RegistTouchLayer(IVyrTouchTaker* pTouch);
-    IVyrTouchTaker* GetTouchLayer() const { return m_pTouchLayer; }
+    IVyrTouchTaker* GetTouchLayer() const { return m_bTouchRoutesOn ? m_pTouchLayer : nullptr; }
+    // Off, the touch layer keeps its links but takes nothing: the desktop
+    // windows answer, as a test road asks.
+    void SetTouchRoutesOn(bool bOn) { m_bTouchRoutesOn = bOn; }
+    bool IsTouchRoutesOn() const { return m_bTouchRoutesOn; }
     void RegistNarrationListener(IVyrNarrationListener* pListener);
     void UnRegistNarrationListener(IVyrNarrationListener* pListener);
 
@@ -241,6 +245,7 @@ private:
     std::map<int, int> m_mapEntireFocus;
     std::map<int, IVyrTouchTaker*> m_mapTouchDialog;
     IVyrTouchTaker* m_pTouchLayer = nullptr;
+    bool m_bTouchRoutesOn = true;
     std::list<IVyrNarrationListener*> m_listNarration;
     std::uint32_t m_hModeItem = INVALID_SERIAL;
     gui::CGUIManager* m_pGuiManager = nullptr;

@@ -94,6 +94,19 @@ TEST(CVyrGuionUsuario, SalirIsAStepWithoutArguments)
     }
 }
 
+TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"tactil no\n", true}, {"tactil si\n", true}, {"tactil\n", false}, {"tactil 0\n", false},
+                 {"tactil no si\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+}
+
 // Without a window the close is the quit SDL makes of a last window closed;
 // the run's last frame goes to VYR_CAPTURA after any capture of that frame.
 TEST(CVyrGuionUsuario, SalirPushesTheQuitAfterTheFramesCapture)

@@ -138,6 +138,24 @@ TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
     EXPECT_TRUE(dialogs[53]->IsShow());
 }
 
+TEST_F(DialogManagerTest, WithTheTouchRoutesOffTheDesktopWindowsAnswerAndTheLinksStay)
+{
+    LinkTouch(true);
+    Manager()->SetTouchRoutesOn(false);
+    EXPECT_EQ(Manager()->GetTouchLayer(), nullptr);
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_TRUE(dialogs[53]->IsShow()) << "the status window itself";
+    Manager()->CloseDialog(53);
+    Manager()->SwitchBag(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 1) << "the six bags, not the mobile inventory";
+    Manager()->SwitchBag(0);
+    Manager()->SetTouchRoutesOn(true);
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_FALSE(dialogs[53]->IsShow()) << "on again, the mobile equipment window takes it";
+    LinkTouch(false);
+    MovilVentanas_Destruir();
+}
+
 TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
 {
     CMinimapGui* map = MakeRooted<CMinimapGui>();
