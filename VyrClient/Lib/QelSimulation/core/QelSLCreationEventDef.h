@@ -1,6 +1,5 @@
 // Payloads of the simulation's creation, deletion and state-query messages of the objects.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "engine/types/RwV3d.h"
 #include "shared/rules/VyrCharState.h"
@@ -100,26 +99,6 @@ struct SQelEventSobQZBSkillCreate : SQelEventSobCreate {
 struct SQelEventSobActionSkillCreate : SQelEventSobCreate {
     std::uint32_t uiTblidx;
     std::uint8_t bySlot;
-};
-
-struct SQelEventSobItemCreate : SQelEventSobCreate {
-    void* pParentSobObj; // the bag item that holds it, null for none
-    std::uint32_t uiTblidx;
-    sITEM_OPTION_SET sOptionSet;
-    std::uint8_t byPlace;
-    std::uint8_t bySlot;
-    std::uint8_t byStackCount;
-    std::uint8_t byRank;
-    std::uint8_t byGrade;
-    std::uint8_t byDurability;
-    std::int32_t bNeedToIdentify;
-    std::int32_t iValue;
-    std::int32_t iBattleAttribute;
-    std::uint8_t byRestrictState;
-    const wchar_t* pwszMaker;
-    std::uint8_t byDurationType;
-    std::int64_t nUseStartTime;
-    std::int64_t nUseEndTime;
 };
 
 struct SQelEventSobBuffCreate : SQelEventSobCreate {

@@ -2,7 +2,7 @@
 // battle messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"

@@ -12,6 +12,7 @@
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 
 #include <chrono>
 

@@ -19,6 +19,7 @@
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/UseItemTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 
 #include <string_view>
 

@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobItemIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 
 #include <algorithm>
 #include <cstring>

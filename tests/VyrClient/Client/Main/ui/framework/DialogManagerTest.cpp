@@ -30,6 +30,7 @@
 #include "gui/core/CKey.h"
 #include "tests/core/RwsTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemCreationEventDef.h"
 
 // The simulation's lock manager, made by its session start-up, which these tests do not run.
 extern CQelPacketLockManager* g_pPacketLocker;
