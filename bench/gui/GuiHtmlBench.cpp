@@ -1,5 +1,6 @@
-// Rich-text costs: laying out a 100,000-character mark-up document in an html box
-// (goal: under 20 ms).
+// Rich-text costs: laying out a mark-up document of 100,000, 200,000 and
+// 400,000 characters in an html box (goal: 100,000 under 12 ms, and the cost
+// linear in the characters).
 #include <benchmark/benchmark.h>
 
 #include "bench/gui/GuiBenchScreen.h"
@@ -27,12 +28,12 @@ public:
     HtmlBenchScreen() : GuiBenchScreen("/tmp/vyr_gui_html_bench_XXXXXX") {}
 };
 
-// Paragraphs of words with colour, bold and link runs, about 100,000 characters.
-std::wstring HundredThousandCharacters()
+// Paragraphs of words with colour, bold and link runs, about that many characters.
+std::wstring MarkupOf(std::size_t characters)
 {
     vyr_guiscript::HtmlMarkupWriter page;
     int n = 0;
-    while (page.Utf8().size() < 100000) {
+    while (page.Utf8().size() < characters) {
         page.Text("The caravan left the northern gate at dawn and the guards ");
         if (++n % 3 == 0)
             page.Font("Default", 10, "ffcc00").Text("watched the road ").EndFont();
@@ -46,7 +47,7 @@ std::wstring HundredThousandCharacters()
     return page.Wide();
 }
 
-void BM_HtmlBoxLayout100kCharacters(benchmark::State& state)
+void BM_HtmlBoxLayout(benchmark::State& state)
 {
     HtmlBenchScreen screen;
     if (!screen.ok) {
@@ -54,12 +55,12 @@ void BM_HtmlBoxLayout100kCharacters(benchmark::State& state)
         return;
     }
     auto* box = new gui::CHtmlBox(CRectangle(0, 0, 600, 400), screen.root.get(), nullptr, 16);
-    const std::wstring text = HundredThousandCharacters();
+    const std::wstring text = MarkupOf(std::size_t(state.range(0)));
     for (auto _ : state)
         box->SetHtmlFromMemory(text.c_str(), int(text.size()));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_HtmlBoxLayout100kCharacters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlBoxLayout)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -192,6 +192,14 @@ CGuiFont* CFontManager::Find(const std::string& key)
     return it == m_FontCache.end() ? nullptr : it->second;
 }
 
+CGuiFont* CFontManager::ShareGuiFont(CGuiFont* font)
+{
+    if (!font || !font->IsValid())
+        return nullptr;
+    font->AddRef();
+    return font;
+}
+
 void CFontManager::DeleteGuiFont(CGuiFont* font)
 {
     if (!font)

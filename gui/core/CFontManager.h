@@ -48,6 +48,8 @@ public:
     CGuiFont* CreateGuiFont(const std::string& tableName, int height, uint32_t attributes);
     CGuiFont* Find(const std::string& key);
     void DeleteGuiFont(CGuiFont* font);
+    // The same font for one more holder, without the lookup: DeleteGuiFont releases it.
+    CGuiFont* ShareGuiFont(CGuiFont* font);
     void Terminate();
 
     void BitmapToTexture(CTexture* texture, const CRectangle& rect, uint32_t textColor, int effectType,

@@ -28,6 +28,8 @@ public:
     int GetInternal() const { return m_nInternalLeading; }
     int GetAverageCharWidth() const { return m_nAverageCharWidth; }
     int GetRefCount() const { return m_nRefCount; }
+    // One more holder of a loaded font; released by Unload as the others.
+    void AddRef() { ++m_nRefCount; }
     uint32_t GetAttributes() const { return m_nAttributes; }
 
     SIZE GetTextWSize(const wchar_t* text, int count) const;

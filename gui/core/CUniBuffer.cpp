@@ -118,6 +118,23 @@ bool CUniBuffer::SetText(const wchar_t* text)
     return true;
 }
 
+bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t* widths)
+{
+    if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && (!text || !widths)))
+        return false;
+    std::fill(m_Text.begin(), m_Text.end(), L'\0');
+    m_Text.assign(text, text + count);
+    m_Text.push_back(L'\0');
+    m_nBufferSize = count + 1;
+    m_bSizeCalc = true;
+    m_Widths.assign(widths, widths + count);
+    m_Widths.push_back(0);
+    m_Positions.resize(size_t(m_nBufferSize));
+    RefreshPositionsFrom(0);
+    m_bChanged = true;
+    return true;
+}
+
 void CUniBuffer::Clear()
 {
     if (m_Text.empty())

@@ -24,6 +24,9 @@ public:
     const CGuiFont* GetFont() const { return m_pFont; }
 
     bool SetText(const wchar_t* text);
+    // A piece of text already measured in the same font: its widths are taken
+    // as given, and the buffer holds just the piece. False when too long.
+    bool SetMeasuredText(const wchar_t* text, int count, const uint16_t* widths);
     void Clear();
     // Zeroes every unit and width held, not only the terminator (typed secrets).
     void Wipe();

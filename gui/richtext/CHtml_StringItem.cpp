@@ -2,6 +2,7 @@
 #include "gui/richtext/CHtml_StringItem.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "gui/core/CFontManager.h"
 #include "gui/core/CGuiFont.h"
@@ -40,12 +41,17 @@ void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const*
     m_uColor = colour;
     m_uBackColor = backgroundColour;
     m_uAlign = alignment;
+    if (!text)
+        text = L"";
+    // Sized to the run: a document holds thousands of them.
+    if (!m_pText)
+        m_pText = std::make_unique<CUniBuffer>(int(std::wcslen(text)) + 1);
     TakeFont(int(float(size) * ratio));
-    m_pText->SetText(text ? text : L"");
+    m_pText->SetText(text);
     m_nLength = m_pText->GetTextSize();
-    const SIZE measured = m_pFont ? m_pFont->GetTextWSize(m_pText->GetBuffer(), m_nLength) : SIZE{0, 0};
-    m_nCX = measured.cx;
-    m_nCY = measured.cy;
+    // The buffer measured every character: the run's width is their sum.
+    m_nCX = m_pFont ? CharX(m_nLength) : 0;
+    m_nCY = m_pFont ? m_pFont->GetHeight() : 0;
 }
 
 void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
@@ -88,12 +94,30 @@ void CHtml_StringItem::GetItemRect(std::list<CRectangle>& out) const
         out.emplace_back(0, m_nY, widths ? int(widths[i]) : 0, m_nCY);
 }
 
+// A piece is this run's font and widths over a part of its text: nothing is looked up or measured again.
 void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int count, int x, int y) const
 {
-    const std::wstring text = GetText().substr(size_t(first), size_t(count));
     piece.m_nFloat = m_nFloat;
-    piece.SetText(text.c_str(), x, y, m_strFace.c_str(), m_nSize, m_nAttributes, m_fRatio, m_uColor, m_uBackColor,
-                  m_uAlign);
+    piece.m_nX = x;
+    piece.m_nY = y;
+    piece.m_strFace = m_strFace;
+    piece.m_nSize = m_nSize;
+    piece.m_nAttributes = m_nAttributes;
+    piece.m_fRatio = m_fRatio;
+    piece.m_uColor = m_uColor;
+    piece.m_uBackColor = m_uBackColor;
+    piece.m_uAlign = m_uAlign;
+    if (piece.m_pFont)
+        g_FontMgr.DeleteGuiFont(piece.m_pFont);
+    piece.m_pFont = g_FontMgr.ShareGuiFont(m_pFont);
+    piece.m_pText = std::make_unique<CUniBuffer>(0);
+    piece.m_pText->SetFont(piece.m_pFont);
+    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
+    if (count <= 0 || !widths || !piece.m_pText->SetMeasuredText(m_pText->GetBuffer() + first, count, widths + first))
+        count = 0;
+    piece.m_nLength = count;
+    piece.m_nCX = piece.m_pFont ? CharX(first + count) - CharX(first) : 0;
+    piece.m_nCY = m_nCY;
 }
 
 CHtml_StringItem* CHtml_StringItem::MakePiece(int first, int count, int x, int y) const
@@ -113,7 +137,7 @@ CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle are
         full = 1;
         return this;
     }
-    const std::wstring text = GetText();
+    const wchar_t* text = m_pText->GetBuffer();
     const int x0 = CharX(m_nProgress);
     const int rel = cursor.left - area.left;
     const int room = area.GetWidth();

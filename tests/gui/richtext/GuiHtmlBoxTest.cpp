@@ -95,6 +95,28 @@ TEST_F(GuiHtmlBox, TextBreaksAtBlanksAndLongWordsAreCut)
     EXPECT_EQ(rows[1][0].substr(0, 3), L"abc");
 }
 
+// Pieces take their run's font and widths instead of measuring again: each must still measure as its own
+// text does in its own font, the run's font being the one its style names.
+TEST_F(GuiHtmlBox, EveryPieceMeasuresAsItsTextInItsFont)
+{
+    gui::CHtmlBox* box = Box(Width(L"aaaa bbbb") + 2, 400);
+    Set(box, L"aaaa bbbb cccc [font size=12]dd eeeee ff[/font] [link index=1 ]gggg hhhh iiii[/link] jj");
+    int pieces = 0;
+    for (const gui::CRowHtml_Item* row : box->GetImpl()->GetRows())
+        for (const gui::CHtml_Item* item : row->m_Items) {
+            if (item->GetKind() != gui::CHtml_Item::KIND_STRING && item->GetKind() != gui::CHtml_Item::KIND_LINK)
+                continue;
+            const auto* piece = static_cast<const gui::CHtml_StringItem*>(item);
+            const std::wstring text = piece->GetText();
+            ASSERT_NE(piece->m_pFont, nullptr) << std::string(text.begin(), text.end());
+            const SIZE alone = piece->m_pFont->GetTextWSize(text.c_str(), int(text.size()));
+            EXPECT_EQ(piece->m_nCX, alone.cx) << std::string(text.begin(), text.end());
+            EXPECT_EQ(piece->m_nCY, alone.cy) << std::string(text.begin(), text.end());
+            ++pieces;
+        }
+    EXPECT_GE(pieces, 5);
+}
+
 TEST_F(GuiHtmlBox, LinkTextIsCutAtAnyCharacter)
 {
     gui::CHtmlBox* box = Box(Width(L"ab cd") + 1, 400);
