@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
@@ -168,7 +171,14 @@ void loadBench(benchmark::State& state, bool fromFile)
         return;
     }
     const vyr::tools::Bytes& bytes = modelBytes();
-    const std::string path = std::string(VYR_BUILD_DIR) + "/bench_clump_60k.dff";
+    // In the scratch folder, removed however the bench ends: nothing of a run is left for the next.
+    struct ScratchFile {
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("vyr_clump_bench_" + std::to_string(::getpid()) + ".dff"))
+                               .string();
+        ~ScratchFile() { std::remove(path.c_str()); }
+    } scratch;
+    const std::string& path = scratch.path;
     if (fromFile) {
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -195,8 +205,6 @@ void loadBench(benchmark::State& state, bool fromFile)
     state.counters["goal_ratio"] = load / (3 * read + mesh);
     state.counters["load_over_read"] = load / read;
     state.counters["mesh_share"] = mesh / load;
-    if (fromFile)
-        std::remove(path.c_str());
 }
 
 void BM_ClumpLoadFromMemory(benchmark::State& state)
