@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
@@ -164,7 +165,7 @@ bool CMovilOpcionesGui::Create()
     m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
     m_pTitulo->SetText(L"Opciones");
     for (int i = 0; i < kFilasVisibles; ++i) {
-        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 32, 170, kBlanco, 0x04);
+        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -261,46 +262,93 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
     GuiPanelRect(m_pAtenuar, 0, 0, w, h);
-    const int W = w < 1568 ? w - 48 : 1520;
-    const int H = h < 733 ? h - 32 : 700;
-    const int x0 = (w - W) / 2, y0 = (h - H) / 2;
+    const SMovilEscala s = MovilEscalaPara(kMovilAnchoDiseno, 0, w, h);
+    m_fEscala = s.k;
+    // Laid out on the screen as the layout measures it, then drawn at the screen's own size.
+    const int vw = s.Diseno(w), vh = s.Diseno(h);
+    const int W = vw < 1568 ? vw - 48 : 1520;
+    const int H = vh < 733 ? vh - 32 : 700;
+    const int x0 = (vw - W) / 2, y0 = (vh - H) / 2;
     m_iX0 = x0;
     m_iY0 = y0;
     m_iAnchoVentana = W;
     m_iAltoVentana = H;
-    GuiPanelRect(m_pVentana, x0, y0, W, H);
-    m_pTitulo->SetPosition(x0 + 28, y0 + 14);
+    const auto boton = [&s](gui::CButton* b, int x, int y, int bw, int bh) {
+        GuiButtonRect(b, s(x), s(y), s(bw), s(bh));
+    };
+    const auto caja = [&s](gui::CStaticBox* c, int x, int y, int cw, int ch) {
+        c->SetPosition(CRectangle(s(x), s(y), s(x + cw), s(y + ch)));
+    };
+    GuiPanelRect(m_pVentana, s(x0), s(y0), s(W), s(H));
+    caja(m_pTitulo, x0 + 28, y0 + 14, 400, 44);
     for (int i = 0; i < kPestanas; ++i) {
-        m_apTab[i]->SetPosition(x0 + 24 + 252 * i, y0 + 64);
-        m_apTabTexto[i]->SetPosition(x0 + 24 + 252 * i, y0 + 76);
+        boton(m_apTab[i], x0 + 24 + 252 * i, y0 + 64, 240, 56);
+        caja(m_apTabTexto[i], x0 + 24 + 252 * i, y0 + 76, 240, 32);
     }
     const int C = (W - 72) / 2;
     m_iColumna = C;
     m_iFilaY = y0 + 136;
     m_iPaso = H - 236 < 444 ? 74 : (H - 236) / 6;
-    for (int s = 0; s < kFilasVisibles; ++s) {
-        const int m = s / 6 == 0 ? x0 : x0 + C + 24;
-        const int y = m_iFilaY + (s % 6) * m_iPaso;
+    for (int r = 0; r < kFilasVisibles; ++r) {
+        const int m = r / 6 == 0 ? x0 : x0 + C + 24;
+        const int y = m_iFilaY + (r % 6) * m_iPaso;
         const int e = m + C + 24;
-        GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
-        m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 20, m + 42 + C - 380, y + 52));
-        m_apIzq[s]->SetPosition(e - 352, y + 8);
-        m_apDer[s]->SetPosition(e - 80, y + 8);
-        m_apSiNo[s]->SetPosition(e - 284, y + 8);
-        m_apValor[s]->SetPosition(e - 284, y + 20);
+        GuiPanelRect(m_apPanel[r], s(m + 24), s(y), s(C), s(72));
+        // The whole height of the row, so that a label too long for one line takes two.
+        caja(m_apEtiqueta[r], m + 42, y + 4, C - 380, 64);
+        boton(m_apIzq[r], e - 352, y + 8, 64, 56);
+        boton(m_apDer[r], e - 80, y + 8, 64, 56);
+        boton(m_apSiNo[r], e - 284, y + 8, 200, 56);
+        caja(m_apValor[r], e - 284, y + 20, 200, 32);
     }
-    m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
-    m_pDefecto->SetPosition(x0 + 240, y0 + H - 84);
-    m_pAplicar->SetPosition(x0 + W - 264, y0 + H - 88);
-    m_pEstado->SetPosition(x0 + 464, y0 + H - 68);
+    boton(m_pCerrar, x0 + 24, y0 + H - 84, 200, 56);
+    boton(m_pDefecto, x0 + 240, y0 + H - 84, 200, 56);
+    boton(m_pAplicar, x0 + W - 264, y0 + H - 88, 240, 64);
+    caja(m_pEstado, x0 + 464, y0 + H - 68, 400, 30);
+    Fuentes();
     if (EstaAbierta())
         Refrescar();
+}
+
+CRectangle CMovilOpcionesGui::GetVentana() const
+{
+    const SMovilEscala s{m_fEscala};
+    return {s(m_iX0), s(m_iY0), s(m_iX0 + m_iAnchoVentana), s(m_iY0 + m_iAltoVentana)};
+}
+
+void CMovilOpcionesGui::Fuentes()
+{
+    using namespace cmovilopciones_detail;
+    if (m_fEscala == m_fEscalaFuentes)
+        return;
+    m_fEscalaFuentes = m_fEscala;
+    const SMovilEscala s{m_fEscala};
+    char face[] = "Default";
+    const auto fuente = [&](gui::CStaticBox* c, int size) {
+        const std::wstring text = c->GetText();
+        c->CreateFontStd(face, s(size), 0);
+        c->SetText(text.c_str());
+    };
+    for (gui::CStaticBox* c : m_apTabTexto)
+        fuente(c, 190);
+    fuente(m_pTitulo, 270);
+    for (gui::CStaticBox* c : m_apValor)
+        fuente(c, 190);
+    fuente(m_pEstado, 150);
+    for (int r = 0; r < kFilasVisibles; ++r) {
+        GuiTouchButtonText(m_apIzq[r], L"<", s(240), 0x787878);
+        GuiTouchButtonText(m_apDer[r], L">", s(240), 0x787878);
+    }
+    GuiTouchButtonText(m_pCerrar, L"Cerrar", s(170), 0x787878);
+    GuiTouchButtonText(m_pDefecto, L"Por defecto", s(170), 0x787878);
+    GuiTouchButtonText(m_pAplicar, L"Aplicar", s(210), 0xDCDCDC);
 }
 
 void CMovilOpcionesGui::Refrescar()
 {
     using namespace cmovilopciones_detail;
-    GuiPanelRect(m_pMarca, m_iX0 + 24 + 252 * m_iPestana, m_iY0 + 64, 240, 56);
+    const SMovilEscala s{m_fEscala};
+    GuiPanelRect(m_pMarca, s(m_iX0 + 24 + 252 * m_iPestana), s(m_iY0 + 64), s(240), s(56));
     for (int i = 0; i < kPestanas; ++i)
         m_apTabTexto[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
     m_iNumVisibles = 0;
@@ -320,7 +368,7 @@ void CMovilOpcionesGui::Refrescar()
         }
         const SFila& fila = k_aFilas[m_aiVisibles[j]];
         const int v = m_aiValores[fila.iValor];
-        m_apEtiqueta[j]->SetText(fila.pwszEtiqueta);
+        GuiTouchFitText(m_apEtiqueta[j], fila.pwszEtiqueta, s(170));
         const bool sino = fila.eTipo == TIPO_SINO;
         m_apIzq[j]->Show(!sino);
         m_apDer[j]->Show(!sino);

@@ -119,7 +119,6 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         int paso;
     };
     const Caso casos[] = {
-        {1024, 768, {24, 34, 1000, 734}, 77}, // 700 high: rows (700 - 236) / 6 apart
         {1600, 720, {40, 16, 1560, 704}, 75}, // 1520 wide from 1568 on
         {1334, 650, {24, 16, 1310, 634}, 74}, // below 680 high: 74
         {1500, 712, {24, 16, 1476, 696}, 74}, // 680 high: (680 - 236) / 6 is 74 too
@@ -140,6 +139,34 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + 8) << c.ancho;
         EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, r.right - 264) << c.ancho;
     }
+}
+
+TEST_F(MobileWindowsTest, BelowTheWidthItIsMadeForTheOptionsWindowIsDrawnSmaller)
+{
+    CMovilOpcionesGui* w = AbrirOpciones();
+    ASSERT_NE(w, nullptr);
+    const auto pantalla = [](int ancho, int alto) {
+        SQelPLEventResize resize{ancho, alto, 0};
+        RWS::CMsg msg(g_EventResize, &resize);
+        RWS::_SendMsg(msg);
+    };
+    pantalla(1024, 768);
+    EXPECT_FLOAT_EQ(w->GetEscala(), 1024.0f / 1334.0f);
+    // Laid out as on 1334 x 1000: the window (24, 150, 1310, 850), 700 high so rows (700 - 236) / 6
+    // apart, and every part of it at 1024 / 1334 of its place and size.
+    EXPECT_EQ(w->GetVentana(), CRectangle(18, 115, 1006, 652));
+    EXPECT_EQ(w->GetPasoFilas(), 77);
+    EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, 926) << "1206 of 1334";
+    EXPECT_EQ(w->GetDer(6)->GetScreenRect().GetWidth(), 49) << "64 of 1334";
+    EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, 285) << "371 of 1000";
+    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, 803) << "1046 of 1334";
+    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().GetWidth(), 184) << "240 of 1334";
+    // Wide again: the layout's own size.
+    pantalla(1600, 720);
+    EXPECT_FLOAT_EQ(w->GetEscala(), 1.0f);
+    EXPECT_EQ(w->GetVentana(), CRectangle(40, 16, 1560, 704));
+    EXPECT_EQ(w->GetDer(6)->GetScreenRect().GetWidth(), 64);
+    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().GetWidth(), 240);
 }
 
 TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsValuesBack)
