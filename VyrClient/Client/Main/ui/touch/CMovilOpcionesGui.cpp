@@ -262,93 +262,61 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
     GuiPanelRect(m_pAtenuar, 0, 0, w, h);
-    const SMovilEscala s = MovilEscalaPara(kMovilAnchoDiseno, 0, w, h);
-    m_fEscala = s.k;
-    // Laid out on the screen as the layout measures it, then drawn at the screen's own size.
-    const int vw = s.Diseno(w), vh = s.Diseno(h);
-    const int W = vw < 1568 ? vw - 48 : 1520;
-    const int H = vh < 733 ? vh - 32 : 700;
-    const int x0 = (vw - W) / 2, y0 = (vh - H) / 2;
+    const int W = w < 1568 ? w - 48 : 1520;
+    const int H = h < 733 ? h - 32 : 700;
+    const int x0 = (w - W) / 2, y0 = (h - H) / 2;
     m_iX0 = x0;
     m_iY0 = y0;
     m_iAnchoVentana = W;
     m_iAltoVentana = H;
-    const auto boton = [&s](gui::CButton* b, int x, int y, int bw, int bh) {
-        GuiButtonRect(b, s(x), s(y), s(bw), s(bh));
-    };
-    const auto caja = [&s](gui::CStaticBox* c, int x, int y, int cw, int ch) {
-        c->SetPosition(CRectangle(s(x), s(y), s(x + cw), s(y + ch)));
-    };
-    GuiPanelRect(m_pVentana, s(x0), s(y0), s(W), s(H));
-    caja(m_pTitulo, x0 + 28, y0 + 14, 400, 44);
+    GuiPanelRect(m_pVentana, x0, y0, W, H);
+    m_pTitulo->SetPosition(x0 + 28, y0 + 14);
+    // The four tabs share what the window has when it is narrower than they are together.
+    m_iPasoTab = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
-        boton(m_apTab[i], x0 + 24 + 252 * i, y0 + 64, 240, 56);
-        caja(m_apTabTexto[i], x0 + 24 + 252 * i, y0 + 76, 240, 32);
+        GuiButtonRect(m_apTab[i], x0 + 24 + m_iPasoTab * i, y0 + 64, m_iPasoTab - 12, 56);
+        m_apTabTexto[i]->SetPosition(
+            CRectangle(x0 + 24 + m_iPasoTab * i, y0 + 76, x0 + 12 + m_iPasoTab * (i + 1), y0 + 108));
     }
+    // Narrower than the layout is made for, a row has no room for its label beside its controls:
+    // the label takes the row's top line across the column and the controls the line below.
+    m_bFilasDobles = w < kMovilAnchoDiseno;
     const int C = (W - 72) / 2;
     m_iColumna = C;
     m_iFilaY = y0 + 136;
     m_iPaso = H - 236 < 444 ? 74 : (H - 236) / 6;
-    for (int r = 0; r < kFilasVisibles; ++r) {
-        const int m = r / 6 == 0 ? x0 : x0 + C + 24;
-        const int y = m_iFilaY + (r % 6) * m_iPaso;
+    for (int s = 0; s < kFilasVisibles; ++s) {
+        const int m = s / 6 == 0 ? x0 : x0 + C + 24;
+        const int y = m_iFilaY + (s % 6) * m_iPaso;
         const int e = m + C + 24;
-        GuiPanelRect(m_apPanel[r], s(m + 24), s(y), s(C), s(72));
+        GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
+        if (m_bFilasDobles) {
+            m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 2, e - 16, y + 30));
+            GuiButtonRect(m_apIzq[s], e - 352, y + 30, 64, 40);
+            GuiButtonRect(m_apDer[s], e - 80, y + 30, 64, 40);
+            GuiButtonRect(m_apSiNo[s], e - 284, y + 30, 200, 40);
+            m_apValor[s]->SetPosition(e - 284, y + 34);
+            continue;
+        }
         // The whole height of the row, so that a label too long for one line takes two.
-        caja(m_apEtiqueta[r], m + 42, y + 4, C - 380, 64);
-        boton(m_apIzq[r], e - 352, y + 8, 64, 56);
-        boton(m_apDer[r], e - 80, y + 8, 64, 56);
-        boton(m_apSiNo[r], e - 284, y + 8, 200, 56);
-        caja(m_apValor[r], e - 284, y + 20, 200, 32);
+        m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
+        GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
+        GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
+        GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
+        m_apValor[s]->SetPosition(e - 284, y + 20);
     }
-    boton(m_pCerrar, x0 + 24, y0 + H - 84, 200, 56);
-    boton(m_pDefecto, x0 + 240, y0 + H - 84, 200, 56);
-    boton(m_pAplicar, x0 + W - 264, y0 + H - 88, 240, 64);
-    caja(m_pEstado, x0 + 464, y0 + H - 68, 400, 30);
-    Fuentes();
+    m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
+    m_pDefecto->SetPosition(x0 + 240, y0 + H - 84);
+    m_pAplicar->SetPosition(x0 + W - 264, y0 + H - 88);
+    m_pEstado->SetPosition(x0 + 464, y0 + H - 68);
     if (EstaAbierta())
         Refrescar();
-}
-
-CRectangle CMovilOpcionesGui::GetVentana() const
-{
-    const SMovilEscala s{m_fEscala};
-    return {s(m_iX0), s(m_iY0), s(m_iX0 + m_iAnchoVentana), s(m_iY0 + m_iAltoVentana)};
-}
-
-void CMovilOpcionesGui::Fuentes()
-{
-    using namespace cmovilopciones_detail;
-    if (m_fEscala == m_fEscalaFuentes)
-        return;
-    m_fEscalaFuentes = m_fEscala;
-    const SMovilEscala s{m_fEscala};
-    char face[] = "Default";
-    const auto fuente = [&](gui::CStaticBox* c, int size) {
-        const std::wstring text = c->GetText();
-        c->CreateFontStd(face, s(size), 0);
-        c->SetText(text.c_str());
-    };
-    for (gui::CStaticBox* c : m_apTabTexto)
-        fuente(c, 190);
-    fuente(m_pTitulo, 270);
-    for (gui::CStaticBox* c : m_apValor)
-        fuente(c, 190);
-    fuente(m_pEstado, 150);
-    for (int r = 0; r < kFilasVisibles; ++r) {
-        GuiTouchButtonText(m_apIzq[r], L"<", s(240), 0x787878);
-        GuiTouchButtonText(m_apDer[r], L">", s(240), 0x787878);
-    }
-    GuiTouchButtonText(m_pCerrar, L"Cerrar", s(170), 0x787878);
-    GuiTouchButtonText(m_pDefecto, L"Por defecto", s(170), 0x787878);
-    GuiTouchButtonText(m_pAplicar, L"Aplicar", s(210), 0xDCDCDC);
 }
 
 void CMovilOpcionesGui::Refrescar()
 {
     using namespace cmovilopciones_detail;
-    const SMovilEscala s{m_fEscala};
-    GuiPanelRect(m_pMarca, s(m_iX0 + 24 + 252 * m_iPestana), s(m_iY0 + 64), s(240), s(56));
+    GuiPanelRect(m_pMarca, m_iX0 + 24 + m_iPasoTab * m_iPestana, m_iY0 + 64, m_iPasoTab - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
         m_apTabTexto[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
     m_iNumVisibles = 0;
@@ -368,7 +336,7 @@ void CMovilOpcionesGui::Refrescar()
         }
         const SFila& fila = k_aFilas[m_aiVisibles[j]];
         const int v = m_aiValores[fila.iValor];
-        GuiTouchFitText(m_apEtiqueta[j], fila.pwszEtiqueta, s(170));
+        GuiTouchFitText(m_apEtiqueta[j], fila.pwszEtiqueta, 170);
         const bool sino = fila.eTipo == TIPO_SINO;
         m_apIzq[j]->Show(!sino);
         m_apDer[j]->Show(!sino);

@@ -71,10 +71,9 @@ public:
     bool GetSucia(int iPestana) const { return m_aiSucia[iPestana] != 0; }
     int GetNumVisibles() const { return m_iNumVisibles; }
     int GetFilaVisible(int iRanura) const { return m_aiVisibles[iRanura]; }
-    // On the screen: below the width the layout is made for, drawn smaller.
-    CRectangle GetVentana() const;
-    float GetEscala() const { return m_fEscala; }
+    CRectangle GetVentana() const { return {m_iX0, m_iY0, m_iX0 + m_iAnchoVentana, m_iY0 + m_iAltoVentana}; }
     int GetPasoFilas() const { return m_iPaso; }
+    bool GetFilasDobles() const { return m_bFilasDobles; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
     gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
     gui::CButton* GetDer(int i) const { return m_apDer[i]; }
@@ -91,8 +90,6 @@ private:
     void SonidoDesdeAlmacen();
     int RanuraDe(gui::CComponent* pComponent, const std::array<gui::CButton*, kFilasVisibles>& botones) const;
     void MarcarSucia(int iPestana);
-    // The texts' fonts at the scale the window is drawn at.
-    void Fuentes();
 
     static inline void (*s_pfnVolumenPelicula)(float) = nullptr;
 
@@ -104,8 +101,8 @@ private:
     int m_iAncho = 0, m_iAlto = 0;
     int m_iX0 = 0, m_iY0 = 0, m_iAnchoVentana = 0, m_iAltoVentana = 0;
     int m_iColumna = 0, m_iFilaY = 0, m_iPaso = 0;
-    // The layout's positions above are in its own measure; the screen's are these times larger.
-    float m_fEscala = 1.0f, m_fEscalaFuentes = 1.0f;
+    bool m_bFilasDobles = false;
+    int m_iPasoTab = 252;
     bool m_bLinked = false;
 
     gui::CPanel* m_pAtenuar = nullptr;

@@ -117,11 +117,13 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         int ancho, alto;
         CRectangle ventana;
         int paso;
+        bool dobles; // below 1334 wide a row's label takes its top line, its arrows the rest
     };
     const Caso casos[] = {
-        {1600, 720, {40, 16, 1560, 704}, 75}, // 1520 wide from 1568 on
-        {1334, 650, {24, 16, 1310, 634}, 74}, // below 680 high: 74
-        {1500, 712, {24, 16, 1476, 696}, 74}, // 680 high: (680 - 236) / 6 is 74 too
+        {1024, 768, {24, 34, 1000, 734}, 77, true}, // 700 high: rows (700 - 236) / 6 apart
+        {1600, 720, {40, 16, 1560, 704}, 75, false}, // 1520 wide from 1568 on
+        {1334, 650, {24, 16, 1310, 634}, 74, false}, // below 680 high: 74
+        {1500, 712, {24, 16, 1476, 696}, 74, false}, // 680 high: (680 - 236) / 6 is 74 too
     };
     for (const Caso& c : casos) {
         SQelPLEventResize resize{c.ancho, c.alto, 0};
@@ -136,37 +138,20 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
         EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
-        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + 8) << c.ancho;
+        EXPECT_EQ(w->GetFilasDobles(), c.dobles) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + (c.dobles ? 30 : 8)) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
+        // The label beside the arrows, or above them across the column.
+        const CRectangle etiqueta = w->GetEtiqueta(1)->GetScreenRect();
+        EXPECT_EQ(etiqueta.right, c.dobles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
+        if (c.dobles) {
+            EXPECT_LE(etiqueta.bottom, w->GetIzq(1)->GetScreenRect().top) << c.ancho;
+        }
+        // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
+        EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
+        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.dobles ? 235 : 252)) << c.ancho;
         EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, r.right - 264) << c.ancho;
     }
-}
-
-TEST_F(MobileWindowsTest, BelowTheWidthItIsMadeForTheOptionsWindowIsDrawnSmaller)
-{
-    CMovilOpcionesGui* w = AbrirOpciones();
-    ASSERT_NE(w, nullptr);
-    const auto pantalla = [](int ancho, int alto) {
-        SQelPLEventResize resize{ancho, alto, 0};
-        RWS::CMsg msg(g_EventResize, &resize);
-        RWS::_SendMsg(msg);
-    };
-    pantalla(1024, 768);
-    EXPECT_FLOAT_EQ(w->GetEscala(), 1024.0f / 1334.0f);
-    // Laid out as on 1334 x 1000: the window (24, 150, 1310, 850), 700 high so rows (700 - 236) / 6
-    // apart, and every part of it at 1024 / 1334 of its place and size.
-    EXPECT_EQ(w->GetVentana(), CRectangle(18, 115, 1006, 652));
-    EXPECT_EQ(w->GetPasoFilas(), 77);
-    EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, 926) << "1206 of 1334";
-    EXPECT_EQ(w->GetDer(6)->GetScreenRect().GetWidth(), 49) << "64 of 1334";
-    EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, 285) << "371 of 1000";
-    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, 803) << "1046 of 1334";
-    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().GetWidth(), 184) << "240 of 1334";
-    // Wide again: the layout's own size.
-    pantalla(1600, 720);
-    EXPECT_FLOAT_EQ(w->GetEscala(), 1.0f);
-    EXPECT_EQ(w->GetVentana(), CRectangle(40, 16, 1560, 704));
-    EXPECT_EQ(w->GetDer(6)->GetScreenRect().GetWidth(), 64);
-    EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().GetWidth(), 240);
 }
 
 TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsValuesBack)
