@@ -1,7 +1,7 @@
-// The touch layouts are made for screens 1334 pixels wide and more. On a
-// smaller desktop window a layout keeps its proportions and is drawn smaller:
-// it is laid out as for the width it is made for, and every position, size and
-// font is taken by the ratio of the two.
+// The touch layouts are made for screens 1334 pixels wide and more. A window
+// of fixed art size that a smaller desktop window cannot hold keeps its
+// proportions and is drawn smaller: every position, size and font is taken by
+// the ratio of the two.
 #pragma once
 
 #include <algorithm>
@@ -12,11 +12,9 @@ constexpr int kMovilAnchoDiseno = 1334;
 struct SMovilEscala {
     float k = 1.0f;
     int operator()(int v) const { return static_cast<int>(std::lround(static_cast<float>(v) * k)); }
-    // A screen length in the layout's own measure.
-    int Diseno(int v) const { return static_cast<int>(std::lround(static_cast<float>(v) / k)); }
 };
 
-// For a layout that needs `ancho` x `alto` (0: any height) on a w x h screen; 1 where it fits.
+// For a layout that needs `ancho` x `alto` on a w x h screen; 1 where it fits.
 inline SMovilEscala MovilEscalaPara(int ancho, int alto, int w, int h)
 {
     SMovilEscala s;
