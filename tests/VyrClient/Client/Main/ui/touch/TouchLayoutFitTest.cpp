@@ -13,12 +13,14 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "gui/core/CGuiFont.h"
@@ -124,6 +126,8 @@ protected:
                    {"DST_EQUIP_SLOT_TYPE_ACCESSORY2", L"Accesorio 2"},
                    {"DST_EQUIP_SLOT_TYPE_ACCESSORY3", L"Accesorio 3"}});
         world = std::make_unique<dlgtest::AvatarWorld>();
+        MovilVentanas_EntrarMundo();
+        MobileHud_ProcessEvent(nullptr);
         if (auto* attr = dynamic_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr())) {
             attr->m_wstrName = L"Kael";
             attr->m_byLevel = 12;
@@ -201,6 +205,21 @@ Window OptionsTab(const char* name, int tab)
             [] { CMovilOpcionesGui::Destruir(); }};
 }
 
+Window Toast(const char* name)
+{
+    return {name,
+            [] {
+                CMovilAvisoGui* v = CMovilAvisoGui::Instancia();
+                if (!v)
+                    return static_cast<gui::CComponent*>(nullptr);
+                v->Encolar(L"Clase", L"Ya puedes cambiar de clase", MOVILAVISO_ACCION_HABILIDADES);
+                v->Update(0.1f);
+                EXPECT_TRUE(v->IsShow()) << "the banner is up";
+                return v->GetRoot();
+            },
+            [] { CMovilAvisoGui::Destruir(); }};
+}
+
 TEST_F(TouchLayoutFitTest, EveryTouchWindowLiesOnTheScreenWithItsLabelsWhole)
 {
     const Window windows[] = {
@@ -216,6 +235,7 @@ TEST_F(TouchLayoutFitTest, EveryTouchWindowLiesOnTheScreenWithItsLabelsWhole)
         SocialTab("social, party", CMovilSocialGui::TAB_GRUPO),
         SocialTab("social, guild", CMovilSocialGui::TAB_GREMIO),
         SocialTab("social, blocked", CMovilSocialGui::TAB_BLOQUEADOS),
+        Toast("toast"),
     };
     const struct {
         int w, h;
