@@ -122,8 +122,9 @@ HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int h
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right))
         top = left = bottom = right = 0;
-    const int minW = limits.ptMinTrackSize.x - left - right;
-    const int minH = limits.ptMinTrackSize.y - top - bottom;
+    // Never above the size asked: a window opened at the display's 1280 x 720 stays so.
+    const int minW = std::min(limits.ptMinTrackSize.x - left - right, width);
+    const int minH = std::min(limits.ptMinTrackSize.y - top - bottom, height);
     if (minW > 0 && minH > 0)
         SDL_SetWindowMinimumSize(window, minW, minH);
 

@@ -581,8 +581,11 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // The frame is drawn at the window's size (the application sets it as the
     // window opens and changes); the monitor's size is only said.
-    if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay()))
+    int reglaAncho = 0, reglaAlto = 0;
+    if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
         SDL_Log("VYR pantalla %dx%d", modo->w, modo->h);
+        vyrTamanoRender(modo->w, modo->h, &reglaAncho, &reglaAlto);
+    }
     // What the lifecycle reaches of the layers that exist so far.
     std::string host;
     int puerto = 0;
@@ -605,11 +608,14 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
 #endif
     estado->app = new CVyrApplication;
     estado->app->Init();
-    const SVyrVentana ventana = VyrVentana_Leer();
+    SVyrVentana ventana = VyrVentana_Leer();
+    const std::vector<SVyrPantalla> pantallas = vyrboot_detail::Pantallas();
+    VyrVentana_TamanoInicial(ventana, pantallas, reglaAncho, reglaAlto);
+    SDL_Log("VYR ventana %dx%d", ventana.ancho, ventana.alto);
     // A window put at a fixed corner has its frame off the screen under a window manager: the
     // saved place is kept only while it is still on a screen, otherwise the manager places it.
     int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
-    if (VyrVentana_PosicionUsable(ventana, vyrboot_detail::Pantallas())) {
+    if (VyrVentana_PosicionUsable(ventana, pantallas)) {
         x = ventana.x;
         y = ventana.y;
     }

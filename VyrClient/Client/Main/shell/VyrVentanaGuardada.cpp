@@ -45,11 +45,12 @@ SVyrVentana VyrVentana_Leer()
 {
     using namespace vyrventana_detail;
     SVyrVentana v;
-    const int ancho = vyr_config::GetInt(kSeccion, "Ancho", v.ancho);
-    const int alto = vyr_config::GetInt(kSeccion, "Alto", v.alto);
+    const int ancho = vyr_config::GetInt(kSeccion, "Ancho", 0);
+    const int alto = vyr_config::GetInt(kSeccion, "Alto", 0);
     if (Usable(ancho, alto)) {
         v.ancho = ancho;
         v.alto = alto;
+        v.conTamano = true;
     }
     v.completa = vyr_config::GetInt(kSeccion, "PantallaCompleta", 0) == 1;
     int x = 0, y = 0;
@@ -78,6 +79,26 @@ void VyrVentana_Guardar(int ancho, int alto, bool completa, int x, int y)
     if (!completa && Coordenada(x) && Coordenada(y)) {
         vyr_config::Set(kSeccion, "X", std::to_string(x));
         vyr_config::Set(kSeccion, "Y", std::to_string(y));
+    }
+}
+
+void VyrVentana_TamanoInicial(SVyrVentana& v, const std::vector<SVyrPantalla>& pantallas, int reglaAncho, int reglaAlto)
+{
+    using namespace vyrventana_detail;
+    const auto cabe = [](const SVyrPantalla& p, int ancho, int alto) { return ancho <= p.ancho && alto <= p.alto; };
+    if (v.conTamano)
+        for (const SVyrPantalla& p : pantallas)
+            if (cabe(p, v.ancho, v.alto))
+                return;
+    const SVyrVentana porDefecto;
+    v.ancho = porDefecto.ancho;
+    v.alto = porDefecto.alto;
+    // A display as small as the default leaves no room for the frame, and a squarer one (900 x 720
+    // of 1280 x 1024) is narrower than the client works at: the default stays.
+    if (!pantallas.empty() && Usable(reglaAncho, reglaAlto) && reglaAncho >= porDefecto.ancho &&
+        cabe(pantallas.front(), reglaAncho, reglaAlto)) {
+        v.ancho = reglaAncho;
+        v.alto = reglaAlto;
     }
 }
 

@@ -9,6 +9,8 @@ struct SVyrVentana {
     int ancho = 1024;
     int alto = 768;
     bool completa = false;
+    // Whether a usable size was read; without one the window takes the display's.
+    bool conTamano = false;
     // Where the window's client area last stood; only meaningful with `conPosicion`.
     bool conPosicion = false;
     int x = 0;
@@ -29,4 +31,10 @@ void VyrVentana_Guardar(int ancho, int alto, bool completa, int x, int y);
 // Whether the saved place puts the window's top edge on one of `pantallas`
 // (enough of it to take hold of the frame); otherwise the window manager
 // places the window.
+// The size a window opens at when none was kept that fits a screen: `regla`
+// (the display's size scaled as the frame is, 1280 x 720 from 1920 x 1080), so
+// that the touch layouts get the room they are made for, while it fits the
+// first screen's usable area and is no narrower than 1024; 1024 x 768 otherwise.
+void VyrVentana_TamanoInicial(SVyrVentana& v, const std::vector<SVyrPantalla>& pantallas, int reglaAncho,
+                              int reglaAlto);
 bool VyrVentana_PosicionUsable(const SVyrVentana& v, const std::vector<SVyrPantalla>& pantallas);

@@ -194,6 +194,38 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
     button->SetTextDownCoordDiff(0, pressedY);
 }
 
+void GuiTouchFitText(gui::CStaticBox* label, const wchar_t* text, int size)
+{
+    if (!label)
+        return;
+    char face[] = "Default";
+    // As a caption: smaller rather than cut, down to two thirds of its size.
+    for (int at = size;; at -= 10) {
+        label->CreateFontStd(face, at, 0);
+        label->SetText(text ? text : L"");
+        if (at - 10 < size * 2 / 3 || !CaptionCutsAWord(*label))
+            return;
+    }
+}
+
+void GuiButtonRect(gui::CButton* button, int x, int y, int width, int height)
+{
+    if (!button)
+        return;
+    button->SetPosition(CRectangle(x, y, x + width, y + height));
+    for (std::list<gui::CSurface>* list :
+         {button->GetSurfaceUp(), button->GetSurfaceDown(), button->GetSurfaceFocus(), button->GetSurfaceDisable()})
+        if (list)
+            for (gui::CSurface& s : *list) {
+                s.m_BaseShot.rtRect = CRectangle(0, 0, width, height);
+                s.m_DrawShot.rtRect = s.m_BaseShot.rtRect;
+            }
+    button->ResizeSurfaceUp();
+    button->ResizeSurfaceDown();
+    button->ResizeSurfaceFocus();
+    button->ResizeSurfaceDisable();
+}
+
 gui::CPanel* GuiTouchPanel(gui::CComponent* parent, const SGuiTouchLook& look, int width, int height)
 {
     auto* panel =

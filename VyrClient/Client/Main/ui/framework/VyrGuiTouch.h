@@ -42,6 +42,11 @@ gui::CStaticBox* GuiTouchText(gui::CComponent* parent, int width, int height, in
 gui::CButton* GuiTouchButton(gui::CComponent* parent, int width, int height, const SGuiTouchLook& up,
                              const SGuiTouchLook& down, const SGuiTouchLook& off, const SGuiTouchLook& focus);
 void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, unsigned int disabled, int pressedY = 2);
+// The label's text in its font at `size`, or smaller down to two thirds where
+// that would cut a word or end it in "...".
+void GuiTouchFitText(gui::CStaticBox* label, const wchar_t* text, int size);
+// A button placed with its four looks stretched to the new size.
+void GuiButtonRect(gui::CButton* button, int x, int y, int width, int height);
 gui::CPanel* GuiTouchPanel(gui::CComponent* parent, const SGuiTouchLook& look, int width, int height);
 
 namespace MovilW {

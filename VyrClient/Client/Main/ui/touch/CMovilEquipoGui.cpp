@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
+#include <list>
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -12,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -87,29 +89,44 @@ CQelSobAvatar* Avatar()
     return CQelSLGlobal::FindAvatar();
 }
 
+// The scale the window's parts are made at: the layout's measures below, times this, are the screen's.
+SMovilEscala g_escala;
+
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, int size, unsigned int color,
                       unsigned int style, const wchar_t* text = nullptr)
 {
-    gui::CStaticBox* box = GuiTouchText(parent, w, h, size, color, style, text);
-    box->SetPosition(x, y);
+    const SMovilEscala& s = g_escala;
+    gui::CStaticBox* box = GuiTouchText(parent, s(w), s(h), s(size), color, style, nullptr);
+    box->SetPosition(s(x), s(y));
+    if (text)
+        GuiTouchFitText(box, text, s(size));
     return box;
 }
 
 gui::CPanel* Plano(gui::CComponent* parent, int x, int y, int w, int h, unsigned char r, unsigned char g,
                    unsigned char b, unsigned char a)
 {
-    gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, w, h);
-    GuiPanelRect(panel, x, y, w, h);
+    const SMovilEscala& s = g_escala;
+    gui::CPanel* panel = GuiTouchPanel(parent, {nullptr, r, g, b, a}, s(w), s(h));
+    GuiPanelRect(panel, s(x), s(y), s(w), s(h));
     return panel;
 }
 
 gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const SGuiTouchLook& up,
                     const SGuiTouchLook& down, const SGuiTouchLook& focus, int size, const wchar_t* text)
 {
-    gui::CButton* button = GuiTouchButton(parent, w, h, up, down, down, focus);
-    GuiTouchButtonText(button, text, size, 0xDCDCDC);
-    button->SetPosition(x, y);
+    const SMovilEscala& s = g_escala;
+    gui::CButton* button = GuiTouchButton(parent, s(w), s(h), up, down, down, focus);
+    GuiTouchButtonText(button, text, s(size), 0xDCDCDC);
+    button->SetPosition(s(x), s(y));
     return button;
+}
+
+// A rectangle of the layout on the screen, relative to the window.
+CRectangle Escalado(const CRectangle& r)
+{
+    const SMovilEscala& s = g_escala;
+    return {s(r.left), s(r.top), s(r.right), s(r.bottom)};
 }
 
 CRectangle PosicionRanura(int i)
@@ -121,10 +138,11 @@ CRectangle PosicionRanura(int i)
 // A fill of the bar's share of its full width, hidden below one pixel.
 void Barra(gui::CPanel* bar, int x, int y, int full, int h, double ratio)
 {
-    const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * full);
+    const SMovilEscala& s = g_escala;
+    const int w = static_cast<int>(std::clamp(ratio, 0.0, 1.0) * s(full));
     bar->Show(w >= 1);
     if (w >= 1)
-        GuiPanelRect(bar, x, y, w, h);
+        GuiPanelRect(bar, s(x), s(y), w, s(h));
 }
 
 CQelSobItem* ObjetoEn(CQelSobAvatar* avatar, int ranura)
@@ -148,6 +166,7 @@ bool CMovilEquipoGui::Create()
 {
     if (!CrearRaiz(32767))
         return false;
+    cmovilequipo_detail::g_escala.k = m_fEscala;
     Crear();
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
     for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
@@ -160,8 +179,9 @@ bool CMovilEquipoGui::Create()
 void CMovilEquipoGui::Crear()
 {
     using namespace cmovilequipo_detail;
-    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, kAncho, kAlto), 0, 0, kAncho,
-                 kAlto);
+    const SMovilEscala& s = g_escala;
+    GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kAncho), s(kAlto)), 0, 0,
+                 s(kAncho), s(kAlto));
     m_pNombre = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
     m_pNivel = Caja(m_pRoot, 28, 58, 760, 30, 170, kBlanco, 0x04);
     m_pCerrar = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
@@ -186,7 +206,7 @@ void CMovilEquipoGui::Crear()
     }
     m_pIconos = Plano(m_pRoot, 0, 0, kAncho, kAlto, 0, 0, 0, 0);
     m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
-    m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 84, 84);
+    m_pMarco = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
     m_pMarco->Show(false);
     for (int i = 0; i < kRanuras; ++i) {
         const CRectangle r = PosicionRanura(i);
@@ -254,8 +274,29 @@ void CMovilEquipoGui::Destroy()
 
 void CMovilEquipoGui::Colocar(int w, int h)
 {
-    const int x = std::max(0, (w - kAncho) / 2), y = std::max(0, (h - kAlto) / 2);
-    m_pRoot->SetPosition(CRectangle(x, y, x + kAncho, y + kAlto));
+    // A screen smaller than the window gets it whole, drawn smaller.
+    const SMovilEscala s = MovilEscalaPara(kAncho, kAlto, w, h);
+    if (s.k != m_fEscala)
+        Rehacer(s.k);
+    const int ancho = s(kAncho), alto = s(kAlto);
+    const int x = std::max(0, (w - ancho) / 2), y = std::max(0, (h - alto) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + ancho, y + alto));
+}
+
+void CMovilEquipoGui::Rehacer(float fEscala)
+{
+    m_slotCerrar = m_slotQuitar = m_slotInfo = m_slotPaint = gui::CSlot();
+    m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotRanura)
+        slot = gui::CSlot();
+    const std::list<gui::CComponent*> partes = m_pRoot->GetChildren();
+    for (gui::CComponent* parte : partes)
+        delete parte;
+    m_fEscala = fEscala;
+    cmovilequipo_detail::g_escala.k = fEscala;
+    Crear();
+    if (EstaAbierta())
+        Refrescar();
 }
 
 void CMovilEquipoGui::HandleEvents(RWS::CMsg& msg)
@@ -329,11 +370,12 @@ void CMovilEquipoGui::Refrescar()
     auto* attr = avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
     if (!EstaAbierta() || !attr)
         return;
-    m_pNombre->SetText(attr->m_wstrName.c_str());
+    const SMovilEscala& s = g_escala;
+    GuiTouchFitText(m_pNombre, attr->m_wstrName.c_str(), s(260));
     wchar_t text[160];
     std::swprintf(text, std::size(text), L"Nivel %d  -  %ls", int(attr->m_byLevel),
                   Logic_GetClassName(attr->m_byClass).c_str());
-    m_pNivel->SetText(text);
+    GuiTouchFitText(m_pNivel, text, s(170));
     if (attr->m_uiMaxExp != 0) {
         const double ratio = static_cast<double>(attr->m_uiExp) / attr->m_uiMaxExp;
         std::swprintf(text, std::size(text), L"EXP  %u / %u   (%d%%)", attr->m_uiExp, attr->m_uiMaxExp,
@@ -345,7 +387,7 @@ void CMovilEquipoGui::Refrescar()
     }
     m_pExpTexto->SetText(text);
     for (int i = 0; i < kRanuras; ++i) {
-        m_apRanuraNombre[i]->SetText(Texto(kNombresRanura[i]).c_str());
+        GuiTouchFitText(m_apRanuraNombre[i], Texto(kNombresRanura[i]).c_str(), s(120));
         CQelSobItem* item = ObjetoEn(avatar, i);
         auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
@@ -393,12 +435,12 @@ void CMovilEquipoGui::ActualizarSeleccion()
         m_pInfo->Show(false);
         CerrarInfo();
         m_pItemNombre->SetTextColor(kBlanco, 0);
-        m_pItemNombre->SetText(L"Toca una casilla para ver el objeto");
+        GuiTouchFitText(m_pItemNombre, L"Toca una casilla para ver el objeto", g_escala(160));
         m_pItemDetalle->SetText(L"");
         return;
     }
-    const CRectangle r = PosicionRanura(m_iSeleccion);
-    GuiPanelRect(m_pMarco, r.left, r.top, 84, 84);
+    const CRectangle r = Escalado(PosicionRanura(m_iSeleccion));
+    GuiPanelRect(m_pMarco, r.left, r.top, r.GetWidth(), r.GetHeight());
     m_pMarco->Show(true);
     CQelSobItem* item = ObjetoEn(Avatar(), m_iSeleccion);
     m_pQuitar->Show(item != nullptr);
@@ -410,8 +452,8 @@ void CMovilEquipoGui::ActualizarSeleccion()
     if (!record) {
         CerrarInfo();
         m_pItemNombre->SetTextColor(kVacio, 0);
-        m_pItemNombre->SetText(L"Vac\u00EDo");
-        m_pItemDetalle->SetText(slot.c_str());
+        GuiTouchFitText(m_pItemNombre, L"Vac\u00EDo", g_escala(160));
+        GuiTouchFitText(m_pItemDetalle, slot.c_str(), g_escala(130));
         return;
     }
     const wchar_t* name = Logic_GetItemName(record->tblidx);
@@ -420,13 +462,13 @@ void CMovilEquipoGui::ActualizarSeleccion()
         std::swprintf(text, std::size(text), L"%ls +%u", name ? name : L"", unsigned(itemAttr->m_byGrade));
     else
         std::swprintf(text, std::size(text), L"%ls", name ? name : L"");
-    m_pItemNombre->SetText(text);
+    GuiTouchFitText(m_pItemNombre, text, g_escala(160));
     if (itemAttr->m_byRank != 0)
         std::swprintf(text, std::size(text), L"%ls  -  %ls  -  Nv %u", slot.c_str(),
                       Logic_GetItemRankName(itemAttr->m_byRank).c_str(), unsigned(record->byNeed_Level));
     else
         std::swprintf(text, std::size(text), L"%ls  -  Nv %u", slot.c_str(), unsigned(record->byNeed_Level));
-    m_pItemDetalle->SetText(text);
+    GuiTouchFitText(m_pItemDetalle, text, g_escala(130));
 }
 
 void CMovilEquipoGui::OnClickRanura(gui::CComponent* pComponent)
@@ -467,7 +509,8 @@ void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
     if (!item || !info)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    info->ShowInfoWindow(1, cmovilequipo_detail::kInfoObjeto, screen.left + 780, screen.top + 128, item,
+    const SMovilEscala s{m_fEscala};
+    info->ShowInfoWindow(1, cmovilequipo_detail::kInfoObjeto, screen.left + s(780), screen.top + s(128), item,
                          CInfoWndManager::kNoRequester);
 }
 
@@ -510,15 +553,16 @@ void CMovilEquipoGui::UpdateBeforeCamera(float)
 void CMovilEquipoGui::OnPaintIconos()
 {
     const CRectangle screen = m_pIconos->GetScreenRect();
+    const SMovilEscala s{m_fEscala};
     if (m_surVista.GetTexture()) {
-        m_surVista.SetRectWH(screen.left + 226, screen.top + 136, 330, 440);
+        m_surVista.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
         m_surVista.Render();
     }
     for (int i = 0; i < kRanuras; ++i) {
         if (!m_abIcono[i])
             continue;
         const CRectangle r = cmovilequipo_detail::PosicionRanura(i);
-        m_asurIcono[i].SetRectWH(screen.left + r.left + 10, screen.top + r.top + 10, 64, 64);
+        m_asurIcono[i].SetRectWH(screen.left + s(r.left + 10), screen.top + s(r.top + 10), s(64), s(64));
         m_asurIcono[i].Render();
     }
 }

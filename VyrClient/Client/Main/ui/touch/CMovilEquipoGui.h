@@ -68,6 +68,8 @@ public:
 private:
     void Crear();
     void Colocar(int iAncho, int iAlto);
+    // Makes the window's parts again at another scale.
+    void Rehacer(float fEscala);
     void CerrarInfo();
     void QuitarDeAntesDeCamara();
 
@@ -104,4 +106,5 @@ private:
     gui::CSlot m_slotCerrar, m_slotQuitar, m_slotInfo, m_slotPaint;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
     std::array<gui::CSlot, kRanuras> m_aslotRanura;
+    float m_fEscala = 1.0f;
 };

@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
@@ -164,7 +165,7 @@ bool CMovilOpcionesGui::Create()
     m_pTitulo = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
     m_pTitulo->SetText(L"Opciones");
     for (int i = 0; i < kFilasVisibles; ++i) {
-        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 32, 170, kBlanco, 0x04);
+        m_apEtiqueta[i] = GuiTouchText(m_pRoot, 340, 64, 170, kBlanco, 0x04 | 0x40);
         m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
         m_apIzq[i]->SetText(L"<");
         m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
@@ -270,10 +271,16 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iAltoVentana = H;
     GuiPanelRect(m_pVentana, x0, y0, W, H);
     m_pTitulo->SetPosition(x0 + 28, y0 + 14);
+    // The four tabs share what the window has when it is narrower than they are together.
+    m_iPasoTab = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
-        m_apTab[i]->SetPosition(x0 + 24 + 252 * i, y0 + 64);
-        m_apTabTexto[i]->SetPosition(x0 + 24 + 252 * i, y0 + 76);
+        GuiButtonRect(m_apTab[i], x0 + 24 + m_iPasoTab * i, y0 + 64, m_iPasoTab - 12, 56);
+        m_apTabTexto[i]->SetPosition(
+            CRectangle(x0 + 24 + m_iPasoTab * i, y0 + 76, x0 + 12 + m_iPasoTab * (i + 1), y0 + 108));
     }
+    // Narrower than the layout is made for, a row has no room for its label beside its controls:
+    // the label takes the row's top line across the column and the controls the line below.
+    m_bFilasDobles = w < kMovilAnchoDiseno;
     const int C = (W - 72) / 2;
     m_iColumna = C;
     m_iFilaY = y0 + 136;
@@ -283,10 +290,19 @@ void CMovilOpcionesGui::Colocar(int w, int h)
         const int y = m_iFilaY + (s % 6) * m_iPaso;
         const int e = m + C + 24;
         GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
-        m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 20, m + 42 + C - 380, y + 52));
-        m_apIzq[s]->SetPosition(e - 352, y + 8);
-        m_apDer[s]->SetPosition(e - 80, y + 8);
-        m_apSiNo[s]->SetPosition(e - 284, y + 8);
+        if (m_bFilasDobles) {
+            m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 2, e - 16, y + 30));
+            GuiButtonRect(m_apIzq[s], e - 352, y + 30, 64, 40);
+            GuiButtonRect(m_apDer[s], e - 80, y + 30, 64, 40);
+            GuiButtonRect(m_apSiNo[s], e - 284, y + 30, 200, 40);
+            m_apValor[s]->SetPosition(e - 284, y + 34);
+            continue;
+        }
+        // The whole height of the row, so that a label too long for one line takes two.
+        m_apEtiqueta[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
+        GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
+        GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
+        GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
         m_apValor[s]->SetPosition(e - 284, y + 20);
     }
     m_pCerrar->SetPosition(x0 + 24, y0 + H - 84);
@@ -300,7 +316,7 @@ void CMovilOpcionesGui::Colocar(int w, int h)
 void CMovilOpcionesGui::Refrescar()
 {
     using namespace cmovilopciones_detail;
-    GuiPanelRect(m_pMarca, m_iX0 + 24 + 252 * m_iPestana, m_iY0 + 64, 240, 56);
+    GuiPanelRect(m_pMarca, m_iX0 + 24 + m_iPasoTab * m_iPestana, m_iY0 + 64, m_iPasoTab - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
         m_apTabTexto[i]->SetTextColor(i == m_iPestana ? kTabActiva : kTabOtra, 1);
     m_iNumVisibles = 0;
@@ -320,7 +336,7 @@ void CMovilOpcionesGui::Refrescar()
         }
         const SFila& fila = k_aFilas[m_aiVisibles[j]];
         const int v = m_aiValores[fila.iValor];
-        m_apEtiqueta[j]->SetText(fila.pwszEtiqueta);
+        GuiTouchFitText(m_apEtiqueta[j], fila.pwszEtiqueta, 170);
         const bool sino = fila.eTipo == TIPO_SINO;
         m_apIzq[j]->Show(!sino);
         m_apDer[j]->Show(!sino);

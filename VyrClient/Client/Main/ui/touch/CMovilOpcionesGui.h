@@ -73,6 +73,7 @@ public:
     int GetFilaVisible(int iRanura) const { return m_aiVisibles[iRanura]; }
     CRectangle GetVentana() const { return {m_iX0, m_iY0, m_iX0 + m_iAnchoVentana, m_iY0 + m_iAltoVentana}; }
     int GetPasoFilas() const { return m_iPaso; }
+    bool GetFilasDobles() const { return m_bFilasDobles; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
     gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
     gui::CButton* GetDer(int i) const { return m_apDer[i]; }
@@ -100,6 +101,8 @@ private:
     int m_iAncho = 0, m_iAlto = 0;
     int m_iX0 = 0, m_iY0 = 0, m_iAnchoVentana = 0, m_iAltoVentana = 0;
     int m_iColumna = 0, m_iFilaY = 0, m_iPaso = 0;
+    bool m_bFilasDobles = false;
+    int m_iPasoTab = 252;
     bool m_bLinked = false;
 
     gui::CPanel* m_pAtenuar = nullptr;

@@ -99,4 +99,36 @@ TEST(CQelApplication, WindowOnTheOffscreenDriver)
     SDL_Quit();
 }
 
+// A client that asks for the desktop's smallest window, as the game does.
+class LimitedApp : public CountingApp
+{
+public:
+    void SetApplicationMinMax(tagMINMAXINFO* limits) override
+    {
+        limits->ptMinTrackSize.x = 1024;
+        limits->ptMinTrackSize.y = 768;
+    }
+};
+
+TEST(CQelApplication, AWindowOpenedBelowTheMinimumKeepsItsSize)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        LimitedApp app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1280, 720, false));
+        int w = 0, h = 0;
+        ASSERT_TRUE(SDL_GetWindowMinimumSize(app.GetSdlWindow(), &w, &h));
+        EXPECT_EQ(w, 1024);
+        EXPECT_EQ(h, 720) << "the 1280 x 720 of a 1920 x 1080 display is not raised to 768";
+        ASSERT_TRUE(SDL_GetWindowSize(app.GetSdlWindow(), &w, &h));
+        EXPECT_EQ(w, 1280);
+        EXPECT_EQ(h, 720);
+        app.Destroy();
+    }
+    SDL_Quit();
+}
+
 } // namespace

@@ -875,14 +875,19 @@ TEST_F(CaminosDemo, Ventanas)
         << "the overview";
     EXPECT_EQ(mundo.Cerca(0, 110, 1024, 768, estanque, 2), 0);
 
-    // Its "Estado": the equipment window from the screen's left edge, the
-    // avatar turned on its turntable in its blue shirt, 30 % of the
-    // experience bar filled.
+    // Its "Estado": the equipment window whole on the screen, drawn at
+    // 1024 / 1452 of its size from (0, 138), the avatar turned on its
+    // turntable in its blue shirt, 30 % of the experience bar filled.
     const ProcesoPng equipo(dir + "/captura_equipo.png");
     ASSERT_EQ(equipo.w, 1024) << "captura_equipo.png";
-    EXPECT_GT(equipo.Cerca(218, 164, 564, 620, {38, 56, 132, 255}, 12), 4000) << "the avatar's preview";
-    EXPECT_GT(equipo.Cerca(28, 130, 440, 150, {210, 140, 30, 255}, 4), 412 * 20 * 9 / 10) << "the experience";
-    EXPECT_LT(equipo.Cerca(460, 130, 1000, 150, {210, 140, 30, 255}, 4), 100);
+    EXPECT_GT(equipo.Cerca(154, 229, 398, 550, {38, 56, 132, 255}, 12), 2000) << "the avatar's preview";
+    EXPECT_GT(equipo.Cerca(24, 206, 310, 217, {210, 140, 30, 255}, 4), 286 * 11 * 9 / 10) << "the experience";
+    EXPECT_LT(equipo.Cerca(330, 206, 1000, 217, {210, 140, 30, 255}, 4), 100);
+    // The close button's X inside the screen's right edge (1362 of 1452 is 960).
+    EXPECT_GT(equipo.Cerca(962, 146, 1010, 194, {120, 40, 30, 255}, 30) +
+                  equipo.Cerca(962, 146, 1010, 194, {150, 55, 40, 255}, 30),
+              0)
+        << "the close button on the screen";
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.

@@ -486,9 +486,9 @@ protected:
         ::unsetenv("RWGPU_SOLO_LECTURAS");
         if (!conGestor) {
             // No window manager to place it: the window opens where these tests read it, at the
-            // screen's corner, as a place the player left it at.
+            // screen's corner and at 1024 x 768, as the player left it.
             fs::create_directories(dir + "/prefs");
-            std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\n";
+            std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\nAncho=1024\nAlto=768\n";
             return;
         }
         const bool haveWm = vyr_pruebas::Ejecutar("command -v openbox && command -v xprop") == 0;
@@ -605,8 +605,9 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
     const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
     const int arriba = y[0] - bordes[2], abajo = y[0] + h[0] + bordes[3];
-    EXPECT_EQ(w[0], 1024);
-    EXPECT_EQ(h[0], 768);
+    // Nothing kept: the size the 1280 x 800 screen is drawn at, its short side scaled to 720.
+    EXPECT_EQ(w[0], 1152);
+    EXPECT_EQ(h[0], 720);
     EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
     EXPECT_GE(izquierda, 0);
     EXPECT_LE(derecha, ancho);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
 #include "port/basics/VyrConfig.h"
@@ -119,6 +121,51 @@ TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
         vyr_config::Set("Ventana", "Y", "10");
         EXPECT_FALSE(Releer().conPosicion);
     }
+}
+
+TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
+{
+    const std::vector<SVyrPantalla> fullHd{{0, 0, 1920, 1050}}, pequena{{0, 0, 1024, 740}}, portatil{{0, 0, 1366, 740}},
+        dos{{0, 0, 1920, 1050}, {1920, 0, 2560, 1410}};
+    const struct {
+        const char* caso;
+        bool guardada;
+        int ancho, alto;
+        std::vector<SVyrPantalla> pantallas;
+        int reglaAncho, reglaAlto;
+        int esperadoAncho, esperadoAlto;
+    } casos[] = {
+        {"1920 x 1080, nothing kept", false, 0, 0, fullHd, 1280, 720, 1280, 720},
+        {"a kept size that fits stays", true, 1100, 800, fullHd, 1280, 720, 1100, 800},
+        {"kept on the second screen only", true, 2400, 1300, dos, 1280, 720, 2400, 1300},
+        {"a kept size larger than every screen", true, 2400, 1300, fullHd, 1280, 720, 1280, 720},
+        {"a display no larger than the default", false, 0, 0, pequena, 1024, 768, 1024, 768},
+        {"the ruled size taller than the usable area", false, 0, 0, portatil, 1366, 768, 1024, 768},
+        {"a 5:4 display: 900 x 720 is narrower than the default", false, 0, 0, {{0, 0, 1280, 1024}}, 900, 720, 1024, 768},
+        {"1280 x 800 without panels", false, 0, 0, {{0, 0, 1280, 800}}, 1152, 720, 1152, 720},
+        {"no display mode", false, 0, 0, fullHd, 0, 0, 1024, 768},
+        {"no screen known", false, 0, 0, {}, 1280, 720, 1024, 768},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SVyrVentana v;
+        if (c.guardada) {
+            VyrVentana_Guardar(c.ancho, c.alto, false);
+            v = Releer();
+            EXPECT_TRUE(v.conTamano);
+        } else {
+            EXPECT_FALSE(v.conTamano);
+        }
+        VyrVentana_TamanoInicial(v, c.pantallas, c.reglaAncho, c.reglaAlto);
+        EXPECT_EQ(v.ancho, c.esperadoAncho);
+        EXPECT_EQ(v.alto, c.esperadoAlto);
+    }
+    EXPECT_FALSE(SVyrVentana{}.conTamano);
+    vyr_config_detail::Descargar();
+    std::error_code error;
+    std::filesystem::remove_all(prefs.Path(), error);
+    std::filesystem::create_directories(prefs.Path());
+    EXPECT_FALSE(Releer().conTamano) << "nothing kept: nothing read";
 }
 
 } // namespace

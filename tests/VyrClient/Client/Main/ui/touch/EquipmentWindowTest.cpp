@@ -39,6 +39,9 @@ protected:
         attr->m_uiMaxEp = 0;
         attr->m_wStr = 31;
         attr->m_wDodgeRate = 44;
+        // A screen the window fits at its own size.
+        global->m_iClientWidth = 1600;
+        global->m_iClientHeight = 900;
         EXPECT_TRUE(MovilVentanas_Alternar(53));
         equipo = CMovilEquipoGui::Existente();
         ASSERT_NE(equipo, nullptr);
@@ -89,7 +92,10 @@ TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
     RWS::CMsg msg(g_EventResize, &resize);
     RWS::_SendMsg(msg);
     EXPECT_EQ(equipo->GetRoot()->GetScreenRect().left, 0) << "never off the left edge";
-    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().top, 27);
+    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().right, 1334) << "nor the right: drawn at 1334 / 1452";
+    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().top, 55) << "639 high, centred";
+    EXPECT_EQ(equipo->GetExpBarra()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
+    EXPECT_EQ(equipo->GetExpTexto()->GetText(), L"EXP  MAX") << "made again with its texts";
 
     EXPECT_TRUE(MovilVentanas_Alternar(53));
     EXPECT_FALSE(equipo->EstaAbierta());

@@ -117,12 +117,13 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         int ancho, alto;
         CRectangle ventana;
         int paso;
+        bool dobles; // below 1334 wide a row's label takes its top line, its arrows the rest
     };
     const Caso casos[] = {
-        {1024, 768, {24, 34, 1000, 734}, 77}, // 700 high: rows (700 - 236) / 6 apart
-        {1600, 720, {40, 16, 1560, 704}, 75}, // 1520 wide from 1568 on
-        {1334, 650, {24, 16, 1310, 634}, 74}, // below 680 high: 74
-        {1500, 712, {24, 16, 1476, 696}, 74}, // 680 high: (680 - 236) / 6 is 74 too
+        {1024, 768, {24, 34, 1000, 734}, 77, true}, // 700 high: rows (700 - 236) / 6 apart
+        {1600, 720, {40, 16, 1560, 704}, 75, false}, // 1520 wide from 1568 on
+        {1334, 650, {24, 16, 1310, 634}, 74, false}, // below 680 high: 74
+        {1500, 712, {24, 16, 1476, 696}, 74, false}, // 680 high: (680 - 236) / 6 is 74 too
     };
     for (const Caso& c : casos) {
         SQelPLEventResize resize{c.ancho, c.alto, 0};
@@ -137,7 +138,18 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
         EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
-        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + 8) << c.ancho;
+        EXPECT_EQ(w->GetFilasDobles(), c.dobles) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.paso + (c.dobles ? 30 : 8)) << c.ancho;
+        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
+        // The label beside the arrows, or above them across the column.
+        const CRectangle etiqueta = w->GetEtiqueta(1)->GetScreenRect();
+        EXPECT_EQ(etiqueta.right, c.dobles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
+        if (c.dobles) {
+            EXPECT_LE(etiqueta.bottom, w->GetIzq(1)->GetScreenRect().top) << c.ancho;
+        }
+        // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
+        EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
+        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.dobles ? 235 : 252)) << c.ancho;
         EXPECT_EQ(w->GetAplicarBoton()->GetScreenRect().left, r.right - 264) << c.ancho;
     }
 }
