@@ -223,8 +223,9 @@ TEST_F(StageFixture, TheLobbyBackdropIsItsTerrainWorldBuiltOnceAtTheShownSpot)
     CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     for (const bool data : {false, true}) {
         SCOPED_TRACE(data ? "with its world" : "without it");
-        if (data)
+        if (data) {
             ASSERT_TRUE(vyr_demo::EscribirFondoSeleccionDemo("."));
+        }
         global.m_byLastServerFarm = 255;
         StartStage("Character");
         auto* lobby = dynamic_cast<CLobbyStage*>(Active());
