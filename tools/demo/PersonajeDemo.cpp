@@ -2,6 +2,7 @@
 // models and animations it finds in no pack; the property sets go in the
 // property pack, which the client requires whole once it exists.
 #include "tools/demo/PersonajeDemo.h"
+#include "tools/demo/FondoSeleccionDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 
 #include <filesystem>
@@ -165,21 +166,35 @@ std::string ListaPiezas()
     static constexpr const char* kTipos[] = {
         "HUMAN_ADULT_MALE", "HUMAN_ADULT_FEMALE", "HUMAN_CHILD_MALE",    "HUMAN_CHILD_FEMALE", "VUREVO_ADULT",
         "VUREVO_CHILD",     "GUMERI_ADULT_MALE",  "GUMERI_ADULT_FEMALE", "GUMERI_CHILD_MALE",  "GUMERI_CHILD_FEMALE"};
+    // Every face and hair style the creation screen offers wears the one head, and so does a look of 0 (the
+    // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
+    // colour goes on as the face is applied.
+    const std::string ojos = FigureModelWriter::TextureName(FigureModelWriter::Colours(kAspectoDemo)[3]);
+    std::string caras, texturasCara, cabezas, pieles;
+    for (int tipo = 0; tipo <= kEstilosDemo; ++tipo) {
+        const std::string t = std::to_string(tipo);
+        caras += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara\"/>";
+        texturasCara += "<DATA TYPE=\"" + t + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
+        cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza\"/>";
+    }
+    for (std::size_t i = 0; i <= std::size(kPielesDemo); ++i) {
+        const unsigned char* piel = kPielesDemo[i == 0 ? 0 : i - 1];
+        pieles += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(piel[0]) + "\" GREEN=\"" +
+                  std::to_string(piel[1]) + "\" BLUE=\"" + std::to_string(piel[2]) + "\"/>";
+    }
     std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
     for (const char* tipo : kTipos)
-        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo +
-               "\">\n"
-               "    <FACE_MESH><DATA TYPE=\"1\" KEY_NAME=\"pieza_cara\"/></FACE_MESH>\n"
-               "    <HEAD_MESH><DATA TYPE=\"1\" KEY_NAME=\"pieza_cabeza\"/></HEAD_MESH>\n"
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
+               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" + cabezas +
+               "</HEAD_MESH>\n"
                "    <BODY_MESH>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
                "    </BODY_MESH>\n"
-               // White skin: the figure's own skin texture shows as it is.
-               "    <SKIN_COLOR><DATA TYPE=\"1\" RED=\"255\" GREEN=\"255\" BLUE=\"255\"/></SKIN_COLOR>\n"
-               "  </CHARACTER_TYPE>\n";
+               "    <SKIN_COLOR>" +
+               pieles + "</SKIN_COLOR>\n  </CHARACTER_TYPE>\n";
     return xml + "</DEFAULT_ITEM_PROPERTY>\n";
 }
 
@@ -222,6 +237,9 @@ bool EscribirTexturas(const fs::path& raiz)
 bool EscribirPersonajeDemo(const std::string& carpeta)
 {
     const fs::path raiz(carpeta);
+    // The lobby shows the model in its own world.
+    if (!EscribirFondoSeleccionDemo(carpeta))
+        return false;
     if (!Escribir(raiz / "character" / (std::string(kModeloDemo) + ".dff"), FigureModelWriter::Clump(kAspectoDemo)))
         return false;
     if (!Escribir(raiz / "character" / (std::string(kVehiculoDemo) + ".dff"),

@@ -17,6 +17,12 @@ inline constexpr const char* kModeloDemo = "adult_model";
 inline constexpr vyr::tools::FigureLook kAspectoDemo{.toon = true};
 // The toon ramp's shaded half, where the light does not reach.
 inline constexpr unsigned char kSombraDemo = 160;
+// The skin colours a player picks from (1 to 5), which tint the figure's skin: the first, white, shows
+// the skin texture as it is, as does a look of 0.
+inline constexpr unsigned char kPielesDemo[5][3] = {
+    {255, 255, 255}, {200, 140, 100}, {150, 95, 60}, {255, 215, 190}, {110, 70, 50}};
+// The face and hair styles a player picks from, all one head.
+inline constexpr int kEstilosDemo = 10;
 
 // The demo's vehicle (row 1 of its vehicle table): the figure in red, its
 // pelvis named as a vehicle's seat, playing the figure's animations as the

@@ -1,5 +1,6 @@
 // The game stage: entry loading, play and teleports.
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
@@ -199,16 +200,7 @@ void ResetCamera()
 // frames' automatic update is off while the world is rebuilt.
 void AddCameraToWorld(bool add)
 {
-#if VYR_HAY_MOTOR
-    if (!CQelPLGlobal::m_pRpWorld || !CQelPLGlobal::m_RwCamera)
-        return;
-    if (add)
-        RpWorldAddCamera(CQelPLGlobal::m_pRpWorld, CQelPLGlobal::m_RwCamera);
-    else
-        RpWorldRemoveCamera(CQelPLGlobal::m_pRpWorld, CQelPLGlobal::m_RwCamera);
-#else
-    (void)add;
-#endif
+    Vyr_StageCameraInWorld(add);
 }
 
 void SetFrameAutoUpdate(bool on)
@@ -218,37 +210,6 @@ void SetFrameAutoUpdate(bool on)
 #else
     (void)on;
 #endif
-}
-
-constexpr const char* kWorldVersion = "1.4";
-
-// The world header from the terrain pack when one holds it, else the loose file.
-// False, with the reason, when the header cannot be read or does not describe
-// a world this client can build.
-bool LoadWorldHeader(const std::string& header)
-{
-    _SPackResFileData entry;
-    FILE* file = nullptr;
-    std::string path = "." + header;
-    if (CQelPLResoucePackManager::GetInstance()->LoadTerrain(header.c_str(), &entry)) {
-        path = entry.strPath;
-        file = qel_fopen(entry.strPath.c_str(), "rb");
-        if (file && std::fseek(file, static_cast<long>(entry.uiOffset), SEEK_SET) != 0) {
-            std::fclose(file);
-            file = nullptr;
-        }
-    } else {
-        file = qel_fopen(path.c_str(), "rb");
-    }
-    if (!file) {
-        RWS_ASSERT(false, "world header " << path << " cannot be opened");
-        return false;
-    }
-    const bool read = LoadFileWorldState(&g_sQelWorldParam, file);
-    std::fclose(file);
-    if (!read)
-        RWS_ASSERT(false, "world header " << path << " is cut short or does not describe a world that can be built");
-    return read;
 }
 
 } // namespace cgamestage_detail
@@ -1155,22 +1116,9 @@ void CGameStage::ChangeWorld()
 
 void CGameStage::CreateWorld(const RwV3d& pos)
 {
-    char cwd[256] = {};
-    VyrGetCurrentDirectory(sizeof cwd, cwd);
     const std::string name = Logic_GetActiveWorldName();
-    const std::string here(cwd);
-    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, sizeof g_sQelWorldParam.CurWorkingFolderName, "%s", cwd);
-    std::snprintf(g_sQelWorldParam.CurDefaultTexPath, sizeof g_sQelWorldParam.CurDefaultTexPath, "%s",
-                  (here + "\\texture\\verav\\").c_str());
-    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, sizeof g_sQelWorldParam.WorldProjectFolderName, "%s",
-                  (here + "\\world\\" + name).c_str());
-    if (!cgamestage_detail::LoadWorldHeader("\\world\\" + name + "\\#######.gwp"))
+    if (!Vyr_ReadStageWorldHeader(name))
         return;
-    if (std::strcmp(g_sQelWorldParam.WorldVer, cgamestage_detail::kWorldVersion) != 0)
-        RWS_ASSERT(false, "invalid world resource version. world("
-                              << g_sQelWorldParam.WorldProjectFolderName << ") support_version("
-                              << cgamestage_detail::kWorldVersion << ") resource_version(" << g_sQelWorldParam.WorldVer
-                              << ")");
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     if (!scene)
         return;

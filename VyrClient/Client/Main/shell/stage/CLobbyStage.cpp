@@ -1,4 +1,5 @@
-// The lobby stage.
+// The lobby stage: its backdrop world is one terrain world in which each
+// race has its own spot; the camera stands by the spot and looks at the model.
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 
 #include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
@@ -13,6 +14,11 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
@@ -40,6 +46,16 @@ constexpr unsigned short kPriority = 0x8000;
 constexpr float kSegmentSeconds = 0.1f;
 constexpr std::uint8_t kNoRace = 255;
 constexpr float kLobbyFov = 60.0f;
+constexpr const char* kBackGroundWorld = "VYR_Select_Character";
+// The fields round a new spot load within this first update.
+constexpr float kTeleportLoadSeconds = 0.8f;
+constexpr unsigned int kPostEffectOption = 2018;
+
+void SetDistanceFilter(bool on)
+{
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->SetDistanceFilter(on ? 1 : 0);
+}
 
 struct SCameraPath {
     RwV3d eyeStart, eyeEnd, targetStart, targetEnd;
@@ -172,6 +188,8 @@ bool CLobbyStage::Create()
     LinkMsg(g_EventCharStageStateEnter, "SVyrCharStageStateEnter", kPriority);
     LinkMsg(g_EventLobbyServerConnect, "SVyrLobbyServerConnect", kPriority);
     m_bLinked = true;
+    // Every part of the model shows however far the camera stands.
+    clobbystage_detail::SetDistanceFilter(false);
     m_iTurnMode = 13;
     m_fTurnSpeed = 20.0f;
     SetupDefaultCamerabyRace(3);
@@ -205,6 +223,7 @@ void CLobbyStage::Destroy()
             input->UnLinkKeyDown(m_hKeyDown);
         m_hKeyDown = nullptr;
     }
+    clobbystage_detail::SetDistanceFilter(true);
     DestroyAvatar();
     DestroyBackGroundStage();
     if (m_bLinked) {
@@ -252,8 +271,8 @@ void CLobbyStage::CreateBackGroundStage(std::uint8_t race, bool force)
     CCharStageState* machine = CCharStageState::GetInstance();
     const bool sameRace = m_pAvatar && Logic_GetPlayerRace(m_pAvatar) == race;
     if ((force || !sameRace) && !m_bBackGround) {
-        // The terrain world of "VYR_Select_Character" joins here once it exists.
         m_bBackGround = true;
+        CreateBackGroundWorld();
         if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
             camera->SetFov(clobbystage_detail::kLobbyFov);
     }
@@ -273,11 +292,38 @@ void CLobbyStage::DestroyAvatar()
         global->ResetSobAvatar();
 }
 
+void CLobbyStage::CreateBackGroundWorld()
+{
+    using clobbystage_detail::kBackGroundWorld;
+    if (!Vyr_ReadStageWorldHeader(kBackGroundWorld))
+        return;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return;
+    m_pWorldEntity = dynamic_cast<CQelPLWorldEntity*>(scene->CreateEntity(PLENTITY_WORLD, "QelWorld", nullptr));
+    if (m_pWorldEntity && !m_pWorldEntity->CreateWorld(m_vStagePos)) {
+        RWS_ASSERT(false, "world " << kBackGroundWorld << " could not be built");
+        scene->DeleteEntity(m_pWorldEntity);
+        m_pWorldEntity = nullptr;
+        return;
+    }
+    m_bCameraAdded = Vyr_StageCameraInWorld(true);
+    // A new backdrop moves to its spot even when an earlier one stood there.
+    m_vLastTeleportPos = RwV3d{0, 0, 0};
+}
+
 void CLobbyStage::DestroyBackGroundStage()
 {
-    // The background's engine world joins with the terrain world entity; its camera leaves with it.
+    if (m_bCameraAdded)
+        Vyr_StageCameraInWorld(false);
     m_bCameraAdded = false;
+    if (m_pWorldEntity) {
+        if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+            scene->DeleteEntity(m_pWorldEntity);
+        m_pWorldEntity = nullptr;
+    }
     m_bBackGround = false;
+    m_bPostEffectApplied = false;
 }
 
 void CLobbyStage::TeleportStage()
@@ -286,6 +332,11 @@ void CLobbyStage::TeleportStage()
     const RwV3d& last = m_vLastTeleportPos;
     if (at.x == last.x && at.y == last.y && at.z == last.z)
         return;
+    if (m_pWorldEntity) {
+        m_pWorldEntity->SetPortalPosition(at, 1);
+        m_pWorldEntity->SetPlayerPosition(at);
+        m_pWorldEntity->Update(clobbystage_detail::kTeleportLoadSeconds);
+    }
     LookAtCamera();
     m_vLastTeleportPos = at;
 }
@@ -326,6 +377,14 @@ void CLobbyStage::CharMake(const SVyrEventCharMake& make)
 
 void CLobbyStage::EventProcUpdateTick(float elapsed)
 {
+    if (m_pWorldEntity) {
+        m_pWorldEntity->SetPlayerPosition(m_vStagePos);
+        if (!m_bPostEffectApplied && m_pWorldEntity->GetWorldReady()) {
+            CQelPostEffectCamera::SetPostEffectFilters(
+                GetQelStorageManager()->GetBoolData(clobbystage_detail::kPostEffectOption) ? 1 : 0);
+            m_bPostEffectApplied = true;
+        }
+    }
     if (CCharStageState* machine = CCharStageState::GetInstance())
         machine->Update(elapsed);
     UpdateCamera(elapsed);
@@ -426,9 +485,9 @@ void CLobbyStage::UpdateCamera(float elapsed)
     SCameraSegment& segment = m_listCamera.front();
     segment.fTime = std::min(segment.fTime + elapsed, kSegmentSeconds);
     const float t = segment.fTime / kSegmentSeconds;
-    // The main camera looks along these once the lobby scene exists.
     m_vCameraPos = clobbystage_detail::Lerp(segment.vEyeFrom, segment.vEyeTo, t);
     m_vCameraTarget = clobbystage_detail::Lerp(segment.vTargetFrom, segment.vTargetTo, t);
+    LookAtCamera();
     if (segment.fTime >= kSegmentSeconds)
         m_listCamera.pop_front();
 }

@@ -1,6 +1,7 @@
 // The "Character" stage: asks the character server for the lobby, runs the
-// character stage state machine and follows the lobby messages. The 3-D
-// scene behind the lobby screens joins once the terrain world exists.
+// character stage state machine and follows the lobby messages, and keeps the
+// 3-D scene behind the lobby screens: the backdrop world, the model of the
+// shown character and the camera looking at it.
 #pragma once
 #include "core/QelStage.h"
 #include "core/RwsEventHandler.h"
@@ -10,6 +11,7 @@
 #include <list>
 #include <memory>
 
+class CQelPLWorldEntity;
 class CQelSob;
 class IStageGuiGroup;
 struct sPC_SUMMARY;
@@ -54,6 +56,8 @@ public:
     void CreateBackGroundStage(std::uint8_t race, bool force);
     void DestroyBackGroundStage();
     bool HasBackGround() const { return m_bBackGround; }
+    // Null while there is no backdrop, or its world data could not be built.
+    CQelPLWorldEntity* GetBackGroundWorld() const { return m_pWorldEntity; }
     // Moves the world and the camera to the stage position when it changed since the last move.
     void TeleportStage();
     const RwV3d& GetLastTeleportPosition() const { return m_vLastTeleportPos; }
@@ -70,6 +74,7 @@ private:
     void UpdateCamera(float elapsed);
     void ShowCharacter(std::uint8_t index);
     void ReturnCamera();
+    void CreateBackGroundWorld();
     void LookAtCamera();
 
     void EventProcUpdateTick(float elapsed);
@@ -86,8 +91,10 @@ private:
     RwV3d m_vLastTeleportPos{0, 0, 0};
     CQelSob* m_pAvatar = nullptr;
     bool m_bCameraAdded = false;
-    // Stands for the background world entity until the terrain world exists.
+    // Asked for and not yet removed: a backdrop whose world data is missing is not asked for again.
     bool m_bBackGround = false;
+    CQelPLWorldEntity* m_pWorldEntity = nullptr;
+    bool m_bPostEffectApplied = false;
     float m_fDefaultYaw = 0.0f;
     std::int8_t m_byCameraRace = 3;
     std::int8_t m_byAdult = 0;

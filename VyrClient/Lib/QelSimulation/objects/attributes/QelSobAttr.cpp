@@ -116,6 +116,10 @@ void CQelSobAvatarAttr::FillFromAvatarInfo()
 
     m_pPcTbl = record;
     m_bAdult = profile.bIsAdult;
+    m_byFace = profile.byFace;
+    m_byHair = profile.byHair;
+    m_byHairColor = profile.byHairColor;
+    m_bySkinColor = profile.bySkinColor;
     char16_t name[std::size(profile.awchName)]; // the packed field may sit on any byte
     std::memcpy(name, profile.awchName, sizeof name);
     m_wstrName = WidenName(name, std::size(name));

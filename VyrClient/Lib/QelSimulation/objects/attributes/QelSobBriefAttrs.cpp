@@ -137,6 +137,10 @@ void CQelSobPlayerAttr::HandleEvents(RWS::CMsg& msg)
     if (brief.wAttackSpeedRate != 0)
         m_fAttackAnimSpeed = 1000.0f / brief.wAttackSpeedRate;
     m_bAdult = brief.bIsAdult;
+    m_byFace = brief.byFace;
+    m_byHair = brief.byHair;
+    m_byHairColor = brief.byHairColor;
+    m_bySkinColor = brief.bySkinColor;
     CTableContainer* tables = Tables();
     auto* record = Find<sPC_TBLDAT>(tables ? tables->GetPcTable() : nullptr, brief.tblidx);
     m_pPcTbl = record;

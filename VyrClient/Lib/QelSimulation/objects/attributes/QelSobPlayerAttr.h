@@ -23,6 +23,11 @@ public:
     std::uint8_t m_byChangeClassAuthority = 0;
     // Bit 0 switches the title off.
     std::uint8_t m_byTitleHidden = 0;
+    // The looks, as the brief or the profile gives them: face, hair style, hair colour, skin colour.
+    std::uint8_t m_byFace = 0;
+    std::uint8_t m_byHair = 0;
+    std::uint8_t m_byHairColor = 0;
+    std::uint8_t m_bySkinColor = 0;
     std::wstring m_wstrTitleName;
 
     void SetTitleName(const wchar_t* name)

@@ -226,6 +226,10 @@ CQelPLCharacter* CQelSobCharProxy::CreatePLCharacter(int uiModel)
             param.uiRace = player->m_byRace;
             param.uiGender = player->m_byGender;
             param.bIsAdult = player->m_bAdult;
+            param.uiHeadType = player->m_byHair;
+            param.uiFaceType = player->m_byFace;
+            param.uiHeadColorType = player->m_byHairColor;
+            param.uiSkinColorType = player->m_bySkinColor;
         }
     } else if ((flags & SLATTR_LIFE) && life) {
         model = life->m_strModelName.c_str();

@@ -9,6 +9,12 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelWorldParam.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "tools/demo/FondoSeleccionDemo.h"
 #include "core/SQelEventStageData.h"
 #include "shared/lua/QelLuaState.h"
 #include "sound/mood/QelSoundMoodManager.h"
@@ -204,6 +210,51 @@ TEST_F(StageFixture, TheLobbyStageFollowsTheTurnMessages)
     CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_DISCONNECT);
     Frame(0.0f, false);
     EXPECT_EQ(log->Count("DST_SERVER_DISCONNECT"), 1);
+}
+
+// With a scene manager and the backdrop's world data, the backdrop is that terrain world, built once at the
+// spot shown and gone with its last message; without the data the stage goes on without one.
+TEST_F(StageFixture, TheLobbyBackdropIsItsTerrainWorldBuiltOnceAtTheShownSpot)
+{
+    TempFolder here{"vyr_lobby_world_"};
+    g_sQelWorldParam = sQelWorldParam{};
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data ? "with its world" : "without it");
+        if (data) {
+            ASSERT_TRUE(vyr_demo::EscribirFondoSeleccionDemo("."));
+        }
+        global.m_byLastServerFarm = 255;
+        StartStage("Character");
+        auto* lobby = dynamic_cast<CLobbyStage*>(Active());
+        ASSERT_NE(lobby, nullptr);
+        // An account without a farm: the backdrop at the spot shown without a race.
+        EXPECT_TRUE(lobby->HasBackGround());
+        ASSERT_EQ(lobby->GetBackGroundWorld() != nullptr, data);
+        if (data) {
+            CQelPLWorldEntity* world = lobby->GetBackGroundWorld();
+            EXPECT_NE(world->GetFieldManager(), nullptr);
+            EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().x, lobby->GetStagePosition().x);
+            // Asked for again it is the one backdrop; dropped, its world goes, and the next is built anew.
+            lobby->CreateBackGroundStage(255, false);
+            EXPECT_EQ(lobby->GetBackGroundWorld(), world);
+            CVyrEventGenerator::LobbyEvent(8);
+            EXPECT_EQ(lobby->GetBackGroundWorld(), nullptr);
+            EXPECT_FALSE(lobby->HasBackGround());
+            lobby->CreateBackGroundStage(255, false);
+            EXPECT_NE(lobby->GetBackGroundWorld(), nullptr);
+        }
+        CVyrEventGenerator::StageDelete("Character");
+        Frame(0.0f, false);
+        EXPECT_EQ(Active(), nullptr);
+    }
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    g_sQelWorldParam = sQelWorldParam{};
 }
 
 TEST_F(StageFixture, TheLobbyWorldMovesToTheShownRaceSpotOnlyWhenTheSpotChanges)

@@ -870,8 +870,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(servidores.Claros(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
     const ProcesoPng personajes(dir + "/captura_personajes.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
-    EXPECT_EQ(personajes.At(600, 220), (Rgb{74, 47, 12})) << "the first card, selected";
-    EXPECT_EQ(personajes.At(700, 420), (Rgb{16, 19, 31})) << "the third card";
+    // The cards are seen through over the backdrop's sky.
+    EXPECT_EQ(personajes.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
+    EXPECT_EQ(personajes.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
     EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
     const ProcesoPng carga(dir + "/captura_carga.png");
     ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
@@ -1408,7 +1409,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     // The character played last, the second card, is the one chosen when the lobby opens again.
     const ProcesoPng personajes(dir + "/captura_personajes_vuelta.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes_vuelta.png";
-    const std::array<int, 3> elegida{74, 47, 12};
+    const std::array<int, 3> elegida{76, 50, 17}; // over the backdrop's sky
     EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
     EXPECT_NE(personajes.At(600, 220), elegida) << "the first card";
     // A row's value on its switch: "Sí" in gold, "No" in grey. The third row is the control: the zone's

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharEquipProxy.h"
@@ -463,6 +464,22 @@ TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)
     EXPECT_FALSE(Logic_GetEmblemFactor(&factor, &bare)) << "no proxy";
 }
 
+// The looks pick the default head, face and colours of the body: hair style, face, hair colour and skin colour.
+TEST_F(CharProxyTest, APlayersLooksFromItsBriefChooseItsHeadFaceAndColours)
+{
+    std::vector<std::uint8_t> brief(268, 0);
+    std::memset(brief.data() + 110, 0xFF, 17 * 7); // no equipment
+    const std::uint8_t looks[4] = {3, 5, 7, 2};    // face, hair, hair colour, skin colour
+    std::memcpy(brief.data() + offsetof(sPC_BRIEF, byFace), looks, sizeof looks);
+    CQelSob* player = Make(2, 21, {}, brief.data());
+    ASSERT_NE(player, nullptr);
+    const SPLCharacterCreateParam& look = Character(player)->GetCreateParam();
+    EXPECT_EQ(look.uiHeadType, 5u);
+    EXPECT_EQ(look.uiFaceType, 3u);
+    EXPECT_EQ(look.uiHeadColorType, 7u);
+    EXPECT_EQ(look.uiSkinColorType, 2u);
+}
+
 TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
 {
     CQelSob* plain = CQelSLEventGenerator::SobAvatarCreate(1, 10, nullptr, 0);
@@ -739,7 +756,9 @@ TEST_F(TransformTest, TheSuperFormPutsItsHairAndFaceOnTheModelAndBothPreviews)
     std::filesystem::create_directories("Texture/Item");
     ASSERT_TRUE(writeBgraPng("Texture/Item/super_face.png", std::vector<std::uint8_t>(2 * 2 * 4, 200), 2, 2));
     CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
-    const SPLCharacterCreateParam defaultLook;
+    // No profile gives this avatar its looks: they are all 0.
+    SPLCharacterCreateParam defaultLook;
+    defaultLook.uiHeadType = defaultLook.uiFaceType = defaultLook.uiHeadColorType = defaultLook.uiSkinColorType = 0;
     const auto type =
         CQelDefaultItemTable::GetClassGenderType(defaultLook.uiRace, defaultLook.uiGender, defaultLook.bIsAdult);
     ASSERT_TRUE(defaults->AddFaceKeyName(type, 1, "HUM_FACE"));
