@@ -1,0 +1,18 @@
+// Writes the GUI scripts of the travel dialogs: the world map's page and form.
+#pragma once
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class TravelScriptWriter
+{
+public:
+    static bool WriteTravelSet(const std::string& folder);
+    // "WorldMap.srf" (the full-screen back) and "WorldMap.frm": the root over
+    // the whole 1024 x 768 screen, the exit button, the title and level lines,
+    // and the transparency slider with its label.
+    static bool WriteWorldMap(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
