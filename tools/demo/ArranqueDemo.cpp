@@ -325,6 +325,11 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_ITEM_CAN_NOT_USE_MAX_LP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         {"DST_ITEM_CAN_NOT_USE_MAX_EP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         {"DST_ITEM_CAN_NOT_USE_MAX_RP_BALL", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
+        // A teleport proposal asks with its own two answers; refusing asks once more.
+        {"DST_TELEPORT_COMMON_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+         {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
+        {"DST_TELEPORT_FINAL_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+         {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}},
     };
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",

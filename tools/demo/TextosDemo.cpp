@@ -521,8 +521,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_SYSTEMMSG_SKILL_LP_ABSORBED_ATTACKER", L"%s, con %s, absorbe %d de LP."},
         {"DST_SYSTEMMSG_SKILL_LP_ABSORBED_DEFENDER", L"%s, con %s, absorbe %d de LP."},
         {"DST_TARGET_NONE", L"Sin objetivo"},
-        {"DST_TELEPORT_COMMON_CONFIRM_MSG", L"\u00BFViajar a ese lugar?"},
-        {"DST_TELEPORT_FINAL_CONFIRM_MSG", L"\u00BFSeguro que quieres viajar?"},
+        {"DST_TELEPORT_COMMON_CONFIRM_MSG", L"\u00BFViajar %s?"},
+        {"DST_TELEPORT_FINAL_CONFIRM_MSG", L"\u00BFSeguro que no quieres viajar %s?"},
         {"DST_THURSDAY", L"Jueves"},
         {"DST_TIPS_BATTLECOMBATING", L"En combate no se puede."},
         {"DST_TOLVAR_MAJORMATCH_INFO_TITLE_16", L"Octavos de final"},
@@ -768,6 +768,13 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MULTIDIALOG_GUILDFUNCTION_SET_EMBLEM", L"Poner emblema"},
         {"DST_MULTIDIALOG_GUILDFUNCTION_USE_DOJO_TELEPORT", L"Viajar al dojo"},
         {"DST_MULTIDIALOG_GUILDFUNCTION_WAREHOUSE", L"Almac\u00E9n del gremio"},
+        // The travel windows: the teleport proposal's answers and the world map's slider.
+        {"DST_TELEPORT_COMMON_CONFIRM_YES_BTN", L"Viajar"},
+        {"DST_TELEPORT_COMMON_CONFIRM_NO_BTN", L"No"},
+        {"DST_TELEPORT_FINAL_CONFIRM_YES_BTN", L"No viajar"},
+        {"DST_TELEPORT_FINAL_CONFIRM_NO_BTN", L"Volver"},
+        {"DST_PARTYTUMO_RECALL_FROM_PERTY", L"junto al jefe del grupo"},
+        {"DST_WORLDMAP_TRANSPARENCY", L"Transparencia"},
     };
     return textos;
 }
