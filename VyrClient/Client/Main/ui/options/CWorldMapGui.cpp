@@ -3,7 +3,9 @@
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -72,6 +74,14 @@ std::wstring RecommendedLevel(const sWORLD_MAP_TBLDAT& record)
     std::swprintf(text, std::size(text), format ? format : L"", int(record.byRecommMinLevel),
                   int(record.byRecommMaxLevel));
     return text;
+}
+
+// The server sends the buses' places only while a world map is open.
+void SendStatus(bool open)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendBusWorldMapStatus(open);
 }
 
 void CantOpen()
@@ -234,6 +244,7 @@ int CWorldMapGui::SwitchDialog(bool open)
 {
     if (!open) {
         ReleaseMap();
+        SendStatus(false);
         Show(false);
         return 1;
     }
@@ -272,6 +283,7 @@ int CWorldMapGui::SwitchDialog(bool open)
     }
     m_Nav.manual = false;
     m_fMarkTime = m_fZoneTime = 0.0f;
+    SendStatus(true);
     Show(true);
     return 1;
 }

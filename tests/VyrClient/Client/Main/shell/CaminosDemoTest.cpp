@@ -916,6 +916,11 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    // The map said it opened, and then that it closed.
+    const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
+    ASSERT_EQ(estados.size(), 2u);
+    EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
     const ProcesoPng propuesta(dir + "/captura_propuesta.png");
     const ProcesoPng aceptada(dir + "/captura_propuesta_aceptada.png");
