@@ -330,6 +330,9 @@ bool EscribirIdiomaDemo(const std::string& raiz)
          {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
         {"DST_TELEPORT_FINAL_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
          {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}},
+        // A portal's destination is confirmed with its cost; a registered portal says so where gains do.
+        {"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
+        {"DST_PORTAL_ADD_NOTIFY", 0x10 | 0x04},
     };
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",

@@ -399,7 +399,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_POPUPMENU_USER_BLOCK", L"Bloquear"},
         {"DST_POPUPMENU_USER_TRADE", L"Comerciar"},
         {"DST_POPUPMENU_VIEW", L"Ver"},
-        {"DST_PORTAL_CONFIRM", L"\u00BFViajar por el portal?"},
+        {"DST_PORTAL_CONFIRM", L"\u00BFViajar por %s kolda a %s?"},
         {"DST_QUESTINDICATOR_ALLEXTEND_OFF", L"Plegar todas"},
         {"DST_QUESTINDICATOR_ALLEXTEND_ON", L"Desplegar todas"},
         {"DST_QUESTINDICATOR_EXTEND", L"Desplegar"},
@@ -775,6 +775,11 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TELEPORT_FINAL_CONFIRM_NO_BTN", L"Volver"},
         {"DST_PARTYTUMO_RECALL_FROM_PERTY", L"junto al jefe del grupo"},
         {"DST_WORLDMAP_TRANSPARENCY", L"Transparencia"},
+        {"DST_PORTAL_ICON_START", L"Aqu\u00ED"},
+        {"DST_PORTAL_ICON_ENABLE", L"Destinos"},
+        {"DST_PORTAL_MAINWORLD", L"Mundo principal"},
+        {"DST_PORTAL_FEARLAND", L"Tierra del miedo"},
+        {"DST_PORTAL_ADD_NOTIFY", L"Has registrado este portal."},
     };
     return textos;
 }

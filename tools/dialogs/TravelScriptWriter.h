@@ -13,6 +13,10 @@ public:
     // the whole 1024 x 768 screen, the exit button, the title and level lines,
     // and the transparency slider with its label.
     static bool WriteWorldMap(const std::string& folder);
+    // "Portal.rsr" (empty), "Portal.srf" (the two lands' maps and the six
+    // icons) and "Portal.frm": a 512 x 512 map with its exit, the legend and
+    // the land's combo box.
+    static bool WritePortal(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools
