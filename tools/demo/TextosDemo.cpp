@@ -780,6 +780,18 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_PORTAL_MAINWORLD", L"Mundo principal"},
         {"DST_PORTAL_FEARLAND", L"Tierra del miedo"},
         {"DST_PORTAL_ADD_NOTIFY", L"Has registrado este portal."},
+        {"DST_QUICK_TELEPORT", L"Viaje r\u00E1pido"},
+        {"DST_SAVE", L"Guardar"},
+        {"DST_MOVE", L"Viajar"},
+        {"DST_DELETE", L"Borrar"},
+        {"DST_SLOT_EMPTY", L"Vac\u00EDo"},
+        {"DST_QUICK_TELEPORT_TO_FAINT_POS", L"Donde caiste por \u00FAltima vez"},
+        {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
+        {"DST_QUICK_TELEPORT_SAVE_TIME", L"Guardado el %d-%02d-%02d a las %02d:%02d"},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", L"\u00BFGuardar aqu\u00ED este lugar?"},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE", L"\u00BFCambiar el lugar guardado por este?"},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", L"\u00BFBorrar este lugar?"},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", L"\u00BFViajar a este lugar?"},
     };
     return textos;
 }

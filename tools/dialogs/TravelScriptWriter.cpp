@@ -10,7 +10,39 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool TravelScriptWriter::WriteTravelSet(const std::string& folder)
 {
-    return WriteWorldMap(folder) && WritePortal(folder);
+    return WriteWorldMap(folder) && WritePortal(folder) && WriteQuickTeleport(folder);
+}
+
+bool TravelScriptWriter::WriteQuickTeleport(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 400, 500);
+    text(main.Child("staticbox", "stbTitle").Rect(16, 8, 300, 20));
+    main.Child("button", "btnClose").Rect(376, 8, 16, 16);
+    auto& clip = main.Child("dialog", "dlgClippingRect").Rect(16, 36, 350, 400);
+    auto& list = clip.Child("dialog", "dlgContentsScrolled").Rect(0, 0, 350, 770);
+    for (int i = 1; i <= 10; ++i) {
+        const int top = (i - 1) * 77;
+        const std::string n = std::to_string(i);
+        list.Child("button", "btnPanel" + n).Rect(0, top, 350, 72);
+        list.Child("panel", "pnlSlotIcon" + n).Rect(8, top + 12, 48, 48);
+        text(list.Child("staticbox", "stbPosition" + n).Rect(64, top + 10, 280, 18));
+        text(list.Child("staticbox", "stbDate" + n).Rect(64, top + 34, 280, 18));
+        text(list.Child("staticbox", "stbEmpty" + n).Rect(64, top + 22, 280, 18));
+    }
+    text(list.Child("staticbox", "stbDeadPosition").Rect(64, 52, 280, 16));
+    text(list.Child("staticbox", "stbDeadDate").Rect(64, 52, 280, 16));
+    main.Child("scrollbar", "scbScroll").Rect(372, 36, 14, 400);
+    main.Child("button", "btnSave").Rect(16, 450, 110, 30);
+    main.Child("button", "btnMove").Rect(142, 450, 110, 30);
+    main.Child("button", "btnDelete").Rect(268, 450, 110, 30);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "QuickTeleport.rsr")) &&
+           empty.Write(GuiPagePath(folder, "QuickTeleport.srf")) &&
+           form.Write(GuiPagePath(folder, "QuickTeleport.frm"));
 }
 
 bool TravelScriptWriter::WritePortal(const std::string& folder)

@@ -56,7 +56,8 @@ enum class EGameTouchWindow : unsigned char {
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                       \
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
-    X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)
+    X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
+    X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the
 // dialogs a sub-group registers (51 by the main menu group, 74 by the quest
