@@ -785,7 +785,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MOVE", L"Viajar"},
         {"DST_DELETE", L"Borrar"},
         {"DST_SLOT_EMPTY", L"Vac\u00EDo"},
-        {"DST_QUICK_TELEPORT_TO_FAINT_POS", L"Donde caiste por \u00FAltima vez"},
+        {"DST_QUICK_TELEPORT_TO_FAINT_POS", L"Donde ca\u00EDste por \u00FAltima vez"},
         {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
         {"DST_QUICK_TELEPORT_SAVE_TIME", L"Guardado el %d-%02d-%02d a las %02d:%02d"},
         {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", L"\u00BFGuardar aqu\u00ED este lugar?"},
