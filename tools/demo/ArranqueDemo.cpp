@@ -325,7 +325,19 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_ITEM_CAN_NOT_USE_MAX_LP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         {"DST_ITEM_CAN_NOT_USE_MAX_EP", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
         {"DST_ITEM_CAN_NOT_USE_MAX_RP_BALL", 0x10 | 0x04, 0, 0, 0, 0, 0, {}},
+        // A teleport proposal asks with its own two answers; refusing asks once more.
+        {"DST_TELEPORT_COMMON_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+         {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
+        {"DST_TELEPORT_FINAL_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
+         {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}},
+        // A portal's destination is confirmed with its cost; a registered portal says so where gains do.
+        {"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
+        {"DST_PORTAL_ADD_NOTIFY", 0x10 | 0x04},
     };
+    for (const char* pregunta :
+         {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
+          "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"})
+        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
           "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT", "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD",

@@ -7,6 +7,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/TravelScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -33,6 +34,7 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfRewardQuest", 10, 10, 0, 255, 120);
     common.ColourSurface("srfTumoStone", 10, 10, 0, 200, 255);
     common.ColourSurface("srfBindTumoStone", 10, 10, 0, 120, 255);
+    common.ColourSurface("srfMarkAvatar", 18, 18, 255, 70, 50);
     common.ColourSurface("srfMarkPartyMember", 8, 8, 120, 255, 120);
     common.ColourSurface("srfMarkPartyMemberArrow", 16, 16, 120, 255, 120);
     common.ColourSurface("srfRideOnBus", 12, 12, 255, 255, 255);
@@ -245,7 +247,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
            WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
-           HudScriptWriter::WriteHudSet(folder);
+           HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

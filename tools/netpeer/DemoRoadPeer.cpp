@@ -10,6 +10,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/QuestPackets.h"
+#include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -214,7 +215,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
     static constexpr std::pair<std::string_view, DemoRoad> kNames[] = {
         {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
-        {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows}};
+        {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
+        {"viaje", DemoRoad::Travel}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -229,7 +231,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Combat, {JumpAct::FallenLeave}},
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
-              {DemoRoad::Errand, {JumpAct::Offer}}};
+              {DemoRoad::Errand, {JumpAct::Offer}},
+              {DemoRoad::Travel, {JumpAct::TeleportProposal}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -447,6 +450,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f)};
     case JumpAct::Offer:
         return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
+    case JumpAct::TeleportProposal:
+        return AnswerTravel(0, {});
     }
     return {};
 }
@@ -514,6 +519,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
+        if (std::vector<Bytes> travel = AnswerTravel(static_cast<std::uint16_t>(opcode), body); !travel.empty())
+            return travel;
         // The ride ends on the player's second drive, however long the first took.
         if (Exactly<sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY>(body))
             m_bRiding = true;
@@ -777,6 +784,21 @@ Bytes DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
         }
     }
     return ItemStackMoveRes(result, move, srcStack, destStack);
+}
+
+// The travel road: a party recall the server proposes as the player jumps,
+// granted once accepted; every request it sends is kept for the test.
+std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes& body)
+{
+    constexpr std::uint8_t kPartyRecall = 24, kProposal = 1;
+    constexpr std::uint16_t kAnswerSeconds = 60;
+    if (opcode == 0) {
+        const std::uint32_t first = kPartyRecall | kProposal << 8 | std::uint32_t{kAnswerSeconds} << 16;
+        return {TeleportProposalNfy(first, 0, 0, {0, 0, 0}, u"")};
+    }
+    if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
+        return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
+    return {};
 }
 
 } // namespace vyr::netpeer

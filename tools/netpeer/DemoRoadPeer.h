@@ -26,7 +26,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -81,6 +81,8 @@ private:
     bool FightAhead() const { return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat); }
     std::vector<Bytes> WorldAround();
     std::vector<Bytes> AnswerJump();
+    // The travel road's answers: opcode 0 is its jump act.
+    std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
     std::vector<Bytes> AnswerFight();
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
     // The game master's side of the chat about the player's petition.
@@ -97,7 +99,7 @@ private:
     std::vector<ItemRecord> ItemsAtEntry();
 
     // What the player's jumps bring, one after another, on the roads played.
-    enum class JumpAct { Nothing, FallenLeave, Vehicle, GMStart, GMEnd, Broadcast, Offer };
+    enum class JumpAct { Nothing, FallenLeave, Vehicle, GMStart, GMEnd, Broadcast, Offer, TeleportProposal };
     struct Pushed {
         Bytes body;
         Server server = Game;

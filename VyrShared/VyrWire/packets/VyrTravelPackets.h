@@ -105,6 +105,19 @@ struct sGU_DYNAMIC_OBJECT_UPDATE_STATE
     static auto Fields(auto& p) { return std::tie(p.handle, p.dynamicObjBrief, p.dynamicObjState); }
 };
 
+// Registers the portal of an NPC near the avatar.
+struct sUG_PORTAL_ADD_REQ : CVyrWirePacket<sUG_PORTAL_ADD_REQ, UG_PORTAL_ADD_REQ> {
+    std::uint32_t handle = 0;
+    static auto Fields(auto& p) { return std::tie(p.handle); }
+};
+
+// The world map opened (1) or closed (0): the server sends the buses' places only while it is open.
+struct sUG_WORLD_MAP_STATUS : CVyrWirePacket<sUG_WORLD_MAP_STATUS, UG_WORLD_MAP_STATUS> {
+    std::uint8_t bOpen = 0;
+    std::uint32_t dwReserved = 0;
+    static auto Fields(auto& p) { return std::tie(p.bOpen, p.dwReserved); }
+};
+
 // Travel by the portal of an NPC to one of its destinations.
 struct sUG_PORTAL_REQ : CVyrWirePacket<sUG_PORTAL_REQ, UG_PORTAL_REQ> {
     std::uint32_t handle = 0;

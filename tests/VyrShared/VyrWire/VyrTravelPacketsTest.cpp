@@ -158,6 +158,14 @@ TEST(VyrTravelPackets, TheTravelRequestsMatchTheirTables)
     answer.bTeleport = 1;
     answer.byTeleportIndex = 0x0C;
     CheckLayout(answer, 4, {{0, 2, 4192}, {2, 1, 1}, {3, 1, 0x0C}});
+
+    sUG_PORTAL_ADD_REQ add;
+    add.handle = 0xE1E2E3E4;
+    CheckLayout(add, 6, {{0, 2, 4120}, {2, 4, 0xE1E2E3E4}});
+
+    sUG_WORLD_MAP_STATUS status;
+    status.bOpen = 1;
+    CheckLayout(status, 7, {{0, 2, 4216}, {2, 1, 1}, {3, 4, 0}});
 }
 
 } // namespace travelpackets_test

@@ -296,6 +296,20 @@ bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t p
     return SendWire(p.Body());
 }
 
+ESendResult CGamePacketGenerator::SendPortalAddReq(std::uint32_t npcHandle)
+{
+    sUG_PORTAL_ADD_REQ p;
+    p.handle = npcHandle;
+    return SendWireLocked(p.Body(), GU_PORTAL_ADD_RES);
+}
+
+bool CGamePacketGenerator::SendBusWorldMapStatus(bool open)
+{
+    sUG_WORLD_MAP_STATUS p;
+    p.bOpen = open ? 1 : 0;
+    return SendWire(p.Body());
+}
+
 ESendResult CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
 {
     sUG_WAR_FOG_UPDATE_REQ p;

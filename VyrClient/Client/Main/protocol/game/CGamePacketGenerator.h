@@ -59,6 +59,9 @@ public:
     bool SendDojo_ScrambleReq(std::uint32_t npcHandle);
     bool SendDojo_ScrambleResponseReq(bool accept);
     bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
+    // Held while an earlier registration awaits its reply.
+    ESendResult SendPortalAddReq(std::uint32_t npcHandle);
+    bool SendBusWorldMapStatus(bool open);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     // The mailbox's object, or 0xFFFFFFFF when the mail opens without one.
     ESendResult SendMailStartReq(std::uint32_t handle);

@@ -45,16 +45,19 @@ enum class EGameTouchWindow : unsigned char {
     X(30, -1, CActionNotifyGui, "ActionNotifyGui", None, hud, None, Always)                         \
     X(31, -1, CGroupNotifyGui, "GroupNotifyGui", None, hud, None, Always)                           \
     X(32, -1, CNameNotifyGui, "NameNotifyGui", None, framework, None, Always)                       \
+    X(34, 58, CWorldMapGui, "CWorldMapGui", Id, options, Map, Always)                               \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
+    X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                  \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                      \
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                             \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                         \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                       \
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
-    X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)
+    X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
+    X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the
 // dialogs a sub-group registers (51 by the main menu group, 74 by the quest
@@ -72,7 +75,6 @@ enum class EGameTouchWindow : unsigned char {
     X(54, Skills)                \
     X(56, Social)                \
     X(57, Social)                \
-    X(58, Map)                   \
     X(59, Options)               \
     X(68, Inventory)             \
     X(69, Inventory)             \

@@ -902,3 +902,43 @@ TEST_F(CaminosDemo, Ventanas)
     EXPECT_GT(objeto.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
     EXPECT_LT(inventario.Cerca(760, 322, 980, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }
+
+// The desktop's travel windows with the touch routes off: the world map over the whole screen with the
+// avatar's and a party member's marks, and a teleport proposal from the server, accepted in its box.
+TEST_F(CaminosDemo, Viaje)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
+    ASSERT_TRUE(Jugar(peer, "viaje"));
+    const ProcesoPng mapa(dir + "/captura_mapa_mundo_escritorio.png");
+    ASSERT_EQ(mapa.w, 1024) << "captura_mapa_mundo_escritorio.png";
+    // The zone's fields fill the map panel, 806 x 605 from (109, 81), over the window's dark back.
+    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {60, 170, 60, 255}, 2) + mapa.Cerca(111, 81, 915, 686, {84, 194, 84, 255}, 2),
+              804 * 605 / 2)
+        << "the fields";
+    EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
+    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
+    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    // The map said it opened, and then that it closed.
+    const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
+    ASSERT_EQ(estados.size(), 2u);
+    EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
+    // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
+    const ProcesoPng propuesta(dir + "/captura_propuesta.png");
+    const ProcesoPng aceptada(dir + "/captura_propuesta_aceptada.png");
+    ASSERT_EQ(propuesta.w, 1024) << "captura_propuesta.png";
+    ASSERT_EQ(aceptada.w, 1024) << "captura_propuesta_aceptada.png";
+    const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
+    EXPECT_GT(propuesta.Cerca(305, 430, 495, 475, boton, 14), 190 * 45 / 2) << "Viajar";
+    EXPECT_GT(propuesta.Cerca(530, 430, 720, 475, boton, 14), 190 * 45 / 2) << "No";
+    EXPECT_LT(aceptada.Cerca(305, 430, 720, 475, boton, 14), 400) << "the box is gone";
+    EXPECT_GT(propuesta.Claros(260, 305, 720, 365, {200, 200, 200}), 300) << "its question";
+    const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(4192);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].size(), 4u);
+    EXPECT_EQ(answers[0][2], 1) << "accepted";
+    EXPECT_EQ(answers[0][3], 1) << "the proposal's index";
+}

@@ -42,6 +42,9 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"war fog update",
          [](CGamePacketGenerator& g) { return g.SendWarFogUpdateReq(0x01020304); },
          {0x2F, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"portal add",
+         [](CGamePacketGenerator& g) { return g.SendPortalAddReq(0x01020304); },
+         {0x18, 0x10, 0x04, 0x03, 0x02, 0x01}},
         {"item move",
          [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
          {0xD6, 0x0F, 6, 10, 6, 11}},
@@ -243,6 +246,23 @@ TEST(WireTextTest, AFormatTakesWideTextAndFillsAFieldOfItsCapacity)
     EXPECT_EQ(field[0], u'\0');
     EXPECT_EQ(vyr_text::formatear(nullptr, 4, L"%s", L"a"), -1);
     EXPECT_EQ(vyr_text::formatear(field, 0, L"%s", L"a"), -1);
+}
+
+// The world map's status goes without a lock, opened and closed alike.
+TEST(GamePacketGeneratorTest, TheWorldMapStatusSaysOpenOrClosed)
+{
+    const struct {
+        bool open;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{true, {0x78, 0x10, 1, 0, 0, 0, 0}}, {false, {0x78, 0x10, 0, 0, 0, 0, 0}}};
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    for (const auto& c : cases) {
+        sender.packets.clear();
+        EXPECT_TRUE(generator.SendBusWorldMapStatus(c.open));
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.packets[0], c.bytes) << c.open;
+    }
 }
 
 TEST(GamePacketGeneratorTest, NoSenderSendsNothingAndSaysSo)

@@ -1,0 +1,464 @@
+// The world map dialog: which map the avatar's place shows, its picture and
+// title, the marks over it, and the clicks that step between maps.
+#include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/WorldMapTable.h"
+#include "shared/tables/WorldTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace cworldmapgui_detail {
+
+using namespace vyr_worldmap;
+
+constexpr int kNoCode = -1;
+constexpr int kOverviewCode = 200100000;
+constexpr unsigned short kMapPriority = 47000;
+constexpr unsigned char kNoMap = 255;
+constexpr float kMarkPeriod = 0.1f, kZonePeriod = 3.0f;
+constexpr std::size_t kMaxFolder = 127;
+constexpr int kPicture = 1024;
+
+CTableContainer* Tables()
+{
+    return API_GetTableContainer();
+}
+
+CMapNameTextTable* MapNames()
+{
+    CTextAllTable* all = Tables() ? Tables()->GetTextAllTable() : nullptr;
+    return all ? all->GetMapNameTbl() : nullptr;
+}
+
+const CQelPLWorldEntity* WorldEntity()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    return scene ? dynamic_cast<const CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
+}
+
+std::wstring RecommendedLevel(const sWORLD_MAP_TBLDAT& record)
+{
+    const wchar_t* format = CDisplayStringManager::GetInstance()->GetString("DST_WORLDMAP_RECOMMENDED_LEVEL");
+    wchar_t text[128] = {};
+    std::swprintf(text, std::size(text), format ? format : L"", int(record.byRecommMinLevel),
+                  int(record.byRecommMaxLevel));
+    return text;
+}
+
+// The server sends the buses' places only while a world map is open.
+void SendStatus(bool open)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendBusWorldMapStatus(open);
+}
+
+void CantOpen()
+{
+    CAlarmManager::GetInstance()->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
+}
+
+} // namespace cworldmapgui_detail
+
+using namespace cworldmapgui_detail;
+
+CWorldMapGui::CWorldMapGui(const char* name) : CQelPLGui(name) {}
+
+CWorldMapGui::~CWorldMapGui() = default;
+
+const sWORLD_MAP_TBLDAT* CWorldMapGui::GetWorldMapTable(unsigned int world, unsigned int zone)
+{
+    CWorldMapTable* maps = Tables() ? Tables()->GetWorldMapTable() : nullptr;
+    if (!maps)
+        return nullptr;
+    for (auto it = maps->Begin(); it != maps->End(); ++it) {
+        const auto* r = static_cast<const sWORLD_MAP_TBLDAT*>(it->second);
+        if (r && r->World_Tblidx == world && r->Zone_Tblidx == zone)
+            return r;
+    }
+    return nullptr;
+}
+
+int CWorldMapGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\WorldMap.srf", "gui\\WorldMap.frm"))
+        return 0;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pRegionName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbRegionName"));
+    m_pRecommendedLevel = dynamic_cast<gui::CStaticBox*>(GetComponent("stbRecommendedLevel"));
+    m_pTransparency = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTransparency"));
+    m_pAlphaScroll = dynamic_cast<gui::CScrollBar*>(GetComponent("scbAlphaScroll"));
+    if (!m_pRoot || !m_pExit || !m_pRegionName || !m_pRecommendedLevel || !m_pTransparency || !m_pAlphaScroll)
+        return 0;
+    m_pRoot->SetPriority(kMapPriority);
+    m_pTransparency->SetText(DisplayText("DST_WORLDMAP_TRANSPARENCY").c_str());
+    m_pAlphaScroll->SetRange(0, 255);
+    m_pAlphaScroll->SetValue(255, 0);
+
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_surBack.SetSurface(surfaces->GetSurface("WorldMap.srf", "srfBack"));
+    m_surMarkAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
+    m_surMarkPartyMember.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkPartyMember"));
+    m_surMap.SetRectWH(0, 0, kPicture, kPicture);
+
+
+    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CWorldMapGui::OnClicked_CloseButton));
+    m_vecSlots.push_back(m_pAlphaScroll->SigValueChanged().Connect(this, &CWorldMapGui::OnScrollChanged));
+    m_vecSlots.push_back(m_pAlphaScroll->SigSliderMoved().Connect(this, &CWorldMapGui::OnScrollChanged));
+    m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CWorldMapGui::OnMouseDown));
+    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CWorldMapGui::OnMouseUp));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CWorldMapGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigResize().Connect(this, &CWorldMapGui::OnResize));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CWorldMapGui::OnPaint));
+
+    guis->AddUpdateFunc(this);
+    LinkMsg(g_EventEndterWorld, nullptr, 0x8000);
+    m_bLinked = true;
+    LocateComponent();
+    Show(false);
+    return 1;
+}
+
+void CWorldMapGui::Destroy()
+{
+    ReleaseMap();
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFuncWithoutRefCheck(this);
+    if (m_bLinked) {
+        UnLinkMsg(g_EventEndterWorld);
+        m_bLinked = false;
+    }
+    m_vecSlots.clear();
+    DestroyComponents();
+    m_pExit = nullptr;
+    m_pRegionName = m_pRecommendedLevel = m_pTransparency = nullptr;
+    m_pAlphaScroll = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CWorldMapGui::ReleaseMap()
+{
+    m_surMap.UnsetTexture();
+    m_bMapLoaded = false;
+}
+
+void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventEndterWorld)
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(kDialogId);
+}
+
+bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
+{
+    CWorldTable* worlds = Tables() ? Tables()->GetWorldTable() : nullptr;
+    const auto* world = worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(m_Nav.world)) : nullptr;
+    if (!world) {
+        RWS_WARNING(false, "CWorldMapGui::LoadingMapSurface(RwUInt8 byMapMode): \t\t\t\t\t\tNot Found "
+                           "pWorldTable->FindData("
+                               << m_Nav.world);
+        return false;
+    }
+    ReleaseMap();
+    m_Nav.mode = mapMode;
+    const std::optional<std::string> folder =
+        Vyr_TableFolder(world->wszResourceFolder, std::size(world->wszResourceFolder), kMaxFolder);
+    if (mapMode >= 5) {
+        RWS_ASSERT(false, "Invalid map mode: " << int(mapMode));
+        return false;
+    }
+    const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(m_Nav.world, m_Nav.zone);
+    if (!record || !folder)
+        return false;
+    CMapNameTextTable* names = MapNames();
+    std::wstring title, level;
+    if (names)
+        title = mapMode == 2 ? names->GetSectorName(record->Worldmap_Name) : names->GetZoneName(record->Worldmap_Name);
+    if (mapMode == 1 || mapMode == 4)
+        level = RecommendedLevel(*record);
+    // The dojo's title names its defenders, which this map does not follow yet.
+    if (mapMode != 3)
+        m_pRegionName->SetText(title.c_str());
+    m_pRecommendedLevel->SetText(level.c_str());
+    m_fStandardX = record->vStandardLoc.x;
+    m_fStandardZ = record->vStandardLoc.z;
+    m_fScale = record->fWorldmapScale;
+    char zone[16];
+    std::snprintf(zone, sizeof zone, "%02u", m_Nav.zone % 100);
+    const std::string picture = mapMode == 0 ? std::string("world") : std::string(zone);
+    gui::CTexture* texture = Logic_CreateTexture((*folder + picture).c_str(), TEXTTYPE_FOLDER, "");
+    if (!texture)
+        return false;
+    m_surMap.SetTexture(texture, 1);
+    m_bMapLoaded = true;
+    LocateComponent();
+    return true;
+}
+
+bool CWorldMapGui::AnalysisAreaInfo()
+{
+    if (!CQelSLGlobal::FindAvatar())
+        return false;
+    if (!LoadingMapSurface(m_Nav.mode))
+        return false;
+    UpdatePartyMemberMark();
+    UpdateAvatarMark();
+    return true;
+}
+
+int CWorldMapGui::SwitchDialog(bool open)
+{
+    if (!open) {
+        ReleaseMap();
+        SendStatus(false);
+        Show(false);
+        return 1;
+    }
+    const CQelPLWorldEntity* world = WorldEntity();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!world || !avatar) {
+        RWS_ASSERT(false, "g_EventEndterWorld, Invalid World entity pointer");
+        return -1;
+    }
+    int code = world->GetMapNameCode(avatar->GetPosition());
+    const bool known = code != kNoCode;
+    if (!known) {
+        m_Nav.mode = 0;
+        code = kOverviewCode;
+    }
+    // The world map table is keyed by the world's table index.
+    m_Nav.world = Logic_GetActiveWorldTableId();
+    m_Nav.zone = ZoneOfMapNameCode(static_cast<std::uint32_t>(code));
+    if (known) {
+        const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(m_Nav.world, m_Nav.zone);
+        if (!record) {
+            m_Nav.mode = kNoMap;
+            m_Nav.world = m_Nav.zone = kNone;
+            CantOpen();
+            return -1;
+        }
+        if (record->byMapType == kNoMap || record->byMapType == 3) {
+            CantOpen();
+            return -1;
+        }
+        m_Nav.mode = record->byMapType;
+    }
+    if (!AnalysisAreaInfo()) {
+        CantOpen();
+        return -1;
+    }
+    m_Nav.manual = false;
+    m_fMarkTime = m_fZoneTime = 0.0f;
+    SendStatus(true);
+    Show(true);
+    return 1;
+}
+
+bool CWorldMapGui::UpdateChangeZoneMap(float elapsed)
+{
+    if (m_Nav.manual || m_Nav.mode != 1)
+        return false;
+    m_fZoneTime += elapsed;
+    if (m_fZoneTime < kZonePeriod)
+        return false;
+    m_fZoneTime = 0.0f;
+    const CQelPLWorldEntity* world = WorldEntity();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!world || !avatar) {
+        RWS_ASSERT(false, "Invalid World entity pointer");
+        return false;
+    }
+    const int code = world->GetMapNameCode(avatar->GetPosition());
+    const std::uint32_t zone = ZoneOfMapNameCode(static_cast<std::uint32_t>(code == kNoCode ? kOverviewCode : code));
+    if (zone == m_Nav.zone)
+        return false;
+    if (code != kNoCode) {
+        const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(m_Nav.world, zone);
+        if (!record || record->byMapType == kNoMap)
+            return false;
+    }
+    m_Nav.mode = code != kNoCode ? 1 : 0;
+    m_Nav.zone = zone;
+    return AnalysisAreaInfo();
+}
+
+void CWorldMapGui::Update(float elapsed)
+{
+    if (!IsShow() || !CQelSLGlobal::FindAvatar())
+        return;
+    UpdateChangeZoneMap(elapsed);
+    if (m_fMarkTime < kMarkPeriod) {
+        m_fMarkTime += elapsed;
+        return;
+    }
+    m_fMarkTime = 0.0f;
+    UpdateAvatarMark();
+    UpdatePartyMemberMark();
+}
+
+void CWorldMapGui::UpdateAvatarMark()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return;
+    const RwV3d pos = avatar->GetPosition();
+    const RwV3d dir = avatar->GetDirection();
+    m_AvatarMark = ToMap({m_Origin, m_fStandardX, m_fStandardZ, m_fScale}, pos.x, pos.z);
+    m_surMarkAvatar.SetCenterPosition(m_AvatarMark.x, m_AvatarMark.y);
+    m_surMarkAvatar.SetZRot(HeadingAngle(dir.x, dir.z));
+}
+
+void CWorldMapGui::UpdatePartyMemberMark()
+{
+    for (sPartyMark& mark : m_aPartyMark)
+        mark.bShow = 0;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    if (!party)
+        return;
+    std::vector<SMember> members;
+    std::vector<const wchar_t*> names;
+    for (auto it = party->Begin(); it != party->End(); ++it) {
+        const auto* m = static_cast<const sPartyMember*>(it->get());
+        members.push_back({m->hSerial, m->uiWorldTbl, m->hBusHandle, m->vPos.x, m->vPos.z});
+        names.push_back(m->wszMemberName);
+    }
+    const std::vector<SPartyMark> marks =
+        vyr_worldmap::PartyMarks({m_Origin, m_fStandardX, m_fStandardZ, m_fScale}, members, avatar->GetSerialID(),
+                                 Logic_GetActiveWorldTableId(), m_Nav.world);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        m_aPartyMark[i] = {marks[i].x, marks[i].y, 1, names[marks[i].member]};
+}
+
+void CWorldMapGui::LocateComponent()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const int w = screen.GetWidth(), h = screen.GetHeight();
+    m_Origin = MapOrigin(w, h);
+    m_surBack.SetRect(screen.left, screen.top, screen.left + w, screen.top + h);
+    // The panel shows the picture's top left part, as wide and high as the panel.
+    const int left = screen.left + m_Origin.x + 2, top = screen.top + m_Origin.y;
+    m_surMap.SetRect(left, top, left + kMapWidth - 2, top + kMapHeight);
+    m_surMap.SetUV(0.0f, 0.0f, float(kMapWidth - 2) / kPicture, float(kMapHeight) / kPicture);
+    m_pExit->SetPosition(m_Origin.x + 785, m_Origin.y + 5);
+    m_pRegionName->SetPosition(m_Origin.x + 30, m_Origin.y + 30);
+    m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
+    m_pTransparency->SetPosition(m_Origin.x + 650, m_Origin.y + 572 - m_pAlphaScroll->GetHeight());
+    m_pAlphaScroll->SetPosition(m_Origin.x + 650, m_Origin.y + 579);
+}
+
+void CWorldMapGui::SetAlpha(unsigned char alpha)
+{
+    const auto a = static_cast<unsigned char>(DialogAlpha(alpha));
+    for (CSurfaceGui* s : {&m_surBack, &m_surMap, &m_surMarkAvatar, &m_surMarkPartyMember})
+        s->SetAlpha(a);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pRegionName),
+                               static_cast<gui::CComponent*>(m_pRecommendedLevel),
+                               static_cast<gui::CComponent*>(m_pExit)})
+        if (c)
+            c->SetAlpha(a, 1);
+}
+
+void CWorldMapGui::OnScrollChanged(int value)
+{
+    SetAlpha(static_cast<unsigned char>(value & 0xFF));
+}
+
+void CWorldMapGui::OnClicked_CloseButton(gui::CComponent*)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(kDialogId);
+}
+
+bool CWorldMapGui::InsideMap(const CKey& key) const
+{
+    return InVisibleArea(m_Origin, {static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)});
+}
+
+void CWorldMapGui::OnMouseDown(const CKey& key)
+{
+    PressButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), false);
+}
+
+void CWorldMapGui::OnMouseUp(const CKey& key)
+{
+    if (ReleaseButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), false))
+        AnalysisAreaInfo();
+}
+
+void CWorldMapGui::OnMove(int, int)
+{
+    LocateComponent();
+}
+
+void CWorldMapGui::OnResize(int, int)
+{
+    LocateComponent();
+    if (CQelSLGlobal::FindAvatar()) {
+        UpdateAvatarMark();
+        UpdatePartyMemberMark();
+    }
+}
+
+void CWorldMapGui::OnPaint()
+{
+    m_surBack.Render();
+    if (m_bMapLoaded)
+        m_surMap.Render();
+    // The marks come over the map, before the buttons and lines the root's children draw.
+    OnPostPaint();
+}
+
+void CWorldMapGui::OnPostPaint()
+{
+    if (!CQelSLGlobal::FindAvatar() || !m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    for (const sPartyMark& mark : m_aPartyMark) {
+        const SPoint at{m_Origin.x + static_cast<int>(mark.fX), m_Origin.y + static_cast<int>(mark.fY)};
+        if (!mark.bShow || !InVisibleArea(m_Origin, at))
+            continue;
+        m_surMarkPartyMember.SetCenterPosition(screen.left + at.x, screen.top + at.y);
+        m_surMarkPartyMember.Render();
+    }
+    if (Logic_GetActiveWorldTableId() != m_Nav.world || !InVisibleArea(m_Origin, m_AvatarMark))
+        return;
+    m_surMarkAvatar.SetCenterPosition(screen.left + m_AvatarMark.x, screen.top + m_AvatarMark.y);
+    m_surMarkAvatar.Render();
+}

@@ -1,0 +1,175 @@
+// The quick teleport dialog: slots filled from the server's list, the
+// selection, which button asks which box, and the requests their answers send.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+sQUICK_TELEPORT_INFO Place(std::uint8_t slot, std::uint8_t minute)
+{
+    sQUICK_TELEPORT_INFO info;
+    info.bySlotNum = slot;
+    info.wYear = 2026;
+    info.byMonth = 12;
+    info.byDay = 30;
+    info.byHour = 21;
+    info.byMinute = minute;
+    return info;
+}
+
+class QuickTeleportTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        const CDisplayParser parser = LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
+                                                 {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
+                                                 {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"}});
+        std::vector<vyr_dialogs_tools::AlarmRecord> alarms;
+        for (const char* key : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
+                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
+                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
+                                "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"})
+            alarms.push_back({key, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+        LoadAlarms(parser, alarms);
+        global->SetGamePacketGenerator(&game);
+        dialog = new CQuickTeleportGui("CQuickTeleportGui");
+        ASSERT_EQ(dialog->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+        boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+        boxes->onMessage = [this](RWS::CMsg& msg) {
+            shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+        };
+    }
+    void TearDown() override
+    {
+        boxes.reset();
+        global->SetGamePacketGenerator(nullptr);
+        GuiFixture::TearDown();
+    }
+    void Load(std::vector<sQUICK_TELEPORT_INFO> places)
+    {
+        CVyrEventGenerator::EventOpenQuickTeleport(0x7005, 2, 1, 4);
+        CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(places.size()), places.data());
+    }
+    void Select(int slot)
+    {
+        dialog->OnClickedBtnPanel(dialog->Slot(slot).pPanel);
+    }
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CQuickTeleportGui* dialog = nullptr;
+    std::unique_ptr<sltest::Recorder> boxes;
+    std::vector<std::string> shown;
+};
+
+TEST_F(QuickTeleportTest, TheListFillsItsSlotsAndTheRestStayEmpty)
+{
+    EXPECT_FALSE(dialog->IsShow());
+    Load({Place(0, 5), Place(3, 7)});
+    EXPECT_TRUE(dialog->Loaded());
+    EXPECT_FALSE(dialog->Slot(0).bEmpty);
+    EXPECT_FALSE(dialog->Slot(3).bEmpty);
+    EXPECT_TRUE(dialog->Slot(4).bEmpty);
+    EXPECT_EQ(dialog->Slot(3).pDate->GetText(), std::wstring(L"2026-12-30 21:07"));
+    EXPECT_EQ(dialog->Slot(4).pEmpty->GetText(), std::wstring(L"Vac\u00EDo"));
+    // An update rewrites a filled slot; a deletion empties it.
+    sQUICK_TELEPORT_INFO later = Place(3, 42);
+    CVyrEventGenerator::EventQuickTeleportUpdate(&later);
+    EXPECT_EQ(dialog->Slot(3).pDate->GetText(), std::wstring(L"2026-12-30 21:42"));
+    CVyrEventGenerator::EventQuickTeleportDelete(3);
+    EXPECT_TRUE(dialog->Slot(3).bEmpty);
+    EXPECT_EQ(dialog->Slot(3).pDate->GetText(), std::wstring(L""));
+}
+
+TEST_F(QuickTeleportTest, EachButtonAsksOnlyWhereItCanAct)
+{
+    Load({Place(0, 5), Place(3, 7)});
+    enum Button { Save, Move, Delete };
+    const struct {
+        int slot;
+        Button button;
+        const char* box;
+    } rows[] = {
+        {0, Save, nullptr},
+        {0, Delete, nullptr},
+        {0, Move, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"},
+        {3, Save, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE"},
+        {3, Delete, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE"},
+        {3, Move, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE"},
+        {5, Save, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE"},
+        {5, Delete, nullptr},
+        {5, Move, nullptr},
+    };
+    for (const auto& row : rows) {
+        if (dialog->Selected() != row.slot)
+            Select(row.slot);
+        ASSERT_EQ(dialog->Selected(), row.slot);
+        shown.clear();
+        if (row.button == Save)
+            dialog->OnClickedBtnSave(nullptr);
+        else if (row.button == Move)
+            dialog->OnClickedBtnMove(nullptr);
+        else
+            dialog->OnClickedBtnDelete(nullptr);
+        if (row.box) {
+            ASSERT_EQ(shown.size(), 1u) << row.slot << " " << row.button;
+            EXPECT_EQ(shown[0], row.box);
+        } else {
+            EXPECT_TRUE(shown.empty()) << row.slot << " " << row.button;
+        }
+    }
+    // The selected panel clicked again clears the selection: no button asks then.
+    Select(5);
+    EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+    shown.clear();
+    dialog->OnClickedBtnMove(nullptr);
+    dialog->OnClickedBtnSave(nullptr);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(QuickTeleportTest, AnOkSendsTheItemAndTheSelectedSlot)
+{
+    Load({Place(0, 5), Place(3, 7)});
+    Select(3);
+    const struct {
+        const char* box;
+        int result;
+        int opcode;
+    } rows[] = {
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", 1, 4232},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE", 1, 4232},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", 1, 4233},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", 1, 4234},
+        {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", 0, 0},
+        {"DST_PORTAL_CONFIRM", 1, 0},
+    };
+    for (const auto& row : rows) {
+        sender.packets.clear();
+        sMsgBoxData data;
+        CVyrEventGenerator::MsgBoxResult(row.result, row.box, &data);
+        if (!row.opcode) {
+            EXPECT_TRUE(sender.packets.empty()) << row.box << " " << row.result;
+            continue;
+        }
+        ASSERT_EQ(sender.packets.size(), 1u) << row.box;
+        EXPECT_EQ(sender.Opcode(0), row.opcode);
+        const std::vector<std::uint8_t> body(sender.packets[0].begin() + 2, sender.packets[0].end());
+        const std::vector<std::uint8_t> itemAndSlot{0x05, 0x70, 0, 0, 3};
+        EXPECT_EQ(body, itemAndSlot) << row.box;
+    }
+    // Closing clears the selection.
+    EXPECT_EQ(dialog->SwitchDialog(false), 1);
+    EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+}
+
+} // namespace
