@@ -25,8 +25,8 @@ const char* LoginStage()
     return "Login";
 }
 
-SVyrEventTeleportProposalNfy Notice(std::uint8_t kind, std::uint8_t index, std::uint16_t wait,
-                                    std::uint8_t stage = 0, const wchar_t* name = L"")
+SVyrEventTeleportProposalNfy Notice(std::uint8_t kind, std::uint8_t index, std::uint16_t wait, std::uint8_t stage = 0,
+                                    const wchar_t* name = L"")
 {
     SVyrEventTeleportProposalNfy n{};
     n.uiValue1 = kind | std::uint32_t{index} << 8 | std::uint32_t{wait} << 16;
@@ -67,16 +67,30 @@ protected:
             {"DST_MASCOTEX_SKILL_GUILD_SUMMON", L"%s llama al gremio"},
             {"GAME_TELEPORT_FAIL", L"fallo"},
         });
-        LoadAlarms(parser, {{"DST_TELEPORT_COMMON_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
-                             {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
-                            {"DST_TELEPORT_FINAL_CONFIRM_MSG", 1, 1, 0, 0, 0, 0,
-                             {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}}});
+        LoadAlarms(parser,
+                   {{"DST_TELEPORT_COMMON_CONFIRM_MSG",
+                     1,
+                     1,
+                     0,
+                     0,
+                     0,
+                     0,
+                     {{1, "DST_TELEPORT_COMMON_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_COMMON_CONFIRM_NO_BTN", ""}}},
+                    {"DST_TELEPORT_FINAL_CONFIRM_MSG",
+                     1,
+                     1,
+                     0,
+                     0,
+                     0,
+                     0,
+                     {{1, "DST_TELEPORT_FINAL_CONFIRM_YES_BTN", ""}, {1, "DST_TELEPORT_FINAL_CONFIRM_NO_BTN", ""}}}});
         Vyr_LinkActiveStageName(&GameStage);
         CTeleportProposalManager::CreateInstance();
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             const auto* show = static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
-            shown.push_back({show->pcKey, show->pwcText, show->fTime, show->pData ? show->pData->acKeyData[4] : 0});
+            shown.push_back({show->pcKey, show->pwcText, show->fTime,
+                             static_cast<std::uint8_t>(show->pData ? show->pData->acKeyData[4] : 0)});
         };
     }
     void TearDown() override
@@ -103,10 +117,7 @@ protected:
         res.abyReplyTail[1] = remove;
         CVyrEventGenerator::TeleportConfirmRes(&res);
     }
-    void Tick(float seconds)
-    {
-        CTeleportProposalManager::GetInstance()->Update(seconds);
-    }
+    void Tick(float seconds) { CTeleportProposalManager::GetInstance()->Update(seconds); }
     // The confirm requests sent: accept byte and index each.
     std::vector<std::vector<std::uint8_t>> Requests() const
     {
@@ -168,7 +179,10 @@ TEST_F(TeleportProposalTest, AnswersGoThroughTwoBoxes)
     } rows[] = {
         {"DST_TELEPORT_COMMON_CONFIRM_MSG", L"DST_TELEPORT_COMMON_CONFIRM_YES_BTN", {{1, 5}}, nullptr},
         {"DST_TELEPORT_COMMON_CONFIRM_MSG", L"dst_teleport_common_confirm_yes_btn", {{1, 5}}, nullptr},
-        {"DST_TELEPORT_COMMON_CONFIRM_MSG", L"DST_TELEPORT_COMMON_CONFIRM_NO_BTN", {}, "DST_TELEPORT_FINAL_CONFIRM_MSG"},
+        {"DST_TELEPORT_COMMON_CONFIRM_MSG",
+         L"DST_TELEPORT_COMMON_CONFIRM_NO_BTN",
+         {},
+         "DST_TELEPORT_FINAL_CONFIRM_MSG"},
         {"DST_TELEPORT_FINAL_CONFIRM_MSG", L"DST_TELEPORT_FINAL_CONFIRM_YES_BTN", {{0, 5}}, nullptr},
         {"DST_TELEPORT_FINAL_CONFIRM_MSG", L"DST_TELEPORT_FINAL_CONFIRM_NO_BTN", {}, "DST_TELEPORT_COMMON_CONFIRM_MSG"},
         {"DST_TELEPORT_COMMON_CONFIRM_MSG", nullptr, {}, nullptr},
