@@ -5,6 +5,7 @@
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -245,7 +246,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
            WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
-           HudScriptWriter::WriteHudSet(folder);
+           HudScriptWriter::WriteHudSet(folder) && OptionScriptWriter::WriteOptionWindow(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -35,6 +35,7 @@
 #include "VyrClient/Client/Main/ui/hud/notify/CCautionNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CFlashNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CGroupNotifyGui.h"
+#include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 
 namespace gamegui_rows_detail {
 

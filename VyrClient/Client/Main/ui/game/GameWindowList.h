@@ -45,6 +45,7 @@ enum class EGameTouchWindow : unsigned char {
     X(30, -1, CActionNotifyGui, "ActionNotifyGui", None, hud, None, Always)                         \
     X(31, -1, CGroupNotifyGui, "GroupNotifyGui", None, hud, None, Always)                           \
     X(32, -1, CNameNotifyGui, "NameNotifyGui", None, framework, None, Always)                       \
+    X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                      \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
@@ -73,7 +74,6 @@ enum class EGameTouchWindow : unsigned char {
     X(56, Social)                \
     X(57, Social)                \
     X(58, Map)                   \
-    X(59, Options)               \
     X(68, Inventory)             \
     X(69, Inventory)             \
     X(70, Inventory)             \
