@@ -53,7 +53,7 @@ GuiScriptBlock& OptionSlider(GuiScriptBlock& parent, const std::string& name, lo
 bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 360, 440, 22, 28, 44, 235);
+    surfaces.ColourSurface("srfBack", 360, 440, 22, 28, 44);
     surfaces.ColourSurface("srfButtonUp", 80, 22, 56, 70, 100);
     surfaces.ColourSurface("srfButtonDown", 80, 22, 30, 120, 190);
     surfaces.ColourSurface("srfButtonFocus", 80, 22, 76, 92, 128);

@@ -72,6 +72,14 @@ CQelStorageManager* Store()
 {
     return CQelStorageManager::GetInstance();
 }
+
+// The scrolled panel and all inside it are cut at the page's edge.
+void ClipAll(gui::CComponent* component)
+{
+    component->SetClippingMode(true);
+    for (gui::CComponent* child : component->GetChildren())
+        ClipAll(child);
+}
 } // namespace coptiongraphic_detail
 
 bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
@@ -119,6 +127,7 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
             button->SetTextStyle(4);
             button->SetTextCoord(17, 0);
         }
+    ClipAll(m_pDlgGraphicList);
     m_pScbGamma->SetRange(0, 100);
     m_pScbFps->SetRange(30, 240);
     m_pScbPreset->SetRange(0, 3);
