@@ -59,13 +59,17 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     surfaces.ColourSurface("srfButtonFocus", 80, 22, 76, 92, 128);
     surfaces.ColourSurface("srfSliderLayout", 160, 6, 60, 66, 84);
     surfaces.ColourSurface("srfSlider", 10, 14, 240, 200, 90);
-    surfaces.ColourSurface("srfPanel", 300, 26, 32, 38, 58);
     surfaces.ColourSurface("srfGuideBack", 320, 40, 14, 18, 30, 235);
     surfaces.ColourSurface("srfStaticBGLarge", 147, 20, 40, 46, 66);
     surfaces.ColourSurface("srfStaticBGSmall", 91, 19, 60, 70, 96);
     surfaces.ColourSurface("srfButtonBGSmallFocus", 91, 19, 80, 94, 126);
     surfaces.ColourSurface("srfButtonBGSmallDown", 91, 19, 30, 120, 190);
     surfaces.ColourSurface("srfButtonBGSmallDisable", 91, 19, 200, 150, 40);
+    surfaces.ColourSurface("srfSmallCheckBoxOff", 16, 16, 60, 70, 96);
+    surfaces.ColourSurface("srfSmallCheckBoxFocus", 16, 16, 80, 94, 126);
+    surfaces.ColourSurface("srfSmallCheckBoxOn", 16, 16, 90, 220, 120);
+    surfaces.ColourSurface("srfOptionScrollHLayout", 125, 6, 60, 66, 84);
+    surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
 
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
@@ -78,10 +82,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     for (int i = 0; i < 4; ++i)
         OptionButton(main, "btnOption" + std::to_string(i + 1), 10 + i * 86, 52, 82, true);
     for (int i = 0; i < 9; ++i)
-        main.Child("dialog", "dlgOption" + std::to_string(i + 1))
-            .Rect(10, 84 + i * 34, 320, 30)
-            .Text("surface_file", kPage)
-            .Text("surface", "srfPanel");
+        main.Child("dialog", "dlgOption" + std::to_string(i + 1)).Rect(10, 84 + i * 34, 320, 30);
     main.Child("scrollbar", "scbScroll").Rect(336, 84, 12, 300);
     // Every row's controls wait here, at their places inside a row slot.
     auto& hide = main.Child("dialog", "dlgOptionHide").Rect(0, 0, 320, 30);
@@ -147,6 +148,8 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     // The controls page: its title, the list's panel and the guide under it.
     OptionLabel(main, "stbControlTitle", 14, 84, 320);
     main.Child("dialog", "dlgControlList").Rect(14, 106, 300, 240);
+    // The chat page's list panel.
+    main.Child("dialog", "dlgChattingList").Rect(14, 84, 300, 310);
     main.Child("staticbox", "stbControlBack")
         .Rect(10, 350, 340, 40)
         .Text("surface_file", kPage)

@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionBase.h"
+#include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
 #include "VyrClient/Client/Main/ui/options/COptionETC.h"
 #include "VyrClient/Client/Main/ui/options/COptionGraphic.h"
@@ -103,6 +104,7 @@ bool COptionWindowGui::Create()
     m_apOption[OC_CONTROL] = new COptionControl;
     m_apOption[OC_INFO] = new COptionInfo;
     m_apOption[OC_ETC] = new COptionETC;
+    m_apOption[OC_CHATTING] = new COptionChatting;
     for (COptionBase* page : m_apOption) {
         if (!page)
             continue;
@@ -257,8 +259,6 @@ void COptionWindowGui::OnTabChanged(int nNew, int)
         SwitchOptionTab(OC_CONTROL);
         for (gui::CButton* button : m_apBtnOption)
             button->Show(true);
-        // No chat page in this window: its button stays hidden.
-        m_apBtnOption[3]->Show(m_apOption[OC_CHATTING] != nullptr);
     } else if (nNew == 0) {
         ButtonTextSystem();
         SwitchOptionTab(OC_GRAPHIC);

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
 #include "VyrClient/Client/Main/ui/options/COptionETC.h"
@@ -282,6 +283,37 @@ TEST_F(OptionWindowTest, TheControlPageBindsThePressedKeyAndOkSendsIt)
     const std::size_t before = sender.packets.size();
     Press(window->GetOkButton());
     EXPECT_GT(sender.packets.size(), before) << "OK sends the changed binding";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
+{
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    store->SetData(7005u, false); // the basic window's normal chat
+    store->SetData(7004u, 40);    // opacity
+    window->SwitchDialog(true);
+    window->SelectOptionTab(COptionWindowGui::OC_CHATTING);
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_CHATTING);
+    EXPECT_EQ(window->GetTab()->GetSelectedButtonIndex(), 1) << "through the game tab";
+    auto* chat = PageOf<COptionChatting>(COptionWindowGui::OC_CHATTING);
+    ASSERT_NE(chat, nullptr);
+    auto* normal = dynamic_cast<CCheckBoxNode*>(chat->GetList()->FindNode(6));
+    auto* opacity = dynamic_cast<CSliderNode*>(chat->GetList()->FindNode(5));
+    ASSERT_TRUE(normal && opacity);
+    EXPECT_FALSE(normal->IsChecked());
+    EXPECT_EQ(opacity->GetSlider()->GetValue(), 40);
+    EXPECT_EQ(chat->GetList()->FindNode(2), nullptr) << "no row 2";
+    normal->SetChecked(true);
+    opacity->GetSlider()->SetValue(75, 1);
+    Press(window->GetOkButton());
+    EXPECT_TRUE(store->GetBoolData(7005));
+    EXPECT_EQ(store->GetIntData(7004), 75);
+    window->GetResetButton()->SigClicked().Call(window->GetResetButton());
+    EXPECT_EQ(opacity->GetSlider()->GetValue(), 60) << "the default, not yet stored";
+    EXPECT_EQ(store->GetIntData(7004), 75);
 }
 
 } // namespace
