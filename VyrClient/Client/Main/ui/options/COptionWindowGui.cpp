@@ -50,7 +50,8 @@ bool COptionWindowGui::Create()
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
-    m_pDlgMain = dynamic_cast<gui::CDialog*>(GetComponent("dlgMain"));
+    m_pRoot = GetComponent("dlgMain");
+    m_pDlgMain = dynamic_cast<gui::CDialog*>(m_pRoot);
     m_pStbTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
     m_pTabOption = dynamic_cast<gui::CTabButton*>(GetComponent("tabOption"));
     m_pBtnClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));

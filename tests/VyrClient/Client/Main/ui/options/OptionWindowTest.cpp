@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionWindowTest, OpensOnTheGraphicsPageAndTheGameTabStartsOnTheControls)
 {
+    EXPECT_FALSE(window->IsShow()) << "made hidden";
     window->SwitchDialog(true);
+    EXPECT_TRUE(window->IsShow());
     EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_GRAPHIC);
     EXPECT_FALSE(window->GetPageButton(0)->IsEnabled()) << "the shown page's button is disabled";
     EXPECT_FALSE(window->GetPageButton(2)->IsVisible());
@@ -217,6 +219,7 @@ TEST_F(OptionWindowTest, OpensOnTheGraphicsPageAndTheGameTabStartsOnTheControls)
     EXPECT_FALSE(window->SwitchOptionTab(static_cast<COptionWindowGui::eOPTION_CATEGORY>(7)));
     EXPECT_FALSE(window->SwitchOptionTab(static_cast<COptionWindowGui::eOPTION_CATEGORY>(-1)));
     window->SwitchDialog(false);
+    EXPECT_FALSE(window->IsShow());
     window->SwitchDialog(true);
     EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_GRAPHIC) << "always opens on graphics";
 }
