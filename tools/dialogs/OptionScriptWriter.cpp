@@ -72,10 +72,8 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
 
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain")
-                     .Rect(332, 150, 360, 440)
-                     .Text("surface_file", kPage)
-                     .Text("surface", "srfBack");
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(332, 150, 360, 440).Text("surface_file", kPage).Text("surface", "srfBack");
     OptionLabel(main, "stbTitle", 30, 2, 200);
     OptionButton(main, "btnClose", 336, 4, 18, false);
     main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
@@ -92,8 +90,8 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         OptionSlider(hide, name, 150, 8, 160, 100);
     OptionSlider(hide, "scbFOV", 150, 8, 160, 30);
     OptionSlider(hide, "scbViewPoint", 150, 8, 160, 20);
-    for (const char* pair : {"btnInfoGaugel", "btnETCWindowMove", "btnETCExQuickSlot1", "btnETCExQuickSlot2",
-                             "btnETCExQuickSlotLock"}) {
+    for (const char* pair :
+         {"btnInfoGaugel", "btnETCWindowMove", "btnETCExQuickSlot1", "btnETCExQuickSlot2", "btnETCExQuickSlotLock"}) {
         OptionButton(hide, std::string(pair) + "On", 150, 4, 76, true);
         OptionButton(hide, std::string(pair) + "Off", 232, 4, 76, true);
     }
@@ -133,9 +131,9 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     }
     for (const char* toggle : {"btnTerrainShadow", "btnWaterEffect", "btnCharacterShadow"})
         OptionButton(list, toggle, 4, row(), 200, true);
-    for (const auto& [label, slider, max] : {std::tuple{"stbMagicEffect", "scbMagicEffect", 3},
-                                             std::tuple{"stbWeatherEffect", "scbWeatherEffect", 1},
-                                             std::tuple{"stbTextureQuality", "scbTextureQuality", 2}}) {
+    for (const auto& [label, slider, max] :
+         {std::tuple{"stbMagicEffect", "scbMagicEffect", 3}, std::tuple{"stbWeatherEffect", "scbWeatherEffect", 1},
+          std::tuple{"stbTextureQuality", "scbTextureQuality", 2}}) {
         at = row();
         OptionLabel(list, label, 4, at, 140);
         OptionSlider(list, slider, 150, at + 4, 160, max);

@@ -56,7 +56,6 @@ const char* RefusalText(std::uint8_t result)
 
 } // namespace keybindfile_detail
 
-
 std::string Logic_KeyBindText(const CActionMapManager& manager)
 {
     std::string text = std::string(keybindfile_detail::kSection) + "\n";
@@ -157,7 +156,6 @@ void MakeFolder(const std::string& path)
 }
 
 } // namespace keybindfile_detail
-
 
 bool Logic_SaveKeyBindOption(const CActionMapManager& manager)
 {

@@ -38,14 +38,10 @@ struct SChatType {
     unsigned int keys[3]; // basic, added, added 2
 };
 constexpr SChatType kTypes[] = {
-    {"NORMAL", "NORMAL", {7005, 7012, 7021}},
-    {"WISPHER", "WHISPER", {7006, 7013, 7022}},
-    {"PARTY", "PARTY", {7007, 7014, 7023}},
-    {"PARTY_SEARCH", "PARTY_SEARCH", {7019, 7020, 7028}},
-    {"GUILD", "GUILD", {7008, 7015, 7024}},
-    {"TRADE", "TRADE", {7009, 7016, 7025}},
-    {"SHOUT", "SHOUT", {7010, 7017, 7026}},
-    {"SYSTEM", "SYSTEM", {7011, 7018, 7027}},
+    {"NORMAL", "NORMAL", {7005, 7012, 7021}}, {"WISPHER", "WHISPER", {7006, 7013, 7022}},
+    {"PARTY", "PARTY", {7007, 7014, 7023}},   {"PARTY_SEARCH", "PARTY_SEARCH", {7019, 7020, 7028}},
+    {"GUILD", "GUILD", {7008, 7015, 7024}},   {"TRADE", "TRADE", {7009, 7016, 7025}},
+    {"SHOUT", "SHOUT", {7010, 7017, 7026}},   {"SYSTEM", "SYSTEM", {7011, 7018, 7027}},
 };
 constexpr const char* kWindowTitles[3] = {"DST_OPTION_CHATTING_TITLE_BASIC", "DST_OPTION_CHATTING_TITLE_ADDED",
                                           "DST_OPTION_CHATTING_TITLE_ADDED2"};

@@ -33,7 +33,7 @@ const SCategory kCategories[] = {
      0},
     {-4,
      "DST_OPTION_CONTROL_CATEGORY_QUICKSLOT",
-     {40, 41, 42, 43, 44, 45, 46, 47, 48,  49,  50,  51,  80,  81,  82,  83, 84, 85, 86, 87, 88,
+     {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,  80,  81,  82,  83, 84, 85, 86, 87, 88,
       89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 52, 53, 54, 55, 56, 57},
      0},
     {-5, "DST_OPTION_CONTROL_CATEGORY_WINDOW", {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72}, 0},
@@ -94,8 +94,9 @@ void COptionControlList::CreateTree()
         if (CGuiLineTreeNode* node = FindNode(category.nID))
             node->Expand(1);
         for (unsigned int action : category.actions) {
-            const std::wstring label = action == 39 ? std::wstring(OptionText("DST_OPTION_CONTROL_ACTION_TARGET_AUTOPARTY"))
-                                                    : GetActionDisplayStringNum(action);
+            const std::wstring label = action == 39
+                                           ? std::wstring(OptionText("DST_OPTION_CONTROL_ACTION_TARGET_AUTOPARTY"))
+                                           : GetActionDisplayStringNum(action);
             AddNode(new COptionControlActionNode(this, label, action, category.bFixed), category.nID);
         }
     }
@@ -158,8 +159,8 @@ void COptionControlCategoryNode::HideProc()
     m_pBtnReduce->Show(false);
 }
 
-COptionControlActionNode::COptionControlActionNode(CGuiLineTree* pMgr, const std::wstring& label,
-                                                   unsigned int uiAction, int bFixed)
+COptionControlActionNode::COptionControlActionNode(CGuiLineTree* pMgr, const std::wstring& label, unsigned int uiAction,
+                                                   int bFixed)
     : CGuiLineTreeNode(pMgr, static_cast<int>(uiAction)), m_uiAction(uiAction), m_bFixed(bFixed)
 {
     using namespace coptioncontrollist_detail;

@@ -53,8 +53,8 @@ bool COptionETC::Create(COptionWindowGui* pOptionWindow)
     m_pBtnWindowMoveDefault->SetText(OptionText("DST_OPTION_ETC_WINDOWMOVE_DEFAULT"));
     m_pBtnWindowMoveDefault->SetToolTip(std::wstring(OptionText("DST_OPTION_TOOLTIP_WINDOW_DEFAULT")));
     SetComponentGroup(1, L"", L"", labels[1], C(m_pBtnWindowMoveDefault), end);
-    SetComponentGroup(2, OptionText("DST_OPTION_ETC_MOUSEDASH"), OptionText("DST_OPTION_TOOLTIP_MOUSE_DASH"),
-                      labels[2], C(m_pScbMouseDash), end);
+    SetComponentGroup(2, OptionText("DST_OPTION_ETC_MOUSEDASH"), OptionText("DST_OPTION_TOOLTIP_MOUSE_DASH"), labels[2],
+                      C(m_pScbMouseDash), end);
     m_pScbMouseDash->SetRange(0, 100);
     SetComponentGroup(3, OptionText("DST_OPTION_ETC_FOV"), OptionText("DST_OPTION_TOOLTIP_FOV"), labels[3],
                       C(m_pScbFov), end);

@@ -23,11 +23,11 @@ constexpr unsigned int kGrey = 0x808080, kWhite = 0xFFFFFF;
 constexpr unsigned int kKeys[COptionGraphic::DETAILS] = {2006, 2007, 2010, 2011, 2014, 2015, 2018, 2019, 2016, 2017};
 // A slider's name, or a toggle's; the other is null.
 constexpr const char* kSliders[COptionGraphic::DETAILS] = {
-    "scbTerrainDist", "scbObjectDist", nullptr, nullptr, nullptr, "scbMagicEffect",
-    nullptr,          nullptr,         "scbWeatherEffect", "scbTextureQuality"};
+    "scbTerrainDist",   "scbObjectDist",    nullptr, nullptr, nullptr, "scbMagicEffect", nullptr, nullptr,
+    "scbWeatherEffect", "scbTextureQuality"};
 constexpr const char* kToggles[COptionGraphic::DETAILS] = {
-    nullptr, nullptr, "btnTerrainShadow", "btnWaterEffect", "btnCharacterShadow", nullptr,
-    "btnHdrEffect", "btnCartoonEdge", nullptr, nullptr};
+    nullptr, nullptr,        "btnTerrainShadow", "btnWaterEffect", "btnCharacterShadow",
+    nullptr, "btnHdrEffect", "btnCartoonEdge",   nullptr,          nullptr};
 constexpr int kPresets[3][COptionGraphic::DETAILS] = {
     {0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {2, 2, 1, 0, 1, 2, 0, 1, 0, 1},
@@ -147,8 +147,7 @@ bool COptionGraphic::Create(COptionWindowGui* pOptionWindow)
             m_vecSlots.push_back(m_apToggle[d]->SigToggled().Connect(this, &COptionGraphic::OnOtherDataToggled));
         }
     }
-    m_vecSlots.push_back(
-        m_pScbGraphicScroll->SigValueChanged().Connect(this, &COptionGraphic::OnScrollBarChanged));
+    m_vecSlots.push_back(m_pScbGraphicScroll->SigValueChanged().Connect(this, &COptionGraphic::OnScrollBarChanged));
     m_vecSlots.push_back(m_pScbGraphicScroll->SigSliderMoved().Connect(this, &COptionGraphic::OnScrollBarChanged));
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         m_vecSlots.push_back(
@@ -223,7 +222,8 @@ void COptionGraphic::OnInit()
     SetPreset(preset);
     if (preset == 3)
         for (int d = 0; d < DETAILS; ++d)
-            SetDetail(d, m_apSlider[d] ? Logic_OptionControlOfStored(kKeys[d]) : (store->GetBoolData(kKeys[d]) ? 1 : 0));
+            SetDetail(d,
+                      m_apSlider[d] ? Logic_OptionControlOfStored(kKeys[d]) : (store->GetBoolData(kKeys[d]) ? 1 : 0));
 }
 
 void COptionGraphic::OnOk()
@@ -235,7 +235,7 @@ void COptionGraphic::OnOk()
     store->SetData(kWindowMode, m_pBtnWindowMode->IsDown());
     store->SetData(kPreset, m_pScbPreset->GetValue());
     // The storage's order: ranges, shadows and water, effects, outline, weather, texture.
-    constexpr int kOrder[DETAILS] = {TERRAIN, OBJECT, TERRAIN_SHADOW, WATER, CHARACTER_SHADOW,
+    constexpr int kOrder[DETAILS] = {TERRAIN, OBJECT, TERRAIN_SHADOW, WATER,   CHARACTER_SHADOW,
                                      MAGIC,   HDR,    OUTLINE,        WEATHER, TEXTURE};
     for (int d : kOrder) {
         if (m_apSlider[d])
@@ -297,7 +297,6 @@ void COptionGraphic::OnAbsoluteMouseWheel(int, short shDelta, CPos& pos)
     if (m_pDlgGraphic->GetParent()->GetChildComponentReverseAt(pos.x, pos.y) != m_pDlgGraphic ||
         !m_pDlgGraphic->GetScreenRect().PtInRect(pos))
         return;
-    const int value = std::clamp(m_pScbGraphicScroll->GetValue() - shDelta / 10, 0,
-                                 m_pScbGraphicScroll->GetMaxValue());
+    const int value = std::clamp(m_pScbGraphicScroll->GetValue() - shDelta / 10, 0, m_pScbGraphicScroll->GetMaxValue());
     m_pScbGraphicScroll->SetValue(value, 1);
 }

@@ -20,7 +20,17 @@ public:
     using COptionBase::Show;
     // The detail controls in the order of the preset table.
     enum eDetail {
-        TERRAIN, OBJECT, TERRAIN_SHADOW, WATER, CHARACTER_SHADOW, MAGIC, HDR, OUTLINE, WEATHER, TEXTURE, DETAILS
+        TERRAIN,
+        OBJECT,
+        TERRAIN_SHADOW,
+        WATER,
+        CHARACTER_SHADOW,
+        MAGIC,
+        HDR,
+        OUTLINE,
+        WEATHER,
+        TEXTURE,
+        DETAILS
     };
 
     bool Create(COptionWindowGui* pOptionWindow) override;

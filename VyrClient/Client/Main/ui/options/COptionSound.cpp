@@ -12,9 +12,9 @@ constexpr const char* kSliders[COptionSound::VOLUMES] = {"scbSoundMain", "scbSou
 constexpr const char* kLabels[COptionSound::VOLUMES] = {"stbMiddle1", "stbMiddle2", "stbMiddle3", "stbMiddle4"};
 constexpr const char* kTexts[COptionSound::VOLUMES] = {"DST_OPTION_SOUND_MAIN", "DST_OPTION_SOUND_BGM",
                                                        "DST_OPTION_SOUND_SE", "DST_OPTION_SOUND_ENV"};
-constexpr const char* kTips[COptionSound::VOLUMES] = {
-    "DST_OPTION_TOOLTIP_MAINVOLUME", "DST_OPTION_TOOLTIP_BGMVOLUME", "DST_OPTION_TOOLTIP_EFFECTVOLUME",
-    "DST_OPTION_TOOLTIP_ENVVOLUME"};
+constexpr const char* kTips[COptionSound::VOLUMES] = {"DST_OPTION_TOOLTIP_MAINVOLUME", "DST_OPTION_TOOLTIP_BGMVOLUME",
+                                                      "DST_OPTION_TOOLTIP_EFFECTVOLUME",
+                                                      "DST_OPTION_TOOLTIP_ENVVOLUME"};
 
 CQelSoundManager* Sound()
 {
@@ -36,8 +36,7 @@ bool COptionSound::Create(COptionWindowGui* pOptionWindow)
                           static_cast<gui::CComponent*>(m_apSlider[v]), static_cast<gui::CComponent*>(nullptr));
     }
     void (COptionSound::*handlers[VOLUMES])(int) = {&COptionSound::OnMainVolumeChanged,
-                                                    &COptionSound::OnBGMVolumeChanged,
-                                                    &COptionSound::OnSEVolumeChanged,
+                                                    &COptionSound::OnBGMVolumeChanged, &COptionSound::OnSEVolumeChanged,
                                                     &COptionSound::OnENVVolumeChanged};
     for (int v = 0; v < VOLUMES; ++v) {
         m_aSlots[v * 2] = m_apSlider[v]->SigSliderMoved().Connect(this, handlers[v]);

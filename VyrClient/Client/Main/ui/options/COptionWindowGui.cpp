@@ -60,8 +60,8 @@ bool COptionWindowGui::Create()
     m_pBtnCancel = dynamic_cast<gui::CButton*>(GetComponent("btnCancel"));
     m_pScrollBar = dynamic_cast<gui::CScrollBar*>(GetComponent("scbScroll"));
     m_pDlgHide = dynamic_cast<gui::CDialog*>(GetComponent("dlgOptionHide"));
-    bool found = m_pDlgMain && m_pStbTitle && m_pTabOption && m_pBtnClose && m_pBtnReset && m_pBtnOk &&
-                 m_pBtnCancel && m_pScrollBar && m_pDlgHide;
+    bool found = m_pDlgMain && m_pStbTitle && m_pTabOption && m_pBtnClose && m_pBtnReset && m_pBtnOk && m_pBtnCancel &&
+                 m_pScrollBar && m_pDlgHide;
     for (int i = 0; i < kRowSlots; ++i) {
         m_apDlgOption[i] = dynamic_cast<gui::CDialog*>(GetComponent("dlgOption" + std::to_string(i + 1)));
         found = found && m_apDlgOption[i];

@@ -398,7 +398,8 @@ void CMovilOpcionesGui::PorDefectoPestana(int iPestana)
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValores[12 + i] = Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
+            m_aiValores[12 + i] =
+                Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
         SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
         break;
     case 2:
@@ -536,7 +537,8 @@ void CMovilOpcionesGui::AplicarSonido()
     using namespace cmovilopciones_detail;
     SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
     for (int i = 0; i < 4; ++i)
-        Almacen()->SetData(kVolumenes[i].uiClave, Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValores[12 + i]));
+        Almacen()->SetData(kVolumenes[i].uiClave,
+                           Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValores[12 + i]));
 }
 
 void CMovilOpcionesGui::AplicarJuego()

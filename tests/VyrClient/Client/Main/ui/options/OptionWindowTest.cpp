@@ -139,8 +139,7 @@ protected:
                     [](W* w) { return dynamic_cast<COptionETC*>(w->GetPage(W::OC_ETC))->GetViewPoint()->GetValue(); },
                     W::OC_ETC};
         case 5002:
-            return {16, 2,
-                    [](W* w) { return dynamic_cast<COptionInfo*>(w->GetPage(W::OC_INFO))->GetGaugel().nValue; },
+            return {16, 2, [](W* w) { return dynamic_cast<COptionInfo*>(w->GetPage(W::OC_INFO))->GetGaugel().nValue; },
                     W::OC_INFO};
         case 2021:
             return {11, 0,
@@ -192,14 +191,14 @@ TEST_P(SharedKeysTest, BothWindowsReadAndWriteTheKeyAlike)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SharedKeysTest,
-    ::testing::Values(SharedKeyCase{4000, "0.255", 25}, SharedKeyCase{4000, "1.7", 100},
-                      SharedKeyCase{4000, "-0.3", 0}, SharedKeyCase{4001, "0.45", 90}, SharedKeyCase{4001, "0.9", 100},
-                      SharedKeyCase{4002, "0.29", 29}, SharedKeyCase{4003, "0", 0}, SharedKeyCase{6006, "12.7", 12},
-                      SharedKeyCase{6006, "45", 30}, SharedKeyCase{6007, "-2", 0}, SharedKeyCase{6007, "20", 20},
-                      SharedKeyCase{5002, "false", 0}, SharedKeyCase{5002, "true", 1}, SharedKeyCase{2021, "0", 60},
-                      SharedKeyCase{2021, "500", 240}, SharedKeyCase{2021, "10", 30}, SharedKeyCase{2021, "144", 144},
-                      SharedKeyCase{2006, "7", 3}, SharedKeyCase{2007, "1", 1}, SharedKeyCase{2010, "false", 0},
-                      SharedKeyCase{2015, "2", 2}, SharedKeyCase{2016, "1", 1}, SharedKeyCase{2017, "-1", 0}),
+    ::testing::Values(SharedKeyCase{4000, "0.255", 25}, SharedKeyCase{4000, "1.7", 100}, SharedKeyCase{4000, "-0.3", 0},
+                      SharedKeyCase{4001, "0.45", 90}, SharedKeyCase{4001, "0.9", 100}, SharedKeyCase{4002, "0.29", 29},
+                      SharedKeyCase{4003, "0", 0}, SharedKeyCase{6006, "12.7", 12}, SharedKeyCase{6006, "45", 30},
+                      SharedKeyCase{6007, "-2", 0}, SharedKeyCase{6007, "20", 20}, SharedKeyCase{5002, "false", 0},
+                      SharedKeyCase{5002, "true", 1}, SharedKeyCase{2021, "0", 60}, SharedKeyCase{2021, "500", 240},
+                      SharedKeyCase{2021, "10", 30}, SharedKeyCase{2021, "144", 144}, SharedKeyCase{2006, "7", 3},
+                      SharedKeyCase{2007, "1", 1}, SharedKeyCase{2010, "false", 0}, SharedKeyCase{2015, "2", 2},
+                      SharedKeyCase{2016, "1", 1}, SharedKeyCase{2017, "-1", 0}),
     [](const ::testing::TestParamInfo<SharedKeyCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(OptionWindowTest, OpensOnTheGraphicsPageAndTheGameTabStartsOnTheControls)
