@@ -5,6 +5,7 @@
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
@@ -247,7 +248,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
            WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
-           HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder);
+           HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
+           OptionScriptWriter::WriteOptionWindow(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -86,6 +86,14 @@ int CActionMap::CheckMap(const ActionTable& captured)
     return 1;
 }
 
+void CActionMap::ClearKey(std::uint16_t action)
+{
+    const auto entry = m_mapAction.find(action);
+    if (entry != m_mapAction.end())
+        m_mapKey.erase(entry->second);
+    m_mapAction[action] = QEL_KEY_NONE;
+}
+
 void CActionMap::Clear()
 {
     m_mapAction.clear();

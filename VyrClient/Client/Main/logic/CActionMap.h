@@ -38,6 +38,8 @@ public:
     void ClearReleaseAction() { m_vecReleaseAction.clear(); }
     int CheckMap(const ActionTable& captured);
 
+    // The action stays in the table with no key.
+    void ClearKey(std::uint16_t action);
     void Clear();
     void CopyTablesFrom(const CActionMap& other);
 

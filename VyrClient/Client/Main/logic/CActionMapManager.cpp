@@ -250,6 +250,21 @@ std::uint16_t CActionMapManager::InputHandlerUp(std::uint8_t key)
     return action;
 }
 
+std::uint8_t CActionMapManager::CheckBinding(std::uint16_t key, std::uint16_t action) const
+{
+    const auto type = m_mapActionType.find(action);
+    if (!m_pDefaultMap || m_pDefaultMap->FindKey(action) == QEL_KEY_NO_ENTRY ||
+        (type != m_mapActionType.end() && (type->second & ACTIONMAP_TYPE_FIXED)))
+        return ACTIONMAP_FIXEDACTION;
+    if (key == QEL_KEY_NONE)
+        return ACTIONMAP_OK;
+    if ((key & ~(QEL_KEY_MODIFIER_1 | QEL_KEY_MODIFIER_2 | 0xFF)) != 0 || (KeyType(key) & ACTIONMAP_TYPE_FIXED))
+        return ACTIONMAP_FIXEDKEY;
+    if (IsMovementAction(action) && (key & 0xFF00) != 0)
+        return ACTIONMAP_NOT_COMBINE;
+    return ACTIONMAP_OK;
+}
+
 int CActionMapManager::GetHeldCount(std::uint16_t action) const
 {
     const auto it = m_mapHeldAction.find(action);

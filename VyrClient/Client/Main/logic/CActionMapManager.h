@@ -41,6 +41,10 @@ public:
     std::uint8_t GetLastResult();
     void ClearResult() { m_vecResult.clear(); }
     std::wstring GetKeyName(std::uint16_t action) const;
+    // What binding the key to the action would meet, as the rebinding by a
+    // pressed key judges it: ACTIONMAP_OK, or the fixed key, fixed action or
+    // not-combinable result. An action the defaults do not know is fixed.
+    std::uint8_t CheckBinding(std::uint16_t key, std::uint16_t action) const;
 
     std::uint16_t InputHandlerDown(std::uint8_t key);
     void InputActionDown(std::uint16_t action);

@@ -1,6 +1,7 @@
 // Key presses become actions. Movement keys combine into one of twenty move
 // codes; three keys held at once keep the code of the last two-key pair.
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFileKeyBind.h"
 
 #include <algorithm>
 #include <cstring>
@@ -612,7 +613,9 @@ void CInputActionMap::HandleEventActionmapLoadInfo(const void* payload)
             m_ActionMapManager.SetCombineKey(info->asData[i].wKey, info->asData[i].wActionID);
     };
     if (count == 0) {
-        m_ActionMapManager.InitDefaultActionMap();
+        // The server keeps none: the bindings saved here, else the defaults.
+        if (!Logic_LoadKeyBindOption(m_ActionMapManager))
+            m_ActionMapManager.InitDefaultActionMap();
         ClearPendingInput();
         if (m_bSendFlag)
             SendDifferences();
@@ -634,6 +637,7 @@ void CInputActionMap::OnUpdateRes(const void* payload)
     m_bSendFlag = 1;
     if (res->bSuccess) {
         m_ActionMapManager.CaptureActionMap();
+        Logic_SaveKeyBindOption(m_ActionMapManager);
         return;
     }
     m_ActionMapManager.InitDefaultActionMap();

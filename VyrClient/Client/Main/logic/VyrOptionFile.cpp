@@ -115,7 +115,9 @@ void LoadOption(eVyrOptionGroup group)
             store->Reset(storageGroup);
         return;
     }
-    store->Load(storageGroup, path->c_str());
+    // The storage keeps what came before the damage; the rest keeps its defaults.
+    RWS_WARNING(store->Load(storageGroup, path->c_str()),
+                "Option file " << *path << " is damaged or unreadable; the options after the damage keep their defaults");
 }
 
 bool SaveOption(eVyrOptionGroup group)

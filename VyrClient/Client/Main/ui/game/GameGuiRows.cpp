@@ -35,6 +35,7 @@
 #include "VyrClient/Client/Main/ui/hud/notify/CCautionNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CFlashNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CGroupNotifyGui.h"
+#include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"

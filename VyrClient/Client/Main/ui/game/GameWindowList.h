@@ -46,6 +46,7 @@ enum class EGameTouchWindow : unsigned char {
     X(31, -1, CGroupNotifyGui, "GroupNotifyGui", None, hud, None, Always)                           \
     X(32, -1, CNameNotifyGui, "NameNotifyGui", None, framework, None, Always)                       \
     X(34, 58, CWorldMapGui, "CWorldMapGui", Id, options, Map, Always)                               \
+    X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                      \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
@@ -75,7 +76,6 @@ enum class EGameTouchWindow : unsigned char {
     X(54, Skills)                \
     X(56, Social)                \
     X(57, Social)                \
-    X(59, Options)               \
     X(68, Inventory)             \
     X(69, Inventory)             \
     X(70, Inventory)             \

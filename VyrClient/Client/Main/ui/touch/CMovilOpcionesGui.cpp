@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -37,32 +38,15 @@ constexpr SGrafico kGraficos[] = {
     {6, 2015, 0, 3}, {7, 2018, 1, 1}, {8, 2019, 1, 1}, {9, 2016, 2, 1}, {10, 2017, 0, 2},
 };
 constexpr unsigned int kChat[] = {7005, 7006, 7007, 7019, 7008, 7009, 7010, 7011};
-// Volumes 12 to 15: their keys, how many percent a stored 1.0 is, and back.
+// Volumes 12 to 15: their keys (the conversions are the desktop window's too).
 struct SVolumen {
     unsigned int uiClave;
-    float fEscala;
-    float fVuelta;
 };
-constexpr SVolumen kVolumenes[] = {
-    {4000, 100.0f, 0.01f}, {4001, 200.0f, 0.005f}, {4002, 100.0f, 0.01f}, {4003, 100.0f, 0.01f}};
+constexpr SVolumen kVolumenes[] = {{4000}, {4001}, {4002}, {4003}};
 
 int Limitar(int v, int lo, int hi)
 {
     return std::clamp(v, lo, hi);
-}
-
-// A stored float as the window's whole number: scaled, the fraction dropped after adding a half, clamped.
-int Entero(float v, float escala, int max)
-{
-    return std::clamp(static_cast<int>(v * escala + 0.5f), 0, max);
-}
-
-int LimiteFps(int stored)
-{
-    if (stored <= 0)
-        return 60;
-    const int v = std::min(stored, 240);
-    return v <= 30 ? 30 : v;
 }
 
 CQelStorageManager* Almacen()
@@ -376,7 +360,7 @@ void CMovilOpcionesGui::CargarPestana(int iPestana)
             for (const SGrafico& g : kGraficos) {
                 const int v = g.iTipo == 1   ? (almacen->GetBoolData(g.uiClave) ? 1 : 0)
                               : g.iTipo == 2 ? (almacen->GetIntData(g.uiClave) > 0 ? 1 : 0)
-                                             : Limitar(almacen->GetIntData(g.uiClave), 0, g.iMax);
+                                             : Logic_OptionControlOfStored(g.uiClave);
                 m_aiValores[g.iValor] = v;
             }
             m_aiValores[0] = 3;
@@ -384,14 +368,14 @@ void CMovilOpcionesGui::CargarPestana(int iPestana)
             m_aiValores[0] = std::max(preset, 0);
             CopiarPreset(m_aiValores[0]);
         }
-        m_aiValores[11] = LimiteFps(almacen->GetIntData(2021));
+        m_aiValores[11] = Logic_OptionControlOfStored(2021);
         break;
     }
     case 1: SonidoDesdeAlmacen(); break;
     case 2: {
         m_aiValores[16] = almacen->GetBoolData(5002) ? 1 : 0;
-        m_aiValores[17] = Entero(almacen->GetFloatData(6006), 1.0f, 30);
-        m_aiValores[18] = Entero(almacen->GetFloatData(6007), 1.0f, 20);
+        m_aiValores[17] = Logic_OptionControlOfStored(6006);
+        m_aiValores[18] = Logic_OptionControlOfStored(6007);
         const SAutoBattleConfig& config = AutoBattle_Config();
         m_aiValores[19] = config.bAutoLoot ? 1 : 0;
         m_aiValores[20] = config.bContraataque ? 1 : 0;
@@ -411,7 +395,7 @@ void CMovilOpcionesGui::SonidoDesdeAlmacen()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 4; ++i)
-        m_aiValores[12 + i] = Entero(Almacen()->GetFloatData(kVolumenes[i].uiClave), kVolumenes[i].fEscala, 100);
+        m_aiValores[12 + i] = Logic_OptionControlOfStored(kVolumenes[i].uiClave);
 }
 
 void CMovilOpcionesGui::PorDefectoPestana(int iPestana)
@@ -425,20 +409,21 @@ void CMovilOpcionesGui::PorDefectoPestana(int iPestana)
         if (m_aiValores[0] < 3)
             CopiarPreset(m_aiValores[0]);
         const int fps = tabla->GetDefaultInt(2021);
-        m_aiValores[11] = LimiteFps(fps == -1 ? 60 : fps);
+        m_aiValores[11] = Logic_OptionControlFromStored(2021, static_cast<float>(fps));
         break;
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValores[12 + i] = Entero(tabla->GetDefaultFloat(kVolumenes[i].uiClave), kVolumenes[i].fEscala, 100);
+            m_aiValores[12 + i] =
+                Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
         SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
         break;
     case 2:
         m_aiValores[19] = m_aiValores[20] = m_aiValores[21] = 1;
         m_aiValores[22] = 40;
         m_aiValores[16] = tabla->GetDefaultBool(5002) ? 1 : 0;
-        m_aiValores[17] = Entero(tabla->GetDefaultFloat(6006), 1.0f, 30);
-        m_aiValores[18] = Entero(tabla->GetDefaultFloat(6007), 1.0f, 20);
+        m_aiValores[17] = Logic_OptionControlFromStored(6006, tabla->GetDefaultFloat(6006));
+        m_aiValores[18] = Logic_OptionControlFromStored(6007, tabla->GetDefaultFloat(6007));
         break;
     case 3:
         for (int i = 0; i < 8; ++i)
@@ -568,7 +553,8 @@ void CMovilOpcionesGui::AplicarSonido()
     using namespace cmovilopciones_detail;
     SonidoVivo(m_aiValores[12], m_aiValores[13], m_aiValores[14], m_aiValores[15], s_pfnVolumenPelicula);
     for (int i = 0; i < 4; ++i)
-        Almacen()->SetData(kVolumenes[i].uiClave, static_cast<float>(m_aiValores[12 + i]) * kVolumenes[i].fVuelta);
+        Almacen()->SetData(kVolumenes[i].uiClave,
+                           Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValores[12 + i]));
 }
 
 void CMovilOpcionesGui::AplicarJuego()
@@ -579,10 +565,10 @@ void CMovilOpcionesGui::AplicarJuego()
     CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
     if (camera)
         camera->SetFov(40.0f + static_cast<float>(m_aiValores[17]));
-    almacen->SetData(6006, static_cast<float>(m_aiValores[17]));
+    almacen->SetData(6006, Logic_OptionStoredFromControl(6006, m_aiValores[17]));
     if (camera)
         camera->SetHeightRatioBonus(static_cast<float>(m_aiValores[18]));
-    almacen->SetData(6007, static_cast<float>(m_aiValores[18]));
+    almacen->SetData(6007, Logic_OptionStoredFromControl(6007, m_aiValores[18]));
     const auto onOff = [](int v) { return std::wstring(v ? L" on" : L" off"); };
     AutoBattle_Command(L"loot" + onOff(m_aiValores[19]));
     AutoBattle_Command(L"contraataque" + onOff(m_aiValores[20]));

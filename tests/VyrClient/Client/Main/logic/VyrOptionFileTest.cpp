@@ -6,6 +6,8 @@
 
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
@@ -192,6 +194,36 @@ TEST_F(OptionFileTest, NoLobbyOrCharacterTouchesNoFile)
 
     m_global.m_wchUserId[0] = 0;
     EXPECT_FALSE(Logic_SaveGameOption());
+}
+
+TEST_F(OptionFileTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndSaysSo)
+{
+    CQelStorageManager& store = OptionFileStore();
+    store.SetData(5002, false);
+    store.SetData(6006, 12.0f);
+    ASSERT_TRUE(Logic_SaveGameOption());
+    const fs::path file = m_folder.Path() / "user" / "cuenta" / "GameEnv.txt";
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t gaugel = text.find("GAUGEL_VISIBLE = false;\n");
+    ASSERT_NE(gaugel, std::string::npos) << text;
+    text.insert(gaugel + std::string("GAUGEL_VISIBLE = false;\n").size(), "hand = = edited;\n");
+    std::ofstream(file, std::ios::binary) << text;
+
+    store.Reset(eQEL_STORAGE_GROUP_GAMEINFO);
+    OptionFileLog().clear();
+    Logic_LoadGameOption();
+    EXPECT_FALSE(store.GetBoolData(5002)) << "before the damage: loaded";
+    EXPECT_FLOAT_EQ(store.GetFloatData(6006), 0.0f) << "after it: the default";
+    EXPECT_NE(OptionFileLog().find("GameEnv.txt is damaged"), std::string::npos) << OptionFileLog();
+
+    OptionFileLog().clear();
+    ASSERT_TRUE(Logic_SaveGameOption());
+    Logic_LoadGameOption();
+    EXPECT_EQ(OptionFileLog().find("is damaged"), std::string::npos) << "a sound file says nothing";
 }
 
 } // namespace

@@ -1,0 +1,321 @@
+// The desktop option window: its pages read what the touch options window
+// stored and both windows write a value back alike; the page buttons, tabs and
+// rows; the control page binds a pressed key.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/options/COptionChatting.h"
+#include "VyrClient/Client/Main/ui/options/COptionControl.h"
+#include "VyrClient/Client/Main/ui/options/COptionControlList.h"
+#include "VyrClient/Client/Main/ui/options/COptionETC.h"
+#include "VyrClient/Client/Main/ui/options/COptionGraphic.h"
+#include "VyrClient/Client/Main/ui/options/COptionInfo.h"
+#include "VyrClient/Client/Main/ui/options/COptionSound.h"
+#include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "core/RwsMsg.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "sound/QelSoundManager.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class OptionWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        std::filesystem::create_directories("sound/System");
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        std::wcscpy(global->m_wchUserId, L"demo");
+        global->SetGamePacketGenerator(&game);
+        for (auto group : {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO, eQEL_STORAGE_GROUP_CHARACTER})
+            CQelStorageManager::GetInstance()->Reset(group);
+        vyr_autobattle_detail::Forget();
+        sonido = CQelSoundManager::GetInstance()->Init("sound\\");
+        input.GetActionMapManager().InitDefaultActionMap();
+        input.GetActionMapManager().CaptureActionMap();
+        window = new COptionWindowGui("OptionWndGui");
+        ASSERT_TRUE(window->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(window);
+        CDialogManager::GetInstance()->RegistDialog(59, window, &COptionWindowGui::SwitchDialog);
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
+        if (sonido)
+            CQelSoundManager::GetInstance()->Release();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    CMovilOpcionesGui* Touch()
+    {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        dialogs->RegistTouchLayer(&MovilVentanas_Taker());
+        if (!CMovilOpcionesGui::Existente() || !CMovilOpcionesGui::Existente()->EstaAbierta())
+            EXPECT_TRUE(MovilVentanas_Alternar(59));
+        return CMovilOpcionesGui::Existente();
+    }
+    template <class Page>
+    Page* PageOf(int category)
+    {
+        return dynamic_cast<Page*>(window->GetPage(category));
+    }
+    static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
+    static void Toggle(gui::CButton* b)
+    {
+        b->SetDown(true);
+        b->SigToggled().Call(b, true);
+    }
+
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CInputActionMap input;
+    COptionWindowGui* window = nullptr;
+    bool sonido = false;
+};
+
+// A stored value, the control both windows show for it, and how each window
+// reads and writes it.
+struct SharedKeyCase {
+    unsigned int key;
+    const char* stored;
+    int control;
+};
+
+class SharedKeysTest : public OptionWindowTest, public ::testing::WithParamInterface<SharedKeyCase>
+{
+protected:
+    struct Access {
+        int touchValue;                             // the touch window's value index
+        int touchTab;                               // the tab whose apply writes it
+        std::function<int(COptionWindowGui*)> read; // the desktop control
+        int category;                               // the desktop page whose OK writes it
+    };
+    static Access AccessOf(unsigned int key)
+    {
+        using W = COptionWindowGui;
+        const auto sound = [](int v) {
+            return [v](W* w) { return dynamic_cast<COptionSound*>(w->GetPage(W::OC_SOUND))->GetSlider(v)->GetValue(); };
+        };
+        const auto detail = [](int d) {
+            return [d](W* w) { return dynamic_cast<COptionGraphic*>(w->GetPage(W::OC_GRAPHIC))->GetDetail(d); };
+        };
+        switch (key) {
+        case 4000: return {12, 1, sound(COptionSound::MAIN), W::OC_SOUND};
+        case 4001: return {13, 1, sound(COptionSound::BGM), W::OC_SOUND};
+        case 4002: return {14, 1, sound(COptionSound::SE), W::OC_SOUND};
+        case 4003: return {15, 1, sound(COptionSound::ENV), W::OC_SOUND};
+        case 6006:
+            return {17, 2, [](W* w) { return dynamic_cast<COptionETC*>(w->GetPage(W::OC_ETC))->GetFov()->GetValue(); },
+                    W::OC_ETC};
+        case 6007:
+            return {18, 2,
+                    [](W* w) { return dynamic_cast<COptionETC*>(w->GetPage(W::OC_ETC))->GetViewPoint()->GetValue(); },
+                    W::OC_ETC};
+        case 5002:
+            return {16, 2, [](W* w) { return dynamic_cast<COptionInfo*>(w->GetPage(W::OC_INFO))->GetGaugel().nValue; },
+                    W::OC_INFO};
+        case 2021:
+            return {11, 0,
+                    [](W* w) { return dynamic_cast<COptionGraphic*>(w->GetPage(W::OC_GRAPHIC))->GetFps()->GetValue(); },
+                    W::OC_GRAPHIC};
+        case 2006: return {1, 0, detail(COptionGraphic::TERRAIN), W::OC_GRAPHIC};
+        case 2007: return {2, 0, detail(COptionGraphic::OBJECT), W::OC_GRAPHIC};
+        case 2010: return {3, 0, detail(COptionGraphic::TERRAIN_SHADOW), W::OC_GRAPHIC};
+        case 2015: return {6, 0, detail(COptionGraphic::MAGIC), W::OC_GRAPHIC};
+        case 2016: return {9, 0, detail(COptionGraphic::WEATHER), W::OC_GRAPHIC};
+        case 2017: return {10, 0, detail(COptionGraphic::TEXTURE), W::OC_GRAPHIC};
+        default: ADD_FAILURE() << "no access for key " << key; return {0, 0, [](W*) { return -1; }, 0};
+        }
+    }
+};
+
+TEST_P(SharedKeysTest, BothWindowsReadAndWriteTheKeyAlike)
+{
+    const SharedKeyCase& c = GetParam();
+    const Access access = AccessOf(c.key);
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    const auto storeCase = [&] {
+        store->SetData(2005u, 3); // the user preset: the details are read one by one
+        store->SetData(c.key, std::string(c.stored));
+    };
+
+    storeCase();
+    CMovilOpcionesGui* touch = Touch();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->GetValor(access.touchValue), c.control) << "touch, key " << c.key << " = " << c.stored;
+    switch (access.touchTab) {
+    case 0: touch->AplicarGraficos(); break;
+    case 1: touch->AplicarSonido(); break;
+    default: touch->AplicarJuego(); break;
+    }
+    const std::string writtenByTouch = store->GetStringData(c.key);
+    touch->Cerrar();
+    CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
+
+    storeCase();
+    window->SwitchDialog(true);
+    window->SelectOptionTab(static_cast<COptionWindowGui::eOPTION_CATEGORY>(access.category));
+    EXPECT_EQ(window->GetCurrentCategory(), access.category);
+    EXPECT_EQ(access.read(window), c.control) << "desktop, key " << c.key << " = " << c.stored;
+    window->GetPage(access.category)->OnOk();
+    EXPECT_EQ(store->GetStringData(c.key), writtenByTouch) << "key " << c.key << " = " << c.stored;
+    window->SwitchDialog(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SharedKeysTest,
+    ::testing::Values(SharedKeyCase{4000, "0.255", 25}, SharedKeyCase{4000, "1.7", 100}, SharedKeyCase{4000, "-0.3", 0},
+                      SharedKeyCase{4001, "0.45", 90}, SharedKeyCase{4001, "0.9", 100}, SharedKeyCase{4002, "0.29", 29},
+                      SharedKeyCase{4003, "0", 0}, SharedKeyCase{6006, "12.7", 12}, SharedKeyCase{6006, "45", 30},
+                      SharedKeyCase{6007, "-2", 0}, SharedKeyCase{6007, "20", 20}, SharedKeyCase{5002, "false", 0},
+                      SharedKeyCase{5002, "true", 1}, SharedKeyCase{2021, "0", 60}, SharedKeyCase{2021, "500", 240},
+                      SharedKeyCase{2021, "10", 30}, SharedKeyCase{2021, "144", 144}, SharedKeyCase{2006, "7", 3},
+                      SharedKeyCase{2007, "1", 1}, SharedKeyCase{2010, "false", 0}, SharedKeyCase{2015, "2", 2},
+                      SharedKeyCase{2016, "1", 1}, SharedKeyCase{2017, "-1", 0}),
+    [](const ::testing::TestParamInfo<SharedKeyCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(OptionWindowTest, OpensOnTheGraphicsPageAndTheGameTabStartsOnTheControls)
+{
+    EXPECT_FALSE(window->IsShow()) << "made hidden";
+    window->SwitchDialog(true);
+    EXPECT_TRUE(window->IsShow());
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_GRAPHIC);
+    EXPECT_FALSE(window->GetPageButton(0)->IsEnabled()) << "the shown page's button is disabled";
+    EXPECT_FALSE(window->GetPageButton(2)->IsVisible());
+    window->GetTab()->SelectTab(1, 1);
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_CONTROL);
+    EXPECT_TRUE(window->GetPageButton(2)->IsVisible());
+    window->SelectOptionTab(COptionWindowGui::OC_SOUND);
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_SOUND);
+    EXPECT_EQ(window->GetTab()->GetSelectedButtonIndex(), 0);
+    EXPECT_FALSE(window->SwitchOptionTab(static_cast<COptionWindowGui::eOPTION_CATEGORY>(7)));
+    EXPECT_FALSE(window->SwitchOptionTab(static_cast<COptionWindowGui::eOPTION_CATEGORY>(-1)));
+    window->SwitchDialog(false);
+    EXPECT_FALSE(window->IsShow());
+    window->SwitchDialog(true);
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_GRAPHIC) << "always opens on graphics";
+}
+
+TEST_F(OptionWindowTest, RowsSitInTheSlotsAndTheRadioPairsCoupleTheExtraBars)
+{
+    window->SwitchDialog(true);
+    window->SelectOptionTab(COptionWindowGui::OC_ETC);
+    auto* etc = PageOf<COptionETC>(COptionWindowGui::OC_ETC);
+    ASSERT_NE(etc, nullptr);
+    EXPECT_EQ(etc->GetRowCount(), 8);
+    EXPECT_EQ(window->GetScrollBar()->GetMaxValue(), 0);
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(etc->GetRow(row).front()->GetParent(), window->GetRowSlot(row)) << row;
+    etc->SetOnOff(&etc->GetExQuickSlot1(), 1);
+    etc->SetOnOff(&etc->GetExQuickSlot2(), 1);
+    Toggle(etc->GetExQuickSlot1().pOff);
+    EXPECT_EQ(etc->GetExQuickSlot1().nValue, 0);
+    EXPECT_EQ(etc->GetExQuickSlot2().nValue, 0) << "bar 2 goes off with bar 1";
+    Toggle(etc->GetExQuickSlot2().pOn);
+    EXPECT_EQ(etc->GetExQuickSlot1().nValue, 1) << "bar 1 comes on with bar 2";
+    window->SelectOptionTab(COptionWindowGui::OC_INFO);
+    EXPECT_EQ(etc->GetRow(0).front()->GetParent(), window->GetHideHolder()) << "a page left is put away";
+}
+
+TEST_F(OptionWindowTest, TheGraphicsPresetsSetTheDetailsAndADetailTurnsThePresetToUser)
+{
+    window->SwitchDialog(true);
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    graphic->SetPreset(0);
+    EXPECT_EQ(graphic->GetDetail(COptionGraphic::MAGIC), 1) << "low keeps effect detail 1";
+    graphic->SetPreset(2);
+    EXPECT_EQ(graphic->GetPreset()->GetValue(), 2);
+    dynamic_cast<gui::CScrollBar*>(window->GetComponent("scbTerrainDist"))->SetValue(1, 1);
+    EXPECT_EQ(graphic->GetPreset()->GetValue(), 3);
+    EXPECT_EQ(graphic->GetDetail(COptionGraphic::OBJECT), 3) << "the other details stay";
+}
+
+TEST_F(OptionWindowTest, TheControlPageBindsThePressedKeyAndOkSendsIt)
+{
+    window->SwitchDialog(true);
+    window->SelectOptionTab(COptionWindowGui::OC_CONTROL);
+    auto* control = PageOf<COptionControl>(COptionWindowGui::OC_CONTROL);
+    ASSERT_NE(control, nullptr);
+    auto* forward = dynamic_cast<COptionControlActionNode*>(control->GetList()->FindNode(0));
+    ASSERT_NE(forward, nullptr);
+    EXPECT_EQ(forward->GetKeyButton()->GetTextComponent()->GetText(), L"W");
+    Press(forward->GetKeyButton());
+    EXPECT_EQ(input.GetInputMode(), 0u);
+    EXPECT_FALSE(forward->GetKeyButton()->IsEnabled());
+    input.GetActionMapManager().InputHandlerUp('U');
+    SQelEventActionMapClientNotify bound{0, 0, 0};
+    RWS::CMsg notify(g_EventActionMapClientNotify, &bound);
+    window->HandleEvents(notify);
+    EXPECT_EQ(input.FindKey(0), 'U');
+    EXPECT_EQ(forward->GetKeyButton()->GetTextComponent()->GetText(), L"U");
+    EXPECT_TRUE(forward->GetKeyButton()->IsEnabled());
+
+    auto* fixed = dynamic_cast<COptionControlActionNode*>(control->GetList()->FindNode(180));
+    ASSERT_NE(fixed, nullptr);
+    Press(fixed->GetKeyButton());
+    EXPECT_TRUE(fixed->GetKeyButton()->IsEnabled()) << "a fixed row never waits";
+
+    const std::size_t before = sender.packets.size();
+    Press(window->GetOkButton());
+    EXPECT_GT(sender.packets.size(), before) << "OK sends the changed binding";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
+{
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    store->SetData(7005u, false); // the basic window's normal chat
+    store->SetData(7004u, 40);    // opacity
+    window->SwitchDialog(true);
+    window->SelectOptionTab(COptionWindowGui::OC_CHATTING);
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_CHATTING);
+    EXPECT_EQ(window->GetTab()->GetSelectedButtonIndex(), 1) << "through the game tab";
+    auto* chat = PageOf<COptionChatting>(COptionWindowGui::OC_CHATTING);
+    ASSERT_NE(chat, nullptr);
+    auto* normal = dynamic_cast<CCheckBoxNode*>(chat->GetList()->FindNode(6));
+    auto* opacity = dynamic_cast<CSliderNode*>(chat->GetList()->FindNode(5));
+    ASSERT_TRUE(normal && opacity);
+    EXPECT_FALSE(normal->IsChecked());
+    EXPECT_EQ(opacity->GetSlider()->GetValue(), 40);
+    EXPECT_EQ(chat->GetList()->FindNode(2), nullptr) << "no row 2";
+    normal->SetChecked(true);
+    opacity->GetSlider()->SetValue(75, 1);
+    Press(window->GetOkButton());
+    EXPECT_TRUE(store->GetBoolData(7005));
+    EXPECT_EQ(store->GetIntData(7004), 75);
+    window->GetResetButton()->SigClicked().Call(window->GetResetButton());
+    EXPECT_EQ(opacity->GetSlider()->GetValue(), 60) << "the default, not yet stored";
+    EXPECT_EQ(store->GetIntData(7004), 75);
+}
+
+} // namespace

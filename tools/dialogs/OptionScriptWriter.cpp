@@ -1,0 +1,163 @@
+#include "tools/dialogs/OptionScriptWriter.h"
+
+#include <string>
+#include <tuple>
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptBlock;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+constexpr const char* kPage = "OptionWnd.srf";
+
+GuiScriptBlock& OptionLabel(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
+{
+    return parent.Child("staticbox", name).Rect(x, y, w, 20).Text("font_name", "Default");
+}
+
+GuiScriptBlock& OptionButton(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, bool toggle)
+{
+    auto& button = parent.Child("button", name)
+                       .Rect(x, y, w, 22)
+                       .Text("surface_file", kPage)
+                       .Text("surface_up", "srfButtonUp")
+                       .Text("surface_down", "srfButtonDown")
+                       .Text("surface_focus", "srfButtonFocus")
+                       .Text("surface_disable", "srfButtonDown")
+                       .Text("font_name", "Default");
+    if (toggle)
+        button.Bool("togglemode", true);
+    return button;
+}
+
+GuiScriptBlock& OptionSlider(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, int max)
+{
+    return parent.Child("scrollbar", name)
+        .Rect(x, y, w, 14)
+        .Text("orientation", "horizontal")
+        .Number("max", max)
+        .Number("slider_width", 10)
+        .Number("slider_height", 14)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", kPage)
+        .Text("layout_surface", "srfSliderLayout")
+        .Text("slider_surface", "srfSlider");
+}
+} // namespace
+
+bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 360, 440, 22, 28, 44);
+    surfaces.ColourSurface("srfButtonUp", 80, 22, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown", 80, 22, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus", 80, 22, 76, 92, 128);
+    surfaces.ColourSurface("srfSliderLayout", 160, 6, 60, 66, 84);
+    surfaces.ColourSurface("srfSlider", 10, 14, 240, 200, 90);
+    surfaces.ColourSurface("srfGuideBack", 320, 40, 14, 18, 30, 235);
+    surfaces.ColourSurface("srfStaticBGLarge", 147, 20, 40, 46, 66);
+    surfaces.ColourSurface("srfStaticBGSmall", 91, 19, 60, 70, 96);
+    surfaces.ColourSurface("srfButtonBGSmallFocus", 91, 19, 80, 94, 126);
+    surfaces.ColourSurface("srfButtonBGSmallDown", 91, 19, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonBGSmallDisable", 91, 19, 200, 150, 40);
+    surfaces.ColourSurface("srfSmallCheckBoxOff", 16, 16, 60, 70, 96);
+    surfaces.ColourSurface("srfSmallCheckBoxFocus", 16, 16, 80, 94, 126);
+    surfaces.ColourSurface("srfSmallCheckBoxOn", 16, 16, 90, 220, 120);
+    surfaces.ColourSurface("srfOptionScrollHLayout", 125, 6, 60, 66, 84);
+    surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
+
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(332, 150, 360, 440).Text("surface_file", kPage).Text("surface", "srfBack");
+    OptionLabel(main, "stbTitle", 30, 2, 200);
+    OptionButton(main, "btnClose", 336, 4, 18, false);
+    main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
+    for (int i = 0; i < 4; ++i)
+        OptionButton(main, "btnOption" + std::to_string(i + 1), 10 + i * 86, 52, 82, true);
+    for (int i = 0; i < 9; ++i)
+        main.Child("dialog", "dlgOption" + std::to_string(i + 1)).Rect(10, 84 + i * 34, 320, 30);
+    main.Child("scrollbar", "scbScroll").Rect(336, 84, 12, 300);
+    // Every row's controls wait here, at their places inside a row slot.
+    auto& hide = main.Child("dialog", "dlgOptionHide").Rect(0, 0, 320, 30);
+    for (int i = 0; i < 8; ++i)
+        OptionLabel(hide, "stbMiddle" + std::to_string(i + 1), 4, 5, 140);
+    for (const char* name : {"scbSoundMain", "scbSoundBGM", "scbSoundSE", "scbSoundENV", "scbMouseDash"})
+        OptionSlider(hide, name, 150, 8, 160, 100);
+    OptionSlider(hide, "scbFOV", 150, 8, 160, 30);
+    OptionSlider(hide, "scbViewPoint", 150, 8, 160, 20);
+    for (const char* pair :
+         {"btnInfoGaugel", "btnETCWindowMove", "btnETCExQuickSlot1", "btnETCExQuickSlot2", "btnETCExQuickSlotLock"}) {
+        OptionButton(hide, std::string(pair) + "On", 150, 4, 76, true);
+        OptionButton(hide, std::string(pair) + "Off", 232, 4, 76, true);
+    }
+    OptionButton(hide, "btnETCWindowMoveDefault", 150, 4, 158, false);
+
+    // The graphics page's own panel, taller inside than out.
+    auto& graphic = main.Child("dialog", "dlgGraphic").Rect(10, 84, 330, 300);
+    graphic.Child("scrollbar", "scbGraphicScroll").Rect(318, 0, 12, 300);
+    auto& list = graphic.Child("dialog", "dlgGraphicList").Rect(0, 0, 316, 470);
+    long y = 0;
+    const auto row = [&y](int step = 26) {
+        const long at = y;
+        y += step;
+        return at;
+    };
+    long at = row();
+    OptionLabel(list, "stbGammaTitle", 4, at, 140);
+    OptionSlider(list, "scbGraphicGamma", 150, at + 4, 160, 100);
+    at = row();
+    OptionLabel(list, "stbFpsTitle", 4, at, 140);
+    OptionSlider(list, "scbFps", 150, at + 4, 160, 240);
+    OptionButton(list, "btnWindowMode", 4, row(), 200, true);
+    OptionLabel(list, "stbEffectTitle", 4, row(), 300);
+    at = row();
+    OptionLabel(list, "stbGrahpicQualityText", 4, at, 140);
+    OptionSlider(list, "scbGraphicQuality", 150, at + 4, 160, 3);
+    at = row(22);
+    OptionLabel(list, "stbGrahpicQualityLow", 140, at, 40);
+    OptionLabel(list, "stbGrahpicQualityMiddle", 182, at, 40);
+    OptionLabel(list, "stbGrahpicQualityHigh", 224, at, 40);
+    OptionLabel(list, "stbGrahpicQualityUser", 266, at, 50);
+    for (const auto& [label, slider, max] :
+         {std::tuple{"stbTerrainDist", "scbTerrainDist", 3}, std::tuple{"stbObjectDist", "scbObjectDist", 3}}) {
+        at = row();
+        OptionLabel(list, label, 4, at, 140);
+        OptionSlider(list, slider, 150, at + 4, 160, max);
+    }
+    for (const char* toggle : {"btnTerrainShadow", "btnWaterEffect", "btnCharacterShadow"})
+        OptionButton(list, toggle, 4, row(), 200, true);
+    for (const auto& [label, slider, max] :
+         {std::tuple{"stbMagicEffect", "scbMagicEffect", 3}, std::tuple{"stbWeatherEffect", "scbWeatherEffect", 1},
+          std::tuple{"stbTextureQuality", "scbTextureQuality", 2}}) {
+        at = row();
+        OptionLabel(list, label, 4, at, 140);
+        OptionSlider(list, slider, 150, at + 4, 160, max);
+    }
+    OptionLabel(list, "stbCharacterEffectTitle", 4, row(), 300);
+    OptionButton(list, "btnCartoonEdge", 4, row(), 200, true);
+    OptionLabel(list, "stbEtcTitle", 4, row(), 300);
+    OptionButton(list, "btnHdrEffect", 4, row(), 200, true);
+
+    // The controls page: its title, the list's panel and the guide under it.
+    OptionLabel(main, "stbControlTitle", 14, 84, 320);
+    main.Child("dialog", "dlgControlList").Rect(14, 106, 300, 240);
+    // The chat page's list panel.
+    main.Child("dialog", "dlgChattingList").Rect(14, 84, 300, 310);
+    main.Child("staticbox", "stbControlBack")
+        .Rect(10, 350, 340, 40)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfGuideBack");
+    main.Child("staticbox", "stbControlText").Rect(14, 352, 332, 36).Text("font_name", "Default");
+
+    OptionButton(main, "btnReset", 20, 402, 96, false);
+    OptionButton(main, "btnOk", 132, 402, 96, false);
+    OptionButton(main, "btnCancel", 244, 402, 96, false);
+    return surfaces.Write(GuiPagePath(folder, "OptionWnd.srf")) && form.Write(GuiPagePath(folder, "OptionWnd.frm"));
+}
+
+} // namespace vyr_dialogs_tools
