@@ -145,6 +145,20 @@ int extensionType(const char* pExt)
     return 0;
 }
 
+// The key (".\\texture\\...") as a file of the data folder, outside the packs and the mods.
+bool LooseFileExists(const std::string& key)
+{
+    std::string path = key.size() > 2 ? key.substr(2) : key;
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    std::uint64_t size = 0;
+    const std::string& root = CQelPLResoucePackManager::GetInstance()->GetRootFolder();
+    return ResourcePack_IsSafeKey(key.c_str()) &&
+           (ResourcePack_IsRegularFile(root.empty() ? path : root + "/" + path, &size) ||
+            ResourcePack_IsRegularFile(path, &size));
+}
+
 } // namespace
 
 int32_t PackFileOpen(RtFileSystem* pFS, RtFile* pFile, const char* pName, uint32_t uiFlags)
@@ -239,6 +253,8 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
         return nullptr;
     }
     const char* dot = std::strrchr(m_chFileBuffer, '.');
+    // A loose file of the data folder is the file reader's to load after this: no miss to report.
+    bool loose = false;
     for (int i = 0; i <= m_iCurrPathNum; ++i) {
         const char* start = std::strstr(m_chPathBuffer[i], "texture");
         if (start == nullptr) {
@@ -269,8 +285,10 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
                 image.uiSize = record->uiSize;
             } else {
                 const std::string mod = ResourcePack_ModPath(candidate.key.c_str());
-                if (!ResourcePack_IsRegularFile(mod, &modSize) || modSize > 0x7FFFFFFFu)
+                if (!ResourcePack_IsRegularFile(mod, &modSize) || modSize > 0x7FFFFFFFu) {
+                    loose = loose || LooseFileExists(candidate.key);
                     continue;
+                }
                 image.strPath = mod;
                 image.uiSize = static_cast<std::uint32_t>(modSize);
             }
@@ -283,6 +301,7 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
             return texture;
         }
     }
-    RWS_WARNING(false, "2 Load texture: " << pName << " path " << shownPath);
+    if (!loose)
+        RWS_WARNING(false, "2 Load texture: " << pName << " path " << shownPath);
     return nullptr;
 }
