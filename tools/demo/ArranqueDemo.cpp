@@ -11,6 +11,7 @@
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/SonidoDemo.h"
 #include "tools/demo/TextosDemo.h"
+#include "tools/demo/TexturasMovilDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -635,7 +636,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta);
+           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
+           EscribirTexturasMovilDemo(carpeta);
 }
 
 } // namespace vyr_demo

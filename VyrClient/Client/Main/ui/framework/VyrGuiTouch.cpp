@@ -39,10 +39,14 @@ gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, uns
     gui::CSurface surface;
     if (surfaces && file)
         surface = surfaces->CreateSurface(file);
-    // A loaded image keeps its own colours; only a missing one shows the flat colour.
     if (!surface.m_pTexture || surface.m_BaseShot.rtRect.GetWidth() <= 0)
         return GuiColor(r, g, b, a, width, height);
+    // The image is tinted with the colour, so one shape serves every look and a white one shows the colour itself.
     PlaneSnapShot& shot = surface.m_BaseShot;
+    shot.uRed = r;
+    shot.uGreen = g;
+    shot.uBlue = b;
+    shot.uAlpha = a;
     shot.rtRect = CRectangle(0, 0, width, height);
     surface.m_DrawShot = shot;
     return surface;
