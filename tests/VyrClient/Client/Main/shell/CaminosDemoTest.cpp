@@ -82,7 +82,21 @@ protected:
         peer.Stop();
         m_peticiones = peer.Requests();
         EXPECT_TRUE(llego) << Salida();
+        SinAvisosDeLosDatos();
         return llego;
+    }
+    // The demo writes every image its windows ask for: the road's log has no warning of a missing one.
+    void SinAvisosDeLosDatos()
+    {
+        static const char* const kFaltas[] = {
+            "Load texture: qirna_", // the touch windows' panels, cards, slots, tabs and buttons
+        };
+        std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
+        for (std::string linea; std::getline(log, linea);)
+            if (linea.find("[WARNING]") != std::string::npos) {
+                for (const char* falta : kFaltas)
+                    EXPECT_EQ(linea.find(falta), std::string::npos) << linea;
+            }
     }
     // A failed road leaves the client's log and the requests the servers read beside its pictures.
     void TearDown() override
@@ -883,6 +897,12 @@ TEST_F(CaminosDemo, Ventanas)
     EXPECT_GT(equipo.Cerca(218, 164, 564, 620, {38, 56, 132, 255}, 12), 4000) << "the avatar's preview";
     EXPECT_GT(equipo.Cerca(28, 130, 440, 150, {210, 140, 30, 255}, 4), 412 * 20 * 9 / 10) << "the experience";
     EXPECT_LT(equipo.Cerca(460, 130, 1000, 150, {210, 140, 30, 255}, 4), 100);
+    // The worn ring in its slot, the second ring finger's (right of the first, the second row on the right):
+    // its gold band and blue stone drawn there, nothing of it in the first.
+    const std::array<std::uint8_t, 4> oro{232, 184, 58, 255}, piedra{60, 120, 230, 255};
+    EXPECT_GT(equipo.Cerca(670, 278, 754, 362, oro, 60), 300) << "the ring's band";
+    EXPECT_GT(equipo.Cerca(670, 278, 754, 362, piedra, 60), 60) << "the ring's stone";
+    EXPECT_EQ(equipo.Cerca(578, 278, 662, 362, oro, 60), 0) << "the first ring slot empty";
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.
