@@ -2,6 +2,7 @@
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/AyudaDemo.h"
+#include "tools/demo/CargaDemo.h"
 #include "tools/demo/CieloDemo.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
@@ -637,7 +638,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
            EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
-           EscribirTexturasMovilDemo(carpeta);
+           EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta);
 }
 
 } // namespace vyr_demo
