@@ -85,11 +85,21 @@ protected:
         SinAvisosDeLosDatos();
         return llego;
     }
-    // The demo writes every image its windows ask for: the road's log has no warning of a missing one.
+    // What the demo writes is found: the road's log has no warning of a missing one of these.
     void SinAvisosDeLosDatos()
     {
         static const char* const kFaltas[] = {
-            "Load texture: qirna_", // the touch windows' panels, cards, slots, tabs and buttons
+            "Load texture: qirna_",             // the touch windows' panels, cards, slots, tabs and buttons
+            "Load texture: icon\\objeto_",      // the items' pictures
+            "Load texture: icon\\reward_",      // the rewards'
+            "Load texture: icon\\minimapMask",  // the minimap's round mask
+            "Load texture: minimap\\",          // its tiles and the maps
+            "Load texture: Pc",                 // the damage and healing digits over the avatar
+            "Load texture: Mob",                // and over a monster
+            "Load texture: demo_fx_",           // the start's burning mark
+            "Load texture: login.png",          // the login screen's picture
+            "flash: sin cuadros para flash\\Loading_",      // the loading screen's movies
+            "flash: sin cuadros para flash\\VYR_Tutorial_", // and the tutorial's
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
