@@ -3,8 +3,11 @@
 // the engine's image readers open one entry inside a pack data file.
 #include "presentation/core/QelPLPackTexture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -145,6 +148,47 @@ int extensionType(const char* pExt)
     return 0;
 }
 
+// One name in a folder, whatever its letters' case: the keys are lower case, the files are not.
+bool FindFolded(std::filesystem::path& at, const std::string& name)
+{
+    std::error_code error;
+    if (std::filesystem::exists(at / name, error)) {
+        at /= name;
+        return true;
+    }
+    const auto folded = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string wanted = folded(name);
+    for (std::filesystem::directory_iterator entry(at, error), end; !error && entry != end; entry.increment(error))
+        if (folded(entry->path().filename().string()) == wanted) {
+            at = entry->path();
+            return true;
+        }
+    return false;
+}
+
+// The key (".\\texture\\...") as a file of the data folder, outside the packs and the mods.
+bool LooseFileExists(const std::string& key)
+{
+    if (!ResourcePack_IsSafeKey(key.c_str()))
+        return false;
+    const std::string& root = CQelPLResoucePackManager::GetInstance()->GetRootFolder();
+    std::filesystem::path at = root.empty() ? std::filesystem::path(".") : std::filesystem::path(root);
+    std::string_view rest = std::string_view(key).substr(std::min<std::size_t>(2, key.size()));
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find('\\');
+        const std::string name(rest.substr(0, cut));
+        if (!name.empty() && !FindFolded(at, name))
+            return false;
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    }
+    std::uint64_t size = 0;
+    return ResourcePack_IsRegularFile(at.string(), &size);
+}
+
 } // namespace
 
 int32_t PackFileOpen(RtFileSystem* pFS, RtFile* pFile, const char* pName, uint32_t uiFlags)
@@ -239,10 +283,13 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
         return nullptr;
     }
     const char* dot = std::strrchr(m_chFileBuffer, '.');
+    // A loose file of the data folder is the file reader's to load after this: no miss to report.
+    bool loose = false;
     for (int i = 0; i <= m_iCurrPathNum; ++i) {
         const char* start = std::strstr(m_chPathBuffer[i], "texture");
         if (start == nullptr) {
-            RWS_WARNING(false, "1 Load texture: " << pName << " path " << shownPath);
+            if (!loose)
+                RWS_WARNING(false, "1 Load texture: " << pName << " path " << shownPath);
             return nullptr;
         }
         const std::string base = std::string(".\\") + start + m_chFileBuffer;
@@ -269,8 +316,10 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
                 image.uiSize = record->uiSize;
             } else {
                 const std::string mod = ResourcePack_ModPath(candidate.key.c_str());
-                if (!ResourcePack_IsRegularFile(mod, &modSize) || modSize > 0x7FFFFFFFu)
+                if (!ResourcePack_IsRegularFile(mod, &modSize) || modSize > 0x7FFFFFFFu) {
+                    loose = loose || LooseFileExists(candidate.key);
                     continue;
+                }
                 image.strPath = mod;
                 image.uiSize = static_cast<std::uint32_t>(modSize);
             }
@@ -283,6 +332,7 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
             return texture;
         }
     }
-    RWS_WARNING(false, "2 Load texture: " << pName << " path " << shownPath);
+    if (!loose)
+        RWS_WARNING(false, "2 Load texture: " << pName << " path " << shownPath);
     return nullptr;
 }

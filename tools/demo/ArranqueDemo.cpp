@@ -2,6 +2,7 @@
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/AyudaDemo.h"
+#include "tools/demo/CargaDemo.h"
 #include "tools/demo/CieloDemo.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/demo/EfectosDemo.h"
@@ -11,6 +12,7 @@
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/SonidoDemo.h"
 #include "tools/demo/TextosDemo.h"
+#include "tools/demo/TexturasMovilDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -647,7 +649,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta);
+           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
+           EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta);
 }
 
 } // namespace vyr_demo

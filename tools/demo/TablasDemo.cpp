@@ -5,6 +5,7 @@
 
 #include "tools/demo/ObjetosDemo.h"
 #include "tools/demo/AyudaDemo.h"
+#include "tools/demo/CargaDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/tables/TableWriter.h"
@@ -169,6 +170,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"}};
         textos.categories[14] = TextosAyuda();
+        textos.categories[24] = ConsejosDemo();
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/PackTestKey.h"
 #include "engine/RwFile.h"
 #include "engine/RwImage.h"
@@ -142,6 +143,33 @@ TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
     packs->SetActiveTypeFlags(0);
     RwImageSetPath("texture\\item\\");
     EXPECT_EQ(RwTextureRead("sword01", nullptr), nullptr);
+}
+
+// An image of the data folder itself, outside the packs and the mods, is the file reader's after this one: its
+// search reports no miss, whatever its letters' case, while a name found nowhere still does.
+TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)
+{
+    WritePack();
+    std::filesystem::create_directories(root / "texture/effect");
+    std::filesystem::copy_file(root / "red.png", root / "texture/effect/Pc_0.png");
+    struct Case {
+        const char* imagePath;
+        const char* name;
+        bool reported;
+    };
+    const Case cases[] = {
+        {".\\Texture\\Effect\\", "Pc_0.png", false},
+        {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_0.png", false}, // past a folder without it, before an empty entry
+        {".\\Texture\\Effect\\", "Pc_1.png", true},
+        {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_1.png", true},
+    };
+    for (const Case& c : cases) {
+        rwstest::ReportCapture reports;
+        RwImageSetPath(c.imagePath);
+        EXPECT_EQ(ResourcPackTextureLoad(RwImageGetPath(), c.name, nullptr), nullptr);
+        EXPECT_EQ(reports.Text().find("Load texture: ") != std::string::npos, c.reported)
+            << c.imagePath << " " << c.name << ": " << reports.Text();
+    }
 }
 
 TEST_F(PackTextureTest, ImagePathSplitsIntoNormalisedEntries)

@@ -12,11 +12,13 @@
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/LineBreak.h"
 #include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTextureManager.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 gui::CSurface GuiColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a, int width, int height)
@@ -39,10 +41,19 @@ gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, uns
     gui::CSurface surface;
     if (surfaces && file)
         surface = surfaces->CreateSurface(file);
-    // A loaded image keeps its own colours; only a missing one shows the flat colour.
     if (!surface.m_pTexture || surface.m_BaseShot.rtRect.GetWidth() <= 0)
         return GuiColor(r, g, b, a, width, height);
+    // The touch windows never hand their images back: each image is kept once for the whole run, shared by
+    // every window that shows it, rather than lost with each window.
+    static auto* const kept = new std::unordered_set<gui::CTexture*>; // outlives the windows' last paint at exit
+    if (kept->insert(surface.m_pTexture).second)
+        gui::g_TextureMgr.CreateTexture(file);
+    // The image is tinted with the colour, so one shape serves every look and a white one shows the colour itself.
     PlaneSnapShot& shot = surface.m_BaseShot;
+    shot.uRed = r;
+    shot.uGreen = g;
+    shot.uBlue = b;
+    shot.uAlpha = a;
     shot.rtRect = CRectangle(0, 0, width, height);
     surface.m_DrawShot = shot;
     return surface;

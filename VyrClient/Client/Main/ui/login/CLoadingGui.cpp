@@ -206,6 +206,10 @@ int CLoadingGui::Create()
     m_pMovie->AutoRewind(1);
     m_pMovie->PlayMovie(1);
     m_vecSlots.push_back(m_pMovie->SigMovieEnd().Connect(this, &CLoadingGui::OnMovieEnd));
+    // The movie fills the screen: the progress stays drawn over it.
+    for (gui::CComponent* progress : {static_cast<gui::CComponent*>(m_pBar), static_cast<gui::CComponent*>(m_pFill),
+                                      static_cast<gui::CComponent*>(m_pLine)})
+        progress->Raise();
     m_pTipTitle = LoadingBox(m_pRoot, CRectangle(0, 0, 200, 15), 170, 0x4DBEFF);
     m_pTipTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_TODAT_TIP"));
     m_pTipText = LoadingBox(m_pRoot, CRectangle(0, 0, 450, 60), 150, 0xFFFFFF);
@@ -488,7 +492,8 @@ void CLoadingGui::WrapTip(const std::wstring& text)
         const std::wstring candidate = line.empty() ? word : line + L' ' + word;
         m_pTipText->SetText(candidate.c_str());
         if (!line.empty() && m_pTipText->GetFitWidthToString() > limit) {
-            result += line + L'\n';
+            // A static box breaks its lines at the two characters "\\n".
+            result += line + L"\\n";
             line = word;
         } else {
             line = candidate;

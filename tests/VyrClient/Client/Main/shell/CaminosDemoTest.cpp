@@ -82,7 +82,31 @@ protected:
         peer.Stop();
         m_peticiones = peer.Requests();
         EXPECT_TRUE(llego) << Salida();
+        SinAvisosDeLosDatos();
         return llego;
+    }
+    // What the demo writes is found: the road's log has no warning of a missing one of these.
+    void SinAvisosDeLosDatos()
+    {
+        static const char* const kFaltas[] = {
+            "Load texture: qirna_",             // the touch windows' panels, cards, slots, tabs and buttons
+            "Load texture: icon\\objeto_",      // the items' pictures
+            "Load texture: icon\\reward_",      // the rewards'
+            "Load texture: icon\\minimapMask",  // the minimap's round mask
+            "Load texture: minimap\\",          // its tiles and the maps
+            "Load texture: Pc",                 // the damage and healing digits over the avatar
+            "Load texture: Mob",                // and over a monster
+            "Load texture: demo_fx_",           // the start's burning mark
+            "Load texture: login.png",          // the login screen's picture
+            "flash: sin cuadros para flash\\Loading_",      // the loading screen's movies
+            "flash: sin cuadros para flash\\VYR_Tutorial_", // and the tutorial's
+        };
+        std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
+        for (std::string linea; std::getline(log, linea);)
+            if (linea.find("[WARNING]") != std::string::npos) {
+                for (const char* falta : kFaltas)
+                    EXPECT_EQ(linea.find(falta), std::string::npos) << linea;
+            }
     }
     // A failed road leaves the client's log and the requests the servers read beside its pictures.
     void TearDown() override
@@ -888,6 +912,12 @@ TEST_F(CaminosDemo, Ventanas)
                   equipo.Cerca(962, 146, 1010, 194, {150, 55, 40, 255}, 30),
               0)
         << "the close button on the screen";
+    // The worn ring in its slot, the second ring finger's (right of the first, the second row on the right):
+    // its gold band and blue stone drawn there, nothing of it in the first.
+    const std::array<std::uint8_t, 4> oro{232, 184, 58, 255}, piedra{60, 120, 230, 255};
+    EXPECT_GT(equipo.Cerca(472, 309, 532, 368, oro, 60), 150) << "the ring's band";
+    EXPECT_GT(equipo.Cerca(472, 309, 532, 368, piedra, 60), 30) << "the ring's stone";
+    EXPECT_EQ(equipo.Cerca(407, 309, 467, 368, oro, 60), 0) << "the first ring slot empty";
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.

@@ -878,7 +878,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
     EXPECT_GT(carga.Claros(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
     EXPECT_GT(carga.Claros(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
-    EXPECT_EQ(carga.At(300, 300), (Rgb{0, 0, 0}));
+    // The page's movie behind them, the dusk over the camp, and under the title the tip itself in white.
+    EXPECT_GT(carga.At(300, 300)[0], 60) << "the movie";
+    EXPECT_GT(carga.Claros(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
     // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
     // blue above it.

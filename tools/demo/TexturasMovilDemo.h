@@ -1,0 +1,14 @@
+// The touch windows' images: panels, cards, slots, tabs and buttons.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vyr_demo {
+
+// Each a white shape with rounded corners and a faint rim: the window that
+// shows it tints it with its own colour, so one image serves every use.
+bool EscribirTexturasMovilDemo(const std::string& carpeta);
+// Their file names under texture/gui.
+std::vector<std::string> TexturasMovilDemo();
+
+} // namespace vyr_demo
