@@ -78,9 +78,12 @@ bool GameScriptWriter::WriteInfoWindow(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfInfoBack", 16, 16, 10, 12, 24, 235);
     GuiScriptWriter form;
-    // Each text box takes the size of its lines; its dialog is placed around it.
+    // Each text box takes the size of its lines; its dialog and back are fitted around it.
     const auto window = [&form](const char* dialog, const char* box) {
-        auto& main = form.Block("dialog", dialog).Rect(0, 0, 240, 60);
+        auto& main = form.Block("dialog", dialog)
+                         .Rect(0, 0, 240, 60)
+                         .Text("surface_file", "InfoWnd.srf")
+                         .Text("surface", "srfInfoBack");
         main.Child("mdstaticbox", box)
             .Rect(0, 0, 240, 60)
             .Text("font_name", "Default")
@@ -90,9 +93,7 @@ bool GameScriptWriter::WriteInfoWindow(const std::string& folder)
             .Number("margin_x", 10)
             .Number("margin_y", 8)
             .Number("interval", 2)
-            .Number("min_cx", 180)
-            .Text("surface_file", "InfoWnd.srf")
-            .Text("surface", "srfInfoBack");
+            .Number("min_cx", 180);
         return &main;
     };
     auto* main = window("dlgMain", "mdbInfo");

@@ -44,8 +44,9 @@ bool CInfoWndManager::CreateInstance()
     if (m_pInstance)
         return true;
     m_pInstance = new CInfoWndManager();
+    // Without a window kind linked (a set without the item dialogs) the manager keeps the states only.
     if (!s_makers.pfnMakeWindow)
-        return false;
+        return true;
     IVyrInfoWindow* window = s_makers.pfnMakeWindow("InfoWndGui");
     if (!window)
         return false;

@@ -31,6 +31,8 @@
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CSurface.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "shared/rules/VyrCombatRules.h"
 #include "shared/rules/VyrItemRules.h"
@@ -52,6 +54,15 @@ constexpr std::uint32_t kUnset = 0xFFFFFFFF;
 constexpr int kItemTexts = 3, kQuestItemTexts = 12;
 constexpr int kStatusWindow = 53, kNpcShop = 100, kItemSwap = 112;
 constexpr unsigned int kIdentifyCost = 100;
+
+// A window's back is stretched over its rectangle, which follows its text.
+void PlaceWindow(gui::CComponent* window, const CRectangle& rect)
+{
+    if (auto* dialog = dynamic_cast<gui::CDialog*>(window))
+        for (gui::CSurface& surface : *dialog->GetSurface())
+            surface.m_BaseShot.rtRect = CRectangle(0, 0, rect.GetWidth(), rect.GetHeight());
+    window->SetPosition(rect);
+}
 constexpr int kBlank = 5;
 #ifdef NDEBUG
 constexpr bool kDeveloperBuild = false;
@@ -262,16 +273,16 @@ void CInfoWindowGui::CalcPos(int iX, int iY)
         y = t < 0 ? 5 : t;
     }
     const int mainX = right ? x : x + sw;
-    m_pdlgMain->SetPosition(CRectangle(mainX, y, mainX + w, y + h));
+    infowindow_detail::PlaceWindow(m_pdlgMain, CRectangle(mainX, y, mainX + w, y + h));
     m_pmdbInfo->SetPosition(0, 0);
     if (shown2) {
         const int left2 = right ? x + w + 2 : x + sw - w2 - 2;
-        m_pdlgMain2->SetPosition(CRectangle(left2, y, left2 + w2, y + h2));
+        infowindow_detail::PlaceWindow(m_pdlgMain2, CRectangle(left2, y, left2 + w2, y + h2));
         m_pmdbInfo2->SetPosition(0, 0);
     }
     if (shown3) {
         const int left3 = right ? x + w + w2 + 4 : x + sw - w2 - w3 - 4;
-        m_pdlgMain3->SetPosition(CRectangle(left3, y, left3 + w3, y + h3));
+        infowindow_detail::PlaceWindow(m_pdlgMain3, CRectangle(left3, y, left3 + w3, y + h3));
         m_pmdbInfo3->SetPosition(0, 0);
     }
 }
