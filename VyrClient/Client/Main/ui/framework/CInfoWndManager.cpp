@@ -79,6 +79,8 @@ void CInfoWndManager::DeleteInstance()
     }
     delete manager;
     m_pInstance = nullptr;
+    // Each dialog set links its own makers again.
+    s_makers = SInfoWndMakers{};
 }
 
 void CInfoWndManager::ShowInfoWindow(int bShow, int iState, int iX, int iY, void* pData, int iRequestGui)

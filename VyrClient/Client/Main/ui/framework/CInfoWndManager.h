@@ -78,7 +78,7 @@ public:
     static constexpr int kNoRequester = 255;
     static constexpr int INFOWND_REQUEST_NONE = 255;
 
-    // Linked once by the game's dialog set; the window is made from them.
+    // Linked by the game's dialog set before each CreateInstance; the window is made from them.
     static void LinkMakers(const SInfoWndMakers& makers) { s_makers = makers; }
     static bool CreateInstance();
     static void DeleteInstance();
