@@ -13,6 +13,8 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "gui/widgets/CMDStaticBox.h"
@@ -318,6 +320,58 @@ TEST_F(InfoWindowTest, AMissingTextIdShowsStringNotFoundOnlyInDeveloperBuilds)
     CInfoWindowGui::AddFormatLine(window->GetInfoBox(), "bad", "DST_ITEM_IDENTIFY_COST_BAD", {100}, {}, 0, 4, 0);
     ASSERT_NE(Line("bad"), nullptr);
     EXPECT_EQ(Line("bad")->strText, L"%s%s%n");
+}
+
+TEST_F(InfoWindowTest, AnItemDataRecordIsReadAsAProfile)
+{
+    std::uint8_t data[132];
+    for (int i = 0; i < 132; ++i)
+        data[i] = static_cast<std::uint8_t>(i);
+    // The maker's name: "Ab", then a high surrogate with no low one after it.
+    const char16_t maker[] = {u'A', u'b', 0xD800, u'c', 0};
+    std::memcpy(data + 25, maker, sizeof maker);
+    const sITEM_PROFILE profile = Vyr_ItemDataToProfile(data);
+    const auto* out = reinterpret_cast<const std::uint8_t*>(&profile);
+    const std::uint32_t handle = profile.handle;
+    EXPECT_EQ(handle, 0xFFFFFFFFu);
+    struct Span {
+        int to, from, count;
+    };
+    for (const Span& s : {Span{4, 8, 4}, Span{8, 16, 4}, Span{12, 20, 2}, Span{14, 22, 1}, Span{15, 23, 2},
+                          Span{51, 59, 56}, Span{107, 115, 1}, Span{108, 116, 16}})
+        for (int i = 0; i < s.count; ++i)
+            EXPECT_EQ(out[s.to + i], data[s.from + i]) << s.to + i;
+    char16_t name[17];
+    std::memcpy(name, out + 17, sizeof name);
+    EXPECT_EQ(name[0], u'A');
+    EXPECT_EQ(name[1], u'b');
+    EXPECT_EQ(name[2], 0) << "cut at the broken surrogate";
+    EXPECT_EQ(name[16], 0) << "always ended";
+}
+
+TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfTheInventory)
+{
+    manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, owned.get(), 255);
+    CMovilInfoItemGui* panel = CMovilInfoItemGui::Existente();
+    ASSERT_NE(panel, nullptr);
+    const CRectangle r = panel->GetPanel()->GetScreenRect();
+    EXPECT_GE(r.GetWidth(), 560);
+    EXPECT_GE(r.GetHeight(), 214);
+    EXPECT_EQ(r.left, (1024 - r.GetWidth()) / 2) << "centred";
+    EXPECT_EQ(r.top, (768 - r.GetHeight()) / 2);
+    EXPECT_EQ(panel->GetEquipado(), CMovilInfoItemGui::kNinguno) << "a potion is compared with nothing";
+    EXPECT_FALSE(panel->GetComparacion(panel->GetNivel())->IsVisible());
+    ASSERT_NE(panel->GetCaja(panel->GetNivel())->FindItem("ItemName"), nullptr);
+    EXPECT_TRUE(panel->GetCaja(panel->GetNivel())->IsVisible());
+    // Beside the inventory on a narrow screen the panel goes to x 16.
+    panel->SetLimiteIzq(228);
+    manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, owned.get(), 255);
+    EXPECT_EQ(panel->GetPanel()->GetScreenRect().left, 16);
+    // The item going away closes it.
+    SQelEventSobItemDelete gone{};
+    RWS::CMsg msg(g_EventSobItemDelete, &gone);
+    RWS::_SendMsg(msg);
+    EXPECT_FALSE(panel->EstaAbierta());
 }
 
 } // namespace
