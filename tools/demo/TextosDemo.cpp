@@ -811,6 +811,21 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_ITEM_ATTR_INFO", L"Atributo: %s"},
         {"DST_ITEM_BEAD_TOOLTIP_02", L"Se engarza en un dogi."},
         {"DST_ITEM_BEAD_TOOLTIP_03", L"Se pierde al quitarla."},
+        {"DST_EQUIP_SLOT_TYPE_QUEST", L"Misi\u00F3n"},
+        {"DST_GRAND_QY", L"Gran qy"},
+        {"DST_ULTI_QY", L"Ulti qy"},
+        {"DST_PLAS_QY", L"Plas qy"},
+        {"DST_KAR_QY", L"Kar qy"},
+        {"DST_G_MIGHTY_ULTI_GRAND", L"Gumeri poderoso, ulti y gran qy"},
+        {"DST_G_WONDER_PLAS_KAR", L"Gumeri prodigioso, plas y kar qy"},
+        {"DST_H_FIGHTER_STREET_SWORD", L"Luchador, luchador callejero y maestro de la espada"},
+        {"DST_H_MYSTIC_FALCON_BEAR", L"M\u00EDstico, olvro halc\u00F3n y olvro oso"},
+        {"DST_ITEM_ALL_RACE", L"Todas las razas"},
+        {"DST_ITEM_ALL_RACE_ENABLE_EQUIP_BUT_ZMY", L"Todas las clases menos las de gumeri"},
+        {"DST_ITEM_ENERGY_CLASS", L"Clases de energ\u00EDa"},
+        {"DST_ITEM_PHYSICAL_CLASS", L"Clases f\u00EDsicas"},
+        {"DST_Z_FIGHTER_DARK_SHADOW", L"Luchador vurevo, guerrero oscuro y caballero de las sombras"},
+        {"DST_Z_MYSTIC_PELLUPEL_MIRU", L"M\u00EDstico vurevo, sanador y invocador"},
     };
     return textos;
 }

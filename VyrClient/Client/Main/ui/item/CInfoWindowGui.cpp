@@ -756,7 +756,8 @@ void CInfoWindowGui::SetItemInfo_EquipLimit(gui::CMDStaticBox* pBox, const sITEM
         const bool met = pAvatar && Vyr_CheckClass(pAvatar->m_byClass, pData->dwNeed_Class_Bit_Flag);
         AddFormatLine(pBox, "NeedClass", "DST_ITEM_CAN_EQUIP", {}, {text}, 0, kLeft, met ? kPlain : kLimit);
     }
-    if (pData->dwEquip_Slot_Type_Bit_Flag != 0xFFFF && pData->dwEquip_Slot_Type_Bit_Flag != kUnset) {
+    // Against the 16-bit unset value, unlike the blank line's test above.
+    if (pData->dwEquip_Slot_Type_Bit_Flag != 0xFFFF) {
         std::vector<std::wstring> parts;
         bool earring = false, ring = false;
         for (int b = 0; b < 17; ++b) {

@@ -86,7 +86,9 @@ protected:
                  {"DST_ITEM_DIFF_STATUS", L"+%d"},
                  {"DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_DURATION", L"Limited time item"},
                  {"DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_EXPIRED_INFO", L"Expired"},
-                 {"DST_ITEM_ALREADY_EQUIPPED", L"Equipped"}})
+                 {"DST_ITEM_ALREADY_EQUIPPED", L"Equipped"},
+                 {"DST_ITEM_CAN_EQUIP", L"Class: %s"},
+                 {"DST_ITEM_EQUIP_LEVEL_TEXT", L"Level %d"}})
             strings->AddString(0, key, text);
         CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
         ASSERT_TRUE(CInfoWndManager::CreateInstance());
@@ -295,6 +297,21 @@ TEST_F(InfoWindowTest, ItemPagesBuildTheirLinesInOrderAndColour)
     EXPECT_EQ(Line("ItemName"), nullptr);
     EXPECT_FALSE(window->GetMain2()->IsVisible()) << "no comparison window";
     attr.m_uiUnidentified = 0;
+
+    // A class flag the table does not name still gives its line, with no class in it; a level the
+    // avatar lacks is in the limit colour.
+    record.byEquip_Type = 1;
+    record.dwNeed_Class_Bit_Flag = 3;
+    record.byNeed_Level = 99;
+    window->SetItemInfo(owned.get());
+    ASSERT_NE(Line("NeedClass"), nullptr);
+    EXPECT_EQ(Line("NeedClass")->strText, L"Class: ");
+    ASSERT_NE(Line("NeedLevel"), nullptr);
+    EXPECT_EQ(Line("NeedLevel")->uColor, 0x7C6AF3u);
+    EXPECT_LT(Line("NeedLevel")->nY, Line("NeedClass")->nY);
+    record.byEquip_Type = 255;
+    record.dwNeed_Class_Bit_Flag = 0xFFFFFFFF;
+    record.byNeed_Level = 0;
 
     // Null payloads give one clear line; a profile of an unknown item changes nothing.
     window->SetItemInfo(nullptr);
