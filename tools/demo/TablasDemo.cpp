@@ -124,19 +124,36 @@ TableData FilasDe(std::string_view clase)
             {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295"}}};
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
-    if (clase == "CItemTable")
-        return {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
-                 "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name"},
-                {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png"},
-                 {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png"},
-                 {"3", "1", "3", "10", "255", "0", "20", "1", "0", "1", "objeto_pocion.png"},
-                 {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png"}}};
+    // Each says what it is (its note), with no class, race, set, option or
+    // parameter of its own: those read as unset (all bits set).
+    if (clase == "CItemTable") {
+        TableData filas{{"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag",
+                         "Max_Stack", "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
+                        {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
+                         {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
+                         {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
+                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"}}};
+        const std::pair<const char*, const char*> sinValor[] = {
+            {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
+            {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
+            {"Item_Option_Tblidx", "4294967295"},  {"Physical_Offence", "65535"}, {"Energy_Offence", "65535"},
+            {"Physical_Defence", "65535"},     {"Energy_Defence", "65535"},      {"Attack_Speed_Rate", "65535"}};
+        for (const auto& [columna, valor] : sinValor) {
+            filas.columns.push_back(columna);
+            for (auto& fila : filas.rows)
+                fila.push_back(valor);
+        }
+        return filas;
+    }
     // The potion heals 500 LP (system effect 2), at once, on its user.
     if (clase == "CUseItemTable")
-        return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "Cool_Time_Bit_Flag", "Cool_Time"},
-                {{"1", "2", "500", "4", "5"}}};
+        return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2", "Cool_Time_Bit_Flag",
+                 "Cool_Time"},
+                {{"1", "2", "500", "4294967295", "4", "5"}}};
+    // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
-        return {{"Tblidx", "Name"}, {{"1", "ACTIVE_DIRECT_DAMAGE"}, {"2", "ACTIVE_DIRECT_HEAL"}}};
+        return {{"Tblidx", "Name", "Effect_Info_Text"},
+                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
@@ -165,7 +182,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTextAllTable") {
         vyr_tables::TextData textos;
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
-        textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"}};
+        textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
+                                {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
+                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."}};
+        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"}};

@@ -76,6 +76,40 @@ bool GameScriptWriter::WriteObjectClick(const std::string& folder)
            DialogScriptWriter::WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "ObjectClick.frm"), 54, 72);
 }
 
+bool GameScriptWriter::WriteInfoWindow(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfInfoBack", 16, 16, 10, 12, 24, 235);
+    GuiScriptWriter form;
+    // Each text box takes the size of its lines; its dialog and back are fitted around it.
+    const auto window = [&form](const char* dialog, const char* box) {
+        auto& main = form.Block("dialog", dialog)
+                         .Rect(0, 0, 240, 60)
+                         .Text("surface_file", "InfoWnd.srf")
+                         .Text("surface", "srfInfoBack");
+        main.Child("mdstaticbox", box)
+            .Rect(0, 0, 240, 60)
+            .Text("font_name", "Default")
+            .Number("font_height", 110)
+            .Text("font_name", "Default")
+            .Number("font_height", 130)
+            .Number("margin_x", 10)
+            .Number("margin_y", 8)
+            .Number("interval", 2)
+            .Number("min_cx", 180);
+        return &main;
+    };
+    auto* main = window("dlgMain", "mdbInfo");
+    for (const char* name : {"pnlBeadSlot_01", "pnlBeadSlot_02", "pnlBeadSlot_03", "pnlBeadItem_01", "pnlBeadItem_02",
+                             "pnlBeadItem_03"})
+        main->Child("panel", name).Rect(0, 0, 32, 32);
+    window("dlgMain2", "mdbInfo2");
+    window("dlgMain3", "mdbInfo3");
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "InfoWnd.rsr")) &&
+           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "InfoWnd.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "InfoWnd.frm"));
+}
+
 bool GameScriptWriter::WritePublicNotify(const std::string& folder)
 {
     GuiScriptWriter form;
@@ -240,7 +274,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
            DialogScriptWriter::WriteCalcPopup(folder) && DialogScriptWriter::WriteBalloon(folder) &&
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
-           WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
+           WriteObjectClick(folder) && WriteInfoWindow(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            DialogScriptWriter::WriteGMChat(folder) && DialogScriptWriter::WriteChat(folder) &&
            DialogScriptWriter::WriteChatDisplay(folder) && DialogScriptWriter::WriteChatOption(folder) &&

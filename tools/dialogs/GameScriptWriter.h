@@ -18,6 +18,8 @@ public:
     // particle pages.
     static bool WriteCommonPages(const std::string& folder);
     static bool WriteObjectClick(const std::string& folder);
+    // The information window and its two comparison windows.
+    static bool WriteInfoWindow(const std::string& folder);
     // The public notice (600 x 40, "stbPublic") and the territory notice
     // (600 x 90, "mdbText" with a zone font and a sector font).
     static bool WritePublicNotify(const std::string& folder);

@@ -247,6 +247,7 @@ int CGameGuiGroup::Create()
     if (!bridge->CreatePLGuiGroup())
         return 0;
     CPopupManager::CreateInstance();
+    CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
     CInfoWndManager::CreateInstance();
     CIconMoveManager::CreateInstance(root);
     CBalloonManager::CreateInstance();

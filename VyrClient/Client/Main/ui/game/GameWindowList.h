@@ -12,7 +12,10 @@
 //   when: Always, GameMasterOnly (skipped unless the avatar is a game master,
 //   and its failure is not fatal) or WorldConcept (made by the group's messages).
 // Steps 21 (the quest hub) and 45 (the cinematic driver) own windows but are
-// none: the group makes them itself at their places.
+// none: the group makes them itself at their places. The information window
+// ("InfoWndGui", ui/item) has no line either: its manager makes and owns it
+// from the makers the group links (Vyr_GameInfoWndMakers), with the touch
+// item window that takes its item requests here.
 #pragma once
 
 enum class EGameWindowRegist : unsigned char { Id, Side, None, NotAdded };

@@ -7,6 +7,8 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseCommonGui.h"
@@ -116,6 +118,16 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
         default: return nullptr;
         }
+    };
+    return makers;
+}
+
+SInfoWndMakers Vyr_GameInfoWndMakers()
+{
+    SInfoWndMakers makers;
+    makers.pfnMakeWindow = [](const char* name) -> IVyrInfoWindow* { return new CInfoWindowGui(name); };
+    makers.pfnTouchItemInfo = [](bool create) -> IVyrTouchItemInfo* {
+        return create ? CMovilInfoItemGui::Instancia() : CMovilInfoItemGui::Existente();
     };
     return makers;
 }

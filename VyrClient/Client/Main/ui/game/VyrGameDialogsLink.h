@@ -3,7 +3,10 @@
 #pragma once
 
 struct SSideIconMakers;
+struct SInfoWndMakers;
 
 void Vyr_LinkItemMoveDialogs(bool link);
 // The side icons and views of the HUD and the dialog libraries, by type.
 SSideIconMakers Vyr_GameSideIconMakers();
+// The information window and the touch item window the information manager drives.
+SInfoWndMakers Vyr_GameInfoWndMakers();

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -444,8 +445,12 @@ void CMovilInventarioGui::OnInfo(gui::CComponent*)
 {
     CQelSobItem* item = Seleccionado();
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (item && info)
-        info->ShowInfoWindow(1, 1, 0, 0, item, CInfoWndManager::kNoRequester);
+    if (!item || !info)
+        return;
+    // The information keeps to the screen left of the inventory.
+    if (CMovilInfoItemGui* panel = CMovilInfoItemGui::Instancia())
+        panel->SetLimiteIzq(m_pRoot ? m_pRoot->GetScreenRect().left : 0);
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, item, CInfoWndManager::kNoRequester);
 }
 
 void CMovilInventarioGui::OnUsar(gui::CComponent*)

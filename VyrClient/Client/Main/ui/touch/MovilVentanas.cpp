@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
@@ -97,6 +98,7 @@ void MovilVentanas_Destruir()
 {
     using namespace movilventanas_detail;
     CMovilAvisoGui::Destruir();
+    CMovilInfoItemGui::Destruir();
     if (!s_bCreadas)
         return;
     CMovilInventarioGui::Destruir();

@@ -7,6 +7,7 @@
 #include "tests/support/SkipUnlessInstalled.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -1029,4 +1030,43 @@ TEST_F(CaminosDemo, Opciones)
     EXPECT_EQ(moves[0].size(), 26u);
     EXPECT_EQ(moves[0][21], 1) << "forward";
     EXPECT_EQ(moves[1][21], 0) << "the release";
+}
+
+// The information: the first potion's touch item information left of the touch inventory, then, with the
+// touch routes off, the desktop information window; neither asks the servers anything.
+TEST_F(CaminosDemo, Informacion)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
+    ASSERT_TRUE(Jugar(peer, "informacion"));
+    // The touch item information, from x 16 over the inventory's left: the potion's name in the first line
+    // of its text, its icon under the slot frame's tint, its use text and its count (a blue of 0xEABF94).
+    const ProcesoPng movil(dir + "/captura_info_movil.png");
+    ASSERT_EQ(movil.w, 1024) << "captura_info_movil.png";
+    EXPECT_GT(movil.Cerca(20, 250, 690, 760, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
+    EXPECT_GT(movil.Claros(170, 335, 250, 362, {220, 220, 220}), 60) << "the name";
+    EXPECT_GT(movil.Cerca(44, 333, 140, 429, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
+    EXPECT_GT(movil.Claros(170, 428, 345, 456, {220, 220, 220}), 100) << "what it does";
+    EXPECT_GT(movil.Cerca(380, 470, 470, 496, {148, 191, 234, 255}, 40), 40) << "10 / 20";
+    // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
+    // name first and brightest above the note.
+    const ProcesoPng escritorio(dir + "/captura_info_escritorio.png");
+    ASSERT_EQ(escritorio.w, 1024) << "captura_info_escritorio.png";
+    EXPECT_GT(escritorio.Cerca(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 7 / 10) << "its back";
+    EXPECT_GT(escritorio.Claros(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
+    // Every request the servers read is one of the world entry's: no item, use or chat request.
+    const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
+                                        "UG_CHAR_SPAWN_READY"};
+    for (const std::string& linea : m_peticiones) {
+        if (linea.rfind("juego ", 0) != 0)
+            continue;
+        const std::string resto = linea.substr(6);
+        const bool conocida = entrada.count(resto) || resto.rfind("opcode 4325 ", 0) == 0 ||
+                              resto.rfind("opcode 4023 ", 0) == 0 || resto.rfind("opcode 4089 ", 0) == 0 ||
+                              resto.rfind("opcode 4025 ", 0) == 0 || resto.rfind("opcode 4039 ", 0) == 0;
+        EXPECT_TRUE(conocida) << linea;
+    }
+    EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());
 }
