@@ -28,6 +28,11 @@
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/tables/TableWriter.h"
+#include "gui/core/CFontManager.h"
+#include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/CMDStaticBox_Item.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
 
 #include <cstring>
 #include <functional>
@@ -131,10 +136,23 @@ protected:
                "255", "4294967295", "0", "0", "0", "0", "0", "0", "4294967295", "4294967295", "0", "0", "255"},
               {"120", "1", "5010", "1", "3", "1", "0", "0", "0", "0", "0", "0", "0", "1", "4", "0", "0", "15", "5",
                "255", "4294967295", "0", "0", "0", "0", "0", "0", "4294967295", "4294967295", "0", "0", "255"}}}));
+        ASSERT_TRUE(testtables::WriteTable(
+            "CActionTable", "table_action_data",
+            {{"Tblidx", "Validity_Able", "Action_Type", "Action_Name", "Note", "Chat_Command_Index"},
+             {{"30", "1", "2", "6000", "6001", "40"}, {"31", "1", "1", "6000", "6001", "4294967295"},
+              {"32", "1", "2", "6000", "6001", "41"}}}));
+        ASSERT_TRUE(testtables::WriteTable("CChatCommandTable", "table_chat_command_data",
+                                           {{"Tblidx", "Validity_Able", "Chat_Command_1", "Chat_Command_2",
+                                             "Chat_Command_3", "Chat_Command_4", "Chat_Command_5", "Chat_Command_6",
+                                             "Chat_Command_7", "Chat_Command_8"},
+                                            {{"40", "1", "6100", "6101", "4294967295", "4294967295", "4294967295",
+                                              "4294967295", "4294967295", "4294967295"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                                   {CTableContainer::TABLE_SYSTEM_EFFECT, "table_system_effect_data"},
-                                                  {CTableContainer::TABLE_SKILL, "table_skill_data"}}));
+                                                  {CTableContainer::TABLE_SKILL, "table_skill_data"},
+                                                  {CTableContainer::TABLE_ACTION, "table_action_data"},
+                                                  {CTableContainer::TABLE_CHAT_COMMAND, "table_chat_command_data"}}));
         g_pTableContainer = tables.get();
     }
     CQelSobSkill* Learn(std::uint32_t tblidx)
@@ -647,6 +665,79 @@ TEST_F(InfoSkillTest, ALearnedCombosCoolingTimeFollowsItsOwner)
     window.SetQZBSkillInfo(qzb);
     EXPECT_EQ(Find(window, "CoolTime")->colour, kBetter);
     EXPECT_EQ(Find(window, "CoolTime")->text, L"Espera " + Time(5));
+}
+
+TEST_F(InfoSkillTest, AnActionShowsItsTypeNoteAndASocialOneItsCommands)
+{
+    struct Case {
+        std::uint32_t tblidx;
+        std::vector<Line> lines;
+    } cases[] = {
+        {30,
+         {{"Name", L"Saludo", 1, kLeft, kLearned},
+          {"Type", L"Social", 0, kCentre, kActive},
+          Blank(),
+          {"Note", L"Saluda con la mano", 0, kLeft, kText},
+          Blank(),
+          {"Commands", L"/hola, /adios", 0, kLeft, kText}}},
+        {31,
+         {{"Name", L"Saludo", 1, kLeft, kLearned},
+          {"Type", L"Normal", 0, kCentre, kActive},
+          Blank(),
+          {"Note", L"Saluda con la mano", 0, kLeft, kText}}},
+        // a social action whose command record is missing shows no command line
+        {32,
+         {{"Name", L"Saludo", 1, kLeft, kLearned},
+          {"Type", L"Social", 0, kCentre, kActive},
+          Blank(),
+          {"Note", L"Saluda con la mano", 0, kLeft, kText},
+          Blank()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tblidx);
+        auto* action =
+            static_cast<CQelSobActionSkill*>(CQelSLEventGenerator::SobActionSkillCreate(14, 0xFFFFFFFF, c.tblidx, 0));
+        ASSERT_NE(action, nullptr);
+        window.SetActionSkillInfo(action);
+        ExpectLines(window, c.lines);
+    }
+}
+
+TEST_F(InfoSkillTest, TheTextBoxHoldsEachLineAsWritten)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "font packages not installed");
+    vyr_guiscript::GuiFontTableWriter fonts;
+    gui_test::AddGameFonts(fonts);
+    gui_test::LayOutGameFonts(fonts);
+    gui::g_FontMgr.Terminate();
+    ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    {
+        gui::CMDStaticBox box(CRectangle(0, 0, 0, 0), nullptr, nullptr);
+        ASSERT_EQ(box.AddFont("Default", 90, 0), 0);
+        ASSERT_EQ(box.AddFont("Default", 110, 0), 1);
+        window.UseBox(&box);
+        window.SetSkillInfo(Learn(100));
+        int count = 0;
+        for (const auto& line : window.GetSkillLines()) {
+            ++count;
+            if (line.nBlank)
+                continue;
+            SCOPED_TRACE(line.strName);
+            const gui::CMDStaticBox_Item* item = box.FindItem(line.strName);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->strText, line.strText);
+            EXPECT_EQ(item->uColor, line.uColor);
+            EXPECT_EQ(item->uStyle, line.uAlign);
+            EXPECT_EQ(item->uFontIndex, line.uFont);
+            EXPECT_EQ(item->nX, line.nX);
+            EXPECT_EQ(item->bAttachPrevLine, line.bAttach);
+        }
+        EXPECT_EQ(box.GetFlowItemCount(), count);
+        EXPECT_EQ(box.FindItem("SkillGrade")->nX, 10) << "the grade follows the name on its row";
+        EXPECT_EQ(box.FindItem("SkillGrade")->bAttachPrevLine, 1);
+        window.UseBox(nullptr);
+    }
+    gui::g_FontMgr.Terminate();
 }
 
 TEST_F(InfoSkillTest, TheStateDispatchSendsEachOwnStateToItsSetter)
