@@ -348,6 +348,14 @@ TEST_F(InfoSkillTest, ASkillNotLearnedShowsItsLearnConditionAndNoComparison)
     EXPECT_EQ(Find(window, "RequreSkill1")->text, L"Antes Kame");
     EXPECT_EQ(Find(window, "UseRange")->colour, kText) << "without a skill object nothing is compared";
     EXPECT_EQ(Find(window, "NextSkillGrade"), nullptr);
+
+    // A required skill or a next grade the table lacks: no line for it, and no crash.
+    sSKILL_TBLDAT record = *Logic_GetSkillDataFromTable(101);
+    record.dwRequire_Skill_Tblidx_Min_1 = 555;
+    record.dwNext_Skill_Tblidx = 556;
+    window.SetNotLearnSkillInfo(&record);
+    EXPECT_NE(Find(window, "NeedText"), nullptr);
+    EXPECT_EQ(Find(window, "RequreSkill1"), nullptr);
 }
 
 TEST_F(InfoSkillTest, TheTargetLineFollowsAppointApplyAndRange)
