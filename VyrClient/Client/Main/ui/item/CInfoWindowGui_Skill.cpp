@@ -193,8 +193,8 @@ void CInfoWindowGui::SkillClear()
         m_pmdbInfo->Clear();
 }
 
-void CInfoWindowGui::SkillLine(const std::string& name, const std::wstring& text, unsigned int font,
-                               unsigned int align, unsigned int colour, int x, int attach)
+void CInfoWindowGui::SkillLine(const std::string& name, const std::wstring& text, unsigned int font, unsigned int align,
+                               unsigned int colour, int x, int attach)
 {
     // The box replaces an item of the same name in place, so the record does too.
     SSkillLine line{name, text, font, align, colour, x, attach, 0};
@@ -234,38 +234,17 @@ bool CInfoWindowGui::SetInfoByState(int state, void* data)
 {
     switch (state) {
     // Skills, buffs and the skill tree.
-    case 7:
-        SetSkillInfo(static_cast<CQelSobSkill*>(data));
-        return true;
-    case 8:
-        SetNotLearnSkillInfo(static_cast<sSKILL_TBLDAT*>(data));
-        return true;
-    case 9:
-        SetSkillRQInfo(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
-        return true;
-    case 10:
-        SetBuffInfo(static_cast<CQelSobBuff*>(data));
-        return true;
-    case 11:
-        SetQZBSkillInfo(static_cast<CQelSobQZBSkill*>(data));
-        return true;
-    case 12:
-        SetNotLearnQZBSkillInfo(static_cast<sQZB_SET_TBLDAT*>(data));
-        return true;
-    case 14:
-        SetActionSkillInfo(static_cast<CQelSobActionSkill*>(data));
-        return true;
-    case 16:
-        SetBuffInfo(static_cast<sSKILL_TBLDAT*>(data));
-        return true;
-    case 18:
-        SetFakeBuffInfo(static_cast<sQelFakeBuff*>(data));
-        return true;
-    case 26:
-        SetSkillUpgradeInfo(static_cast<stSkillUpgradeInfo*>(data));
-        return true;
-    default:
-        return false;
+    case 7: SetSkillInfo(static_cast<CQelSobSkill*>(data)); return true;
+    case 8: SetNotLearnSkillInfo(static_cast<sSKILL_TBLDAT*>(data)); return true;
+    case 9: SetSkillRQInfo(static_cast<int>(reinterpret_cast<std::intptr_t>(data))); return true;
+    case 10: SetBuffInfo(static_cast<CQelSobBuff*>(data)); return true;
+    case 11: SetQZBSkillInfo(static_cast<CQelSobQZBSkill*>(data)); return true;
+    case 12: SetNotLearnQZBSkillInfo(static_cast<sQZB_SET_TBLDAT*>(data)); return true;
+    case 14: SetActionSkillInfo(static_cast<CQelSobActionSkill*>(data)); return true;
+    case 16: SetBuffInfo(static_cast<sSKILL_TBLDAT*>(data)); return true;
+    case 18: SetFakeBuffInfo(static_cast<sQelFakeBuff*>(data)); return true;
+    case 26: SetSkillUpgradeInfo(static_cast<stSkillUpgradeInfo*>(data)); return true;
+    default: return false;
     }
 }
 
@@ -477,8 +456,8 @@ void CInfoWindowGui::SetSkillInfo_AppointApply(sSKILL_TBLDAT* pShown, sSKILL_TBL
                 key = row.keys[range];
         if (!key) {
             const int offending = appoint > 2 ? appoint : (range > 4 ? range : apply);
-            RWS_WARNING(false, "SetSkillInfo_AppointApply " << __LINE__ << " Unknown: "
-                                                            << static_cast<char>('0' + offending % 10));
+            RWS_WARNING(false, "SetSkillInfo_AppointApply " << __LINE__
+                                                            << " Unknown: " << static_cast<char>('0' + offending % 10));
             SetSkillInfo_AppointApplySetString("", 0, 0, 0, pBase, 0);
         } else if (range == 0) {
             SetSkillInfo_AppointApplySetString(prefix + key, 0, 0, 0, nullptr, 0);
@@ -486,16 +465,16 @@ void CInfoWindowGui::SetSkillInfo_AppointApply(sSKILL_TBLDAT* pShown, sSKILL_TBL
             SetSkillInfo_AppointApplySetString(prefix + key, pShown->byApply_Area_Size_1, pShown->byApply_Area_Size_2,
                                                pShown->byApply_Target_Max, pBase, 0);
         } else {
-            SetSkillInfo_AppointApplySetString(prefix + key, pShown->byApply_Area_Size_1, 0,
-                                               pShown->byApply_Target_Max, pBase, 0);
+            SetSkillInfo_AppointApplySetString(prefix + key, pShown->byApply_Area_Size_1, 0, pShown->byApply_Target_Max,
+                                               pBase, 0);
         }
     }
     if (pShown->dwFunction_Bit_Flag & 0x200)
         SetSkillInfo_AppointApplySetString(prefix + "INFO34", 0, 0, 0, nullptr, 1);
 }
 
-void CInfoWindowGui::SetSkillInfo_AppointApplySetString(std::string key, std::uint8_t a, std::uint8_t b,
-                                                        std::uint8_t c, sSKILL_TBLDAT* pBase, int lineIndex)
+void CInfoWindowGui::SetSkillInfo_AppointApplySetString(std::string key, std::uint8_t a, std::uint8_t b, std::uint8_t c,
+                                                        sSKILL_TBLDAT* pBase, int lineIndex)
 {
     if (key.size() <= 1) {
         SkillError(Formatted("ApplyError %d", lineIndex, 0), L"Invalid UI String Table ID", 0, kWarning);
@@ -703,8 +682,7 @@ void CInfoWindowGui::SetBuffInfo_Common(sSKILL_TBLDAT* pData, float totalSeconds
     for (int k = 0; k < 2; ++k) {
         if (ids[k] == kNone)
             continue;
-        const float value =
-            pParameter ? ParameterFloat(*pParameter, offsets[k]) : static_cast<float>(values[k]);
+        const float value = pParameter ? ParameterFloat(*pParameter, offsets[k]) : static_cast<float>(values[k]);
         int show = 1;
         std::wstring text;
         if (Logic_GetSystemEffectText(ids[k], value, text, types[k], pData, &colour, &show)) {
@@ -748,9 +726,8 @@ void CInfoWindowGui::SetBuffInfo_Common(sITEM_TBLDAT* pItem)
         }
     }
     std::wstring text;
-    if (use->dwKeep_Time != 0 &&
-        Display(text, "DST_SKILL_DURATIONTIME",
-                {Logic_GetTimeStringWithMillisecond(static_cast<float>(use->dwKeep_Time))}))
+    if (use->dwKeep_Time != 0 && Display(text, "DST_SKILL_DURATIONTIME",
+                                         {Logic_GetTimeStringWithMillisecond(static_cast<float>(use->dwKeep_Time))}))
         SkillLine("DurationTime", text, 0, kLeft, kText);
 }
 
@@ -761,8 +738,8 @@ void CInfoWindowGui::SetBuffInfo_AutoRecover(CQelSobBuffAttr* pAttr)
     const sVYR_BUFF_PARAMETER& block = pAttr->m_sParameter;
     const std::uint32_t index = ParameterWord(block, kRecoverConfig);
     CTableContainer* tables = API_GetTableContainer();
-    auto* configs = tables ? dynamic_cast<CCommonConfigTable*>(tables->GetTable(CTableContainer::TABLE_COMMON_CONFIG))
-                           : nullptr;
+    auto* configs =
+        tables ? dynamic_cast<CCommonConfigTable*>(tables->GetTable(CTableContainer::TABLE_COMMON_CONFIG)) : nullptr;
     const sCOMMONCONFIG_VALUE_DATA* config = configs ? configs->FindCommonConfig(index) : nullptr;
     RWS_ASSERT(config, "Unable to find common config: " << index);
     std::wstring text;
@@ -786,8 +763,7 @@ void CInfoWindowGui::SetBuffInfo_AutoRecover(CQelSobBuffAttr* pAttr)
             if (Display(text, "DST_EXP_AUTO_RECOVER_COMMENT", {v0 / 1000, v1}))
                 SkillLine("ExtendBuffComment", text, 0, kLeft, kText);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     const std::uint32_t remain = ParameterWord(block, kRecoverRemain), maximum = ParameterWord(block, kRecoverMax);
