@@ -423,32 +423,43 @@ void CInfoWindowGui::SetSkillInfo_AppointApply(sSKILL_TBLDAT* pShown, sSKILL_TBL
         const char* keys[5]; // by range; null where the combination is unknown
     };
     static const SRow kRows[] = {
-        {0, 1, {nullptr, "INFO2", "INFO3", nullptr, nullptr}},
-        {0, 2, {nullptr, "INFO4", "INFO5", nullptr, nullptr}},
-        {0, 3, {nullptr, "INFO7", "INFO8", nullptr, nullptr}},
-        {0, 5, {nullptr, "INFO26", "INFO27", nullptr, nullptr}},
-        {1, 1, {"INFO9", "INFO11", "INFO12", "INFO13", "INFO35"}},
-        {1, 2, {"INFO14", "INFO15", "INFO35", nullptr, nullptr}},
-        {1, 3, {"INFO17", "INFO18", "INFO19", nullptr, nullptr}},
-        {1, 5, {"INFO28", "INFO29", "INFO30", nullptr, nullptr}},
-        {2, 1, {nullptr, "INFO20", "INFO21", nullptr, nullptr}},
-        {2, 2, {nullptr, "INFO22", "INFO23", nullptr, nullptr}},
-        {2, 3, {nullptr, "INFO24", "INFO25", nullptr, nullptr}},
-        {2, 5, {nullptr, "INFO31", "INFO32", nullptr, nullptr}},
+        {0, 1, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO2", "DST_SKILL_TARGET_AND_RANGE_INFO3", nullptr, nullptr}},
+        {0, 2, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO4", "DST_SKILL_TARGET_AND_RANGE_INFO5", nullptr, nullptr}},
+        {0, 3, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO7", "DST_SKILL_TARGET_AND_RANGE_INFO8", nullptr, nullptr}},
+        {0, 5, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO26", "DST_SKILL_TARGET_AND_RANGE_INFO27", nullptr, nullptr}},
+        {1,
+         1,
+         {"DST_SKILL_TARGET_AND_RANGE_INFO9", "DST_SKILL_TARGET_AND_RANGE_INFO11", "DST_SKILL_TARGET_AND_RANGE_INFO12",
+          "DST_SKILL_TARGET_AND_RANGE_INFO13", "DST_SKILL_TARGET_AND_RANGE_INFO35"}},
+        {1,
+         2,
+         {"DST_SKILL_TARGET_AND_RANGE_INFO14", "DST_SKILL_TARGET_AND_RANGE_INFO15", "DST_SKILL_TARGET_AND_RANGE_INFO35",
+          nullptr, nullptr}},
+        {1,
+         3,
+         {"DST_SKILL_TARGET_AND_RANGE_INFO17", "DST_SKILL_TARGET_AND_RANGE_INFO18", "DST_SKILL_TARGET_AND_RANGE_INFO19",
+          nullptr, nullptr}},
+        {1,
+         5,
+         {"DST_SKILL_TARGET_AND_RANGE_INFO28", "DST_SKILL_TARGET_AND_RANGE_INFO29", "DST_SKILL_TARGET_AND_RANGE_INFO30",
+          nullptr, nullptr}},
+        {2, 1, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO20", "DST_SKILL_TARGET_AND_RANGE_INFO21", nullptr, nullptr}},
+        {2, 2, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO22", "DST_SKILL_TARGET_AND_RANGE_INFO23", nullptr, nullptr}},
+        {2, 3, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO24", "DST_SKILL_TARGET_AND_RANGE_INFO25", nullptr, nullptr}},
+        {2, 5, {nullptr, "DST_SKILL_TARGET_AND_RANGE_INFO31", "DST_SKILL_TARGET_AND_RANGE_INFO32", nullptr, nullptr}},
     };
-    const std::string prefix = "DST_SKILL_TARGET_AND_RANGE_";
     if (appoint == 1 && apply == 0) {
         // A visit or a warp names its own target line; other skills of this kind have none.
         const char* key = nullptr;
         for (unsigned int id : {pShown->dwSkill_Effect_1, pShown->dwSkill_Effect_2}) {
             const std::uint32_t code = EffectCode(id);
             if (code == 62 || code == 78) {
-                key = code == 62 ? "INFO33" : "INFO6";
+                key = code == 62 ? "DST_SKILL_TARGET_AND_RANGE_INFO33" : "DST_SKILL_TARGET_AND_RANGE_INFO6";
                 break;
             }
         }
         if (key)
-            SetSkillInfo_AppointApplySetString(prefix + key, 0, 0, 0, nullptr, 0);
+            SetSkillInfo_AppointApplySetString(key, 0, 0, 0, nullptr, 0);
     } else {
         const char* key = nullptr;
         for (const SRow& row : kRows)
@@ -460,17 +471,17 @@ void CInfoWindowGui::SetSkillInfo_AppointApply(sSKILL_TBLDAT* pShown, sSKILL_TBL
                                                             << " Unknown: " << static_cast<char>('0' + offending % 10));
             SetSkillInfo_AppointApplySetString("", 0, 0, 0, pBase, 0);
         } else if (range == 0) {
-            SetSkillInfo_AppointApplySetString(prefix + key, 0, 0, 0, nullptr, 0);
+            SetSkillInfo_AppointApplySetString(key, 0, 0, 0, nullptr, 0);
         } else if (range == 2) {
-            SetSkillInfo_AppointApplySetString(prefix + key, pShown->byApply_Area_Size_1, pShown->byApply_Area_Size_2,
+            SetSkillInfo_AppointApplySetString(key, pShown->byApply_Area_Size_1, pShown->byApply_Area_Size_2,
                                                pShown->byApply_Target_Max, pBase, 0);
         } else {
-            SetSkillInfo_AppointApplySetString(prefix + key, pShown->byApply_Area_Size_1, 0, pShown->byApply_Target_Max,
-                                               pBase, 0);
+            SetSkillInfo_AppointApplySetString(key, pShown->byApply_Area_Size_1, 0, pShown->byApply_Target_Max, pBase,
+                                               0);
         }
     }
     if (pShown->dwFunction_Bit_Flag & 0x200)
-        SetSkillInfo_AppointApplySetString(prefix + "INFO34", 0, 0, 0, nullptr, 1);
+        SetSkillInfo_AppointApplySetString("DST_SKILL_TARGET_AND_RANGE_INFO34", 0, 0, 0, nullptr, 1);
 }
 
 void CInfoWindowGui::SetSkillInfo_AppointApplySetString(std::string key, std::uint8_t a, std::uint8_t b, std::uint8_t c,
