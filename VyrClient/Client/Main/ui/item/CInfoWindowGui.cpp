@@ -64,11 +64,6 @@ void PlaceWindow(gui::CComponent* window, const CRectangle& rect)
     window->SetPosition(rect);
 }
 constexpr int kBlank = 5;
-#ifdef NDEBUG
-constexpr bool kDeveloperBuild = false;
-#else
-constexpr bool kDeveloperBuild = true;
-#endif
 
 // The option set as the wire lays it out: two option indexes, then eight
 // slots of an enchant index and a value.
@@ -305,7 +300,7 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
     case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME: SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: SetUnIdentifiedInfo(); return true;
     case CInfoWndManager::INFOWND_STATE_QUEST_ITEM: SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData)); return true;
-    default: return false;
+    default: return SetInfoByState(iState, pData);
     }
 }
 
@@ -315,7 +310,7 @@ const wchar_t* CInfoWindowGui::InfoText(const std::string& key)
 {
     if (const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key))
         return text;
-    return infowindow_detail::kDeveloperBuild ? CDisplayStringManager::GetInstance()->GetString(key) : nullptr;
+    return AreMissingTextsShown() ? CDisplayStringManager::GetInstance()->GetString(key) : nullptr;
 }
 
 void CInfoWindowGui::AddTextLine(gui::CMDStaticBox* pBox, const char* name, const std::wstring& text,

@@ -267,4 +267,29 @@ TEST_F(BuffDispTest, AFakeBuffRunsOnItsRecordsTimeAndAnInactiveOneIsGreyed)
     EXPECT_EQ(bar.GetBuff(0)->GetRestante(), -1.0f);
 }
 
+// A party member's buff asks for the fake buff page with its gauge's id, and
+// leaving it hides the window only while that gauge still owns it.
+TEST_F(BuffDispTest, AFakeBuffsTooltipIsItsGaugesAndLeavingSparesAnotherDialogsWindow)
+{
+    CBuffDispGui party;
+    party.Create(7, CBuffDispGui::ICONSIZE_NORMAL, 0, 0, 11, CBuffDispGui::ORIGIN_FAKE);
+    party.Show(true);
+    party.SetMove(CRectangle(5, 200, 305, 300));
+    sQelFakeBuff record;
+    record.bySource = 0;
+    record.fKeepTime = 90.0f;
+    CBuffDispBar& bar = *party.GetBar(0);
+    bar.SetBuff(&record, CBuff::TYPE_SKILL, 0);
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    bar.OnMouseMove(0, 10, 10);
+    EXPECT_EQ(info->GetInfoWndState(), 18);
+    EXPECT_EQ(info->GetRequestGui(), 11);
+
+    info->ShowInfoWindow(1, 13, 0, 0, const_cast<wchar_t*>(L"otro"), 53);
+    bar.OnMouseMove(0, 500, 500);
+    EXPECT_EQ(info->GetRequestGui(), 53) << "the status window's tooltip stays";
+    EXPECT_EQ(info->GetInfoWndState(), 13);
+    party.Destroy();
+}
+
 } // namespace
