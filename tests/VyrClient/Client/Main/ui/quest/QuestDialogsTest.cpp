@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
@@ -719,6 +720,34 @@ TEST_F(QuestNarrationTest, EscapeEndsThePageRefusedAndAMiddlePageWithoutANarrati
     RWS::_SendMsg(cut);
     ASSERT_EQ(choices, (std::vector<int>{12, 255})) << "a reset answers nothing chosen";
     EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A reward's tooltip names the reward dialog as its owner, and leaving the
+// slot closes the information window only while that is still so.
+TEST_F(QuestDialogsTest, LeavingARewardClosesTheTooltipOnlyWhileItIsTheRewardsOwn)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager& tips = *CInfoWndManager::GetInstance();
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    progress.SetRewardSlot(4, Reward(2, 0, 350));
+    const CRectangle slot = progress.GetSlotRect(4);
+    progress.OnMouseMove(0, slot.left + 1, slot.top + 1);
+    EXPECT_EQ(tips.GetInfoWndState(), 17);
+    EXPECT_EQ(tips.GetRequestGui(), CQuestCommonGui::kTooltipOwner);
+    progress.OnMouseOut(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), CInfoWndManager::kNoRequester);
+
+    progress.OnMouseMove(0, slot.left + 1, slot.top + 1);
+    wchar_t text[] = L"Puerto Vyr";
+    tips.ShowInfoWindow(1, 13, 10, 10, text, 6); // the minimap's title took the window meanwhile
+    progress.OnMouseOut(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 13);
+    EXPECT_EQ(tips.GetRequestGui(), 6);
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace questdialogstest
