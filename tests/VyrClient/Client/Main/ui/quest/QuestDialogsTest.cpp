@@ -750,4 +750,41 @@ TEST_F(QuestDialogsTest, LeavingARewardClosesTheTooltipOnlyWhileItIsTheRewardsOw
     CInfoWndManager::DeleteInstance();
 }
 
+
+// Resting on a tracked quest's title asks for the quest indicator page with
+// its title and goal; leaving it closes only the indicator's own tooltip.
+TEST_F(QuestDialogsTest, ATrackedQuestsTitleAsksForItsTitleAndGoalAndClosesOnlyItsOwnTooltip)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager& tips = *CInfoWndManager::GetInstance();
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    SQelEventShowIndicator_Nfy notice{};
+    notice.sTSKey = Key(91);
+    notice.uiQState = 0x10001;
+    notice.uiQuestTitle = kTitle;
+    notice.uiQuestGoal = kGoal;
+    notice.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+    notice.uEvtInfoData.sCustomEvt = {800, 0, 3, 1};
+    notice.uiTimeLimit = 0xFFFFFFFF;
+    RWS::CMsg msg(g_EventShowIndicator_Nfy, &notice);
+    RWS::_SendMsg(msg);
+    ASSERT_EQ(indicator.GetRecordCount(), 1u);
+    auto& item = const_cast<stINDICATOR_ITEM&>(indicator.GetItem(0));
+    EXPECT_EQ(item.auiText, (std::array<std::uint32_t, 2>{kTitle, kGoal}));
+
+    item.OnMouseEnterTitle(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 25);
+    EXPECT_EQ(tips.GetRequestGui(), CQuestIndicatorGui::kSideId);
+    item.OnMouseLeaveTitle(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), CInfoWndManager::kNoRequester);
+
+    item.OnMouseEnterTitle(nullptr);
+    wchar_t text[] = L"Puerto Vyr";
+    tips.ShowInfoWindow(1, 13, 10, 10, text, 6);
+    item.OnMouseLeaveTitle(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 13);
+    EXPECT_EQ(tips.GetRequestGui(), 6);
+    CInfoWndManager::DeleteInstance();
+}
+
 } // namespace questdialogstest
