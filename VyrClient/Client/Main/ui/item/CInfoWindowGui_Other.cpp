@@ -148,8 +148,12 @@ bool CInfoWindowGui::SetOtherKindInfo(int iState, void* pData)
     }
     case INFOWND_STATE_FRIEND: SetFriendInfo(static_cast<const sFriendMember*>(pData)); return true;
     case INFOWND_STATE_UPGRADE: SetUpgradeInfo(static_cast<const stINFOWND_UPGRADE*>(pData)); return true;
-    case INFOWND_STATE_BATTLEATTR: SetBattleAttributeDisplay(static_cast<const stINFOWND_BATTLEATTR*>(pData)); return true;
-    case INFOWND_STATE_QUEST_SEARCH: SetQuestSearch(static_cast<const std::list<sQUEST_SEARCH_INFO>*>(pData)); return true;
+    case INFOWND_STATE_BATTLEATTR:
+        SetBattleAttributeDisplay(static_cast<const stINFOWND_BATTLEATTR*>(pData));
+        return true;
+    case INFOWND_STATE_QUEST_SEARCH:
+        SetQuestSearch(static_cast<const std::list<sQUEST_SEARCH_INFO>*>(pData));
+        return true;
     case INFOWND_STATE_QUEST_INDICATE: {
         const auto* words = static_cast<const std::uint32_t*>(pData);
         SetQuestIndicateInfo(words ? words[0] : kNone, words ? words[1] : kNone);
@@ -183,7 +187,9 @@ void CInfoWindowGui::SetRewardInfo(const stINFOWND_REWARD* pReward)
     switch (pReward->eType) {
     case 2: SetRewardInfo_Exp(value); return;
     case 4: SetRewardInfo_Kolda(value); return;
-    case 5: SetRewardInfo_Class(Logic_GetClassName(static_cast<unsigned char>(pReward->uiValue & 0xFF)).c_str()); return;
+    case 5:
+        SetRewardInfo_Class(Logic_GetClassName(static_cast<unsigned char>(pReward->uiValue & 0xFF)).c_str());
+        return;
     case 7: plainKey = "DST_QUESTREWARD_PROB_REWARD"; break;
     case 8: SetRewardInfo_Reputation(value); return;
     case 9: plainKey = "DST_QUESTREWARD_CHANGE_ADULT"; break;
@@ -381,8 +387,8 @@ void CInfoWindowGui::SetBattleAttrInfo_Upgrade(std::uint8_t)
 void CInfoWindowGui::SetBattleAttrChart()
 {
     CTableContainer* tables = API_GetTableContainer();
-    auto* effects = tables ? static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT))
-                           : nullptr;
+    auto* effects =
+        tables ? static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT)) : nullptr;
     for (std::uint8_t a = kChartFirst; a <= kChartLast; ++a) {
         const std::string nameLine = "Info" + std::to_string(a);
         AddInfoLine(*m_pmdbInfo, nameLine.c_str(), FormatFixed(L"%ls: ", {Logic_GetBattleAttributeName(a)}, 1023),
@@ -428,19 +434,19 @@ void CInfoWindowGui::SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiG
     m_pmdbInfo->Clear();
     if (uiTitle != kNone) {
         const sQUEST_TEXT_DATA_TBLDAT* record = FindQuestText(uiTitle);
-        const std::wstring text =
-            record ? gui::GetHtmlFromMemoryString(record->wstrText.c_str(), static_cast<int>(record->wstrText.size()),
-                                                  false)
-                   : QuestTextMissing(uiTitle);
+        const std::wstring text = record
+                                      ? gui::GetHtmlFromMemoryString(record->wstrText.c_str(),
+                                                                     static_cast<int>(record->wstrText.size()), false)
+                                      : QuestTextMissing(uiTitle);
         AddInfoLine(*m_pmdbInfo, "QuestInfoTitle", text, kTitle, kCentre, kWhite);
     }
     m_pmdbInfo->SetBlankLine(kBlankLine);
     if (uiGoal != kNone) {
         if (const sQUEST_TEXT_DATA_TBLDAT* record = FindQuestText(uiGoal))
-            AddInfoLine(*m_pmdbInfo, "QuestInfoGoal",
-                        gui::GetHtmlFromMemoryString(record->wstrText.c_str(),
-                                                     static_cast<int>(record->wstrText.size()), true),
-                        kBody, kCentre, kWhite);
+            AddInfoLine(
+                *m_pmdbInfo, "QuestInfoGoal",
+                gui::GetHtmlFromMemoryString(record->wstrText.c_str(), static_cast<int>(record->wstrText.size()), true),
+                kBody, kCentre, kWhite);
         else
             AddInfoLine(*m_pmdbInfo, "QuestInfoGoal", QuestTextMissing(uiGoal), kTitle, kCentre, kWhite);
     }
@@ -486,7 +492,8 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
         AddInfoLine(box, "CreateItems", text, kBody, kLeft, kWhite);
     for (int c = 0; c < sITEM_RECIPE_TBLDAT::kProducts; ++c) {
         const std::uint32_t item = pRecipe->asCreateItem[c].itemTblidx;
-        const auto* record = item == kNone ? nullptr : SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, item);
+        const auto* record =
+            item == kNone ? nullptr : SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, item);
         if (!record)
             continue;
         const std::string line = "Create" + std::to_string(c);

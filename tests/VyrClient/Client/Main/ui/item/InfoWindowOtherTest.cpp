@@ -30,7 +30,7 @@
 namespace infowindowothertest {
 
 constexpr unsigned kWhite = 0xFEFEFE, kEffect = 0x4BDAFF, kUnmet = 0x7C6AF3, kCost = 0xEABF94, kFriend = 0x44A8FF,
-                  kCyan = 0x00FFFF, kGreen = 0xBEE751;
+                   kCyan = 0x00FFFF, kGreen = 0xBEE751;
 constexpr unsigned kLeft = 4, kCentre = 8, kRight = 16;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
@@ -118,26 +118,26 @@ protected:
         using vyr_tables::CTableWriter;
         using vyr_tables::TableData;
         vyr_tables::TextData texts;
-        texts.categories[3] = {{500, "Receta de poci\xC3\xB3n"}, {510, "Hierba"}, {511, "Agua"}, {520, "Poci\xC3\xB3n"}};
+        texts.categories[3] = {
+            {500, "Receta de poci\xC3\xB3n"}, {510, "Hierba"}, {511, "Agua"}, {520, "Poci\xC3\xB3n"}};
         texts.categories[8] = {{900, "Da\xC3\xB1o %d%% m\xC3\xA1s"}};
         texts.categories[10] = {{300, "Puerto Vyr"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
-        ASSERT_TRUE(dlgtest::WriteTable("CPortalTable", "table_portal_data", TableData{{"Tblidx", "Point_Name"},
-                                                                                      {{"7", "300"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                        TableData{{"Tblidx", "Validity_Able", "Name", "Rank", "Max_Stack"},
-                                                  {{"10", "1", "510", "1", "20"},
-                                                   {"11", "1", "511", "1", "20"},
-                                                   {"20", "1", "520", "3", "1"}}}));
-        // Only the first attribute's effect has a text: the others show their names alone.
+        ASSERT_TRUE(dlgtest::WriteTable("CPortalTable", "table_portal_data",
+                                        TableData{{"Tblidx", "Point_Name"}, {{"7", "300"}}}));
         ASSERT_TRUE(dlgtest::WriteTable(
-            "CSystemEffectTable", "table_system_effect_data",
-            TableData{{"Tblidx", "Name", "Effect_Info_Text"},
-                      {{"1", QelGetSystemEffectString(GetBattleAttributeEffectCode(1)), "900"}}}));
-        ASSERT_TRUE(CTableWriter::WriteFile("table_quest_text_data.rdf",
-                                            CTableWriter::QuestTextToBinary(
-                                                {{40, "[font color=\"FF0000\"]Hierbas[/font] del valle"},
-                                                 {41, "Trae tres hierbas[br]al herbolario"}})));
+            "CItemTable", "table_item_data",
+            TableData{{"Tblidx", "Validity_Able", "Name", "Rank", "Max_Stack"},
+                      {{"10", "1", "510", "1", "20"}, {"11", "1", "511", "1", "20"}, {"20", "1", "520", "3", "1"}}}));
+        // Only the first attribute's effect has a text: the others show their names alone.
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CSystemEffectTable", "table_system_effect_data",
+                                TableData{{"Tblidx", "Name", "Effect_Info_Text"},
+                                          {{"1", QelGetSystemEffectString(GetBattleAttributeEffectCode(1)), "900"}}}));
+        ASSERT_TRUE(CTableWriter::WriteFile(
+            "table_quest_text_data.rdf",
+            CTableWriter::QuestTextToBinary({{40, "[font color=\"FF0000\"]Hierbas[/font] del valle"},
+                                             {41, "Trae tres hierbas[br]al herbolario"}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                                   {CTableContainer::TABLE_PORTAL, "table_portal_data"},
@@ -155,10 +155,10 @@ protected:
             std::wstring text = item.strText;
             for (const gui::CMDStaticBox_Item& row : item.listLines)
                 text += L"\\n" + row.strText;
-            lines.push_back(item.strName.empty() && text.empty() ? kBlank
-                                                                 : Line{item.strName, text, item.uFontIndex,
-                                                                        item.uStyle, item.uColor,
-                                                                        item.bAttachPrevLine != 0});
+            lines.push_back(
+                item.strName.empty() && text.empty()
+                    ? kBlank
+                    : Line{item.strName, text, item.uFontIndex, item.uStyle, item.uColor, item.bAttachPrevLine != 0});
         }
         return lines;
     }
@@ -211,8 +211,8 @@ TEST_F(InfoWindowOtherTest, AnUnlistedRewardKeepsThePreviousTooltipAndANullOneSa
         EXPECT_EQ(Lines(), kOtherText) << "type " << type;
     }
     window->SetRewardInfo(nullptr);
-    EXPECT_EQ(Lines(), (std::vector<Line>{
-                           {"Error", L"SetRewardInfo stINFOWND_REWARD* pReward is NULL", 1, kLeft, kWhite}}));
+    EXPECT_EQ(Lines(),
+              (std::vector<Line>{{"Error", L"SetRewardInfo stINFOWND_REWARD* pReward is NULL", 1, kLeft, kWhite}}));
 }
 
 TEST_F(InfoWindowOtherTest, AClassNameIsAValueNeverAFormat)
@@ -236,8 +236,8 @@ TEST_F(InfoWindowOtherTest, ARewardTextTheLanguageLacksIsLeftOutOfARelease)
 
 TEST_F(InfoWindowOtherTest, MinimapPointsAreNumberedByTheirPlaceAndColouredByType)
 {
-    const std::list<sMINIMAPINFO> points{{0, L"Kael"}, {9, L"nadie"}, {2, L"Misi\u00F3n"}, {3, L"Grupo"},
-                                         {6, L"Otra misi\u00F3n"}, {5, L"Oculto"}};
+    const std::list<sMINIMAPINFO> points{
+        {0, L"Kael"}, {9, L"nadie"}, {2, L"Misi\u00F3n"}, {3, L"Grupo"}, {6, L"Otra misi\u00F3n"}, {5, L"Oculto"}};
     window->SetMiniMapInfo(&points);
     EXPECT_EQ(Lines(), (std::vector<Line>{{"0", L"Kael", 0, kCentre, kWhite},
                                           {"2", L"Misi\u00F3n", 0, kCentre, kCyan},
@@ -245,8 +245,8 @@ TEST_F(InfoWindowOtherTest, MinimapPointsAreNumberedByTheirPlaceAndColouredByTyp
                                           {"4", L"Otra misi\u00F3n", 0, kCentre, kCyan},
                                           {"5", L"Oculto", 0, kCentre, kWhite}}));
     window->SetMiniMapInfo(nullptr);
-    EXPECT_EQ(Lines(), (std::vector<Line>{
-                           {"Error", L"SetMiniMapInfo MINIMAPINFO_LIST* pList is NULL", 1, kLeft, kWhite}}));
+    EXPECT_EQ(Lines(),
+              (std::vector<Line>{{"Error", L"SetMiniMapInfo MINIMAPINFO_LIST* pList is NULL", 1, kLeft, kWhite}}));
 }
 
 TEST_F(InfoWindowOtherTest, APortalShowsItsNameAndItsStartOrItsCost)
@@ -318,9 +318,9 @@ TEST_F(InfoWindowOtherTest, TheBattleAttributeChartListsTheFiveWhateverTheItemHa
         chart.push_back({"Info" + std::to_string(a), Logic_GetBattleAttributeName(a) + L": ", 0, kLeft,
                          Logic_GetBattleAttributeColor(a)});
         if (a == 1)
-            chart.push_back({"Info7", L"Da\u00F1o " + std::to_wstring(int(GetBattleAttributeEffectApplyValue(1))) +
-                                          L"% m\u00E1s",
-                             0, kLeft, kWhite, true});
+            chart.push_back(
+                {"Info7", L"Da\u00F1o " + std::to_wstring(int(GetBattleAttributeEffectApplyValue(1))) + L"% m\u00E1s",
+                 0, kLeft, kWhite, true});
     }
     for (std::uint8_t attribute : {1, 4}) {
         const stINFOWND_BATTLEATTR weapon{stINFOWND_BATTLEATTR::DISPLAY_WEAPON, attribute};
@@ -342,9 +342,8 @@ TEST_F(InfoWindowOtherTest, TheBattleAttributeChartListsTheFiveWhateverTheItemHa
 
 TEST_F(InfoWindowOtherTest, NoBattleAttributeOrAnUnknownKindLeavesTheBoxEmpty)
 {
-    const stINFOWND_BATTLEATTR requests[] = {{stINFOWND_BATTLEATTR::DISPLAY_WEAPON, 255},
-                                             {stINFOWND_BATTLEATTR::DISPLAY_UPGRADE, 255},
-                                             {2, 1}};
+    const stINFOWND_BATTLEATTR requests[] = {
+        {stINFOWND_BATTLEATTR::DISPLAY_WEAPON, 255}, {stINFOWND_BATTLEATTR::DISPLAY_UPGRADE, 255}, {2, 1}};
     for (const stINFOWND_BATTLEATTR& request : requests) {
         LeaveOtherText();
         window->SetBattleAttributeDisplay(&request);
@@ -387,15 +386,16 @@ TEST_F(InfoWindowOtherTest, QuestSearchLineNumbersWrapAt256OverTheTitles)
 TEST_F(InfoWindowOtherTest, TheQuestIndicatorShowsPlainTitleAndGoalOrTheInvalidIndex)
 {
     window->SetQuestIndicateInfo(40, 41);
+    EXPECT_EQ(Lines(),
+              (std::vector<Line>{{"QuestInfoTitle", L"Hierbas del valle", 1, kCentre, kWhite},
+                                 kBlank,
+                                 {"QuestInfoGoal", L"Trae tres hierbas\\nal herbolario", 0, kCentre, kWhite}}));
+    window->SetQuestIndicateInfo(40, 77);
     EXPECT_EQ(Lines(), (std::vector<Line>{{"QuestInfoTitle", L"Hierbas del valle", 1, kCentre, kWhite},
                                           kBlank,
-                                          {"QuestInfoGoal", L"Trae tres hierbas\\nal herbolario", 0, kCentre, kWhite}}));
-    window->SetQuestIndicateInfo(40, 77);
-    EXPECT_EQ(Lines(), (std::vector<Line>{
-                           {"QuestInfoTitle", L"Hierbas del valle", 1, kCentre, kWhite},
-                           kBlank,
-                           {"QuestInfoGoal", L"CInfoWndowGui::SetQuestIndicateInfo : QuestTextData (77) index is invalid",
-                            1, kCentre, kWhite}}));
+                                          {"QuestInfoGoal",
+                                           L"CInfoWndowGui::SetQuestIndicateInfo : QuestTextData (77) index is invalid",
+                                           1, kCentre, kWhite}}));
     window->SetQuestIndicateInfo(kNone, kNone);
     EXPECT_EQ(Lines(), std::vector<Line>{kBlank});
 }
@@ -423,24 +423,24 @@ TEST_F(InfoWindowOtherTest, ARecipeListsWhatItTakesAndMakesLeavingOutUnknownItem
 {
     const sITEM_RECIPE_TBLDAT recipe = Recipe(500);
     window->SetRecipeInfo(&recipe);
-    EXPECT_EQ(Lines(), (std::vector<Line>{
-                           {"RecipeName", L"Receta de poci\u00F3n", 1, kLeft, kWhite},
-                           kBlank,
-                           {"RecipeType", Logic_GetQuiboMixSkillName(1), 0, kRight, kEffect},
-                           {"UseRequirements", L"Requisitos", 0, kLeft, kWhite},
-                           {"UseRequirementsData", L"Gaugel", 0, kLeft, kUnmet},
-                           {"MakeLevel", L"Nivel de creaci\u00F3n 12", 0, kLeft, kUnmet},
-                           kBlank,
-                           {"Materials", L"Materiales", 0, kLeft, kWhite},
-                           {"Material0", L"Hierba", 0, kLeft, kEffect},
-                           {"Material4", L"Agua", 0, kLeft, kEffect},
-                           kBlank,
-                           {"CreateItems", L"Se crea", 0, kLeft, kWhite},
-                           {"Create1", L"Poci\u00F3n(" + Logic_GetItemRankName(3) + L", 75%)", 0, kLeft, kEffect},
-                           kBlank,
-                           {"NeedMakeKolda", L"Coste", 0, kLeft, kWhite},
-                           {"NeedMakeKoldaData", L"25,000 kolda", 0, kLeft, kEffect},
-                           kBlank}));
+    EXPECT_EQ(Lines(),
+              (std::vector<Line>{{"RecipeName", L"Receta de poci\u00F3n", 1, kLeft, kWhite},
+                                 kBlank,
+                                 {"RecipeType", Logic_GetQuiboMixSkillName(1), 0, kRight, kEffect},
+                                 {"UseRequirements", L"Requisitos", 0, kLeft, kWhite},
+                                 {"UseRequirementsData", L"Gaugel", 0, kLeft, kUnmet},
+                                 {"MakeLevel", L"Nivel de creaci\u00F3n 12", 0, kLeft, kUnmet},
+                                 kBlank,
+                                 {"Materials", L"Materiales", 0, kLeft, kWhite},
+                                 {"Material0", L"Hierba", 0, kLeft, kEffect},
+                                 {"Material4", L"Agua", 0, kLeft, kEffect},
+                                 kBlank,
+                                 {"CreateItems", L"Se crea", 0, kLeft, kWhite},
+                                 {"Create1", L"Poci\u00F3n(" + Logic_GetItemRankName(3) + L", 75%)", 0, kLeft, kEffect},
+                                 kBlank,
+                                 {"NeedMakeKolda", L"Coste", 0, kLeft, kWhite},
+                                 {"NeedMakeKoldaData", L"25,000 kolda", 0, kLeft, kEffect},
+                                 kBlank}));
 }
 
 TEST_F(InfoWindowOtherTest, ARecipeWithoutItsNameTextSaysWhichIndexIsMissing)
