@@ -10,7 +10,9 @@
 namespace gui {
 class CMDStaticBox;
 }
+struct sCASHITEM;
 struct sFriendMember;
+struct sITEM_TBLDAT;
 struct sITEM_RECIPE_TBLDAT;
 struct sMINIMAPINFO;
 struct sQUEST_SEARCH_INFO;
@@ -46,6 +48,9 @@ public:
     void SetQuestSearch(const std::list<sQUEST_SEARCH_INFO>* pList);
     void SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiGoal);
     void SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe);
+    // A held cash item's own lines below its item sections: the stack against
+    // the record's, the preview hint, the sender and the day it came.
+    void SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine);
 
 private:
     void SetBattleAttrChart();

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/InfoWndPayloads.h"
 #include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
+#include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
@@ -28,6 +29,7 @@
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
+#include "shared/text/VyrText.h"
 #include "shared/text/VyrTextFormat.h"
 
 namespace infowndother_detail {
@@ -512,5 +514,42 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
         AddInfoLine(box, "NeedMakeKoldaData", text, kBody, kLeft, kEffect);
 
     box.SetBlankLine(kBlankLine);
+    box.DrawItem();
+}
+
+void CInfoWindowGui::SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine)
+{
+    if (!m_pmdbInfo)
+        return;
+    gui::CMDStaticBox& box = *m_pmdbInfo;
+    if (record.byMax_Stack > 1) {
+        if (!bLimitStateLine)
+            box.SetBlankLine(kBlankLine);
+        AddInfoLine(box, "StackCountInfo",
+                    FormatFixed(L"%d / %d",
+                                {static_cast<int>(cashItem.byStackCount), static_cast<int>(record.byMax_Stack)}, 1023),
+                    kBody, kRight, kQuestName, 10, bLimitStateLine);
+    }
+    std::wstring text;
+    if (const std::uint8_t equip = record.byEquip_Type; equip <= 2 || equip == 6) {
+        box.SetBlankLine(kBlankLine);
+        if (LookUpDisplayText("DST_INFOWINDOW_PREVIEW_MANUAL", text))
+            AddInfoLine(box, "previewmanual", text, kBody, kLeft, kWhite);
+    }
+    box.SetBlankLine(kBlankLine);
+    const std::wstring sender = vyr_text::a_wstring(cashItem.awchSenderName, 16);
+    if (FormatDisplayText("DST_PRESENT_SENDER", {sender}, text, 127))
+        AddInfoLine(box, "SenderNote", text, kBody, kLeft, kWhite);
+    // Noon still counts as morning; the afternoon counts its hours from 1.
+    const bool afternoon = cashItem.byHour > 12;
+    std::wstring half;
+    if (LookUpDisplayText(afternoon ? "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM" : "DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM",
+                          half) &&
+        FormatDisplayText("DST_MAILSYSTEM_MAIL_SENDDATE",
+                          {cashItem.wYear, cashItem.byMonth, cashItem.byDay, half,
+                           static_cast<std::uint32_t>(afternoon ? cashItem.byHour - 12 : cashItem.byHour),
+                           cashItem.byMinute},
+                          text, 127))
+        AddInfoLine(box, "DateNote", text, kBody, kLeft, kWhite);
     box.DrawItem();
 }

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/InfoWndPayloads.h"
 #include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
+#include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "gui/core/CFontManager.h"
@@ -21,6 +22,7 @@
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "shared/rules/VyrCombatRules.h"
 #include "shared/tables/ItemRecipeTable.h"
+#include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/gui/GuiFontFixture.h"
@@ -100,7 +102,12 @@ protected:
                    {"DST_INFOWINDOW_RECIPE_MAT", L"Materiales"},
                    {"DST_INFOWINDOW_CREATE_ITEM", L"Se crea"},
                    {"DST_INFOWINDOW_MAKE_KOLDA", L"Coste"},
-                   {"DST_INFOWINDOW_KOLDA", L"%s kolda"}});
+                   {"DST_INFOWINDOW_KOLDA", L"%s kolda"},
+                   {"DST_INFOWINDOW_PREVIEW_MANUAL", L"Pulsa para probarlo"},
+                   {"DST_PRESENT_SENDER", L"Te lo env\u00EDa %s"},
+                   {"DST_MAILSYSTEM_MAIL_SENDDATE", L"%u/%02u/%02u %s %u:%02u"},
+                   {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM", L"AM"},
+                   {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM", L"PM"}});
         WriteTables();
     }
     void TearDown() override
@@ -469,6 +476,87 @@ TEST_F(InfoWindowOtherTest, EachStateOfTheFamilyReachesItsSetterAndOthersAreNotT
     for (int state : {0, 1, 7, 10, 26, 28, 29})
         EXPECT_FALSE(window->SetOtherKindInfo(state, nullptr)) << state;
     EXPECT_EQ(Lines(), kOtherText);
+}
+
+sCASHITEM CashItem(std::uint8_t hour, std::uint8_t minute)
+{
+    sCASHITEM item;
+    item.byStackCount = 3;
+    item.wYear = 2026;
+    item.byMonth = 7;
+    item.byDay = 4;
+    item.byHour = hour;
+    item.byMinute = minute;
+    const char16_t sender[] = u"Ana";
+    std::copy(std::begin(sender), std::end(sender), item.awchSenderName);
+    item.itemTblidx = 10;
+    return item;
+}
+
+sITEM_TBLDAT ItemRecord(std::uint8_t maxStack, std::uint8_t equipType)
+{
+    sITEM_TBLDAT record{};
+    record.byMax_Stack = maxStack;
+    record.byEquip_Type = equipType;
+    return record;
+}
+
+TEST_F(InfoWindowOtherTest, ACashItemsDateTellsTheMorningFromTheAfternoon)
+{
+    const struct {
+        std::uint8_t hour, minute;
+        const wchar_t* date;
+    } cases[] = {{12, 30, L"2026/07/04 AM 12:30"},
+                 {13, 5, L"2026/07/04 PM 1:05"},
+                 {0, 10, L"2026/07/04 AM 0:10"},
+                 {23, 59, L"2026/07/04 PM 11:59"}};
+    for (const auto& c : cases) {
+        box->Clear();
+        window->SetQmxItemInfo_Notes(CashItem(c.hour, c.minute), ItemRecord(1, 255), false);
+        EXPECT_EQ(Lines(), (std::vector<Line>{kBlank,
+                                              {"SenderNote", L"Te lo env\u00EDa Ana", 0, kLeft, kWhite},
+                                              {"DateNote", c.date, 0, kLeft, kWhite}}))
+            << int(c.hour) << ":" << int(c.minute);
+    }
+}
+
+TEST_F(InfoWindowOtherTest, ACashItemThatStacksShowsItsCountBesideTheLimitLineOrBelowABlank)
+{
+    window->SetQmxItemInfo_Notes(CashItem(9, 0), ItemRecord(20, 255), false);
+    std::vector<Line> lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], kBlank);
+    EXPECT_EQ(lines[1], (Line{"StackCountInfo", L"3 / 20", 0, kRight, kCost}));
+    EXPECT_EQ(box->FindItem("StackCountInfo")->nX, 10);
+
+    box->Clear();
+    box->SetItem(L"Sin comercio", "LimitState", 0, kLeft, kUnmet, 0, 0);
+    window->SetQmxItemInfo_Notes(CashItem(9, 0), ItemRecord(20, 255), true);
+    lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (Line{"StackCountInfo", L"3 / 20", 0, kRight, kCost, true})) << "on the limit line's row";
+}
+
+TEST_F(InfoWindowOtherTest, AWearableCashItemOffersItsPreviewAndTheSenderIsCutAt16)
+{
+    for (std::uint8_t equip : {0, 1, 2, 6}) {
+        box->Clear();
+        window->SetQmxItemInfo_Notes(CashItem(9, 0), ItemRecord(1, equip), false);
+        const std::vector<Line> lines = Lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], kBlank);
+        EXPECT_EQ(lines[1], (Line{"previewmanual", L"Pulsa para probarlo", 0, kLeft, kWhite})) << int(equip);
+    }
+    for (std::uint8_t equip : {3, 5, 7, 255}) {
+        box->Clear();
+        window->SetQmxItemInfo_Notes(CashItem(9, 0), ItemRecord(1, equip), false);
+        EXPECT_EQ(box->FindItem("previewmanual"), nullptr) << int(equip);
+    }
+    sCASHITEM item = CashItem(9, 0);
+    std::fill(std::begin(item.awchSenderName), std::end(item.awchSenderName), u'x');
+    box->Clear();
+    window->SetQmxItemInfo_Notes(item, ItemRecord(1, 255), false);
+    EXPECT_EQ(box->FindItem("SenderNote")->strText, L"Te lo env\u00EDa " + std::wstring(16, L'x'));
 }
 
 } // namespace infowindowothertest
