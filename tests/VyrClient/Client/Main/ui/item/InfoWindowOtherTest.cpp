@@ -79,6 +79,7 @@ protected:
         ASSERT_EQ(box->AddFont("Default", 90, 0), 0);
         ASSERT_EQ(box->AddFont("Default", 110, 0), 1);
         window = std::make_unique<TestInfoWindow>(box.get());
+        g_pNetSender = &sender;
         LoadTexts({{"DST_QUESTREWARD_INFO_EXP", L"Experiencia: %d"},
                    {"DST_QUESTREWARD_INFO_KOLDA", L"Kolda: %s"},
                    {"DST_QUESTREWARD_INFO_CLASS", L"Nueva clase: %s"},
@@ -112,6 +113,8 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(sender.packets.empty()) << "an explanation asks the server nothing";
+        g_pNetSender = nullptr;
         window.reset();
         box.reset();
         g_pTableContainer = nullptr;
@@ -173,6 +176,7 @@ protected:
     void LeaveOtherText() { window->SetJustWTextInfo(L"antes"); }
     const std::vector<Line> kOtherText{{"justwtext", L"antes", 0, kLeft, kWhite}};
 
+    sltest::RecordingSender sender;
     std::unique_ptr<gui::CMDStaticBox> box;
     std::unique_ptr<TestInfoWindow> window;
     std::unique_ptr<CTableContainer> tables;
