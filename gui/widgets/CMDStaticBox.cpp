@@ -584,6 +584,11 @@ const CMDStaticBox_Item* CMDStaticBox::FindItem(const std::string& name) const
     return nullptr;
 }
 
+const std::list<CMDStaticBox_Item>& CMDStaticBox::GetFlowItems() const
+{
+    return m_pImpl->m_FlowItems;
+}
+
 int CMDStaticBox::GetFlowItemCount() const
 {
     return int(m_pImpl->m_FlowItems.size());

@@ -3,6 +3,7 @@
 // points, measured and drawn into one texture of the box's own.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     // The layout (tests read it).
     const CMDStaticBox_Item* FindItem(const std::string& name) const;
     int GetFlowItemCount() const;
+    // The flowing items in their order, blank lines included.
+    const std::list<CMDStaticBox_Item>& GetFlowItems() const;
     int GetContentWidth() const;
     int GetContentHeight() const;
 

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
+#include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -152,11 +153,7 @@ public:
         float fShowTime = 0.0f, fPauseTime = 0.0f;
     };
     // One line of the hover list the information window shows.
-    struct sMINIMAPINFO {
-        int iType = 0;
-        std::wstring wstrText;
-        unsigned int uiColor = 0xFEFEFE; // by type: names white, quests cyan, the party green
-    };
+    using sMINIMAPINFO = ::sMINIMAPINFO;
 
     explicit CMinimapGui(const char* name = "Minimap");
     ~CMinimapGui() override;

@@ -300,7 +300,7 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
     case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME: SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: SetUnIdentifiedInfo(); return true;
     case CInfoWndManager::INFOWND_STATE_QUEST_ITEM: SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData)); return true;
-    default: return SetInfoByState(iState, pData);
+    default: return SetInfoByState(iState, pData) || SetOtherKindInfo(iState, pData);
     }
 }
 

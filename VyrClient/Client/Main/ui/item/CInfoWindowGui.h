@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct sQZB_SET_TBLDAT;
 struct sQelFakeBuff;
 struct sVYR_BUFF_PARAMETER;
 struct stSkillUpgradeInfo;
+struct sCASHITEM;
+struct sFriendMember;
+struct sITEM_RECIPE_TBLDAT;
+struct sMINIMAPINFO;
+struct sQUEST_SEARCH_INFO;
+struct stINFOWND_BATTLEATTR;
+struct stINFOWND_REWARD;
+struct stINFOWND_UPGRADE;
 
 class CInfoWindowGui : public CQelPLGui, public IVyrInfoWindow
 {
@@ -144,6 +153,29 @@ public:
     static bool AreMissingTextsShown();
 
 
+    // Other information kinds: texts, rewards, map points, portals, friends, lines, attributes, quests, recipes.
+    // Fills the box for one of these states; false for a state of another family.
+    bool SetOtherKindInfo(int iState, void* pData);
+    void SetJustWTextInfo(const wchar_t* pwszText);
+    void SetRewardInfo(const stINFOWND_REWARD* pReward);
+    void SetRewardInfo_Exp(int iValue);
+    void SetRewardInfo_Kolda(int iValue);
+    void SetRewardInfo_Class(const wchar_t* pwszClass);
+    void SetRewardInfo_Reputation(int iValue);
+    void SetMiniMapInfo(const std::list<sMINIMAPINFO>* pList);
+    void SetPortalInfo(unsigned int uiPortal, int iKind, unsigned int uiCost);
+    void SetFriendInfo(const sFriendMember* pMember);
+    void SetUpgradeInfo(const stINFOWND_UPGRADE* pUpgrade);
+    void SetBattleAttributeDisplay(const stINFOWND_BATTLEATTR* pInfo);
+    void SetBattleAttrInfo_Weapon(std::uint8_t byAttribute);
+    void SetBattleAttrInfo_Upgrade(std::uint8_t byAttribute);
+    void SetQuestSearch(const std::list<sQUEST_SEARCH_INFO>* pList);
+    void SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiGoal);
+    void SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe);
+    // A held cash item's own lines below its item sections: the stack against
+    // the record's, the preview hint, the sender and the day it came.
+    void SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine);
+
     // The common line helpers every page uses.
     // A display text by key: "String not found" in a developer build when the key is missing, else null.
     static const wchar_t* InfoText(const std::string& key);
@@ -174,6 +206,7 @@ private:
     void SkillError(const std::string& name, const std::wstring& text, unsigned int font, unsigned int colour);
     std::vector<SSkillLine> m_vecSkillLines;
 
+    void SetBattleAttrChart();
     void ErrorLine(const char* text);
     void ItemObjectForm(gui::CMDStaticBox* pBox, CQelSobItemAttr* pAttr, int bClear);
 

@@ -339,7 +339,8 @@ bool CQuestCommonGui::IsAvailableSelect(int slot) const
 
 void CQuestCommonGui::HideTooltip()
 {
-    if (CInfoWndManager* tips = CInfoWndManager::GetInstance())
+    // A tooltip another window opened since is not ours to close.
+    if (CInfoWndManager* tips = CInfoWndManager::GetInstance(); tips && tips->GetRequestGui() == kTooltipOwner)
         tips->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
     m_iFocusSlot = -1;
 }

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
+#include "VyrClient/Client/Main/ui/framework/InfoWndPayloads.h"
 #include "VyrShared/VyrTrigger/containers/VyrTSContReward.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"
@@ -138,8 +139,5 @@ protected:
     sTS_KEY m_sTSKey;
     std::uint32_t m_uiTitle = 0xFFFFFFFF;
     // What a type-17 tooltip points at while it is open.
-    struct SRewardValue {
-        std::int32_t eType;
-        std::uint32_t uiValue;
-    } m_sTooltipValue{};
+    stINFOWND_REWARD m_sTooltipValue{};
 };

@@ -225,6 +225,30 @@ TEST_F(MinimapTest, MonstersAreMarkedByTheirLevelAgainstTheAvatarsAndSharedTarge
     EXPECT_EQ(map.GetShareTarget(2).wstrName, Logic_GetName(CQelSobManager::Find(202))) << "named from its object";
 }
 
+// The mark list is the minimap's only while both the state and the requester
+// say so: leaving the marks leaves the title's tooltip and other dialogs' alone.
+TEST_F(MinimapTest, LeavingTheMarksClosesOnlyTheMinimapsOwnMarkList)
+{
+    Logic_SetLevel(world->avatar, 10);
+    Monster(203, {-40, 0, 0}, 9);
+    Refresh();
+    const float k = 150.0f / (256.0f * 1.3f);
+    CInfoWndManager& tips = *CInfoWndManager::GetInstance();
+    map.OnMouseMove(0, static_cast<int>(96 + 40 * k), 109);
+    ASSERT_EQ(tips.GetInfoWndState(), 19);
+    EXPECT_EQ(tips.GetRequestGui(), DIALOG_MINIMAP);
+    map.OnMouseLeave(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), 255);
+
+    wchar_t text[] = L"Puerto Vyr";
+    tips.ShowInfoWindow(1, 13, 0, 0, text, DIALOG_MINIMAP);
+    map.OnMouseLeave(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 13) << "the title's tooltip is not the mark list";
+    tips.ShowInfoWindow(1, 19, 0, 0, nullptr, 53);
+    map.OnMouseLeave(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), 53) << "another dialog's list";
+}
+
 TEST_F(MinimapTest, ACheckPointOutOfReachIsAnEdgeArrowTowardIt)
 {
     SQelEventDirectionNfy show{1, {0, 0, 100}};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
@@ -719,6 +720,71 @@ TEST_F(QuestNarrationTest, EscapeEndsThePageRefusedAndAMiddlePageWithoutANarrati
     RWS::_SendMsg(cut);
     ASSERT_EQ(choices, (std::vector<int>{12, 255})) << "a reset answers nothing chosen";
     EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A reward's tooltip names the reward dialog as its owner, and leaving the
+// slot closes the information window only while that is still so.
+TEST_F(QuestDialogsTest, LeavingARewardClosesTheTooltipOnlyWhileItIsTheRewardsOwn)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager& tips = *CInfoWndManager::GetInstance();
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    progress.SetRewardSlot(4, Reward(2, 0, 350));
+    const CRectangle slot = progress.GetSlotRect(4);
+    progress.OnMouseMove(0, slot.left + 1, slot.top + 1);
+    EXPECT_EQ(tips.GetInfoWndState(), 17);
+    EXPECT_EQ(tips.GetRequestGui(), CQuestCommonGui::kTooltipOwner);
+    progress.OnMouseOut(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), CInfoWndManager::kNoRequester);
+
+    progress.OnMouseMove(0, slot.left + 1, slot.top + 1);
+    wchar_t text[] = L"Puerto Vyr";
+    tips.ShowInfoWindow(1, 13, 10, 10, text, 6); // the minimap's title took the window meanwhile
+    progress.OnMouseOut(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 13);
+    EXPECT_EQ(tips.GetRequestGui(), 6);
+    CInfoWndManager::DeleteInstance();
+}
+
+
+// Resting on a tracked quest's title asks for the quest indicator page with
+// its title and goal; leaving it closes only the indicator's own tooltip.
+TEST_F(QuestDialogsTest, ATrackedQuestsTitleAsksForItsTitleAndGoalAndClosesOnlyItsOwnTooltip)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager& tips = *CInfoWndManager::GetInstance();
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    SQelEventShowIndicator_Nfy notice{};
+    notice.sTSKey = Key(91);
+    notice.uiQState = 0x10001;
+    notice.uiQuestTitle = kTitle;
+    notice.uiQuestGoal = kGoal;
+    notice.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+    notice.uEvtInfoData.sCustomEvt = {800, 0, 3, 1};
+    notice.uiTimeLimit = 0xFFFFFFFF;
+    RWS::CMsg msg(g_EventShowIndicator_Nfy, &notice);
+    RWS::_SendMsg(msg);
+    ASSERT_EQ(indicator.GetRecordCount(), 1u);
+    auto& item = const_cast<stINDICATOR_ITEM&>(indicator.GetItem(0));
+    EXPECT_EQ(item.auiText, (std::array<std::uint32_t, 2>{kTitle, kGoal}));
+
+    item.OnMouseEnterTitle(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 25);
+    EXPECT_EQ(tips.GetRequestGui(), CQuestIndicatorGui::kSideId);
+    item.OnMouseLeaveTitle(nullptr);
+    EXPECT_EQ(tips.GetRequestGui(), CInfoWndManager::kNoRequester);
+
+    item.OnMouseEnterTitle(nullptr);
+    wchar_t text[] = L"Puerto Vyr";
+    tips.ShowInfoWindow(1, 13, 10, 10, text, 6);
+    item.OnMouseLeaveTitle(nullptr);
+    EXPECT_EQ(tips.GetInfoWndState(), 13);
+    EXPECT_EQ(tips.GetRequestGui(), 6);
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace questdialogstest
