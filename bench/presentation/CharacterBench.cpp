@@ -1,5 +1,6 @@
-// Characters on the no-op device: the frame of 200 skinned figures (update,
-// culling test and material set-up) with the allocations it makes, the bone
+// Characters on the no-op device: the frame of 200, 400 and 800 skinned
+// figures (update, culling test and material set-up) with the allocations it
+// makes (goal: 400 within 6 ms, 800 within 12 ms, none allocated), the bone
 // scaling of one figure, the load of 1,000 animation tables of 80 animations
 // with 5 events each against reading their bytes, and one render or stage
 // state call of the mesh pipes.
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,10 @@
 
 namespace {
 
-constexpr int kFigures = 200;
+constexpr int kMostFigures = 800;
 
-// The engine, the figure's files and 200 figures standing in a grid in front of the camera.
+// The engine, the figure's files and 800 figures standing in a grid in front of the camera; a frame of n
+// figures runs the first n.
 struct SCrowd {
     SCrowd()
     {
@@ -49,7 +52,7 @@ struct SCrowd {
         const RwV3d at{0, 1.0f, -20.0f};
         RwFrameTranslate(RwCameraGetFrame(camera), &at, CombineReplace);
         CQelPLGlobal::m_RwCamera = camera;
-        characters = bench_scene::MakeCrowd(world, kFigures);
+        characters = bench_scene::MakeCrowd(world, kMostFigures);
     }
     ~SCrowd()
     {
@@ -72,19 +75,21 @@ SCrowd& crowd()
     return c;
 }
 
-void BM_FrameOf200Characters(benchmark::State& state)
+void BM_FrameOfCharacters(benchmark::State& state)
 {
     SCrowd& c = crowd();
-    if (c.characters.size() != kFigures) {
+    const auto figures = static_cast<std::size_t>(state.range(0));
+    if (c.characters.size() < figures) {
         state.SkipWithError("the figures were not made");
         return;
     }
+    const std::span<CQelPLCharacter* const> frameFigures(c.characters.data(), figures);
     unsigned short frame = 0;
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
-        for (CQelPLCharacter* character : c.characters) {
+        for (CQelPLCharacter* character : frameFigures) {
             character->Update(1.0f / 60.0f);
             benchmark::DoNotOptimize(character->CullingTest(c.camera, frame));
             character->UpdateMaterialSkinInfo();
@@ -93,8 +98,10 @@ void BM_FrameOf200Characters(benchmark::State& state)
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    // Twice the figures, twice the time: 6 ms for 400.
+    state.counters["goal_ms"] = 6.0 * static_cast<double>(figures) / 400.0;
 }
-BENCHMARK(BM_FrameOf200Characters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfCharacters)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 void BM_BoneScalingOfOneFigure(benchmark::State& state)
 {

@@ -1,13 +1,15 @@
-// Effects on the no-op device: a steady frame of 1,000 playing effects of
-// four eternal line bursts each (update and the corners each burst would
-// draw, without the draw itself) with the allocations it makes, and the load of 5,000 definitions against
-// reading their bytes.
+// Effects on the no-op device: a steady frame of 1,000, 2,000 and 4,000
+// playing effects of four eternal line bursts each (update and the corners
+// each burst would draw, without the draw itself) with the allocations it
+// makes (goal: 2,000 within 4 ms, 4,000 within 8 ms, none allocated), and the
+// load of 5,000 definitions against reading their bytes.
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@
 
 namespace {
 
-constexpr int kEffects = 1000;
+constexpr int kMostEffects = 4000;
 constexpr int kParts = 4;
 
 struct SPlaying {
@@ -39,7 +41,7 @@ struct SPlaying {
         CQelPLEntityFreeList::AllocFreeList();
         CQelPLAttach::AllocFreeList();
         CQelEffectSystemFreeList::Create();
-        playing = std::make_unique<bench_scene::SEffects>(kEffects, kParts);
+        playing = std::make_unique<bench_scene::SEffects>(kMostEffects, kParts);
         effects = playing->effects;
     }
     ~SPlaying()
@@ -62,22 +64,25 @@ SPlaying& playing()
     return p;
 }
 
-void BM_FrameOf1000Effects(benchmark::State& state)
+// A frame of n effects runs the first n of the 4,000 playing.
+void BM_FrameOfEffects(benchmark::State& state)
 {
     SPlaying& p = playing();
-    if (p.effects.size() != kEffects) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    if (p.effects.size() < count) {
         state.SkipWithError("no engine");
         return;
     }
+    const std::span<CQelInstanceEffect* const> frameEffects(p.effects.data(), count);
     std::vector<RwIm3DVertex> corners(kQelEffectMaxVertices);
     const RwV3d camera{20.0f, 10.0f, -30.0f};
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         // As in the client: every effect steps, then the drawing pass turns each one's streaks into corners.
-        for (CQelInstanceEffect* effect : p.effects)
+        for (CQelInstanceEffect* effect : frameEffects)
             benchmark::DoNotOptimize(effect->Update(1.0f / 60.0f));
-        for (CQelInstanceEffect* effect : p.effects)
+        for (CQelInstanceEffect* effect : frameEffects)
             for (CQelInstanceComponentSystem* system : effect->GetSystems())
                 benchmark::DoNotOptimize(
                     static_cast<CQelInstanceLineSystem*>(system)->BuildVertices(camera, corners.data()));
@@ -85,8 +90,10 @@ void BM_FrameOf1000Effects(benchmark::State& state)
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    // Twice the effects, twice the time: 4 ms for 2,000.
+    state.counters["goal_ms"] = 4.0 * static_cast<double>(count) / 2000.0;
 }
-BENCHMARK(BM_FrameOf1000Effects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfEffects)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // 5,000 definitions of two line bursts each, about 5 MB.
 const std::string& definitionsFile()

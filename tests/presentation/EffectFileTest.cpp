@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -624,6 +625,55 @@ TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
     while (effect.Update(0.1f) != 0)
         ASSERT_LT(++steps, 20);
     EXPECT_EQ(lines->GetLiveLineCount(), 0) << "the effect ends once its last streak has";
+}
+
+// Each live streak, oldest first and across the ring's wrap, is two triangles of the streak's colour: its ends
+// pushed half its width to either side, across its span and the line of sight.
+TEST_F(LineBurst, EachStreakDrawsAsAQuadOfItsWidthAcrossItsSpan)
+{
+    CQelInstanceLineSystem* lines = Play(3, 10.0f);
+    ASSERT_NE(lines, nullptr);
+    const RwV3d camera{20.0f, 10.0f, -30.0f};
+    std::vector<RwIm3DVertex> corners(kQelEffectMaxVertices);
+    constexpr float kUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    auto sub = [](const RwV3d& a, const RwV3d& b) { return RwV3d{a.x - b.x, a.y - b.y, a.z - b.z}; };
+    auto dot = [](const RwV3d& a, const RwV3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    // Steps shorter than a streak's length, so that each keeps a span. Three steps fill the ring; from the
+    // tenth on the oldest expire and the new ones wrap it.
+    for (int step = 1; step <= 14; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(effect.Update(0.05f), 1);
+        const int live = lines->GetLiveLineCount();
+        ASSERT_GT(live, 0);
+        ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6 * live);
+        for (int k = 0; k < live; ++k) {
+            SCOPED_TRACE(k);
+            const SLineSystemVertex streak = lines->GetLine(k);
+            const RwIm3DVertex* quad = &corners[static_cast<std::size_t>(6 * k)];
+            const RwV3d h = sub(quad[0].objVertex, streak.vStartPoint);
+            const RwV3d span = sub(streak.vEndPoint, streak.vStartPoint);
+            EXPECT_NEAR(std::sqrt(dot(h, h)), streak.sizeLine.x * 0.5f, 1e-5f) << "half the width to a side";
+            EXPECT_NEAR(dot(h, span), 0.0f, 1e-5f) << "across the span";
+            EXPECT_NEAR(dot(h, sub(camera, streak.vStartPoint)), 0.0f, 1e-4f) << "across the line of sight";
+            const RwV3d expected[6] = {
+                {streak.vStartPoint.x + h.x, streak.vStartPoint.y + h.y, streak.vStartPoint.z + h.z},
+                {streak.vEndPoint.x + h.x, streak.vEndPoint.y + h.y, streak.vEndPoint.z + h.z},
+                {streak.vEndPoint.x - h.x, streak.vEndPoint.y - h.y, streak.vEndPoint.z - h.z},
+                {streak.vStartPoint.x + h.x, streak.vStartPoint.y + h.y, streak.vStartPoint.z + h.z},
+                {streak.vEndPoint.x - h.x, streak.vEndPoint.y - h.y, streak.vEndPoint.z - h.z},
+                {streak.vStartPoint.x - h.x, streak.vStartPoint.y - h.y, streak.vStartPoint.z - h.z},
+            };
+            for (int v = 0; v < 6; ++v) {
+                SCOPED_TRACE(v);
+                EXPECT_NEAR(quad[v].objVertex.x, expected[v].x, 1e-5f);
+                EXPECT_NEAR(quad[v].objVertex.y, expected[v].y, 1e-5f);
+                EXPECT_NEAR(quad[v].objVertex.z, expected[v].z, 1e-5f);
+                EXPECT_EQ(quad[v].color, streak.uiColor);
+                EXPECT_EQ(quad[v].u, kUV[v][0]);
+                EXPECT_EQ(quad[v].v, kUV[v][1]);
+            }
+        }
+    }
 }
 
 TEST_F(LineBurst, ItsSphereHoldsItsSystemsAndScalesFromTheirSize)
