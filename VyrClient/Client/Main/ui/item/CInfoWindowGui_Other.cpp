@@ -31,6 +31,7 @@
 #include "shared/tables/TextTable.h"
 #include "shared/text/VyrText.h"
 #include "shared/text/VyrTextFormat.h"
+#include "VyrClient/Client/Main/ui/item/InfoWindowStyle.h"
 
 namespace infowndother_detail {
 
@@ -47,14 +48,13 @@ enum : int {
     INFOWND_STATE_RECIPE = 27,
 };
 
-// Alignments and fonts of the box's lines.
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
+using namespace infowindow_style;
+// Fonts of the box's lines.
 constexpr unsigned int kBody = 0, kTitle = 1;
 constexpr int kBlankLine = 5;
 
-constexpr unsigned int kWhite = 0xFEFEFE, kEffect = 0x4BDAFF, kUnmet = 0x7C6AF3, kQuestName = 0xEABF94,
+constexpr unsigned int kUnmet = 0x7C6AF3, kQuestName = 0xEABF94,
                        kFriend = 0x44A8FF, kSearchLine = 0x00FFFF, kSearchTitle = 0xBEE751;
-constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
 enum : int { kTextItems = 3, kTextSystemEffects = 8, kTextMapNames = 10 };
 
@@ -171,7 +171,7 @@ void CInfoWindowGui::SetJustWTextInfo(const wchar_t* pwszText)
     if (!m_pmdbInfo)
         return;
     m_pmdbInfo->Clear();
-    AddInfoLine(*m_pmdbInfo, "justwtext", pwszText ? pwszText : L"", kBody, kLeft, kWhite);
+    AddInfoLine(*m_pmdbInfo, "justwtext", pwszText ? pwszText : L"", kBody, kLeft, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -181,7 +181,7 @@ void CInfoWindowGui::SetRewardInfo(const stINFOWND_REWARD* pReward)
         return;
     if (!pReward) {
         m_pmdbInfo->Clear();
-        AddInfoLine(*m_pmdbInfo, "Error", L"SetRewardInfo stINFOWND_REWARD* pReward is NULL", kTitle, kLeft, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Error", L"SetRewardInfo stINFOWND_REWARD* pReward is NULL", kTitle, kLeft, kText);
         return;
     }
     const int value = static_cast<int>(pReward->uiValue);
@@ -200,7 +200,7 @@ void CInfoWindowGui::SetRewardInfo(const stINFOWND_REWARD* pReward)
     }
     m_pmdbInfo->Clear();
     if (std::wstring text; LookUpDisplayText(plainKey, text))
-        AddInfoLine(*m_pmdbInfo, "justwtext", text, kBody, kLeft, kWhite);
+        AddInfoLine(*m_pmdbInfo, "justwtext", text, kBody, kLeft, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -210,7 +210,7 @@ void CInfoWindowGui::SetRewardInfo_Exp(int iValue)
         return;
     m_pmdbInfo->Clear();
     if (std::wstring text; FormatDisplayText("DST_QUESTREWARD_INFO_EXP", {iValue}, text, 1023))
-        AddInfoLine(*m_pmdbInfo, "Exp", text, kBody, kCentre, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Exp", text, kBody, kCentre, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -221,7 +221,7 @@ void CInfoWindowGui::SetRewardInfo_Kolda(int iValue)
     m_pmdbInfo->Clear();
     const std::wstring amount = Logic_FormatKold(static_cast<unsigned int>(iValue));
     if (std::wstring text; FormatDisplayText("DST_QUESTREWARD_INFO_KOLDA", {amount}, text, 1023))
-        AddInfoLine(*m_pmdbInfo, "Kolda", text, kBody, kCentre, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Kolda", text, kBody, kCentre, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -231,7 +231,7 @@ void CInfoWindowGui::SetRewardInfo_Class(const wchar_t* pwszClass)
         return;
     m_pmdbInfo->Clear();
     if (std::wstring text; FormatDisplayText("DST_QUESTREWARD_INFO_CLASS", {pwszClass}, text, 1023))
-        AddInfoLine(*m_pmdbInfo, "Class Change", text, kBody, kCentre, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Class Change", text, kBody, kCentre, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -241,7 +241,7 @@ void CInfoWindowGui::SetRewardInfo_Reputation(int iValue)
         return;
     m_pmdbInfo->Clear();
     if (std::wstring text; FormatDisplayText("DST_QUESTREWARD_INFO_REPUTATION", {iValue}, text, 1023))
-        AddInfoLine(*m_pmdbInfo, "Reputation", text, kBody, kCentre, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Reputation", text, kBody, kCentre, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -251,7 +251,7 @@ void CInfoWindowGui::SetMiniMapInfo(const std::list<sMINIMAPINFO>* pList)
         return;
     m_pmdbInfo->Clear();
     if (!pList) {
-        AddInfoLine(*m_pmdbInfo, "Error", L"SetMiniMapInfo MINIMAPINFO_LIST* pList is NULL", kTitle, kLeft, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Error", L"SetMiniMapInfo MINIMAPINFO_LIST* pList is NULL", kTitle, kLeft, kText);
         return;
     }
     // Every point uses up its number, shown or not.
@@ -263,7 +263,7 @@ void CInfoWindowGui::SetMiniMapInfo(const std::list<sMINIMAPINFO>* pList)
         case 0:
         case 1:
         case 4:
-        case 5: colour = kWhite; break;
+        case 5: colour = kText; break;
         case 2:
         case 6: colour = kSearchLine; break;
         case 3: colour = kSearchTitle; break;
@@ -284,7 +284,7 @@ void CInfoWindowGui::SetPortalInfo(unsigned int uiPortal, int iKind, unsigned in
     m_pmdbInfo->Clear();
     std::wstring name;
     FindTableText(kTextMapNames, portal->dwPointName, name);
-    AddInfoLine(*m_pmdbInfo, "PortalName", name, kBody, kCentre, kWhite);
+    AddInfoLine(*m_pmdbInfo, "PortalName", name, kBody, kCentre, kText);
     std::wstring text;
     switch (iKind) {
     case 1:
@@ -321,9 +321,9 @@ void CInfoWindowGui::SetFriendInfo(const sFriendMember* pMember)
     const Row rows[] = {
         {"FriendName", "DST_STATUS_NAME", L"%s : %s", name, kTitle, kFriend},
         {"FriendJob", "DST_STATUS_JOB", L"%s : %s", Logic_GetClassName(pMember->byClass), kBody, kFriend},
-        {"FriendLevel", "DST_STATUS_LEVEL", L"%s : %u", static_cast<unsigned int>(pMember->byLevel), kBody, kWhite},
+        {"FriendLevel", "DST_STATUS_LEVEL", L"%s : %u", static_cast<unsigned int>(pMember->byLevel), kBody, kText},
         {"FriendChannel", "DST_FRIEND_SUBJECT_CHANNEL", L"%s : %u", static_cast<unsigned int>(pMember->byChannel),
-         kBody, kWhite},
+         kBody, kText},
         {"FriendLoc", "DST_FRIEND_SUBJECT_LOC", L"%s : %s", area, kBody, kFriend},
     };
     for (const Row& row : rows)
@@ -380,7 +380,7 @@ void CInfoWindowGui::SetBattleAttrInfo_Upgrade(std::uint8_t)
     RWS_WARNING(false, "E");
     m_pmdbInfo->SetBlankLine(kBlankLine);
     if (std::wstring text; LookUpDisplayText("DST_ITEMUPGRADE_INFO_QUIBO_SLOT_EMPTY_LINE3", text))
-        AddInfoLine(*m_pmdbInfo, "Line3", text, kBody, kLeft, kWhite);
+        AddInfoLine(*m_pmdbInfo, "Line3", text, kBody, kLeft, kText);
     m_pmdbInfo->DrawItem();
 }
 
@@ -403,7 +403,7 @@ void CInfoWindowGui::SetBattleAttrChart()
             continue;
         const std::string effectLine = "Info" + std::to_string(a + 6);
         const int value = static_cast<int>(GetBattleAttributeEffectApplyValue(a));
-        AddInfoLine(*m_pmdbInfo, effectLine.c_str(), FormatFixed(format, {value}, 511), kBody, kLeft, kWhite, 0, true);
+        AddInfoLine(*m_pmdbInfo, effectLine.c_str(), FormatFixed(format, {value}, 511), kBody, kLeft, kText, 0, true);
     }
 }
 
@@ -440,7 +440,7 @@ void CInfoWindowGui::SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiG
                                       ? gui::GetHtmlFromMemoryString(record->wstrText.c_str(),
                                                                      static_cast<int>(record->wstrText.size()), false)
                                       : QuestTextMissing(uiTitle);
-        AddInfoLine(*m_pmdbInfo, "QuestInfoTitle", text, kTitle, kCentre, kWhite);
+        AddInfoLine(*m_pmdbInfo, "QuestInfoTitle", text, kTitle, kCentre, kText);
     }
     m_pmdbInfo->SetBlankLine(kBlankLine);
     if (uiGoal != kNone) {
@@ -448,9 +448,9 @@ void CInfoWindowGui::SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiG
             AddInfoLine(
                 *m_pmdbInfo, "QuestInfoGoal",
                 gui::GetHtmlFromMemoryString(record->wstrText.c_str(), static_cast<int>(record->wstrText.size()), true),
-                kBody, kCentre, kWhite);
+                kBody, kCentre, kText);
         else
-            AddInfoLine(*m_pmdbInfo, "QuestInfoGoal", QuestTextMissing(uiGoal), kTitle, kCentre, kWhite);
+            AddInfoLine(*m_pmdbInfo, "QuestInfoGoal", QuestTextMissing(uiGoal), kTitle, kCentre, kText);
     }
     m_pmdbInfo->DrawItem();
 }
@@ -464,14 +464,14 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
     std::wstring name;
     if (!FindTableText(kTextItems, pRecipe->dwName, name))
         name = FormatFixed(L"Not exist ITEM_TEXT_TABLE of index : %d", {static_cast<int>(pRecipe->dwName)}, 127);
-    AddInfoLine(box, "RecipeName", name, kTitle, kLeft, kWhite);
+    AddInfoLine(box, "RecipeName", name, kTitle, kLeft, kText);
 
     box.SetBlankLine(kBlankLine);
     AddInfoLine(box, "RecipeType", Logic_GetQuiboMixSkillName(pRecipe->byRecipe_Type), kBody, kRight, kEffect);
 
     std::wstring text;
     if (LookUpDisplayText("DST_INFOWINDOW_USE_STATE", text))
-        AddInfoLine(box, "UseRequirements", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "UseRequirements", text, kBody, kLeft, kText);
     if (LookUpDisplayText("DST_GAUGEL_GAUGEL_NAME", text))
         AddInfoLine(box, "UseRequirementsData", text, kBody, kLeft, kUnmet);
     if (FormatDisplayText("DST_INFOWINDOW_MAKE_LEVEL", {static_cast<unsigned int>(pRecipe->byNeed_Mix_Level)}, text,
@@ -480,7 +480,7 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
 
     box.SetBlankLine(kBlankLine);
     if (LookUpDisplayText("DST_INFOWINDOW_RECIPE_MAT", text))
-        AddInfoLine(box, "Materials", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "Materials", text, kBody, kLeft, kText);
     for (int m = 0; m < sITEM_RECIPE_TBLDAT::kMaterials; ++m) {
         const std::uint32_t item = pRecipe->asMaterial[m].itemTblidx;
         if (item == kNone || !SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, item))
@@ -491,7 +491,7 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
 
     box.SetBlankLine(kBlankLine);
     if (LookUpDisplayText("DST_INFOWINDOW_CREATE_ITEM", text))
-        AddInfoLine(box, "CreateItems", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "CreateItems", text, kBody, kLeft, kText);
     for (int c = 0; c < sITEM_RECIPE_TBLDAT::kProducts; ++c) {
         const std::uint32_t item = pRecipe->asCreateItem[c].itemTblidx;
         const auto* record =
@@ -509,7 +509,7 @@ void CInfoWindowGui::SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe)
 
     box.SetBlankLine(kBlankLine);
     if (LookUpDisplayText("DST_INFOWINDOW_MAKE_KOLDA", text))
-        AddInfoLine(box, "NeedMakeKolda", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "NeedMakeKolda", text, kBody, kLeft, kText);
     if (FormatDisplayText("DST_INFOWINDOW_KOLDA", {Logic_FormatKold(pRecipe->dwNeed_Mix_Kolda)}, text, 127))
         AddInfoLine(box, "NeedMakeKoldaData", text, kBody, kLeft, kEffect);
 
@@ -534,12 +534,12 @@ void CInfoWindowGui::SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM
     if (const std::uint8_t equip = record.byEquip_Type; equip <= 2 || equip == 6) {
         box.SetBlankLine(kBlankLine);
         if (LookUpDisplayText("DST_INFOWINDOW_PREVIEW_MANUAL", text))
-            AddInfoLine(box, "previewmanual", text, kBody, kLeft, kWhite);
+            AddInfoLine(box, "previewmanual", text, kBody, kLeft, kText);
     }
     box.SetBlankLine(kBlankLine);
     const std::wstring sender = vyr_text::a_wstring(cashItem.awchSenderName, 16);
     if (FormatDisplayText("DST_PRESENT_SENDER", {sender}, text, 127))
-        AddInfoLine(box, "SenderNote", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "SenderNote", text, kBody, kLeft, kText);
     // Noon still counts as morning; the afternoon counts its hours from 1.
     const bool afternoon = cashItem.byHour > 12;
     std::wstring half;
@@ -550,6 +550,6 @@ void CInfoWindowGui::SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM
                            static_cast<std::uint32_t>(afternoon ? cashItem.byHour - 12 : cashItem.byHour),
                            cashItem.byMinute},
                           text, 127))
-        AddInfoLine(box, "DateNote", text, kBody, kLeft, kWhite);
+        AddInfoLine(box, "DateNote", text, kBody, kLeft, kText);
     box.DrawItem();
 }

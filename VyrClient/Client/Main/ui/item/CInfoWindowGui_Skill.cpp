@@ -41,14 +41,13 @@
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
 #include "shared/text/VyrTextFormat.h"
+#include "VyrClient/Client/Main/ui/item/InfoWindowStyle.h"
 
 namespace infoskill_detail {
 
-constexpr unsigned int kNone = 0xFFFFFFFF;
-constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
+using namespace infowindow_style;
 constexpr int kBlank = 5;
 
-constexpr unsigned int kText = 0xFEFEFE;
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kGray = 0xB4B4B4;
 constexpr unsigned int kLearned = 0xFF9E26;
@@ -56,7 +55,6 @@ constexpr unsigned int kNotLearned = 0xEABF94;
 constexpr unsigned int kRp = 0x44A8FF;
 constexpr unsigned int kActive = 0x50FAAC;
 constexpr unsigned int kPassive = 0x5AFEB0;
-constexpr unsigned int kEffect = 0x4BDAFF;
 constexpr unsigned int kWarning = 0x7C6AF3;
 constexpr unsigned int kBetter = 0x00FF00;
 constexpr unsigned int kWorse = 0x0000FF;

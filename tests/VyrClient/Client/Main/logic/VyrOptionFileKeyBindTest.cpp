@@ -109,16 +109,18 @@ TEST_P(KeyBindDamagedTest, LoadsWhatItCanAndTellsTheRest)
         bool named = false;
         for (const auto& [a, k] : c.expected)
             named = named || a == action;
-        if (!named)
+        if (!named) {
             EXPECT_EQ(read.FindKey(action), key) << c.name << ": action " << action;
+        }
     }
     std::size_t warnings = 0;
     for (std::size_t at = KeyBindLog().find("[WARNING] Key bindings"); at != std::string::npos;
          at = KeyBindLog().find("[WARNING] Key bindings", at + 1))
         ++warnings;
     EXPECT_EQ(warnings, static_cast<std::size_t>(c.problems)) << c.name << "\n" << KeyBindLog();
-    if (c.logged)
+    if (c.logged) {
         EXPECT_NE(KeyBindLog().find(c.logged), std::string::npos) << c.name << "\n" << KeyBindLog();
+    }
 
     store->Reset(eQEL_STORAGE_GROUP_ACCOUNT);
     Logic_LoadAccountOption();

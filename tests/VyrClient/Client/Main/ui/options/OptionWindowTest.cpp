@@ -76,8 +76,9 @@ protected:
     {
         CDialogManager* dialogs = CDialogManager::GetInstance();
         dialogs->RegistTouchLayer(&MovilVentanas_Taker());
-        if (!CMovilOpcionesGui::Existente() || !CMovilOpcionesGui::Existente()->EstaAbierta())
+        if (!CMovilOpcionesGui::Existente() || !CMovilOpcionesGui::Existente()->EstaAbierta()) {
             EXPECT_TRUE(MovilVentanas_Alternar(59));
+        }
         return CMovilOpcionesGui::Existente();
     }
     template <class Page>
