@@ -64,6 +64,14 @@ void objectDrawAtomic(RpAtomic* pAtomic)
         EndQelAtomicAlphaTestState();
 }
 
+bool sameColour(const RwRGBA& a, const RwRGBA& b)
+{
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
 CQelPLSceneManager* objectRenderScene()
 {
     return CQelPLSceneManagerFactory::GetInstance();
@@ -103,27 +111,52 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         materials = kMaxColoredMaterials;
     }
     const RwRGBA colour = pObject->m_sColor;
+    const RwRGBA addColour = pObject->m_sAddColor;
     const bool bToon = pObject->m_ToonData.pToonInk != nullptr;
-    for (int i = 0; i < materials; ++i) {
-        RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
-        if (bToon)
-            RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
-        RwRGBA& c = pMaterial->color;
-        g_aObjectSavedColor[i] = c;
+    // Rounded half up in double: lround's result for these non-negative values, without its call.
+    const auto fade = [fAlpha](std::uint8_t alpha) {
+        return static_cast<std::uint8_t>(static_cast<double>(alpha * fAlpha) + 0.5);
+    };
+    const std::uint8_t opaqueFaded = fade(255);
+    RpMaterial** const ppMaterials = pGeometry->matList.materials;
+    // Every material carries the extension at the same offset: found once, not per material.
+    const std::ptrdiff_t extOffset =
+        materials > 0 ? reinterpret_cast<char*>(_rpQelMaterialExtOf(ppMaterials[0])) -
+                            reinterpret_cast<char*>(ppMaterials[0])
+                      : 0;
+    const auto tint = [&](RwRGBA c) {
         c.red = static_cast<std::uint8_t>(c.red * colour.red / 255);
         c.green = static_cast<std::uint8_t>(c.green * colour.green / 255);
         c.blue = static_cast<std::uint8_t>(c.blue * colour.blue / 255);
-        // Rounded half up in double: lround's result for these non-negative values, without its call.
-        c.alpha = static_cast<std::uint8_t>(static_cast<double>(c.alpha * fAlpha) + 0.5);
-        RpQelMaterialExtSetAddColor(pMaterial, pObject->m_sAddColor.red, pObject->m_sAddColor.green,
-                                    pObject->m_sAddColor.blue);
+        c.alpha = c.alpha == 255 ? opaqueFaded : fade(c.alpha);
+        return c;
+    };
+    const RwRGBA wantedAdd{addColour.red, addColour.green, addColour.blue, 255};
+    const bool wantAddFlag = (addColour.red | addColour.green | addColour.blue) != 0;
+    // A model's materials mostly share a few colours: the last one tinted is reused.
+    RwRGBA lastBase{}, lastTinted = tint(lastBase);
+    for (int i = 0; i < materials; ++i) {
+        RpMaterial* pMaterial = ppMaterials[i];
+        auto* pExt = reinterpret_cast<RpQelMaterialExt*>(reinterpret_cast<char*>(pMaterial) + extOffset);
+        if (bToon && pExt->renderCB != &CQelPLCharacter::fpRenderCB)
+            RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
+        const RwRGBA base = pMaterial->color;
+        g_aObjectSavedColor[i] = base;
+        if (!sameColour(base, lastBase)) {
+            lastBase = base;
+            lastTinted = tint(base);
+        }
+        pMaterial->color = lastTinted;
+        // Most frames give a material the add colour it already has: only a change is written.
+        if (!sameColour(pExt->addColor, wantedAdd) || ((pExt->flags & rpQELMATEXTADDCOLOR) != 0) != wantAddFlag)
+            RpQelMaterialExtSetAddColor(pMaterial, addColour.red, addColour.green, addColour.blue);
     }
     if (bToon)
         Helper_SetToonAtomicRender(pAtomic, &pObject->m_ToonData);
     pfnOwn(pAtomic);
     pGeometry->flags = geometryFlags;
     for (int i = 0; i < materials; ++i)
-        RpGeometryGetMaterial(pGeometry, i)->color = g_aObjectSavedColor[i];
+        ppMaterials[i]->color = g_aObjectSavedColor[i];
     return pAtomic;
 }
 
