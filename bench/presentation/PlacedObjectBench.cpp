@@ -1,8 +1,8 @@
 // The placed objects' render callback on the no-op device: 100 objects of 50
 // atomics, each atomic with 50 materials, tinted and half faded, so that
-// every call saves, colours and restores all 50 materials around the
-// atomic's own draw (a call that draws nothing, to leave the device out).
-// The goal: the 5,000 atomics of a frame within 2 ms.
+// every call colours all 50 materials around the atomic's own draw (a call
+// that draws nothing, to leave the device out) and gives them back.
+// The goal: the 5,000 atomics of a frame within 1 ms.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +55,7 @@ void BM_ObjectRenderCallbackOf5000Atomics(benchmark::State& state)
     state.counters["atomics"] = static_cast<double>(atomics.size());
     state.counters["draws_per_frame"] =
         static_cast<double>(bench_scene::SYard::draws) / static_cast<double>(state.iterations());
-    state.counters["goal_ms"] = 2.0;
+    state.counters["goal_ms"] = 1.0;
 }
 BENCHMARK(BM_ObjectRenderCallbackOf5000Atomics)->Unit(benchmark::kMillisecond);
 

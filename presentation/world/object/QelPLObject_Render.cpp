@@ -45,8 +45,8 @@ constexpr unsigned int kOccluderSphereTest = 0;
 constexpr unsigned int kOccluderAskObjects = 0x4;
 constexpr float kFadeWait = 1.0f;
 
-// The colours of the materials being drawn, restored after the draw; one atomic draws at a time.
-RwRGBA g_aObjectSavedColor[CQelPLObject::kMaxColoredMaterials];
+// The colours of the materials being drawn, as words, restored after the draw; one atomic draws at a time.
+std::uint32_t g_aObjectSavedColor[CQelPLObject::kMaxColoredMaterials];
 
 // An atomic through its client flags: alpha-tested and two-sided states around its own callback.
 void objectDrawAtomic(RpAtomic* pAtomic)
@@ -64,12 +64,16 @@ void objectDrawAtomic(RpAtomic* pAtomic)
         EndQelAtomicAlphaTestState();
 }
 
-bool sameColour(const RwRGBA& a, const RwRGBA& b)
+std::uint32_t colourWord(const RwRGBA& c)
 {
-    std::uint32_t x = 0, y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
+    std::uint32_t word = 0;
+    std::memcpy(&word, &c, sizeof word);
+    return word;
+}
+
+RpQelMaterialExt* extensionOf(RpMaterial* pMaterial, std::ptrdiff_t offset)
+{
+    return reinterpret_cast<RpQelMaterialExt*>(reinterpret_cast<char*>(pMaterial) + offset);
 }
 
 CQelPLSceneManager* objectRenderScene()
@@ -81,10 +85,14 @@ CQelPLSceneManager* objectRenderScene()
 
 RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
 {
-    auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    // The atomic's record read once: each accessor checks the plug-in again.
+    const RpQelAtomicPlugin* pRecord = pAtomic != nullptr ? QelGetPluginData(pAtomic) : nullptr;
+    if (pRecord == nullptr)
+        return pAtomic != nullptr ? pAtomic : static_cast<RpAtomic*>(RpQelAtomicGetData(pAtomic));
+    auto* pOwner = static_cast<CQelPLEntity*>(pRecord->data);
     if (pOwner == nullptr)
         return pAtomic;
-    RpQelAtomicRenderCallBack pfnOwn = RpQelAtomicGetRenderCallBack(pAtomic);
+    RpQelAtomicRenderCallBack pfnOwn = pRecord->renderCallBack;
     if (pfnOwn == nullptr)
         pfnOwn = &AtomicDefaultRenderCallBack;
     if (pOwner->GetClassType() != PLENTITY_OBJECT)
@@ -94,12 +102,12 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
     if (pGeometry == nullptr)
         return pfnOwn(pAtomic);
 
-    float fAlpha = (pObject->m_sColor.alpha / 255.0f) * (RpQelAtomicGetAlpha(pAtomic) / 255.0f);
+    float fAlpha = (pObject->m_sColor.alpha / 255.0f) * (pRecord->alpha / 255.0f);
     if ((pObject->m_uiFlags & kEntityIgnoreWeightAlpha) == 0)
         fAlpha *= pObject->GetWeightAlpha();
     if (fAlpha <= 0.0f)
         return pAtomic;
-    const std::uint32_t atomicFlags = RpQelAtomicGetFlag(pAtomic);
+    const std::uint32_t atomicFlags = pRecord->flags;
     if ((atomicFlags & kAtomicAlphaTest) && (atomicFlags & kAtomicBlended))
         fAlpha = 0.81176f + 0.18823f * fAlpha;
 
@@ -132,23 +140,28 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         return c;
     };
     const RwRGBA wantedAdd{addColour.red, addColour.green, addColour.blue, 255};
-    const bool wantAddFlag = (addColour.red | addColour.green | addColour.blue) != 0;
+    const std::uint32_t wantedAddWord = colourWord(wantedAdd);
+    const std::uint32_t wantedAddFlag =
+        (addColour.red | addColour.green | addColour.blue) != 0 ? std::uint32_t{rpQELMATEXTADDCOLOR} : 0u;
+    if (bToon)
+        for (int i = 0; i < materials; ++i)
+            if (auto* pExt = extensionOf(ppMaterials[i], extOffset); pExt->renderCB != &CQelPLCharacter::fpRenderCB)
+                RpQelMaterialSetRenderCB(ppMaterials[i], &CQelPLCharacter::fpRenderCB);
     // A model's materials mostly share a few colours: the last one tinted is reused.
-    RwRGBA lastBase{}, lastTinted = tint(lastBase);
+    std::uint32_t lastBase = 0;
+    std::uint32_t lastTinted = colourWord(tint(RwRGBA{0, 0, 0, 0}));
     for (int i = 0; i < materials; ++i) {
         RpMaterial* pMaterial = ppMaterials[i];
-        auto* pExt = reinterpret_cast<RpQelMaterialExt*>(reinterpret_cast<char*>(pMaterial) + extOffset);
-        if (bToon && pExt->renderCB != &CQelPLCharacter::fpRenderCB)
-            RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
-        const RwRGBA base = pMaterial->color;
+        const std::uint32_t base = colourWord(pMaterial->color);
         g_aObjectSavedColor[i] = base;
-        if (!sameColour(base, lastBase)) {
+        if (base != lastBase) {
             lastBase = base;
-            lastTinted = tint(base);
+            lastTinted = colourWord(tint(pMaterial->color));
         }
-        pMaterial->color = lastTinted;
+        std::memcpy(&pMaterial->color, &lastTinted, sizeof lastTinted);
         // Most frames give a material the add colour it already has: only a change is written.
-        if (!sameColour(pExt->addColor, wantedAdd) || ((pExt->flags & rpQELMATEXTADDCOLOR) != 0) != wantAddFlag)
+        const RpQelMaterialExt* pExt = extensionOf(pMaterial, extOffset);
+        if (colourWord(pExt->addColor) != wantedAddWord || (pExt->flags & rpQELMATEXTADDCOLOR) != wantedAddFlag)
             RpQelMaterialExtSetAddColor(pMaterial, addColour.red, addColour.green, addColour.blue);
     }
     if (bToon)
@@ -156,7 +169,7 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
     pfnOwn(pAtomic);
     pGeometry->flags = geometryFlags;
     for (int i = 0; i < materials; ++i)
-        ppMaterials[i]->color = g_aObjectSavedColor[i];
+        std::memcpy(&ppMaterials[i]->color, &g_aObjectSavedColor[i], sizeof g_aObjectSavedColor[i]);
     return pAtomic;
 }
 
