@@ -11,6 +11,7 @@
 
 #include "bench/AllocationCount.h"
 #include "engine/RpPTank.h"
+#include "engine/RpPTankDraw.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
 #include "presentation/world/weather/QelPLWeatherController.h"
@@ -138,8 +139,10 @@ void BM_WeatherTankFill(benchmark::State& state)
 BENCHMARK(BM_WeatherTankFill)->Unit(benchmark::kMicrosecond);
 
 // The weather's render callback: a filled tank of 1,000, 3,000 and 10,000
-// particles drawn through its render states on the no-op device, the fill
-// left out. Goal: 3,000 (the tank above) within 2 ms, and linear in particles.
+// particles drawn through its render states with the drawing table the
+// client installs (each particle's quad built and handed to the no-op
+// device), the fill left out. Goal: 3,000 (the tank above) within 2 ms, and
+// linear in particles.
 void BM_WeatherRenderCallback(benchmark::State& state)
 {
     if (!installEngineDevice() || !RwEngineInit(nullptr, 1, 0x400000)) {
@@ -158,6 +161,7 @@ void BM_WeatherRenderCallback(benchmark::State& state)
         emitter.strTexture = "rain.png";
         emitter.iRenderMax = static_cast<int>(state.range(0));
         emitter.uiRenderState = SPLWeatherEmitter::RENDER_ZTEST | SPLWeatherEmitter::RENDER_FOG;
+        RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks());
         CQelPLWeatherProperty property;
         CQelPLWeatherControllerPTank tank;
         if (tank.Create(&property, &emitter) != 1) {
@@ -167,9 +171,12 @@ void BM_WeatherRenderCallback(benchmark::State& state)
             for (auto _ : state)
                 benchmark::DoNotOptimize(tank.Render());
             state.counters["drawn"] = tank.GetCountRender();
+            state.counters["per_particle"] = benchmark::Counter(
+                tank.GetCountRender(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
             state.counters["goal_ms_at_3000"] = 2.0;
         }
         tank.Destroy();
+        RpPTankSetDefaultCallBacks(nullptr);
         CQelPLWeatherParticleFreeList::Destroy();
     }
     RwEngineStop();
