@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "core/RwsDebugStream.h"
@@ -76,6 +77,19 @@ RpQelMaterialExt* extensionOf(RpMaterial* pMaterial, std::ptrdiff_t offset)
     return reinterpret_cast<RpQelMaterialExt*>(reinterpret_cast<char*>(pMaterial) + offset);
 }
 
+// The add colour and the flag word side by side, read as one: the add colour in
+// the low half, its flag bit kept in the high one.
+static_assert(offsetof(RpQelMaterialExt, flags) == offsetof(RpQelMaterialExt, addColor) + sizeof(RwRGBA));
+constexpr std::uint64_t kAddColourFlag = std::uint64_t{rpQELMATEXTADDCOLOR} << 32;
+constexpr std::uint64_t kAddColourMask = 0xFFFFFFFFull | kAddColourFlag;
+
+std::uint64_t addColourAndFlags(const RpQelMaterialExt* pExt)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, &pExt->addColor, sizeof word);
+    return word;
+}
+
 CQelPLSceneManager* objectRenderScene()
 {
     return CQelPLSceneManagerFactory::GetInstance();
@@ -139,10 +153,9 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         c.alpha = c.alpha == 255 ? opaqueFaded : fade(c.alpha);
         return c;
     };
-    const RwRGBA wantedAdd{addColour.red, addColour.green, addColour.blue, 255};
-    const std::uint32_t wantedAddWord = colourWord(wantedAdd);
-    const std::uint32_t wantedAddFlag =
-        (addColour.red | addColour.green | addColour.blue) != 0 ? std::uint32_t{rpQELMATEXTADDCOLOR} : 0u;
+    const std::uint64_t wantedAdd =
+        colourWord(RwRGBA{addColour.red, addColour.green, addColour.blue, 255}) |
+        ((addColour.red | addColour.green | addColour.blue) != 0 ? kAddColourFlag : 0u);
     if (bToon)
         for (int i = 0; i < materials; ++i)
             if (auto* pExt = extensionOf(ppMaterials[i], extOffset); pExt->renderCB != &CQelPLCharacter::fpRenderCB)
@@ -160,8 +173,7 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         }
         std::memcpy(&pMaterial->color, &lastTinted, sizeof lastTinted);
         // Most frames give a material the add colour it already has: only a change is written.
-        const RpQelMaterialExt* pExt = extensionOf(pMaterial, extOffset);
-        if (colourWord(pExt->addColor) != wantedAddWord || (pExt->flags & rpQELMATEXTADDCOLOR) != wantedAddFlag)
+        if ((addColourAndFlags(extensionOf(pMaterial, extOffset)) & kAddColourMask) != wantedAdd)
             RpQelMaterialExtSetAddColor(pMaterial, addColour.red, addColour.green, addColour.blue);
     }
     if (bToon)

@@ -233,16 +233,24 @@ TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
         RwRGBA colour;
         std::uint8_t alpha;
         RwRGBA add;
+        // Another user left the materials' add-colour flag on without a colour.
+        bool staleFlag;
     };
     const SCase cases[] = {
-        {{128, 255, 0, 0}, 128, {0, 0, 0, 0}},
-        {{255, 255, 255, 0}, 255, {40, 0, 0, 0}},
-        {{1, 2, 3, 0}, 200, {0, 0, 0, 0}},
-        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}},
+        {{128, 255, 0, 0}, 128, {0, 0, 0, 0}, false},
+        {{255, 255, 255, 0}, 255, {0, 0, 0, 0}, true},
+        {{255, 255, 255, 0}, 255, {40, 0, 0, 0}, false},
+        {{1, 2, 3, 0}, 200, {0, 0, 0, 0}, false},
+        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
+        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
     };
     for (const SCase& c : cases) {
-        for (std::size_t i = 0; i < bases.size(); ++i)
-            RpGeometryGetMaterial(pGeometry, static_cast<int>(i))->color = bases[i];
+        for (std::size_t i = 0; i < bases.size(); ++i) {
+            RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, static_cast<int>(i));
+            pMaterial->color = bases[i];
+            if (c.staleFlag)
+                RpQelMaterialExtSetFlag(pMaterial, RpQelMaterialExtGetFlag(pMaterial) | rpQELMATEXTADDCOLOR);
+        }
         pObject->SetColor(c.colour.red, c.colour.green, c.colour.blue);
         pObject->SetAlpha(c.alpha);
         pObject->SetAddColor(c.add.red, c.add.green, c.add.blue);
@@ -263,7 +271,8 @@ TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
             EXPECT_TRUE(after.red == b.red && after.green == b.green && after.blue == b.blue && after.alpha == b.alpha)
                 << "every byte comes back";
             const RwRGBA& add = *RpQelMaterialExtGetAddColor(pMaterial);
-            EXPECT_TRUE(add.red == c.add.red && add.green == c.add.green && add.blue == c.add.blue);
+            EXPECT_TRUE(add.red == c.add.red && add.green == c.add.green && add.blue == c.add.blue &&
+                        add.alpha == 255);
             EXPECT_EQ((RpQelMaterialExtGetFlag(pMaterial) & rpQELMATEXTADDCOLOR) != 0,
                       (c.add.red | c.add.green | c.add.blue) != 0);
         }
