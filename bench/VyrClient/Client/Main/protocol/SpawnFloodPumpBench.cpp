@@ -2,9 +2,9 @@
 // transport, taken by the client's receive pump frame by frame, with the
 // simulation and the characters' frames after them, until every object
 // exists and has its character (no-op device, figure model).
-// Goals: no frame over 50 ms (the "worst frame ms" counter) and the whole
-// flood's cost linear in spawns (the same "ms per 1000 spawns" at every
-// size). The second set of runs lifts the pump's bound, so the whole flood
+// Goals: no frame over 50 ms (the "worst frame ms" counter) and the pump's
+// cost linear in spawns (the same "pump ms per 1000 spawns" at every size;
+// "ms per 1000 spawns" adds the frames of every live object after it). The second set of runs lifts the pump's bound, so the whole flood
 // lands in one frame, for comparison.
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
@@ -49,7 +49,7 @@ double Milliseconds(std::chrono::steady_clock::duration d)
 void BM_SpawnFloodThroughThePump(benchmark::State& state)
 {
     const int kSpawns = static_cast<int>(state.range(0));
-    double worst = 0.0, first = 0.0, frames = 0.0, objects = 0.0, queued = 0.0, total = 0.0;
+    double worst = 0.0, first = 0.0, frames = 0.0, objects = 0.0, queued = 0.0, total = 0.0, pumped = 0.0;
     {
         // The engine first: it outlives the message framework.
         proxytest::RecordingScene scene;
@@ -128,6 +128,7 @@ void BM_SpawnFloodThroughThePump(benchmark::State& state)
             do {
                 const auto start = std::chrono::steady_clock::now();
                 pump->RecvPacketProc();
+                pumped += Milliseconds(std::chrono::steady_clock::now() - start);
                 manager.Update(kFrameSeconds);
                 resources->Update(kFrameSeconds);
                 const double took = Milliseconds(std::chrono::steady_clock::now() - start);
@@ -159,6 +160,9 @@ void BM_SpawnFloodThroughThePump(benchmark::State& state)
     }
     state.counters["worst frame ms"] = worst;
     state.counters["goal worst frame ms"] = 50.0;
+    // The pump's own share: its frames' receive calls, without the objects' updates after them.
+    state.counters["pump ms per 1000 spawns"] =
+        state.iterations() > 0 ? pumped / static_cast<double>(state.iterations()) / (kSpawns / 1000.0) : 0.0;
     state.counters["ms per 1000 spawns"] =
         state.iterations() > 0 ? total / static_cast<double>(state.iterations()) / (kSpawns / 1000.0) : 0.0;
     state.counters["first frame ms"] = first;
