@@ -160,28 +160,40 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         for (int i = 0; i < materials; ++i)
             if (auto* pExt = extensionOf(ppMaterials[i], extOffset); pExt->renderCB != &CQelPLCharacter::fpRenderCB)
                 RpQelMaterialSetRenderCB(ppMaterials[i], &CQelPLCharacter::fpRenderCB);
-    // A model's materials mostly share a few colours: the last one tinted is reused.
-    std::uint32_t lastBase = 0;
-    std::uint32_t lastTinted = colourWord(tint(RwRGBA{0, 0, 0, 0}));
-    for (int i = 0; i < materials; ++i) {
-        RpMaterial* pMaterial = ppMaterials[i];
-        const std::uint32_t base = colourWord(pMaterial->color);
-        g_aObjectSavedColor[i] = base;
-        if (base != lastBase) {
-            lastBase = base;
-            lastTinted = colourWord(tint(pMaterial->color));
-        }
-        std::memcpy(&pMaterial->color, &lastTinted, sizeof lastTinted);
-        // Most frames give a material the add colour it already has: only a change is written.
+    // Most objects draw in their own colours at full weight: every byte would be
+    // written back as it was, so their colours are neither tinted nor restored.
+    const bool bTints = !(colour.red == 255 && colour.green == 255 && colour.blue == 255 && fAlpha == 1.0f);
+    // Most frames give a material the add colour it already has: only a change is written.
+    const auto giveAddColour = [extOffset, wantedAdd, addColour](RpMaterial* pMaterial) {
         if ((addColourAndFlags(extensionOf(pMaterial, extOffset)) & kAddColourMask) != wantedAdd)
             RpQelMaterialExtSetAddColor(pMaterial, addColour.red, addColour.green, addColour.blue);
+    };
+    if (bTints) {
+        // A model's materials mostly share a few colours: the last one tinted is reused.
+        std::uint32_t lastBase = 0;
+        std::uint32_t lastTinted = colourWord(tint(RwRGBA{0, 0, 0, 0}));
+        for (int i = 0; i < materials; ++i) {
+            RpMaterial* pMaterial = ppMaterials[i];
+            const std::uint32_t base = colourWord(pMaterial->color);
+            g_aObjectSavedColor[i] = base;
+            if (base != lastBase) {
+                lastBase = base;
+                lastTinted = colourWord(tint(pMaterial->color));
+            }
+            std::memcpy(&pMaterial->color, &lastTinted, sizeof lastTinted);
+            giveAddColour(pMaterial);
+        }
+    } else {
+        for (int i = 0; i < materials; ++i)
+            giveAddColour(ppMaterials[i]);
     }
     if (bToon)
         Helper_SetToonAtomicRender(pAtomic, &pObject->m_ToonData);
     pfnOwn(pAtomic);
     pGeometry->flags = geometryFlags;
-    for (int i = 0; i < materials; ++i)
-        std::memcpy(&ppMaterials[i]->color, &g_aObjectSavedColor[i], sizeof g_aObjectSavedColor[i]);
+    if (bTints)
+        for (int i = 0; i < materials; ++i)
+            std::memcpy(&ppMaterials[i]->color, &g_aObjectSavedColor[i], sizeof g_aObjectSavedColor[i]);
     return pAtomic;
 }
 
