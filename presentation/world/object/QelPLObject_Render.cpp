@@ -99,10 +99,14 @@ CQelPLSceneManager* objectRenderScene()
 
 RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
 {
+    if (pAtomic == nullptr) {
+        RpQelAtomicGetData(pAtomic); // reports the missing atomic
+        return pAtomic;
+    }
     // The atomic's record read once: each accessor checks the plug-in again.
-    const RpQelAtomicPlugin* pRecord = pAtomic != nullptr ? QelGetPluginData(pAtomic) : nullptr;
+    const RpQelAtomicPlugin* pRecord = QelGetPluginData(pAtomic);
     if (pRecord == nullptr)
-        return pAtomic != nullptr ? pAtomic : static_cast<RpAtomic*>(RpQelAtomicGetData(pAtomic));
+        return pAtomic;
     auto* pOwner = static_cast<CQelPLEntity*>(pRecord->data);
     if (pOwner == nullptr)
         return pAtomic;
