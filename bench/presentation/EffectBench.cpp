@@ -2,12 +2,14 @@
 // playing effects of four eternal line bursts each (update and the corners
 // each burst would draw, without the draw itself) with the allocations it
 // makes (goal: 2,000 within 4 ms, 4,000 within 8 ms, none allocated), and the
-// load of 5,000 definitions against reading their bytes.
+// load of 1,000, 5,000 and 20,000 definitions against reading their bytes
+// (goal: 5,000 within 8 ms).
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -95,13 +97,33 @@ void BM_FrameOfEffects(benchmark::State& state)
 }
 BENCHMARK(BM_FrameOfEffects)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// 5,000 definitions of two line bursts each, about 5 MB.
-const std::string& definitionsFile()
+// Definition files of two line bursts a definition (about 1 KB each), made
+// once per size in a scratch folder of the bench's own, removed at exit, so
+// that a run leaves nothing behind and no run reads another's file.
+class CDefinitionFiles
 {
-    static const std::string path = [] {
+public:
+    CDefinitionFiles()
+        : m_dir(std::filesystem::temp_directory_path() / ("vyr_effect_load_bench_" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_dir);
+    }
+    ~CDefinitionFiles()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    CDefinitionFiles(const CDefinitionFiles&) = delete;
+    CDefinitionFiles& operator=(const CDefinitionFiles&) = delete;
+
+    const std::string& Of(int definitions)
+    {
+        auto found = m_files.find(definitions);
+        if (found != m_files.end())
+            return found->second;
         using namespace vyr_property;
         std::vector<EffectSpec> specs;
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < definitions; ++i) {
             EffectSpec spec{"effect_" + std::to_string(i)};
             for (const char* part : {"sparks", "streaks"}) {
                 EffectLines lines;
@@ -111,34 +133,55 @@ const std::string& definitionsFile()
             specs.push_back(spec);
         }
         const Bytes bytes = CEffectFileWriter::File(24, {}, specs);
-        const std::string file = "/tmp/vyr_bench_effects_" + std::to_string(::getpid()) + ".eff";
+        const std::string file = (m_dir / ("effects_" + std::to_string(definitions) + ".eff")).string();
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }();
-    return path;
+        return m_files.emplace(definitions, file).first->second;
+    }
+
+private:
+    std::filesystem::path m_dir;
+    std::map<int, std::string> m_files;
+};
+
+CDefinitionFiles& definitionFiles()
+{
+    static CDefinitionFiles files;
+    return files;
 }
+
+constexpr double kLoadGoalMsAt5000 = 8.0;
 
 void BM_EffectDefinitionsFread(benchmark::State& state)
 {
-    std::vector<char> buffer(std::filesystem::file_size(definitionsFile()));
+    const std::string& file = definitionFiles().Of(static_cast<int>(state.range(0)));
+    std::vector<char> buffer(std::filesystem::file_size(file));
     for (auto _ : state) {
-        FILE* f = std::fopen(definitionsFile().c_str(), "rb");
+        FILE* f = std::fopen(file.c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));
         std::fclose(f);
     }
+    state.counters["definitions"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_EffectDefinitionsFread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectDefinitionsFread)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Linear in definitions: the goal scales from 8 ms at 5,000; us_per_definition
+// stays flat across the three sizes.
 void BM_EffectDefinitionsLoad(benchmark::State& state)
 {
+    const int definitions = static_cast<int>(state.range(0));
+    const std::string& file = definitionFiles().Of(definitions);
     for (auto _ : state) {
         CQelPLPropertyContainer container;
-        benchmark::DoNotOptimize(container.LoadEffect(definitionsFile().c_str()));
+        benchmark::DoNotOptimize(container.LoadEffect(file.c_str()));
         container.Destroy();
     }
+    state.counters["definitions"] = definitions;
+    state.counters["per_definition"] = benchmark::Counter(
+        static_cast<double>(definitions), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["goal_ms"] = kLoadGoalMsAt5000 * definitions / 5000.0;
 }
-BENCHMARK(BM_EffectDefinitionsLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectDefinitionsLoad)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

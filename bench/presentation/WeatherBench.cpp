@@ -3,13 +3,15 @@
 // every particle is in view, and without collisions; goal ≤ 1.5 ms); the
 // same with terrain collisions on, where fresh particles wait their turn so
 // that an update runs at most 100 first collision tests; and the particle
-// tank's fill, at most render_max writes and no allocation.
+// tank's fill, at most render_max writes and no allocation; and the tank's
+// render callback at three sizes.
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
 #include "engine/RpPTank.h"
+#include "engine/RpPTankDraw.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
 #include "presentation/world/weather/QelPLWeatherController.h"
@@ -135,6 +137,54 @@ void BM_WeatherTankFill(benchmark::State& state)
     _rwDeviceSetEntry(nullptr);
 }
 BENCHMARK(BM_WeatherTankFill)->Unit(benchmark::kMicrosecond);
+
+// The weather's render callback: a filled tank of 1,000, 3,000 and 10,000
+// particles drawn through its render states with the drawing table the
+// client installs (each particle's quad built and handed to the no-op
+// device), the fill left out. Goal: 3,000 (the tank above) within 2 ms, and
+// linear in particles.
+void BM_WeatherRenderCallback(benchmark::State& state)
+{
+    if (!installEngineDevice() || !RwEngineInit(nullptr, 1, 0x400000)) {
+        state.SkipWithError("no engine device");
+        return;
+    }
+    RpWorldPluginAttach();
+    RpPTankPluginAttach();
+    RwEngineOpenParams params{nullptr};
+    RwEngineOpen(&params);
+    RwEngineStart();
+    {
+        CQelPLWeatherParticleFreeList::Create();
+        std::srand(1);
+        SPLWeatherEmitter emitter = FallingEmitter();
+        emitter.strTexture = "rain.png";
+        emitter.iRenderMax = static_cast<int>(state.range(0));
+        emitter.uiRenderState = SPLWeatherEmitter::RENDER_ZTEST | SPLWeatherEmitter::RENDER_FOG;
+        RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks());
+        CQelPLWeatherProperty property;
+        CQelPLWeatherControllerPTank tank;
+        if (tank.Create(&property, &emitter) != 1) {
+            state.SkipWithError("no tank");
+        } else {
+            tank.Update(0.016f, 1.0f);
+            for (auto _ : state)
+                benchmark::DoNotOptimize(tank.Render());
+            state.counters["drawn"] = tank.GetCountRender();
+            state.counters["per_particle"] = benchmark::Counter(
+                tank.GetCountRender(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+            state.counters["goal_ms_at_3000"] = 2.0;
+        }
+        tank.Destroy();
+        RpPTankSetDefaultCallBacks(nullptr);
+        CQelPLWeatherParticleFreeList::Destroy();
+    }
+    RwEngineStop();
+    RwEngineClose();
+    RwEngineTerm();
+    _rwDeviceSetEntry(nullptr);
+}
+BENCHMARK(BM_WeatherRenderCallback)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

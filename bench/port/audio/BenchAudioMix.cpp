@@ -1,6 +1,7 @@
-// Mixing 64 playing 3-D channels on the silent output: each iteration moves
-// the listener and every source, then updates the system over 10 ms of audio.
-// Goal: under 0.5 ms of CPU per iteration.
+// Mixing 32, 64 and 128 playing 3-D channels on the silent output: each
+// iteration moves the listener and every source, then updates the system over
+// 10 ms of audio. Goal: 128 channels under 0.5 ms of CPU per iteration (the
+// smaller sizes show that the cost is linear in channels).
 #include "port/audio/FmodShimHooks.h"
 #include "port/audio/fmod.hpp"
 #include "tools/audio/WaveWriter.h"
@@ -11,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-static void BM_Mix64Channels3D(benchmark::State& state)
+static void BM_MixChannels3D(benchmark::State& state)
 {
     setenv("FMODSHIM_OUTPUT", "null", 1);
     vyrtools::WaveSpec spec;
@@ -31,7 +32,7 @@ static void BM_Mix64Channels3D(benchmark::State& state)
     FMOD::Sound* sound = nullptr;
     system->createSound(reinterpret_cast<const char*>(wave.data()),
                         FMOD_OPENMEMORY | FMOD_3D | FMOD_3D_LINEARROLLOFF | FMOD_LOOP_NORMAL, &info, &sound);
-    std::vector<FMOD::Channel*> channels(64);
+    std::vector<FMOD::Channel*> channels(static_cast<std::size_t>(state.range(1)));
     for (auto& channel : channels) {
         system->playSound(sound, nullptr, true, &channel);
         channel->set3DMinMaxDistance(10, 50);
@@ -53,10 +54,11 @@ static void BM_Mix64Channels3D(benchmark::State& state)
     int playing = 0;
     system->getChannelsPlaying(&playing, nullptr);
     state.counters["channels"] = playing;
+    state.counters["goal_us_at_128"] = 500.0;
     sound->release();
     system->release();
 }
 // Files at 44.1 kHz are resampled to the 48 kHz output; 48 kHz files are not.
-BENCHMARK(BM_Mix64Channels3D)->Arg(44100)->Arg(48000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixChannels3D)->ArgsProduct({{44100, 48000}, {32, 64, 128}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

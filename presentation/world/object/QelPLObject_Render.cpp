@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "core/RwsDebugStream.h"
@@ -45,8 +46,8 @@ constexpr unsigned int kOccluderSphereTest = 0;
 constexpr unsigned int kOccluderAskObjects = 0x4;
 constexpr float kFadeWait = 1.0f;
 
-// The colours of the materials being drawn, restored after the draw; one atomic draws at a time.
-RwRGBA g_aObjectSavedColor[CQelPLObject::kMaxColoredMaterials];
+// The colours of the materials being drawn, as words, restored after the draw; one atomic draws at a time.
+std::uint32_t g_aObjectSavedColor[CQelPLObject::kMaxColoredMaterials];
 
 // An atomic through its client flags: alpha-tested and two-sided states around its own callback.
 void objectDrawAtomic(RpAtomic* pAtomic)
@@ -64,6 +65,31 @@ void objectDrawAtomic(RpAtomic* pAtomic)
         EndQelAtomicAlphaTestState();
 }
 
+std::uint32_t colourWord(const RwRGBA& c)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, &c, sizeof word);
+    return word;
+}
+
+RpQelMaterialExt* extensionOf(RpMaterial* pMaterial, std::ptrdiff_t offset)
+{
+    return reinterpret_cast<RpQelMaterialExt*>(reinterpret_cast<char*>(pMaterial) + offset);
+}
+
+// The add colour and the flag word side by side, read as one: the add colour in
+// the low half, its flag bit kept in the high one.
+static_assert(offsetof(RpQelMaterialExt, flags) == offsetof(RpQelMaterialExt, addColor) + sizeof(RwRGBA));
+constexpr std::uint64_t kAddColourFlag = std::uint64_t{rpQELMATEXTADDCOLOR} << 32;
+constexpr std::uint64_t kAddColourMask = 0xFFFFFFFFull | kAddColourFlag;
+
+std::uint64_t addColourAndFlags(const RpQelMaterialExt* pExt)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, &pExt->addColor, sizeof word);
+    return word;
+}
+
 CQelPLSceneManager* objectRenderScene()
 {
     return CQelPLSceneManagerFactory::GetInstance();
@@ -73,10 +99,18 @@ CQelPLSceneManager* objectRenderScene()
 
 RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
 {
-    auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    if (pAtomic == nullptr) {
+        RpQelAtomicGetData(pAtomic); // reports the missing atomic
+        return pAtomic;
+    }
+    // The atomic's record read once: each accessor checks the plug-in again.
+    const RpQelAtomicPlugin* pRecord = QelGetPluginData(pAtomic);
+    if (pRecord == nullptr)
+        return pAtomic;
+    auto* pOwner = static_cast<CQelPLEntity*>(pRecord->data);
     if (pOwner == nullptr)
         return pAtomic;
-    RpQelAtomicRenderCallBack pfnOwn = RpQelAtomicGetRenderCallBack(pAtomic);
+    RpQelAtomicRenderCallBack pfnOwn = pRecord->renderCallBack;
     if (pfnOwn == nullptr)
         pfnOwn = &AtomicDefaultRenderCallBack;
     if (pOwner->GetClassType() != PLENTITY_OBJECT)
@@ -86,12 +120,12 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
     if (pGeometry == nullptr)
         return pfnOwn(pAtomic);
 
-    float fAlpha = (pObject->m_sColor.alpha / 255.0f) * (RpQelAtomicGetAlpha(pAtomic) / 255.0f);
+    float fAlpha = (pObject->m_sColor.alpha / 255.0f) * (pRecord->alpha / 255.0f);
     if ((pObject->m_uiFlags & kEntityIgnoreWeightAlpha) == 0)
         fAlpha *= pObject->GetWeightAlpha();
     if (fAlpha <= 0.0f)
         return pAtomic;
-    const std::uint32_t atomicFlags = RpQelAtomicGetFlag(pAtomic);
+    const std::uint32_t atomicFlags = pRecord->flags;
     if ((atomicFlags & kAtomicAlphaTest) && (atomicFlags & kAtomicBlended))
         fAlpha = 0.81176f + 0.18823f * fAlpha;
 
@@ -103,27 +137,67 @@ RpAtomic* CQelPLObject::RenderCallBack(RpAtomic* pAtomic)
         materials = kMaxColoredMaterials;
     }
     const RwRGBA colour = pObject->m_sColor;
+    const RwRGBA addColour = pObject->m_sAddColor;
     const bool bToon = pObject->m_ToonData.pToonInk != nullptr;
-    for (int i = 0; i < materials; ++i) {
-        RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
-        if (bToon)
-            RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
-        RwRGBA& c = pMaterial->color;
-        g_aObjectSavedColor[i] = c;
+    // Rounded half up in double: lround's result for these non-negative values, without its call.
+    const auto fade = [fAlpha](std::uint8_t alpha) {
+        return static_cast<std::uint8_t>(static_cast<double>(alpha * fAlpha) + 0.5);
+    };
+    const std::uint8_t opaqueFaded = fade(255);
+    RpMaterial** const ppMaterials = pGeometry->matList.materials;
+    // Every material carries the extension at the same offset: found once, not per material.
+    const std::ptrdiff_t extOffset =
+        materials > 0 ? reinterpret_cast<char*>(_rpQelMaterialExtOf(ppMaterials[0])) -
+                            reinterpret_cast<char*>(ppMaterials[0])
+                      : 0;
+    const auto tint = [&](RwRGBA c) {
         c.red = static_cast<std::uint8_t>(c.red * colour.red / 255);
         c.green = static_cast<std::uint8_t>(c.green * colour.green / 255);
         c.blue = static_cast<std::uint8_t>(c.blue * colour.blue / 255);
-        // Rounded half up in double: lround's result for these non-negative values, without its call.
-        c.alpha = static_cast<std::uint8_t>(static_cast<double>(c.alpha * fAlpha) + 0.5);
-        RpQelMaterialExtSetAddColor(pMaterial, pObject->m_sAddColor.red, pObject->m_sAddColor.green,
-                                    pObject->m_sAddColor.blue);
+        c.alpha = c.alpha == 255 ? opaqueFaded : fade(c.alpha);
+        return c;
+    };
+    const std::uint64_t wantedAdd =
+        colourWord(RwRGBA{addColour.red, addColour.green, addColour.blue, 255}) |
+        ((addColour.red | addColour.green | addColour.blue) != 0 ? kAddColourFlag : 0u);
+    if (bToon)
+        for (int i = 0; i < materials; ++i)
+            if (auto* pExt = extensionOf(ppMaterials[i], extOffset); pExt->renderCB != &CQelPLCharacter::fpRenderCB)
+                RpQelMaterialSetRenderCB(ppMaterials[i], &CQelPLCharacter::fpRenderCB);
+    // Most objects draw in their own colours at full weight: every byte would be
+    // written back as it was, so their colours are neither tinted nor restored.
+    const bool bTints = !(colour.red == 255 && colour.green == 255 && colour.blue == 255 && fAlpha == 1.0f);
+    // Most frames give a material the add colour it already has: only a change is written.
+    const auto giveAddColour = [extOffset, wantedAdd, addColour](RpMaterial* pMaterial) {
+        if ((addColourAndFlags(extensionOf(pMaterial, extOffset)) & kAddColourMask) != wantedAdd)
+            RpQelMaterialExtSetAddColor(pMaterial, addColour.red, addColour.green, addColour.blue);
+    };
+    if (bTints) {
+        // A model's materials mostly share a few colours: the last one tinted is reused.
+        std::uint32_t lastBase = 0;
+        std::uint32_t lastTinted = colourWord(tint(RwRGBA{0, 0, 0, 0}));
+        for (int i = 0; i < materials; ++i) {
+            RpMaterial* pMaterial = ppMaterials[i];
+            const std::uint32_t base = colourWord(pMaterial->color);
+            g_aObjectSavedColor[i] = base;
+            if (base != lastBase) {
+                lastBase = base;
+                lastTinted = colourWord(tint(pMaterial->color));
+            }
+            std::memcpy(&pMaterial->color, &lastTinted, sizeof lastTinted);
+            giveAddColour(pMaterial);
+        }
+    } else {
+        for (int i = 0; i < materials; ++i)
+            giveAddColour(ppMaterials[i]);
     }
     if (bToon)
         Helper_SetToonAtomicRender(pAtomic, &pObject->m_ToonData);
     pfnOwn(pAtomic);
     pGeometry->flags = geometryFlags;
-    for (int i = 0; i < materials; ++i)
-        RpGeometryGetMaterial(pGeometry, i)->color = g_aObjectSavedColor[i];
+    if (bTints)
+        for (int i = 0; i < materials; ++i)
+            std::memcpy(&ppMaterials[i]->color, &g_aObjectSavedColor[i], sizeof g_aObjectSavedColor[i]);
     return pAtomic;
 }
 

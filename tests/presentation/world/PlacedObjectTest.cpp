@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpQelAtomic.h"
+#include "engine/RpQelMaterialExt.h"
 #include "engine/RwFrame.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -196,6 +198,87 @@ TEST_F(PlacedObjectTest, AtMostFiftyMaterialsAreColouredAndAllRestored)
     EXPECT_NE(reports.Text().find("out of range."), std::string::npos);
     for (int i = 0; i < 60; ++i)
         EXPECT_EQ(RpGeometryGetMaterial(pGeometry, i)->color.red, 255) << i;
+}
+
+// Every material's colour as the draw sees it, kept by the counting draw below.
+std::vector<RwRGBA> g_vecDrawnColours;
+
+RpAtomic* recordingDraw(RpAtomic* pAtomic)
+{
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+    g_vecDrawnColours.clear();
+    for (int i = 0; i < RpGeometryGetNumMaterials(pGeometry); ++i)
+        g_vecDrawnColours.push_back(RpGeometryGetMaterial(pGeometry, i)->color);
+    return pAtomic;
+}
+
+TEST_F(PlacedObjectTest, EveryMaterialDrawsItsOwnTintAndGetsItsColourBack)
+{
+    PropModel panel;
+    panel.boxes = {PropBox{"panel", {0, 1, 0}, {1, 1, 1}, {255, 255, 255, 255}, 0, 8}};
+    FigureWorld::write(world.Root(), "object/panel.dff", PropModelWriter::Clump(panel));
+    CQelPLObjectProperty property;
+    property.m_strMeshFileName = "panel.dff";
+    TestObject* pObject = Make(property);
+    ASSERT_EQ(pObject->GetAtomics().size(), 1u);
+    RpAtomic* pAtomic = pObject->GetAtomics()[0];
+    RpQelAtomicSetRenderCallBack(pAtomic, &recordingDraw);
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+    // Repeated, alternating and translucent colours: each material's tint is its own.
+    const std::vector<RwRGBA> bases = {{200, 100, 50, 255}, {200, 100, 50, 255}, {10, 20, 30, 255},
+                                       {200, 100, 50, 255}, {200, 100, 50, 128}, {0, 0, 0, 0},
+                                       {255, 255, 255, 255}, {10, 20, 30, 255}};
+    ASSERT_EQ(RpGeometryGetNumMaterials(pGeometry), static_cast<int>(bases.size()));
+    struct SCase {
+        RwRGBA colour;
+        std::uint8_t alpha;
+        RwRGBA add;
+        // Another user left the materials' add-colour flag on without a colour.
+        bool staleFlag;
+    };
+    const SCase cases[] = {
+        {{128, 255, 0, 0}, 128, {0, 0, 0, 0}, false},
+        {{255, 255, 255, 0}, 255, {0, 0, 0, 0}, true},
+        {{255, 255, 255, 0}, 255, {40, 0, 0, 0}, false},
+        {{255, 255, 255, 0}, 128, {40, 0, 0, 0}, false},
+        {{255, 255, 254, 0}, 255, {0, 0, 0, 0}, false},
+        {{1, 2, 3, 0}, 200, {0, 0, 0, 0}, false},
+        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
+        {{77, 254, 100, 0}, 1, {0, 0, 9, 0}, false},
+    };
+    for (const SCase& c : cases) {
+        for (std::size_t i = 0; i < bases.size(); ++i) {
+            RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, static_cast<int>(i));
+            pMaterial->color = bases[i];
+            if (c.staleFlag)
+                RpQelMaterialExtSetFlag(pMaterial, RpQelMaterialExtGetFlag(pMaterial) | rpQELMATEXTADDCOLOR);
+        }
+        pObject->SetColor(c.colour.red, c.colour.green, c.colour.blue);
+        pObject->SetAlpha(c.alpha);
+        pObject->SetAddColor(c.add.red, c.add.green, c.add.blue);
+        g_vecDrawnColours.clear();
+        CQelPLObject::RenderCallBack(pAtomic);
+        ASSERT_EQ(g_vecDrawnColours.size(), bases.size());
+        const float e = c.alpha / 255.0f * pObject->GetWeightAlpha();
+        for (std::size_t i = 0; i < bases.size(); ++i) {
+            const RwRGBA& b = bases[i];
+            const RwRGBA& d = g_vecDrawnColours[i];
+            SCOPED_TRACE(testing::Message() << "alpha " << int(c.alpha) << " material " << i);
+            EXPECT_EQ(d.red, b.red * c.colour.red / 255);
+            EXPECT_EQ(d.green, b.green * c.colour.green / 255);
+            EXPECT_EQ(d.blue, b.blue * c.colour.blue / 255);
+            EXPECT_EQ(d.alpha, static_cast<int>(std::lround(b.alpha * e)));
+            RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, static_cast<int>(i));
+            const RwRGBA& after = pMaterial->color;
+            EXPECT_TRUE(after.red == b.red && after.green == b.green && after.blue == b.blue && after.alpha == b.alpha)
+                << "every byte comes back";
+            const RwRGBA& add = *RpQelMaterialExtGetAddColor(pMaterial);
+            EXPECT_TRUE(add.red == c.add.red && add.green == c.add.green && add.blue == c.add.blue &&
+                        add.alpha == 255);
+            EXPECT_EQ((RpQelMaterialExtGetFlag(pMaterial) & rpQELMATEXTADDCOLOR) != 0,
+                      (c.add.red | c.add.green | c.add.blue) != 0);
+        }
+    }
 }
 
 TEST_F(PlacedObjectTest, AnObjectPastItsViewDistanceFadesOutThenHides)

@@ -1,7 +1,8 @@
-// One frame of 10,000 received packets handed to the pump's receiver, as the
-// transport hands them, through the registry with the whole table
-// registered. Goal: under 2 ms a frame and no allocation per packet (the
-// "allocs/packet" counter).
+// One frame of 10,000, 20,000 and 40,000 received packets handed to the
+// pump's receiver, as the transport hands them, through the registry with the
+// whole table registered. Goals: linear in packets (the same "per_packet" at
+// every size, 2 ms for 10,000 scaled by the count) and no allocation per
+// packet (the "allocs/packet" counter).
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "bench/AllocationCount.h"
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
@@ -18,10 +19,11 @@
 
 namespace {
 
-constexpr int kPacketsPerFrame = 10000;
+constexpr double kGoalMsPer10000 = 2.0;
 
 void BM_FrameOfPackets(benchmark::State& state)
 {
+    const int kPacketsPerFrame = static_cast<int>(state.range(0));
     RWS::CEventHandler::Open(0, 0);
     CQelSLEventHandler sl;
     sl.Create();
@@ -54,13 +56,17 @@ void BM_FrameOfPackets(benchmark::State& state)
     }
     state.counters["allocs/packet"] =
         static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kPacketsPerFrame);
+    state.counters["packets"] = kPacketsPerFrame;
+    state.counters["per_packet"] = benchmark::Counter(
+        kPacketsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["goal_ms"] = kGoalMsPer10000 * kPacketsPerFrame / 10000.0;
     UnRegisterPacketHandler();
     CQelEventQueue::Destroy();
     handler.Destroy();
     sl.Destroy();
     RWS::CEventHandler::Close();
 }
-BENCHMARK(BM_FrameOfPackets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfPackets)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,11 @@
-// 10,000 monster spawns as the game server sends them, waiting in the
+// 10,000, 20,000 and 40,000 monster spawns as the game server sends them, waiting in the
 // transport, taken by the client's receive pump frame by frame, with the
 // simulation and the characters' frames after them, until every object
 // exists and has its character (no-op device, figure model).
-// Goal: no frame over 50 ms (the "worst frame ms" counter). The second run
-// lifts the pump's bound, so the whole flood lands in one frame, for
-// comparison.
+// Goals: no frame over 50 ms (the "worst frame ms" counter) and the pump's
+// cost linear in spawns (the same "pump ms per 1000 spawns" at every size;
+// "ms per 1000 spawns" adds the frames of every live object after it). The second set of runs lifts the pump's bound, so the whole flood
+// lands in one frame, for comparison.
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr int kSpawns = 10000;
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 
 double Milliseconds(std::chrono::steady_clock::duration d)
@@ -46,9 +46,10 @@ double Milliseconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void BM_TenThousandSpawnsThroughThePump(benchmark::State& state)
+void BM_SpawnFloodThroughThePump(benchmark::State& state)
 {
-    double worst = 0.0, first = 0.0, frames = 0.0, objects = 0.0, queued = 0.0;
+    const int kSpawns = static_cast<int>(state.range(0));
+    double worst = 0.0, first = 0.0, frames = 0.0, objects = 0.0, queued = 0.0, total = 0.0, pumped = 0.0;
     {
         // The engine first: it outlives the message framework.
         proxytest::RecordingScene scene;
@@ -74,7 +75,7 @@ void BM_TenThousandSpawnsThroughThePump(benchmark::State& state)
         net.Create(nullptr, NetworkEventHander, NetworkLogCallback, 3000, 64);
         global.SetNetwork(&net);
         CPacketProc* pump = CPacketProc::GetInstance();
-        pump->SetSpawnsPerFrame(state.range(0) != 0 ? kSpawns : CPacketProc::kDefaultSpawnsPerFrame);
+        pump->SetSpawnsPerFrame(state.range(1) != 0 ? kSpawns : CPacketProc::kDefaultSpawnsPerFrame);
         CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
 
         vyr::netpeer::ScriptedPeer peer;
@@ -127,12 +128,14 @@ void BM_TenThousandSpawnsThroughThePump(benchmark::State& state)
             do {
                 const auto start = std::chrono::steady_clock::now();
                 pump->RecvPacketProc();
+                pumped += Milliseconds(std::chrono::steady_clock::now() - start);
                 manager.Update(kFrameSeconds);
                 resources->Update(kFrameSeconds);
                 const double took = Milliseconds(std::chrono::steady_clock::now() - start);
                 if (frame == 0)
                     first = took;
                 worst = std::max(worst, took);
+                total += took;
                 ++frame;
             } while ((manager.GetObjectCount() < kSpawns ||
                       manager.GetEntityQueue()->GetPendingCount() > 0) &&
@@ -156,6 +159,12 @@ void BM_TenThousandSpawnsThroughThePump(benchmark::State& state)
         RWS::CEventHandler::Close();
     }
     state.counters["worst frame ms"] = worst;
+    state.counters["goal worst frame ms"] = 50.0;
+    // The pump's own share: its frames' receive calls, without the objects' updates after them.
+    state.counters["pump ms per 1000 spawns"] =
+        state.iterations() > 0 ? pumped / static_cast<double>(state.iterations()) / (kSpawns / 1000.0) : 0.0;
+    state.counters["ms per 1000 spawns"] =
+        state.iterations() > 0 ? total / static_cast<double>(state.iterations()) / (kSpawns / 1000.0) : 0.0;
     state.counters["first frame ms"] = first;
     state.counters["frames"] = frames;
     state.counters["objects"] = objects;
@@ -163,7 +172,9 @@ void BM_TenThousandSpawnsThroughThePump(benchmark::State& state)
     state.counters["spawns per frame"] = CPacketProc::GetInstance()->GetSpawnsPerFrame();
     CPacketProc::GetInstance()->SetSpawnsPerFrame(CPacketProc::kDefaultSpawnsPerFrame);
 }
-BENCHMARK(BM_TenThousandSpawnsThroughThePump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SpawnFloodThroughThePump)
+    ->ArgsProduct({{10000, 20000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
