@@ -794,6 +794,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MULTIDIALOG_GUILDFUNCTION_USE_DOJO_TELEPORT", L"Viajar al dojo"},
         {"DST_MULTIDIALOG_GUILDFUNCTION_WAREHOUSE", L"Almac\u00E9n del gremio"},
         // The travel windows: the teleport proposal's answers and the world map's slider.
+        {"DST_TOLVAR_TELEPORT_MSG_MATCH", L"Tu combate del torneo va a empezar."},
+        {"DST_MOVE_POSITION", L"Ir a"},
+        {"DST_TELEPORT_TYPE_RANKBATTLE", L"la batalla clasificatoria"},
+        {"DST_TOLVAR_TELEPORT_MSG_QVTSERVER", L"Viajar al servidor del torneo."},
+        {"DST_MASCOTEX_SKILL_PARTY_SUMMON", L"%s llama al grupo a su lado."},
+        {"DST_MASCOTEX_SKILL_GUILD_SUMMON", L"%s llama al gremio a su lado."},
         {"DST_TELEPORT_COMMON_CONFIRM_YES_BTN", L"Viajar"},
         {"DST_TELEPORT_COMMON_CONFIRM_NO_BTN", L"No"},
         {"DST_TELEPORT_FINAL_CONFIRM_YES_BTN", L"No viajar"},

@@ -325,13 +325,14 @@ TEST_F(InfoWindowTest, ItemPagesBuildTheirLinesInOrderAndColour)
 
 TEST_F(InfoWindowTest, AMissingTextIdShowsStringNotFoundOnlyInDeveloperBuilds)
 {
+    const bool shown = CInfoWindowGui::AreMissingTextsShown();
+    CInfoWindowGui::SetMissingTextsShown(false);
+    EXPECT_EQ(CInfoWindowGui::InfoText("DST_NO_SUCH_KEY"), nullptr) << "a player's build leaves the line out";
+    CInfoWindowGui::SetMissingTextsShown(true);
     const wchar_t* text = CInfoWindowGui::InfoText("DST_NO_SUCH_KEY");
-#ifdef NDEBUG
-    EXPECT_EQ(text, nullptr);
-#else
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::wstring(text), L"String not found");
-#endif
+    EXPECT_EQ(std::wstring(text), L"String not found") << "a developer's build says so";
+    CInfoWindowGui::SetMissingTextsShown(shown);
     // A table text that is itself a format never reads values it was not given.
     strings->AddString(0, "DST_ITEM_IDENTIFY_COST_BAD", L"%s%s%n");
     CInfoWindowGui::AddFormatLine(window->GetInfoBox(), "bad", "DST_ITEM_IDENTIFY_COST_BAD", {100}, {}, 0, 4, 0);
