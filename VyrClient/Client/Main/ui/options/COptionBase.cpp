@@ -4,7 +4,9 @@
 #include <cstdarg>
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -129,4 +131,21 @@ void COptionBase::OnOnOffToggled(gui::CComponent* pComponent, bool bDown)
 gui::CComponent* COptionBase::GetComponent(const std::string& name)
 {
     return m_pOptionWindow ? m_pOptionWindow->GetComponent(name) : nullptr;
+}
+
+void OptionListScrollBarLook(gui::CScrollBar* pBar)
+{
+    if (!pBar)
+        return;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    pBar->AddSurfaceLayout(surfaces->GetSurface("GameCommon.srf", "srfScrollLayout"));
+    pBar->AddSurfaceSlider(surfaces->GetSurface("GameCommon.srf", "srfScrollMedium"));
+    pBar->GetDecreaseButton()->AddSurfaceUp(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnUp"));
+    pBar->GetDecreaseButton()->AddSurfaceDown(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnDown"));
+    pBar->GetDecreaseButton()->AddSurfaceFocus(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnFoc"));
+    pBar->GetIncreaseButton()->AddSurfaceUp(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnUp"));
+    pBar->GetIncreaseButton()->AddSurfaceDown(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnDown"));
+    pBar->GetIncreaseButton()->AddSurfaceFocus(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnUp"));
+    pBar->SetButtonSize(12, 19);
+    pBar->SetSliderSize(12, 39);
 }

@@ -103,19 +103,7 @@ int COptionChattingList::Create(CRectangle& rect, gui::CComponent* pParent, int 
 {
     if (!CGuiLineTree::Create(rect, pParent, nLineHeight, nLineMargin, nChildXMargin, nScrollBarWidth))
         return 0;
-    if (gui::CScrollBar* bar = GetScrollBar()) {
-        gui::CSurfaceManager* surfaces = coptionchatting_detail::Surfaces();
-        bar->AddSurfaceLayout(surfaces->GetSurface("GameCommon.srf", "srfScrollLayout"));
-        bar->AddSurfaceSlider(surfaces->GetSurface("GameCommon.srf", "srfScrollMedium"));
-        bar->GetDecreaseButton()->AddSurfaceUp(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnUp"));
-        bar->GetDecreaseButton()->AddSurfaceDown(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnDown"));
-        bar->GetDecreaseButton()->AddSurfaceFocus(surfaces->GetSurface("GameCommon.srf", "srfScrollPrevBtnFoc"));
-        bar->GetIncreaseButton()->AddSurfaceUp(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnUp"));
-        bar->GetIncreaseButton()->AddSurfaceDown(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnDown"));
-        bar->GetIncreaseButton()->AddSurfaceFocus(surfaces->GetSurface("GameCommon.srf", "srfScrollNextBtnUp"));
-        bar->SetButtonSize(12, 19);
-        bar->SetSliderSize(12, 39);
-    }
+    OptionListScrollBarLook(GetScrollBar());
     m_slotWheel = CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureWheelMove().Connect(
         this, &COptionChattingList::OnCaptureWheelMove);
     m_pPage = pPage;
