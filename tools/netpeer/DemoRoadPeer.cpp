@@ -76,6 +76,7 @@ constexpr std::uint8_t kDemoDojoLevel = 2;
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
+constexpr std::uint32_t kDemoPotion = 3; // the demo data's potion, also a buff's source
 // The demo's timed time-machine quest (its script is in the demo's quest archive),
 // in progress with a few seconds left: the countdown shows at the entry and ends.
 constexpr std::uint16_t kDemoTimedQuest = 1201;
@@ -216,7 +217,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
-        {"viaje", DemoRoad::Travel}};
+        {"viaje", DemoRoad::Travel},      {"informacion", DemoRoad::Information}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -390,6 +391,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // Walked up alone, the monster has already heard the door and growls as it comes into view.
     if (m_road == DemoRoad::Walk)
         around.push_back(CharDialog(kDemoMonster.handle, kDemoGrowl));
+    // The information's road finds a potion's buff on the avatar, half its minute gone, for the HP panel to show.
+    if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
+        around.push_back(BuffRegistered(kDemoAvatar, 0, kDemoPotion, 1, 60000, 30000));
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())

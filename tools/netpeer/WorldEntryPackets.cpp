@@ -320,6 +320,19 @@ Bytes CharSkillTargetListReq(std::uint8_t value)
     return b;
 }
 
+Bytes BuffRegistered(std::uint32_t handle, std::uint8_t index, std::uint32_t source, std::uint8_t kind,
+                     std::uint32_t keepMs, std::uint32_t remainMs)
+{
+    Bytes b = WithOpcode(GU_BUFF_REGISTERED, 68);
+    PutU32(b, 2, handle);
+    b[6] = index;
+    PutU32(b, 7, source);
+    b[11] = kind;
+    PutU32(b, 12, keepMs);
+    PutU32(b, 16, remainMs);
+    return b;
+}
+
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp)
 {
     Bytes b = WithOpcode(GU_UPDATE_CHAR_LP, 18);

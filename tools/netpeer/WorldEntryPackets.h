@@ -147,6 +147,10 @@ struct SkillHit {
 Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits);
 // GU_SKILL_TARGET_LIST_REQ (3 bytes): u8 echoed by the answer.
 Bytes CharSkillTargetListReq(std::uint8_t value);
+// GU_BUFF_REGISTERED (68 bytes): the object's handle, the buff's index at 6, its source's table index at 7
+// and kind at 11 (0 skill, 1 item), keep and remaining milliseconds at 12 and 16, a zero parameter block.
+Bytes BuffRegistered(std::uint32_t handle, std::uint8_t index, std::uint32_t source, std::uint8_t kind,
+                     std::uint32_t keepMs, std::uint32_t remainMs);
 // GU_UPDATE_CHAR_LP (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp);
 // An object says a line of its own (no text table entry): the server's speech over it.

@@ -150,7 +150,7 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
         const bool bien =
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            (paso.orden == "clic" && args.size() == 2) || (paso.orden == "texto" && !paso.resto.empty()) ||
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) || (paso.orden == "texto" && !paso.resto.empty()) ||
             ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             (paso.orden == "captura" && args.size() == 1) ||
@@ -258,6 +258,17 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Clic(paso);
     if (paso.orden == "arrastrar")
         return Arrastrar(paso);
+    // The pointer rests there, no button pressed: what a window shows under it.
+    if (paso.orden == "apuntar") {
+        float x = 0.0f, y = 0.0f;
+        if (!PuntoDeClic(paso.resto, &x, &y)) {
+            Fallo(paso, "no hay en pantalla " + paso.resto);
+            return false;
+        }
+        SDL_Log("VYR guion %s:%d apuntar %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, paso.resto.c_str(), x, y);
+        PonerMovimiento(x, y);
+        return true;
+    }
     if (paso.orden == "esperar_objetos") {
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();

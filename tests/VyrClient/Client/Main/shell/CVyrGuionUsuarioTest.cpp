@@ -94,6 +94,19 @@ TEST(CVyrGuionUsuario, SalirIsAStepWithoutArguments)
     }
 }
 
+TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"apuntar 328 23\n", true}, {"apuntar HpGui dlgMain\n", true}, {"apuntar 328\n", false},
+                 {"apuntar\n", false}, {"apuntar 1 2 3\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+}
+
 TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
 {
     const struct {

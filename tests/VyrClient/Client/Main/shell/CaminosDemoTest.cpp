@@ -1039,7 +1039,7 @@ TEST_F(CaminosDemo, Informacion)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
-    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
     ASSERT_TRUE(Jugar(peer, "informacion"));
     // The touch item information, from x 16 over the inventory's left: the potion's name in the first line
     // of its text, its icon under the slot frame's tint, its use text and its count (a blue of 0xEABF94).
@@ -1056,6 +1056,17 @@ TEST_F(CaminosDemo, Informacion)
     ASSERT_EQ(escritorio.w, 1024) << "captura_info_escritorio.png";
     EXPECT_GT(escritorio.Cerca(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 7 / 10) << "its back";
     EXPECT_GT(escritorio.Claros(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
+    // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
+    // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
+    const ProcesoPng buff(dir + "/captura_info_buff.png"), fuera(dir + "/captura_info_buff_fuera.png");
+    ASSERT_EQ(buff.w, 1024) << "captura_info_buff.png";
+    ASSERT_EQ(fuera.w, 1024) << "captura_info_buff_fuera.png";
+    const std::array<std::uint8_t, 4> nombreBuff{38, 158, 255, 255};
+    EXPECT_GT(buff.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
+    EXPECT_GT(buff.Cerca(349, 122, 596, 150, nombreBuff, 40), 40) << "the buff's name";
+    EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 100) << "its time left";
+    EXPECT_LT(fuera.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
+    EXPECT_EQ(fuera.Cerca(349, 122, 596, 150, nombreBuff, 40), 0);
     // Every request the servers read is one of the world entry's: no item, use or chat request.
     const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};
