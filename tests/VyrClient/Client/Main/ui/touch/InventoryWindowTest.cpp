@@ -3,9 +3,16 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include <functional>
+
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -74,6 +81,50 @@ TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestTogg
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !inventario->EstaAbierta());
     MovilVentanas_Inventario(false);
     EXPECT_FALSE(inventario->EstaAbierta());
+}
+
+// The touch HUD hides while any of the nine mobile windows is shown; the
+// three still to come take their requests and count as closed.
+TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
+{
+    MovilVentanas_EntrarMundo();
+    // Shown as the window itself shows, whatever its own opening asks for.
+    const auto shown = [](auto* window) {
+        window->Show(true);
+        return window->EstaAbierta();
+    };
+    const struct {
+        const char* window;
+        std::function<bool()> show; // null: not built yet
+        int dialog;
+    } cases[] = {
+        {"inventory",
+         [] {
+             CMovilInventarioGui::Instancia()->Abrir();
+             return CMovilInventarioGui::Instancia()->EstaAbierta();
+         },
+         68},
+        {"skills", nullptr, 54},
+        {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, 53},
+        {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
+        {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},
+        {"quests", nullptr, 74},
+        {"warehouse", nullptr, 103},
+        {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, 56},
+        {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, 59},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
+        if (!c.show) {
+            EXPECT_TRUE(MovilVentanas_Alternar(c.dialog)) << c.window << ": its request is taken";
+            EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
+            continue;
+        }
+        ASSERT_TRUE(c.show()) << c.window;
+        EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
+        MovilVentanas_CerrarTodas();
+    }
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 }
 
 } // namespace
