@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -31,6 +32,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/UseItemTable.h"
 
@@ -179,6 +184,88 @@ CQuickSlotGui::CQuickSlotGui(const char* name) : CQelPLGui(name) {}
 CQuickSlotGui::~CQuickSlotGui()
 {
     UnLinkEvents();
+}
+
+CRectangle CQuickSlotGui::SlotRect(int row, int slot)
+{
+    return CRectangle(1 + 35 * slot, 3 + 36 * row, 33 + 35 * slot, 35 + 36 * row);
+}
+
+int CQuickSlotGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\QuickSlot.srf", "gui\\QuickSlot.frm"))
+        return 0;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pPrev = dynamic_cast<gui::CButton*>(GetComponent("btnSlotPrev"));
+    m_pNext = dynamic_cast<gui::CButton*>(GetComponent("btnSlotNext"));
+    m_pNum = dynamic_cast<gui::CStaticBox*>(GetComponent("stbNum"));
+    if (!m_pRoot || !m_pPrev || !m_pNext || !m_pNum)
+        return 0;
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CQuickSlotGui::OnClickedUpRow);
+    m_slotNext = m_pNext->SigClicked().Connect(this, &CQuickSlotGui::OnClickedDownRow);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CQuickSlotGui::OnPaint);
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_surBack.SetSurface(surfaces->GetSurface("QuickSlot.srf", "srfQuickSlotBack"));
+    m_surCool.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+    m_surDisable.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotDisableEffect"));
+    m_pNum->SetText(m_iCurrentBar + 1);
+    m_pRoot->SetPriority(32567);
+    LinkEvents();
+    return 1;
+}
+
+void CQuickSlotGui::Destroy()
+{
+    ClearQuickSlot();
+    UnLinkEvents();
+    m_slotPrev = gui::CSlot();
+    m_slotNext = gui::CSlot();
+    m_slotPaint = gui::CSlot();
+    m_surIcon.UnsetTexture();
+    DestroyComponents();
+    m_pPrev = m_pNext = nullptr;
+    m_pNum = nullptr;
+    CQelPLGui::Destroy();
+}
+
+// One surface of each kind, placed and drawn slot by slot: the back, the
+// icon, the cool-down (the share left, from the top) and the disabled mark.
+void CQuickSlotGui::OnPaint()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle dialog = m_pRoot->GetScreenRect();
+    for (int row = 0; row < m_iVisibleRows; ++row) {
+        const int bar = BarOfRow(row);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const CRectangle r = SlotRect(row, slot);
+            const int x = dialog.left + r.left, y = dialog.top + r.top;
+            m_surBack.SetRectWH(x, y, 34, 36);
+            m_surBack.Render();
+            const CQuickSlotItem& item = m_aSlot[bar][slot];
+            CQelSobIcon* icon = item.GetFirstIcon();
+            if (!icon || !icon->GetImage())
+                continue;
+            const int inset = m_abKeyHeld[row * kSlots + slot] ? 2 : 0;
+            m_surIcon.SetTexture(icon->GetImage(), 0);
+            m_surIcon.SetRectWH(x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset);
+            m_surIcon.Render();
+            if (icon->GetIconState() == ICON_STATE_COOLING && icon->GetMaxCoolingTime() > 0.0f) {
+                const float left = std::clamp(1.0f - icon->GetCoolingTime() / icon->GetMaxCoolingTime(), 0.0f, 1.0f);
+                const int height = static_cast<int>(32.0f * left + 0.5f);
+                if (height > 0) {
+                    m_surCool.SetRectWH(x, y, 32, height);
+                    m_surCool.Render();
+                }
+            }
+            if (item.m_iIconState != 0) {
+                m_surDisable.SetRectWH(x, y, 32, 32);
+                m_surDisable.Render();
+            }
+        }
+    }
 }
 
 void CQuickSlotGui::LinkEvents()
@@ -406,11 +493,19 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
         std::copy(std::begin(held), std::end(held), std::begin(m_abKeyHeld));
     }
     m_iVisibleRows = rows;
+    if (m_pRoot) {
+        m_pRoot->SetHeight(36 * rows + 3);
+        m_pNum->SetPosition(422, 36 * rows - 24);
+        m_pPrev->SetPosition(421, 36 * rows - 34);
+        m_pNext->SetPosition(421, 36 * rows - 11);
+    }
 }
 
 void CQuickSlotGui::ChangeBar(bool next)
 {
     m_iCurrentBar = (m_iCurrentBar + (next ? 1 : kBars - 1)) % kBars;
+    if (m_pNum)
+        m_pNum->SetText(m_iCurrentBar + 1);
 }
 
 int CQuickSlotGui::ActionMapQuickSlotChange(unsigned int next)

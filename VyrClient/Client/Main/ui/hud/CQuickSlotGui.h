@@ -7,7 +7,15 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CStaticBox;
+} // namespace gui
 
 class CQelSobIcon;
 
@@ -49,6 +57,15 @@ public:
 
     explicit CQuickSlotGui(const char* name);
     ~CQuickSlotGui() override;
+
+    // 0 when the bar's pages do not load.
+    int Create();
+    void Destroy() override;
+    void OnPaint();
+    void OnClickedUpRow(gui::CComponent*) { ChangeBar(false); }
+    void OnClickedDownRow(gui::CComponent*) { ChangeBar(true); }
+    // A slot's rectangle in the dialog, row 0-2 and slot 0-11.
+    static CRectangle SlotRect(int row, int slot);
 
     // Links the slot keys and the messages the store follows.
     void LinkEvents();
@@ -109,4 +126,10 @@ private:
     bool m_bLock = false;
     bool m_abKeyHeld[kRows * kSlots] = {};
     bool m_bLinked = false;
+
+    gui::CButton* m_pPrev = nullptr;
+    gui::CButton* m_pNext = nullptr;
+    gui::CStaticBox* m_pNum = nullptr;
+    gui::CSlot m_slotPrev, m_slotNext, m_slotPaint;
+    CSurfaceGui m_surBack, m_surIcon, m_surCool, m_surDisable;
 };

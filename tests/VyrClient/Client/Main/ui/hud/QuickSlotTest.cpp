@@ -18,7 +18,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ActionTable.h"
+#include "tools/dialogs/GameScriptWriter.h"
 
 namespace {
 
@@ -319,6 +321,31 @@ TEST_F(QuickSlotTest, TheTouchWindowsSayWhereAnObjectIsAssigned)
     }
     EXPECT_EQ(bar->MascaraAtajosMovil(CQuickSlotGui::kNone, -1), 0u);
     EXPECT_EQ(bar->MascaraAtajosMovil(wave.Serial(), 4), 0u);
+}
+
+TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    auto* number = dynamic_cast<gui::CStaticBox*>(bar->GetComponent("stbNum"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), L"1");
+    bar->ActionMapQuickSlotChange(1);
+    EXPECT_EQ(number->GetText(), L"2");
+    bar->ActionMapQuickSlotChange(0);
+    bar->ActionMapQuickSlotChange(0);
+    EXPECT_EQ(number->GetText(), L"4") << "bar 0 wraps to bar 3";
+    for (int rows : {1, 2, 3}) {
+        bar->SetVisibleRowCount(rows);
+        EXPECT_EQ(bar->GetRoot()->GetScreenRect().GetHeight(), 36 * rows + 3) << rows;
+        EXPECT_EQ(number->GetScreenRect().top - bar->GetRoot()->GetScreenRect().top, 36 * rows - 24) << rows;
+    }
+    const CRectangle last = CQuickSlotGui::SlotRect(2, 11);
+    EXPECT_EQ(last.left, 386);
+    EXPECT_EQ(last.top, 75);
+    EXPECT_EQ(last.GetWidth(), 32);
+    bar->OnPaint();
+    bar->Destroy();
 }
 
 } // namespace
