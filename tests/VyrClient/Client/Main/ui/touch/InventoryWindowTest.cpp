@@ -7,7 +7,9 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
@@ -125,6 +127,41 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         MovilVentanas_CerrarTodas();
     }
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+}
+
+// The numbered buttons name the quick slots of the bar on show: where the
+// item already is, which are free and which hold something else.
+TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAreFree)
+{
+    CQuickSlotGui bar("QuickSlotGui");
+    CDialogManager::GetInstance()->RegistDialog(4, &bar, &CQuickSlotGui::SwitchDialog);
+    CQelSob potion, other;
+    potion.SetSerialID(300);
+    other.SetSerialID(301);
+    CQelSobIcon potionIcon, otherIcon;
+    potionIcon.SetClassID(21);
+    potionIcon.SetSobObj(&potion);
+    otherIcon.SetClassID(21);
+    otherIcon.SetSobObj(&other);
+    bar.LoadQuickSlot();
+    bar.SetIconToQuickSlot(0, 0, 300, &potionIcon);
+    bar.SetIconToQuickSlot(0, 2, 300, &potionIcon);
+    bar.SetIconToQuickSlot(0, 3, 301, &otherIcon);
+    bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
+
+    ASSERT_TRUE(MovilVentanas_Alternar(68));
+    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
+    ASSERT_NE(inventario, nullptr);
+    inventario->ActualizarAtajos(300);
+    EXPECT_TRUE(inventario->GetAtajoTexto()->IsVisible());
+    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"En atajo: 1, 3; barra 3: 10");
+    const wchar_t* captions[] = {L"[1]", L"2", L"[3]", L"4*", L"5", L"6", L"7", L"8", L"9", L"10"};
+    for (int k = 0; k < CMovilInventarioGui::kAtajos; ++k)
+        EXPECT_EQ(inventario->GetAtajoRotulo(k), captions[k]) << k;
+    inventario->ActualizarAtajos(999);
+    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"Sin atajo");
+    EXPECT_EQ(inventario->GetAtajoRotulo(0), L"1*");
+    CDialogManager::GetInstance()->UnRegistDialog(4);
 }
 
 } // namespace
