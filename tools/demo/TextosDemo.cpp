@@ -768,6 +768,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MULTIDIALOG_GUILDFUNCTION_SET_EMBLEM", L"Poner emblema"},
         {"DST_MULTIDIALOG_GUILDFUNCTION_USE_DOJO_TELEPORT", L"Viajar al dojo"},
         {"DST_MULTIDIALOG_GUILDFUNCTION_WAREHOUSE", L"Almac\u00E9n del gremio"},
+        // The quick slot bar.
+        {"DST_QUICKSLOT_IS_LOCK", L"Los atajos est\u00E1n bloqueados."},
     };
     return textos;
 }

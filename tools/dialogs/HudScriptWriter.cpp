@@ -167,7 +167,13 @@ bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
         .Rect(421, 25, 14, 12)
         .Text("surface_file", "QuickSlot.srf")
         .Text("surface_up", "srfSlotButton");
-    main.Child("staticbox", "stbNum").Rect(422, 12, 14, 12).Text("font_name", "Default").Text("text_style", "center");
+    main.Child("staticbox", "stbNum")
+        .Rect(422, 12, 14, 12)
+        .Text("font_name", "Default")
+        .Text("text_style", "center")
+        .Number("text_color_red", 170)
+        .Number("text_color_green", 185)
+        .Number("text_color_blue", 215);
     return surfaces.Write(GuiPagePath(folder, "QuickSlot.srf")) && form.Write(GuiPagePath(folder, "QuickSlot.frm"));
 }
 
