@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
@@ -33,6 +34,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -206,6 +208,10 @@ int CQuickSlotGui::Create()
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CQuickSlotGui::OnClickedUpRow);
     m_slotNext = m_pNext->SigClicked().Connect(this, &CQuickSlotGui::OnClickedDownRow);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CQuickSlotGui::OnPaint);
+    m_slotDown = m_pRoot->SigMouseDown().Connect(this, &CQuickSlotGui::OnMouseDown);
+    m_slotUp = m_pRoot->SigMouseUp().Connect(this, &CQuickSlotGui::OnMouseUp);
+    m_slotMove = m_pRoot->SigMouseMove().Connect(this, &CQuickSlotGui::OnMouseMove);
+    m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CQuickSlotGui::OnMouseLeave);
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     m_surBack.SetSurface(surfaces->GetSurface("QuickSlot.srf", "srfQuickSlotBack"));
     m_surCool.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
@@ -223,6 +229,10 @@ void CQuickSlotGui::Destroy()
     m_slotPrev = gui::CSlot();
     m_slotNext = gui::CSlot();
     m_slotPaint = gui::CSlot();
+    m_slotDown = gui::CSlot();
+    m_slotUp = gui::CSlot();
+    m_slotMove = gui::CSlot();
+    m_slotLeave = gui::CSlot();
     m_surIcon.UnsetTexture();
     DestroyComponents();
     m_pPrev = m_pNext = nullptr;
@@ -266,6 +276,109 @@ void CQuickSlotGui::OnPaint()
             }
         }
     }
+}
+
+int CQuickSlotGui::GetQuickSlotIdx(int x, int y)
+{
+    for (int p = 0; p < kPositions; ++p)
+        if (SlotRect(p / kSlots, p % kSlots).PtInRect(x, y))
+            return p;
+    return -1;
+}
+
+void CQuickSlotGui::HideTooltip()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    m_iHover = -1;
+    m_iRightPressed = -1;
+}
+
+void CQuickSlotGui::OnMouseMove(int, int x, int y)
+{
+    const int p = GetQuickSlotIdx(x, y);
+    CQuickSlotItem* item = SlotAt(p);
+    CQelSobIcon* icon = item ? item->GetFirstIcon() : nullptr;
+    if (!icon) {
+        if (m_iHover >= 0)
+            HideTooltip();
+        return;
+    }
+    if (p == m_iHover)
+        return;
+    m_iHover = p;
+    int type = 0;
+    switch (icon->GetClassID()) {
+    case kItemIcon: type = 1; break;
+    case kSkillIcon: type = 7; break;
+    case kQZBSkillIcon: type = 11; break;
+    case kActionSkillIcon: type = 14; break;
+    default: break;
+    }
+    const CRectangle r = SlotRect(p / kSlots, p % kSlots);
+    const CRectangle dialog = m_pRoot ? m_pRoot->GetScreenRect() : CRectangle();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(1, type, r.left + dialog.left, r.top + dialog.top, icon->GetSobObj(), kDialogId);
+}
+
+void CQuickSlotGui::OnMouseLeave(gui::CComponent*)
+{
+    if (m_iHover >= 0)
+        HideTooltip();
+}
+
+void CQuickSlotGui::OnMouseDown(const CKey& key)
+{
+    const int p = GetQuickSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    CQuickSlotItem* item = SlotAt(p);
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    const bool usable = item && !item->IsEmpty() && item->m_iIconState == 0;
+    if (key.m_nID == 1) {
+        if (!dragging && usable)
+            m_iRightPressed = p;
+    } else if (key.m_nID == 0) {
+        if (dragging)
+            m_iLeftPressed = item && IsEnablePutDown(p) ? p : -1;
+        else if (!CheckIconMoveLock())
+            m_iLeftPressed = usable ? p : -1;
+    }
+    // Both buttons down cancels both.
+    if (m_iLeftPressed >= 0 && m_iRightPressed >= 0)
+        m_iLeftPressed = m_iRightPressed = -1;
+}
+
+void CQuickSlotGui::OnMouseUp(const CKey& key)
+{
+    const int p = GetQuickSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (p < 0 || !IsShow()) {
+        m_iLeftPressed = m_iRightPressed = -1;
+        return;
+    }
+    if (key.m_nID == 1) {
+        if (p == m_iRightPressed)
+            IconUseProc(p);
+        m_iRightPressed = -1;
+        return;
+    }
+    if (key.m_nID != 0)
+        return;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CQuickSlotItem* item = SlotAt(p);
+    if (moves && p == m_iLeftPressed) {
+        if (moves->IsPickedUp()) {
+            IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
+        } else if (item && !CheckIconMoveLock()) {
+            CQelSobIcon* icon = item->GetFirstIcon();
+            moves->IconMovePickUp(item->GetFirstSerialID(), kPlaceQuickSlot, static_cast<std::uint32_t>(p), 0,
+                                  icon ? icon->GetImage() : nullptr);
+        }
+    } else if (moves && m_iLeftPressed < 0 && item && moves->IsPickedUp() &&
+               item->GetFirstSerialID() == moves->GetSrcSerial()) {
+        moves->IconMoveEnd();
+        return;
+    }
+    m_iLeftPressed = -1;
 }
 
 void CQuickSlotGui::LinkEvents()

@@ -17,6 +17,7 @@ class CComponent;
 class CStaticBox;
 } // namespace gui
 
+class CKey;
 class CQelSobIcon;
 
 // One quick slot. An item slot holds every bag stack of its item kind, the
@@ -64,6 +65,13 @@ public:
     void OnPaint();
     void OnClickedUpRow(gui::CComponent*) { ChangeBar(false); }
     void OnClickedDownRow(gui::CComponent*) { ChangeBar(true); }
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    // The displayed position under a point of the dialog, -1 for none.
+    static int GetQuickSlotIdx(int x, int y);
+    int GetHoverPosition() const { return m_iHover; }
     // A slot's rectangle in the dialog, row 0-2 and slot 0-11.
     static CRectangle SlotRect(int row, int slot);
 
@@ -130,6 +138,11 @@ private:
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CStaticBox* m_pNum = nullptr;
-    gui::CSlot m_slotPrev, m_slotNext, m_slotPaint;
+    void HideTooltip();
+
+    int m_iLeftPressed = -1;
+    int m_iRightPressed = -1;
+    int m_iHover = -1;
+    gui::CSlot m_slotPrev, m_slotNext, m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
     CSurfaceGui m_surBack, m_surIcon, m_surCool, m_surDisable;
 };

@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "gui/core/CKey.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
@@ -346,6 +348,53 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
     EXPECT_EQ(last.GetWidth(), 32);
     bar->OnPaint();
     bar->Destroy();
+}
+
+// The mouse: a slot's tooltip while the pointer is over it, a left press and
+// release picks its icon up and one on another slot drops it there.
+TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    Action wave(900, 500);
+    bar->SetIconToQuickSlot(0, 0, wave.Serial(), &wave.icon);
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(1, 3), 0);
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(40, 20), 1);
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(0, 0), -1) << "the gap before the first slot";
+    bar->OnMouseMove(0, 10, 10);
+    EXPECT_EQ(bar->GetHoverPosition(), 0);
+    EXPECT_EQ(info->GetRequestGui(), 4) << "the tooltip belongs to the bar";
+    bar->OnMouseMove(0, 45, 10);
+    EXPECT_EQ(bar->GetHoverPosition(), -1) << "an empty slot has no tooltip";
+    EXPECT_EQ(info->GetRequestGui(), 255);
+
+    const auto click = [&](int x, int y) {
+        CKey key;
+        key.m_nID = 0;
+        key.m_fX = static_cast<float>(x);
+        key.m_fY = static_cast<float>(y);
+        bar->OnMouseDown(key);
+        bar->OnMouseUp(key);
+    };
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    click(10, 10);
+    ASSERT_TRUE(drag->IsPickedUp());
+    EXPECT_EQ(drag->GetSrcPlace(), 6u);
+    EXPECT_EQ(drag->GetSrcSlotIdx(), 0u);
+    click(10 + 35 * 3, 10);
+    EXPECT_FALSE(drag->IsPickedUp());
+    EXPECT_EQ(bar->GetSlot(0, 3).GetFirstSerialID(), wave.Serial());
+    EXPECT_TRUE(bar->GetSlot(0, 0).IsEmpty());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectUnset(0, 0);
+    ExpectSet(1, 500, 3, 3);
+    bar->Destroy();
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace
