@@ -96,7 +96,8 @@ void EndDrag()
 bool MayBagItemGoToASlot(CQelSobItem* item)
 {
     CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
-    if (!attr || attr->IsNeedToIdentify() || attr->m_byRestrictState == 100)
+    if (!attr || attr->IsNeedToIdentify() || attr->m_byRestrictState == 100 ||
+        (attr->IsTimeLimited() && attr->m_nRemainTime < 1))
         return false;
     const sITEM_TBLDAT* record = attr->GetItemTbl();
     if (!record)
