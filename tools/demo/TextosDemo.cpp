@@ -1118,6 +1118,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_SKILL_TYPE_PASSIVE", L"Habilidad pasiva"},
         {"DST_SKILL_TYPE_QZB", L"Combo"},
         {"DST_SKILL_USERANGE", L"Alcance: %d m"},
+        // The quick slot bar.
+        {"DST_QUICKSLOT_IS_LOCK", L"Los atajos est\u00E1n bloqueados."},
     };
     return textos;
 }

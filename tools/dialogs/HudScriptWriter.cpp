@@ -151,6 +151,32 @@ bool HudScriptWriter::WriteExpBar(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "ExpBar.srf")) && form.Write(GuiPagePath(folder, "ExpBar.frm"));
 }
 
+bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfQuickSlotBack", 34, 36, 30, 34, 46, 220);
+    surfaces.ColourSurface("srfSlotButton", 14, 12, 120, 130, 160);
+    GuiScriptWriter form;
+    // Centred above the experience bar on a 1024 x 768 screen.
+    auto& main = form.Block("dialog", "dlgMain").Rect(292, 712, 440, 39);
+    main.Child("button", "btnSlotPrev")
+        .Rect(421, 2, 14, 12)
+        .Text("surface_file", "QuickSlot.srf")
+        .Text("surface_up", "srfSlotButton");
+    main.Child("button", "btnSlotNext")
+        .Rect(421, 25, 14, 12)
+        .Text("surface_file", "QuickSlot.srf")
+        .Text("surface_up", "srfSlotButton");
+    main.Child("staticbox", "stbNum")
+        .Rect(422, 12, 14, 12)
+        .Text("font_name", "Default")
+        .Text("text_style", "center")
+        .Number("text_color_red", 170)
+        .Number("text_color_green", 185)
+        .Number("text_color_blue", 215);
+    return surfaces.Write(GuiPagePath(folder, "QuickSlot.srf")) && form.Write(GuiPagePath(folder, "QuickSlot.frm"));
+}
+
 bool HudScriptWriter::WriteMainMenu(const std::string& folder)
 {
     GuiScriptWriter surfaces;
@@ -517,7 +543,7 @@ bool HudScriptWriter::WriteZRXSide(const std::string& folder)
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteTutorialSide(folder) && WriteCaution(folder) &&
-           WriteActionNotify(folder) && WriteExpBar(folder) && WriteMainMenu(folder) && WriteEscMenu(folder) &&
+           WriteActionNotify(folder) && WriteExpBar(folder) && WriteQuickSlot(folder) && WriteMainMenu(folder) && WriteEscMenu(folder) &&
            WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
            WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
            WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&

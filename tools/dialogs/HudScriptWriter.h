@@ -23,6 +23,9 @@ public:
     // "ExpBar.srf" and "ExpBar.frm": "dlgExpBar" (500 x 10 at the bottom) with
     // the gauge "pgbExp"; the gain's label and digits are in "CommonNumber.srf".
     static bool WriteExpBar(const std::string& folder);
+    // "QuickSlot.srf" and "QuickSlot.frm": "dlgMain" (one row of 12 slots,
+    // 440 x 39) with "btnSlotPrev", "btnSlotNext" and the bar number "stbNum".
+    static bool WriteQuickSlot(const std::string& folder);
     // "MainBtn.srf", "MainMenuButton.frm" (48 x 40 "btnMain") and "MainMenu.frm"
     // (its fourteen buttons in a column).
     static bool WriteMainMenu(const std::string& folder);

@@ -272,6 +272,16 @@ struct sGU_AVATAR_QUEST_INVENTORY_INFO
 struct sGU_AVATAR_QUICK_SLOT_INFO
     : CVyrCountedRecords<sGU_AVATAR_QUICK_SLOT_INFO, GU_AVATAR_QUICK_SLOT_INFO, kVyrQuickSlotSize> {};
 
+// One record of the quick-slot list: the table id names a skill, a combo set
+// or an action; an item slot is named by its serial.
+struct sQUICK_SLOT_DATA : CVyrWireRecord<sQUICK_SLOT_DATA> {
+    std::uint32_t tblidx = 0xFFFFFFFF;
+    std::uint8_t bySlot = 0xFF;
+    std::uint8_t byType = 0xFF;
+    std::uint32_t hItem = 0xFFFFFFFF;
+    static auto Fields(auto& p) { return std::tie(p.tblidx, p.bySlot, p.byType, p.hItem); }
+};
+
 struct sGU_AVATAR_QUEST_COMPLETE_INFO : CVyrWirePacket<sGU_AVATAR_QUEST_COMPLETE_INFO, GU_AVATAR_QUEST_COMPLETE_INFO> {
     WireBytes<kVyrQuestCompleteSize> abyQuestComplete;
     static auto Fields(auto& p) { return std::tie(p.abyQuestComplete); }

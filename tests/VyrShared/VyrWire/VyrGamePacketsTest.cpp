@@ -302,6 +302,13 @@ TEST(VyrGamePackets, TheCountedAvatarInformationMatchesItsTables)
     CheckCounted<sGU_AVATAR_QUEST_PROGRESS_INFO>(5011, 85);
     CheckCounted<sGU_AVATAR_QUEST_INVENTORY_INFO>(5012, 6);
     CheckCounted<sGU_AVATAR_QUICK_SLOT_INFO>(5218, 10);
+
+    sQUICK_SLOT_DATA slot;
+    slot.tblidx = 0x0A0B0C0D;
+    slot.bySlot = 47;
+    slot.byType = 3;
+    slot.hItem = 0x01020304;
+    CheckLayout(slot, 10, {{0, 4, 0x0A0B0C0D}, {4, 1, 47}, {5, 1, 3}, {6, 4, 0x01020304}});
 }
 
 // No count names more than 255 records: the rest past them is not taken.

@@ -7,6 +7,41 @@
 #include <cstddef>
 #include <cstdint>
 
+// A quick slot as kept: kind 0 item, 1 skill, 2 combo skill, 3 action.
+struct SQuickSlotKept {
+    std::uint32_t uiObject = 0xFFFFFFFF;
+    std::uint8_t bySlot = 0xFF;
+    std::uint8_t byType = 0xFF;
+};
+constexpr std::uint8_t VYR_QUICK_SLOT_DELETED = 0xFF;
+
+// A slot id past 47 is kept as deleted; a kind past 3 as an item that no
+// serial names, so the bar asks the server to clear that slot.
+inline void VyrKeepQuickSlot(std::uint8_t* out, std::uint32_t tblidx, std::uint8_t slot, std::uint8_t type,
+                             std::uint32_t itemSerial)
+{
+    std::uint32_t object = type == 0 ? itemSerial : tblidx;
+    if (type > 3) {
+        type = 0;
+        object = 0xFFFFFFFF;
+    }
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<std::uint8_t>(object >> (8 * i));
+    out[4] = slot < 48 ? static_cast<std::uint8_t>(slot | (type << 6)) : VYR_QUICK_SLOT_DELETED;
+}
+
+inline SQuickSlotKept VyrReadKeptQuickSlot(const std::uint8_t* in)
+{
+    SQuickSlotKept kept;
+    if (in[4] == VYR_QUICK_SLOT_DELETED)
+        return kept;
+    kept.uiObject = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+                    static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+    kept.bySlot = in[4] & 0x3F;
+    kept.byType = in[4] >> 6;
+    return kept;
+}
+
 #pragma pack(push, 1)
 
 // The character profile (417 bytes).
@@ -89,8 +124,11 @@ constexpr std::size_t VYR_QUEST_PROGRESS_SIZE = 85;
 constexpr std::size_t VYR_MAX_COUNT_QUEST_INVENTORY = 30;
 constexpr std::size_t VYR_QUEST_INVENTORY_SIZE = 6;
 constexpr std::size_t VYR_MAX_COUNT_QUICK_SLOT = 48;
-// u32 table id, u8 slot id, u8 kind, u32 item serial, as the server sends them.
-constexpr std::size_t VYR_QUICK_SLOT_SIZE = 10;
+// What is kept of a quick slot the server sent (the server's record is 10
+// bytes): u32 the object it names (the item's serial for an item slot, the
+// table id otherwise), u8 the slot id in bits 0-5 and its kind in bits 6-7.
+// 0xFF in the last byte marks a record deleted before the avatar exists.
+constexpr std::size_t VYR_QUICK_SLOT_SIZE = 5;
 constexpr std::size_t VYR_WAR_FOG_FLAG_SIZE = 10;
 constexpr std::size_t VYR_TITLE_FLAG_SIZE = 64;
 // The registered portals in their order, an empty entry 255.

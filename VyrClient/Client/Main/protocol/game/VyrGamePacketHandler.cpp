@@ -58,7 +58,7 @@ static_assert(kVyrPcProfileSize == sizeof(sPC_PROFILE));
 static_assert(kVyrItemProfileSize == VYR_ITEM_PROFILE_SIZE && kVyrSkillInfoSize == VYR_SKILL_INFO_SIZE);
 static_assert(kVyrQZBInfoSize == VYR_QZB_INFO_SIZE && kVyrBuffInfoSize == VYR_BUFF_INFO_SIZE);
 static_assert(kVyrQuestCompleteSize == VYR_QUEST_COMPLETE_SIZE && kVyrQuestProgressSize == VYR_QUEST_PROGRESS_SIZE);
-static_assert(kVyrQuestInventorySize == VYR_QUEST_INVENTORY_SIZE && kVyrQuickSlotSize == VYR_QUICK_SLOT_SIZE);
+static_assert(kVyrQuestInventorySize == VYR_QUEST_INVENTORY_SIZE);
 static_assert(kVyrWarFogFlagSize == VYR_WAR_FOG_FLAG_SIZE && kVyrWorldRecordSize == VYR_WORLD_RECORD_SIZE);
 static_assert(kVyrDojoRecordSize == VYR_DOJO_RECORD_SIZE);
 
@@ -509,7 +509,14 @@ void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::span<const std::uint8_t> records = p.abyRecords.View();
-    sl->SetAvatarQuickSlotInfo(CountPresent(p.byCount, records, VYR_QUICK_SLOT_SIZE), records);
+    const std::uint32_t count = CountPresent(p.byCount, records, kVyrQuickSlotSize);
+    std::vector<std::uint8_t> kept(count * VYR_QUICK_SLOT_SIZE);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        sQUICK_SLOT_DATA record;
+        Vyr_ReadRecord(records.subspan(i * kVyrQuickSlotSize, kVyrQuickSlotSize), record);
+        VyrKeepQuickSlot(&kept[i * VYR_QUICK_SLOT_SIZE], record.tblidx, record.bySlot, record.byType, record.hItem);
+    }
+    sl->SetAvatarQuickSlotInfo(count, kept);
     // Before the avatar exists the game stage raises it on creating the avatar.
     if (sl->GetSobAvatar())
         CVyrEventGenerator::QuickSlotInfo();

@@ -28,6 +28,7 @@
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"
 #include "VyrClient/Client/Main/ui/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowGui.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CMainMenuGroup.h"

@@ -38,6 +38,7 @@ enum class EGameTouchWindow : unsigned char {
     X(3, -1, CSubGaugeGui, "SubGaugeGui", None, framework, None, Always)                            \
     X(4, 1, CHpGui, "HpGui", Id, hud, None, Always)                                                 \
     X(5, 3, CChatGui, "ChatGui", Id, chat, None, Always)                                            \
+    X(6, 4, CQuickSlotGui, "QuickSlotGui", Id, hud, None, Always)                                   \
     X(7, 2, CExpGui, "ExpGui", Id, hud, None, Always)                                               \
     X(8, -1, CMainMenuGroup, "MainMenuGroup", NotAdded, hud, None, Always)                          \
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -409,23 +410,57 @@ void CMovilInventarioGui::PonerAcciones(bool bUsar, bool bEquipar, bool bAsignar
     }
 }
 
-// The quick-slot bar (dialog 4) is not among this client's dialogs yet: with
-// no bar there is nothing to name or assign, as without the dialog manager.
-void CMovilInventarioGui::ActualizarAtajos(std::uint32_t)
+void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    if (!dialogs || !dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
+                        : nullptr;
+    if (!bar)
         return;
+    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kBlanco = 0xFFFFFF;
+    if (m_bModoAtajo) {
+        m_pAtajoTexto->SetText(L"n* ocupado, [n] ya está");
+        m_pAtajoTexto->SetTextColor(kNaranja, 1);
+    } else {
+        const std::wstring texto = bar->TextoAtajosMovil(uiSerial, 0);
+        m_pAtajoTexto->SetText(texto.c_str());
+        m_pAtajoTexto->SetTextColor(texto.rfind(L"En", 0) == 0 ? kVerde : kGris, 1);
+    }
+    m_pAtajoTexto->Show(true);
+    const std::uint32_t mascara = bar->MascaraAtajosMovil(uiSerial, -1);
+    for (int k = 0; k < kAtajos; ++k) {
+        const std::wstring n = std::to_wstring(k + 1);
+        std::wstring rotulo = n + L"*";
+        unsigned int color = kNaranja;
+        if (mascara & (1u << k)) {
+            rotulo = L"[" + n + L"]";
+            color = kVerde;
+        } else if (bar->IsSlotVacio(k)) {
+            rotulo = n;
+            color = kBlanco;
+        }
+        m_apAtajo[k]->SetText(rotulo.c_str());
+        m_apAtajo[k]->SetTextUpColor(color);
+        m_apAtajo[k]->SetTextFocusColor(color);
+        m_apAtajo[k]->SetTextDownColor(color);
+        m_apAtajo[k]->ApplyText();
+        m_awstrAtajo[k] = rotulo;
+    }
 }
 
 void CMovilInventarioGui::AsignarAtajo(int iPosicion)
 {
     m_bModoAtajo = false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    if (dialogs && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado() &&
-        dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido) && !ReglaAtajo(Seleccionado()))
-        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kAtajoRapido))
+                        : nullptr;
+    if (bar && iPosicion >= 0 && iPosicion < kAtajos && Seleccionado()) {
+        if (ReglaAtajo(Seleccionado())) {
+            bar->AsignarAtajoMovil(m_uiSeleccion, 2, iPosicion);
+        } else if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
             alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
+        }
+    }
     Refrescar();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     int GetPagina() const { return m_iPagina; }
     int GetPaginas() const { return m_iPaginas; }
     bool GetModoAtajo() const { return m_bModoAtajo; }
+    // The caption last given to numbered shortcut button k.
+    const std::wstring& GetAtajoRotulo(int k) const { return m_awstrAtajo[k]; }
+    gui::CStaticBox* GetAtajoTexto() const { return m_pAtajoTexto; }
     const std::vector<std::uint32_t>& GetItems() const { return m_vecItems; }
     std::uint32_t GetCelda(int i) const { return m_auiCeldas[i]; }
     gui::CButton* GetCeldaBoton(int i) const { return m_apCelda[i]; }
@@ -118,6 +122,7 @@ private:
     gui::CButton* m_pTirar = nullptr;
     std::array<gui::CButton*, kAtajos> m_apAtajo{};
     gui::CButton* m_pCancelarAtajo = nullptr;
+    std::array<std::wstring, kAtajos> m_awstrAtajo{};
 
     std::array<gui::CSlot, kCeldas> m_aslotCelda;
     std::array<gui::CSlot, kAtajos> m_aslotAtajo;

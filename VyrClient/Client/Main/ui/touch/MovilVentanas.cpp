@@ -131,7 +131,9 @@ void MovilVentanas_CerrarTodas()
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    return s_bCreadas && (Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
+    // Skills, quests and warehouse have no window yet: they count as closed.
+    return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
+                          Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)

@@ -244,6 +244,7 @@ namespace {
 
 TEST_F(GameEntryTest, QuickSlotsAreCopiedWithinTheBodyAndTheirRoom)
 {
+    constexpr std::size_t kWire = 10;
     sltest::Recorder recorder({&g_EventQuickSlotInfo});
     const struct {
         std::uint8_t claimed;
@@ -251,20 +252,62 @@ TEST_F(GameEntryTest, QuickSlotsAreCopiedWithinTheBodyAndTheirRoom)
         std::uint8_t kept;
     } cases[] = {{2, 2, 2}, {5, 3, 3}, {60, 60, 48}, {0, 4, 0}};
     for (const auto& c : cases) {
-        Bytes body = Body(5218, 3 + c.present * VYR_QUICK_SLOT_SIZE);
+        Bytes body = Body(5218, 3 + c.present * kWire);
         body[2] = c.claimed;
         for (std::size_t i = 0; i < c.present; ++i)
-            body[3 + i * VYR_QUICK_SLOT_SIZE + 4] = static_cast<std::uint8_t>(i); // the slot id
+            body[3 + i * kWire + 4] = static_cast<std::uint8_t>(i % 48); // the slot id
         sl.GetAvatarInfo()->bSetQuickSlotInfo = 0;
         Dispatch(body);
         const _SAvatarInfo& info = *sl.GetAvatarInfo();
         EXPECT_EQ(info.byQuickSlotInfoCount, c.kept) << int(c.claimed);
         EXPECT_EQ(info.bSetQuickSlotInfo, 1) << int(c.claimed);
         if (c.kept) {
-            EXPECT_EQ(info.abyQuickSlotInfo[c.kept - 1][4], c.kept - 1);
+            EXPECT_EQ(VyrReadKeptQuickSlot(info.abyQuickSlotInfo[c.kept - 1]).bySlot, c.kept - 1);
         }
     }
     EXPECT_EQ(recorder.Count(g_EventQuickSlotInfo), 0) << "no avatar object yet";
+}
+
+// The server's 10-byte record (u32 table id, u8 slot, u8 kind, u32 item
+// serial) is kept in 5 bytes: the object the slot names, then the slot id
+// with its kind in the top two bits.
+TEST_F(GameEntryTest, AQuickSlotRecordIsKeptInFiveBytesWithTheObjectItNames)
+{
+    static_assert(VYR_QUICK_SLOT_SIZE == 5);
+    const struct Case {
+        const char* what;
+        std::uint32_t tblidx;
+        std::uint8_t slot, type;
+        std::uint32_t serial;
+        std::uint8_t kept[5];
+        SQuickSlotKept read;
+    } cases[] = {
+        {"item by serial", 0x11223344, 5, 0, 0xA0B0C0D0, {0xD0, 0xC0, 0xB0, 0xA0, 5}, {0xA0B0C0D0, 5, 0}},
+        {"skill by table id", 0x00010203, 1, 1, 0x99, {0x03, 0x02, 0x01, 0x00, 0x41}, {0x00010203, 1, 1}},
+        {"combo skill", 7, 47, 2, 0, {7, 0, 0, 0, 0x80 | 47}, {7, 47, 2}},
+        {"action", 9, 12, 3, 0, {9, 0, 0, 0, 0xC0 | 12}, {9, 12, 3}},
+        {"unknown kind: an item no serial names", 9, 3, 4, 0x55, {0xFF, 0xFF, 0xFF, 0xFF, 3}, {0xFFFFFFFF, 3, 0}},
+        {"slot past the bar: deleted", 9, 48, 1, 0, {9, 0, 0, 0, 0xFF}, {0xFFFFFFFF, 0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        Bytes body = Body(5218, 3 + 10);
+        body[2] = 1;
+        for (int i = 0; i < 4; ++i) {
+            body[3 + i] = static_cast<std::uint8_t>(c.tblidx >> (8 * i));
+            body[9 + i] = static_cast<std::uint8_t>(c.serial >> (8 * i));
+        }
+        body[7] = c.slot;
+        body[8] = c.type;
+        Dispatch(body);
+        const _SAvatarInfo& info = *sl.GetAvatarInfo();
+        ASSERT_EQ(info.byQuickSlotInfoCount, 1) << c.what;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(info.abyQuickSlotInfo[0][i], c.kept[i]) << c.what << " byte " << i;
+        const SQuickSlotKept read = VyrReadKeptQuickSlot(info.abyQuickSlotInfo[0]);
+        EXPECT_EQ(read.uiObject, c.read.uiObject) << c.what;
+        EXPECT_EQ(read.bySlot, c.read.bySlot) << c.what;
+        EXPECT_EQ(read.byType, c.read.byType) << c.what;
+    }
 }
 
 } // namespace

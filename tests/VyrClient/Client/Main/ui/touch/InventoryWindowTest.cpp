@@ -3,9 +3,18 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include <functional>
+
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -74,6 +83,85 @@ TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestTogg
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta() && !inventario->EstaAbierta());
     MovilVentanas_Inventario(false);
     EXPECT_FALSE(inventario->EstaAbierta());
+}
+
+// The touch HUD hides while any of the nine mobile windows is shown; the
+// three still to come take their requests and count as closed.
+TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
+{
+    MovilVentanas_EntrarMundo();
+    // Shown as the window itself shows, whatever its own opening asks for.
+    const auto shown = [](auto* window) {
+        window->Show(true);
+        return window->EstaAbierta();
+    };
+    const struct {
+        const char* window;
+        std::function<bool()> show; // null: not built yet
+        int dialog;
+    } cases[] = {
+        {"inventory",
+         [] {
+             CMovilInventarioGui::Instancia()->Abrir();
+             return CMovilInventarioGui::Instancia()->EstaAbierta();
+         },
+         68},
+        {"skills", nullptr, 54},
+        {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, 53},
+        {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
+        {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},
+        {"quests", nullptr, 74},
+        {"warehouse", nullptr, 103},
+        {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, 56},
+        {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, 59},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
+        if (!c.show) {
+            EXPECT_TRUE(MovilVentanas_Alternar(c.dialog)) << c.window << ": its request is taken";
+            EXPECT_FALSE(MovilVentanas_AlgunaAbierta()) << c.window;
+            continue;
+        }
+        ASSERT_TRUE(c.show()) << c.window;
+        EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
+        MovilVentanas_CerrarTodas();
+    }
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+}
+
+// The numbered buttons name the quick slots of the bar on show: where the
+// item already is, which are free and which hold something else.
+TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAreFree)
+{
+    CQuickSlotGui bar("QuickSlotGui");
+    CDialogManager::GetInstance()->RegistDialog(4, &bar, &CQuickSlotGui::SwitchDialog);
+    CQelSob potion, other;
+    potion.SetSerialID(300);
+    other.SetSerialID(301);
+    CQelSobIcon potionIcon, otherIcon;
+    potionIcon.SetClassID(21);
+    potionIcon.SetSobObj(&potion);
+    otherIcon.SetClassID(21);
+    otherIcon.SetSobObj(&other);
+    bar.LoadQuickSlot();
+    bar.SetIconToQuickSlot(0, 0, 300, &potionIcon);
+    bar.SetIconToQuickSlot(0, 2, 300, &potionIcon);
+    bar.SetIconToQuickSlot(0, 3, 301, &otherIcon);
+    bar.SetIconToQuickSlot(2, 9, 300, &potionIcon);
+
+    ASSERT_TRUE(MovilVentanas_Alternar(68));
+    CMovilInventarioGui* inventario = CMovilInventarioGui::Existente();
+    ASSERT_NE(inventario, nullptr);
+    inventario->ActualizarAtajos(300);
+    EXPECT_TRUE(inventario->GetAtajoTexto()->IsVisible());
+    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"En atajo: 1, 3; barra 3: 10");
+    const wchar_t* captions[] = {L"[1]", L"2", L"[3]", L"4*", L"5", L"6", L"7", L"8", L"9", L"10"};
+    for (int k = 0; k < CMovilInventarioGui::kAtajos; ++k)
+        EXPECT_EQ(inventario->GetAtajoRotulo(k), captions[k]) << k;
+    inventario->ActualizarAtajos(999);
+    EXPECT_EQ(inventario->GetAtajoTexto()->GetText(), L"Sin atajo");
+    EXPECT_EQ(inventario->GetAtajoRotulo(0), L"1*");
+    CDialogManager::GetInstance()->UnRegistDialog(4);
 }
 
 } // namespace

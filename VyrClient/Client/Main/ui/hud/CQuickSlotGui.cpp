@@ -1,0 +1,825 @@
+// The store is indexed by quick-slot id (bar x 12 + slot); keys and the
+// touch buttons name displayed positions (row x 12 + slot), and the rows show
+// the bars counting down from the bottom row, which shows the current bar.
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+
+#include <algorithm>
+
+#include "core/RwsDebugStream.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/UseItemTable.h"
+
+namespace cquickslotgui_detail {
+constexpr std::uint32_t kItemIcon = 16;
+constexpr std::uint32_t kSkillIcon = 19;
+constexpr std::uint32_t kQZBSkillIcon = 20;
+constexpr std::uint32_t kActionSkillIcon = 21;
+constexpr std::uint32_t kPlaceBag = 2;
+constexpr std::uint32_t kPlaceQuickSlot = 6;
+constexpr std::uint32_t kPlaceSkillWindow = 7;
+constexpr int kSkillSelectDialog = 76;
+constexpr int kBagPositions = 5;
+constexpr int kPositions = CQuickSlotGui::kRows * CQuickSlotGui::kSlots;
+
+CQelSobAvatar* Avatar()
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    return sl ? sl->GetSobAvatar() : nullptr;
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+CQelSobItem* ItemOf(CQelSobIcon* icon)
+{
+    return icon ? dynamic_cast<CQelSobItem*>(icon->GetSobObj()) : nullptr;
+}
+
+CQelSobItemAttr* ItemAttrOf(CQelSobIcon* icon)
+{
+    CQelSobItem* item = ItemOf(icon);
+    return item ? item->GetItemAttr() : nullptr;
+}
+
+std::uint32_t ObjectSerial(CQelSobIcon* icon)
+{
+    return icon && icon->GetSobObj() ? icon->GetSobObj()->GetSerialID() : CQuickSlotGui::kNone;
+}
+
+void Alarm(const char* key)
+{
+    CVyrAlarmLink::KeyAlarm(key, 0);
+}
+
+void EndDrag()
+{
+    if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+        moves->IconMoveEnd();
+}
+
+// Only items a use sends something for may sit in a slot.
+bool MayBagItemGoToASlot(CQelSobItem* item)
+{
+    CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    if (!attr || attr->IsNeedToIdentify() || attr->m_byRestrictState == 100 ||
+        (attr->IsTimeLimited() && attr->m_nRemainTime < 1))
+        return false;
+    const sITEM_TBLDAT* record = attr->GetItemTbl();
+    if (!record)
+        return false;
+    switch (record->byItem_Type) {
+    case 40:
+    case 48:
+    case 50:
+    case 52:
+    case 54:
+    case 55:
+    case 62:
+    case 70: return false;
+    default: break;
+    }
+    if (record->byItem_Type == 34)
+        return true;
+    const auto* use = SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, record->dwUse_Item_Tblidx);
+    return use && use->byUse_Item_Active_Type >= 2 && use->byUse_Item_Active_Type <= 5;
+}
+} // namespace cquickslotgui_detail
+
+using namespace cquickslotgui_detail;
+
+void CQuickSlotItem::Clear()
+{
+    m_listObj.clear();
+    m_iIconState = 0;
+    m_iDisableReasons = 0;
+    m_iIconClass = 255;
+    m_bySlotId = 255;
+}
+
+void CQuickSlotItem::SetItem(std::uint32_t serial, CQelSobIcon* icon, std::uint8_t slotId)
+{
+    if (slotId >= CQuickSlotGui::kBars * CQuickSlotGui::kSlots) {
+        RWS_WARNING(false, "CQuickSlotItem::SetItem : SlotID Error!(" << static_cast<int>(slotId) << ")");
+        return;
+    }
+    m_listObj.push_back({serial, icon});
+    m_iIconClass = icon ? static_cast<std::int32_t>(icon->GetClassID()) : 255;
+    m_bySlotId = slotId;
+}
+
+bool CQuickSlotItem::UnSetItem(std::uint32_t serial)
+{
+    const auto it = std::find_if(m_listObj.begin(), m_listObj.end(),
+                                 [serial](const _stQUICKSLOTOBJ& o) { return o.hSerial == serial; });
+    if (it == m_listObj.end())
+        return false;
+    m_listObj.erase(it);
+    return true;
+}
+
+bool CQuickSlotItem::HasSerial(std::uint32_t serial) const
+{
+    return std::any_of(m_listObj.begin(), m_listObj.end(),
+                       [serial](const _stQUICKSLOTOBJ& o) { return o.hSerial == serial; });
+}
+
+CQelSobIcon* CQuickSlotItem::GetFirstIcon() const
+{
+    for (auto it = m_listObj.rbegin(); it != m_listObj.rend(); ++it) {
+        if (m_iIconClass != static_cast<std::int32_t>(kItemIcon))
+            return it->pIcon;
+        CQelSobItemAttr* attr = ItemAttrOf(it->pIcon);
+        if (attr && !attr->IsNeedToIdentify())
+            return it->pIcon;
+    }
+    return nullptr;
+}
+
+std::uint32_t CQuickSlotItem::GetFirstSerialID() const
+{
+    for (auto it = m_listObj.rbegin(); it != m_listObj.rend(); ++it) {
+        if (m_iIconClass != static_cast<std::int32_t>(kItemIcon))
+            return it->hSerial;
+        CQelSobItemAttr* attr = ItemAttrOf(it->pIcon);
+        if (attr && !attr->IsNeedToIdentify())
+            return it->hSerial;
+    }
+    return CQuickSlotGui::kNone;
+}
+
+CQuickSlotGui::CQuickSlotGui(const char* name) : CQelPLGui(name) {}
+
+CQuickSlotGui::~CQuickSlotGui()
+{
+    UnLinkEvents();
+}
+
+CRectangle CQuickSlotGui::SlotRect(int row, int slot)
+{
+    return CRectangle(1 + 35 * slot, 3 + 36 * row, 33 + 35 * slot, 35 + 36 * row);
+}
+
+int CQuickSlotGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\QuickSlot.srf", "gui\\QuickSlot.frm"))
+        return 0;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pPrev = dynamic_cast<gui::CButton*>(GetComponent("btnSlotPrev"));
+    m_pNext = dynamic_cast<gui::CButton*>(GetComponent("btnSlotNext"));
+    m_pNum = dynamic_cast<gui::CStaticBox*>(GetComponent("stbNum"));
+    if (!m_pRoot || !m_pPrev || !m_pNext || !m_pNum)
+        return 0;
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CQuickSlotGui::OnClickedUpRow);
+    m_slotNext = m_pNext->SigClicked().Connect(this, &CQuickSlotGui::OnClickedDownRow);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CQuickSlotGui::OnPaint);
+    m_slotDown = m_pRoot->SigMouseDown().Connect(this, &CQuickSlotGui::OnMouseDown);
+    m_slotUp = m_pRoot->SigMouseUp().Connect(this, &CQuickSlotGui::OnMouseUp);
+    m_slotMove = m_pRoot->SigMouseMove().Connect(this, &CQuickSlotGui::OnMouseMove);
+    m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CQuickSlotGui::OnMouseLeave);
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_surBack.SetSurface(surfaces->GetSurface("QuickSlot.srf", "srfQuickSlotBack"));
+    m_surCool.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+    m_surDisable.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotDisableEffect"));
+    m_pNum->SetText(m_iCurrentBar + 1);
+    m_pRoot->SetPriority(32567);
+    LinkEvents();
+    return 1;
+}
+
+void CQuickSlotGui::Destroy()
+{
+    ClearQuickSlot();
+    UnLinkEvents();
+    m_slotPrev = gui::CSlot();
+    m_slotNext = gui::CSlot();
+    m_slotPaint = gui::CSlot();
+    m_slotDown = gui::CSlot();
+    m_slotUp = gui::CSlot();
+    m_slotMove = gui::CSlot();
+    m_slotLeave = gui::CSlot();
+    m_surIcon.UnsetTexture();
+    DestroyComponents();
+    m_pPrev = m_pNext = nullptr;
+    m_pNum = nullptr;
+    CQelPLGui::Destroy();
+}
+
+// One surface of each kind, placed and drawn slot by slot: the back, the
+// icon, the cool-down (the share left, from the top) and the disabled mark.
+void CQuickSlotGui::OnPaint()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle dialog = m_pRoot->GetScreenRect();
+    for (int row = 0; row < m_iVisibleRows; ++row) {
+        const int bar = BarOfRow(row);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const CRectangle r = SlotRect(row, slot);
+            const int x = dialog.left + r.left, y = dialog.top + r.top;
+            m_surBack.SetRectWH(x, y, 34, 36);
+            m_surBack.Render();
+            const CQuickSlotItem& item = m_aSlot[bar][slot];
+            CQelSobIcon* icon = item.GetFirstIcon();
+            if (!icon || !icon->GetImage())
+                continue;
+            const int inset = m_abKeyHeld[row * kSlots + slot] ? 2 : 0;
+            m_surIcon.SetTexture(icon->GetImage(), 0);
+            m_surIcon.SetRectWH(x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset);
+            m_surIcon.Render();
+            if (icon->GetIconState() == ICON_STATE_COOLING && icon->GetMaxCoolingTime() > 0.0f) {
+                const float left = std::clamp(1.0f - icon->GetCoolingTime() / icon->GetMaxCoolingTime(), 0.0f, 1.0f);
+                const int height = static_cast<int>(32.0f * left + 0.5f);
+                if (height > 0) {
+                    m_surCool.SetRectWH(x, y, 32, height);
+                    m_surCool.Render();
+                }
+            }
+            if (item.m_iIconState != 0) {
+                m_surDisable.SetRectWH(x, y, 32, 32);
+                m_surDisable.Render();
+            }
+        }
+    }
+}
+
+int CQuickSlotGui::GetQuickSlotIdx(int x, int y)
+{
+    for (int p = 0; p < kPositions; ++p)
+        if (SlotRect(p / kSlots, p % kSlots).PtInRect(x, y))
+            return p;
+    return -1;
+}
+
+void CQuickSlotGui::HideTooltip()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    m_iHover = -1;
+    m_iRightPressed = -1;
+}
+
+void CQuickSlotGui::OnMouseMove(int, int x, int y)
+{
+    const int p = GetQuickSlotIdx(x, y);
+    CQuickSlotItem* item = SlotAt(p);
+    CQelSobIcon* icon = item ? item->GetFirstIcon() : nullptr;
+    if (!icon) {
+        if (m_iHover >= 0)
+            HideTooltip();
+        return;
+    }
+    if (p == m_iHover)
+        return;
+    m_iHover = p;
+    int type = 0;
+    switch (icon->GetClassID()) {
+    case kItemIcon: type = 1; break;
+    case kSkillIcon: type = 7; break;
+    case kQZBSkillIcon: type = 11; break;
+    case kActionSkillIcon: type = 14; break;
+    default: break;
+    }
+    const CRectangle r = SlotRect(p / kSlots, p % kSlots);
+    const CRectangle dialog = m_pRoot ? m_pRoot->GetScreenRect() : CRectangle();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(1, type, r.left + dialog.left, r.top + dialog.top, icon->GetSobObj(), kDialogId);
+}
+
+void CQuickSlotGui::OnMouseLeave(gui::CComponent*)
+{
+    if (m_iHover >= 0)
+        HideTooltip();
+}
+
+void CQuickSlotGui::OnMouseDown(const CKey& key)
+{
+    const int p = GetQuickSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    CQuickSlotItem* item = SlotAt(p);
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    const bool usable = item && !item->IsEmpty() && item->m_iIconState == 0;
+    if (key.m_nID == 1) {
+        if (!dragging && usable)
+            m_iRightPressed = p;
+    } else if (key.m_nID == 0) {
+        if (dragging)
+            m_iLeftPressed = item && IsEnablePutDown(p) ? p : -1;
+        else if (!CheckIconMoveLock())
+            m_iLeftPressed = usable ? p : -1;
+    }
+    // Both buttons down cancels both.
+    if (m_iLeftPressed >= 0 && m_iRightPressed >= 0)
+        m_iLeftPressed = m_iRightPressed = -1;
+}
+
+void CQuickSlotGui::OnMouseUp(const CKey& key)
+{
+    const int p = GetQuickSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (p < 0 || !IsShow()) {
+        m_iLeftPressed = m_iRightPressed = -1;
+        return;
+    }
+    if (key.m_nID == 1) {
+        if (p == m_iRightPressed)
+            IconUseProc(p);
+        m_iRightPressed = -1;
+        return;
+    }
+    if (key.m_nID != 0)
+        return;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CQuickSlotItem* item = SlotAt(p);
+    if (moves && p == m_iLeftPressed) {
+        if (moves->IsPickedUp()) {
+            IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
+        } else if (item && !CheckIconMoveLock()) {
+            CQelSobIcon* icon = item->GetFirstIcon();
+            moves->IconMovePickUp(item->GetFirstSerialID(), kPlaceQuickSlot, static_cast<std::uint32_t>(p), 0,
+                                  icon ? icon->GetImage() : nullptr);
+        }
+    } else if (moves && m_iLeftPressed < 0 && item && moves->IsPickedUp() &&
+               item->GetFirstSerialID() == moves->GetSrcSerial()) {
+        moves->IconMoveEnd();
+        return;
+    }
+    m_iLeftPressed = -1;
+}
+
+void CQuickSlotGui::LinkEvents()
+{
+    if (m_bLinked)
+        return;
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->LinkSkillQuickSlotChange(this, &CQuickSlotGui::ActionMapQuickSlotChange);
+        map->LinkSkillQuickSlotUp(this, &CQuickSlotGui::ActionMapQuickSlotUp);
+        map->LinkSkillQuickSlotDown(this, &CQuickSlotGui::ActionMapQuickSlotDown);
+        map->LinkSkillQuickSlotExUp(this, &CQuickSlotGui::ActionMapQuickSlotExUp);
+        map->LinkSkillQuickSlotExDown(this, &CQuickSlotGui::ActionMapQuickSlotExDown);
+        map->LinkSkillQuickSlotEx2Up(this, &CQuickSlotGui::ActionMapQuickSlotEx2Up);
+        map->LinkSkillQuickSlotEx2Down(this, &CQuickSlotGui::ActionMapQuickSlotEx2Down);
+    }
+    LinkMsg(g_EventQuickSlotInfo, nullptr, 0x8000);
+    LinkMsg(g_EventQuickSlotGuiMode, nullptr, 0x8000);
+    LinkMsg(g_EventQuickSlotLockMode, nullptr, 0x8000);
+    LinkMsg(g_EventGameServerChangeOut, nullptr, 0x8000);
+    m_bLinked = true;
+}
+
+void CQuickSlotGui::UnLinkEvents()
+{
+    if (!m_bLinked)
+        return;
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->UnLinkSkillQuickSlotChange();
+        map->UnLinkSkillQuickSlotUp();
+        map->UnLinkSkillQuickSlotDown();
+        map->UnLinkSkillQuickSlotExUp();
+        map->UnLinkSkillQuickSlotExDown();
+        map->UnLinkSkillQuickSlotEx2Up();
+        map->UnLinkSkillQuickSlotEx2Down();
+    }
+    UnLinkMsg(g_EventQuickSlotInfo);
+    UnLinkMsg(g_EventQuickSlotGuiMode);
+    UnLinkMsg(g_EventQuickSlotLockMode);
+    UnLinkMsg(g_EventGameServerChangeOut);
+    m_bLinked = false;
+}
+
+int CQuickSlotGui::SwitchDialog(bool bOpen)
+{
+    Show(bOpen);
+    return 1;
+}
+
+void CQuickSlotGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventQuickSlotInfo) {
+        LoadQuickSlot();
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        ClearQuickSlot();
+    } else if (msg.Id == g_EventQuickSlotGuiMode && msg.pData) {
+        const auto* mode = static_cast<const SQelEventQuickSlotGuiMode*>(msg.pData);
+        SetVisibleRowCount(mode->bExpand2 ? 3 : mode->bExpand1 ? 2 : 1);
+    } else if (msg.Id == g_EventQuickSlotLockMode && msg.pData) {
+        m_bLock = static_cast<const SQelEventQuickSlotLockMode*>(msg.pData)->bLock != 0;
+    }
+}
+
+void CQuickSlotGui::LoadQuickSlot()
+{
+    m_bNotLoaded = false;
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
+    if (!info || !info->bSetQuickSlotInfo)
+        return;
+    CQelSobAvatar* avatar = Avatar();
+    CQelAvatarSkillContainer* skills = avatar ? avatar->GetSkillContainer() : nullptr;
+    CGamePacketGenerator* game = Game();
+    const int count = std::min<int>(info->byQuickSlotInfoCount, static_cast<int>(VYR_MAX_COUNT_QUICK_SLOT));
+    for (int i = 0; i < count; ++i) {
+        const SQuickSlotKept record = VyrReadKeptQuickSlot(info->abyQuickSlotInfo[i]);
+        if (record.bySlot == VYR_QUICK_SLOT_DELETED)
+            continue;
+        CQelSob* object = nullptr;
+        switch (record.byType) {
+        case 0: object = CQelSobManager::Find(record.uiObject); break;
+        case 1: object = skills ? skills->GetSkillFromTableId(record.uiObject) : nullptr; break;
+        case 2: object = skills ? skills->GetQZBSkillFromTableId(record.uiObject) : nullptr; break;
+        case 3: object = skills ? skills->GetActionSkillFromTableId(record.uiObject) : nullptr; break;
+        default: break;
+        }
+        CQelSobIcon* icon = object ? object->GetIcon() : nullptr;
+        if (!icon) {
+            // The server's slot names what the character no longer has.
+            if (game)
+                game->SendUnsetIconFromQuickSlot(record.bySlot);
+            continue;
+        }
+        SetIconToQuickSlot(record.bySlot / kSlots, record.bySlot % kSlots, object->GetSerialID(), icon);
+    }
+}
+
+void CQuickSlotGui::SetIconToQuickSlot(int bar, int slot, std::uint32_t serial, CQelSobIcon* icon)
+{
+    if (m_bNotLoaded || bar < 0 || bar >= kBars || slot < 0 || slot >= kSlots || !icon)
+        return;
+    CQuickSlotItem& item = m_aSlot[bar][slot];
+    const auto id = static_cast<std::uint8_t>(bar * kSlots + slot);
+    item.Clear();
+    if (icon->GetClassID() != kItemIcon) {
+        item.SetItem(serial, icon, id);
+        return;
+    }
+    CQelSobItem* placed = ItemOf(icon);
+    item.SetItem(placed ? placed->GetSerialID() : serial, icon, id);
+    CQelSobItemAttr* placedAttr = ItemAttrOf(icon);
+    CQelSobAvatar* avatar = Avatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!placedAttr || !inventory)
+        return;
+    for (int pos = 0; pos < kBagPositions; ++pos) {
+        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetBagItem(pos)));
+        if (!bag)
+            continue;
+        for (int child = 0; child < bag->GetChildCount(); ++child) {
+            CQelSobItem* other = bag->GetChildItem(child);
+            CQelSobItemAttr* attr = other ? other->GetItemAttr() : nullptr;
+            if (attr && attr->GetTblIdx() == placedAttr->GetTblIdx() && other->GetSerialID() != serial &&
+                other != placed)
+                item.SetItem(other->GetSerialID(), other->GetIcon(), id);
+        }
+    }
+}
+
+void CQuickSlotGui::SendSetOrUnset(int bar, int slot)
+{
+    const CQuickSlotItem& item = m_aSlot[bar][slot];
+    if (!item.IsEmpty()) {
+        SendPacketToSetIcon(bar, slot, item.GetObjects().front().pIcon);
+    } else if (CGamePacketGenerator* game = Game()) {
+        game->SendUnsetIconFromQuickSlot(static_cast<std::uint8_t>(bar * kSlots + slot));
+    }
+}
+
+void CQuickSlotGui::UnsetIconFromQuickSlot(int bar, int slot, std::uint32_t serial, int send)
+{
+    if (m_bNotLoaded || bar < 0 || bar >= kBars || slot < 0 || slot >= kSlots)
+        return;
+    CQuickSlotItem& item = m_aSlot[bar][slot];
+    const auto id = static_cast<std::uint8_t>(bar * kSlots + slot);
+    if (serial == kNone) {
+        item.Clear();
+    } else {
+        item.UnSetItem(serial);
+        if (!item.IsEmpty()) {
+            // The server names an item slot by one stack: the next one takes over.
+            if (item.m_iIconClass == static_cast<std::int32_t>(kItemIcon))
+                SendPacketToSetIcon(bar, slot, item.GetObjects().front().pIcon);
+            return;
+        }
+        item.Clear();
+    }
+    if (send)
+        if (CGamePacketGenerator* game = Game())
+            game->SendUnsetIconFromQuickSlot(id);
+}
+
+void CQuickSlotGui::SendPacketToSetIcon(int bar, int slot, CQelSobIcon* icon)
+{
+    CGamePacketGenerator* game = Game();
+    if (!game || !icon)
+        return;
+    std::uint32_t tblidx = kNone;
+    std::uint8_t type = 255, place = 255, pos = 255;
+    CQelSob* owner = icon->GetSobObj();
+    CQelSobAttr* attr = owner ? owner->GetSobAttr() : nullptr;
+    switch (icon->GetClassID()) {
+    case kItemIcon:
+        if (CQelSobItem* item = ItemOf(icon); item && item->GetItemAttr()) {
+            tblidx = item->GetItemAttr()->GetTblIdx();
+            type = 0;
+            place = static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1);
+            pos = static_cast<std::uint8_t>(item->GetItemSlotIdx());
+        }
+        break;
+    case kSkillIcon:
+        if (auto* skill = dynamic_cast<CQelSobSkillAttr*>(attr)) {
+            tblidx = skill->GetSkillTbl()->tblidx;
+            type = 1;
+        }
+        break;
+    case kQZBSkillIcon:
+        if (auto* qzb = dynamic_cast<CQelSobQZBSkillAttr*>(attr)) {
+            tblidx = qzb->m_uiTblidx;
+            type = 2;
+        }
+        break;
+    case kActionSkillIcon:
+        if (auto* action = dynamic_cast<CQelSobActionSkillAttr*>(attr)) {
+            tblidx = action->m_uiTblidx;
+            type = 3;
+        }
+        break;
+    default: break;
+    }
+    if (type == 255)
+        RWS_WARNING(false, "CQuickSlotGui::SendPacketToSetIcon : Invalid SobObject Type");
+    game->SendSetIconToQuickSlot(tblidx, static_cast<std::uint8_t>(bar * kSlots + slot), type, place, pos);
+}
+
+void CQuickSlotGui::ClearQuickSlot()
+{
+    for (auto& bar : m_aSlot)
+        for (CQuickSlotItem& item : bar)
+            item.Clear();
+}
+
+void CQuickSlotGui::SetVisibleRowCount(int rows)
+{
+    if (rows < 1 || rows > kRows) {
+        RWS_WARNING(false, "Quickslot VisibleCount Error!!!");
+        return;
+    }
+    // A held key stays on its slot: rows count from the top, the bottom one
+    // keeps the current bar.
+    const int shift = ((rows - m_iVisibleRows) % kRows + kRows) % kRows;
+    if (shift) {
+        bool held[kPositions] = {};
+        for (int p = 0; p < kPositions; ++p)
+            held[((p / kSlots + shift) % kRows) * kSlots + p % kSlots] = m_abKeyHeld[p];
+        std::copy(std::begin(held), std::end(held), std::begin(m_abKeyHeld));
+    }
+    m_iVisibleRows = rows;
+    if (m_pRoot) {
+        m_pRoot->SetHeight(36 * rows + 3);
+        m_pNum->SetPosition(422, 36 * rows - 24);
+        m_pPrev->SetPosition(421, 36 * rows - 34);
+        m_pNext->SetPosition(421, 36 * rows - 11);
+    }
+}
+
+void CQuickSlotGui::ChangeBar(bool next)
+{
+    m_iCurrentBar = (m_iCurrentBar + (next ? 1 : kBars - 1)) % kBars;
+    if (m_pNum)
+        m_pNum->SetText(m_iCurrentBar + 1);
+}
+
+int CQuickSlotGui::ActionMapQuickSlotChange(unsigned int next)
+{
+    ChangeBar(next != 0);
+    return 1;
+}
+
+int CQuickSlotGui::BarOfRow(int row) const
+{
+    if (row < 0 || row >= m_iVisibleRows)
+        return -1;
+    return (m_iCurrentBar + m_iVisibleRows - 1 - row) % kBars;
+}
+
+int CQuickSlotGui::RowOfKeySet(int set) const
+{
+    switch (set) {
+    case 0: return m_iVisibleRows - 1;
+    case 1: return m_iVisibleRows == 2 ? 0 : m_iVisibleRows == 3 ? 1 : -1;
+    case 2: return m_iVisibleRows == 3 ? 0 : -1;
+    default: return -1;
+    }
+}
+
+CQuickSlotItem* CQuickSlotGui::SlotAt(int position)
+{
+    if (position < 0 || position >= kPositions)
+        return nullptr;
+    const int bar = BarOfRow(position / kSlots);
+    return bar < 0 ? nullptr : &m_aSlot[bar][position % kSlots];
+}
+
+int CQuickSlotGui::KeyDown(int set, unsigned int key)
+{
+    const int row = RowOfKeySet(set);
+    if (row < 0 || key >= static_cast<unsigned>(kSlots))
+        return 1;
+    m_abKeyHeld[row * kSlots + static_cast<int>(key)] = true;
+    return 1;
+}
+
+int CQuickSlotGui::KeyUp(int set, unsigned int key)
+{
+    const int row = RowOfKeySet(set);
+    if (row < 0 || key >= static_cast<unsigned>(kSlots))
+        return 1;
+    const int position = row * kSlots + static_cast<int>(key);
+    m_abKeyHeld[position] = false;
+    IconUseProc(position);
+    return 1;
+}
+
+void CQuickSlotGui::IconUseProc(int position)
+{
+    CQuickSlotItem* item = SlotAt(position);
+    if (!item || item->m_iIconState != 0)
+        return;
+    const std::uint32_t serial = item->GetFirstSerialID();
+    if (serial == kNone)
+        return;
+    if (item->m_iIconClass == static_cast<std::int32_t>(kSkillIcon))
+        if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kSkillSelectDialog))
+            return;
+    Logic_UseProc(serial, 255, kNone, false);
+}
+
+int CQuickSlotGui::CheckIconMoveLock()
+{
+    if (m_bLock)
+        Alarm("DST_QUICKSLOT_IS_LOCK");
+    return m_bLock ? 1 : 0;
+}
+
+int CQuickSlotGui::IsEnablePutDown(int position)
+{
+    if (CheckIconMoveLock())
+        return 0;
+    CQuickSlotItem* item = SlotAt(position);
+    return item && item->m_iIconState == 0 ? 1 : 0;
+}
+
+void CQuickSlotGui::IconPutDownProc(std::uint32_t serial, std::uint32_t place, int position)
+{
+    if (CheckIconMoveLock())
+        return;
+    CQuickSlotItem* target = SlotAt(position);
+    if (!target || serial == kNone)
+        return;
+    const int bar = BarOfRow(position / kSlots);
+    const int slot = position % kSlots;
+    if (place == kPlaceSkillWindow || place == kPlaceBag) {
+        CQelSob* object = CQelSobManager::Find(serial);
+        CQelSobIcon* icon = object ? object->GetIcon() : nullptr;
+        if (!icon)
+            return;
+        if (place == kPlaceBag && !MayBagItemGoToASlot(dynamic_cast<CQelSobItem*>(object))) {
+            Alarm("DST_ITEM_CAN_NOT_MOVE_THERE");
+            return;
+        }
+        SetIconToQuickSlot(bar, slot, serial, icon);
+        SendPacketToSetIcon(bar, slot, icon);
+    } else if (place == kPlaceQuickSlot) {
+        CIconMoveManager* moves = CIconMoveManager::GetInstance();
+        const int from = moves ? static_cast<int>(moves->GetSrcSlotIdx()) : -1;
+        CQuickSlotItem* source = SlotAt(from);
+        if (!source)
+            return;
+        const int fromBar = BarOfRow(from / kSlots);
+        const int fromSlot = from % kSlots;
+        // Each slot keeps its own id.
+        std::swap(source->m_listObj, target->m_listObj);
+        std::swap(source->m_iIconState, target->m_iIconState);
+        std::swap(source->m_iDisableReasons, target->m_iDisableReasons);
+        std::swap(source->m_iIconClass, target->m_iIconClass);
+        source->m_bySlotId = source->IsEmpty() ? 255 : static_cast<std::uint8_t>(fromBar * kSlots + fromSlot);
+        target->m_bySlotId = target->IsEmpty() ? 255 : static_cast<std::uint8_t>(bar * kSlots + slot);
+        SendSetOrUnset(fromBar, fromSlot);
+        SendSetOrUnset(bar, slot);
+    } else {
+        Alarm("DST_ITEM_CAN_NOT_MOVE_THERE");
+        return;
+    }
+    EndDrag();
+    Logic_PlayGUISound("System\\SYSTEM_ICON_SET.wav");
+}
+
+float CQuickSlotGui::GetSlotCoolRestante(int k) const
+{
+    if (k < 0 || k >= kSlots)
+        return 0.0f;
+    const int bar = BarOfRow(RowOfKeySet(0));
+    if (bar < 0)
+        return 0.0f;
+    CQelSobIcon* icon = m_aSlot[bar][k].GetFirstIcon();
+    if (!icon || icon->GetIconState() != ICON_STATE_COOLING || icon->GetMaxCoolingTime() <= 0.0f)
+        return 0.0f;
+    return std::clamp(1.0f - icon->GetCoolingTime() / icon->GetMaxCoolingTime(), 0.0f, 1.0f);
+}
+
+int CQuickSlotGui::AsignarAtajoMovil(std::uint32_t serial, int place, int k)
+{
+    if (m_bLock) {
+        Alarm("DST_QUICKSLOT_IS_LOCK");
+        return 0;
+    }
+    if (k < 0 || k >= kSlots)
+        return 0;
+    IconPutDownProc(serial, static_cast<std::uint32_t>(place), RowOfKeySet(0) * kSlots + k);
+    return 1;
+}
+
+int CQuickSlotGui::IsSlotVacio(int k) const
+{
+    if (k < 0 || k >= kSlots)
+        return 1;
+    const int bar = BarOfRow(RowOfKeySet(0));
+    return bar < 0 || !m_aSlot[bar][k].GetFirstIcon() ? 1 : 0;
+}
+
+std::uint32_t CQuickSlotGui::MascaraAtajosMovil(std::uint32_t serial, int bar) const
+{
+    if (serial == kNone)
+        return 0;
+    if (bar < 0)
+        bar = BarOfRow(RowOfKeySet(0));
+    if (bar < 0 || bar >= kBars)
+        return 0;
+    std::uint32_t mask = 0;
+    for (int k = 0; k < kSlots; ++k)
+        if (m_aSlot[bar][k].HasSerial(serial))
+            mask |= 1u << k;
+    return mask;
+}
+
+std::wstring CQuickSlotGui::TextoAtajosMovil(std::uint32_t serial, int zeroForTenth) const
+{
+    const int currentBar = BarOfRow(RowOfKeySet(0));
+    std::wstring current, others;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const std::uint32_t mask = MascaraAtajosMovil(serial, bar);
+        if (!mask)
+            continue;
+        std::wstring list;
+        for (int k = 0; k < kSlots; ++k) {
+            if (!(mask & (1u << k)))
+                continue;
+            if (!list.empty())
+                list += L", ";
+            list += std::to_wstring(k == 9 && zeroForTenth ? 0 : k + 1);
+        }
+        if (bar == currentBar) {
+            current = list;
+        } else {
+            if (!others.empty())
+                others += L"; ";
+            others += L"barra " + std::to_wstring(bar + 1) + L": " + list;
+        }
+    }
+    if (current.empty() && others.empty())
+        return L"Sin atajo";
+    return L"En atajo: " + current + (!current.empty() && !others.empty() ? L"; " : L"") + others;
+}

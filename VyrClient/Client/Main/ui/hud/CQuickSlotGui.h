@@ -1,0 +1,148 @@
+// The quick slot bar (dialog 4): 4 bars of 12 slots kept per character by
+// the server, filled from the quick-slot list the simulation keeps, used by
+// the slot keys, and the slots the touch buttons act on.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CStaticBox;
+} // namespace gui
+
+class CKey;
+class CQelSobIcon;
+
+// One quick slot. An item slot holds every bag stack of its item kind, the
+// placed one first; any other slot holds one object.
+class CQuickSlotItem
+{
+public:
+    struct _stQUICKSLOTOBJ {
+        std::uint32_t hSerial = 0xFFFFFFFF;
+        CQelSobIcon* pIcon = nullptr; // not owned
+    };
+
+    void Clear();
+    void SetItem(std::uint32_t serial, CQelSobIcon* icon, std::uint8_t slotId);
+    // True when the serial was in the slot.
+    bool UnSetItem(std::uint32_t serial);
+    bool IsEmpty() const { return m_listObj.empty(); }
+    bool HasSerial(std::uint32_t serial) const;
+    CQelSobIcon* GetFirstIcon() const;
+    std::uint32_t GetFirstSerialID() const;
+    const std::list<_stQUICKSLOTOBJ>& GetObjects() const { return m_listObj; }
+
+    std::list<_stQUICKSLOTOBJ> m_listObj;
+    std::int32_t m_iIconState = 0;
+    std::int32_t m_iDisableReasons = 0;
+    std::int32_t m_iIconClass = 255;
+    std::uint8_t m_bySlotId = 255;
+};
+
+class CQuickSlotGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kDialogId = 4;
+    static constexpr int kBars = 4;
+    static constexpr int kSlots = 12;
+    static constexpr int kRows = 3;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    explicit CQuickSlotGui(const char* name);
+    ~CQuickSlotGui() override;
+
+    // 0 when the bar's pages do not load.
+    int Create();
+    void Destroy() override;
+    void OnPaint();
+    void OnClickedUpRow(gui::CComponent*) { ChangeBar(false); }
+    void OnClickedDownRow(gui::CComponent*) { ChangeBar(true); }
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    // The displayed position under a point of the dialog, -1 for none.
+    static int GetQuickSlotIdx(int x, int y);
+    int GetHoverPosition() const { return m_iHover; }
+    // A slot's rectangle in the dialog, row 0-2 and slot 0-11.
+    static CRectangle SlotRect(int row, int slot);
+
+    // Links the slot keys and the messages the store follows.
+    void LinkEvents();
+    void UnLinkEvents();
+    int SwitchDialog(bool bOpen);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void LoadQuickSlot();
+    void SetIconToQuickSlot(int bar, int slot, std::uint32_t serial, CQelSobIcon* icon);
+    void UnsetIconFromQuickSlot(int bar, int slot, std::uint32_t serial, int send);
+    void SendPacketToSetIcon(int bar, int slot, CQelSobIcon* icon);
+    void ClearQuickSlot();
+    void SetVisibleRowCount(int rows);
+    void ChangeBar(bool next);
+
+    int ActionMapQuickSlotDown(unsigned int key) { return KeyDown(0, key); }
+    int ActionMapQuickSlotUp(unsigned int key) { return KeyUp(0, key); }
+    int ActionMapQuickSlotExDown(unsigned int key) { return KeyDown(1, key); }
+    int ActionMapQuickSlotExUp(unsigned int key) { return KeyUp(1, key); }
+    int ActionMapQuickSlotEx2Down(unsigned int key) { return KeyDown(2, key); }
+    int ActionMapQuickSlotEx2Up(unsigned int key) { return KeyUp(2, key); }
+    int ActionMapQuickSlotChange(unsigned int next);
+
+    void IconUseProc(int position);
+    int IsEnablePutDown(int position);
+    void IconPutDownProc(std::uint32_t serial, std::uint32_t place, int position);
+    int CheckIconMoveLock();
+
+    // The touch buttons: position k is slot k of the first key set's row.
+    float GetSlotCoolRestante(int k) const;
+    int AsignarAtajoMovil(std::uint32_t serial, int place, int k);
+    int IsSlotVacio(int k) const;
+    std::uint32_t MascaraAtajosMovil(std::uint32_t serial, int bar) const;
+    std::wstring TextoAtajosMovil(std::uint32_t serial, int zeroForTenth) const;
+
+    const CQuickSlotItem& GetSlot(int bar, int slot) const { return m_aSlot[bar][slot]; }
+    int GetCurrentBar() const { return m_iCurrentBar; }
+    int GetVisibleRows() const { return m_iVisibleRows; }
+    bool IsLoaded() const { return !m_bNotLoaded; }
+    void SetLock(bool lock) { m_bLock = lock; }
+    bool IsKeyHeld(int position) const { return position >= 0 && position < kRows * kSlots && m_abKeyHeld[position]; }
+
+    // The bar shown on a row, -1 for a row not shown.
+    int BarOfRow(int row) const;
+    // The row a key set acts on, -1 when none.
+    int RowOfKeySet(int set) const;
+
+private:
+    int KeyDown(int set, unsigned int key);
+    int KeyUp(int set, unsigned int key);
+    CQuickSlotItem* SlotAt(int position);
+    void SendSetOrUnset(int bar, int slot);
+
+    CQuickSlotItem m_aSlot[kBars][kSlots];
+    int m_iCurrentBar = 0;
+    int m_iVisibleRows = 1;
+    bool m_bNotLoaded = true;
+    bool m_bLock = false;
+    bool m_abKeyHeld[kRows * kSlots] = {};
+    bool m_bLinked = false;
+
+    gui::CButton* m_pPrev = nullptr;
+    gui::CButton* m_pNext = nullptr;
+    gui::CStaticBox* m_pNum = nullptr;
+    void HideTooltip();
+
+    int m_iLeftPressed = -1;
+    int m_iRightPressed = -1;
+    int m_iHover = -1;
+    gui::CSlot m_slotPrev, m_slotNext, m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
+    CSurfaceGui m_surBack, m_surIcon, m_surCool, m_surDisable;
+};

@@ -1,0 +1,400 @@
+// The quick slot bar's store: what the server's list fills, the requests a
+// change sends, which row each key set acts on, the cool-down share the touch
+// buttons draw, drops between slots, and where an object is assigned.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "gui/core/CKey.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ActionTable.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+constexpr int kActionClass = 14;
+
+std::vector<std::string> g_alarms;
+
+// An action of the avatar's: its object in the object manager, its record and
+// its slot icon (class 21).
+class Owner : public CQelSob
+{
+public:
+    CQelSobIcon* GetIcon() const override { return pIcon; }
+    CQelSobIcon* pIcon = nullptr;
+};
+
+struct Action {
+    Action(std::uint32_t serial, std::uint32_t tblidx, int containerSlot = -1)
+    {
+        record.tblidx = tblidx;
+        attr.m_uiTblidx = tblidx;
+        attr.m_pActionTbl = &record;
+        owner.SetSerialID(serial);
+        owner.SetClassID(kActionClass);
+        owner.SetSobAttr(&attr);
+        owner.pIcon = &icon;
+        icon.SetClassID(21);
+        icon.SetSobObj(&owner);
+        CQelSobManager::GetInstance()->AddObject(kActionClass, &owner);
+        if (containerSlot >= 0)
+            Skills()->SetActionSkillSerial(containerSlot, serial);
+        slot = containerSlot;
+    }
+    ~Action()
+    {
+        if (slot >= 0)
+            Skills()->SetActionSkillSerial(slot, 0xFFFFFFFF);
+        CQelSobManager::GetInstance()->RemoveObject(kActionClass, &owner);
+        owner.SetSobAttr(nullptr);
+    }
+    static CQelAvatarSkillContainer* Skills()
+    {
+        return CQelSLGlobal::GetInstance()->GetSobAvatar()->GetSkillContainer();
+    }
+    std::uint32_t Serial() const { return owner.GetSerialID(); }
+
+    sACTION_TBLDAT record{};
+    CQelSobActionSkillAttr attr;
+    Owner owner;
+    CQelSobIcon icon;
+    int slot = -1;
+};
+
+class QuickSlotTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        CVyrAlarmLink::SHooks hooks;
+        hooks.pKeyAlarm = [](const std::string& key, int) { g_alarms.push_back(key); };
+        CVyrAlarmLink::Link(hooks);
+        g_alarms.clear();
+        CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        bar = std::make_unique<CQuickSlotGui>("QuickSlotGui");
+    }
+    void TearDown() override
+    {
+        bar.reset();
+        CIconMoveManager::DeleteInstance();
+        CVyrAlarmLink::UnLink();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    // The server's list as the simulation keeps it.
+    void Keep(std::initializer_list<SQuickSlotKept> records)
+    {
+        _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info.bSetQuickSlotInfo = 1;
+        info.byQuickSlotInfoCount = 0;
+        for (const SQuickSlotKept& r : records)
+            VyrKeepQuickSlot(info.abyQuickSlotInfo[info.byQuickSlotInfoCount++], r.uiObject, r.bySlot, r.byType,
+                             r.uiObject);
+    }
+    void Load()
+    {
+        Keep({});
+        bar->LoadQuickSlot();
+        sender.packets.clear();
+    }
+    std::uint32_t U32(std::size_t packet, std::size_t at) const
+    {
+        const auto& p = sender.packets[packet];
+        return p[at] | p[at + 1] << 8 | p[at + 2] << 16 | static_cast<std::uint32_t>(p[at + 3]) << 24;
+    }
+    void ExpectSet(std::size_t packet, std::uint32_t tblidx, int id, int type) const
+    {
+        ASSERT_LT(packet, sender.packets.size());
+        ASSERT_EQ(sender.Opcode(packet), 4100);
+        ASSERT_EQ(sender.packets[packet].size(), 10u);
+        EXPECT_EQ(U32(packet, 2), tblidx);
+        EXPECT_EQ(sender.packets[packet][6], id);
+        EXPECT_EQ(sender.packets[packet][7], type);
+        EXPECT_EQ(sender.packets[packet][8], 255) << "no place for a skill or action";
+        EXPECT_EQ(sender.packets[packet][9], 255);
+    }
+    void ExpectUnset(std::size_t packet, int id) const
+    {
+        ASSERT_LT(packet, sender.packets.size());
+        ASSERT_EQ(sender.Opcode(packet), 4101);
+        ASSERT_EQ(sender.packets[packet].size(), 3u);
+        EXPECT_EQ(sender.packets[packet][2], id);
+    }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<CQuickSlotGui> bar;
+};
+
+TEST_F(QuickSlotTest, TheServersListFillsTheSlotsAndWhatIsGoneIsClearedOnTheServer)
+{
+    Action wave(900, 500, 0);
+    bar->SetIconToQuickSlot(0, 3, wave.Serial(), &wave.icon);
+    EXPECT_TRUE(bar->GetSlot(0, 3).IsEmpty()) << "nothing is kept before the list is loaded";
+
+    Keep({{500, 13, 3}, {600, 2, 3}, {0xABCD, 5, 0}, {500, 60, 3}});
+    bar->LoadQuickSlot();
+    EXPECT_TRUE(bar->IsLoaded());
+    const CQuickSlotItem& kept = bar->GetSlot(1, 1);
+    ASSERT_FALSE(kept.IsEmpty()) << "id 13 is bar 1 slot 1";
+    EXPECT_EQ(kept.GetFirstSerialID(), wave.Serial());
+    EXPECT_EQ(kept.GetFirstIcon(), &wave.icon);
+    EXPECT_EQ(kept.m_iIconClass, 21);
+    EXPECT_EQ(kept.m_bySlotId, 13);
+    EXPECT_TRUE(bar->GetSlot(0, 2).IsEmpty());
+    EXPECT_TRUE(bar->GetSlot(0, 5).IsEmpty());
+    // The action the character lacks and the item no serial names: each
+    // cleared on the server; id 60 is past the bar and kept as deleted.
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectUnset(0, 2);
+    ExpectUnset(1, 5);
+}
+
+TEST_F(QuickSlotTest, AChangeSendsTheSlotsRequestAndAnEmptiedSlotItsClear)
+{
+    Load();
+    Action wave(900, 500);
+    bar->IconPutDownProc(wave.Serial(), 7, 4); // from the skill window onto slot 4
+    ASSERT_EQ(sender.packets.size(), 1u);
+    ExpectSet(0, 500, 4, 3);
+    EXPECT_EQ(bar->GetSlot(0, 4).GetFirstSerialID(), wave.Serial());
+
+    bar->UnsetIconFromQuickSlot(0, 4, CQuickSlotGui::kNone, 1);
+    EXPECT_TRUE(bar->GetSlot(0, 4).IsEmpty());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectUnset(1, 4);
+    bar->UnsetIconFromQuickSlot(0, 60, CQuickSlotGui::kNone, 1);
+    EXPECT_EQ(sender.packets.size(), 2u) << "an id past the bar sends nothing";
+}
+
+TEST_F(QuickSlotTest, EachKeySetActsOnItsRowAndNoneOnARowNotShown)
+{
+    Load();
+    // (visible rows, key set) -> displayed row, -1 for none: the first set
+    // always acts on the bottom row, which shows the current bar.
+    const struct {
+        int rows, set, row;
+    } cases[] = {{1, 0, 0}, {1, 1, -1}, {1, 2, -1}, {2, 0, 1}, {2, 1, 0},
+                 {2, 2, -1}, {3, 0, 2}, {3, 1, 1}, {3, 2, 0}};
+    for (const auto& c : cases) {
+        bar->SetVisibleRowCount(c.rows);
+        EXPECT_EQ(bar->RowOfKeySet(c.set), c.row) << c.rows << " rows, set " << c.set;
+        using Key = int (CQuickSlotGui::*)(unsigned int);
+        const Key down[] = {&CQuickSlotGui::ActionMapQuickSlotDown, &CQuickSlotGui::ActionMapQuickSlotExDown,
+                            &CQuickSlotGui::ActionMapQuickSlotEx2Down};
+        const Key up[] = {&CQuickSlotGui::ActionMapQuickSlotUp, &CQuickSlotGui::ActionMapQuickSlotExUp,
+                          &CQuickSlotGui::ActionMapQuickSlotEx2Up};
+        EXPECT_EQ((bar.get()->*down[c.set])(7), 1);
+        for (int p = 0; p < 36; ++p)
+            EXPECT_EQ(bar->IsKeyHeld(p), c.row >= 0 && p == c.row * 12 + 7) << c.rows << " rows, set " << c.set;
+        (bar.get()->*up[c.set])(7);
+        for (int p = 0; p < 36; ++p)
+            EXPECT_FALSE(bar->IsKeyHeld(p));
+    }
+    // With three rows and bar 0 current the rows show bars 2, 1, 0.
+    EXPECT_EQ(bar->BarOfRow(0), 2);
+    EXPECT_EQ(bar->BarOfRow(2), 0);
+    bar->ChangeBar(false);
+    EXPECT_EQ(bar->GetCurrentBar(), 3) << "0 wraps to 3";
+    EXPECT_EQ(bar->BarOfRow(2), 3);
+}
+
+TEST_F(QuickSlotTest, ACoolingSlotReportsTheShareOfItsCoolDownLeft)
+{
+    Load();
+    Action wave(900, 500);
+    bar->SetIconToQuickSlot(0, 0, wave.Serial(), &wave.icon);
+    EXPECT_FLOAT_EQ(bar->GetSlotCoolRestante(0), 0.0f) << "not cooling";
+    // The icon's cooling time is what the simulation's frames have added.
+    const struct {
+        std::uint8_t state;
+        float max, cooled, share;
+    } cases[] = {{ICON_STATE_COOLING, 10.0f, 0.0f, 1.0f}, {ICON_STATE_COOLING, 10.0f, 5.0f, 0.5f},
+                 {ICON_STATE_COOLING, 10.0f, 12.0f, 0.0f}, {ICON_STATE_COOLING, 0.0f, 0.0f, 0.0f},
+                 {ICON_STATE_USEABLE, 10.0f, 5.0f, 0.0f}};
+    for (const auto& c : cases) {
+        wave.icon.SetIconState(c.state, c.max, c.cooled);
+        EXPECT_FLOAT_EQ(bar->GetSlotCoolRestante(0), c.share) << c.max << " " << c.cooled;
+    }
+    EXPECT_FLOAT_EQ(bar->GetSlotCoolRestante(12), 0.0f) << "past the twelve buttons";
+    EXPECT_EQ(bar->IsSlotVacio(0), 0);
+    EXPECT_EQ(bar->IsSlotVacio(1), 1);
+}
+
+TEST_F(QuickSlotTest, ADropBetweenSlotsSwapsThemAndARefusedOneShowsWhy)
+{
+    Load();
+    Action wave(900, 500), bow(901, 501);
+    bar->SetIconToQuickSlot(0, 0, wave.Serial(), &wave.icon);
+    bar->SetIconToQuickSlot(0, 1, bow.Serial(), &bow.icon);
+
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    ASSERT_EQ(drag->IconMovePickUp(wave.Serial(), 6, 0, 0, nullptr), 1);
+    bar->IconPutDownProc(wave.Serial(), 6, 1);
+    EXPECT_EQ(bar->GetSlot(0, 1).GetFirstSerialID(), wave.Serial());
+    EXPECT_EQ(bar->GetSlot(0, 0).GetFirstSerialID(), bow.Serial());
+    EXPECT_EQ(bar->GetSlot(0, 0).m_bySlotId, 0) << "each slot keeps its own id";
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectSet(0, 501, 0, 3);
+    ExpectSet(1, 500, 1, 3);
+    EXPECT_FALSE(drag->IsPickedUp()) << "the drop ends the drag";
+
+    // Onto an empty slot: the source is cleared on the server.
+    sender.packets.clear();
+    ASSERT_EQ(drag->IconMovePickUp(wave.Serial(), 6, 1, 0, nullptr), 1);
+    bar->IconPutDownProc(wave.Serial(), 6, 5);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectUnset(0, 1);
+    ExpectSet(1, 500, 5, 3);
+
+    const struct {
+        const char* what;
+        bool lock;
+        std::uint32_t place;
+        const char* alarm;
+    } refused[] = {{"locked", true, 7, "DST_QUICKSLOT_IS_LOCK"},
+                   {"from the warehouse", false, 3, "DST_ITEM_CAN_NOT_MOVE_THERE"}};
+    for (const auto& r : refused) {
+        sender.packets.clear();
+        g_alarms.clear();
+        bar->SetLock(r.lock);
+        bar->IconPutDownProc(bow.Serial(), r.place, 7);
+        EXPECT_TRUE(sender.packets.empty()) << r.what;
+        EXPECT_TRUE(bar->GetSlot(0, 7).IsEmpty()) << r.what;
+        ASSERT_EQ(g_alarms.size(), 1u) << r.what;
+        EXPECT_EQ(g_alarms[0], r.alarm) << r.what;
+    }
+    g_alarms.clear();
+    bar->SetLock(true);
+    EXPECT_EQ(bar->AsignarAtajoMovil(bow.Serial(), 7, 7), 0);
+    ASSERT_EQ(g_alarms.size(), 1u);
+    EXPECT_EQ(g_alarms[0], "DST_QUICKSLOT_IS_LOCK");
+    bar->SetLock(false);
+    EXPECT_EQ(bar->AsignarAtajoMovil(bow.Serial(), 7, 7), 1);
+    EXPECT_EQ(bar->GetSlot(0, 7).GetFirstSerialID(), bow.Serial());
+}
+
+TEST_F(QuickSlotTest, TheTouchWindowsSayWhereAnObjectIsAssigned)
+{
+    Load();
+    Action wave(900, 500);
+    const struct {
+        const char* what;
+        int current;
+        std::vector<std::pair<int, int>> at; // (bar, slot)
+        int zeroForTenth;
+        std::uint32_t mask; // of the current bar
+        const wchar_t* text;
+    } cases[] = {
+        {"two slots of the current bar", 0, {{0, 0}, {0, 2}}, 0, 5, L"En atajo: 1, 3"},
+        {"the tenth key is 0", 0, {{2, 9}}, 1, 0, L"En atajo: barra 3: 0"},
+        {"the tenth key as 10", 0, {{2, 9}}, 0, 0, L"En atajo: barra 3: 10"},
+        {"current bar and another", 1, {{1, 1}, {3, 4}}, 0, 2, L"En atajo: 2; barra 4: 5"},
+        {"nowhere", 0, {}, 0, 0, L"Sin atajo"},
+    };
+    for (const auto& c : cases) {
+        bar->ClearQuickSlot();
+        while (bar->GetCurrentBar() != c.current)
+            bar->ChangeBar(true);
+        for (const auto& [b, s] : c.at)
+            bar->SetIconToQuickSlot(b, s, wave.Serial(), &wave.icon);
+        EXPECT_EQ(bar->MascaraAtajosMovil(wave.Serial(), -1), c.mask) << c.what;
+        EXPECT_EQ(bar->TextoAtajosMovil(wave.Serial(), c.zeroForTenth), c.text) << c.what;
+    }
+    EXPECT_EQ(bar->MascaraAtajosMovil(CQuickSlotGui::kNone, -1), 0u);
+    EXPECT_EQ(bar->MascaraAtajosMovil(wave.Serial(), 4), 0u);
+}
+
+TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    auto* number = dynamic_cast<gui::CStaticBox*>(bar->GetComponent("stbNum"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), L"1");
+    bar->ActionMapQuickSlotChange(1);
+    EXPECT_EQ(number->GetText(), L"2");
+    bar->ActionMapQuickSlotChange(0);
+    bar->ActionMapQuickSlotChange(0);
+    EXPECT_EQ(number->GetText(), L"4") << "bar 0 wraps to bar 3";
+    for (int rows : {1, 2, 3}) {
+        bar->SetVisibleRowCount(rows);
+        EXPECT_EQ(bar->GetRoot()->GetScreenRect().GetHeight(), 36 * rows + 3) << rows;
+        EXPECT_EQ(number->GetScreenRect().top - bar->GetRoot()->GetScreenRect().top, 36 * rows - 24) << rows;
+    }
+    const CRectangle last = CQuickSlotGui::SlotRect(2, 11);
+    EXPECT_EQ(last.left, 386);
+    EXPECT_EQ(last.top, 75);
+    EXPECT_EQ(last.GetWidth(), 32);
+    bar->OnPaint();
+    bar->Destroy();
+}
+
+// The mouse: a slot's tooltip while the pointer is over it, a left press and
+// release picks its icon up and one on another slot drops it there.
+TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    Action wave(900, 500);
+    bar->SetIconToQuickSlot(0, 0, wave.Serial(), &wave.icon);
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(1, 3), 0);
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(40, 20), 1);
+    EXPECT_EQ(CQuickSlotGui::GetQuickSlotIdx(0, 0), -1) << "the gap before the first slot";
+    bar->OnMouseMove(0, 10, 10);
+    EXPECT_EQ(bar->GetHoverPosition(), 0);
+    EXPECT_EQ(info->GetRequestGui(), 4) << "the tooltip belongs to the bar";
+    bar->OnMouseMove(0, 45, 10);
+    EXPECT_EQ(bar->GetHoverPosition(), -1) << "an empty slot has no tooltip";
+    EXPECT_EQ(info->GetRequestGui(), 255);
+
+    const auto click = [&](int x, int y) {
+        CKey key;
+        key.m_nID = 0;
+        key.m_fX = static_cast<float>(x);
+        key.m_fY = static_cast<float>(y);
+        bar->OnMouseDown(key);
+        bar->OnMouseUp(key);
+    };
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    click(10, 10);
+    ASSERT_TRUE(drag->IsPickedUp());
+    EXPECT_EQ(drag->GetSrcPlace(), 6u);
+    EXPECT_EQ(drag->GetSrcSlotIdx(), 0u);
+    click(10 + 35 * 3, 10);
+    EXPECT_FALSE(drag->IsPickedUp());
+    EXPECT_EQ(bar->GetSlot(0, 3).GetFirstSerialID(), wave.Serial());
+    EXPECT_TRUE(bar->GetSlot(0, 0).IsEmpty());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    ExpectUnset(0, 0);
+    ExpectSet(1, 500, 3, 3);
+    bar->Destroy();
+    CInfoWndManager::DeleteInstance();
+}
+
+} // namespace
