@@ -961,7 +961,6 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_ITEM_IDENTIFY_MUST_IDENTIFY", L"Hay que identificarlo para usarlo."},
         {"DST_ITEM_IDENTIFY_COST", L"Identificarlo cuesta %d kolda"},
         {"DST_ITEM_ALREADY_EQUIPPED", L"Equipado"},
-        {"DST_INFOWINDOW_PREVIEW_MANUAL", L"Mant\u00E9n pulsado para verlo puesto."},
         {"DST_SLOT_COUNT", L"Huecos: %d"},
         {"DST_ITEM_EQUIP_LEVEL_TEXT", L"Nivel necesario: %d"},
         {"DST_ITEM_CAN_SEX", L"Sexo: %s"},
