@@ -620,7 +620,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             avatar.exp = 300;
             avatar.maxExp = 1000;
         }
-        return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
+        std::vector<Bytes> enter{GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
                 AvatarCharInfo(avatar),
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
                 ItemProfiles(0, ItemsAtEntry()),
@@ -632,6 +632,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                           .timerAct = 2,
                                           .remainMs = kDemoTimedQuestLeft}}),
                 AvatarInfoEnd()};
+        // The information's road finds the avatar's skill on the quick slot bar's first slot.
+        if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
+            enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));
+        return enter;
     }
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};

@@ -104,6 +104,22 @@ Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
     return Wire(p.Body());
 }
 
+Bytes AvatarQuickSlotInfo(const std::vector<QuickSlotRecord>& slots)
+{
+    Bytes records(slots.size() * kVyrQuickSlotSize, 0);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::size_t at = i * kVyrQuickSlotSize;
+        PutU32(records, at, slots[i].tblidx);
+        records[at + 4] = slots[i].slot;
+        records[at + 5] = slots[i].kind;
+        PutU32(records, at + 6, slots[i].item);
+    }
+    sGU_AVATAR_QUICK_SLOT_INFO p;
+    p.byCount = static_cast<std::uint8_t>(slots.size());
+    p.abyRecords.Set(records);
+    return Wire(p.Body());
+}
+
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 {
     constexpr std::size_t kRecord = kVyrQuestProgressSize;

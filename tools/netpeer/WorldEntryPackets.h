@@ -54,6 +54,15 @@ struct LearnedSkill {
     std::uint8_t slot = 0;
 };
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills);
+// GU_AVATAR_QUICK_SLOT_INFO: each slot of the bar a table id (skill, combo, action), its slot, its kind
+// (0 item, 1 skill, 2 combo, 3 action) and, for an item, its handle.
+struct QuickSlotRecord {
+    std::uint32_t tblidx = 0xFFFFFFFF;
+    std::uint8_t slot = 0;
+    std::uint8_t kind = 1;
+    std::uint32_t item = 0xFFFFFFFF;
+};
+Bytes AvatarQuickSlotInfo(const std::vector<QuickSlotRecord>& slots);
 
 // One quest the server keeps running, as its 85-byte version-0 record: at
 // container `cont`, registered by the action (regCont, regAct), with one limit

@@ -150,7 +150,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
         const bool bien =
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) || (paso.orden == "texto" && !paso.resto.empty()) ||
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
+            (paso.orden == "texto" && !paso.resto.empty()) ||
             ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             (paso.orden == "captura" && args.size() == 1) ||

@@ -90,15 +90,15 @@ protected:
     void SinAvisosDeLosDatos()
     {
         static const char* const kFaltas[] = {
-            "Load texture: qirna_",             // the touch windows' panels, cards, slots, tabs and buttons
-            "Load texture: icon\\objeto_",      // the items' pictures
-            "Load texture: icon\\reward_",      // the rewards'
-            "Load texture: icon\\minimapMask",  // the minimap's round mask
-            "Load texture: minimap\\",          // its tiles and the maps
-            "Load texture: Pc",                 // the damage and healing digits over the avatar
-            "Load texture: Mob",                // and over a monster
-            "Load texture: demo_fx_",           // the start's burning mark
-            "Load texture: login.png",          // the login screen's picture
+            "Load texture: qirna_",                         // the touch windows' panels, cards, slots, tabs and buttons
+            "Load texture: icon\\objeto_",                  // the items' pictures
+            "Load texture: icon\\reward_",                  // the rewards'
+            "Load texture: icon\\minimapMask",              // the minimap's round mask
+            "Load texture: minimap\\",                      // its tiles and the maps
+            "Load texture: Pc",                             // the damage and healing digits over the avatar
+            "Load texture: Mob",                            // and over a monster
+            "Load texture: demo_fx_",                       // the start's burning mark
+            "Load texture: login.png",                      // the login screen's picture
             "flash: sin cuadros para flash\\Loading_",      // the loading screen's movies
             "flash: sin cuadros para flash\\VYR_Tutorial_", // and the tutorial's
         };
@@ -598,7 +598,6 @@ TEST_F(CaminosDemo, Vehiculo)
     const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
     EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
     EXPECT_GT(azulAPie, 800) << "the avatar stands again";
-
 }
 
 // The server's scene, played whole and then skipped, and two item moves the rules refuse.
@@ -734,8 +733,12 @@ TEST_F(CaminosDemo, Charla)
                 return y;
         return 744;
     };
-    EXPECT_LT(primeraFila([&](int y) { return abierto.Cerca(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0; }),
-              primeraFila([&](int y) { return abierto.Claros(64, y, 700, y + 1, {235, 235, 235}) > 0; }))
+    EXPECT_LT(primeraFila([&](int y) {
+                  return abierto.Cerca(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0;
+              }),
+              primeraFila([&](int y) {
+                  return abierto.Claros(64, y, 700, y + 1, {235, 235, 235}) > 0;
+              }))
         << "above the said lines";
     const ProcesoPng plegado(dir + "/captura_chat_lineas.png");
     ASSERT_EQ(plegado.w, 1024) << "captura_chat_lineas.png";
@@ -753,7 +756,6 @@ TEST_F(CaminosDemo, Charla)
     EXPECT_GT(difusion.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
     EXPECT_LT(plegado.Cerca(634, 230, 834, 350, {224, 180, 140, 255}, 12), 100) << "not there before";
     EXPECT_GT(difusion.Claros(305, 285, 455, 325, {200, 200, 200}), 120) << "the broadcast's text";
-
 }
 
 // An errand offered, accepted and handed in.
@@ -946,7 +948,8 @@ TEST_F(CaminosDemo, Viaje)
     const ProcesoPng mapa(dir + "/captura_mapa_mundo_escritorio.png");
     ASSERT_EQ(mapa.w, 1024) << "captura_mapa_mundo_escritorio.png";
     // The zone's fields fill the map panel, 806 x 605 from (109, 81), over the window's dark back.
-    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {60, 170, 60, 255}, 2) + mapa.Cerca(111, 81, 915, 686, {84, 194, 84, 255}, 2),
+    EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {60, 170, 60, 255}, 2) +
+                  mapa.Cerca(111, 81, 915, 686, {84, 194, 84, 255}, 2),
               804 * 605 / 2)
         << "the fields";
     EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
@@ -1067,6 +1070,13 @@ TEST_F(CaminosDemo, Informacion)
     EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 100) << "its time left";
     EXPECT_LT(fuera.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
     EXPECT_EQ(fuera.Cerca(349, 122, 596, 150, nombreBuff, 40), 0);
+    // The avatar's skill on the quick slot bar's first slot, (293, 715): its information above the bar, the
+    // skill's name first in the learnt skill's blue over the window's back (see-through: darker over the grass).
+    const ProcesoPng habilidad(dir + "/captura_info_habilidad.png");
+    ASSERT_EQ(habilidad.w, 1024) << "captura_info_habilidad.png";
+    EXPECT_GT(habilidad.Cerca(333, 456, 587, 706, {18, 25, 33, 255}, 12), 250 * 250 * 6 / 10) << "the skill's window";
+    EXPECT_GT(habilidad.Cerca(336, 458, 480, 482, nombreBuff, 40), 40) << "the skill's name";
+    EXPECT_EQ(buff.Cerca(336, 458, 480, 482, nombreBuff, 40), 0) << "not there before the pointer rests on it";
     // Every request the servers read is one of the world entry's: no item, use or chat request.
     const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};
