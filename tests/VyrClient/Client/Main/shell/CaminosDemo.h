@@ -1,0 +1,101 @@
+// The headless demo's feature roads' fixture: one client against the demo servers set up for a
+// road, played at fixed frames from the world's entry, its pictures and requests kept for the checks.
+#pragma once
+
+#include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "tests/support/SkipUnlessInstalled.h"
+
+#include <cmath>
+#include <set>
+
+namespace vyr_caminos {
+
+// Where a move (4026, at byte 3) or a jump (4006, at byte 2) says the avatar is.
+inline std::array<float, 3> Donde(const vyr::netpeer::Bytes& body, std::size_t offset = 3)
+{
+    _compressedLocation packed{};
+    std::memcpy(&packed, body.data() + offset, sizeof packed);
+    std::array<float, 3> at{};
+    QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+    return at;
+}
+
+// A demo figure's colour in the shade.
+inline std::array<std::uint8_t, 4> Sombreado(std::array<std::uint8_t, 4> color)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        color[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
+    return color;
+}
+
+class CaminosDemo : public VyrClientProceso
+{
+protected:
+    // The road into the world and then the road's own steps, at fixed frames of 16 ms, each picture
+    // left in the case's folder; true once the client has played the whole road.
+    bool Jugar(vyr::netpeer::DemoRoadPeer& peer, const std::string& camino)
+    {
+        if (!peer.Start())
+            return false;
+        EscribirTablas();
+        ::setenv("VYR_CUADRO_MS", "16", 1);
+        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+        std::ofstream(dir + "/camino.txt") << CaminoDe(camino) << "cuadros 5\ncaptura captura_fin.png\n";
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
+        const bool llego = EsperarTexto("VYR captura " + dir + "/captura_fin.png", 900);
+        cliente.Senal(SIGTERM);
+        Terminar();
+        peer.Stop();
+        m_peticiones = peer.Requests();
+        EXPECT_TRUE(llego) << Salida();
+        SinAvisosDeLosDatos();
+        return llego;
+    }
+    // What the demo writes is found: the road's log has no warning of a missing one of these.
+    void SinAvisosDeLosDatos()
+    {
+        static const char* const kFaltas[] = {
+            "Load texture: qirna_",                         // the touch windows' panels, cards, slots, tabs and buttons
+            "Load texture: icon\\objeto_",                  // the items' pictures
+            "Load texture: icon\\reward_",                  // the rewards'
+            "Load texture: icon\\minimapMask",              // the minimap's round mask
+            "Load texture: minimap\\",                      // its tiles and the maps
+            "Load texture: Pc",                             // the damage and healing digits over the avatar
+            "Load texture: Mob",                            // and over a monster
+            "Load texture: demo_fx_",                       // the start's burning mark
+            "Load texture: login.png",                      // the login screen's picture
+            "flash: sin cuadros para flash\\Loading_",      // the loading screen's movies
+            "flash: sin cuadros para flash\\VYR_Tutorial_", // and the tutorial's
+        };
+        std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
+        for (std::string linea; std::getline(log, linea);)
+            if (linea.find("[WARNING]") != std::string::npos) {
+                for (const char* falta : kFaltas)
+                    EXPECT_EQ(linea.find(falta), std::string::npos) << linea;
+            }
+    }
+    // A failed road leaves the client's log and the requests the servers read beside its pictures.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            fs::create_directories(kept);
+            std::ofstream(kept / "salida.txt") << Salida();
+            std::ofstream peticiones(kept / "peticiones.txt");
+            for (const std::string& linea : m_peticiones)
+                peticiones << linea << "\n";
+        }
+        VyrClientProceso::TearDown();
+    }
+    std::vector<std::string> m_peticiones;
+};
+
+
+} // namespace vyr_caminos
+
+using vyr_caminos::CaminosDemo;
+using vyr_caminos::Donde;
+using vyr_caminos::Sombreado;
