@@ -509,6 +509,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     LogTriggers();
     LogCrowd();
     LogCinematic();
+    LogWeatherStart();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
@@ -785,6 +786,24 @@ void CGameStage::LogPlacedSounds()
         SDL_Log("VYR juego: sonido %s en %.3f %.3f %.3f suena %d", sound->GetName(), at.x, at.y, at.z,
                 mixer->GetSound(sound->GetSoundHandle()) != nullptr ? 1 : 0);
     }
+}
+
+// The weather starts when the loader has read the field's, which a scripted user cannot know from the frames.
+void CGameStage::LogWeatherStart()
+{
+    if (m_bWeatherLogged)
+        return;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* weathers = scene ? scene->FindInstanceGroup(PLENTITY_WEATHER) : nullptr;
+    if (!weathers)
+        return;
+    for (const auto& [entity, same] : weathers->GetEntities())
+        if (const auto* weather = dynamic_cast<CQelPLWeather*>(entity)) {
+            const SPLWeatherEmitter* emitter = weather->GetWeatherEmitter();
+            m_bWeatherLogged = true;
+            SDL_Log("VYR juego: clima %s empieza", emitter ? emitter->strName.c_str() : "-");
+            return;
+        }
 }
 
 void CGameStage::LogWeather()

@@ -161,10 +161,12 @@ private:
     void LogDying(const CQelSobManager& sobs);
     // ... and for the start and end of a cinematic, and where its camera is.
     bool m_bCinematicLogged = false;
+    bool m_bWeatherLogged = false;
     int m_iCinematicFrames = 0;
     float m_fPlayerFov = 0.0f;
     float m_fPlayerDist = 0.0f;
     void LogCinematic();
+    void LogWeatherStart();
     static constexpr unsigned int kAvatarIdleState = 3, kDieState = 41;
     static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6,
                          kTriggerObjectClass = 23;

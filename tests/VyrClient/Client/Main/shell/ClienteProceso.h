@@ -197,7 +197,8 @@ protected:
 
     // The demo's road into the world against the scripted peer, then `cuadros` frames of 16 ms and the picture
     // `png`; false when the picture never came.
-    bool CapturarEnElMundo(const std::string& png, int cuadros)
+    // antes: steps played between the world's first picture and the frames (a wait for the weather, say).
+    bool CapturarEnElMundo(const std::string& png, int cuadros, const std::string& antes = {})
     {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
@@ -205,7 +206,7 @@ protected:
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
         ::setenv("VYR_CUADRO_MS", "16", 1);
         std::ofstream(dir + "/camino.txt")
-            << CaminoDemo() << "esperar captura_juego.png\ncuadros " << cuadros << "\ncaptura " << png << "\n";
+            << CaminoDemo() << "esperar captura_juego.png\n" << antes << "cuadros " << cuadros << "\ncaptura " << png << "\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);

@@ -1131,7 +1131,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
     fs::remove(Datos() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60)) << Salida();
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "visto VYR juego: clima rain empieza\n")) << Salida();
     const std::string registro = Salida();
     ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Datos()));
     ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Datos()));
