@@ -317,7 +317,11 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
             } else {
                 const std::string mod = ResourcePack_ModPath(candidate.key.c_str());
                 if (!ResourcePack_IsRegularFile(mod, &modSize) || modSize > 0x7FFFFFFFu) {
-                    loose = loose || LooseFileExists(candidate.key);
+                    // The file reader also tries a named extension with its own appended ("shadow.dds.png").
+                    loose = loose || LooseFileExists(candidate.key) ||
+                            (dot != nullptr && std::any_of(std::begin(chExt), std::end(chExt), [&](const char* ext) {
+                                 return LooseFileExists(candidate.key + ext);
+                             }));
                     continue;
                 }
                 image.strPath = mod;

@@ -503,6 +503,14 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         {"objeto_bolsa.png", bolsa(kBolsa)},
         {"objeto_pocion.png", pocion},
         {"objeto_anillo.png", anillo},
+        // What the client shows for an icon it cannot find: a grey tile with a darker rim.
+        {"DEF_QEL_ICO.png",
+         [](float x, float y) -> const Color* {
+             static const Color kBorde{70, 74, 82}, kFondo{128, 132, 140};
+             if (x < 4.0f || y < 4.0f || x >= 60.0f || y >= 60.0f)
+                 return nullptr;
+             return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kFondo;
+         }},
     };
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {
@@ -651,7 +659,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
            EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
-           EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta);
+           EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta) && EscribirAvisosMisionDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -3,6 +3,7 @@
 #include "tools/guiscript/FlashMovieWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -79,6 +80,43 @@ bool EscribirCargaDemo(const std::string& carpeta)
     for (const std::string& nombre : PeliculasCargaDemo())
         if (!pelicula.Write((raiz / Carpeta(nombre)).string()))
             return false;
+    return true;
+}
+
+namespace {
+
+// A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alfa` its strength.
+std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color, float alfa)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(ancho) * alto * 4, 0);
+    for (int y = alto / 4; y < alto * 3 / 4; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * ancho + x) * 4];
+            const float luz = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
+            const float borde = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
+            for (std::size_t k = 0; k < 3; ++k)
+                p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * luz, 0.0f, 255.0f));
+            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alfa * borde, 0.0f, 255.0f));
+        }
+    return rgba;
+}
+
+} // namespace
+
+bool EscribirAvisosMisionDemo(const std::string& carpeta)
+{
+    // A second: the ribbon comes up in three steps and stands; its end closes the notice.
+    const std::pair<const char*, std::array<float, 3>> avisos[] = {{"quest_success", {236, 190, 70}},
+                                                                   {"quest_fail", {150, 60, 60}}};
+    for (const auto& [nombre, color] : avisos) {
+        vyr_guiscript::FlashMovieWriter pelicula(256, 64, 8.0f);
+        pelicula.AddPicture(Cinta(256, 64, color, 0.35f));
+        pelicula.AddPicture(Cinta(256, 64, color, 0.7f));
+        pelicula.AddPicture(Cinta(256, 64, color, 1.0f));
+        pelicula.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
+        if (!pelicula.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
+            return false;
+    }
     return true;
 }
 

@@ -202,6 +202,31 @@ EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
     return efecto;
 }
 
+// A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
+// point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
+// marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
+EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float vida, float radio, bool eterno = false,
+                 float velocidad = 0.8f)
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = vida;
+    cabecera.eternity = eterno ? 1 : 0;
+    cabecera.position = {0.0f, 0.1f, 0.0f};
+    EffectParticles luces;
+    luces.texture = "demo_fx_dot";
+    luces.maxParticles = 16;
+    luces.gap = 0.05f;
+    luces.perEmission = 2;
+    luces.speed = velocidad;
+    luces.life = vida * 0.6f;
+    luces.size = {0.08f, 0.08f};
+    luces.colour = {color[0], color[1], color[2], 200};
+    luces.sphereRadius = radio;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, cabecera, luces)});
+    return efecto;
+}
+
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
 // animation can run the stripes round for good.
 vyr::tools::StreamClump AnilloRayado()
@@ -411,6 +436,8 @@ std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0
 std::vector<std::uint8_t> ArchivoEfectosDemo()
 {
     const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, rojo{255, 90, 60, 255};
+    const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, luz{235, 240, 255}, verde{120, 255, 140},
+        rojizo{255, 110, 90}, azul{120, 170, 255}, oro{255, 220, 110};
     return CEffectFileWriter::File(
         kVersion, {},
         {Chispas("GME_Target_Physical_Hit", blanco), Chispas("GME_Target_Physical_Hit_02", blanco),
@@ -418,7 +445,16 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          DemoFx(), MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
          MarcaMision("GME_Quest_Process_Mark", kColorMarcaMision[1]),
          MarcaMision("GME_Quest_Clear_Mark", kColorMarcaMision[2]),
-         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3]), Salpicadura()});
+         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3]), Salpicadura(),
+         Soplo("GME_Smoke_JumpLanding", polvo, 0.5f, 0.3f), Soplo("GME_Vehicle_RunSmoke", polvo, 0.4f, 0.2f, true),
+         Soplo("GME_Vehicle_RunSpray", agua, 0.4f, 0.2f, true), Soplo("GME_Vehicle_LandingWater", agua, 0.5f, 0.4f),
+         Soplo("GME_CAPSULE_SPAWN_01", luz, 0.6f, 0.5f), Soplo("GME_Spawn1", luz, 0.8f, 0.15f, false, 0.2f),
+         Soplo("GME_Spawn2", luz, 0.8f, 0.15f, false, 0.2f), Soplo("GME_Cursor_Ground", verde, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Target", verde, 0.4f, 0.15f, true), Soplo("GME_Cursor_Target_02", verde, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true), Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
+         Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f), Soplo("GME_Special_Skill", azul, 0.8f, 0.4f),
+         Soplo("GZQ_SKL_AVE_001", azul, 0.6f, 0.3f), Soplo("GZQ_SKL_AVE_001_02", azul, 0.6f, 0.3f),
+         Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f)});
 }
 
 } // namespace vyr_demo

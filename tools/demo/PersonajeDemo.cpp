@@ -45,6 +45,9 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kFightPose,
                                          FigureModelWriter::kFightPoseEnd};
 
+// Animation keys the client asks of every figure beyond the ones the figure writer draws.
+constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kLanzarCapsula = 51, kEsperaUna = 3, kEsperaOtra = 4;
+
 std::string ArchivoDe(unsigned int id)
 {
     return std::string(kModeloDemo) + "_" + std::to_string(id) + ".anm";
@@ -89,6 +92,15 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
         }
         r.animations.push_back(a);
     }
+    // The social greetings, the idle's variations and the capsule's throw have no motion of their own in the
+    // demo figure: the greetings and variations stand as the idle does, the throw swings as the blow.
+    const std::pair<unsigned int, unsigned int> prestadas[] = {{kSaludo, FigureModelWriter::kIdle},
+                                                               {kAlegria, FigureModelWriter::kIdle},
+                                                               {kLanzarCapsula, FigureModelWriter::kAttack},
+                                                               {kEsperaUna, FigureModelWriter::kIdle},
+                                                               {kEsperaOtra, FigureModelWriter::kIdle}};
+    for (const auto& [clave, figura] : prestadas)
+        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     r.uiCameraPos = {0.0f, 1.2f, 2.2f};
     r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};

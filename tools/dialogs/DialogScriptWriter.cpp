@@ -27,8 +27,8 @@ bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
     main.Child("htmlbox", "htmlDisplay").Rect(28, 72, 504, 100).Bool("dynamic", true).Number("min_cy", 100);
     main.Child("staticbox", "stbTitle").Rect(28, 18, 504, 40);
     main.Child("inputbox", "InputBox").Rect(44, 196, 472, 44);
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) &&
-           form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.rsr")) &&
+           surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
 }
 
 bool DialogScriptWriter::WriteBackboard(const std::string& folder)

@@ -152,6 +152,7 @@ TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)
     WritePack();
     std::filesystem::create_directories(root / "texture/effect");
     std::filesystem::copy_file(root / "red.png", root / "texture/effect/Pc_0.png");
+    std::filesystem::copy_file(root / "red.png", root / "texture/effect/shadow.dds.png");
     struct Case {
         const char* imagePath;
         const char* name;
@@ -162,6 +163,9 @@ TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)
         {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_0.png", false}, // past a folder without it, before an empty entry
         {".\\Texture\\Effect\\", "Pc_1.png", true},
         {".\\Texture\\verav\\;.\\Texture\\Effect\\;", "Pc_1.png", true},
+        // A name with its own extension, which the file reader finds with an image extension appended.
+        {".\\Texture\\Effect\\", "shadow.dds", false},
+        {".\\Texture\\Effect\\", "shade.dds", true},
     };
     for (const Case& c : cases) {
         rwstest::ReportCapture reports;

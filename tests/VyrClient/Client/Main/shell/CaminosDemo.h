@@ -68,6 +68,12 @@ protected:
             "Load texture: login.png",                      // the login screen's picture
             "flash: sin cuadros para flash\\Loading_",      // the loading screen's movies
             "flash: sin cuadros para flash\\VYR_Tutorial_", // and the tutorial's
+            "flash: sin cuadros para flash\\Quest_",        // the quest's notices
+            "find not(GME_",                                // the effects the client plays at a point
+            "Find not animation",                           // the figures' animations
+            "gui\\MsgBox.rsr",                              // the message box's page
+            "Load texture: shadow.dds",                     // the characters' shadow
+            "Load texture: icon\\DEF_QEL_ICO",              // the icon shown for a missing one
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
