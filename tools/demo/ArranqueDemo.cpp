@@ -601,6 +601,50 @@ bool EscribirMapasMundo(const fs::path& raiz)
     return true;
 }
 
+// The zone map's marks: the tower's icon (a grey stone tower under a red roof) and its brighter hover
+// picture, and war fog piece 1, a pale haze over the ford on a clear picture of the map's size.
+bool EscribirMarcasMapa(const fs::path& raiz)
+{
+    constexpr int kIcono = 32;
+    const fs::path marcas = raiz / "texture" / "gui" / "landmark";
+    fs::create_directories(marcas);
+    for (const bool encima : {false, true}) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kIcono) * kIcono * 4, 0);
+        for (int y = 0; y < kIcono; ++y)
+            for (int x = 0; x < kIcono; ++x) {
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kIcono + x) * 4];
+                const bool tejado = y >= 2 && y < 12 && std::abs(x - 16) <= (y - 2) + 1;
+                const bool torre = y >= 12 && y < 30 && x >= 9 && x < 23;
+                if (!tejado && !torre)
+                    continue;
+                const int luz = encima ? 60 : 0;
+                p[0] = static_cast<unsigned char>(std::min(255, (tejado ? 200 : 150) + luz));
+                p[1] = static_cast<unsigned char>(std::min(255, (tejado ? 50 : 150) + luz));
+                p[2] = static_cast<unsigned char>(std::min(255, (tejado ? 40 : 160) + luz));
+                p[3] = 255;
+            }
+        if (!EscribirPngDemo((marcas / (encima ? "torre_1.png" : "torre.png")).string(), kIcono, kIcono, rgba.data()))
+            return false;
+    }
+    constexpr int kLado = 1024;
+    const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo, cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
+    std::vector<unsigned char> niebla(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) / 50.0f;
+            if (r >= 1.0f)
+                continue;
+            unsigned char* p = &niebla[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            p[0] = 205, p[1] = 210, p[2] = 220;
+            p[3] = static_cast<unsigned char>(r < 0.7f ? 235.0f : 235.0f * (1.0f - r) / 0.3f);
+        }
+    const fs::path nieblas = raiz / "texture" / "gui" / "warfog";
+    fs::create_directories(nieblas);
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kNieblaVado);
+    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
+}
+
 // The quest giver's picture for its broadcasts (row 1, variant 0): a figure
 // of a head over a shoulders' block in its robe's green, on a clear ground.
 bool EscribirIlustracionDemo(const fs::path& raiz)
@@ -629,7 +673,7 @@ bool EscribirJuego(const std::string& carpeta)
     return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
            EscribirIconosRecompensa(carpeta) && EscribirIconosObjetos(carpeta) && EscribirTeselasMinimapa(carpeta) &&
-           EscribirMapasMundo(carpeta);
+           EscribirMapasMundo(carpeta) && EscribirMarcasMapa(carpeta);
 }
 
 } // namespace

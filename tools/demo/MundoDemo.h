@@ -37,6 +37,12 @@ inline constexpr int kTipoAgua = 1; // the lake: two frames of (60, 120, 150)
 inline constexpr RwRGBA kNieblaDemo{180, 190, 210, 255};
 // The world map's scale: the world's 2048 units across its 802 texels.
 inline constexpr float kEscalaMapaMundo = 802.0f / 2048.0f;
+// The zone map's two landmarks (world x, z): an old tower with its icon and name, and a ford known only by
+// name, under war fog piece 1 until the avatar uncovers it.
+inline constexpr float kPosicionTorre[2] = {300.0f, 500.0f};
+inline constexpr float kPosicionVado[2] = {-300.0f, -200.0f};
+inline constexpr unsigned int kNieblaVado = 1;
+inline constexpr unsigned int kNombreTorre = 1002, kNombreVado = 1003;
 // The world record's folder of the minimap's tiles, under the GUI textures.
 inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
 

@@ -97,9 +97,21 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CWorldMapTable") {
         const std::string escala = std::to_string(kEscalaMapaMundo), codigo = std::to_string(kCodigoNombreMapa);
         return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
-                 "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level"},
-                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20"},
-                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", escala, "255", "255"}}};
+                 "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level",
+                 "Warfog_1"},
+                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", escala, "1", "20", std::to_string(kNieblaVado)},
+                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", escala, "255", "255", "65535"}}};
+    }
+    // The zone map's landmarks (world 1, zone 1: indexes from 200101000): the tower shown on the zone maps with
+    // its icon and name, the ford by its name alone once its fog is gone.
+    if (clase == "CLandMarkTable") {
+        const auto posicion = [](float v) { return std::to_string(static_cast<int>(v)); };
+        return {{"Tblidx", "Landmark_Name", "Validity_Able", "Landmark_BitFlag", "Landmark_Display_BitFlag",
+                 "Landmark_Loc_X", "Landmark_Loc_Z", "Link_Warfog_Idx", "Icon_Name", "Icon_Size", "Note"},
+                {{"200101001", std::to_string(kNombreTorre), "1", "6", "3", posicion(kPosicionTorre[0]),
+                  posicion(kPosicionTorre[1]), "65535", "torre.png", "1", "4294967295"},
+                 {"200101002", std::to_string(kNombreVado), "1", "6", "1", posicion(kPosicionVado[0]),
+                  posicion(kPosicionVado[1]), std::to_string(kNieblaVado), "", "1", "4294967295"}}};
     }
     if (clase == "CWorldTable")
         return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
@@ -188,7 +200,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
-        textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"}};
+        textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},
+                                 {kNombreTorre, "Llanura de Vyr;Campamento;Torre vieja;"},
+                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         return CTableWriter::TextToBinary(textos);

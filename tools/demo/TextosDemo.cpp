@@ -806,6 +806,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TELEPORT_FINAL_CONFIRM_NO_BTN", L"Volver"},
         {"DST_PARTYTUMO_RECALL_FROM_PERTY", L"junto al jefe del grupo"},
         {"DST_WORLDMAP_TRANSPARENCY", L"Transparencia"},
+        {"DST_WORLDMAP_CITY_INFO", L"Lugar de inter\u00E9s"},
         {"DST_PORTAL_ICON_START", L"Aqu\u00ED"},
         {"DST_PORTAL_ICON_ENABLE", L"Destinos"},
         {"DST_PORTAL_MAINWORLD", L"Mundo principal"},

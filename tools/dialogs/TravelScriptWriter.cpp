@@ -3,6 +3,8 @@
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
+#include <string>
+
 namespace vyr_dialogs_tools {
 
 using vyr_guiscript::GuiPagePath;
@@ -74,6 +76,18 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 64, 64, 12, 16, 26, 255);
+    // The landmark icon shapes by icon size; each landmark's picture is drawn in its shape.
+    const long lados[] = {16, 24, 32, 48};
+    for (int i = 0; i < 4; ++i)
+        surfaces.ColourSurface("LandMarkSurface_" + std::to_string(i + 1), lados[i], lados[i], 255, 255, 255, 255);
+    // The overview's regions that lead into a zone: a pale veil over the region the pointer is on.
+    GuiScriptWriter focus;
+    for (const char* region : {"srfKelbriWest", "srfKelbriEast", "srfHorlen", "srfOrvaqarocks", "srfGlimGlim",
+                               "srfMushNorth", "srfWestland", "srfMushSouth", "srfOrvaqarocksSouth", "srfLuLuMa"})
+        focus.ColourSurface(region, 120, 90, 255, 250, 200, 90);
+    if (!GuiScriptWriter().Write(GuiPagePath(folder, "WorldMapFocus.rsr")) ||
+        !focus.Write(GuiPagePath(folder, "WorldMapFocus.srf")))
+        return false;
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     main.Child("button", "ExitButton").Rect(0, 0, 16, 16);

@@ -9,12 +9,17 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
@@ -27,6 +32,8 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "shared/tables/LandMarkTable.h"
+#include "shared/tables/ObjectTable.h"
 #include "shared/tables/MapNameTextTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
@@ -36,6 +43,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <list>
 #include <string>
 
 namespace cworldmapgui_detail {
@@ -89,6 +97,23 @@ void CantOpen()
     CAlarmManager::GetInstance()->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
 }
 
+constexpr int kLandMarkTip = 4, kPartyTip = 3, kMarkListInfo = 19;
+constexpr std::uint32_t kFuncWarFogSign = 0x200;
+constexpr int kMapEventWarFogSign = 4;
+
+// The pointer's list, kept for the information window, which shows it while the pointer stays.
+std::list<sMINIMAPINFO>& ToolTips()
+{
+    static std::list<sMINIMAPINFO> tips;
+    return tips;
+}
+
+bool Inside(const CRectangle& rect, int x, int y, bool edgesIn)
+{
+    return edgesIn ? x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom
+                   : x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 } // namespace cworldmapgui_detail
 
 using namespace cworldmapgui_detail;
@@ -134,7 +159,17 @@ int CWorldMapGui::Create()
     m_surMarkAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
     m_surMarkPartyMember.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkPartyMember"));
     m_surMap.SetRectWH(0, 0, kPicture, kPicture);
-
+    for (std::size_t i = 0; i < m_surLandMark.size(); ++i)
+        m_surLandMark[i].SetSurface(surfaces->GetSurface("WorldMap.srf", "LandMarkSurface_" + std::to_string(i + 1)));
+    char font[] = "Default";
+    for (gui::CStaticBox*& label : m_apLandMarkLabel) {
+        label = new gui::CStaticBox(CRectangle(0, 0, 200, 14), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 1);
+        label->CreateFontStd(font, 90, 0);
+        label->SetEffectMode(1, 0);
+        label->SetEffectValue(1, 0);
+        label->Enable(false);
+        label->Show(false);
+    }
 
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CWorldMapGui::OnClicked_CloseButton));
     m_vecSlots.push_back(m_pAlphaScroll->SigValueChanged().Connect(this, &CWorldMapGui::OnScrollChanged));
@@ -144,9 +179,12 @@ int CWorldMapGui::Create()
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CWorldMapGui::OnMove));
     m_vecSlots.push_back(m_pRoot->SigResize().Connect(this, &CWorldMapGui::OnResize));
     m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CWorldMapGui::OnPaint));
+    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CWorldMapGui::OnMouseMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CWorldMapGui::OnMouseLeave));
 
     guis->AddUpdateFunc(this);
     LinkMsg(g_EventEndterWorld, nullptr, 0x8000);
+    LinkMsg(g_EventMap, nullptr, 0x8000);
     m_bLinked = true;
     LocateComponent();
     Show(false);
@@ -156,14 +194,19 @@ int CWorldMapGui::Create()
 void CWorldMapGui::Destroy()
 {
     ReleaseMap();
+    ReleaseLandMarks();
+    ResetWarFog();
+    UnLoadWorldFocus();
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
     if (m_bLinked) {
         UnLinkMsg(g_EventEndterWorld);
+        UnLinkMsg(g_EventMap);
         m_bLinked = false;
     }
     m_vecSlots.clear();
     DestroyComponents();
+    m_apLandMarkLabel.fill(nullptr);
     m_pExit = nullptr;
     m_pRegionName = m_pRecommendedLevel = m_pTransparency = nullptr;
     m_pAlphaScroll = nullptr;
@@ -178,9 +221,47 @@ void CWorldMapGui::ReleaseMap()
 
 void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventEndterWorld)
+    if (msg.Id == g_EventEndterWorld) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             dialogs->CloseDialog(kDialogId);
+        return;
+    }
+    if (msg.Id != g_EventMap || !msg.pData)
+        return;
+    const auto& map = *static_cast<const SVyrEventMap*>(msg.pData);
+    if (map.iType != kMapEventWarFogSign)
+        return;
+    CQelSob* sob = CQelSobManager::Find(map.uiValue);
+    if (!sob) {
+        RWS_ASSERT(false, "Not exist trigger object of handle : " << map.uiValue);
+        return;
+    }
+    auto* object = dynamic_cast<CQelSobTriggerObject*>(sob);
+    if (!object) {
+        RWS_ASSERT(false, "Not exist trigger object attibute of handle : " << map.uiValue);
+        return;
+    }
+    const sOBJECT_TBLDAT* record = object->GetRecord();
+    if (!record) {
+        RWS_ASSERT(false, "Not exist object table ");
+        return;
+    }
+    if (!(record->dwFunction & kFuncWarFogSign)) {
+        RWS_ASSERT(false, "Not vurevoan sign flag of obejct table index : " << record->tblidx);
+        return;
+    }
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr)
+        param->SetWarFolgValue(static_cast<int>(record->contentsTblidx));
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLEntity* effect = scene ? scene->CreateEntity(PLENTITY_EFFECT, "GME_VurevoSign", nullptr) : nullptr;
+    if (effect) {
+        RwV3d at = sob->GetPosition();
+        effect->SetPosition(&at);
+    } else {
+        RWS_ASSERT(false, "Not exist effect of name : " << "GME_VurevoSign");
+    }
+    StartWarFogRemoval(record->contentsTblidx);
 }
 
 bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
@@ -226,6 +307,9 @@ bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
     m_surMap.SetTexture(texture, 1);
     m_bMapLoaded = true;
     LocateComponent();
+    LoadingWorldFocus();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     return true;
 }
 
@@ -235,7 +319,9 @@ bool CWorldMapGui::AnalysisAreaInfo()
         return false;
     if (!LoadingMapSurface(m_Nav.mode))
         return false;
+    LoadingLandMark();
     UpdatePartyMemberMark();
+    UpdateWarFog();
     UpdateAvatarMark();
     return true;
 }
@@ -243,6 +329,10 @@ bool CWorldMapGui::AnalysisAreaInfo()
 int CWorldMapGui::SwitchDialog(bool open)
 {
     if (!open) {
+        m_WarFogRemoval = {};
+        UnLoadWorldFocus();
+        ReleaseLandMarks();
+        ResetWarFog();
         ReleaseMap();
         SendStatus(false);
         Show(false);
@@ -263,6 +353,7 @@ int CWorldMapGui::SwitchDialog(bool open)
     // The world map table is keyed by the world's table index.
     m_Nav.world = Logic_GetActiveWorldTableId();
     m_Nav.zone = ZoneOfMapNameCode(static_cast<std::uint32_t>(code));
+    m_iFocusLandMark = -1;
     if (known) {
         const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(m_Nav.world, m_Nav.zone);
         if (!record) {
@@ -281,6 +372,9 @@ int CWorldMapGui::SwitchDialog(bool open)
         CantOpen();
         return -1;
     }
+    // A pending fog removal runs on now that the map shows it.
+    if (m_WarFogRemoval.uiIndex != 0xFFFFFFFFu)
+        m_WarFogRemoval.bRunning = 1;
     m_Nav.manual = false;
     m_fMarkTime = m_fZoneTime = 0.0f;
     SendStatus(true);
@@ -313,11 +407,13 @@ bool CWorldMapGui::UpdateChangeZoneMap(float elapsed)
     }
     m_Nav.mode = code != kNoCode ? 1 : 0;
     m_Nav.zone = zone;
+    m_iFocusLandMark = -1;
     return AnalysisAreaInfo();
 }
 
 void CWorldMapGui::Update(float elapsed)
 {
+    UpdateWarfogEffect(elapsed);
     if (!IsShow() || !CQelSLGlobal::FindAvatar())
         return;
     UpdateChangeZoneMap(elapsed);
@@ -381,6 +477,18 @@ void CWorldMapGui::LocateComponent()
     m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
     m_pTransparency->SetPosition(m_Origin.x + 650, m_Origin.y + 572 - m_pAlphaScroll->GetHeight());
     m_pAlphaScroll->SetPosition(m_Origin.x + 650, m_Origin.y + 579);
+    for (sFocusRegion& region : m_aFocus)
+        if (region.used) {
+            region.surface.SetPosition(screen.left + m_Origin.x + region.offset.x,
+                                       screen.top + m_Origin.y + region.offset.y);
+            region.surface.GetRect(region.rect);
+        }
+    for (sWarFog& fog : m_aWarFog)
+        if (fog.bShow) {
+            CRectangle map;
+            m_surMap.GetRect(map);
+            fog.surface.SetRect(map);
+        }
 }
 
 void CWorldMapGui::SetAlpha(unsigned char alpha)
@@ -388,6 +496,13 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
     const auto a = static_cast<unsigned char>(DialogAlpha(alpha));
     for (CSurfaceGui* s : {&m_surBack, &m_surMap, &m_surMarkAvatar, &m_surMarkPartyMember})
         s->SetAlpha(a);
+    for (CSurfaceGui& s : m_surLandMark)
+        s.SetAlpha(a);
+    for (sFocusRegion& region : m_aFocus)
+        region.surface.SetAlpha(a);
+    for (gui::CStaticBox* label : m_apLandMarkLabel)
+        if (label)
+            label->SetAlpha(a, 1);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pRegionName),
                                static_cast<gui::CComponent*>(m_pRecommendedLevel),
                                static_cast<gui::CComponent*>(m_pExit)})
@@ -413,13 +528,112 @@ bool CWorldMapGui::InsideMap(const CKey& key) const
 
 void CWorldMapGui::OnMouseDown(const CKey& key)
 {
-    PressButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), false);
+    PressButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), m_WarFogRemoval.bRunning != 0);
 }
 
 void CWorldMapGui::OnMouseUp(const CKey& key)
 {
-    if (ReleaseButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), false))
+    if (ReleaseButton(m_Nav, static_cast<EButton>(key.m_nID), InsideMap(key), m_WarFogRemoval.bRunning != 0))
         AnalysisAreaInfo();
+}
+
+const std::list<sMINIMAPINFO>& CWorldMapGui::ToolTipList() const
+{
+    return ToolTips();
+}
+
+void CWorldMapGui::ShowMapTitle(bool withLevel)
+{
+    const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(m_Nav.world, m_Nav.zone);
+    CMapNameTextTable* names = MapNames();
+    if (!record)
+        return;
+    if (names)
+        m_pRegionName->SetText(names->GetZoneName(record->Worldmap_Name).c_str());
+    if (!withLevel)
+        m_pRecommendedLevel->SetText(L"");
+    else if (record->byRecommMinLevel != 255)
+        m_pRecommendedLevel->SetText(RecommendedLevel(*record).c_str());
+}
+
+void CWorldMapGui::OnMouseMove(int, int x, int y)
+{
+    if (!CQelSLGlobal::FindAvatar() || !m_pRoot)
+        return;
+    std::list<sMINIMAPINFO>& tips = ToolTips();
+    tips.clear();
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    for (const sPartyMark& mark : m_aPartyMark) {
+        if (!mark.bShow)
+            continue;
+        CRectangle rect;
+        m_surMarkPartyMember.GetRect(rect);
+        const int w = rect.GetWidth(), h = rect.GetHeight();
+        const int cx = m_Origin.x + static_cast<int>(mark.fX), cy = m_Origin.y + static_cast<int>(mark.fY);
+        if (Inside(CRectangle(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h), x, y, true))
+            tips.push_back({kPartyTip, mark.pName ? mark.pName : L""});
+    }
+    CMapNameTextTable* names = MapNames();
+    int i = 0;
+    bool counted = false;
+    for (const LandMarkInfo& mark : m_listLandMark) {
+        const sLAND_MARK_TBLDAT* record = mark.pTBLDAT;
+        if (record && LandmarkHit({mark.iPosX, mark.iPosY}, record->byIconSize, {x, y})) {
+            const bool fogged = record->wLinkWarfogIdx != 0xFFFF && [&] {
+                CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+                CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+                return param && param->IsExistWarFog_of_Index(record->wLinkWarfogIdx);
+            }();
+            counted = !fogged;
+            m_iFocusLandMark = fogged ? -1 : i;
+            if (!fogged)
+                tips.push_back({kLandMarkTip, record->note == INVALID_TBLIDX
+                                                  ? DisplayText("DST_WORLDMAP_CITY_INFO")
+                                                  : (names ? names->GetZoneName(record->note) : std::wstring())});
+        }
+        ++i;
+    }
+    if (!counted)
+        m_iFocusLandMark = -1;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && !tips.empty())
+        info->ShowInfoWindow(1, kMarkListInfo, screen.left + x, screen.top + y, &tips, kDialogId);
+    else if (info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    if (m_Nav.world == kNone || m_Nav.mode != 0) {
+        if (!counted) {
+            m_byFocusRegion = kNoRegion;
+            m_Nav.hoveredZone = m_Nav.hoveredWorld = kNone;
+        }
+        return;
+    }
+    for (std::uint8_t s = 0; s < kFocusRegions; ++s) {
+        const sFocusRegion& region = m_aFocus[s];
+        if (!region.used || !Inside(region.rect, screen.left + x, screen.top + y, false))
+            continue;
+        m_byFocusRegion = s;
+        if (region.zone != m_Nav.hoveredZone)
+            if (const sWORLD_MAP_TBLDAT* record = GetWorldMapTable(region.world, region.zone)) {
+                if (names)
+                    m_pRegionName->SetText(names->GetZoneName(record->Worldmap_Name).c_str());
+                m_pRecommendedLevel->SetText(RecommendedLevel(*record).c_str());
+            }
+        m_Nav.hoveredZone = region.zone;
+        m_Nav.hoveredWorld = region.world;
+        return;
+    }
+    if (m_Nav.hoveredZone != kNone)
+        ShowMapTitle(false);
+    m_byFocusRegion = kNoRegion;
+    m_Nav.hoveredZone = m_Nav.hoveredWorld = kNone;
+}
+
+void CWorldMapGui::OnMouseLeave(gui::CComponent*)
+{
+    if (m_Nav.world != kNone && m_Nav.mode == 0)
+        ShowMapTitle(true);
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
 }
 
 void CWorldMapGui::OnMove(int, int)
@@ -441,6 +655,25 @@ void CWorldMapGui::OnPaint()
     m_surBack.Render();
     if (m_bMapLoaded)
         m_surMap.Render();
+    if (m_byFocusRegion < kFocusRegions && m_aFocus[m_byFocusRegion].used)
+        m_aFocus[m_byFocusRegion].surface.Render();
+    if (m_pRoot) {
+        const CRectangle screen = m_pRoot->GetScreenRect();
+        int i = 0;
+        for (const LandMarkInfo& mark : m_listLandMark) {
+            const std::uint8_t size = mark.pTBLDAT ? mark.pTBLDAT->byIconSize : 255;
+            if (mark.bShow && size <= 3) {
+                CSurfaceGui& shape = m_surLandMark[size];
+                shape.SetCenterPosition(screen.left + mark.iPosX, screen.top + mark.iPosY);
+                shape.SetTexture(i == m_iFocusLandMark ? mark.pFocus : mark.pNormal, 0);
+                shape.Render();
+            }
+            ++i;
+        }
+    }
+    for (sWarFog& fog : m_aWarFog)
+        if (fog.bShow)
+            fog.surface.Render();
     // The marks come over the map, before the buttons and lines the root's children draw.
     OnPostPaint();
 }

@@ -12,15 +12,19 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <vector>
 
 class CKey;
+struct sLAND_MARK_TBLDAT;
+struct sMINIMAPINFO;
 struct sWORLD_MAP_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
 class CScrollBar;
 class CStaticBox;
+class CTexture;
 } // namespace gui
 
 class CWorldMapGui : public CQelPLGui, public RWS::CEventHandler
@@ -33,6 +37,35 @@ public:
         float fX = 0.0f, fY = 0.0f; // from the map origin
         std::int32_t bShow = 0;
         const wchar_t* pName = nullptr;
+    };
+
+    static constexpr int kLandMarkLabels = 30, kWarFogSlots = 8, kFocusRegions = 11;
+    static constexpr std::uint8_t kNoRegion = 12;
+
+    struct LandMarkInfo {
+        bool bShow = false;
+        std::uint32_t tblidx = 0;
+        int iPosX = 0, iPosY = 0; // the icon's centre, dialog coordinates
+        gui::CTexture* pNormal = nullptr;
+        gui::CTexture* pFocus = nullptr;
+        const sLAND_MARK_TBLDAT* pTBLDAT = nullptr;
+    };
+    struct sWarFog {
+        int bShow = 0;
+        std::uint32_t uiIndex = 0xFFFFFFFFu;
+        CSurfaceGui surface;
+    };
+    struct sFocusRegion {
+        CSurfaceGui surface;
+        CRectangle rect;
+        vyr_worldmap::SPoint offset;
+        std::uint32_t world = vyr_worldmap::kNone, zone = vyr_worldmap::kNone;
+        bool used = false;
+    };
+    struct sWarFogRemoval {
+        int bRunning = 0;
+        std::uint32_t uiIndex = 0xFFFFFFFFu;
+        float fEnd = 0.0f, fElapsed = 0.0f;
     };
 
     explicit CWorldMapGui(const char* name);
@@ -52,11 +85,26 @@ public:
     void LocateComponent();
     void UpdatePartyMemberMark();
     void UpdateAvatarMark();
+    void LoadingLandMark();
+    void LoadingWorldFocus();
+    void UnLoadWorldFocus();
+    void UpdateWarFog();
+    void UpdateWarfogEffect(float elapsed);
+    // An uncovered sign's fog piece: it fades out once the map has shown it.
+    void StartWarFogRemoval(std::uint32_t fogIndex);
+    void OnMouseMove(int flags, int x, int y);
 
     const vyr_worldmap::SNavigation& Navigation() const { return m_Nav; }
     const std::array<sPartyMark, kPartySlots>& PartyMarks() const { return m_aPartyMark; }
     vyr_worldmap::SPoint Origin() const { return m_Origin; }
     vyr_worldmap::SPoint AvatarMark() const { return m_AvatarMark; }
+    const std::list<LandMarkInfo>& LandMarks() const { return m_listLandMark; }
+    const gui::CStaticBox* LandMarkLabel(int i) const { return m_apLandMarkLabel[static_cast<std::size_t>(i)]; }
+    const std::array<sWarFog, kWarFogSlots>& WarFogs() const { return m_aWarFog; }
+    const sWarFogRemoval& WarFogRemoval() const { return m_WarFogRemoval; }
+    int FocusLandMark() const { return m_iFocusLandMark; }
+    std::uint8_t FocusRegion() const { return m_byFocusRegion; }
+    const std::list<sMINIMAPINFO>& ToolTipList() const;
 
 private:
     void OnClicked_CloseButton(gui::CComponent*);
@@ -67,8 +115,12 @@ private:
     void OnResize(int, int);
     void OnPaint();
     void OnPostPaint();
+    void OnMouseLeave(gui::CComponent*);
     bool InsideMap(const CKey& key) const;
     void ReleaseMap();
+    void ReleaseLandMarks();
+    void ResetWarFog();
+    void ShowMapTitle(bool withLevel);
 
     gui::CButton* m_pExit = nullptr;
     gui::CStaticBox* m_pRegionName = nullptr;
@@ -90,4 +142,14 @@ private:
     bool m_bMapLoaded = false;
     bool m_bLinked = false;
     std::array<sPartyMark, kPartySlots> m_aPartyMark{};
+
+    std::list<LandMarkInfo> m_listLandMark;
+    std::array<gui::CStaticBox*, kLandMarkLabels> m_apLandMarkLabel{};
+    std::array<CSurfaceGui, 4> m_surLandMark;
+    std::array<sWarFog, kWarFogSlots> m_aWarFog;
+    std::array<sFocusRegion, kFocusRegions> m_aFocus;
+    sWarFogRemoval m_WarFogRemoval;
+    int m_iFocusLandMark = -1;
+    std::uint8_t m_byFocusRegion = kNoRegion;
+    bool m_bFocusPagesLoaded = false;
 };

@@ -868,6 +868,18 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    // The tower's icon (its red roof at (392, 280)) with its name below; the ford's name stays under its war fog,
+    // a pale haze round (627, 560).
+    EXPECT_GT(mapa.Cerca(384, 274, 401, 284, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
+    EXPECT_GT(mapa.Claros(340, 300, 445, 318, {235, 235, 235}), 40) << "its name";
+    EXPECT_GT(mapa.Cerca(600, 535, 655, 585, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
+    EXPECT_EQ(mapa.Claros(595, 575, 660, 592, {240, 240, 240}), 0) << "no name under the fog";
+    // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
+    const ProcesoPng marca(dir + "/captura_mapa_marca.png");
+    ASSERT_EQ(marca.w, 1024) << "captura_mapa_marca.png";
+    EXPECT_GT(marca.Cerca(384, 274, 401, 284, {255, 110, 100, 255}, 30), 20) << "the hover picture";
+    EXPECT_EQ(marca.Cerca(384, 274, 401, 284, {200, 50, 40, 255}, 20), 0);
+    EXPECT_GT(marca.Claros(430, 325, 610, 357, {220, 220, 220}), 30) << "the landmark's line";
     // The map said it opened, and then that it closed.
     const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
     ASSERT_EQ(estados.size(), 2u);
