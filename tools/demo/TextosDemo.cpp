@@ -807,6 +807,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_PARTYTUMO_RECALL_FROM_PERTY", L"junto al jefe del grupo"},
         {"DST_WORLDMAP_TRANSPARENCY", L"Transparencia"},
         {"DST_WORLDMAP_CITY_INFO", L"Lugar de inter\u00E9s"},
+        {"DST_WORLDMAP_BIND_TUMOICON_TOOLTIP", L"Tu punto de resurrecci\u00F3n"},
         {"DST_PORTAL_ICON_START", L"Aqu\u00ED"},
         {"DST_PORTAL_ICON_ENABLE", L"Destinos"},
         {"DST_PORTAL_MAINWORLD", L"Mundo principal"},

@@ -159,6 +159,10 @@ int CWorldMapGui::Create()
     m_surMarkAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
     m_surMarkPartyMember.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkPartyMember"));
     m_surMap.SetRectWH(0, 0, kPicture, kPicture);
+    const char* const questMarks[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
+    for (std::size_t i = 0; i < m_surNextQuest.size(); ++i)
+        m_surNextQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", questMarks[i]));
+    m_surRevival.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfBindTumoStone"));
     for (std::size_t i = 0; i < m_surLandMark.size(); ++i)
         m_surLandMark[i].SetSurface(surfaces->GetSurface("WorldMap.srf", "LandMarkSurface_" + std::to_string(i + 1)));
     char font[] = "Default";
@@ -185,6 +189,7 @@ int CWorldMapGui::Create()
     guis->AddUpdateFunc(this);
     LinkMsg(g_EventEndterWorld, nullptr, 0x8000);
     LinkMsg(g_EventMap, nullptr, 0x8000);
+    LinkMsg(g_EventBindNotify, nullptr, 0x8000);
     m_bLinked = true;
     LocateComponent();
     Show(false);
@@ -202,6 +207,7 @@ void CWorldMapGui::Destroy()
     if (m_bLinked) {
         UnLinkMsg(g_EventEndterWorld);
         UnLinkMsg(g_EventMap);
+        UnLinkMsg(g_EventBindNotify);
         m_bLinked = false;
     }
     m_vecSlots.clear();
@@ -224,6 +230,14 @@ void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventEndterWorld) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             dialogs->CloseDialog(kDialogId);
+        return;
+    }
+    if (msg.Id == g_EventBindNotify) {
+        if (!UpdateRevivalPoint())
+            return;
+        if (IsShow())
+            PlaceRevivalMark();
+        Logic_PlayGUISound("System\\GENERAL_Binding.wav");
         return;
     }
     if (msg.Id != g_EventMap || !msg.pData)
@@ -321,6 +335,8 @@ bool CWorldMapGui::AnalysisAreaInfo()
         return false;
     LoadingLandMark();
     UpdatePartyMemberMark();
+    UpdateNextQuestMark();
+    PlaceRevivalMark();
     UpdateWarFog();
     UpdateAvatarMark();
     return true;
@@ -424,6 +440,7 @@ void CWorldMapGui::Update(float elapsed)
     m_fMarkTime = 0.0f;
     UpdateAvatarMark();
     UpdatePartyMemberMark();
+    UpdateNextQuestMark();
 }
 
 void CWorldMapGui::UpdateAvatarMark()
@@ -477,6 +494,7 @@ void CWorldMapGui::LocateComponent()
     m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
     m_pTransparency->SetPosition(m_Origin.x + 650, m_Origin.y + 572 - m_pAlphaScroll->GetHeight());
     m_pAlphaScroll->SetPosition(m_Origin.x + 650, m_Origin.y + 579);
+    PlaceRevivalMark();
     for (sFocusRegion& region : m_aFocus)
         if (region.used) {
             region.surface.SetPosition(screen.left + m_Origin.x + region.offset.x,
@@ -498,6 +516,9 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
         s->SetAlpha(a);
     for (CSurfaceGui& s : m_surLandMark)
         s.SetAlpha(a);
+    for (CSurfaceGui& s : m_surNextQuest)
+        s.SetAlpha(a);
+    m_surRevival.SetAlpha(a);
     for (sFocusRegion& region : m_aFocus)
         region.surface.SetAlpha(a);
     for (gui::CStaticBox* label : m_apLandMarkLabel)
@@ -595,6 +616,22 @@ void CWorldMapGui::OnMouseMove(int, int x, int y)
     }
     if (!counted)
         m_iFocusLandMark = -1;
+    const auto centredOn = [](const CSurfaceGui& surface, SPoint at) {
+        CRectangle rect;
+        surface.GetRect(rect);
+        const int w = rect.GetWidth(), h = rect.GetHeight();
+        return CRectangle(at.x - w / 2, at.y - h / 2, at.x - w / 2 + w, at.y - h / 2 + h);
+    };
+    for (const sNextQuestMark& mark : m_vecNextQuest)
+        if (mark.bShow && mark.kind >= 0 && mark.kind <= 2 &&
+            Inside(centredOn(m_surNextQuest[static_cast<std::size_t>(mark.kind)], mark.pos), x, y, true))
+            tips.push_back({2, NextQuestTip(mark.pText ? *mark.pText : std::wstring())});
+    if (m_RevivalPoint.bShow) {
+        CRectangle rect;
+        m_surRevival.GetRect(rect);
+        if (Inside(rect, screen.left + x, screen.top + y, false))
+            tips.push_back({5, DisplayText("DST_WORLDMAP_BIND_TUMOICON_TOOLTIP")});
+    }
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && !tips.empty())
         info->ShowInfoWindow(1, kMarkListInfo, screen.left + x, screen.top + y, &tips, kDialogId);
@@ -647,6 +684,7 @@ void CWorldMapGui::OnResize(int, int)
     if (CQelSLGlobal::FindAvatar()) {
         UpdateAvatarMark();
         UpdatePartyMemberMark();
+        UpdateNextQuestMark();
     }
 }
 
@@ -683,6 +721,15 @@ void CWorldMapGui::OnPostPaint()
     if (!CQelSLGlobal::FindAvatar() || !m_pRoot)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
+    if (m_RevivalPoint.bShow)
+        m_surRevival.Render();
+    for (const sNextQuestMark& mark : m_vecNextQuest) {
+        if (!mark.bShow || mark.kind < 0 || mark.kind > 2)
+            continue;
+        CSurfaceGui& surface = m_surNextQuest[static_cast<std::size_t>(mark.kind)];
+        surface.SetCenterPosition(screen.left + mark.pos.x, screen.top + mark.pos.y);
+        surface.Render();
+    }
     for (const sPartyMark& mark : m_aPartyMark) {
         const SPoint at{m_Origin.x + static_cast<int>(mark.fX), m_Origin.y + static_cast<int>(mark.fY)};
         if (!mark.bShow || !InVisibleArea(m_Origin, at))

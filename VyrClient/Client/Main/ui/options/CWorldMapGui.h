@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 class CKey;
@@ -62,6 +63,19 @@ public:
         std::uint32_t world = vyr_worldmap::kNone, zone = vyr_worldmap::kNone;
         bool used = false;
     };
+    struct sNextQuestMark {
+        vyr_worldmap::SPoint pos;
+        std::int32_t kind = 0;
+        std::uint32_t world = vyr_worldmap::kNone;
+        bool bShow = false;
+        const std::wstring* pText = nullptr;
+    };
+    struct sRevivalPoint {
+        std::uint8_t byType = 0;
+        std::uint32_t world = vyr_worldmap::kNone;
+        float fX = 0.0f, fY = 0.0f, fZ = 0.0f;
+        bool bShow = false;
+    };
     struct sWarFogRemoval {
         int bRunning = 0;
         std::uint32_t uiIndex = 0xFFFFFFFFu;
@@ -93,6 +107,10 @@ public:
     // An uncovered sign's fog piece: it fades out once the map has shown it.
     void StartWarFogRemoval(std::uint32_t fogIndex);
     void OnMouseMove(int flags, int x, int y);
+    void UpdateNextQuestMark();
+    // The avatar's revival point, from its parameter store's bind; false when its object is not found.
+    bool UpdateRevivalPoint();
+    void PlaceRevivalMark();
 
     const vyr_worldmap::SNavigation& Navigation() const { return m_Nav; }
     const std::array<sPartyMark, kPartySlots>& PartyMarks() const { return m_aPartyMark; }
@@ -103,6 +121,8 @@ public:
     const std::array<sWarFog, kWarFogSlots>& WarFogs() const { return m_aWarFog; }
     const sWarFogRemoval& WarFogRemoval() const { return m_WarFogRemoval; }
     int FocusLandMark() const { return m_iFocusLandMark; }
+    const std::vector<sNextQuestMark>& NextQuestMarks() const { return m_vecNextQuest; }
+    const sRevivalPoint& RevivalPoint() const { return m_RevivalPoint; }
     std::uint8_t FocusRegion() const { return m_byFocusRegion; }
     const std::list<sMINIMAPINFO>& ToolTipList() const;
 
@@ -146,6 +166,10 @@ private:
     std::list<LandMarkInfo> m_listLandMark;
     std::array<gui::CStaticBox*, kLandMarkLabels> m_apLandMarkLabel{};
     std::array<CSurfaceGui, 4> m_surLandMark;
+    std::array<CSurfaceGui, 3> m_surNextQuest;
+    CSurfaceGui m_surRevival;
+    std::vector<sNextQuestMark> m_vecNextQuest;
+    sRevivalPoint m_RevivalPoint;
     std::array<sWarFog, kWarFogSlots> m_aWarFog;
     std::array<sFocusRegion, kFocusRegions> m_aFocus;
     sWarFogRemoval m_WarFogRemoval;

@@ -1,0 +1,89 @@
+// The world map's marks from the avatar's parameter store: where the next
+// quests lead and the revival point it is bound to.
+#include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+
+using namespace vyr_worldmap;
+
+void CWorldMapGui::UpdateNextQuestMark()
+{
+    m_vecNextQuest.clear();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+    if (!param)
+        return;
+    const SMapFrame frame{m_Origin, m_fStandardX, m_fStandardZ, m_fScale};
+    for (auto it = param->GetNextQuestBegin(); it != param->GetNextQuestEnd(); ++it) {
+        const sNextQuest& quest = it->second;
+        sNextQuestMark mark;
+        mark.kind = quest.eTargetType;
+        mark.world = quest.uiWorldTblIdx;
+        mark.pText = &quest.wstrText;
+        const bool sameWorld = quest.uiWorldTblIdx == m_Nav.world;
+        switch (m_Nav.mode) {
+        case 0:
+            mark.pos = ToMap(frame, quest.fX, quest.fZ);
+            mark.bShow = quest.bShow && sameWorld;
+            break;
+        case 3:
+            break;
+        case 1:
+        case 2:
+        case 4:
+            mark.pos = ToMap(frame, quest.fX, quest.fZ);
+            mark.bShow = quest.bShow && sameWorld && InVisibleArea(m_Origin, mark.pos);
+            break;
+        default:
+            RWS_ASSERT(false, "Invalid map type : " << int(m_Nav.mode));
+            continue;
+        }
+        m_vecNextQuest.push_back(mark);
+    }
+}
+
+bool CWorldMapGui::UpdateRevivalPoint()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
+    if (!param)
+        return false;
+    const std::uint32_t world = param->GetBindWorldID(), index = param->GetBindObjectTblidx();
+    CTableContainer* tables = API_GetTableContainer();
+    CObjectTable* objects = tables ? tables->GetObjectTable(world) : nullptr;
+    if (!objects) {
+        RWS_ASSERT(false, "Not exist obejct table of world ID : " << world);
+        return false;
+    }
+    const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(index));
+    if (!record) {
+        RWS_ASSERT(false, "Not exist obejct data of world ID, " << world << "  index : " << index);
+        return false;
+    }
+    m_RevivalPoint.byType = param->GetBindType();
+    m_RevivalPoint.world = world;
+    m_RevivalPoint.fX = record->vLoc.x;
+    m_RevivalPoint.fY = record->vLoc.y;
+    m_RevivalPoint.fZ = record->vLoc.z;
+    return true;
+}
+
+void CWorldMapGui::PlaceRevivalMark()
+{
+    m_RevivalPoint.bShow = false;
+    if (m_RevivalPoint.world != m_Nav.world || !m_pRoot)
+        return;
+    const SPoint at = ToMap({m_Origin, m_fStandardX, m_fStandardZ, m_fScale}, m_RevivalPoint.fX, m_RevivalPoint.fZ);
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    m_surRevival.SetCenterPosition(screen.left + at.x, screen.top + at.y);
+    const bool zoneMap = m_Nav.mode == 1 || m_Nav.mode == 2 || m_Nav.mode == 4;
+    m_RevivalPoint.bShow = !zoneMap || InVisibleArea(m_Origin, at);
+}
