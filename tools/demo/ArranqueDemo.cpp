@@ -511,6 +511,21 @@ bool EscribirIconosObjetos(const fs::path& raiz)
                  return nullptr;
              return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kFondo;
          }},
+        // The skill tree's skills: a ki ball, a kick's arc and a wave.
+        {"habilidad_puno.png", [](float x, float y) -> const Color* {
+             static const Color kKi{255, 150, 40}, kBrillo{255, 235, 150};
+             const float dx = x - 32.0f, dy = y - 32.0f, d = dx * dx + dy * dy;
+             return d <= 10.0f * 10.0f ? &kBrillo : d <= 24.0f * 24.0f ? &kKi : nullptr;
+         }},
+        {"habilidad_patada.png", [](float x, float y) -> const Color* {
+             static const Color kArco{90, 200, 110};
+             const float dx = x - 32.0f, dy = y - 40.0f, d = dx * dx + dy * dy;
+             return y < 44.0f && d <= 26.0f * 26.0f && d >= 16.0f * 16.0f ? &kArco : nullptr;
+         }},
+        {"habilidad_onda.png", [](float x, float y) -> const Color* {
+             static const Color kOnda{70, 140, 255};
+             return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
+         }},
     };
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {

@@ -91,6 +91,50 @@ std::string Minusculas(std::string texto)
     return texto;
 }
 
+// The skill tree's own skills, for the avatar's class (bit 1): a strike it
+// learns with one point and levels up with another, a kick learned from a
+// book, and a wave it is still too young for. Names are their own texts.
+constexpr std::uint32_t kArbolGolpe = 2010, kArbolGolpe2 = 2011, kArbolPatada = 2030, kArbolOnda = 2020;
+
+TableData ConHabilidadesDelArbol(TableData filas)
+{
+    using Celdas = std::vector<std::pair<std::string, std::string>>;
+    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
+                          const char* nivel, const char* icono) {
+        return Celdas{{"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
+                      {"Skill_Class", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
+                      {"Next_Skill_Tblidx", siguiente}, {"Self_Train", propio}, {"Require_SP", "1"},
+                      {"Require_Train_Level", nivel}, {"PC_Class_Change", "255"},
+                      {"Casting_Animation_Start", "65535"}, {"Casting_Animation_Loop", "65535"},
+                      {"Require_Skill_Tblidx_Min_1", "4294967295"}, {"Require_Skill_Tblidx_Max_1", "4294967295"},
+                      {"Require_Skill_Tblidx_Min_2", "4294967295"}, {"Require_Skill_Tblidx_Max_2", "4294967295"},
+                      {"Note", "4294967295"}, {"Icon_Name", icono}};
+    };
+    const Celdas nuevas[] = {comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"),
+                             comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
+                             comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"),
+                             comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png")};
+    for (const auto& [columna, valor] : nuevas[0])
+        if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
+            filas.columns.push_back(columna);
+    for (const Celdas& celdas : nuevas) {
+        std::vector<std::string> fila;
+        for (const std::string& columna : filas.columns) {
+            const auto it = std::find_if(celdas.begin(), celdas.end(), [&](const auto& c) { return c.first == columna; });
+            fila.push_back(it != celdas.end() ? it->second : "0");
+        }
+        filas.rows.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+void TextosDelArbol(vyr_tables::TextData& textos)
+{
+    auto& nombres = textos.categories[7];
+    nombres.insert(nombres.end(), {{kArbolGolpe, "Puño de ki"}, {kArbolGolpe2, "Puño de ki"},
+                                   {kArbolPatada, "Patada giratoria"}, {kArbolOnda, "Onda de Vyr"}});
+}
+
 TableData FilasDe(std::string_view clase)
 {
     // The world's zone map and its overview, both with the origin at the world's far corner.
@@ -128,12 +172,12 @@ TableData FilasDe(std::string_view clase)
     // The avatar's one skill: a strike at its target, 6 units away at most,
     // playing the second attack animation; ready again after 5 s.
     if (clase == "CSkillTable")
-        return {
+        return ConHabilidadesDelArbol({
             {"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
              "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
              "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
              "Action_Animation_Index", "Next_Skill_Tblidx"},
-            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295"}}};
+            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295"}}});
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
     // Each says what it is (its note), with no class, race, set, option or
@@ -200,6 +244,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
+        TextosDelArbol(textos);
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},
                                  {kNombreTorre, "Llanura de Vyr;Campamento;Torre vieja;"},
                                  {kNombreVado, "Llanura de Vyr;Campamento;Vado;"}};

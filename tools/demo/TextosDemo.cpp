@@ -484,6 +484,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_SKILL_NOTYFY_UPGRADE_TITLE", L"Habilidad mejorada"},
         {"DST_SKILL_OCCLUSION_CHECK", L"Algo tapa la vista del objetivo."},
         {"DST_SKILL_PLEASE_SELECT_TARGET", L"Elige un objetivo."},
+        {"DST_SKILL_TAB_ACTION_SKILL", L"Acciones"},
         {"DST_STACKITEM_CONFIRM_DROP", L"\u00BFTirar estos objetos?"},
         {"DST_STACKITEM_CONFIRM_DROP_ON_REMOTE_SELL", L"\u00BFVender estos objetos?"},
         {"DST_STAFF", L"Bast\u00F3n"},

@@ -10,6 +10,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/QuestPackets.h"
+#include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -217,7 +218,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
-        {"viaje", DemoRoad::Travel},      {"informacion", DemoRoad::Information}};
+        {"viaje", DemoRoad::Travel},      {"informacion", DemoRoad::Information},
+        {"habilidades", DemoRoad::Skills}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -394,6 +396,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // The information's road finds a potion's buff on the avatar, half its minute gone, for the HP panel to show.
     if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
         around.push_back(BuffRegistered(kDemoAvatar, 0, kDemoPotion, 1, 60000, 30000));
+    // The skills' road finds the avatar with points to learn and level up its skill tree's strike.
+    if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
+        around.push_back(UpdateCharSp(m_skillPoints));
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -509,6 +514,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
+                return skills;
         if (opcode == UG_CHAR_READY)
             return WorldAround();
         // The avatar's skill strikes the monster; the server then asks for the skill's targets.
@@ -796,6 +804,24 @@ Bytes DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
 
 // The travel road: a party recall the server proposes as the player jumps,
 // granted once accepted; every request it sends is kept for the test.
+// The skill tree's strike (2010) is learned into the second slot, and levels up to 2011; each takes a point.
+std::vector<Bytes> DemoRoadPeer::AnswerSkillTree(const Bytes& body)
+{
+    constexpr std::uint32_t kTreeStrike = 2010, kTreeStrikeNext = 2011;
+    constexpr std::uint8_t kTreeSlot = 1;
+    const auto spend = [this] {
+        std::uint32_t points = m_skillPoints;
+        while (points > 0 && !m_skillPoints.compare_exchange_weak(points, points - 1)) {
+        }
+        return UpdateCharSp(points > 0 ? points - 1 : 0);
+    };
+    if (const auto learn = Exactly<sUG_SKILL_LEARN_REQ>(body); learn && learn->skillTblidx == kTreeStrike)
+        return {SkillLearnRes(kGameOk), SkillLearnedNfy(kTreeStrike, kTreeSlot), spend()};
+    if (const auto upgrade = Exactly<sUG_SKILL_UPGRADE_REQ>(body); upgrade && upgrade->bySlotIndex == kTreeSlot)
+        return {SkillUpgradeRes(kGameOk, kTreeStrikeNext, kTreeSlot), spend()};
+    return {};
+}
+
 std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes& body)
 {
     constexpr std::uint8_t kPartyRecall = 24, kProposal = 1;

@@ -26,7 +26,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -83,6 +83,7 @@ private:
     std::vector<Bytes> AnswerJump();
     // The travel road's answers: opcode 0 is its jump act.
     std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
+    std::vector<Bytes> AnswerSkillTree(const Bytes& body);
     std::vector<Bytes> AnswerFight();
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
     // The game master's side of the chat about the player's petition.
@@ -126,6 +127,7 @@ private:
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
+    std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

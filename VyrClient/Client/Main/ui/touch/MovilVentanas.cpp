@@ -1,4 +1,4 @@
-// The mobile windows' switcher. Windows still to come (skills, quests,
+// The mobile windows' switcher. Windows still to come (quests,
 // warehouse) count as closed, and a request for one is taken without
 // opening anything.
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
@@ -107,6 +108,7 @@ void MovilVentanas_Destruir()
     CMovilMenuGui::Destruir();
     CMovilSocialGui::Destruir();
     CMovilOpcionesGui::Destruir();
+    CMovilHabilidadesGui::Destruir();
     s_bCreadas = false;
 }
 
@@ -126,14 +128,16 @@ void MovilVentanas_CerrarTodas()
     CerrarSiAbierta<CMovilMenuGui>();
     CerrarSiAbierta<CMovilSocialGui>();
     CerrarSiAbierta<CMovilOpcionesGui>();
+    CerrarSiAbierta<CMovilHabilidadesGui>();
 }
 
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    // Skills, quests and warehouse have no window yet: they count as closed.
+    // Quests and warehouse have no window yet: they count as closed.
     return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
-                          Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
+                          Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>() ||
+                          Abierta<CMovilHabilidadesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -169,7 +173,7 @@ bool MovilVentanas_Alternar(int iDialog)
     case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
     case 53: return Alternar<CMovilEquipoGui>();
     case 58: return Alternar<CMovilMapaGui>();
-    case 54:
+    case 54: return Alternar<CMovilHabilidadesGui>();
     case 74:
     case 103: return AlternarSinVentana();
     default:

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
@@ -106,7 +107,7 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
              return CMovilInventarioGui::Instancia()->EstaAbierta();
          },
          68},
-        {"skills", nullptr, 54},
+        {"skills", [&] { return shown(CMovilHabilidadesGui::Instancia()); }, 54},
         {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, 53},
         {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
         {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},

@@ -1,0 +1,1487 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <set>
+
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CTexture.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ActionTable.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+
+namespace cmovilhabilidades_detail {
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr int kBarraAtajos = 4;
+constexpr int kLugarHabilidad = 7;
+constexpr unsigned int kAvisoActualizar = 0x000320F2;
+constexpr unsigned int kIzquierda = 0x04, kCentro = 0x08, kDerecha = 0x10, kCentroVertical = 0x40;
+
+constexpr unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
+{
+    return r | g << 8 | b << 16;
+}
+constexpr unsigned int kBlanco = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
+                       kVerde = Color(130, 255, 140), kRojo = Color(255, 140, 120), kGris = Color(170, 170, 180),
+                       kAlarma = Color(255, 120, 100);
+
+CQelSobAvatar* Avatar()
+{
+    return CQelSLGlobal::FindAvatar();
+}
+
+CQelSobPlayerAttr* AvatarAttr(CQelSobAvatar* avatar)
+{
+    return avatar ? dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr()) : nullptr;
+}
+
+CQelAvatarSkillContainer* Skills(CQelSobAvatar* avatar)
+{
+    return avatar ? avatar->GetSkillContainer() : nullptr;
+}
+
+sSKILL_TBLDAT* SkillRecord(std::uint32_t tblidx)
+{
+    return SLFindTableRecord<sSKILL_TBLDAT>(CTableContainer::TABLE_SKILL, tblidx);
+}
+
+CSkillTable* SkillTable()
+{
+    CTableContainer* tables = API_GetTableContainer();
+    return tables ? static_cast<CSkillTable*>(tables->GetTable(CTableContainer::TABLE_SKILL)) : nullptr;
+}
+
+std::uint32_t PrimeraDeCadena(std::uint32_t tblidx)
+{
+    CSkillTable* table = SkillTable();
+    return table ? table->FindBasicSkillTblidx(tblidx) : tblidx;
+}
+
+const sSKILL_TBLDAT* RegistroDe(CQelSob* skill)
+{
+    auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+    return attr ? attr->m_pSkillTbl : nullptr;
+}
+
+int NivelMaximo(const sSKILL_TBLDAT* record)
+{
+    const sSKILL_TBLDAT* last = record;
+    for (int step = 0; step < 40 && last && last->dwNext_Skill_Tblidx != kNone; ++step) {
+        const sSKILL_TBLDAT* next = SkillRecord(last->dwNext_Skill_Tblidx);
+        if (!next)
+            break;
+        last = next;
+    }
+    return last ? last->bySkill_Grade : 0;
+}
+
+std::wstring Formato(const wchar_t* format, long long value)
+{
+    wchar_t text[160];
+    std::swprintf(text, 160, format, value);
+    return text;
+}
+
+std::wstring Formato2(const wchar_t* format, long long a, long long b)
+{
+    wchar_t text[160];
+    std::swprintf(text, 160, format, a, b);
+    return text;
+}
+
+std::wstring Texto(const char* key)
+{
+    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    return strings && key && *key ? strings->GetString(key) : L"";
+}
+
+std::string Minusculas(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool RangoPresente(std::uint32_t low, std::uint32_t high)
+{
+    return low != kNone && high != kNone;
+}
+
+bool TieneHabilidadEn(CQelSobAvatar* avatar, std::uint32_t low, std::uint32_t high)
+{
+    CQelAvatarSkillContainer* skills = Skills(avatar);
+    return skills && skills->SkillExists(low, high);
+}
+
+std::wstring NombreHabilidad(std::uint32_t tblidx)
+{
+    const wchar_t* name = Logic_GetSkillName(tblidx);
+    return name ? name : L"";
+}
+
+std::wstring TextoDeCategoria(int category, std::uint32_t tblidx)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* table = all ? all->GetTextTable(category) : nullptr;
+    std::wstring text;
+    if (table && tblidx != kNone)
+        table->GetText(tblidx, &text);
+    return text;
+}
+
+gui::CStaticBox* CrearTexto(gui::CComponent* parent, int w, int h, int size, unsigned int color, unsigned int style)
+{
+    return GuiTouchText(parent, w, h, size, color, style, nullptr);
+}
+
+gui::CButton* CrearBoton(gui::CComponent* parent, const char* normal, const char* pressed, int w, int size,
+                         const wchar_t* caption)
+{
+    gui::CButton* button = GuiTouchButton(parent, w, 56, {normal, 50, 56, 72, 235}, {pressed, 30, 34, 46, 240},
+                                          {normal, 60, 66, 84, 235}, {pressed, 30, 34, 46, 240});
+    GuiTouchButtonText(button, caption, size, Color(220, 220, 220));
+    return button;
+}
+
+void Colorear(gui::CStaticBox* box, unsigned int color)
+{
+    box->SetTextColor(color, 1);
+}
+
+// The messages Create links and Destroy unlinks.
+RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate, &g_EventGameServerChangeOut, &g_EventResize,
+                                    &g_EventSobConvertClass, &g_EventChangeClassAuthorityChangedNfy};
+} // namespace cmovilhabilidades_detail
+
+const CMovilHabilidadesGui::SRama CMovilHabilidadesGui::k_aRamas[7] = {
+    {0x01,
+     {"HFI_SKILL.scr", "HSF_SKILL.scr", "HSM_SKILL.scr"},
+     {0x01, 0x80, 0x100},
+     {"DST_HUMAN_FIGHTER", "DST_STREET_FIGHTER", "DST_SWORD_MASTER"}},
+    {0x02,
+     {"HMY_SKILL.scr", "HCR_SKILL.scr", "HTR_SKILL.scr"},
+     {0x02, 0x200, 0x400},
+     {"DST_HUMAN_MYSTIC", "DST_FALCON_OLVRO", "DST_BEAR_OLVRO"}},
+    {0x04, {"", "", ""}, {0, 0, 0}, {"", "", ""}},
+    {0x08,
+     {"NFI_SKILL.scr", "NDW_SKILL.scr", "NSK_SKILL.scr"},
+     {0x08, 0x2000, 0x4000},
+     {"DST_VUREVO_FIGHTER", "DST_DARK_WARRIOR", "DST_SHADOW_KNIGHT"}},
+    {0x10,
+     {"NMY_SKILL.scr", "NDH_SKILL.scr", "NPS_SKILL.scr"},
+     {0x10, 0x8000, 0x10000},
+     {"DST_VUREVO_MYSTIC", "DST_PELLUPEL_HEALER", "DST_MIRU_SUMMONER"}},
+    {0x20,
+     {"MMI_SKILL.scr", "MUL_SKILL.scr", "MGR_SKILL.scr"},
+     {0x20, 0x20000, 0x40000},
+     {"DST_MIGHTY_GUMERI", "DST_ULTI_GZ", "DST_GRAND_GZ"}},
+    {0x40,
+     {"MWO_SKILL.scr", "MPL_SKILL.scr", "MKR_SKILL.scr"},
+     {0x40, 0x80000, 0x100000},
+     {"DST_WONDER_GUMERI", "DST_PLAS_GZ", "DST_KAR_GZ"}},
+};
+
+CMovilHabilidadesGui::CMovilHabilidadesGui() : CMovilVentana("MovilHabilidadesGui") {}
+
+CMovilHabilidadesGui::~CMovilHabilidadesGui() = default;
+
+bool CMovilHabilidadesGui::Create()
+{
+    if (!CrearRaiz(45000))
+        return false;
+    Crear();
+    Colocar();
+    Show(false);
+    for (RWS::CEventId* id : cmovilhabilidades_detail::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    return true;
+}
+
+void CMovilHabilidadesGui::Crear()
+{
+    using namespace cmovilhabilidades_detail;
+    gui::CComponent* root = m_pRoot;
+    m_pFondo = GuiTouchPanel(root, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pCerrar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Cerrar");
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickCerrar);
+    for (int t = 0; t < kTabs; ++t) {
+        m_apTab[t] = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"");
+        m_aslotTab[t] = m_apTab[t]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTab);
+    }
+    m_pTabActiva = GuiTouchPanel(root, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    for (int i = 0; i < kTarjetas; ++i) {
+        const SGuiTouchLook look{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
+        m_apTarjeta[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
+        GuiTouchButtonText(m_apTarjeta[i], L"", 150, kBlanco, 0);
+        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
+    }
+    m_pTarjetaActiva = GuiTouchPanel(root, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pArbol = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, 420, 100);
+    m_pArbol->Enable(true);
+    m_slotDown = m_pArbol->SigMouseDown().Connect(this, &CMovilHabilidadesGui::OnArbolDown);
+    m_slotUp = m_pArbol->SigMouseUp().Connect(this, &CMovilHabilidadesGui::OnArbolUp);
+    m_slotMove = m_pArbol->SigMouseMove().Connect(this, &CMovilHabilidadesGui::OnArbolMove);
+    m_pIconoFondo = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
+    m_pPintura = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
+    m_slotPaint = m_pPintura->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
+    m_pTitulo = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
+    m_pTitulo->SetText(L"Habilidades");
+    m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kIzquierda);
+    m_pResumen = CrearTexto(root, 840, 28, 150, kCrema, kIzquierda);
+    for (int t = 0; t < kTabs; ++t)
+        m_apTabTexto[t] = CrearTexto(root, 200, 56, 150, kBlanco, kCentro | kCentroVertical);
+    for (int i = 0; i < kEtiquetas; ++i) {
+        m_apNodo[i] = CrearTexto(root, 60, 22, 125, kBlanco, kDerecha);
+        m_apNodo[i]->SetEffectMode(2, 0);
+        m_apNodo[i]->SetEffectColor(0, 0);
+        m_apNodo[i]->Show(false);
+    }
+    for (int i = 0; i < kTarjetas; ++i) {
+        m_apNombreTarjeta[i] = CrearTexto(root, 324, 34, 170, kBlanco, kIzquierda);
+        m_apLineaTarjeta[i] = CrearTexto(root, 324, 26, 135, kCrema, kIzquierda);
+    }
+    m_pPrev = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
+    m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
+    m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
+    m_pPagina = CrearTexto(root, 268, 56, 180, kBlanco, kCentro | kCentroVertical);
+    m_pNombre = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
+    m_pEstado = CrearTexto(root, 308, 36, 170, kBlanco, kIzquierda);
+    m_pDetalle = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
+    for (gui::CStaticBox*& line : m_apDescripcion)
+        line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kIzquierda);
+    m_pMensaje = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
+    m_pAprender = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
+    m_slotAprender = m_pAprender->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
+    m_pUsar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
+    m_slotUsar = m_pUsar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickUsar);
+    m_pSubir = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Subir nivel");
+    m_slotSubir = m_pSubir->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
+    m_pAsignar = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
+    m_slotAsignar = m_pAsignar->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
+    m_pElige = CrearTexto(root, 420, 28, 150, kBlanco, kIzquierda);
+    m_pElige->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
+    m_pAtajosTexto = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kCentroVertical);
+    for (int i = 0; i < kAtajos; ++i) {
+        m_apAtajo[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
+                                  Formato(L"%d", (i + 1) % 10).c_str());
+        m_aslotAtajo[i] = m_apAtajo[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAtajo);
+    }
+    m_srfArbol.SetSurface(GuiColor(255, 255, 255, 255, 1, 1));
+    MostrarAtajos(false);
+}
+
+void CMovilHabilidadesGui::Colocar()
+{
+    const int sw = Vyr_ClientWidth(), sh = Vyr_ClientHeight();
+    const int usado = std::min(sw, 924);
+    m_iAncho = usado - 24;
+    m_iAlto = sh < 424 ? 400 : sh - 24;
+    const int left = sw - usado + 12, top = std::max(0, (sh - m_iAlto) / 2);
+    m_pRoot->SetPosition(CRectangle(left, top, sw - 12, top + m_iAlto));
+    m_iPorPagina = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
+    GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pPintura, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pArbol, 20, 176, 420, std::max(1, m_iAlto - 192));
+    GuiPanelRect(m_pIconoFondo, 460, 176, 96, 96);
+    LimitarScroll();
+    m_pTitulo->SetPosition(28, 22);
+    m_pSP->SetPosition(300, 26);
+    m_pResumen->SetPosition(28, 146);
+    m_pCerrar->SetPosition(m_iAncho - 220, 14);
+    for (int t = 0; t < kTabs; ++t) {
+        m_apTab[t]->SetPosition(20 + 208 * t, 84);
+        m_apTabTexto[t]->SetPosition(20 + 208 * t, 84);
+    }
+    for (int i = 0; i < kTarjetas; ++i) {
+        m_apTarjeta[i]->SetPosition(20, 176 + 88 * i);
+        m_apNombreTarjeta[i]->SetPosition(102, 184 + 88 * i);
+        m_apLineaTarjeta[i]->SetPosition(102, 222 + 88 * i);
+    }
+    const int yPager = 88 * m_iPorPagina + 180;
+    m_pPrev->SetPosition(20, yPager);
+    m_pSig->SetPosition(376, yPager);
+    m_pPagina->SetPosition(96, yPager);
+    m_pNombre->SetPosition(572, 178);
+    m_pEstado->SetPosition(572, 228);
+    m_pDetalle->SetPosition(460, 278);
+    for (int i = 0; i < kDescripciones; ++i)
+        m_apDescripcion[i]->SetPosition(460, 304 + 24 * i);
+    m_pMensaje->SetPosition(460, 378);
+    m_pAprender->SetPosition(460, 410);
+    m_pUsar->SetPosition(460, 410);
+    m_pSubir->SetPosition(672, 410);
+    m_pAsignar->SetPosition(460, 470);
+    m_pAtajosTexto->SetPosition(672, 470);
+    m_pElige->SetPosition(460, 530);
+    for (int i = 0; i < kAtajos; ++i)
+        m_apAtajo[i]->SetPosition(460 + 76 * (i % 5), i < 5 ? 558 : 616);
+}
+
+void CMovilHabilidadesGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cmovilhabilidades_detail::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    for (auto& [name, texture] : m_mapTexturas)
+        if (texture)
+            Logic_DeleteTexture(texture);
+    m_mapTexturas.clear();
+    m_slotCerrar = m_slotPrev = m_slotSig = m_slotAprender = m_slotUsar = m_slotSubir = m_slotAsignar = gui::CSlot();
+    m_slotDown = m_slotUp = m_slotMove = m_slotPaint = gui::CSlot();
+    for (auto* slots : {&m_aslotTab})
+        for (gui::CSlot& slot : *slots)
+            slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotTarjeta)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotAtajo)
+        slot = gui::CSlot();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CMovilHabilidadesGui::Abrir()
+{
+    if (!m_pRoot)
+        return;
+    Colocar();
+    m_bAtajosAbiertos = false;
+    m_bPrimeraApertura = true;
+    Reconstruir();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilHabilidadesGui::Cerrar()
+{
+    if (!m_pRoot)
+        return;
+    m_bAtajosAbiertos = false;
+    Show(false);
+}
+
+void CMovilHabilidadesGui::OnClickCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+// --- entries -------------------------------------------------------------
+
+void CMovilHabilidadesGui::LeerGuion(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas)
+{
+    using namespace cmovilhabilidades_detail;
+    gui::CComponentTokenizer tokens(ruta, true);
+    if (!tokens.IsSuccess())
+        return;
+    for (int section = 0; section < 100000; ++section) {
+        const std::string word = Minusculas(tokens.PeekNextToken());
+        if (word.empty())
+            return;
+        tokens.PopToPeek();
+        const int tipo = word == "skill" ? 0 : word == "qzb" ? 1 : (word == "upgradeline" || word == "optionline") ? 2 : 3;
+        const std::string name = tokens.PeekNextToken();
+        tokens.PopToPeek();
+        if (tokens.PeekNextToken() != "{")
+            return;
+        tokens.PopToPeek();
+        SNodo nodo;
+        nodo.tipo = tipo;
+        nodo.nombre = name;
+        SLinea linea;
+        for (int entry = 0; entry < 1000; ++entry) {
+            const std::string key = tokens.PeekNextToken();
+            if (key.empty())
+                break;
+            tokens.PopToPeek();
+            if (key == "}")
+                break;
+            tokens.PeekNextToken();
+            tokens.PopToPeek();
+            std::string value;
+            for (int part = 0; part < 100; ++part) {
+                const std::string token = tokens.PeekNextToken();
+                if (token.empty())
+                    break;
+                tokens.PopToPeek();
+                if (token == ";")
+                    break;
+                value += token;
+            }
+            const std::string k = Minusculas(key);
+            const auto side = [](const std::string& v) {
+                const std::string s = Minusculas(v);
+                return s == "up" ? 0 : s == "left" ? 2 : s == "right" ? 3 : 1;
+            };
+            if (k == "x")
+                nodo.x = std::atoi(value.c_str());
+            else if (k == "y")
+                nodo.y = std::atoi(value.c_str());
+            else if (k == "base_skillindex")
+                nodo.tblidx = static_cast<std::uint32_t>(std::atoi(value.c_str()));
+            else if (k == "begin_skill")
+                linea.inicio = value;
+            else if (k == "end_skill")
+                linea.fin = value;
+            else if (k == "begin_attachpos")
+                linea.anclaInicio = side(value);
+            else if (k == "end_attachpos")
+                linea.anclaFin = side(value);
+        }
+        if (tipo == 2 && !linea.inicio.empty() && !linea.fin.empty())
+            lineas.push_back(linea);
+        else if ((tipo == 0 || tipo == 1) && nodo.tblidx != kNone)
+            nodos.push_back(nodo);
+    }
+}
+
+void CMovilHabilidadesGui::Configurar()
+{
+    CQelSobAvatar* avatar = cmovilhabilidades_detail::Avatar();
+    CQelSobPlayerAttr* attr = cmovilhabilidades_detail::AvatarAttr(avatar);
+    if (!attr || !attr->m_pPcTbl)
+        return;
+    m_bConfigurada = true;
+    for (int b = 0; b < kRamas; ++b) {
+        m_astrRutas[b].clear();
+        m_avecNodos[b].clear();
+        m_avecLineas[b].clear();
+        m_aiClasesRama[b] = 0;
+    }
+    m_astrTitulos = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Texto("DST_SKILL_TAB_ACTION_SKILL")};
+    const std::uint32_t flag = attr->m_pPcTbl->dwClass_Bit_Flag;
+    for (const SRama& rama : k_aRamas) {
+        if (!(flag & rama.claseBit))
+            continue;
+        for (int b = 0; b < kRamas; ++b) {
+            if (*rama.archivos[b])
+                m_astrRutas[b] = std::string("gui\\skill\\") + rama.archivos[b];
+            m_aiClasesRama[b] = rama.clasesRama[b];
+            if (*rama.titulos[b])
+                m_astrTitulos[b] = cmovilhabilidades_detail::Texto(rama.titulos[b]);
+        }
+        break;
+    }
+    for (int b = 0; b < kRamas; ++b) {
+        if (m_astrRutas[b].empty())
+            continue;
+        LeerGuion(m_astrRutas[b].c_str(), m_avecNodos[b], m_avecLineas[b]);
+        std::stable_sort(m_avecNodos[b].begin(), m_avecNodos[b].end(),
+                         [](const SNodo& a, const SNodo& c) { return a.y != c.y ? a.y < c.y : a.x < c.x; });
+    }
+}
+
+void CMovilHabilidadesGui::ConstruirTabs()
+{
+    using namespace cmovilhabilidades_detail;
+    for (auto& list : m_avecListas)
+        list.clear();
+    m_aiPendientes.fill(0);
+    CQelSobAvatar* avatar = Avatar();
+    CQelAvatarSkillContainer* skills = Skills(avatar);
+    if (!skills)
+        return;
+    std::map<std::uint32_t, int> learned;
+    for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
+        CQelSob* skill = skills->GetSkill(slot);
+        const sSKILL_TBLDAT* record = RegistroDe(skill);
+        if (skill && skill->GetIcon() && record)
+            learned[PrimeraDeCadena(record->tblidx)] = slot;
+    }
+    std::set<std::uint32_t> placedSkills, placedCombos;
+    for (int b = 0; b < kRamas; ++b) {
+        for (const SNodo& nodo : m_avecNodos[b]) {
+            SEntrada e;
+            e.tipo = static_cast<std::uint32_t>(nodo.tipo);
+            e.tblidx = nodo.tblidx;
+            e.x = nodo.x;
+            e.y = nodo.y;
+            e.nombre = nodo.nombre;
+            if (nodo.tipo == 1) {
+                CQelSob* combo = skills->GetQZBSkillFromTableId(nodo.tblidx);
+                auto* attr = combo ? dynamic_cast<CQelSobQZBSkillAttr*>(combo->GetSobAttr()) : nullptr;
+                if (combo && combo->GetIcon() && attr) {
+                    e.serial = combo->GetSerialID();
+                    e.ranura = skills->GetQZBSkillSlotIDx(e.serial);
+                    e.icono = combo->GetIcon();
+                    e.registro = attr->m_pQZBSetTbl;
+                } else {
+                    e.registro = SLFindTableRecord<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, nodo.tblidx);
+                }
+                if (!e.registro)
+                    continue;
+                placedCombos.insert(nodo.tblidx);
+            } else {
+                if (auto it = learned.find(nodo.tblidx); it != learned.end()) {
+                    CQelSob* skill = skills->GetSkill(it->second);
+                    e.ranura = it->second;
+                    e.serial = skill->GetSerialID();
+                    e.icono = skill->GetIcon();
+                    e.registro = const_cast<sSKILL_TBLDAT*>(RegistroDe(skill));
+                    e.tblidx = e.registro->tblidx;
+                } else {
+                    sSKILL_TBLDAT* record = SkillRecord(nodo.tblidx);
+                    if (!record || record->bDefault_Display_Off)
+                        continue;
+                    e.registro = record;
+                }
+                placedSkills.insert(nodo.tblidx);
+            }
+            m_avecListas[b].push_back(e);
+        }
+    }
+    for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
+        CQelSob* skill = skills->GetSkill(slot);
+        const sSKILL_TBLDAT* record = RegistroDe(skill);
+        if (!skill || !skill->GetIcon() || !record || placedSkills.count(PrimeraDeCadena(record->tblidx)))
+            continue;
+        SEntrada e;
+        e.ranura = slot;
+        e.serial = skill->GetSerialID();
+        e.tblidx = record->tblidx;
+        e.icono = skill->GetIcon();
+        e.registro = const_cast<sSKILL_TBLDAT*>(record);
+        m_avecListas[0].push_back(e);
+    }
+    for (int slot = 0; slot < CQelSkillContainer::kQZBSkillSlots; ++slot) {
+        CQelSob* combo = skills->GetQZBSkill(slot);
+        auto* attr = combo ? dynamic_cast<CQelSobQZBSkillAttr*>(combo->GetSobAttr()) : nullptr;
+        if (!combo || !combo->GetIcon() || !attr || !attr->m_pQZBSetTbl ||
+            placedCombos.count(attr->m_pQZBSetTbl->tblidx))
+            continue;
+        SEntrada e;
+        e.tipo = 1;
+        e.ranura = slot;
+        e.serial = combo->GetSerialID();
+        e.tblidx = attr->m_pQZBSetTbl->tblidx;
+        e.icono = combo->GetIcon();
+        e.registro = attr->m_pQZBSetTbl;
+        m_avecListas[0].push_back(e);
+    }
+    for (int slot = 0; slot < CQelSkillContainer::kActionSkillSlots; ++slot) {
+        CQelSob* action = skills->GetActionSkill(slot);
+        auto* attr = action ? dynamic_cast<CQelSobActionSkillAttr*>(action->GetSobAttr()) : nullptr;
+        if (!action || !action->GetIcon() || !attr || !attr->m_pActionTbl)
+            continue;
+        SEntrada e;
+        e.tipo = 2;
+        e.ranura = slot;
+        e.serial = action->GetSerialID();
+        e.tblidx = attr->m_pActionTbl->tblidx;
+        e.icono = action->GetIcon();
+        e.registro = attr->m_pActionTbl;
+        m_avecListas[3].push_back(e);
+    }
+    for (int t = 0; t < kTabs; ++t)
+        for (const SEntrada& e : m_avecListas[t]) {
+            SEval eval;
+            Evaluar(e, eval);
+            m_aiPendientes[t] += eval.accionable ? 1 : 0;
+        }
+}
+
+bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, int* maximo, unsigned* coste)
+{
+    using namespace cmovilhabilidades_detail;
+    texto.clear();
+    if (maximo)
+        *maximo = 0;
+    if (coste)
+        *coste = 0;
+    if (e.tipo != 0 || !e.icono)
+        return false;
+    CQelSobAvatar* avatar = Avatar();
+    CQelAvatarSkillContainer* skills = Skills(avatar);
+    CQelSob* skill = skills ? skills->GetSkill(e.ranura) : nullptr;
+    const sSKILL_TBLDAT* current = RegistroDe(skill);
+    if (!current)
+        return false;
+    if (current->dwNext_Skill_Tblidx == kNone) {
+        if (maximo)
+            *maximo = 1;
+        texto = L"Nivel m\u00E1ximo";
+        return false;
+    }
+    const sSKILL_TBLDAT* next = SkillRecord(current->dwNext_Skill_Tblidx);
+    if (!next)
+        return false;
+    if (coste)
+        *coste = next->wRequire_SP;
+    if (Logic_GetSp() < next->wRequire_SP) {
+        texto = Formato(L"Faltan SP (necesitas %d)", next->wRequire_SP);
+        return false;
+    }
+    if ((RangoPresente(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
+         !TieneHabilidadEn(avatar, next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1)) ||
+        (RangoPresente(next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2) &&
+         !TieneHabilidadEn(avatar, next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2))) {
+        texto = L"Falta una habilidad previa";
+        return false;
+    }
+    if (Logic_GetLevel(avatar) < next->byRequire_Train_Level) {
+        texto = Formato(L"Requiere nivel %d", next->byRequire_Train_Level);
+        return false;
+    }
+    CQelSobPlayerAttr* attr = AvatarAttr(avatar);
+    const std::uint32_t flag = attr && attr->m_pPcTbl ? attr->m_pPcTbl->dwClass_Bit_Flag : 0;
+    if (!(flag & next->dwPC_Class_Bit_Flag)) {
+        texto = L"Tu clase no puede";
+        return false;
+    }
+    if (next->byPC_Class_Change != 0xFF) {
+        if (Logic_IsFirstClass(avatar)) {
+            if (!attr->m_byChangeClassAuthority) {
+                texto = L"Requiere la maestr\u00EDa";
+                return false;
+            }
+        } else if (attr->m_pPcTbl->byClass != next->byPC_Class_Change) {
+            texto = L"Tu clase no puede";
+            return false;
+        }
+    }
+    texto = Formato(L"Costo: %d SP", next->wRequire_SP);
+    return true;
+}
+
+void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
+{
+    using namespace cmovilhabilidades_detail;
+    eval = SEval{};
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !e.registro)
+        return;
+    CQelSobPlayerAttr* attr = AvatarAttr(avatar);
+    const std::uint32_t flag = attr && attr->m_pPcTbl ? attr->m_pPcTbl->dwClass_Bit_Flag : 0;
+    const int level = Logic_GetLevel(avatar);
+    if (e.tipo == 1) {
+        if (e.icono) {
+            eval.estado = 0;
+            eval.estadoCorto = L"Aprendida (QZB)";
+            eval.linea = L"Aprendida - QZB";
+            return;
+        }
+        const auto* combo = static_cast<const sQZB_SET_TBLDAT*>(e.registro);
+        if (!(flag & combo->dwPC_Class_Bit_Flag))
+            eval.detalle = L"Tu clase no puede";
+        else if (level < combo->byRequire_Train_Level)
+            eval.detalle = Formato(L"Requiere nivel %d", combo->byRequire_Train_Level);
+        if (!eval.detalle.empty()) {
+            eval.estadoCorto = L"Bloqueada";
+            eval.linea = L"Bloqueada: " + eval.detalle;
+        } else {
+            eval.estado = 1;
+            eval.accionable = true;
+            eval.estadoCorto = L"Disponible";
+            eval.linea = L"Disponible - con libro";
+            eval.detalle = L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario";
+        }
+        return;
+    }
+    if (e.tipo == 2) {
+        eval.estado = 0;
+        eval.estadoCorto = eval.linea = L"Acci\u00F3n";
+        return;
+    }
+    const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
+    if (e.icono) {
+        int maximo = 0;
+        eval.estado = 0;
+        eval.puedeSubir = PuedeSubir(e, eval.detalle, &maximo, nullptr);
+        eval.nivelMaximo = maximo != 0;
+        eval.accionable = eval.puedeSubir;
+        const int top = NivelMaximo(record);
+        eval.estadoCorto = Formato2(L"Aprendida (Nv %d/%d)", record->bySkill_Grade, top);
+        eval.linea = Formato2(L"Aprendida - Nv %d/%d", record->bySkill_Grade, top);
+        if (record->bySkill_Class == 0)
+            eval.linea += L" (pasiva)";
+        if (eval.puedeSubir)
+            eval.linea += L" - \u00A1Sube!";
+        return;
+    }
+    eval.autoEntreno = record->bSelf_Train ? 1 : 0;
+    std::wstring motivo;
+    if (!(flag & record->dwPC_Class_Bit_Flag)) {
+        motivo = L"Tu clase no puede";
+    } else if (record->byPC_Class_Change != 0xFF &&
+               !(Logic_IsFirstClass(avatar) ? attr->m_byChangeClassAuthority != 0
+                                            : record->byPC_Class_Change == attr->m_pPcTbl->byClass)) {
+        motivo = Logic_IsFirstClass(avatar) ? L"Requiere la maestr\u00EDa" : L"Tu clase no puede";
+    } else if (level < record->byRequire_Train_Level) {
+        motivo = Formato(L"Requiere nivel %d", record->byRequire_Train_Level);
+    } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1) &&
+               !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1)) {
+        motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_1);
+    } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2) &&
+               !TieneHabilidadEn(avatar, record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2)) {
+        motivo = L"Requiere " + NombreHabilidad(record->dwRequire_Skill_Tblidx_Min_2);
+    } else if (record->bSelf_Train && Logic_GetSp() < record->wRequire_SP) {
+        motivo = Formato(L"Faltan SP (necesitas %d)", record->wRequire_SP);
+    }
+    if (!motivo.empty()) {
+        eval.estadoCorto = L"Bloqueada";
+        eval.detalle = motivo;
+        eval.linea = L"Bloqueada: " + motivo;
+        return;
+    }
+    eval.estado = 1;
+    eval.accionable = true;
+    eval.estadoCorto = L"Disponible";
+    if (record->bSelf_Train) {
+        eval.puedeAprender = true;
+        eval.detalle = Formato(L"Costo: %d SP", record->wRequire_SP);
+        eval.linea = Formato(L"Disponible - %d SP", record->wRequire_SP);
+    } else {
+        eval.detalle = Formato(
+            L"Compra su libro al maestro de habilidades (NPC) y \u00FAsalo desde el inventario (%d SP)",
+            record->wRequire_SP);
+        eval.linea = L"Disponible - con libro";
+    }
+}
+
+void CMovilHabilidadesGui::LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descripcion)
+{
+    using namespace cmovilhabilidades_detail;
+    nombre.clear();
+    descripcion.clear();
+    if (!e.registro)
+        return;
+    if (e.tipo == 0) {
+        const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
+        nombre = NombreHabilidad(record->tblidx);
+        descripcion = TextoDeCategoria(7, record->dwNote);
+    } else if (e.tipo == 1) {
+        const auto* record = static_cast<const sQZB_SET_TBLDAT*>(e.registro);
+        const wchar_t* name = Logic_GetQZBName(record->tblidx);
+        nombre = name ? name : L"";
+        descripcion = TextoDeCategoria(2, record->dwNote);
+    } else {
+        const auto* record = static_cast<const sACTION_TBLDAT*>(e.registro);
+        nombre = TextoDeCategoria(0, record->dwAction_Name);
+        descripcion = TextoDeCategoria(0, record->dwNote);
+    }
+}
+
+std::uint32_t CMovilHabilidadesGui::ClaveDe(const SEntrada& e)
+{
+    std::uint32_t k = e.registro ? e.registro->tblidx : e.tblidx;
+    if (e.registro && e.tipo == 0)
+        k = cmovilhabilidades_detail::PrimeraDeCadena(k);
+    return e.tipo << 28 | (k & 0x0FFFFFFF);
+}
+
+void CMovilHabilidadesGui::ArmarArbol()
+{
+    using namespace cmovilhabilidades_detail;
+    const size_t n = m_vecMostradas.size();
+    m_vecColumna.assign(n, 0);
+    m_vecFila.assign(n, 0);
+    m_vecEstadoNodo.assign(n, 2);
+    m_iFilas = 0;
+    if (m_iTab == 3) {
+        for (gui::CStaticBox* label : m_apNodo)
+            label->Show(false);
+        return;
+    }
+    std::vector<int> ys;
+    for (const SEntrada& e : m_vecMostradas)
+        if (e.y >= 0)
+            ys.push_back(e.y);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    int sueltas = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const SEntrada& e = m_vecMostradas[i];
+        if (e.y < 0) {
+            m_vecColumna[i] = static_cast<std::uint32_t>(sueltas % 5);
+            m_vecFila[i] = static_cast<std::uint32_t>(sueltas / 5 + static_cast<int>(ys.size()));
+            ++sueltas;
+        } else {
+            m_vecColumna[i] = static_cast<std::uint32_t>(std::clamp((e.x + 35) / 87, 0, 4));
+            m_vecFila[i] = static_cast<std::uint32_t>(std::lower_bound(ys.begin(), ys.end(), e.y) - ys.begin());
+        }
+        m_iFilas = std::max(m_iFilas, static_cast<int>(m_vecFila[i]) + 1);
+        SEval eval;
+        Evaluar(e, eval);
+        m_vecEstadoNodo[i] = static_cast<std::uint32_t>(eval.estado);
+        if (i < kEtiquetas) {
+            std::wstring text;
+            if (e.tipo == 0 && e.registro) {
+                const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
+                text = Formato2(L"%d/%d", e.icono ? record->bySkill_Grade : 0, NivelMaximo(record));
+            }
+            m_apNodo[i]->SetText(text.c_str());
+            m_apNodo[i]->SetTextColor(eval.estado == 0   ? Color(255, 225, 150)
+                                      : eval.estado == 1 ? Color(150, 255, 160)
+                                                         : Color(170, 170, 180),
+                                      1);
+        }
+    }
+    for (size_t i = n; i < kEtiquetas; ++i)
+        m_apNodo[i]->Show(false);
+    LimitarScroll();
+}
+
+void CMovilHabilidadesGui::LimitarScroll()
+{
+    m_iScroll = std::clamp(m_iScroll, 0, std::max(0, m_iFilas * 80 - m_iAlto + 212));
+}
+
+// --- rebuild and panes ---------------------------------------------------
+
+void CMovilHabilidadesGui::Reconstruir()
+{
+    using namespace cmovilhabilidades_detail;
+    if (!m_bConfigurada)
+        Configurar();
+    ConstruirTabs();
+    if (m_bPrimeraApertura) {
+        m_bPrimeraApertura = false;
+        CQelSobPlayerAttr* attr = AvatarAttr(Avatar());
+        int d = 0;
+        if (attr && attr->m_pPcTbl) {
+            const std::uint32_t f = attr->m_pPcTbl->dwClass_Bit_Flag;
+            if (m_aiClasesRama[1] != 0 && (static_cast<std::uint32_t>(m_aiClasesRama[1]) & f))
+                d = 1;
+            else if (m_aiClasesRama[2] != 0 && (static_cast<std::uint32_t>(m_aiClasesRama[2]) & f))
+                d = 2;
+        }
+        if (d != m_iTab) {
+            m_iTab = d;
+            m_iPagina = 0;
+            m_iSeleccion = -1;
+            m_uiClaveSeleccion = kNone;
+        }
+    }
+    m_vecMostradas = m_avecListas[m_iTab];
+    ArmarArbol();
+    if (m_vecMostradas.empty()) {
+        m_iSeleccion = -1;
+        m_uiClaveSeleccion = kNone;
+    } else {
+        m_iSeleccion = -1;
+        for (size_t i = 0; i < m_vecMostradas.size(); ++i)
+            if (ClaveDe(m_vecMostradas[i]) == m_uiClaveSeleccion) {
+                m_iSeleccion = static_cast<int>(i);
+                break;
+            }
+        if (m_iSeleccion < 0) {
+            m_iSeleccion = 0;
+            m_uiClaveSeleccion = ClaveDe(m_vecMostradas[0]);
+        }
+    }
+    const int n = static_cast<int>(m_vecMostradas.size());
+    const int pages = std::max(1, (n + m_iPorPagina - 1) / m_iPorPagina);
+    if (m_iSeleccion >= 0 && m_iSeleccion / m_iPorPagina != m_iPagina && m_iPagina >= pages)
+        m_iPagina = m_iSeleccion / m_iPorPagina;
+    m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
+
+    const unsigned int sp = Logic_GetSp();
+    m_pSP->SetText(Formato(L"SP: %u", sp).c_str());
+    int total = 0;
+    for (int p : m_aiPendientes)
+        total += p;
+    m_pResumen->Show(true);
+    if (total >= 1) {
+        m_pResumen->SetText(sp ? Formato2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
+                               : Formato(L"%lld habilidades para aprender o subir", total).c_str());
+        Colorear(m_pResumen, kVerde);
+    } else if (sp) {
+        m_pResumen->SetText(Formato(L"Tienes %lld SP para gastar", sp).c_str());
+        Colorear(m_pResumen, kCrema);
+    } else {
+        m_pResumen->Show(false);
+    }
+    PintarTabs();
+    PintarLista();
+    PintarDetalle();
+}
+
+void CMovilHabilidadesGui::PintarTabs()
+{
+    using namespace cmovilhabilidades_detail;
+    for (int t = 0; t < kTabs; ++t) {
+        const bool shown = t == 0 || t == 3 || !m_astrRutas[t].empty();
+        m_apTab[t]->Show(shown);
+        m_apTabTexto[t]->Show(shown);
+        std::wstring title = m_astrTitulos[t];
+        if (m_aiPendientes[t] > 0)
+            title += L" !";
+        m_apTabTexto[t]->SetText(title.c_str());
+        Colorear(m_apTabTexto[t], t == m_iTab ? kNaranja : m_aiPendientes[t] > 0 ? kVerde : kBlanco);
+    }
+    GuiPanelRect(m_pTabActiva, 20 + 208 * m_iTab, 84, 200, 56);
+}
+
+void CMovilHabilidadesGui::PintarLista()
+{
+    using namespace cmovilhabilidades_detail;
+    const bool arbol = m_iTab != 3;
+    m_pArbol->Show(arbol);
+    const int n = static_cast<int>(m_vecMostradas.size());
+    for (int i = 0; i < kTarjetas; ++i) {
+        const int e = m_iPagina * m_iPorPagina + i;
+        const bool shown = !arbol && i < m_iPorPagina && e < n;
+        m_apTarjeta[i]->Show(shown);
+        m_apNombreTarjeta[i]->Show(shown);
+        m_apLineaTarjeta[i]->Show(shown);
+        m_abIconoTarjeta[i] = false;
+        if (!shown) {
+            m_asrfIconoTarjeta[i].UnsetTexture();
+            continue;
+        }
+        std::wstring name, description;
+        LeerEntrada(m_vecMostradas[e], name, description);
+        SEval eval;
+        Evaluar(m_vecMostradas[e], eval);
+        m_apNombreTarjeta[i]->SetText(name.c_str());
+        Colorear(m_apNombreTarjeta[i], eval.estado == 2 ? kGris : kBlanco);
+        m_apLineaTarjeta[i]->SetText(eval.linea.c_str());
+        Colorear(m_apLineaTarjeta[i], eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+        m_asrfIconoTarjeta[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
+        const unsigned char tint = eval.estado == 2 ? 110 : 255;
+        m_asrfIconoTarjeta[i].SetColorOnly(tint, tint, tint);
+        m_abIconoTarjeta[i] = true;
+    }
+    if (arbol) {
+        m_pTarjetaActiva->Show(false);
+        m_pPrev->Show(false);
+        m_pSig->Show(false);
+        m_pPagina->Show(false);
+        return;
+    }
+    for (gui::CStaticBox* label : m_apNodo)
+        label->Show(false);
+    const int enPagina = m_iSeleccion - m_iPagina * m_iPorPagina;
+    const bool activa = SeleccionValida() && enPagina >= 0 && enPagina < m_iPorPagina;
+    m_pTarjetaActiva->Show(activa);
+    if (activa)
+        GuiPanelRect(m_pTarjetaActiva, 20, 176 + 88 * enPagina, 420, 80);
+    const int pages = (n + m_iPorPagina - 1) / m_iPorPagina;
+    m_pPagina->SetText(Formato2(L"%d / %d", m_iPagina + 1, std::max(1, pages)).c_str());
+    m_pPrev->Enable(m_iPagina > 0);
+    m_pSig->Enable(m_iPagina < pages - 1);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pPrev), static_cast<gui::CComponent*>(m_pSig),
+                               static_cast<gui::CComponent*>(m_pPagina)})
+        c->Show(pages > 1);
+}
+
+void CMovilHabilidadesGui::PintarDetalle()
+{
+    using namespace cmovilhabilidades_detail;
+    const bool valid = SeleccionValida();
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconoFondo), static_cast<gui::CComponent*>(m_pEstado),
+                               static_cast<gui::CComponent*>(m_pDetalle)})
+        c->Show(valid);
+    for (gui::CStaticBox* line : m_apDescripcion)
+        line->Show(valid);
+    m_pNombre->Show(true);
+    if (!valid) {
+        for (gui::CComponent* c :
+             {static_cast<gui::CComponent*>(m_pUsar), static_cast<gui::CComponent*>(m_pAsignar),
+              static_cast<gui::CComponent*>(m_pAprender), static_cast<gui::CComponent*>(m_pSubir),
+              static_cast<gui::CComponent*>(m_pMensaje), static_cast<gui::CComponent*>(m_pAtajosTexto)})
+            c->Show(false);
+        m_srfIconoDetalle.UnsetTexture();
+        m_bIconoDetalle = false;
+        MostrarAtajos(false);
+        m_pNombre->SetText(m_iTab == 3 ? L"No hay nada aqu\u00ED" : L"Sin habilidades en esta rama");
+        return;
+    }
+    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    std::wstring name, description;
+    LeerEntrada(e, name, description);
+    SEval eval;
+    Evaluar(e, eval);
+    m_pNombre->SetText(name.c_str());
+    m_pEstado->SetText(eval.estadoCorto.c_str());
+    Colorear(m_pEstado, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kBlanco);
+    m_pDetalle->SetText(eval.detalle.c_str());
+    Colorear(m_pDetalle, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+
+    for (wchar_t& c : description)
+        if (c == 9 || c == 10 || c == 13)
+            c = L' ';
+    size_t pos = 0;
+    for (int l = 0; l < kDescripciones; ++l) {
+        while (pos < description.size() && description[pos] == L' ')
+            ++pos;
+        std::wstring line;
+        if (pos < description.size()) {
+            size_t end;
+            if (description.size() - pos <= 54) {
+                end = description.size();
+            } else {
+                const size_t space = description.rfind(L' ', pos + 54);
+                end = space != std::wstring::npos && space > pos ? space : pos + 54;
+            }
+            line = description.substr(pos, end - pos);
+            pos = end;
+            if (l == kDescripciones - 1 && end < description.size()) {
+                if (line.size() >= 4)
+                    line.resize(line.size() - 3);
+                line += L"...";
+            }
+        }
+        m_apDescripcion[l]->SetText(line.c_str());
+    }
+    m_srfIconoDetalle.SetTexture(TexturaDe(e), 0);
+    const unsigned char tint = eval.estado == 2 ? 110 : 255;
+    m_srfIconoDetalle.SetColorOnly(tint, tint, tint);
+    m_bIconoDetalle = true;
+
+    const bool owned = e.icono != nullptr;
+    m_pAprender->Show(!owned && eval.autoEntreno == 1 && eval.estado != 2);
+    m_pAprender->Enable(eval.puedeAprender);
+    m_pSubir->Show(owned && e.tipo == 0 && !eval.nivelMaximo);
+    m_pSubir->Enable(eval.puedeSubir);
+    m_pUsar->Show(owned);
+    m_pAsignar->Show(owned);
+    if (owned) {
+        m_pUsar->Enable(e.icono->IsUsePossible() != 0);
+        m_pAsignar->Enable(e.icono->IsDragAndDropPossible() != 0);
+    }
+    MostrarAtajos(owned && e.icono->IsDragAndDropPossible() && m_bAtajosAbiertos);
+    ActualizarAtajos();
+}
+
+gui::CTexture* CMovilHabilidadesGui::TexturaDe(const SEntrada& e)
+{
+    if (e.icono)
+        return e.icono->GetImage();
+    if (!e.registro)
+        return nullptr;
+    const char* file = e.tipo == 0   ? static_cast<const sSKILL_TBLDAT*>(e.registro)->szIcon_Name
+                       : e.tipo == 1 ? static_cast<const sQZB_SET_TBLDAT*>(e.registro)->szIcon_Name
+                                     : static_cast<const sACTION_TBLDAT*>(e.registro)->szIcon_Name;
+    if (auto it = m_mapTexturas.find(file); it != m_mapTexturas.end())
+        return it->second;
+    gui::CTexture* texture = Logic_CreateTexture(file, TEXTTYPE_ICON);
+    m_mapTexturas[file] = texture;
+    return texture;
+}
+
+void CMovilHabilidadesGui::OnPaintIconos()
+{
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    if (m_iTab != 3) {
+        PintarArbol(screen);
+    } else {
+        for (int i = 0; i < kTarjetas && i < m_iPorPagina; ++i) {
+            if (!m_abIconoTarjeta[i] || !m_asrfIconoTarjeta[i].GetTexture())
+                continue;
+            m_asrfIconoTarjeta[i].SetRect(screen.left + 32, screen.top + 188 + 88 * i, screen.left + 88,
+                                          screen.top + 244 + 88 * i);
+            m_asrfIconoTarjeta[i].Render();
+        }
+    }
+    if (SeleccionValida() && m_bIconoDetalle && m_srfIconoDetalle.GetTexture()) {
+        m_srfIconoDetalle.SetRect(screen.left + 464, screen.top + 180, screen.left + 552, screen.top + 268);
+        m_srfIconoDetalle.Render();
+    }
+}
+
+void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
+{
+    const int x = rect.left, y = rect.top;
+    const size_t n = m_vecMostradas.size();
+    if (n == 0 || n != m_vecColumna.size())
+        return;
+    const CRectangle clip(x + 20, y + 176, x + 440, y + m_iAlto - 16);
+    m_srfArbol.SetClippingRect(clip);
+    m_srfArbol.SetClippingMode(1);
+    m_srfIconoArbol.SetClippingRect(clip);
+    m_srfIconoArbol.SetClippingMode(1);
+    const auto fill = [this](int l, int t, int r, int b, unsigned char cr, unsigned char cg, unsigned char cb,
+                             unsigned char ca) {
+        m_srfArbol.SetRect(l, t, r, b);
+        m_srfArbol.SetColor(cr, cg, cb, ca);
+        m_srfArbol.Render();
+    };
+    fill(clip.left, clip.top, clip.right, clip.bottom, 8, 10, 18, 170);
+    const auto box = [&](size_t k) {
+        const int left = x + 34 + 82 * static_cast<int>(m_vecColumna[k]);
+        const int top = y + 186 + 80 * static_cast<int>(m_vecFila[k]) - m_iScroll;
+        return CRectangle(left, top, left + 64, top + 64);
+    };
+    std::map<std::string, size_t> names;
+    for (size_t k = 0; k < n; ++k)
+        if (!m_vecMostradas[k].nombre.empty())
+            names[m_vecMostradas[k].nombre] = k;
+    if (m_iTab >= 0 && m_iTab < kRamas) {
+        for (const SLinea& linea : m_avecLineas[m_iTab]) {
+            auto a = names.find(linea.inicio), b = names.find(linea.fin);
+            if (a == names.end() || b == names.end())
+                continue;
+            const auto point = [](const CRectangle& r, int side, int& px, int& py) {
+                const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+                px = side == 2 ? r.left : side == 3 ? r.right : cx;
+                py = side == 0 ? r.top : side == 1 ? r.bottom : cy;
+            };
+            int sx, sy, ex, ey;
+            point(box(a->second), linea.anclaInicio, sx, sy);
+            point(box(b->second), linea.anclaFin, ex, ey);
+            unsigned char c[4] = {255, 170, 50, 255};
+            if (m_vecEstadoNodo[a->second] != 0) {
+                c[0] = 80, c[1] = 86, c[2] = 104, c[3] = 230;
+            } else if (m_vecEstadoNodo[b->second] == 2) {
+                c[0] = 200, c[1] = 140, c[2] = 60, c[3] = 220;
+            }
+            const auto seg = [&](int x1, int y1, int x2, int y2) {
+                fill(std::min(x1, x2) - 2, std::min(y1, y2) - 2, std::max(x1, x2) + 2, std::max(y1, y2) + 2, c[0],
+                     c[1], c[2], c[3]);
+            };
+            if (linea.anclaInicio == 2 || linea.anclaInicio == 3) {
+                const int mx = (sx + ex) / 2;
+                seg(sx, sy, mx, sy);
+                seg(mx, sy, mx, ey);
+                seg(mx, ey, ex, ey);
+            } else {
+                const int my = (sy + ey) / 2;
+                seg(sx, sy, sx, my);
+                seg(sx, my, ex, my);
+                seg(ex, my, ex, ey);
+            }
+        }
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const CRectangle r = box(k);
+        if (k < kEtiquetas) {
+            const bool inside = r.top >= clip.top && r.top + 64 <= clip.bottom;
+            m_apNodo[k]->Show(inside);
+            if (inside)
+                m_apNodo[k]->SetPosition(r.left - x, r.top - y + 1);
+        }
+        if (!(y + 112 < r.top && r.top < y + m_iAlto - 16))
+            continue;
+        if (static_cast<int>(k) == m_iSeleccion)
+            fill(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4, 255, 255, 255, 255);
+        const std::uint32_t state = m_vecEstadoNodo[k];
+        if (state == 0)
+            fill(r.left, r.top, r.right, r.bottom, 255, 170, 50, 255);
+        else if (state == 1)
+            fill(r.left, r.top, r.right, r.bottom, 90, 225, 110, 255);
+        else
+            fill(r.left, r.top, r.right, r.bottom, 70, 74, 92, 255);
+        fill(r.left + 3, r.top + 3, r.right - 3, r.bottom - 3, 18, 22, 34, 255);
+        if (gui::CTexture* texture = TexturaDe(m_vecMostradas[k])) {
+            m_srfIconoArbol.SetTexture(texture, 0);
+            m_srfIconoArbol.SetRect(r.left + 6, r.top + 6, r.left + 58, r.top + 58);
+            const unsigned char tint = state == 2 ? 100 : 255;
+            m_srfIconoArbol.SetColor(tint, tint, tint, 255);
+            m_srfIconoArbol.Render();
+        }
+    }
+    m_srfIconoArbol.UnsetTexture();
+    const int h = clip.bottom - clip.top, c = 80 * m_iFilas + 20;
+    if (h < c) {
+        const int th = h * h / c;
+        const int top = clip.top + m_iScroll * (h - th) / (c - h);
+        fill(clip.right - 6, top, clip.right - 2, top + th, 255, 170, 50, 160);
+    }
+    m_srfArbol.SetClippingMode(0);
+}
+
+// --- input ---------------------------------------------------------------
+
+void CMovilHabilidadesGui::Seleccionar(int i)
+{
+    if (i < 0 || i >= static_cast<int>(m_vecMostradas.size()))
+        return;
+    if (i != m_iSeleccion)
+        m_bAtajosAbiertos = false;
+    m_iSeleccion = i;
+    m_uiClaveSeleccion = ClaveDe(m_vecMostradas[i]);
+    m_pMensaje->Show(false);
+    PintarLista();
+    PintarDetalle();
+}
+
+void CMovilHabilidadesGui::OnClickTab(gui::CComponent* pComponent)
+{
+    const auto it = std::find(m_apTab.begin(), m_apTab.end(), pComponent);
+    if (it == m_apTab.end())
+        return;
+    const int tab = static_cast<int>(it - m_apTab.begin());
+    if (tab == m_iTab)
+        return;
+    m_iTab = tab;
+    m_iPagina = 0;
+    m_iScroll = 0;
+    m_iSeleccion = -1;
+    m_uiClaveSeleccion = 0xFFFFFFFF;
+    m_bAtajosAbiertos = false;
+    m_pMensaje->Show(false);
+    Reconstruir();
+}
+
+void CMovilHabilidadesGui::OnClickTarjeta(gui::CComponent* pComponent)
+{
+    const auto it = std::find(m_apTarjeta.begin(), m_apTarjeta.end(), pComponent);
+    const int i = static_cast<int>(it - m_apTarjeta.begin());
+    if (it != m_apTarjeta.end() && i < m_iPorPagina)
+        Seleccionar(m_iPagina * m_iPorPagina + i);
+}
+
+void CMovilHabilidadesGui::OnClickPrev(gui::CComponent*)
+{
+    if (m_iPagina > 0) {
+        --m_iPagina;
+        PintarLista();
+    }
+}
+
+void CMovilHabilidadesGui::OnClickSig(gui::CComponent*)
+{
+    const int n = static_cast<int>(m_vecMostradas.size());
+    const int pages = (n + m_iPorPagina - 1) / m_iPorPagina;
+    if (m_iPagina < pages - 1) {
+        ++m_iPagina;
+        PintarLista();
+    }
+}
+
+void CMovilHabilidadesGui::Mensaje(const std::wstring& texto, unsigned int color)
+{
+    m_pMensaje->SetText(texto.c_str());
+    m_pMensaje->SetTextColor(color, 1);
+    m_pMensaje->Show(true);
+}
+
+void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
+{
+    using namespace cmovilhabilidades_detail;
+    if (!SeleccionValida())
+        return;
+    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    if (e.tipo != 0 || e.icono || !e.registro)
+        return;
+    SEval eval;
+    Evaluar(e, eval);
+    if (!eval.puedeAprender) {
+        Mensaje(eval.detalle, kAlarma);
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendSkillLearnReq(e.registro->tblidx);
+    Mensaje(L"Aprendiendo...", kVerde);
+}
+
+void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
+{
+    using namespace cmovilhabilidades_detail;
+    if (!SeleccionValida())
+        return;
+    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    std::wstring texto;
+    if (!PuedeSubir(e, texto)) {
+        Mensaje(texto, kAlarma);
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendSkillUpgradeReq(static_cast<std::uint8_t>(e.ranura));
+    Mensaje(L"Mejorando...", kVerde);
+}
+
+void CMovilHabilidadesGui::OnClickUsar(gui::CComponent*)
+{
+    if (!SeleccionValida())
+        return;
+    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    if (!e.icono || !e.icono->IsUsePossible())
+        return;
+    Logic_UseProc(e.serial, 255, 0xFFFFFFFF, false);
+    m_bAtajosAbiertos = false;
+    Show(false);
+}
+
+void CMovilHabilidadesGui::OnClickAsignar(gui::CComponent*)
+{
+    if (SeleccionValida())
+        MostrarAtajos(!m_bAtajosAbiertos);
+}
+
+void CMovilHabilidadesGui::MostrarAtajos(bool b)
+{
+    m_bAtajosAbiertos = b;
+    m_pElige->Show(b);
+    for (gui::CButton* button : m_apAtajo)
+        button->Show(b);
+    if (b)
+        ActualizarAtajos();
+}
+
+void CMovilHabilidadesGui::ActualizarAtajos()
+{
+    using namespace cmovilhabilidades_detail;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kBarraAtajos)) : nullptr;
+    const bool counts = SeleccionValida() && m_vecMostradas[m_iSeleccion].icono;
+    const std::uint32_t serial = counts ? m_vecMostradas[m_iSeleccion].serial : kNone;
+    std::uint32_t mask = 0;
+    m_pAtajosTexto->Show(counts && bar);
+    if (counts && bar) {
+        const std::wstring text = bar->TextoAtajosMovil(serial, 0);
+        m_pAtajosTexto->SetText(text.c_str());
+        Colorear(m_pAtajosTexto, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
+        mask = bar->MascaraAtajosMovil(serial, -1);
+    }
+    for (int i = 0; i < kAtajos; ++i) {
+        const int number = (i + 1) % 10;
+        std::wstring caption;
+        unsigned int color;
+        if (mask & (1u << i)) {
+            caption = Formato(L"[%d]", number);
+            color = kVerde;
+        } else if (bar && !bar->IsSlotVacio(i)) {
+            caption = Formato(L"%d*", number);
+            color = kCrema;
+        } else {
+            caption = Formato(L"%d", number);
+            color = kBlanco;
+        }
+        m_apAtajo[i]->SetTextUpColor(color);
+        m_apAtajo[i]->SetTextFocusColor(color);
+        m_apAtajo[i]->SetTextDownColor(color);
+        m_apAtajo[i]->SetText(caption.c_str());
+        m_apAtajo[i]->ApplyText();
+    }
+}
+
+void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
+{
+    using namespace cmovilhabilidades_detail;
+    if (!SeleccionValida())
+        return;
+    const auto it = std::find(m_apAtajo.begin(), m_apAtajo.end(), pComponent);
+    if (it == m_apAtajo.end())
+        return;
+    const int i = static_cast<int>(it - m_apAtajo.begin());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kBarraAtajos)) : nullptr;
+    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    if (bar && e.icono) {
+        const bool replaced = !bar->IsSlotVacio(i) && !(bar->MascaraAtajosMovil(e.serial, -1) & (1u << i));
+        if (bar->AsignarAtajoMovil(e.serial, kLugarHabilidad, i)) {
+            MostrarAtajos(false);
+            ActualizarAtajos();
+            Mensaje(Formato(replaced ? L"Atajo %d reemplazado por esta" : L"Asignada al atajo %d", (i + 1) % 10),
+                    kVerde);
+            return;
+        }
+    }
+    Mensaje(L"No se pudo asignar ahora", kAlarma);
+}
+
+void CMovilHabilidadesGui::OnArbolDown(const CKey& key)
+{
+    m_bPulsado = true;
+    m_bArrastrando = false;
+    m_iXPulsada = static_cast<int>(key.m_fX);
+    m_iYPulsada = static_cast<int>(key.m_fY);
+    m_iYArrastre = m_iYPulsada;
+    m_iScrollArrastre = m_iScroll;
+}
+
+void CMovilHabilidadesGui::OnArbolMove(int, int, int iY)
+{
+    if (!m_bPulsado)
+        return;
+    if (std::abs(iY - m_iYArrastre) > 12)
+        m_bArrastrando = true;
+    if (m_bArrastrando) {
+        m_iScroll = m_iScrollArrastre + m_iYArrastre - iY;
+        LimitarScroll();
+    }
+}
+
+void CMovilHabilidadesGui::OnArbolUp(const CKey&)
+{
+    if (m_bPulsado && !m_bArrastrando) {
+        const int a = m_iXPulsada - 14, b = m_iYPulsada + m_iScroll;
+        if (a >= 0 && b >= 10 && a % 82 <= 72 && (b - 10) % 80 <= 72) {
+            const std::uint32_t column = static_cast<std::uint32_t>(a / 82), row = static_cast<std::uint32_t>((b - 10) / 80);
+            for (size_t i = 0; i < m_vecMostradas.size() && i < m_vecColumna.size(); ++i)
+                if (m_vecColumna[i] == column && m_vecFila[i] == row) {
+                    Seleccionar(static_cast<int>(i));
+                    break;
+                }
+        }
+    }
+    m_bPulsado = false;
+}
+
+void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
+{
+    const auto rebuild = [this] {
+        if (m_pRoot && EstaAbierta())
+            Reconstruir();
+    };
+    if (msg.Id == g_EventSobInfoUpdate && msg.pData) {
+        const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        CQelSobAvatar* avatar = cmovilhabilidades_detail::Avatar();
+        if (avatar && info->hSerialId == avatar->GetSerialID() &&
+            (info->uiUpdateType & cmovilhabilidades_detail::kAvisoActualizar))
+            rebuild();
+    } else if (msg.Id == g_EventSobConvertClass || msg.Id == g_EventChangeClassAuthorityChangedNfy) {
+        m_bConfigurada = false;
+        m_bPrimeraApertura = true;
+        rebuild();
+    } else if (msg.Id == g_EventResize) {
+        if (m_pRoot)
+            Colocar();
+        rebuild();
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        if (m_pRoot) {
+            m_bAtajosAbiertos = false;
+            Show(false);
+        }
+        m_vecMostradas.clear();
+        for (auto& list : m_avecListas)
+            list.clear();
+        m_bConfigurada = false;
+        m_bPrimeraApertura = true;
+        m_iSeleccion = -1;
+        m_uiClaveSeleccion = 0xFFFFFFFF;
+    }
+}

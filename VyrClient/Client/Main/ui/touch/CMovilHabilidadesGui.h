@@ -1,0 +1,210 @@
+// The touch skills window in place of the desktop skill tree: the three
+// branches of the avatar's class as trees read from their layout scripts and
+// a list of action skills; each entry learned, available or blocked and why,
+// with learn, level-up, use and shortcut buttons.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilVentana.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+class CKey;
+class CQelSobIcon;
+struct sTBLDAT;
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+class CTexture;
+} // namespace gui
+
+class CMovilHabilidadesGui : public CMovilVentana<CMovilHabilidadesGui>, public RWS::CEventHandler
+{
+public:
+    static constexpr int kTabs = 4, kRamas = 3, kTarjetas = 5, kEtiquetas = 64, kAtajos = 10, kDescripciones = 3;
+
+    struct SRama {
+        std::uint32_t claseBit;
+        const char* archivos[kRamas];
+        std::int32_t clasesRama[kRamas];
+        const char* titulos[kRamas];
+    };
+    static const SRama k_aRamas[7];
+
+    struct SNodo {
+        std::int32_t tipo = 0; // 0 skill, 1 combo skill
+        std::uint32_t tblidx = 0xFFFFFFFF;
+        std::int32_t x = 0, y = 0;
+        std::string nombre;
+    };
+    struct SLinea {
+        std::string inicio, fin;
+        std::int32_t anclaInicio = 1, anclaFin = 0; // 0 top, 1 bottom, 2 left, 3 right
+    };
+    struct SEntrada {
+        std::uint32_t tipo = 0; // 0 skill, 1 combo skill, 2 action
+        std::int32_t ranura = -1;
+        std::uint32_t serial = 0xFFFFFFFF;
+        std::uint32_t tblidx = 0xFFFFFFFF;
+        CQelSobIcon* icono = nullptr;
+        sTBLDAT* registro = nullptr;
+        std::int32_t x = -1, y = -1;
+        std::string nombre;
+    };
+    struct SEval {
+        std::int32_t estado = 2; // 0 learned, 1 available, 2 blocked
+        bool accionable = false;
+        bool puedeAprender = false;
+        std::uint8_t autoEntreno = 0;
+        bool puedeSubir = false;
+        bool nivelMaximo = false;
+        std::wstring linea, estadoCorto, detalle;
+    };
+
+    CMovilHabilidadesGui();
+    ~CMovilHabilidadesGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void Abrir();
+    void Cerrar();
+    void Reconstruir();
+    void Seleccionar(int i);
+    void Colocar();
+    // The layout script's nodes and links; a missing file leaves both empty.
+    static void LeerGuion(const char* ruta, std::vector<SNodo>& nodos, std::vector<SLinea>& lineas);
+    static bool PuedeSubir(const SEntrada& e, std::wstring& texto, int* maximo = nullptr, unsigned* coste = nullptr);
+    static void Evaluar(const SEntrada& e, SEval& eval);
+    static std::uint32_t ClaveDe(const SEntrada& e);
+
+    void OnClickCerrar(gui::CComponent* pComponent);
+    void OnClickTab(gui::CComponent* pComponent);
+    void OnClickTarjeta(gui::CComponent* pComponent);
+    void OnClickPrev(gui::CComponent* pComponent);
+    void OnClickSig(gui::CComponent* pComponent);
+    void OnClickAprender(gui::CComponent* pComponent);
+    void OnClickSubir(gui::CComponent* pComponent);
+    void OnClickUsar(gui::CComponent* pComponent);
+    void OnClickAsignar(gui::CComponent* pComponent);
+    void OnClickAtajo(gui::CComponent* pComponent);
+    void OnArbolDown(const CKey& key);
+    void OnArbolUp(const CKey& key);
+    void OnArbolMove(int iFlags, int iX, int iY);
+    void OnPaintIconos();
+
+    int GetTab() const { return m_iTab; }
+    int GetAncho() const { return m_iAncho; }
+    int GetAlto() const { return m_iAlto; }
+    int GetPorPagina() const { return m_iPorPagina; }
+    int GetSeleccion() const { return m_iSeleccion; }
+    int GetFilas() const { return m_iFilas; }
+    int GetScroll() const { return m_iScroll; }
+    const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
+    const std::vector<SEntrada>& GetLista(int tab) const { return m_avecListas[tab]; }
+    const std::vector<SNodo>& GetNodos(int rama) const { return m_avecNodos[rama]; }
+    std::uint32_t GetColumna(int i) const { return m_vecColumna[i]; }
+    std::uint32_t GetFila(int i) const { return m_vecFila[i]; }
+    const std::wstring& GetTitulo(int tab) const { return m_astrTitulos[tab]; }
+    gui::CButton* GetTabBoton(int t) const { return m_apTab[t]; }
+    gui::CButton* GetAprender() const { return m_pAprender; }
+    gui::CButton* GetSubir() const { return m_pSubir; }
+    gui::CButton* GetPrev() const { return m_pPrev; }
+    gui::CStaticBox* GetNombre() const { return m_pNombre; }
+    gui::CStaticBox* GetEstado() const { return m_pEstado; }
+    gui::CStaticBox* GetMensaje() const { return m_pMensaje; }
+    gui::CStaticBox* GetSP() const { return m_pSP; }
+
+private:
+    void Crear();
+    void Configurar();
+    void ConstruirTabs();
+    void ArmarArbol();
+    void PintarTabs();
+    void PintarLista();
+    void PintarDetalle();
+    void PintarArbol(const CRectangle& rect);
+    void MostrarAtajos(bool b);
+    void ActualizarAtajos();
+    void Mensaje(const std::wstring& texto, unsigned int color);
+    void LimitarScroll();
+    bool SeleccionValida() const { return m_iSeleccion >= 0 && m_iSeleccion < static_cast<int>(m_vecMostradas.size()); }
+    gui::CTexture* TexturaDe(const SEntrada& e);
+    static void LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descripcion);
+
+    int m_iTab = 0;
+    bool m_bConfigurada = false;
+    bool m_bPrimeraApertura = true;
+    bool m_bAtajosAbiertos = false;
+    bool m_bLinked = false;
+    std::array<std::string, kRamas> m_astrRutas;
+    std::array<std::int32_t, kRamas> m_aiClasesRama{};
+    std::array<std::wstring, kTabs> m_astrTitulos;
+    std::array<std::vector<SNodo>, kRamas> m_avecNodos;
+    std::array<std::vector<SLinea>, kRamas> m_avecLineas;
+    std::array<std::vector<SEntrada>, kTabs> m_avecListas;
+    std::array<int, kTabs> m_aiPendientes{};
+    std::vector<SEntrada> m_vecMostradas;
+    std::vector<std::uint32_t> m_vecColumna, m_vecFila, m_vecEstadoNodo;
+    int m_iFilas = 0;
+    int m_iSeleccion = -1;
+    std::uint32_t m_uiClaveSeleccion = 0xFFFFFFFF;
+
+    int m_iAncho = 900, m_iAlto = 696, m_iPorPagina = 5, m_iPagina = 0;
+    std::map<std::string, gui::CTexture*> m_mapTexturas;
+    std::array<CSurfaceGui, kTarjetas> m_asrfIconoTarjeta;
+    std::array<bool, kTarjetas> m_abIconoTarjeta{};
+    CSurfaceGui m_srfIconoDetalle;
+    bool m_bIconoDetalle = false;
+
+    int m_iScroll = 0;
+    bool m_bPulsado = false, m_bArrastrando = false;
+    int m_iXPulsada = 0, m_iYPulsada = 0, m_iYArrastre = 0, m_iScrollArrastre = 0;
+    CSurfaceGui m_srfArbol, m_srfIconoArbol;
+
+    gui::CPanel* m_pFondo = nullptr;
+    gui::CButton* m_pCerrar = nullptr;
+    std::array<gui::CButton*, kTabs> m_apTab{};
+    gui::CPanel* m_pTabActiva = nullptr;
+    std::array<gui::CButton*, kTarjetas> m_apTarjeta{};
+    gui::CPanel* m_pTarjetaActiva = nullptr;
+    gui::CPanel* m_pArbol = nullptr;
+    gui::CPanel* m_pIconoFondo = nullptr;
+    gui::CPanel* m_pPintura = nullptr;
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pSP = nullptr;
+    gui::CStaticBox* m_pResumen = nullptr;
+    std::array<gui::CStaticBox*, kTabs> m_apTabTexto{};
+    std::array<gui::CStaticBox*, kEtiquetas> m_apNodo{};
+    std::array<gui::CStaticBox*, kTarjetas> m_apNombreTarjeta{}, m_apLineaTarjeta{};
+    gui::CButton* m_pPrev = nullptr;
+    gui::CButton* m_pSig = nullptr;
+    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pNombre = nullptr;
+    gui::CStaticBox* m_pEstado = nullptr;
+    gui::CStaticBox* m_pDetalle = nullptr;
+    std::array<gui::CStaticBox*, kDescripciones> m_apDescripcion{};
+    gui::CStaticBox* m_pMensaje = nullptr;
+    gui::CButton* m_pAprender = nullptr;
+    gui::CButton* m_pUsar = nullptr;
+    gui::CButton* m_pSubir = nullptr;
+    gui::CButton* m_pAsignar = nullptr;
+    gui::CStaticBox* m_pElige = nullptr;
+    gui::CStaticBox* m_pAtajosTexto = nullptr;
+    std::array<gui::CButton*, kAtajos> m_apAtajo{};
+
+    gui::CSlot m_slotCerrar, m_slotPrev, m_slotSig, m_slotAprender, m_slotUsar, m_slotSubir, m_slotAsignar;
+    gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotPaint;
+    std::array<gui::CSlot, kTabs> m_aslotTab;
+    std::array<gui::CSlot, kTarjetas> m_aslotTarjeta;
+    std::array<gui::CSlot, kAtajos> m_aslotAtajo;
+};

@@ -1,0 +1,56 @@
+// The skills' road: the touch skills window's tree, a skill learned and
+// levelled up through the game server.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+#include <cstdint>
+
+TEST_F(CaminosDemo, Habilidades)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Skills);
+    ASSERT_TRUE(Jugar(peer, "habilidades"));
+    // The window hugs the right edge (112, 12). The strike's node at (146, 198): selected (white around
+    // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
+    // learn button under the detail, no level-up button beside it.
+    const std::array<std::uint8_t, 4> disponible{90, 225, 110, 255}, aprendida{255, 170, 50, 255},
+        boton{47, 54, 69, 255};
+    const ProcesoPng arbol(dir + "/captura_habilidades_arbol.png");
+    ASSERT_EQ(arbol.w, 1024) << "captura_habilidades_arbol.png";
+    EXPECT_GT(arbol.Cerca(146, 198, 149, 262, disponible, 10), 150) << "the strike is available";
+    EXPECT_GT(arbol.Cerca(140, 192, 146, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
+    EXPECT_GT(arbol.Cerca(152, 204, 204, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
+    EXPECT_GT(arbol.Cerca(228, 278, 231, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
+    EXPECT_GT(arbol.Cerca(310, 198, 313, 262, disponible, 10), 150) << "the book kick is available";
+    EXPECT_EQ(arbol.Cerca(214, 226, 306, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
+    EXPECT_GT(arbol.Cerca(572, 422, 772, 478, boton, 12), 200 * 56 / 2) << "the learn button";
+    EXPECT_GT(arbol.Claros(600, 435, 745, 465, {220, 220, 220}), 100) << "Aprender";
+    EXPECT_LT(arbol.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing to level up yet";
+    // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
+    // with its cost in green.
+    const ProcesoPng aprendido(dir + "/captura_habilidades_aprendida.png");
+    ASSERT_EQ(aprendido.w, 1024) << "captura_habilidades_aprendida.png";
+    EXPECT_GT(aprendido.Cerca(146, 198, 149, 262, aprendida, 10), 150) << "the strike is learned";
+    EXPECT_GT(aprendido.Cerca(214, 226, 306, 234, aprendida, 20), 100) << "its line to the kick";
+    EXPECT_GT(aprendido.Cerca(784, 422, 984, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
+    EXPECT_GT(aprendido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
+    // Levelled up to its last level: no level-up button, "Nivel máximo" in the plain cream.
+    const ProcesoPng subido(dir + "/captura_habilidades_subida.png");
+    ASSERT_EQ(subido.w, 1024) << "captura_habilidades_subida.png";
+    EXPECT_LT(subido.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing more to level up";
+    EXPECT_GT(subido.Cerca(572, 290, 720, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
+    EXPECT_EQ(subido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 30), 0);
+    // "Cerrar" closed it.
+    const ProcesoPng fin(dir + "/captura_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
+    EXPECT_EQ(fin.Cerca(146, 198, 149, 262, aprendida, 10), 0) << "the window is gone";
+    // The request to learn the strike: its table id, the whole of it.
+    const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
+    ASSERT_EQ(aprender.size(), 1u);
+    EXPECT_EQ(aprender[0], (vyr::netpeer::Bytes{0xCD, 0x0F, 0xDA, 0x07, 0, 0})) << "skill 2010";
+    const std::vector<vyr::netpeer::Bytes> subir = peer.GameBodies(4047);
+    ASSERT_EQ(subir.size(), 1u);
+    EXPECT_EQ(subir[0], (vyr::netpeer::Bytes{0xCF, 0x0F, 1})) << "the slot the strike was learned into";
+}

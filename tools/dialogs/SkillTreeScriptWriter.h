@@ -1,0 +1,39 @@
+// Writes skill tree layout scripts ("gui\skill\*.scr"): one record per node
+// (its kind, name, place and first skill) and one per line between two nodes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyr_dialogs_tools {
+
+struct SkillTreeNode {
+    std::string kind = "skill"; // "skill", "qzb" or "action"
+    std::string name;
+    int x = 0, y = 0;
+    std::uint32_t baseSkill = 0xFFFFFFFF;
+    bool mastery = false;
+};
+
+struct SkillTreeLine {
+    std::string kind = "upgradeline"; // or "optionline"
+    std::string name, begin, end;
+    std::string beginAttach, endAttach; // "left", "up", "right", "down"; empty for none
+};
+
+class SkillTreeScriptWriter
+{
+public:
+    static std::string Text(const std::vector<SkillTreeNode>& nodes, const std::vector<SkillTreeLine>& lines);
+    // folder/gui/skill/file, its folders made.
+    static bool Write(const std::string& folder, const std::string& file, const std::vector<SkillTreeNode>& nodes,
+                      const std::vector<SkillTreeLine>& lines);
+    // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a
+    // wave, a kick beside it) and an empty action tree.
+    static bool WriteSkillTreeSet(const std::string& folder);
+    static std::vector<SkillTreeNode> DemoNodes();
+    static std::vector<SkillTreeLine> DemoLines();
+};
+
+} // namespace vyr_dialogs_tools

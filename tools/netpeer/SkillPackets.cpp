@@ -1,0 +1,39 @@
+#include "tools/netpeer/SkillPackets.h"
+
+#include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "tools/netpeer/PacketBytes.h"
+
+namespace vyr::netpeer {
+
+Bytes SkillLearnRes(std::uint16_t result)
+{
+    Bytes b = WithOpcode(GU_SKILL_LEARN_RES, 4);
+    PutU16(b, 2, result);
+    return b;
+}
+
+Bytes SkillLearnedNfy(std::uint32_t skill, std::uint8_t slot)
+{
+    sGU_SKILL_LEARNED_NFY p;
+    p.tblidxSkill = skill;
+    p.bySlotIndex = slot;
+    return Wire(p);
+}
+
+Bytes SkillUpgradeRes(std::uint16_t result, std::uint32_t skill, std::uint8_t slot)
+{
+    sGU_SKILL_UPGRADE_RES p;
+    p.wResultCode = result;
+    p.tblidxSkill = skill;
+    p.bySlotIndex = slot;
+    return Wire(p);
+}
+
+Bytes UpdateCharSp(std::uint32_t sp)
+{
+    sGU_UPDATE_CHAR_SP p;
+    p.dwSpPoint = sp;
+    return Wire(p);
+}
+
+} // namespace vyr::netpeer

@@ -1,0 +1,16 @@
+// The game server's skill learning packets as the scripted peer sends them,
+// through their layouts (VyrShared/VyrWire/packets/VyrSkillPackets.h).
+#pragma once
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <cstdint>
+
+namespace vyr::netpeer {
+
+// The learn request's reply: its result code alone.
+Bytes SkillLearnRes(std::uint16_t result);
+Bytes SkillLearnedNfy(std::uint32_t skill, std::uint8_t slot);
+Bytes SkillUpgradeRes(std::uint16_t result, std::uint32_t skill, std::uint8_t slot);
+Bytes UpdateCharSp(std::uint32_t sp);
+
+} // namespace vyr::netpeer
