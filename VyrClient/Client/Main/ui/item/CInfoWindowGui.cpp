@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -300,6 +301,7 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
     case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME: SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: SetUnIdentifiedInfo(); return true;
     case CInfoWndManager::INFOWND_STATE_QUEST_ITEM: SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_CASH_ITEM: SetQmxItemInfo(static_cast<const sCASHITEM*>(pData)); return true;
     default: return SetInfoByState(iState, pData) || SetOtherKindInfo(iState, pData);
     }
 }
@@ -487,6 +489,46 @@ void CInfoWindowGui::SetTableItemInfo(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pDa
         AddKeyLine(pBox, "previewmanual", "DST_INFOWINDOW_PREVIEW_MANUAL", 0, kLeft, kPlain);
     }
     pBox->DrawItem();
+}
+
+void CInfoWindowGui::SetQmxItemInfo(const sCASHITEM* pCashItem)
+{
+    using namespace infowindow_detail;
+    if (!m_pmdbInfo)
+        return;
+    if (!pCashItem) {
+        ErrorLine("SetQmxItemInfo sCASHITEM* pCashItem is NULL");
+        return;
+    }
+    gui::CMDStaticBox* box = m_pmdbInfo;
+    sITEM_TBLDAT* record = Logic_GetItemDataFromTable(pCashItem->itemTblidx);
+    box->Clear();
+    if (!record) {
+        // A held item the tables no longer know still says which one it is.
+        if (Logic_IsUIDevInfoVisible()) {
+            wchar_t line[96];
+            std::swprintf(line, 96, L"Invalid Item table Index : %u", pCashItem->itemTblidx);
+            AddTextLine(box, "ItemName", line, 1, kLeft, kLimit);
+        }
+        box->DrawItem();
+        return;
+    }
+    CQelSobAvatarAttr* avatar = AvatarAttr();
+    SetItemInfo_Name(box, record, 0, record->byRank);
+    SetItemInfo_CommonPointType(box, record);
+    SetItemInfo_Attr_Info(box, record, record->byBattle_Attribute);
+    SetItemInfo_EquipLimit(box, record, avatar);
+    const bool matched = SetItemInfo_SpecialClass(box, record, avatar);
+    SetItemInfo_Parameter(box, record, 0);
+    if (matched)
+        SetItemInfo_SpecialEffect(box);
+    SetItemInfo_Option(box, record, record->dwItem_Option_Tblidx, true, !matched, 0, kHighlight);
+    SetItemInfo_Durablity(box, record->byDurability, record->byDurability, true);
+    SetItemInfo_SetItem(box, record);
+    const bool limitLine = SetItemInfo_LimitState(box, record, nullptr, nullptr);
+    // The notes draw the box once the comparison windows are filled too.
+    EquipInfoProc(record);
+    SetQmxItemInfo_Notes(*pCashItem, *record, limitLine);
 }
 
 void CInfoWindowGui::SetProfileItemInfo(sITEM_PROFILE* pProfile)

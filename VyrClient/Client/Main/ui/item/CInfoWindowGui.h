@@ -172,6 +172,8 @@ public:
     void SetQuestSearch(const std::list<sQUEST_SEARCH_INFO>* pList);
     void SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiGoal);
     void SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe);
+    // A cash item held in the cash warehouse: its item sections as a table record's, then its notes.
+    void SetQmxItemInfo(const sCASHITEM* pCashItem);
     // A held cash item's own lines below its item sections: the stack against
     // the record's, the preview hint, the sender and the day it came.
     void SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine);
