@@ -92,6 +92,11 @@ public:
                             bool bBlank, int iOptionNumber, unsigned int uiColor);
     bool SetItemInfo_RandomOption(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData, const std::uint8_t* pOptionSet,
                                   int iFlag, bool bBlank, int iOptionNumber, unsigned int uiColor);
+    // The sockets of an item that takes a bead (item objects only).
+    void SetItemInfo_DogiBallEffect(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData,
+                                    const CQelSobAvatarAttr* pAvatar, const CQelSobItemAttr* pItemAttr);
+    void SetItemInfo_VehicleSpeed(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pData);
+    void SetItemInfo_RecipeInfo(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData);
     void SetItemInfo_Durablity(gui::CMDStaticBox* pBox, std::uint8_t byCurrent, std::uint8_t byMaximum,
                                bool bMaximumOnly);
     void SetItemInfo_SetItem(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData);
