@@ -498,11 +498,21 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         const float d = dx * dx + dy * dy;
         return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kOro : nullptr;
     };
+    // The avatar's strike: a gold star on a blue ground.
+    const Forma golpe = [](float x, float y) -> const Color* {
+        const float dx = x - 32.0f, dy = y - 32.0f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float puntas = 14.0f + 10.0f * std::abs(std::cos(2.5f * std::atan2(dy, dx)));
+        if (r <= puntas)
+            return &kOro;
+        return r <= 30.0f ? &kPiedra : nullptr;
+    };
     const std::pair<const char*, Forma> iconos[] = {
         {"objeto_bolsa_basica.png", bolsa(kBolsaBasica)},
         {"objeto_bolsa.png", bolsa(kBolsa)},
         {"objeto_pocion.png", pocion},
         {"objeto_anillo.png", anillo},
+        {"habilidad_golpe.png", golpe},
     };
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {
