@@ -356,11 +356,41 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
 
 // The common line helpers.
 
+namespace infowindow_detail {
+#ifdef NDEBUG
+bool g_bMissingTextsShown = false;
+#else
+bool g_bMissingTextsShown = true;
+#endif
+} // namespace infowindow_detail
+
+void CInfoWindowGui::SetMissingTextsShown(bool shown)
+{
+    infowindow_detail::g_bMissingTextsShown = shown;
+}
+
+bool CInfoWindowGui::AreMissingTextsShown()
+{
+    return infowindow_detail::g_bMissingTextsShown;
+}
+
 const wchar_t* CInfoWindowGui::InfoText(const std::string& key)
 {
     if (const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key))
         return text;
     return AreMissingTextsShown() ? CDisplayStringManager::GetInstance()->GetString(key) : nullptr;
+}
+
+bool CInfoWindowGui::FormatText(const std::string& key, std::initializer_list<SVyrFormatArg> args, std::wstring& out,
+                                std::size_t maxLength)
+{
+    const wchar_t* format = InfoText(key);
+    if (!format)
+        return false;
+    // The table's text is the format; the values only ever fill it.
+    VyrFormatText(format, std::span<const SVyrFormatArg>(args.begin(), args.size()), out,
+                  SVyrFormatOptions{.uiMaxLength = maxLength});
+    return true;
 }
 
 void CInfoWindowGui::AddTextLine(gui::CMDStaticBox* pBox, const char* name, const std::wstring& text,

@@ -3,6 +3,7 @@
 // Each family of pages has its own source beside this one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <list>
@@ -12,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "shared/text/SVyrFormatArg.h"
 
 namespace gui {
 class CComponent;
@@ -183,9 +185,14 @@ public:
     // the record's, the preview hint, the sender and the day it came.
     void SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine);
 
-    // The common line helpers every page uses.
+    // The common line helpers every page family uses: the one place a display
+    // text is looked up and a missing one is shown or left out.
     // A display text by key: "String not found" in a developer build when the key is missing, else null.
     static const wchar_t* InfoText(const std::string& key);
+    // A display text with values put into it by the checked formatter (at most
+    // maxLength characters); false when the key has no text and its line is left out.
+    static bool FormatText(const std::string& key, std::initializer_list<SVyrFormatArg> args, std::wstring& out,
+                           std::size_t maxLength = 1023);
     // A line of a display text; a missing key leaves the line out outside developer builds.
     static void AddKeyLine(gui::CMDStaticBox* pBox, const char* name, const std::string& key, unsigned int uiFont,
                            unsigned int uiStyle, unsigned int uiColor, int iX = 0, int bAttach = 0);

@@ -6,12 +6,14 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
+#include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "gui/core/CFontManager.h"
@@ -351,6 +353,43 @@ TEST_F(InfoItemSectionsTest, AnItemObjectShowsItsRecipeAndRandomOptionsInTheirPl
     window->SetTableItemInfo(box.get(), Logic_GetItemDataFromTable(30), 1);
     EXPECT_NE(box->FindItem("RecipeType"), nullptr);
     EXPECT_EQ(box->FindItem("0optionvalue0"), nullptr) << "a table record has no random options";
+}
+
+// One switch for every page family: a key the language lacks shows "String
+// not found" in a developer's build and leaves its line out in a player's.
+TEST_F(InfoItemSectionsTest, EveryPageFamilyShowsOrLeavesOutAMissingTextAlike)
+{
+    sCASHITEM cash;
+    const char16_t from[] = u"Ana";
+    std::copy(std::begin(from), std::end(from), cash.awchSenderName);
+    sITEM_TBLDAT record{};
+    record.byMax_Stack = 1;
+    record.byEquip_Type = 255;
+    const struct {
+        const char* family;
+        std::function<void()> show;
+        const char* line;
+    } pages[] = {
+        {"item", [&] { window->SetUnIdentifiedInfo(box.get()); }, "Name"},
+        {"skill", [&] { window->SetSkillRQInfo(0x100); }, "Learned"},
+        {"other", [&] { window->SetQmxItemInfo_Notes(cash, record, false); }, "SenderNote"},
+    };
+    const bool was = CInfoWindowGui::AreMissingTextsShown();
+    for (const bool shown : {true, false}) {
+        CInfoWindowGui::SetMissingTextsShown(shown);
+        for (const auto& p : pages) {
+            box->Clear();
+            p.show();
+            const gui::CMDStaticBox_Item* line = box->FindItem(p.line);
+            if (shown) {
+                ASSERT_NE(line, nullptr) << p.family;
+                EXPECT_EQ(line->strText, L"String not found") << p.family;
+            } else {
+                EXPECT_EQ(line, nullptr) << p.family << ": a player's build leaves the line out";
+            }
+        }
+    }
+    CInfoWindowGui::SetMissingTextsShown(was);
 }
 
 } // namespace infoitemsectionstest
