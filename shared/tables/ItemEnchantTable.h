@@ -13,7 +13,7 @@ struct sITEM_TBLDAT;
 // from the binary form.
 struct sITEM_ENCHANT_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[84];
-    std::uint32_t dwSystem_Effect; // the option's effect, all bits set for none
+    std::uint32_t dwSystem_Effect;     // the option's effect, all bits set for none
     std::uint8_t bySystem_Effect_Type; // how the item's value applies: 0 a plain amount, else a percentage
     std::uint8_t abyReserved2[2];
     std::uint8_t byMinLevel;

@@ -88,8 +88,8 @@ TEST(TableItemEnchant, EffectAndTypeInBothForms)
     } cases[] = {{"42", "1", 42, 1}, {"@", "@", 0xFFFFFFFF, 0}, {"7", "0", 7, 0}};
     for (const auto& c : cases) {
         CItemEnchantTable xml;
-        ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(TableData{{"Tblidx", "System_Effect", "Type"},
-                                                                   {{"6", c.effect, c.type}}})));
+        ASSERT_TRUE(LoadXmlText(
+            xml, CTableWriter::ToXml(TableData{{"Tblidx", "System_Effect", "Type"}, {{"6", c.effect, c.type}}})));
         const auto* x = static_cast<sITEM_ENCHANT_TBLDAT*>(xml.FindData(6));
         ASSERT_NE(x, nullptr) << c.effect;
         EXPECT_EQ(x->dwSystem_Effect, c.wantEffect) << c.effect;

@@ -1151,8 +1151,8 @@ void CInfoWindowGui::SetItemInfo_RecipeInfo(gui::CMDStaticBox* pBox, const sITEM
     }
     pBox->SetBlankLine(kBlank);
     AddKeyLine(pBox, "NeedMakeKolda", "DST_INFOWINDOW_MAKE_KOLDA", 0, kLeft, kPlain);
-    AddFormatLine(pBox, "NeedMakeKoldaData", "DST_INFOWINDOW_KOLDA", {}, {Logic_FormatKold(recipe->dwNeed_Mix_Kolda)}, 0,
-                  kLeft, kHighlight);
+    AddFormatLine(pBox, "NeedMakeKoldaData", "DST_INFOWINDOW_KOLDA", {}, {Logic_FormatKold(recipe->dwNeed_Mix_Kolda)},
+                  0, kLeft, kHighlight);
     pBox->SetBlankLine(kBlank);
     AddKeyLine(pBox, "SellingKolda", "DST_INFOWINDOW_SELL_PRICE", 0, kLeft, kPlain);
     AddFormatLine(pBox, "SellingKoldaData", "DST_INFOWINDOW_KOLDA", {}, {Logic_FormatKold(pData->dwCost)}, 0, kLeft,

@@ -59,13 +59,21 @@ public:
 // The item columns a record leaves unset (all bits set) rather than zero.
 vyr_tables::TableData UnsetItemColumns(vyr_tables::TableData items)
 {
-    const std::pair<const char*, const char*> unset[] = {
-        {"Equip_Type", "255"},           {"Durability", "255"},           {"Class_Special", "255"},
-        {"Race_Special", "255"},         {"Item_Option_Tblidx", "4294967295"}, {"Set_Item_Tblidx", "4294967295"},
-        {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
-        {"Equip_Slot_Type_Bit_Flag", "4294967295"}, {"Note", "4294967295"}, {"Physical_Offence", "65535"},
-        {"Energy_Offence", "65535"},     {"Physical_Defence", "65535"},   {"Energy_Defence", "65535"},
-        {"Attack_Speed_Rate", "65535"}};
+    const std::pair<const char*, const char*> unset[] = {{"Equip_Type", "255"},
+                                                         {"Durability", "255"},
+                                                         {"Class_Special", "255"},
+                                                         {"Race_Special", "255"},
+                                                         {"Item_Option_Tblidx", "4294967295"},
+                                                         {"Set_Item_Tblidx", "4294967295"},
+                                                         {"Need_Class_Bit_Flag", "4294967295"},
+                                                         {"Need_Gender_Bit_Flag", "4294967295"},
+                                                         {"Equip_Slot_Type_Bit_Flag", "4294967295"},
+                                                         {"Note", "4294967295"},
+                                                         {"Physical_Offence", "65535"},
+                                                         {"Energy_Offence", "65535"},
+                                                         {"Physical_Defence", "65535"},
+                                                         {"Energy_Defence", "65535"},
+                                                         {"Attack_Speed_Rate", "65535"}};
     for (const auto& [column, value] : unset) {
         items.columns.push_back(column);
         for (auto& row : items.rows)
@@ -122,33 +130,34 @@ protected:
         using vyr_tables::CTableWriter;
         using vyr_tables::TableData;
         vyr_tables::TextData texts;
-        texts.categories[3] = {{530, "Receta de poci\xC3\xB3n"}, {531, "Hierba"}, {532, "Poci\xC3\xB3n"},
-                               {540, "Moto"}};
+        texts.categories[3] = {
+            {530, "Receta de poci\xC3\xB3n"}, {531, "Hierba"}, {532, "Poci\xC3\xB3n"}, {540, "Moto"}};
         texts.categories[8] = {{2, "Recupera %d PV"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
         // 30 a recipe scroll, 31 and 32 its material and product, 33 and 34 scrolls whose
         // use record or recipe is missing; 40 a vehicle, 41 one whose vehicle record is missing.
-        ASSERT_TRUE(dlgtest::WriteTable(
-            "CItemTable", "table_item_data",
-            UnsetItemColumns(TableData{{"Tblidx", "Validity_Able", "Name", "Rank", "Item_Type", "Use_Item_Tblidx", "Cost"},
-                                       {{"30", "1", "530", "1", "42", "1", "1500"},
-                                        {"31", "1", "531", "1", "10", "4294967295", "1"},
-                                        {"32", "1", "532", "3", "10", "4294967295", "1"},
-                                        {"33", "1", "530", "1", "42", "99", "1"},
-                                        {"34", "1", "530", "1", "42", "2", "1"},
-                                        {"40", "1", "540", "1", "34", "3", "1"},
-                                        {"41", "1", "540", "1", "34", "4", "1"}}})));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                        UnsetItemColumns(TableData{{"Tblidx", "Validity_Able", "Name", "Rank",
+                                                                    "Item_Type", "Use_Item_Tblidx", "Cost"},
+                                                                   {{"30", "1", "530", "1", "42", "1", "1500"},
+                                                                    {"31", "1", "531", "1", "10", "4294967295", "1"},
+                                                                    {"32", "1", "532", "3", "10", "4294967295", "1"},
+                                                                    {"33", "1", "530", "1", "42", "99", "1"},
+                                                                    {"34", "1", "530", "1", "42", "2", "1"},
+                                                                    {"40", "1", "540", "1", "34", "3", "1"},
+                                                                    {"41", "1", "540", "1", "34", "4", "1"}}})));
         const std::string vehicleEffect = QelGetSystemEffectString(77);
-        ASSERT_TRUE(dlgtest::WriteTable("CSystemEffectTable", "table_system_effect_data",
-                                        TableData{{"Tblidx", "Name", "Effect_Info_Text"},
-                                                  {{"2", "ACTIVE_DIRECT_HEAL", "2"}, {"9", vehicleEffect, "4294967295"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable(
-            "CUseItemTable", "table_use_item_data",
-            TableData{{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2"},
-                      {{"1", "4294967295", "1", "4294967295"},
-                       {"2", "4294967295", "7", "4294967295"},
-                       {"3", "9", "1", "4294967295"},
-                       {"4", "9", "5", "4294967295"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CSystemEffectTable", "table_system_effect_data",
+                                TableData{{"Tblidx", "Name", "Effect_Info_Text"},
+                                          {{"2", "ACTIVE_DIRECT_HEAL", "2"}, {"9", vehicleEffect, "4294967295"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CUseItemTable", "table_use_item_data",
+                                TableData{{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2"},
+                                          {{"1", "4294967295", "1", "4294967295"},
+                                           {"2", "4294967295", "7", "4294967295"},
+                                           {"3", "9", "1", "4294967295"},
+                                           {"4", "9", "5", "4294967295"}}}));
         ASSERT_TRUE(dlgtest::WriteTable(
             "CItemRecipeTable", "table_item_recipe_data",
             TableData{{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
@@ -157,8 +166,8 @@ protected:
                        "Material_Tblidx_4", "Material_Tblidx_5"},
                       {{"1", "1", "530", "0", "3", "2500", "32", "80", "999", "20", "4294967295", "31", "998",
                         "4294967295", "4294967295", "4294967295"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CVehicleTable", "table_vehicle_data",
-                                        TableData{{"Tblidx", "Speed"}, {{"1", "8"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CVehicleTable", "table_vehicle_data", TableData{{"Tblidx", "Speed"}, {{"1", "8"}}}));
         // 1 heals, 2 has no effect, 3 heals by a share.
         ASSERT_TRUE(dlgtest::WriteTable("CItemEnchantTable", "table_item_enchant_data",
                                         TableData{{"Tblidx", "System_Effect", "Type"},
@@ -227,11 +236,20 @@ TEST_F(InfoItemSectionsTest, RandomOptionsListTheirEnchantEffectsUntilAnEmptySlo
          true,
          true,
          {kBlank, {"0optionvalue0", heal12, kEffect}, {"0optionvalue1", heal5share, kEffect}}},
-        {"stops at the first empty slot", OptionSet({{0, {1, 12}}, {2, {1, 7}}}), false, true,
+        {"stops at the first empty slot",
+         OptionSet({{0, {1, 12}}, {2, {1, 7}}}),
+         false,
+         true,
          {{"0optionvalue0", heal12, kEffect}}},
-        {"an enchant without an effect writes nothing", OptionSet({{0, {2, 3}}, {1, {1, 12}}}), false, true,
+        {"an enchant without an effect writes nothing",
+         OptionSet({{0, {2, 3}}, {1, {1, 12}}}),
+         false,
+         true,
          {{"0optionvalue1", heal12, kEffect}}},
-        {"an index the table lacks says so", OptionSet({{0, {999, 4}}}), false, true,
+        {"an index the table lacks says so",
+         OptionSet({{0, {999, 4}}}),
+         false,
+         true,
          {{"0optionvalue0", L"Invalid EnchantTbl Index ( 999 )", kUnmet}}},
         {"the bead sockets are not random options", OptionSet({{6, {1, 12}}, {7, {1, 12}}}), true, false, {}},
     };
@@ -253,15 +271,15 @@ TEST_F(InfoItemSectionsTest, ABeadSocketShowsItsBeadsEffectsOrThatNoneIsSet)
     attr.m_byRestrictState = 120;
     sITEM_TBLDAT record{};
     window->SetItemInfo_DogiBallEffect(box.get(), &record, nullptr, &attr);
-    EXPECT_EQ(Lines(), (std::vector<Line>{kBlank,
-                                          {"RandomOptionSocketEffectTitle", L"Efecto del z\u00F3calo", kSocket},
-                                          kBlank,
-                                          {"ItemRandomSocketOptionInfo0", L"Recupera 12 PV", kSocket, kLeft, 26},
-                                          {"ItemRandomSocketOptionInfo1", L"Invalid EnchantTbl Index ( 999 )", kUnmet,
-                                           kLeft, 26},
-                                          kBlank,
-                                          {"BeadDestroyTooltip", L"Quitar la cuenta la rompe", kGrey},
-                                          kBlank}));
+    EXPECT_EQ(Lines(), (std::vector<Line>{
+                           kBlank,
+                           {"RandomOptionSocketEffectTitle", L"Efecto del z\u00F3calo", kSocket},
+                           kBlank,
+                           {"ItemRandomSocketOptionInfo0", L"Recupera 12 PV", kSocket, kLeft, 26},
+                           {"ItemRandomSocketOptionInfo1", L"Invalid EnchantTbl Index ( 999 )", kUnmet, kLeft, 26},
+                           kBlank,
+                           {"BeadDestroyTooltip", L"Quitar la cuenta la rompe", kGrey},
+                           kBlank}));
     // No bead registered: the title and the notice, dimmed.
     for (std::uint8_t state : {0, 100, 119}) {
         box->Clear();
@@ -296,24 +314,23 @@ TEST_F(InfoItemSectionsTest, AVehicleShowsItsSpeedOrTheMissingVehicle)
 TEST_F(InfoItemSectionsTest, ARecipeScrollListsItsRecipeOrWhichRecordIsMissing)
 {
     window->SetItemInfo_RecipeInfo(box.get(), Logic_GetItemDataFromTable(30));
-    EXPECT_EQ(Lines(),
-              (std::vector<Line>{kBlank,
-                                 {"RecipeType", Logic_GetQuiboMixSkillName(0), kEffect, kRight},
-                                 {"UseRequirements", L"Requisitos", kWhite},
-                                 {"UseRequirementsData", L"Gaugel", kUnmet},
-                                 {"MakeLevel", L"Nivel de creaci\u00F3n 3", kUnmet},
-                                 kBlank,
-                                 {"Materials", L"Materiales", kWhite},
-                                 {"Material0", L"Hierba", kEffect},
-                                 kBlank,
-                                 {"CreateItems", L"Se crea", kWhite},
-                                 {"Create0", L"Poci\u00F3n(" + Logic_GetItemRankName(3) + L", 80%)", kEffect},
-                                 kBlank,
-                                 {"NeedMakeKolda", L"Coste", kWhite},
-                                 {"NeedMakeKoldaData", L"2,500 kolda", kEffect},
-                                 kBlank,
-                                 {"SellingKolda", L"Precio de venta", kWhite},
-                                 {"SellingKoldaData", L"1,500 kolda", kWhite}}));
+    EXPECT_EQ(Lines(), (std::vector<Line>{kBlank,
+                                          {"RecipeType", Logic_GetQuiboMixSkillName(0), kEffect, kRight},
+                                          {"UseRequirements", L"Requisitos", kWhite},
+                                          {"UseRequirementsData", L"Gaugel", kUnmet},
+                                          {"MakeLevel", L"Nivel de creaci\u00F3n 3", kUnmet},
+                                          kBlank,
+                                          {"Materials", L"Materiales", kWhite},
+                                          {"Material0", L"Hierba", kEffect},
+                                          kBlank,
+                                          {"CreateItems", L"Se crea", kWhite},
+                                          {"Create0", L"Poci\u00F3n(" + Logic_GetItemRankName(3) + L", 80%)", kEffect},
+                                          kBlank,
+                                          {"NeedMakeKolda", L"Coste", kWhite},
+                                          {"NeedMakeKoldaData", L"2,500 kolda", kEffect},
+                                          kBlank,
+                                          {"SellingKolda", L"Precio de venta", kWhite},
+                                          {"SellingKoldaData", L"1,500 kolda", kWhite}}));
     const struct {
         std::uint32_t item;
         Line line;

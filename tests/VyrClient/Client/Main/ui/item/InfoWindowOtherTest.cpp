@@ -66,13 +66,21 @@ public:
 // The columns a held item leaves unset (all bits set) rather than zero.
 vyr_tables::TableData CashItemColumns(vyr_tables::TableData items)
 {
-    const std::pair<const char*, const char*> unset[] = {
-        {"Equip_Type", "255"},          {"Durability", "255"},          {"Class_Special", "255"},
-        {"Race_Special", "255"},        {"Use_Item_Tblidx", "4294967295"}, {"Item_Option_Tblidx", "4294967295"},
-        {"Set_Item_Tblidx", "4294967295"}, {"Need_Class_Bit_Flag", "4294967295"},
-        {"Need_Gender_Bit_Flag", "4294967295"}, {"Equip_Slot_Type_Bit_Flag", "4294967295"},
-        {"Physical_Offence", "65535"},  {"Energy_Offence", "65535"},    {"Physical_Defence", "65535"},
-        {"Energy_Defence", "65535"},    {"Attack_Speed_Rate", "65535"}};
+    const std::pair<const char*, const char*> unset[] = {{"Equip_Type", "255"},
+                                                         {"Durability", "255"},
+                                                         {"Class_Special", "255"},
+                                                         {"Race_Special", "255"},
+                                                         {"Use_Item_Tblidx", "4294967295"},
+                                                         {"Item_Option_Tblidx", "4294967295"},
+                                                         {"Set_Item_Tblidx", "4294967295"},
+                                                         {"Need_Class_Bit_Flag", "4294967295"},
+                                                         {"Need_Gender_Bit_Flag", "4294967295"},
+                                                         {"Equip_Slot_Type_Bit_Flag", "4294967295"},
+                                                         {"Physical_Offence", "65535"},
+                                                         {"Energy_Offence", "65535"},
+                                                         {"Physical_Defence", "65535"},
+                                                         {"Energy_Defence", "65535"},
+                                                         {"Attack_Speed_Rate", "65535"}};
     for (const auto& [column, value] : unset) {
         items.columns.push_back(column);
         for (auto& row : items.rows)
@@ -146,9 +154,11 @@ protected:
         using vyr_tables::CTableWriter;
         using vyr_tables::TableData;
         vyr_tables::TextData texts;
-        texts.categories[3] = {
-            {500, "Receta de poci\xC3\xB3n"}, {510, "Hierba"}, {511, "Agua"}, {512, "Crece junto al r\xC3\xADo"},
-            {520, "Poci\xC3\xB3n"}};
+        texts.categories[3] = {{500, "Receta de poci\xC3\xB3n"},
+                               {510, "Hierba"},
+                               {511, "Agua"},
+                               {512, "Crece junto al r\xC3\xADo"},
+                               {520, "Poci\xC3\xB3n"}};
         texts.categories[8] = {{900, "Da\xC3\xB1o %d%% m\xC3\xA1s"}};
         texts.categories[10] = {{300, "Puerto Vyr"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
