@@ -501,12 +501,14 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     if (!componente || !componente->IsVisibleTruly())
         return false;
     const CRectangle r = componente->GetScreenRect();
-    // A point inside a component that draws its own cells (a slot bar), from its corner.
+    // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
+    // an icon that follows it. It must lie on the screen.
     if (args.size() == 4) {
         int dx = 0, dy = 0;
         Entero(args[2], &dx);
         Entero(args[3], &dy);
-        if (dx >= r.GetWidth() || dy >= r.GetHeight())
+        const gui::CComponent* pantalla = manager->GetGuiManager();
+        if (!pantalla || r.left + dx >= pantalla->GetWidth() || r.top + dy >= pantalla->GetHeight())
             return false;
         *x = static_cast<float>(r.left + dx);
         *y = static_cast<float>(r.top + dy);
