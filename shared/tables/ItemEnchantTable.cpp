@@ -19,6 +19,8 @@ const CTableColumnMap<sITEM_ENCHANT_TBLDAT>& CItemEnchantTable::Columns() const
     static const CTableColumnMap<sITEM_ENCHANT_TBLDAT> m = [] {
         CTableColumnMap<sITEM_ENCHANT_TBLDAT> c;
         c.Tblidx(u"Tblidx", &sITEM_ENCHANT_TBLDAT::tblidx);
+        c.Tblidx(u"System_Effect", &sITEM_ENCHANT_TBLDAT::dwSystem_Effect);
+        c.Byte(u"Type", &sITEM_ENCHANT_TBLDAT::bySystem_Effect_Type, 0);
         return c;
     }();
     return m;

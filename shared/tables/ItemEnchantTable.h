@@ -9,11 +9,13 @@
 
 struct sITEM_TBLDAT;
 
-// The XML form fills the index alone; the other bytes come from the binary form.
+// The XML form fills the index and the option's effect; the other bytes come
+// from the binary form.
 struct sITEM_ENCHANT_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[84];
-    std::uint32_t dwReserved1;
-    std::uint8_t abyReserved2[3];
+    std::uint32_t dwSystem_Effect;     // the option's effect, all bits set for none
+    std::uint8_t bySystem_Effect_Type; // how the item's value applies: 0 a plain amount, else a percentage
+    std::uint8_t abyReserved2[2];
     std::uint8_t byMinLevel;
     std::uint8_t byMaxLevel;
     std::uint8_t byReserved3;

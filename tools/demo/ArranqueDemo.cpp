@@ -498,6 +498,16 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         const float d = dx * dx + dy * dy;
         return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kOro : nullptr;
     };
+    // The avatar's strike: a gold star on a rust ground (nothing near the blue of the avatar's shirt).
+    static const Color kGolpe{150, 62, 28};
+    const Forma golpe = [](float x, float y) -> const Color* {
+        const float dx = x - 32.0f, dy = y - 32.0f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float puntas = 14.0f + 10.0f * std::abs(std::cos(2.5f * std::atan2(dy, dx)));
+        if (r <= puntas)
+            return &kOro;
+        return r <= 30.0f ? &kGolpe : nullptr;
+    };
     const std::pair<const char*, Forma> iconos[] = {
         {"objeto_bolsa_basica.png", bolsa(kBolsaBasica)},
         {"objeto_bolsa.png", bolsa(kBolsa)},
@@ -526,6 +536,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              static const Color kOnda{70, 140, 255};
              return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
          }},
+        {"habilidad_golpe.png", golpe},
     };
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {

@@ -170,14 +170,18 @@ TableData FilasDe(std::string_view clase)
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
                 {{"1", "0", "0", "0", "1", "child_model", "adult_model", "5", "6", "6.4", "8", "1"}}};
     // The avatar's one skill: a strike at its target, 6 units away at most,
-    // playing the second attack animation; ready again after 5 s.
+    // playing the second attack animation; ready again after 5 s. Its first
+    // grade deals 30 damage with its one effect and needs no weapon; it roots
+    // in no other skill.
     if (clase == "CSkillTable")
         return ConHabilidadesDelArbol({
             {"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
              "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
              "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
-             "Action_Animation_Index", "Next_Skill_Tblidx"},
-            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295"}}});
+             "Action_Animation_Index", "Next_Skill_Tblidx", "Skill_Grade", "Skill_Effect_Value_1", "Skill_Effect_2",
+             "Require_Epuip_Slot_Type", "Require_Item_Type", "Root_Skill", "Icon_Name"},
+            {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503", "4294967295",
+              "1", "30", "4294967295", "255", "255", "4294967295", "habilidad_golpe.png"}}});
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
     // Each says what it is (its note), with no class, race, set, option or

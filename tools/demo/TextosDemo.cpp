@@ -1002,6 +1002,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_ITEM_ATTR_INFO", L"Atributo: %s"},
         {"DST_ITEM_BEAD_TOOLTIP_02", L"Se engarza en un dogi."},
         {"DST_ITEM_BEAD_TOOLTIP_03", L"Se pierde al quitarla."},
+        // The information window's bead sockets, vehicles and recipe scrolls.
+        {"DST_ITEM_OPTION_SOCKET_EFFECT", L"Efecto del engarce"},
+        {"DST_ITEM_BEAD_DESTROY_TOOLTIP", L"Quitar la cuenta la rompe."},
+        {"DST_ITEM_BEAD_NOT_REGISTED", L"Sin cuenta engarzada"},
+        {"DST_ITEM_MOVE_SPEED", L"Velocidad %d"},
+        {"DST_INFOWINDOW_SELL_PRICE", L"Precio de venta"},
         {"DST_EQUIP_SLOT_TYPE_QUEST", L"Misi\u00F3n"},
         {"DST_GRAND_QY", L"Gran qy"},
         {"DST_ULTI_QY", L"Ulti qy"},

@@ -804,6 +804,8 @@ Gaugel_Info_%d{1-4,1} byte 253 255
 
 const char* const kItemEnchant = R"(
 Tblidx tblidx 0 0xFFFFFFFF
+System_Effect tblidx 88 0xFFFFFFFF
+Type byte 92 0
 )";
 
 const char* const kItemUpgradeRateNew = R"(

@@ -63,6 +63,40 @@ std::vector<std::uint8_t> enchantRecord(std::uint32_t index, std::uint8_t minLev
     return r;
 }
 
+// The option's effect and how its value applies: offsets 88 and 92 of the
+// binary form, the columns "System_Effect" and "Type" of the XML form.
+TEST(TableItemEnchant, EffectAndTypeInBothForms)
+{
+    std::vector<std::uint8_t> bytes{1};
+    std::vector<std::uint8_t> r = enchantRecord(5, 0, 255, 0, 1, {1, 0, 0, 0});
+    const std::uint32_t effect = 42;
+    std::memcpy(r.data() + 88, &effect, 4);
+    r[92] = 1;
+    bytes.insert(bytes.end(), r.begin(), r.end());
+    CItemEnchantTable binary;
+    ASSERT_TRUE(LoadBytes(binary, bytes));
+    const auto* rec = static_cast<sITEM_ENCHANT_TBLDAT*>(binary.FindData(5));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->dwSystem_Effect, 42u);
+    EXPECT_EQ(rec->bySystem_Effect_Type, 1);
+
+    const struct {
+        const char* effect;
+        const char* type;
+        std::uint32_t wantEffect;
+        std::uint8_t wantType;
+    } cases[] = {{"42", "1", 42, 1}, {"@", "@", 0xFFFFFFFF, 0}, {"7", "0", 7, 0}};
+    for (const auto& c : cases) {
+        CItemEnchantTable xml;
+        ASSERT_TRUE(LoadXmlText(
+            xml, CTableWriter::ToXml(TableData{{"Tblidx", "System_Effect", "Type"}, {{"6", c.effect, c.type}}})));
+        const auto* x = static_cast<sITEM_ENCHANT_TBLDAT*>(xml.FindData(6));
+        ASSERT_NE(x, nullptr) << c.effect;
+        EXPECT_EQ(x->dwSystem_Effect, c.wantEffect) << c.effect;
+        EXPECT_EQ(x->bySystem_Effect_Type, c.wantType) << c.type;
+    }
+}
+
 TEST(TableItemEnchant, ReRollSelection)
 {
     std::vector<std::uint8_t> bytes{1};

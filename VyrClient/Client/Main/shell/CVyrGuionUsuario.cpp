@@ -151,6 +151,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
+            (paso.orden == "apuntar" && args.size() == 4 && Entero(args[2], &n) && n >= 0 && Entero(args[3], &n) &&
+             n >= 0) ||
             (paso.orden == "texto" && !paso.resto.empty()) ||
             ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
@@ -499,6 +501,19 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     if (!componente || !componente->IsVisibleTruly())
         return false;
     const CRectangle r = componente->GetScreenRect();
+    // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
+    // an icon that follows it. It must lie on the screen.
+    if (args.size() == 4) {
+        int dx = 0, dy = 0;
+        Entero(args[2], &dx);
+        Entero(args[3], &dy);
+        const gui::CComponent* pantalla = manager->GetGuiManager();
+        if (!pantalla || r.left + dx >= pantalla->GetWidth() || r.top + dy >= pantalla->GetHeight())
+            return false;
+        *x = static_cast<float>(r.left + dx);
+        *y = static_cast<float>(r.top + dy);
+        return true;
+    }
     *x = static_cast<float>(r.left + r.right) / 2.0f;
     *y = static_cast<float>(r.top + r.bottom) / 2.0f;
     return true;

@@ -304,7 +304,7 @@ VYR_SL_EVENT(g_EventActionMapLoadInfo, "g_EventActionMapLoadInfo", "SQelEventAct
 VYR_SL_EVENT(g_EventActionMapUpdateRes, "g_EventActionMapUpdateRes", "SQelEventActionMapUpdateRes", SQelEventActionMapUpdateRes)
 VYR_SL_EVENT(g_EventActionMapClientNotify, "g_EventActionMapClientNotify", "SQelEventActionMapClientNotify", SQelEventActionMapClientNotify)
 VYR_SL_EVENT(g_EventVURCleintState, "g_EventVURCleintState", "SQelEventVURServerState", SQelEventVURServerState)
-VYR_SL_EVENT(g_EventToolTip, "g_EventToolTip", "SQelEventToolTip", void)
+VYR_SL_EVENT(g_EventToolTip, "g_EventToolTip", "SQelEventToolTip", SQelEventToolTip)
 VYR_SL_EVENT(g_EventUIConfigReload, "g_EventUIConfigReload", "", void)
 VYR_SL_EVENT(g_EventPortalAddReq, "g_EventPortalAddReq", "SQelEventPortalAddReq", SQelEventPortalAddReq)
 VYR_SL_EVENT(g_EventPortalAddRes, "g_EventPortalAddRes", "SQelEventPortalAddRes", SQelEventPortalAddRes)

@@ -8,6 +8,8 @@ VYR_SL_SENDER(SysMsg, g_EventSysStringMsg, (wchar_t* text, std::uint32_t kind), 
 VYR_SL_SENDER(TLCondition, g_EventTLCondition, (std::uint32_t type, std::int32_t value), type, value)
 VYR_SL_SENDER(TumoNotify, g_EventTumoNotify, (const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds), title ? title : L"", text ? text : L"", kind, seconds)
 VYR_SL_SENDER(FormatSysMsgArgs, g_EventFormatSysMsg, (std::uint32_t serial, const char* key, std::int32_t table, std::span<const SVyrFormatArg> args), serial, key ? key : "", table, args)
+// A world tooltip with its text, or its end (show 0).
+VYR_SL_SENDER(ShowToolTip, g_EventToolTip, (std::int32_t show, std::int32_t x, std::int32_t y, const wchar_t* text), show, x, y, text ? text : L"")
 VYR_SL_SENDER(NetSendError, g_EventNetSendError, (void* sender), sender)
 VYR_SL_SENDER(WorldChange, g_EventWorldChange, (std::int32_t changed), changed)
 VYR_SL_SENDER(CreateWorld, g_EventCreateWorld, (std::int32_t flag), flag)

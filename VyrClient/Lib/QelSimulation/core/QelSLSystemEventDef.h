@@ -44,6 +44,14 @@ struct SQelEventFormatSysStringMsg {
     std::span<const SVyrFormatArg> args;
 };
 
+// A world tooltip: shown at (iX, iY), or at the pointer when both are 0, or hidden.
+struct SQelEventToolTip {
+    std::int32_t bShow;
+    std::int32_t iX;
+    std::int32_t iY;
+    std::wstring wstrText; // owned copy, released after the delivery
+};
+
 struct SQelEventNetSendError {
     void* pNetSender;
 };

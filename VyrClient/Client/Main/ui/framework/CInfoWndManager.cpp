@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
+#include "gui/core/CMouse.h"
 
 CInfoWndManager* CInfoWndManager::m_pInstance = nullptr;
 SInfoWndMakers CInfoWndManager::s_makers;
@@ -129,10 +130,35 @@ void CInfoWndManager::HideFromEvent()
         touch->CloseItemInfo();
 }
 
+void CInfoWndManager::ShowWorldToolTip(const SQelEventToolTip& tip)
+{
+    if (infowndmanager_detail::PopupShown())
+        return;
+    int x = tip.iX, y = tip.iY;
+    if (x == 0 && y == 0) {
+        x = CMouse::m_nX;
+        y = CMouse::m_nY;
+    }
+    m_eWndState = INFOWND_STATE_JUST_WTEXT;
+    m_iRequestGui = kNoRequester;
+    if (!m_pWindow)
+        return;
+    m_pWindow->ShowWindow(false);
+    if (!m_pWindow->FillState(INFOWND_STATE_JUST_WTEXT, const_cast<wchar_t*>(tip.wstrText.c_str())))
+        return;
+    m_pWindow->CalcPos(x, y);
+    m_pWindow->ShowWindow(true);
+}
+
 void CInfoWndManager::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventToolTip) {
-        // The message carries no text today: only its hiding half is answered.
+        const auto* tip = static_cast<const SQelEventToolTip*>(msg.pData);
+        if (tip && tip->bShow) {
+            ShowWorldToolTip(*tip);
+            return;
+        }
+        // A dialog's own window outlives a world tooltip's end.
         if (m_iRequestGui == kNoRequester)
             HideFromEvent();
     } else if (msg.Id == g_EventChangeWorldConceptState && msg.pData) {

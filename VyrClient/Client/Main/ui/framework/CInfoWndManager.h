@@ -7,6 +7,7 @@
 #include "core/RwsEventHandler.h"
 
 class CQelPLGui;
+struct SQelEventToolTip;
 
 // The information window as the manager drives it.
 class IVyrInfoWindow
@@ -97,6 +98,7 @@ public:
 private:
     CInfoWndManager() = default;
     void HideFromEvent();
+    void ShowWorldToolTip(const SQelEventToolTip& tip);
 
     static CInfoWndManager* m_pInstance;
     static SInfoWndMakers s_makers;

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/CashItem.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -36,12 +37,15 @@
 #include "gui/widgets/CMDStaticBox.h"
 #include "shared/rules/VyrCombatRules.h"
 #include "shared/rules/VyrItemRules.h"
+#include "shared/tables/ItemEnchantTable.h"
 #include "shared/tables/ItemOptionTable.h"
+#include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QuestItemTable.h"
 #include "shared/tables/SetItemTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
+#include "shared/tables/VehicleTable.h"
 #include "shared/text/VyrTextFormat.h"
 
 namespace infowindow_detail {
@@ -49,7 +53,7 @@ namespace infowindow_detail {
 constexpr unsigned int kLeft = 0x04, kRight = 0x10;
 constexpr unsigned int kPlain = 0xFEFEFE, kLimit = 0x7C6AF3, kHighlight = 0x4BDAFF, kStack = 0xEABF94,
                        kGrade = 0xD279E7, kSpecialTitle = 0x50FAAC, kPointShop = 0x8FFF83, kNotWorn = 0xB4B4B4,
-                       kWorldRule = 0xFF9E26, kPrice = 0xFFFFFF, kBeadDim = 0xC1B8A7;
+                       kWorldRule = 0xFF9E26, kPrice = 0xFFFFFF, kBeadDim = 0xC1B8A7, kSocket = 0x3CFF23;
 constexpr std::uint32_t kUnset = 0xFFFFFFFF;
 constexpr int kItemTexts = 3, kQuestItemTexts = 12;
 constexpr int kStatusWindow = 53, kNpcShop = 100, kItemSwap = 112;
@@ -72,6 +76,43 @@ std::uint32_t OptionIndex(const std::uint8_t* set, int which)
     std::uint32_t v;
     std::memcpy(&v, set + 4 * which, 4);
     return v;
+}
+
+// Slot k of the eight after the option indexes: an enchant index (0xFFFF for
+// none) and its value.
+struct SEnchantSlot {
+    std::uint16_t index;
+    std::int32_t value;
+};
+constexpr std::uint16_t kNoEnchant = 0xFFFF;
+constexpr int kRandomSlots = 4, kSocketSlot = 6, kBeadRegistered = 120, kVehicleEffect = 77;
+constexpr std::uint8_t kVehicleItem = 34, kRecipeItem = 42;
+constexpr std::uint16_t kBeadSocket = 0x20;
+
+SEnchantSlot EnchantSlot(const std::uint8_t* set, int k)
+{
+    SEnchantSlot slot;
+    std::memcpy(&slot.index, set + 8 + 6 * k, 2);
+    std::memcpy(&slot.value, set + 10 + 6 * k, 4);
+    return slot;
+}
+
+const sITEM_ENCHANT_TBLDAT* EnchantRecord(std::uint16_t index)
+{
+    return SLFindTableRecord<sITEM_ENCHANT_TBLDAT>(CTableContainer::TABLE_ITEM_ENCHANT, index);
+}
+
+// A table value read as an index: what no index can be names nothing.
+std::uint32_t IndexOf(double value)
+{
+    return value >= 0.0 && value < 4294967295.0 ? static_cast<std::uint32_t>(value) : kUnset;
+}
+
+std::wstring Fixed(std::wstring_view format, std::initializer_list<SVyrFormatArg> args)
+{
+    std::wstring out;
+    VyrFormatText(format, std::span<const SVyrFormatArg>(args.begin(), args.size()), out);
+    return out;
 }
 
 CQelSobAvatarAttr* AvatarAttr()
@@ -166,16 +207,24 @@ constexpr const char* kSlotKeys[] = {
 
 // A system effect's text, or its error line in the developer's form.
 void EffectLine(gui::CMDStaticBox* box, const std::string& name, std::uint32_t effect, float value, bool percent,
-                unsigned int colour)
+                unsigned int colour, int x = 0)
 {
     std::wstring text;
     if (Logic_GetSystemEffectText(effect, value, text, percent ? 1 : 0, nullptr, nullptr, nullptr)) {
-        CInfoWindowGui::AddTextLine(box, name.c_str(), text, 0, kLeft, colour);
+        CInfoWindowGui::AddTextLine(box, name.c_str(), text, 0, kLeft, colour, x);
     } else if (Logic_IsUIDevInfoVisible()) {
         wchar_t line[64];
         std::swprintf(line, 64, L"SystemEffectId(%u) Error", effect);
-        CInfoWindowGui::AddTextLine(box, name.c_str(), line, 0, kLeft, kLimit);
+        CInfoWindowGui::AddTextLine(box, name.c_str(), line, 0, kLeft, kLimit, x);
     }
+}
+
+// An enchant index the table lacks still says so rather than vanishing.
+void EnchantMissingLine(gui::CMDStaticBox* box, const std::string& name, std::uint16_t index, int x = 0)
+{
+    if (Logic_IsUIDevInfoVisible())
+        CInfoWindowGui::AddTextLine(box, name.c_str(), Fixed(L"Invalid EnchantTbl Index ( %u )", {unsigned(index)}), 0,
+                                    kLeft, kLimit, x);
 }
 
 } // namespace infowindow_detail
@@ -300,17 +349,48 @@ bool CInfoWindowGui::FillState(int iState, void* pData)
     case CInfoWndManager::INFOWND_STATE_JUST_ITEM_NAME: SetJustItemNameInfo(static_cast<sITEM_TBLDAT*>(pData)); return true;
     case CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM: SetUnIdentifiedInfo(); return true;
     case CInfoWndManager::INFOWND_STATE_QUEST_ITEM: SetQuestItemInfo(static_cast<sQUESTITEM_TBLDAT*>(pData)); return true;
+    case CInfoWndManager::INFOWND_STATE_CASH_ITEM: SetQmxItemInfo(static_cast<const sCASHITEM*>(pData)); return true;
     default: return SetInfoByState(iState, pData) || SetOtherKindInfo(iState, pData);
     }
 }
 
 // The common line helpers.
 
+namespace infowindow_detail {
+#ifdef NDEBUG
+bool g_bMissingTextsShown = false;
+#else
+bool g_bMissingTextsShown = true;
+#endif
+} // namespace infowindow_detail
+
+void CInfoWindowGui::SetMissingTextsShown(bool shown)
+{
+    infowindow_detail::g_bMissingTextsShown = shown;
+}
+
+bool CInfoWindowGui::AreMissingTextsShown()
+{
+    return infowindow_detail::g_bMissingTextsShown;
+}
+
 const wchar_t* CInfoWindowGui::InfoText(const std::string& key)
 {
     if (const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key))
         return text;
     return AreMissingTextsShown() ? CDisplayStringManager::GetInstance()->GetString(key) : nullptr;
+}
+
+bool CInfoWindowGui::FormatText(const std::string& key, std::initializer_list<SVyrFormatArg> args, std::wstring& out,
+                                std::size_t maxLength)
+{
+    const wchar_t* format = InfoText(key);
+    if (!format)
+        return false;
+    // The table's text is the format; the values only ever fill it.
+    VyrFormatText(format, std::span<const SVyrFormatArg>(args.begin(), args.size()), out,
+                  SVyrFormatOptions{.uiMaxLength = maxLength});
+    return true;
 }
 
 void CInfoWindowGui::AddTextLine(gui::CMDStaticBox* pBox, const char* name, const std::wstring& text,
@@ -408,19 +488,26 @@ void CInfoWindowGui::ItemObjectForm(gui::CMDStaticBox* pBox, CQelSobItemAttr* pA
     SetItemInfo_Name(pBox, record, pAttr->m_byGrade, pAttr->m_byRank);
     SetItemInfo_CommonPointType(pBox, record);
     SetItemInfo_Attr_Info(pBox, record, pAttr->m_byBattleAttribute);
+    if (record->byItem_Type == kVehicleItem)
+        SetItemInfo_VehicleSpeed(pBox, record);
+    else if (record->byItem_Type == kRecipeItem)
+        SetItemInfo_RecipeInfo(pBox, record);
     if (record->byItem_Type == 24 || record->byItem_Type == 27 || record->byItem_Type == 38) {
         pBox->SetBlankLine(kBlank);
         AddFormatLine(pBox, "SlotCount", "DST_SLOT_COUNT", {record->byBag_Size == 255 ? 4 : record->byBag_Size}, {},
                       0, kLeft, kHighlight);
     }
     SetItemInfo_EquipLimit(pBox, record, avatar);
+    if (record->wFunction_Bit_Flag & kBeadSocket)
+        SetItemInfo_DogiBallEffect(pBox, record, avatar, pAttr);
     const bool matched = SetItemInfo_SpecialClass(pBox, record, avatar);
     SetItemInfo_Parameter(pBox, record, pAttr->m_byGrade);
     if (matched)
         SetItemInfo_SpecialEffect(pBox);
     const auto* set = reinterpret_cast<const std::uint8_t*>(&pAttr->m_sOptionSet);
     const bool first = SetItemInfo_Option(pBox, record, OptionIndex(set, 0), !matched, !matched, 1, kHighlight);
-    SetItemInfo_Option(pBox, record, OptionIndex(set, 1), first, first, 2, kHighlight);
+    const bool second = SetItemInfo_Option(pBox, record, OptionIndex(set, 1), first, first, 2, kHighlight);
+    SetItemInfo_RandomOption(pBox, record, set, 0, second, 0, kHighlight);
     SetItemInfo_Durablity(pBox, pAttr->m_byDurability, pAttr->m_byMaxDurability, false);
     SetItemInfo_SetItem(pBox, record);
     if (record->byItem_Type == 90) {
@@ -474,6 +561,8 @@ void CInfoWindowGui::SetTableItemInfo(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pDa
     SetItemInfo_Name(pBox, pData, 0, pData->byRank);
     SetItemInfo_CommonPointType(pBox, pData);
     SetItemInfo_Attr_Info(pBox, pData, pData->byBattle_Attribute);
+    if (pData->byItem_Type == kRecipeItem)
+        SetItemInfo_RecipeInfo(pBox, pData);
     SetItemInfo_EquipLimit(pBox, pData, avatar);
     const bool matched = SetItemInfo_SpecialClass(pBox, pData, avatar);
     SetItemInfo_Parameter(pBox, pData, 0);
@@ -487,6 +576,46 @@ void CInfoWindowGui::SetTableItemInfo(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pDa
         AddKeyLine(pBox, "previewmanual", "DST_INFOWINDOW_PREVIEW_MANUAL", 0, kLeft, kPlain);
     }
     pBox->DrawItem();
+}
+
+void CInfoWindowGui::SetQmxItemInfo(const sCASHITEM* pCashItem)
+{
+    using namespace infowindow_detail;
+    if (!m_pmdbInfo)
+        return;
+    if (!pCashItem) {
+        ErrorLine("SetQmxItemInfo sCASHITEM* pCashItem is NULL");
+        return;
+    }
+    gui::CMDStaticBox* box = m_pmdbInfo;
+    sITEM_TBLDAT* record = Logic_GetItemDataFromTable(pCashItem->itemTblidx);
+    box->Clear();
+    if (!record) {
+        // A held item the tables no longer know still says which one it is.
+        if (Logic_IsUIDevInfoVisible()) {
+            wchar_t line[96];
+            std::swprintf(line, 96, L"Invalid Item table Index : %u", pCashItem->itemTblidx);
+            AddTextLine(box, "ItemName", line, 1, kLeft, kLimit);
+        }
+        box->DrawItem();
+        return;
+    }
+    CQelSobAvatarAttr* avatar = AvatarAttr();
+    SetItemInfo_Name(box, record, 0, record->byRank);
+    SetItemInfo_CommonPointType(box, record);
+    SetItemInfo_Attr_Info(box, record, record->byBattle_Attribute);
+    SetItemInfo_EquipLimit(box, record, avatar);
+    const bool matched = SetItemInfo_SpecialClass(box, record, avatar);
+    SetItemInfo_Parameter(box, record, 0);
+    if (matched)
+        SetItemInfo_SpecialEffect(box);
+    SetItemInfo_Option(box, record, record->dwItem_Option_Tblidx, true, !matched, 0, kHighlight);
+    SetItemInfo_Durablity(box, record->byDurability, record->byDurability, true);
+    SetItemInfo_SetItem(box, record);
+    const bool limitLine = SetItemInfo_LimitState(box, record, nullptr, nullptr);
+    // The notes draw the box once the comparison windows are filled too.
+    EquipInfoProc(record);
+    SetQmxItemInfo_Notes(*pCashItem, *record, limitLine);
 }
 
 void CInfoWindowGui::SetProfileItemInfo(sITEM_PROFILE* pProfile)
@@ -527,7 +656,9 @@ void CInfoWindowGui::SetProfileItemInfo(gui::CMDStaticBox* pBox, sITEM_TBLDAT* p
         SetItemInfo_SpecialEffect(pBox);
     const bool first =
         SetItemInfo_Option(pBox, pData, OptionIndex(pProfile->abyOptionSet, 0), !matched, !matched, 1, kHighlight);
-    SetItemInfo_Option(pBox, pData, OptionIndex(pProfile->abyOptionSet, 1), first, first, 2, kHighlight);
+    const bool second =
+        SetItemInfo_Option(pBox, pData, OptionIndex(pProfile->abyOptionSet, 1), first, first, 2, kHighlight);
+    SetItemInfo_RandomOption(pBox, pData, pProfile->abyOptionSet, 0, second, 0, kHighlight);
     SetItemInfo_Durablity(pBox, pProfile->byCurDur, pData->byDurability, false);
     SetItemInfo_SetItem(pBox, pData);
     bool attach = SetItemInfo_LimitState(pBox, pData, nullptr, pProfile);
@@ -896,11 +1027,136 @@ bool CInfoWindowGui::SetItemInfo_Option(gui::CMDStaticBox* pBox, const sITEM_TBL
     return false;
 }
 
-bool CInfoWindowGui::SetItemInfo_RandomOption(gui::CMDStaticBox*, const sITEM_TBLDAT*, const std::uint8_t*, int, bool,
-                                              int, unsigned int)
+bool CInfoWindowGui::SetItemInfo_RandomOption(gui::CMDStaticBox* pBox, const sITEM_TBLDAT*,
+                                              const std::uint8_t* pOptionSet, int, bool bBlank, int iOptionNumber,
+                                              unsigned int uiColor)
 {
-    // The enchant records do not carry their effect yet: nothing to list.
-    return false;
+    using namespace infowindow_detail;
+    if (!pBox || !pOptionSet || EnchantSlot(pOptionSet, 0).index == kNoEnchant)
+        return false;
+    if (bBlank)
+        pBox->SetBlankLine(kBlank);
+    for (int k = 0; k < kRandomSlots; ++k) {
+        const SEnchantSlot slot = EnchantSlot(pOptionSet, k);
+        if (slot.index == kNoEnchant)
+            break;
+        const std::string name = std::to_string(iOptionNumber) + "optionvalue" + std::to_string(k);
+        const sITEM_ENCHANT_TBLDAT* enchant = EnchantRecord(slot.index);
+        if (!enchant)
+            EnchantMissingLine(pBox, name, slot.index);
+        else if (enchant->dwSystem_Effect != kUnset)
+            EffectLine(pBox, name, enchant->dwSystem_Effect, static_cast<float>(slot.value),
+                       enchant->bySystem_Effect_Type != 0, uiColor);
+    }
+    return true;
+}
+
+void CInfoWindowGui::SetItemInfo_DogiBallEffect(gui::CMDStaticBox* pBox, const sITEM_TBLDAT*, const CQelSobAvatarAttr*,
+                                                const CQelSobItemAttr* pItemAttr)
+{
+    using namespace infowindow_detail;
+    if (!pBox || !pItemAttr)
+        return;
+    pBox->SetBlankLine(kBlank);
+    if (pItemAttr->m_byRestrictState == kBeadRegistered) {
+        AddKeyLine(pBox, "RandomOptionSocketEffectTitle", "DST_ITEM_OPTION_SOCKET_EFFECT", 0, kLeft, kSocket);
+        pBox->SetBlankLine(kBlank);
+        const auto* set = reinterpret_cast<const std::uint8_t*>(&pItemAttr->m_sOptionSet);
+        for (int s = 0; s < 2; ++s) {
+            const SEnchantSlot slot = EnchantSlot(set, kSocketSlot + s);
+            if (slot.index == kNoEnchant)
+                continue;
+            const std::string name = "ItemRandomSocketOptionInfo" + std::to_string(s);
+            const sITEM_ENCHANT_TBLDAT* enchant = EnchantRecord(slot.index);
+            if (!enchant)
+                EnchantMissingLine(pBox, name, slot.index, 26);
+            else if (enchant->dwSystem_Effect != kUnset)
+                EffectLine(pBox, name, enchant->dwSystem_Effect, static_cast<float>(slot.value),
+                           enchant->bySystem_Effect_Type != 0, kSocket, 26);
+        }
+        pBox->SetBlankLine(kBlank);
+        AddKeyLine(pBox, "BeadDestroyTooltip", "DST_ITEM_BEAD_DESTROY_TOOLTIP", 0, kLeft, kNotWorn);
+    } else {
+        AddKeyLine(pBox, "RandomOptionSocketEffectTitle", "DST_ITEM_OPTION_SOCKET_EFFECT", 0, kLeft, kBeadDim);
+        pBox->SetBlankLine(kBlank);
+        AddKeyLine(pBox, "BeadItemNotRegisted", "DST_ITEM_BEAD_NOT_REGISTED", 0, kLeft, kBeadDim, 26);
+    }
+    pBox->SetBlankLine(kBlank);
+}
+
+void CInfoWindowGui::SetItemInfo_VehicleSpeed(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pData)
+{
+    using namespace infowindow_detail;
+    if (!pBox || !pData)
+        return;
+    const float value = Logic_GetItemSystemEffectValue(pData, kVehicleEffect);
+    if (value == 0.0f)
+        return;
+    const std::uint32_t index = IndexOf(value);
+    const auto* vehicle = SLFindTableRecord<sVEHICLE_TBLDAT>(CTableContainer::TABLE_VEHICLE, index);
+    if (!vehicle) {
+        RWS_TRACE("CInfoWindowGui::SetItemInfo, Not exist VEHICLE_TABLE of index : " << index);
+        if (Logic_IsUIDevInfoVisible())
+            AddTextLine(pBox, "VehicleSpeed", Fixed(L"Not exist VEHICLE_TABLE of index : %u", {index}), 0, kLeft,
+                        kLimit);
+        return;
+    }
+    pBox->SetBlankLine(kBlank);
+    AddFormatLine(pBox, "VehicleSpeed", "DST_ITEM_MOVE_SPEED", {vehicle->bySpeed}, {}, 0, kLeft, kHighlight);
+}
+
+void CInfoWindowGui::SetItemInfo_RecipeInfo(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData)
+{
+    using namespace infowindow_detail;
+    if (!pBox || !pData)
+        return;
+    const auto* use = SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, pData->dwUse_Item_Tblidx);
+    if (!use) {
+        AddTextLine(pBox, "ErrorUseItem",
+                    Fixed(L"Not exist USE_ITEM_TABLEDAT of index : %d", {static_cast<int>(pData->dwUse_Item_Tblidx)}),
+                    0, kLeft, kPlain);
+        return;
+    }
+    const std::uint32_t index = IndexOf(use->dSystem_Effect_Value_1);
+    const auto* recipe = SLFindTableRecord<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, index);
+    if (!recipe) {
+        AddTextLine(pBox, "ErrorUseItem",
+                    Fixed(L"Not exist ITEM_RECIPE_TBLDAT of index : %d", {static_cast<int>(index)}), 0, kLeft, kPlain);
+        return;
+    }
+    pBox->SetBlankLine(kBlank);
+    AddTextLine(pBox, "RecipeType", Logic_GetQuiboMixSkillName(recipe->byRecipe_Type), 0, kRight, kHighlight);
+    AddKeyLine(pBox, "UseRequirements", "DST_INFOWINDOW_USE_STATE", 0, kLeft, kPlain);
+    AddKeyLine(pBox, "UseRequirementsData", "DST_GAUGEL_GAUGEL_NAME", 0, kLeft, kLimit);
+    AddFormatLine(pBox, "MakeLevel", "DST_INFOWINDOW_MAKE_LEVEL", {recipe->byNeed_Mix_Level}, {}, 0, kLeft, kLimit);
+    pBox->SetBlankLine(kBlank);
+    AddKeyLine(pBox, "Materials", "DST_INFOWINDOW_RECIPE_MAT", 0, kLeft, kPlain);
+    for (int m = 0; m < sITEM_RECIPE_TBLDAT::kMaterials; ++m) {
+        const std::uint32_t item = recipe->asMaterial[m].itemTblidx;
+        if (item == kUnset || !Logic_GetItemDataFromTable(item))
+            continue;
+        AddTextLine(pBox, ("Material" + std::to_string(m)).c_str(), Logic_GetItemName(item), 0, kLeft, kHighlight);
+    }
+    pBox->SetBlankLine(kBlank);
+    AddKeyLine(pBox, "CreateItems", "DST_INFOWINDOW_CREATE_ITEM", 0, kLeft, kPlain);
+    for (int c = 0; c < sITEM_RECIPE_TBLDAT::kProducts; ++c) {
+        const std::uint32_t item = recipe->asCreateItem[c].itemTblidx;
+        const sITEM_TBLDAT* made = item == kUnset ? nullptr : Logic_GetItemDataFromTable(item);
+        if (!made)
+            continue;
+        AddTextLine(pBox, ("Create" + std::to_string(c)).c_str(),
+                    Fixed(L"%s(%s, %d%%)", {std::wstring(Logic_GetItemName(item)), Logic_GetItemRankName(made->byRank),
+                                            static_cast<int>(recipe->asCreateItem[c].byRateOrQuantity)}),
+                    0, kLeft, kHighlight);
+    }
+    pBox->SetBlankLine(kBlank);
+    AddKeyLine(pBox, "NeedMakeKolda", "DST_INFOWINDOW_MAKE_KOLDA", 0, kLeft, kPlain);
+    AddFormatLine(pBox, "NeedMakeKoldaData", "DST_INFOWINDOW_KOLDA", {}, {Logic_FormatKold(recipe->dwNeed_Mix_Kolda)},
+                  0, kLeft, kHighlight);
+    pBox->SetBlankLine(kBlank);
+    AddKeyLine(pBox, "SellingKolda", "DST_INFOWINDOW_SELL_PRICE", 0, kLeft, kPlain);
+    AddFormatLine(pBox, "SellingKoldaData", "DST_INFOWINDOW_KOLDA", {}, {Logic_FormatKold(pData->dwCost)}, 0, kLeft,
+                  kPlain);
 }
 
 void CInfoWindowGui::SetItemInfo_Durablity(gui::CMDStaticBox* pBox, std::uint8_t byCurrent, std::uint8_t byMaximum,

@@ -3,6 +3,7 @@
 // Each family of pages has its own source beside this one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <list>
@@ -12,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "shared/text/SVyrFormatArg.h"
 
 namespace gui {
 class CComponent;
@@ -92,6 +94,11 @@ public:
                             bool bBlank, int iOptionNumber, unsigned int uiColor);
     bool SetItemInfo_RandomOption(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData, const std::uint8_t* pOptionSet,
                                   int iFlag, bool bBlank, int iOptionNumber, unsigned int uiColor);
+    // The sockets of an item that takes a bead (item objects only).
+    void SetItemInfo_DogiBallEffect(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData,
+                                    const CQelSobAvatarAttr* pAvatar, const CQelSobItemAttr* pItemAttr);
+    void SetItemInfo_VehicleSpeed(gui::CMDStaticBox* pBox, sITEM_TBLDAT* pData);
+    void SetItemInfo_RecipeInfo(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData);
     void SetItemInfo_Durablity(gui::CMDStaticBox* pBox, std::uint8_t byCurrent, std::uint8_t byMaximum,
                                bool bMaximumOnly);
     void SetItemInfo_SetItem(gui::CMDStaticBox* pBox, const sITEM_TBLDAT* pData);
@@ -172,13 +179,20 @@ public:
     void SetQuestSearch(const std::list<sQUEST_SEARCH_INFO>* pList);
     void SetQuestIndicateInfo(unsigned int uiTitle, unsigned int uiGoal);
     void SetRecipeInfo(const sITEM_RECIPE_TBLDAT* pRecipe);
+    // A cash item held in the cash warehouse: its item sections as a table record's, then its notes.
+    void SetQmxItemInfo(const sCASHITEM* pCashItem);
     // A held cash item's own lines below its item sections: the stack against
     // the record's, the preview hint, the sender and the day it came.
     void SetQmxItemInfo_Notes(const sCASHITEM& cashItem, const sITEM_TBLDAT& record, bool bLimitStateLine);
 
-    // The common line helpers every page uses.
+    // The common line helpers every page family uses: the one place a display
+    // text is looked up and a missing one is shown or left out.
     // A display text by key: "String not found" in a developer build when the key is missing, else null.
     static const wchar_t* InfoText(const std::string& key);
+    // A display text with values put into it by the checked formatter (at most
+    // maxLength characters); false when the key has no text and its line is left out.
+    static bool FormatText(const std::string& key, std::initializer_list<SVyrFormatArg> args, std::wstring& out,
+                           std::size_t maxLength = 1023);
     // A line of a display text; a missing key leaves the line out outside developer builds.
     static void AddKeyLine(gui::CMDStaticBox* pBox, const char* name, const std::string& key, unsigned int uiFont,
                            unsigned int uiStyle, unsigned int uiColor, int iX = 0, int bAttach = 0);

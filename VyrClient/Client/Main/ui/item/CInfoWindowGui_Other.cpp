@@ -58,42 +58,25 @@ constexpr unsigned int kUnmet = 0x7C6AF3, kQuestName = 0xEABF94,
 
 enum : int { kTextItems = 3, kTextSystemEffects = 8, kTextMapNames = 10 };
 
-#ifdef NDEBUG
-constexpr bool kShowsMissingTexts = false;
-#else
-constexpr bool kShowsMissingTexts = true;
-#endif
-
 void AddInfoLine(gui::CMDStaticBox& box, const char* name, const std::wstring& text, unsigned int font,
                  unsigned int align, unsigned int colour, int x = 0, bool sameRow = false)
 {
     box.SetItem(text.c_str(), name, font, align, colour, x, sameRow ? 1 : 0);
 }
 
-// The display text of a key. A key the language lacks reads "String not found"
-// only for a developer; otherwise the caller leaves its line out.
 bool LookUpDisplayText(const char* key, std::wstring& out)
 {
-    if (const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key)) {
-        out = text;
-        return true;
-    }
-    if (!kShowsMissingTexts)
+    const wchar_t* text = CInfoWindowGui::InfoText(key);
+    if (!text)
         return false;
-    out = L"String not found";
+    out = text;
     return true;
 }
 
-// A display text with values put into it by the checked formatter.
 bool FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args, std::wstring& out,
                        std::size_t maxLength)
 {
-    std::wstring format;
-    if (!LookUpDisplayText(key, format))
-        return false;
-    VyrFormatText(format, std::span<const SVyrFormatArg>(args.begin(), args.size()), out,
-                  SVyrFormatOptions{.uiMaxLength = maxLength});
-    return true;
+    return CInfoWindowGui::FormatText(key, args, out, maxLength);
 }
 
 // A fixed format of this file with its values.

@@ -65,31 +65,11 @@ constexpr int kActionTexts = 0, kChatCommandTexts = 1, kQZBTexts = 2, kItemTexts
 constexpr int kQuickSlotRequest = 4;
 constexpr int kAvatarGaugeRequest = 1;
 
-#ifdef NDEBUG
-bool g_bMissingTextsShown = false;
-#else
-bool g_bMissingTextsShown = true;
-#endif
-
-const wchar_t kStringNotFound[] = L"String not found";
-
 // The display text of a key used as a format with the values. False when the
 // key has no text and the line is to be left out.
 bool Display(std::wstring& out, const std::string& key, std::initializer_list<SVyrFormatArg> args = {})
 {
-    const wchar_t* format = CDisplayStringManager::GetInstance()->FindString(key);
-    if (!format) {
-        if (!g_bMissingTextsShown)
-            return false;
-        out = kStringNotFound;
-        return true;
-    }
-    if (args.size() == 0) {
-        out = format;
-        return true;
-    }
-    VyrFormatText(format, std::span<const SVyrFormatArg>(args.begin(), args.size()), out);
-    return true;
+    return CInfoWindowGui::FormatText(key, args, out);
 }
 
 // A text of the text tables; a single space for a missing one.
@@ -173,16 +153,6 @@ const sUSE_ITEM_TBLDAT* UseItemOf(const sITEM_TBLDAT* item)
 } // namespace infoskill_detail
 
 using namespace infoskill_detail;
-
-void CInfoWindowGui::SetMissingTextsShown(bool shown)
-{
-    g_bMissingTextsShown = shown;
-}
-
-bool CInfoWindowGui::AreMissingTextsShown()
-{
-    return g_bMissingTextsShown;
-}
 
 void CInfoWindowGui::SkillClear()
 {

@@ -99,8 +99,18 @@ TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
     const struct {
         const char* texto;
         bool bien;
-    } casos[] = {{"apuntar 328 23\n", true}, {"apuntar HpGui dlgMain\n", true}, {"apuntar 328\n", false},
-                 {"apuntar\n", false}, {"apuntar 1 2 3\n", false}};
+    } casos[] = {{"apuntar 328 23\n", true},
+                 {"apuntar HpGui dlgMain\n", true},
+                 {"apuntar 328\n", false},
+                 {"apuntar\n", false},
+                 {"apuntar 1 2 3\n", false},
+                 // A point inside the component, from its top left corner.
+                 {"apuntar QuickSlotGui dlgMain 17 19\n", true},
+                 {"apuntar QuickSlotGui dlgMain 0 0\n", true},
+                 {"apuntar QuickSlotGui dlgMain 17\n", false},
+                 {"apuntar QuickSlotGui dlgMain x 19\n", false},
+                 {"apuntar QuickSlotGui dlgMain -1 19\n", false},
+                 {"apuntar QuickSlotGui dlgMain 17 19 3\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;

@@ -992,16 +992,22 @@ TEST_F(CaminosDemo, Informacion)
     const std::array<std::uint8_t, 4> nombreBuff{38, 158, 255, 255};
     EXPECT_GT(buff.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
     EXPECT_GT(buff.Cerca(349, 122, 596, 150, nombreBuff, 40), 40) << "the buff's name";
-    EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 100) << "its time left";
+    // The time's digits follow the clock, and some are narrower than others.
+    EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 60) << "its time left";
     EXPECT_LT(fuera.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
     EXPECT_EQ(fuera.Cerca(349, 122, 596, 150, nombreBuff, 40), 0);
-    // The avatar's skill on the quick slot bar's first slot, (293, 715): its information above the bar, the
-    // skill's name first in the learnt skill's blue over the window's back (see-through: darker over the grass).
+    // The avatar's skill on the quick slot bar's first slot, (293, 715), drawn with its gold star: its
+    // information above the bar, the skill's name first in the learnt skill's blue over the window's back
+    // (see-through: darker over the grass), and no line in the warning pink (no missing effect, no weapon
+    // it cannot have).
     const ProcesoPng habilidad(dir + "/captura_info_habilidad.png");
     ASSERT_EQ(habilidad.w, 1024) << "captura_info_habilidad.png";
-    EXPECT_GT(habilidad.Cerca(333, 456, 587, 706, {18, 25, 33, 255}, 12), 250 * 250 * 6 / 10) << "the skill's window";
-    EXPECT_GT(habilidad.Cerca(336, 458, 480, 482, nombreBuff, 40), 40) << "the skill's name";
-    EXPECT_EQ(buff.Cerca(336, 458, 480, 482, nombreBuff, 40), 0) << "not there before the pointer rests on it";
+    EXPECT_GT(habilidad.Cerca(294, 716, 326, 748, {232, 184, 58, 255}, 70), 100) << "the skill's icon in its slot";
+    EXPECT_EQ(habilidad.Cerca(329, 716, 361, 748, {232, 184, 58, 255}, 70), 0) << "the next slot is empty";
+    EXPECT_GT(habilidad.Cerca(333, 504, 587, 706, {18, 25, 33, 255}, 12), 250 * 200 * 6 / 10) << "the skill's window";
+    EXPECT_GT(habilidad.Cerca(336, 505, 480, 530, nombreBuff, 40), 40) << "the skill's name";
+    EXPECT_EQ(buff.Cerca(336, 505, 480, 530, nombreBuff, 40), 0) << "not there before the pointer rests on it";
+    EXPECT_EQ(habilidad.Cerca(333, 504, 587, 706, {243, 106, 124, 255}, 40), 0) << "no warning line";
     // Every request the servers read is one of the world entry's: no item, use or chat request.
     const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};

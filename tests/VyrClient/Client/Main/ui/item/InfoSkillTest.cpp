@@ -82,6 +82,8 @@ protected:
         dlgtest::GuiFixture::SetUp();
         CInfoWndManager::CreateInstance();
         AskedBy(0);
+        // The switch is the whole window's: the build's own setting comes back after.
+        missingShown = CInfoWindowGui::AreMissingTextsShown();
         CInfoWindowGui::SetMissingTextsShown(true);
         for (const auto& [key, text] : kTexts)
             CDisplayStringManager::GetInstance()->AddString(0, key, text);
@@ -94,7 +96,7 @@ protected:
         g_pTableContainer = nullptr;
         tables.reset();
         CDisplayStringManager::GetInstance()->Clear();
-        CInfoWindowGui::SetMissingTextsShown(true);
+        CInfoWindowGui::SetMissingTextsShown(missingShown);
         CInfoWndManager::DeleteInstance();
         dlgtest::GuiFixture::TearDown();
     }
@@ -287,6 +289,7 @@ protected:
 
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
+    bool missingShown = false;
     TestInfoWindow window;
 };
 

@@ -63,6 +63,32 @@ public:
     explicit TestInfoWindow(gui::CMDStaticBox* box) : CInfoWindowGui("InfoWndGui") { m_pmdbInfo = box; }
 };
 
+// The columns a held item leaves unset (all bits set) rather than zero.
+vyr_tables::TableData CashItemColumns(vyr_tables::TableData items)
+{
+    const std::pair<const char*, const char*> unset[] = {{"Equip_Type", "255"},
+                                                         {"Durability", "255"},
+                                                         {"Class_Special", "255"},
+                                                         {"Race_Special", "255"},
+                                                         {"Use_Item_Tblidx", "4294967295"},
+                                                         {"Item_Option_Tblidx", "4294967295"},
+                                                         {"Set_Item_Tblidx", "4294967295"},
+                                                         {"Need_Class_Bit_Flag", "4294967295"},
+                                                         {"Need_Gender_Bit_Flag", "4294967295"},
+                                                         {"Equip_Slot_Type_Bit_Flag", "4294967295"},
+                                                         {"Physical_Offence", "65535"},
+                                                         {"Energy_Offence", "65535"},
+                                                         {"Physical_Defence", "65535"},
+                                                         {"Energy_Defence", "65535"},
+                                                         {"Attack_Speed_Rate", "65535"}};
+    for (const auto& [column, value] : unset) {
+        items.columns.push_back(column);
+        for (auto& row : items.rows)
+            row.push_back(value);
+    }
+    return items;
+}
+
 class InfoWindowOtherTest : public dlgtest::GuiFixture
 {
 protected:
@@ -128,8 +154,11 @@ protected:
         using vyr_tables::CTableWriter;
         using vyr_tables::TableData;
         vyr_tables::TextData texts;
-        texts.categories[3] = {
-            {500, "Receta de poci\xC3\xB3n"}, {510, "Hierba"}, {511, "Agua"}, {520, "Poci\xC3\xB3n"}};
+        texts.categories[3] = {{500, "Receta de poci\xC3\xB3n"},
+                               {510, "Hierba"},
+                               {511, "Agua"},
+                               {512, "Crece junto al r\xC3\xADo"},
+                               {520, "Poci\xC3\xB3n"}};
         texts.categories[8] = {{900, "Da\xC3\xB1o %d%% m\xC3\xA1s"}};
         texts.categories[10] = {{300, "Puerto Vyr"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
@@ -137,8 +166,10 @@ protected:
                                         TableData{{"Tblidx", "Point_Name"}, {{"7", "300"}}}));
         ASSERT_TRUE(dlgtest::WriteTable(
             "CItemTable", "table_item_data",
-            TableData{{"Tblidx", "Validity_Able", "Name", "Rank", "Max_Stack"},
-                      {{"10", "1", "510", "1", "20"}, {"11", "1", "511", "1", "20"}, {"20", "1", "520", "3", "1"}}}));
+            CashItemColumns(TableData{{"Tblidx", "Validity_Able", "Name", "Rank", "Max_Stack", "Note"},
+                                      {{"10", "1", "510", "1", "20", "512"},
+                                       {"11", "1", "511", "1", "20", "4294967295"},
+                                       {"20", "1", "520", "3", "1", "4294967295"}}})));
         // Only the first attribute's effect has a text: the others show their names alone.
         ASSERT_TRUE(
             dlgtest::WriteTable("CSystemEffectTable", "table_system_effect_data",
@@ -561,6 +592,37 @@ TEST_F(InfoWindowOtherTest, AWearableCashItemOffersItsPreviewAndTheSenderIsCutAt
     box->Clear();
     window->SetQmxItemInfo_Notes(item, ItemRecord(1, 255), false);
     EXPECT_EQ(box->FindItem("SenderNote")->strText, L"Te lo env\u00EDa " + std::wstring(16, L'x'));
+}
+
+// The held cash item: its item sections as a table record gives them, then
+// its own notes; an index the tables lack and a null item each say so.
+TEST_F(InfoWindowOtherTest, ACashItemShowsItsItemSectionsThenItsNotes)
+{
+    sCASHITEM item = CashItem(13, 5);
+    ASSERT_TRUE(window->FillState(28, &item));
+    // The herb sets no limit, so its count stands below a blank of its own.
+    EXPECT_EQ(Lines(), (std::vector<Line>{{"ItemName", L"Hierba", 1, kLeft, Logic_GetItemRankColor(1)},
+                                          kBlank,
+                                          {"ItemNote", L"Crece junto al r\u00EDo", 0, kLeft, kWhite},
+                                          kBlank,
+                                          kBlank,
+                                          {"StackCountInfo", L"3 / 20", 0, kRight, kCost},
+                                          kBlank,
+                                          {"SenderNote", L"Te lo env\u00EDa Ana", 0, kLeft, kWhite},
+                                          {"DateNote", L"2026/07/04 PM 1:05", 0, kLeft, kWhite}}));
+
+    const struct {
+        std::uint32_t tblidx;
+        bool null;
+        Line line;
+    } edges[] = {{999, false, {"ItemName", L"Invalid Item table Index : 999", 1, kLeft, kUnmet}},
+                 {kNone, false, {"ItemName", L"Invalid Item table Index : 4294967295", 1, kLeft, kUnmet}},
+                 {10, true, {"Error", L"SetQmxItemInfo sCASHITEM* pCashItem is NULL", 1, kLeft, kWhite}}};
+    for (const auto& e : edges) {
+        item.itemTblidx = e.tblidx;
+        window->SetQmxItemInfo(e.null ? nullptr : &item);
+        EXPECT_EQ(Lines(), (std::vector<Line>{e.line})) << e.tblidx;
+    }
 }
 
 } // namespace infowindowothertest

@@ -14,9 +14,11 @@
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "gui/core/CMouse.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "shared/tables/ItemTable.h"
@@ -230,6 +232,40 @@ TEST_F(InfoWindowTest, TheManagerRoutesItemStatesAndKeepsADialogsOwnWindow)
     manager->ShowInfoWindow(1, 40, 10, 10, owned.get(), 5);
     EXPECT_FALSE(window->IsShow());
     EXPECT_EQ(manager->GetInfoWndState(), 40);
+}
+
+// A world tooltip takes the window with its text beside its point, or beside
+// the pointer when the point is (0, 0); its end hides only a window no dialog owns.
+TEST_F(InfoWindowTest, AWorldTooltipShowsItsTextBesideItsPointAndItsEndHidesOnlyItsOwn)
+{
+    CMouse::m_nX = 200;
+    CMouse::m_nY = 300;
+    const struct {
+        int x, y;
+        const wchar_t* text;
+        int left, top;
+    } shows[] = {{100, 100, L"Una puerta", 137, 137}, {0, 0, L"100%s de %n", 237, 337}, {0, 50, L"", 37, 87}};
+    for (const auto& c : shows) {
+        manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 5);
+        CQelSLEventGenerator::ShowToolTip(1, c.x, c.y, c.text);
+        EXPECT_TRUE(window->IsShow()) << c.x << "," << c.y;
+        EXPECT_EQ(manager->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT);
+        EXPECT_EQ(manager->GetRequestGui(), 255) << "the world owns it now";
+        ASSERT_NE(Line("justwtext"), nullptr);
+        EXPECT_EQ(Line("justwtext")->strText, c.text) << "the text stands as it is, never a format";
+        EXPECT_EQ(Line("ItemName"), nullptr) << "the item's lines are gone";
+        EXPECT_EQ(window->GetMain()->GetScreenRect().left, c.left) << c.x << "," << c.y;
+        EXPECT_EQ(window->GetMain()->GetScreenRect().top, c.top) << c.x << "," << c.y;
+    }
+    CQelSLEventGenerator::ShowToolTip(0, 0, 0, nullptr);
+    EXPECT_FALSE(window->IsShow());
+    EXPECT_EQ(manager->GetInfoWndState(), 0);
+    // A dialog's own window stays through a tooltip's end, with or without a payload.
+    manager->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, 10, 10, owned.get(), 5);
+    CQelSLEventGenerator::ShowToolTip(0, 0, 0, L"fin");
+    EXPECT_TRUE(window->IsShow());
+    EXPECT_EQ(manager->GetRequestGui(), 5);
+    ASSERT_NE(Line("ItemName"), nullptr);
 }
 
 TEST_F(InfoWindowTest, ItemPagesBuildTheirLinesInOrderAndColour)
