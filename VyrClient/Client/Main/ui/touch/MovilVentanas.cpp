@@ -1,5 +1,5 @@
-// The mobile windows' switcher. Windows still to come (skills, quests,
-// warehouse) count as closed, and a request for one is taken without
+// The mobile windows' switcher. Windows still to come (skills, warehouse)
+// count as closed, and a request for one is taken without
 // opening anything.
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 
@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 
@@ -90,6 +91,7 @@ public:
 
 void MovilVentanas_EntrarMundo()
 {
+    CMovilMisionesGui::Instancia();
     CMovilSocialGui::Instancia();
     movilventanas_detail::s_bCreadas = true;
 }
@@ -97,6 +99,7 @@ void MovilVentanas_EntrarMundo()
 void MovilVentanas_Destruir()
 {
     using namespace movilventanas_detail;
+    CMovilMisionesGui::Destruir();
     CMovilAvisoGui::Destruir();
     CMovilInfoItemGui::Destruir();
     if (!s_bCreadas)
@@ -124,6 +127,7 @@ void MovilVentanas_CerrarTodas()
     CerrarSiAbierta<CMovilEquipoGui>();
     CerrarSiAbierta<CMovilMapaGui>();
     CerrarSiAbierta<CMovilMenuGui>();
+    CerrarSiAbierta<CMovilMisionesGui>();
     CerrarSiAbierta<CMovilSocialGui>();
     CerrarSiAbierta<CMovilOpcionesGui>();
 }
@@ -131,9 +135,10 @@ void MovilVentanas_CerrarTodas()
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    // Skills, quests and warehouse have no window yet: they count as closed.
+    // Skills and warehouse have no window yet: they count as closed.
     return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
-                          Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>());
+                          Abierta<CMovilMenuGui>() || Abierta<CMovilMisionesGui>() || Abierta<CMovilSocialGui>() ||
+                          Abierta<CMovilOpcionesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -169,8 +174,8 @@ bool MovilVentanas_Alternar(int iDialog)
     case 57: return AlternarSocial(CMovilSocialGui::TAB_AMIGOS);
     case 53: return Alternar<CMovilEquipoGui>();
     case 58: return Alternar<CMovilMapaGui>();
+    case 74: return Alternar<CMovilMisionesGui>();
     case 54:
-    case 74:
     case 103: return AlternarSinVentana();
     default:
         if (iDialog >= 68 && iDialog <= 73) {
