@@ -80,6 +80,14 @@ TEST(VyrGameRequests, TheGuildAndDojoRequestsMatchTheirTables)
     give.dwKolda = 0x22222222;
     CheckLayout(give, 10, {{0, 2, 4145}, {2, 4, 0x11111111}, {6, 4, 0x22222222}});
 
+    sUG_GUILD_BANK_START_REQ bank;
+    bank.hNpcHandle = 0x12345678;
+    CheckLayout(bank, 6, {{0, 2, 4146}, {2, 4, 0x12345678}});
+
+    sUG_BANK_LOAD_REQ load;
+    load.hNpcHandle = 0x0A0B0C0D;
+    CheckLayout(load, 6, {{0, 2, 4154}, {2, 4, 0x0A0B0C0D}});
+
     sUG_GUILD_CHANGE_NAME_REQ rename;
     rename.wszGuildName.Set(u"Ry");
     rename.byPlace = 1;

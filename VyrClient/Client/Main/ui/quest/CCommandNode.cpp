@@ -14,7 +14,9 @@
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -75,8 +77,15 @@ CQelSobAvatarAttr* AvatarAttr()
 }
 
 constexpr std::uint32_t kGuildManagerBit = 0x40, kDojoManagerBit = 0x800000;
-constexpr int kDojoUpgradeDialog = 110, kUniformDialog = 109;
+constexpr int kDojoUpgradeDialog = 110, kUniformDialog = 109, kDojoInfoDialog = 107;
+constexpr unsigned char kHaveDojo = 14;
 constexpr unsigned char kDojoUpgrades[] = {19, 22, 26, 27, 30, 32};
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
 
 void Alarm(const char* key)
 {
@@ -207,6 +216,28 @@ void CCommandNode::OnServiceCommand()
         }
     if (m_nID == 21) {
         list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu;
+        return;
+    }
+    if (m_nID == 15) {
+        Close(0);
+        if (CGamePacketGenerator* game = Game())
+            game->SendGuildWarehouseStart_Req(partner);
+        return;
+    }
+    if (m_nID == 19) {
+        Close(0);
+        const sVYR_GUILD_FUNCTION_INFO* dojo = Vyr_GetGuildFunctionInfo(static_cast<eVYR_GUILD_FUNCTION>(kHaveDojo));
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_DOJO_ASK_ESTABLISHMENT", 0, nullptr,
+                                          static_cast<unsigned int>(dojo ? dojo->dwZenny : 0));
+        return;
+    }
+    if (m_nID == 20) {
+        DojoDialogs();
+        // The dojo information window is not built yet, so it cannot be set to its first page.
+        RWS_WARNING(false, "CCommandNode::OnClickCommand, Not exist CDojoInfoGui instance");
+        Close(0);
+        CVyrEventGenerator::NPCDialogOpen(partner, kDojoInfoDialog);
         return;
     }
     if (m_nID == 23) {

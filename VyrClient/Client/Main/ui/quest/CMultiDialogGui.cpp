@@ -12,7 +12,9 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestCommonGui.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -30,6 +32,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -328,7 +332,15 @@ bool CMultiDialogGui::AppendServices(std::uint32_t serial, const sNPC_TBLDAT& np
         list.RegistCommand(16, job);
     if ((bits & 0x8) && CQelSLGlobal::GetInstance() && CQelSLGlobal::GetInstance()->GetSobAvatar()) {
         list.RegistCommand(2, none);
+        if (CQelGuildWarehouse::CanUseGuileWarehouse())
+            list.RegistCommand(15, none);
         list.RegistCommand(3, none);
+        // The warehouse's records arrive before the player picks a warehouse entry.
+        CQelWarehouse* warehouse = CQelSLGlobal::GetInstance()->GetSobAvatar()->GetWarehouse();
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
+        if (warehouse && game && warehouse->GetSlotSerailID(0) == 0xFFFFFFFF)
+            game->SendBankLoadReq(serial);
     }
     if (bits & 0x40)
         list.RegistCommand(6, none);

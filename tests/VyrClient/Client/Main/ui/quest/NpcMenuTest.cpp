@@ -433,4 +433,54 @@ TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheR
     CMsgBoxManager::DeleteInstance();
 }
 
+// The warehouse keeper offers the guild's warehouse to the guild's master or a second master, only while the
+// guild owns the warehouse function; its entry opens it at the server. Every talk with an empty warehouse asks
+// for the warehouse's records first.
+TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWarehouse)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelGuild* guild = world->avatar->GetGuild();
+    guild->SetGuildName(L"Lobos");
+    const std::uint32_t me = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf.charId;
+    const int exit = CCommandNode::kExit;
+    struct Caso {
+        const char* name;
+        std::uint32_t master;
+        std::uint64_t functions;
+        bool offered;
+    };
+    const Caso casos[] = {
+        {"the master, with the warehouse", me, 0x1F, true},
+        {"the master, without it", me, 0x0F, false},
+        {"a member, with it", me + 1, 0x1F, false},
+    };
+    for (const Caso& c : casos) {
+        guild->SetMasterID(c.master);
+        const std::uint64_t mask = c.functions;
+        const unsigned char function = 0;
+        CQelSLEventGenerator::SLGuildEvent(19, 0, &mask, &function);
+        sender.packets.clear();
+        Talk(kShopSerial, kShopNpc);
+        ASSERT_TRUE(IsOpen()) << c.name;
+        EXPECT_EQ(Cards(), c.offered ? (std::vector<int>{kQuest, 0, 2, 15, 3, 6, 64, exit})
+                                     : (std::vector<int>{kQuest, 0, 2, 3, 6, 64, exit}))
+            << c.name;
+        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+        EXPECT_EQ(sender.Opcode(0), 4154) << c.name << ": the warehouse's records";
+        EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x3A, 0x10, 0x01, 0x03, 0, 0})) << c.name;
+        if (c.offered) {
+            Card(15)->OnClickCommand(nullptr);
+            EXPECT_FALSE(IsOpen());
+            ASSERT_EQ(sender.packets.size(), 2u);
+            EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0x32, 0x10, 0x01, 0x03, 0, 0}))
+                << "the guild warehouse at the keeper";
+        } else {
+            Card(exit)->OnClickCommand(nullptr);
+        }
+    }
+    global->SetGamePacketGenerator(nullptr);
+}
+
 } // namespace npcmenutest
