@@ -181,6 +181,10 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
     eventShop.handle = 0x05060708;
     CheckLayout(eventShop, 6, {{0, 2, 4180}, {2, 4, 0x05060708}});
 
+    sUG_SHOP_GAMBLE_BUY_REQ gamble;
+    gamble.handle = 0x0A0B0C0D;
+    CheckLayout(gamble, 6, {{0, 2, 4183}, {2, 4, 0x0A0B0C0D}});
+
     sUG_TRADE_OK_REQ ok;
     ok.handle = 0x090A0B0C;
     ok.byOK = 2;
@@ -206,6 +210,8 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
 
 TEST(VyrGameRequests, TheOtherRequestsMatchTheirTables)
 {
+    CheckLayout(sUG_TOLVAR_TREVIK_INFO_REQ{}, 2, {{0, 2, 4164}});
+
     sUG_FREEBATTLE_ACCEPT_RES accept;
     accept.byAccept = 2;
     CheckLayout(accept, 3, {{0, 2, 4099}, {2, 1, 2}});

@@ -157,6 +157,8 @@ public:
     // The NPC conversation menu's requests.
     ESendResult SendGuildWarehouseStart_Req(std::uint32_t npcHandle);
     ESendResult SendBankLoadReq(std::uint32_t npcHandle);
+    ESendResult SendTolvarTrevikInfoReq();
+    ESendResult SendShopGambleBuyReq(std::uint32_t npcHandle);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

@@ -8,6 +8,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -480,6 +482,35 @@ TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWare
             Card(exit)->OnClickCommand(nullptr);
         }
     }
+    global->SetGamePacketGenerator(nullptr);
+}
+
+// The menu's requests to the game server that its messages start: the tournament lobby's areas when the trigger
+// system asks where to go, a gamble's draw once its animation has played.
+TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessages)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    struct Caso {
+        const char* name;
+        std::function<void()> raise;
+        std::vector<std::uint8_t> request;
+    };
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = kQuest;
+    const Caso casos[] = {
+        {"the tournament areas", [&] { CQelSLEventGenerator::TSTrevikTeleport_Req(key); }, {0x44, 0x10}},
+        {"the gamble's draw", [] { CQelSLEventGenerator::GambleAniEnd(kShopSerial); }, {0x57, 0x10, 0x01, 0x03, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        sender.packets.clear();
+        c.raise();
+        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+        EXPECT_EQ(sender.packets[0], c.request) << c.name;
+    }
+    EXPECT_EQ(Menu().GetCommandList()->m_sTSKey.tID, kQuest) << "the request's key is kept for the answer";
     global->SetGamePacketGenerator(nullptr);
 }
 
