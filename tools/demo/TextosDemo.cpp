@@ -1129,6 +1129,13 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUEST_CAT_EVENT", L"Evento"},
         {"DST_QUEST_CAT_ELITE", L"\u00C9lite"},
         {"DST_QUESTLIST_NOQUEST", L"No tienes misiones en curso."},
+        // The guild desk's menus.
+        {"DST_MULTIDIALOG_GUILDMENU_MAKE", L"Fundar un gremio"},
+        {"DST_MULTIDIALOG_GUILDMENU_DISSOLVE", L"Disolver el gremio"},
+        {"DST_MULTIDIALOG_GUILDMENU_CANCEL_DISSOLVE", L"Anular la disoluci\u00F3n"},
+        {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION", L"Aportar kolda"},
+        {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION_TITLE", L"Aportar %s de kolda"},
+        {"DST_GUILD_CANCEL_DISSOLVE", L"\u00BFAnular la disoluci\u00F3n del gremio?"},
     };
     return textos;
 }
