@@ -118,6 +118,7 @@ std::string GuionEncargo()
     w.Open("CVyrTSActRegQInfo")
         .Prop("taid", 1)
         .Prop("title", kTituloEncargo)
+        .Prop("area", kCategoriaEncargo)
         .Prop("goal", kMetaEncargo)
         .Prop("stype", 1);
     w.Close().Close();

@@ -1128,6 +1128,23 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_SKILL_USERANGE", L"Alcance: %d m"},
         // The quick slot bar.
         {"DST_QUICKSLOT_IS_LOCK", L"Los atajos est\u00E1n bloqueados."},
+        // The touch quest window: the quests' categories and the empty list.
+        {"DST_QUEST_CAT_SCENARIO", L"Historia"},
+        {"DST_QUEST_CAT_TIMEMACHINE", L"M\u00E1quina del tiempo"},
+        {"DST_QUEST_CAT_JOBCHANGE", L"Cambio de clase"},
+        {"DST_QUEST_CAT_WISHGEM", L"Gemas del deseo"},
+        {"DST_QUEST_CAT_ZQH", L"Cazador"},
+        {"DST_QUEST_CAT_SYSTEM", L"Sistema"},
+        {"DST_QUEST_CAT_EVENT", L"Evento"},
+        {"DST_QUEST_CAT_ELITE", L"\u00C9lite"},
+        {"DST_QUESTLIST_NOQUEST", L"No tienes misiones en curso."},
+        // The guild desk's menus.
+        {"DST_MULTIDIALOG_GUILDMENU_MAKE", L"Fundar un gremio"},
+        {"DST_MULTIDIALOG_GUILDMENU_DISSOLVE", L"Disolver el gremio"},
+        {"DST_MULTIDIALOG_GUILDMENU_CANCEL_DISSOLVE", L"Anular la disoluci\u00F3n"},
+        {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION", L"Aportar kolda"},
+        {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION_TITLE", L"Aportar %s de kolda"},
+        {"DST_GUILD_CANCEL_DISSOLVE", L"\u00BFAnular la disoluci\u00F3n del gremio?"},
     };
     return textos;
 }

@@ -81,6 +81,7 @@ constexpr std::uint32_t kDemoPotion = 3; // the demo data's potion, also a buff'
 // The demo's timed time-machine quest (its script is in the demo's quest archive),
 // in progress with a few seconds left: the countdown shows at the entry and ends.
 constexpr std::uint16_t kDemoTimedQuest = 1201;
+constexpr std::uint16_t kDemoErrandQuest = 1203;
 constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 // Another player twelve units ahead of the avatar, facing it; when the
@@ -219,7 +220,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel},      {"informacion", DemoRoad::Information},
-        {"habilidades", DemoRoad::Skills}};
+        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -506,6 +507,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // Every quest step the client asks is confirmed as asked.
         if (const auto step = Exactly<sUG_TS_CONFIRM_STEP_REQ>(body))
             return {TSConfirmStepRes(step->byTsType, 0, step->tId, step->tcCurId, step->tcNextId)};
+        // A quest given up is granted.
+        if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
+            return {QuestGiveUpRes(giveUp->tId, 0)};
         // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
         if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
             const std::uint32_t money = m_kolda += kDemoDropKolda;
@@ -632,13 +636,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 AvatarCharInfo(avatar),
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}),
                 ItemProfiles(0, ItemsAtEntry()),
-                AvatarQuestProgressInfo({{.questId = kDemoTimedQuest,
-                                          .cont = 2,
-                                          .regCont = 1,
-                                          .regAct = 1,
-                                          .timerCont = 1,
-                                          .timerAct = 2,
-                                          .remainMs = kDemoTimedQuestLeft}}),
+                AvatarQuestProgressInfo(QuestsAtEntry()),
                 AvatarInfoEnd()};
         // The information's road finds the avatar's skill on the quick slot bar's first slot.
         if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
@@ -703,6 +701,21 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         return {ChatMsgSay(kDemoAvatar, speaker, line)};
     }
     return {};
+}
+
+std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry() const
+{
+    std::vector<QuestInProgress> quests{{.questId = kDemoTimedQuest,
+                                         .cont = 2,
+                                         .regCont = 1,
+                                         .regAct = 1,
+                                         .timerCont = 1,
+                                         .timerAct = 2,
+                                         .remainMs = kDemoTimedQuestLeft}};
+    // The quests' road finds the errand taken and waiting for its hand-in; the whole demo takes it on the way.
+    if (m_road == DemoRoad::Quests)
+        quests.push_back({.questId = kDemoErrandQuest, .cont = 3, .regCont = 2, .regAct = 1});
+    return quests;
 }
 
 std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()

@@ -9,6 +9,7 @@
 #pragma once
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <array>
 #include <atomic>
@@ -26,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -97,6 +98,7 @@ private:
     Bytes AnswerItemStackMove(const Bytes& body);
     std::vector<Bytes> AnswerItemUse(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
+    std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
 
     // What the player's jumps bring, one after another, on the roads played.

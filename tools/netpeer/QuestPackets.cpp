@@ -25,4 +25,12 @@ Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId)
     return Wire(p.Body());
 }
 
+Bytes QuestGiveUpRes(std::uint16_t questId, std::uint16_t result)
+{
+    sGU_QUEST_GIVEUP_RES p;
+    p.tId = questId;
+    p.wResultCode = result;
+    return Wire(p.Body());
+}
+
 } // namespace vyr::netpeer

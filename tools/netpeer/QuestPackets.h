@@ -16,4 +16,7 @@ Bytes TSConfirmStepRes(std::uint8_t kind, std::uint16_t result, std::uint16_t tr
 // GU_TS_UPDATE_EVENT_NFY: the trigger system kind and the server event id.
 Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId);
 
+// GU_QUEST_GIVEUP_RES: the quest given up and the result.
+Bytes QuestGiveUpRes(std::uint16_t questId, std::uint16_t result);
+
 } // namespace vyr::netpeer

@@ -306,6 +306,9 @@ struct sUG_PRIVATESHOP_CREATE_REQ : CVyrOpcodeOnlyRequest<sUG_PRIVATESHOP_CREATE
 
 struct sUG_TOLVAR_JOIN_STATE_REQ : CVyrOpcodeOnlyRequest<sUG_TOLVAR_JOIN_STATE_REQ, UG_TOLVAR_JOIN_STATE_REQ> {};
 
+// The tournament lobby's areas and their user counts.
+struct sUG_TOLVAR_TREVIK_INFO_REQ : CVyrOpcodeOnlyRequest<sUG_TOLVAR_TREVIK_INFO_REQ, UG_TOLVAR_TREVIK_INFO_REQ> {};
+
 struct sUG_TOLVAR_TREVIK_TELEPORT_REQ : CVyrWirePacket<sUG_TOLVAR_TREVIK_TELEPORT_REQ, UG_TOLVAR_TREVIK_TELEPORT_REQ> {
     std::uint8_t byPlace = 0;
     static auto Fields(auto& p) { return std::tie(p.byPlace); }

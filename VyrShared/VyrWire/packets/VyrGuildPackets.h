@@ -134,6 +134,17 @@ struct sUG_GUILD_GIVE_ZENNY : CVyrWirePacket<sUG_GUILD_GIVE_ZENNY, UG_GUILD_GIVE
     static auto Fields(auto& p) { return std::tie(p.hGuildManagerNpc, p.dwKolda); }
 };
 
+struct sUG_GUILD_BANK_START_REQ : CVyrWirePacket<sUG_GUILD_BANK_START_REQ, UG_GUILD_BANK_START_REQ> {
+    std::uint32_t hNpcHandle = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
+};
+
+// The avatar's own warehouse records, asked for at an NPC before the warehouse opens.
+struct sUG_BANK_LOAD_REQ : CVyrWirePacket<sUG_BANK_LOAD_REQ, UG_BANK_LOAD_REQ> {
+    std::uint32_t hNpcHandle = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
+};
+
 // The new name, and the rename item's place and position.
 struct sUG_GUILD_CHANGE_NAME_REQ : CVyrWirePacket<sUG_GUILD_CHANGE_NAME_REQ, UG_GUILD_CHANGE_NAME_REQ> {
     WireText<17> wszGuildName;

@@ -15,3 +15,9 @@ struct sUG_SHOP_EVENTITEM_START_REQ : CVyrWirePacket<sUG_SHOP_EVENTITEM_START_RE
     std::uint32_t handle = 0;
     static auto Fields(auto& p) { return std::tie(p.handle); }
 };
+
+// One draw of the gamble merchant.
+struct sUG_SHOP_GAMBLE_BUY_REQ : CVyrWirePacket<sUG_SHOP_GAMBLE_BUY_REQ, UG_SHOP_GAMBLE_BUY_REQ> {
+    std::uint32_t handle = 0;
+    static auto Fields(auto& p) { return std::tie(p.handle); }
+};

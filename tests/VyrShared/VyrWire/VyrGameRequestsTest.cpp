@@ -80,6 +80,14 @@ TEST(VyrGameRequests, TheGuildAndDojoRequestsMatchTheirTables)
     give.dwKolda = 0x22222222;
     CheckLayout(give, 10, {{0, 2, 4145}, {2, 4, 0x11111111}, {6, 4, 0x22222222}});
 
+    sUG_GUILD_BANK_START_REQ bank;
+    bank.hNpcHandle = 0x12345678;
+    CheckLayout(bank, 6, {{0, 2, 4146}, {2, 4, 0x12345678}});
+
+    sUG_BANK_LOAD_REQ load;
+    load.hNpcHandle = 0x0A0B0C0D;
+    CheckLayout(load, 6, {{0, 2, 4154}, {2, 4, 0x0A0B0C0D}});
+
     sUG_GUILD_CHANGE_NAME_REQ rename;
     rename.wszGuildName.Set(u"Ry");
     rename.byPlace = 1;
@@ -173,6 +181,10 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
     eventShop.handle = 0x05060708;
     CheckLayout(eventShop, 6, {{0, 2, 4180}, {2, 4, 0x05060708}});
 
+    sUG_SHOP_GAMBLE_BUY_REQ gamble;
+    gamble.handle = 0x0A0B0C0D;
+    CheckLayout(gamble, 6, {{0, 2, 4183}, {2, 4, 0x0A0B0C0D}});
+
     sUG_TRADE_OK_REQ ok;
     ok.handle = 0x090A0B0C;
     ok.byOK = 2;
@@ -198,6 +210,8 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
 
 TEST(VyrGameRequests, TheOtherRequestsMatchTheirTables)
 {
+    CheckLayout(sUG_TOLVAR_TREVIK_INFO_REQ{}, 2, {{0, 2, 4164}});
+
     sUG_FREEBATTLE_ACCEPT_RES accept;
     accept.byAccept = 2;
     CheckLayout(accept, 3, {{0, 2, 4099}, {2, 1, 2}});

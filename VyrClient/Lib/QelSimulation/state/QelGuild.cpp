@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
+#include "shared/rules/VyrGuildFunction.h"
 #include "shared/tables/MapNameTextTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
@@ -70,6 +71,21 @@ std::wstring Area(std::uint32_t index, const wchar_t* none)
     return none;
 }
 } // namespace qelguild_detail
+
+bool CQelGuild::IsExistFunction(unsigned char function) const
+{
+    return Vyr_HasGuildFunction(m_uiFunctions, static_cast<eVYR_GUILD_FUNCTION>(function));
+}
+
+bool CQelGuild::EnableUIGuildFunction(unsigned char function) const
+{
+    return Vyr_GetUIGuildFunction(m_uiFunctions, static_cast<eVYR_GUILD_FUNCTION>(function));
+}
+
+bool CQelGuild::EnableUIDojoFunction(unsigned char function) const
+{
+    return Vyr_GetUIDojoFunction(m_uiFunctions, static_cast<eVYR_GUILD_FUNCTION>(function));
+}
 
 void CQelGuild::HandleEvents(RWS::CMsg& msg)
 {

@@ -45,6 +45,11 @@ public:
     std::int64_t GetTimeToDisband() const { return m_nTimeToDisband; }
     bool IsBeingDisband() const { return m_nTimeToDisband > 0; }
     std::uint32_t GetOnlineMemberCount() const { return m_uiOnlineMembers; }
+    std::uint64_t GetFunctionMask() const { return m_uiFunctions; }
+    // Whether the guild owns the function; and whether a guild or dojo manager may offer it next.
+    bool IsExistFunction(unsigned char function) const;
+    bool EnableUIGuildFunction(unsigned char function) const;
+    bool EnableUIDojoFunction(unsigned char function) const;
     // Every value back to its default and no members: the avatar has no guild.
     void Leave() override;
 

@@ -154,6 +154,12 @@ public:
     // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
     bool SendClientInfoNfy(bool flag);
 
+    // The NPC conversation menu's requests.
+    ESendResult SendGuildWarehouseStart_Req(std::uint32_t npcHandle);
+    ESendResult SendBankLoadReq(std::uint32_t npcHandle);
+    ESendResult SendTolvarTrevikInfoReq();
+    ESendResult SendShopGambleBuyReq(std::uint32_t npcHandle);
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

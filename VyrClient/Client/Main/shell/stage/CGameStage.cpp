@@ -985,8 +985,9 @@ void CGameStage::CreateAvatarObject()
 
 void CGameStage::AvatarCreate()
 {
-    CreateAvatarObject();
+    // The touch quest window is made first: the avatar's creation registers the quests in progress.
     MovilVentanas_EntrarMundo();
+    CreateAvatarObject();
     if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
         camera->SetActiveActor(cgamestage_detail::Actor(m_pAvatar));
     m_AvatarController.Create();

@@ -4,7 +4,15 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "shared/rules/VyrGuildFunction.h"
+#include "shared/text/VyrTextFormat.h"
+#include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
@@ -72,6 +80,16 @@ const char* QuestIcon(std::int32_t state)
     case 2: return "srfRewardQuest";
     default: return nullptr;
     }
+}
+
+constexpr std::uint8_t kGuildManager = 14, kDojoManager = 40;
+constexpr unsigned char kUniformFunction = 17;
+
+CQelGuild* AvatarGuild()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetGuild() : nullptr;
 }
 
 } // namespace ccommandlist_detail
@@ -195,5 +213,72 @@ void CCommandList::ClearState_ClearAndMakeQuest()
     if (!AppendQuests())
         return;
     RegistExitCommand(CCommandNode::NODE_QUEST);
+    m_pfnClearState = &CCommandList::ClearState_No;
+}
+
+void CCommandList::AddEntry(int id, const char* icon, const std::wstring& caption, int kind)
+{
+    AddNode(new CCommandNode(this, id, MenuSurface(icon), caption, static_cast<CCommandNode::NODE_TYPE>(kind)), -1);
+}
+
+void CCommandList::ClearState_ClearAndMakeGuildMenu()
+{
+    using namespace ccommandlist_detail;
+    ClearNodes();
+    const int kind = CCommandNode::NODE_GUILD;
+    const CQelGuild* guild = AvatarGuild();
+    if (guild && guild->IsHaveGroup()) {
+        if (Logic_I_am_GuildLeader()) {
+            if (guild->IsBeingDisband())
+                AddEntry(11, "srfGuildIcon", DisplayText("DST_MULTIDIALOG_GUILDMENU_CANCEL_DISSOLVE"), kind);
+            else
+                AddEntry(10, "srfGuildIcon", DisplayText("DST_MULTIDIALOG_GUILDMENU_DISSOLVE"), kind);
+            AddEntry(12, "srfGuildIcon", DisplayText("DST_MULTIDIALOG_GUILDMENU_POINT_USE"), kind);
+        }
+        AddEntry(14, "srfGuildIcon", DisplayText("DST_MULTIDIALOG_GUILDMENU_CONTIBUTION"), kind);
+        if (guild->IsExistFunction(kUniformFunction))
+            AddEntry(23, "srfGambleIcon", DisplayText("DST_DOGI_SETUP"), kind);
+    } else {
+        AddEntry(9, "srfGuildIcon", DisplayText("DST_MULTIDIALOG_GUILDMENU_MAKE"), kind);
+    }
+    RegistExitCommand(kind);
+    m_pfnClearState = &CCommandList::ClearState_No;
+}
+
+void CCommandList::ClearState_ClearAndMakeGuildPointMenu()
+{
+    using namespace ccommandlist_detail;
+    ClearNodes();
+    const unsigned int target = Logic_GetAvatarTargetHandle();
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(target);
+    if (!npc) {
+        RWS_ASSERT(false, "CCommandList::ClearState_ClearAndMakeGuildPointMenu, Not exist sob npc of handle : "
+                              << target);
+        return;
+    }
+    const CQelGuild* guild = AvatarGuild();
+    for (unsigned char f = VYR_GUILD_FUNCTION_FIRST; guild && f <= VYR_GUILD_FUNCTION_LAST; ++f) {
+        const bool offered = npc->byJob == kGuildManager  ? guild->EnableUIGuildFunction(f)
+                             : npc->byJob == kDojoManager ? guild->EnableUIDojoFunction(f)
+                                                          : false;
+        if (offered)
+            AddEntry(kFirstFunction + f, "srfGuildIcon", Logic_GetGuildFunctionString(f),
+                     CCommandNode::NODE_GUILD_FUNCTION);
+    }
+    RegistExitCommand(CCommandNode::NODE_GUILD_FUNCTION);
+    m_pfnClearState = &CCommandList::ClearState_No;
+}
+
+void CCommandList::ClearState_ClearAndMakeGuildContributionMenu()
+{
+    ClearNodes();
+    int id = kFirstContribution;
+    for (std::uint32_t amount : kContributions) {
+        const SVyrFormatArg args[] = {SVyrFormatArg(Logic_FormatKold(amount))};
+        std::wstring caption;
+        VyrFormatText(DisplayText("DST_MULTIDIALOG_GUILDMENU_CONTIBUTION_TITLE"), args, caption, {.uiMaxLength = 127});
+        AddEntry(id++, "srfGuildIcon", caption, CCommandNode::NODE_CONTRIBUTION);
+    }
+    RegistExitCommand(CCommandNode::NODE_CONTRIBUTION);
     m_pfnClearState = &CCommandList::ClearState_No;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "VyrClient/Client/Main/ui/community/CGuiLineTree.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
@@ -33,6 +34,15 @@ public:
     void OnClear();
     void ClearState_No();
     void ClearState_ClearAndMakeQuest();
+    void ClearState_ClearAndMakeGuildMenu();
+    void ClearState_ClearAndMakeGuildPointMenu();
+    void ClearState_ClearAndMakeGuildContributionMenu();
+
+    // The guild's contribution amounts, entries 24 to 28 of the contribution menu.
+    static constexpr std::uint32_t kContributions[] = {50000, 100000, 500000, 1000000, 10000000};
+    static constexpr int kFirstContribution = 24;
+    // A guild or dojo function's entry: 29 + the function id.
+    static constexpr int kFirstFunction = 29;
 
     // A surface of the menu's page; empty when the page has none of that name.
     static gui::CSurface MenuSurface(const char* name);
@@ -48,6 +58,7 @@ public:
 private:
     // The entries of the quests the agency offers for the stored target; false when it is not ready.
     bool AppendQuests();
+    void AddEntry(int id, const char* icon, const std::wstring& caption, int kind);
 
     gui::CSlot m_slotPaint;
     CMultiDialogGui* m_pOwner = nullptr;

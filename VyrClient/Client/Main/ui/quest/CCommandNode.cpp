@@ -2,7 +2,9 @@
 // the NPC talk, so the service dialog stands for the same NPC.
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <cwchar>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -12,14 +14,19 @@
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
+#include "shared/rules/VyrGuildFunction.h"
+#include "shared/tables/NPCTable.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
@@ -67,6 +74,29 @@ CQelSobAvatarAttr* AvatarAttr()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     return avatar ? dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr()) : nullptr;
+}
+
+constexpr std::uint32_t kGuildManagerBit = 0x40, kDojoManagerBit = 0x800000;
+constexpr int kDojoUpgradeDialog = 110, kUniformDialog = 109, kDojoInfoDialog = 107;
+constexpr unsigned char kHaveDojo = 14;
+constexpr unsigned char kDojoUpgrades[] = {19, 22, 26, 27, 30, 32};
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+void Alarm(const char* key)
+{
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->AlarmMessage(key);
+}
+
+// The dojo information, uniform and upgrade dialogs, made by the game group when first asked for.
+void DojoDialogs()
+{
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
 } // namespace ccommandnode_detail
@@ -168,6 +198,10 @@ void CCommandNode::OnServiceCommand()
         list->SendQuest();
         return;
     }
+    if (m_nID == 6) {
+        list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildMenu;
+        return;
+    }
     if (partner == 0xFFFFFFFF)
         RWS_ASSERT(false, "CCommandNode::OnClickCommand, Invalid NPC serial ID");
     if (m_nID == kExit) {
@@ -180,6 +214,38 @@ void CCommandNode::OnServiceCommand()
             CVyrEventGenerator::NPCDialogOpen(partner, service.iDialog);
             return;
         }
+    if (m_nID == 21) {
+        list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu;
+        return;
+    }
+    if (m_nID == 15) {
+        Close(0);
+        if (CGamePacketGenerator* game = Game())
+            game->SendGuildWarehouseStart_Req(partner);
+        return;
+    }
+    if (m_nID == 19) {
+        Close(0);
+        const sVYR_GUILD_FUNCTION_INFO* dojo = Vyr_GetGuildFunctionInfo(static_cast<eVYR_GUILD_FUNCTION>(kHaveDojo));
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_DOJO_ASK_ESTABLISHMENT", 0, nullptr,
+                                          static_cast<unsigned int>(dojo ? dojo->dwZenny : 0));
+        return;
+    }
+    if (m_nID == 20) {
+        DojoDialogs();
+        // The dojo information window is not built yet, so it cannot be set to its first page.
+        RWS_WARNING(false, "CCommandNode::OnClickCommand, Not exist CDojoInfoGui instance");
+        Close(0);
+        CVyrEventGenerator::NPCDialogOpen(partner, kDojoInfoDialog);
+        return;
+    }
+    if (m_nID == 23) {
+        DojoDialogs();
+        Close(0);
+        CVyrEventGenerator::NPCDialogOpen(partner, kUniformDialog);
+        return;
+    }
     if (m_nID == 1) {
         CQelSobAvatarAttr* avatar = AvatarAttr();
         if (!avatar)
@@ -229,10 +295,97 @@ void CCommandNode::OnClickCommand(gui::CComponent*)
         CQelSLEventGenerator::TSTrevikTeleport_Res(list->m_sTSKey, 255, 1);
         Close(1);
         return;
+    case NODE_GUILD: OnGuildCommand(); return;
+    case NODE_GUILD_FUNCTION: OnFunctionCommand(); return;
+    case NODE_CONTRIBUTION: OnContributionCommand(); return;
     default:
-        // The guild, contribution and warehouse menus are not built: only their exits answer.
+        // The warehouse purchase menu is not built: only its exit answers.
         if (m_nID == kExit)
             Exit();
         return;
     }
+}
+
+void CCommandNode::OnGuildCommand()
+{
+    using namespace ccommandnode_detail;
+    CCommandList* list = List();
+    CMultiDialogGui* menu = list->GetOwner();
+    switch (m_nID) {
+    case 9: Close(0); Alarm("DST_GUILD_DO_MAKE"); return;
+    case 10: Close(0); Alarm("DST_GUILD_DO_DISSOLVE"); return;
+    case 11: Close(0); Alarm("DST_GUILD_CANCEL_DISSOLVE"); return;
+    case 12: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu; return;
+    case 14: list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildContributionMenu; return;
+    case 23:
+        DojoDialogs();
+        Close(0);
+        CVyrEventGenerator::NPCDialogOpen(menu ? menu->GetPartner() : 0xFFFFFFFF, kUniformDialog);
+        return;
+    case kExit: Exit(); return;
+    default: return;
+    }
+}
+
+void CCommandNode::OnFunctionCommand()
+{
+    using namespace ccommandnode_detail;
+    if (m_nID == kExit) {
+        Exit();
+        return;
+    }
+    const std::uint32_t target = Logic_GetAvatarTargetHandle();
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(target);
+    if (!npc) {
+        RWS_WARNING(false, "Not exist NPC table of handle : " << target);
+        Close(1);
+        return;
+    }
+    const auto function = static_cast<unsigned char>(m_nID - CCommandList::kFirstFunction);
+    const sVYR_GUILD_FUNCTION_INFO* info = Vyr_GetGuildFunctionInfo(static_cast<eVYR_GUILD_FUNCTION>(function));
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    if (info && alarms) {
+        const std::wstring name = Logic_GetGuildFunctionString(function);
+        const int points = static_cast<int>(info->dwPoint);
+        const std::wstring money = Logic_FormatKold(info->dwZenny);
+        sMsgBoxData data;
+        data.hNPCHandle = target;
+        if (npc->dwFunc_Bit_Flag & kGuildManagerBit) {
+            // The guild's answer reads the NPC first, then the function.
+            std::memcpy(data.acKeyData, &target, sizeof target);
+            data.acKeyData[4] = function;
+            alarms->FormattedAlarmMessage("DST_GUILD_ADD_FUNCTION", 0, &data, name, points, money);
+        } else if (npc->dwFunc_Bit_Flag & kDojoManagerBit) {
+            const bool upgrade = std::find(std::begin(kDojoUpgrades), std::end(kDojoUpgrades), function) !=
+                                 std::end(kDojoUpgrades);
+            if (upgrade) {
+                DojoDialogs();
+                if (CDialogManager* dialogs = CDialogManager::GetInstance())
+                    dialogs->OpenDialog(kDojoUpgradeDialog, 0xFFFFFFFF, 1);
+            } else {
+                data.acKeyData[0] = function;
+                alarms->FormattedAlarmMessage("DST_DOJO_ADD_FUNCTION", 0, &data, name, points, money);
+            }
+        } else {
+            RWS_ASSERT(false, "Invalid NPC function");
+        }
+    }
+    Close(1);
+}
+
+void CCommandNode::OnContributionCommand()
+{
+    using namespace ccommandnode_detail;
+    const int index = m_nID - CCommandList::kFirstContribution;
+    if (m_nID == kExit) {
+        Logic_CancelNpcFacing();
+    } else if (index >= 0 && index < static_cast<int>(std::size(CCommandList::kContributions))) {
+        const std::uint32_t amount = CCommandList::kContributions[index];
+        sMsgBoxData data;
+        std::memcpy(data.acKeyData, &amount, sizeof amount);
+        data.hNPCHandle = Logic_GetAvatarTargetHandle();
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_GUILD_CONTRIBUTION_KOLDA", 0, &data, Logic_FormatKold(amount));
+    }
+    Close(1);
 }

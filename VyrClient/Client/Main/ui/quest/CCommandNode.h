@@ -58,6 +58,9 @@ private:
     void Build(gui::CSurface icon, const std::wstring& caption);
     CCommandList* List() const;
     void OnServiceCommand();
+    void OnGuildCommand();
+    void OnFunctionCommand();
+    void OnContributionCommand();
 
     gui::CSlot m_slotClick, m_slotPress, m_slotRelease;
     gui::CButton* m_pButton = nullptr;

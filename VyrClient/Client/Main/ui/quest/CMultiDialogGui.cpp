@@ -12,7 +12,9 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestCommonGui.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -30,6 +32,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -105,6 +110,12 @@ void FaceNpc(std::uint32_t serial)
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     if (CQelBeCharData* data = avatar ? avatar->GetBehaviorData() : nullptr)
         data->sCtrlStuff.hTargetSerialId = serial;
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
 }
 
 } // namespace cmultidialog_detail
@@ -328,7 +339,14 @@ bool CMultiDialogGui::AppendServices(std::uint32_t serial, const sNPC_TBLDAT& np
         list.RegistCommand(16, job);
     if ((bits & 0x8) && CQelSLGlobal::GetInstance() && CQelSLGlobal::GetInstance()->GetSobAvatar()) {
         list.RegistCommand(2, none);
+        if (CQelGuildWarehouse::CanUseGuileWarehouse())
+            list.RegistCommand(15, none);
         list.RegistCommand(3, none);
+        // The warehouse's records arrive before the player picks a warehouse entry.
+        CQelWarehouse* warehouse = CQelSLGlobal::GetInstance()->GetSobAvatar()->GetWarehouse();
+        CGamePacketGenerator* game = cmultidialog_detail::Game();
+        if (warehouse && game && warehouse->GetSlotSerailID(0) == 0xFFFFFFFF)
+            game->SendBankLoadReq(serial);
     }
     if (bits & 0x40)
         list.RegistCommand(6, none);
@@ -607,6 +625,12 @@ void CMultiDialogGui::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventTSTrevikTeleport_Req) {
         m_pCommandList->m_sTSKey = static_cast<const SQelEventTSTrevikTeleport_Req*>(msg.pData)->sTSKey;
+        if (CGamePacketGenerator* game = cmultidialog_detail::Game())
+            game->SendTolvarTrevikInfoReq();
+    } else if (msg.Id == g_EventGambleAniEnd && msg.pData) {
+        // The draw is asked for once its animation has played.
+        if (CGamePacketGenerator* game = cmultidialog_detail::Game())
+            game->SendShopGambleBuyReq(static_cast<const SQelEventGambleAni*>(msg.pData)->uiValue);
     } else if (msg.Id == g_EventDialog || msg.Id == g_EventCharObjDelete || msg.Id == g_EventUnregQuest_Nfy ||
                msg.Id == g_EventTSRemovingVURQuest_Nfy) {
         OnCloseMessages(msg);

@@ -1,5 +1,5 @@
-// The mobile windows' switcher. Windows still to come (quests,
-// warehouse) count as closed, and a request for one is taken without
+// The mobile windows' switcher. Windows still to come (the warehouse)
+// count as closed, and a request for one is taken without
 // opening anything.
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 
@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 
@@ -91,6 +92,7 @@ public:
 
 void MovilVentanas_EntrarMundo()
 {
+    CMovilMisionesGui::Instancia();
     CMovilSocialGui::Instancia();
     movilventanas_detail::s_bCreadas = true;
 }
@@ -98,6 +100,7 @@ void MovilVentanas_EntrarMundo()
 void MovilVentanas_Destruir()
 {
     using namespace movilventanas_detail;
+    CMovilMisionesGui::Destruir();
     CMovilAvisoGui::Destruir();
     CMovilInfoItemGui::Destruir();
     if (!s_bCreadas)
@@ -126,6 +129,7 @@ void MovilVentanas_CerrarTodas()
     CerrarSiAbierta<CMovilEquipoGui>();
     CerrarSiAbierta<CMovilMapaGui>();
     CerrarSiAbierta<CMovilMenuGui>();
+    CerrarSiAbierta<CMovilMisionesGui>();
     CerrarSiAbierta<CMovilSocialGui>();
     CerrarSiAbierta<CMovilOpcionesGui>();
     CerrarSiAbierta<CMovilHabilidadesGui>();
@@ -134,10 +138,10 @@ void MovilVentanas_CerrarTodas()
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    // Quests and warehouse have no window yet: they count as closed.
+    // The warehouse has no window yet: it counts as closed.
     return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
-                          Abierta<CMovilMenuGui>() || Abierta<CMovilSocialGui>() || Abierta<CMovilOpcionesGui>() ||
-                          Abierta<CMovilHabilidadesGui>());
+                          Abierta<CMovilMenuGui>() || Abierta<CMovilMisionesGui>() || Abierta<CMovilSocialGui>() ||
+                          Abierta<CMovilOpcionesGui>() || Abierta<CMovilHabilidadesGui>());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -174,7 +178,7 @@ bool MovilVentanas_Alternar(int iDialog)
     case 53: return Alternar<CMovilEquipoGui>();
     case 58: return Alternar<CMovilMapaGui>();
     case 54: return Alternar<CMovilHabilidadesGui>();
-    case 74:
+    case 74: return Alternar<CMovilMisionesGui>();
     case 103: return AlternarSinVentana();
     default:
         if (iDialog >= 68 && iDialog <= 73) {

@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 
@@ -233,4 +235,20 @@ sGuildWarehouseSlot* CQelGuildWarehouse::GetItem(std::uint32_t handle)
             if (slot.hHandle == handle)
                 return &slot;
     return nullptr;
+}
+
+bool CQelGuildWarehouse::CanUseGuileWarehouse()
+{
+    constexpr unsigned char kWarehouseFunction = 4;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!avatar || !info) {
+        RWS_WARNING(false, "Not exist avatar instance");
+        return false;
+    }
+    const CQelGuild* guild = avatar->GetGuild();
+    const std::uint32_t me = info->sCharPf.charId;
+    return guild && (guild->IsGuildMaster(me) || guild->IsSecondGuildMaster(me)) &&
+           guild->IsExistFunction(kWarehouseFunction);
 }

@@ -55,6 +55,9 @@ public:
     void SetNPCHandle(std::uint32_t handle) { m_hNPCHandle = handle; }
     std::uint32_t GetNPCHandle() const { return m_hNPCHandle; }
 
+    // The guild's master or a second master, in a guild that owns the warehouse function.
+    static bool CanUseGuileWarehouse();
+
 private:
     void ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info);
     void ItemMoveEventHandler(const SQelEventGuildWarehouseItemMove& move);

@@ -8,11 +8,21 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
@@ -48,6 +58,8 @@ using vyr_trigger::CTSScriptWriter;
 constexpr std::uint16_t kQuest = 3001;
 constexpr std::uint32_t kShopNpc = 7, kSilentNpc = 8, kTitle = 73001, kSpeech = 501;
 constexpr std::uint32_t kShopSerial = 0x301, kSilentSerial = 0x302;
+// A guild manager (job 14) whose desk (0x40) is its only service.
+constexpr std::uint32_t kGuildNpc = 9, kGuildSerial = 0x303;
 
 // Offered at the shop NPC.
 std::string NpcQuest()
@@ -93,7 +105,8 @@ protected:
         ASSERT_TRUE(sync->Create());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
-        for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc}}) {
+        for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
+                                   std::pair{kGuildSerial, kGuildNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -136,7 +149,9 @@ protected:
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
             {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index"},
-             {{"7", "1", "Bo", "1", "469", "501"}, {"8", "1", "Lia", "1", "0", "501"}}}));
+             {{"7", "1", "Bo", "1", "469", "501"},
+              {"8", "1", "Lia", "1", "0", "501"},
+              {"9", "1", "Tova", "14", "40", "501"}}}));
         // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
         ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                         {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
@@ -144,8 +159,9 @@ protected:
                                          {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                         {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
-                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}}}));
-        ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}}}));
+                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}, {"9"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
@@ -317,6 +333,185 @@ TEST_F(NpcMenuTest, ThePanelStandsAtTheFootOfTheScreenAndAFarMoveIsUndone)
     }
     global->m_iClientWidth = 1024;
     global->m_iClientHeight = 768;
+}
+
+// The guild desk's menus follow the guild's functions: the uniform entry only with function 17 owned, the
+// function entries only for what the guild may buy next (not owned, its prerequisite owned); an entry asks,
+// and the answer sends the request to the game server.
+TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheRequests)
+{
+    CMsgBoxManager::CreateInstance();
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::string> keys;
+    sMsgBoxData asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        keys.push_back(box->pcKey);
+        if (box->pData)
+            asked = *box->pData;
+    };
+    CQelGuild* guild = world->avatar->GetGuild();
+    guild->SetGuildName(L"Lobos");
+    const std::uint32_t me = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf.charId;
+    guild->SetMasterID(me);
+    // The desk was clicked: it is the avatar's target.
+    world->avatar->SetTargetID(kGuildSerial);
+    const auto build = [this] { Menu().GetCommandList()->OnClear(); };
+    struct Caso {
+        const char* name;
+        std::uint64_t functions;
+        std::vector<int> guildMenu;
+        std::vector<int> functionMenu;
+    };
+    const int exit = CCommandNode::kExit;
+    const Caso casos[] = {
+        {"the four first functions", 0x0F, {10, 12, 14, exit}, {33, 34, 35, 39, 46, exit}},
+        {"with the members and the uniform", 0x0F | 1u << 5 | 1u << 17, {10, 12, 14, 23, exit}, {33, 35, 36, 39, exit}},
+    };
+    for (const Caso& c : casos) {
+        const std::uint64_t mask = c.functions;
+        const unsigned char function = 0;
+        CQelSLEventGenerator::SLGuildEvent(19, 0, &mask, &function);
+        Talk(kGuildSerial, kGuildNpc);
+        ASSERT_TRUE(IsOpen()) << c.name;
+        EXPECT_EQ(Cards(), (std::vector<int>{6, exit})) << c.name;
+        Card(6)->OnClickCommand(nullptr);
+        build();
+        EXPECT_EQ(Cards(), c.guildMenu) << c.name;
+        Card(12)->OnClickCommand(nullptr);
+        build();
+        EXPECT_EQ(Cards(), c.functionMenu) << c.name;
+        Card(exit)->OnClickCommand(nullptr);
+        EXPECT_FALSE(IsOpen()) << c.name;
+    }
+
+    // Function 4 (the warehouse), asked and answered.
+    Talk(kGuildSerial, kGuildNpc);
+    Card(6)->OnClickCommand(nullptr);
+    build();
+    Card(12)->OnClickCommand(nullptr);
+    build();
+    Card(CCommandList::kFirstFunction + 4)->OnClickCommand(nullptr);
+    ASSERT_EQ(keys, std::vector<std::string>{"DST_GUILD_ADD_FUNCTION"});
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(sender.packets.empty()) << "asked first";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_GUILD_ADD_FUNCTION", &asked);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 4144);
+    ASSERT_EQ(sender.packets[0].size(), 7u);
+    EXPECT_EQ(sender.packets[0][2] | sender.packets[0][3] << 8 | sender.packets[0][4] << 16 |
+                  sender.packets[0][5] << 24,
+              static_cast<int>(kGuildSerial))
+        << "the guild manager";
+    EXPECT_EQ(sender.packets[0][6], 4) << "the function";
+
+    // The contribution menu's third amount.
+    Talk(kGuildSerial, kGuildNpc);
+    Card(6)->OnClickCommand(nullptr);
+    build();
+    Card(14)->OnClickCommand(nullptr);
+    build();
+    EXPECT_EQ(Cards(), (std::vector<int>{24, 25, 26, 27, 28, exit}));
+    Card(26)->OnClickCommand(nullptr);
+    ASSERT_EQ(keys.back(), "DST_GUILD_CONTRIBUTION_KOLDA");
+    CVyrEventGenerator::MsgBoxResult(1, "DST_GUILD_CONTRIBUTION_KOLDA", &asked);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(1), 4145);
+    ASSERT_EQ(sender.packets[1].size(), 10u);
+    EXPECT_EQ(sender.packets[1][6] | sender.packets[1][7] << 8 | sender.packets[1][8] << 16 | sender.packets[1][9] << 24,
+              500000);
+
+    // Without a guild the desk offers only to make one.
+    guild->Leave();
+    Talk(kGuildSerial, kGuildNpc);
+    Card(6)->OnClickCommand(nullptr);
+    build();
+    EXPECT_EQ(Cards(), (std::vector<int>{9, exit}));
+    Card(exit)->OnClickCommand(nullptr);
+    global->SetGamePacketGenerator(nullptr);
+    CMsgBoxManager::DeleteInstance();
+}
+
+// The warehouse keeper offers the guild's warehouse to the guild's master or a second master, only while the
+// guild owns the warehouse function; its entry opens it at the server. Every talk with an empty warehouse asks
+// for the warehouse's records first.
+TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWarehouse)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelGuild* guild = world->avatar->GetGuild();
+    guild->SetGuildName(L"Lobos");
+    const std::uint32_t me = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf.charId;
+    const int exit = CCommandNode::kExit;
+    struct Caso {
+        const char* name;
+        std::uint32_t master;
+        std::uint64_t functions;
+        bool offered;
+    };
+    const Caso casos[] = {
+        {"the master, with the warehouse", me, 0x1F, true},
+        {"the master, without it", me, 0x0F, false},
+        {"a member, with it", me + 1, 0x1F, false},
+    };
+    for (const Caso& c : casos) {
+        guild->SetMasterID(c.master);
+        const std::uint64_t mask = c.functions;
+        const unsigned char function = 0;
+        CQelSLEventGenerator::SLGuildEvent(19, 0, &mask, &function);
+        sender.packets.clear();
+        Talk(kShopSerial, kShopNpc);
+        ASSERT_TRUE(IsOpen()) << c.name;
+        EXPECT_EQ(Cards(), c.offered ? (std::vector<int>{kQuest, 0, 2, 15, 3, 6, 64, exit})
+                                     : (std::vector<int>{kQuest, 0, 2, 3, 6, 64, exit}))
+            << c.name;
+        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+        EXPECT_EQ(sender.Opcode(0), 4154) << c.name << ": the warehouse's records";
+        EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x3A, 0x10, 0x01, 0x03, 0, 0})) << c.name;
+        if (c.offered) {
+            Card(15)->OnClickCommand(nullptr);
+            EXPECT_FALSE(IsOpen());
+            ASSERT_EQ(sender.packets.size(), 2u);
+            EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0x32, 0x10, 0x01, 0x03, 0, 0}))
+                << "the guild warehouse at the keeper";
+        } else {
+            Card(exit)->OnClickCommand(nullptr);
+        }
+    }
+    global->SetGamePacketGenerator(nullptr);
+}
+
+// The menu's requests to the game server that its messages start: the tournament lobby's areas when the trigger
+// system asks where to go, a gamble's draw once its animation has played.
+TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessages)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    struct Caso {
+        const char* name;
+        std::function<void()> raise;
+        std::vector<std::uint8_t> request;
+    };
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = kQuest;
+    const Caso casos[] = {
+        {"the tournament areas", [&] { CQelSLEventGenerator::TSTrevikTeleport_Req(key); }, {0x44, 0x10}},
+        {"the gamble's draw", [] { CQelSLEventGenerator::GambleAniEnd(kShopSerial); }, {0x57, 0x10, 0x01, 0x03, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        sender.packets.clear();
+        c.raise();
+        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+        EXPECT_EQ(sender.packets[0], c.request) << c.name;
+    }
+    EXPECT_EQ(Menu().GetCommandList()->m_sTSKey.tID, kQuest) << "the request's key is kept for the answer";
+    global->SetGamePacketGenerator(nullptr);
 }
 
 } // namespace npcmenutest

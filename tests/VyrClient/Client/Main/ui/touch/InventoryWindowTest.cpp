@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMapaGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
@@ -111,7 +112,7 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         {"equipment", [&] { return shown(CMovilEquipoGui::Instancia()); }, 53},
         {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
         {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},
-        {"quests", nullptr, 74},
+        {"quests", [&] { return shown(CMovilMisionesGui::Instancia()); }, 74},
         {"warehouse", nullptr, 103},
         {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, 56},
         {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, 59},

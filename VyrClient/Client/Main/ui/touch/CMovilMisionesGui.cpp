@@ -1,0 +1,1138 @@
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "core/QelTimer.h"
+#include "gui/richtext/CHtmlDoc.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/QuestItemTable.h"
+#include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/TableContainer.h"
+
+namespace cmovilmisiones_detail {
+constexpr unsigned int kBlanco = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kVerde = 0x8CFF82,
+                       kRojo = 0x6478FF, kGris = 0xE8E1E1;
+constexpr int kTextosMonstruo = 5, kTextosObjetoMision = 12;
+constexpr std::uint32_t kListaParaEntregar = 0x10000;
+constexpr std::uint32_t kEsperaCompartir = 5000;
+
+RWS::CEventId* const kMensajes[] = {&g_EventRegQuest_Nfy,         &g_EventUnregQuest_Nfy,
+                                    &g_EventTSRemovingVURQuest_Nfy, &g_EventUpdateQuestState_Nfy,
+                                    &g_EventUpdateQuestProgressInfo_Nfy, &g_EventShowQuestWindow_Nfy,
+                                    &g_EventShowIndicator_Nfy,     &g_EventHideIndicator,
+                                    &g_EventPartyUpdateValue,      &g_EventGameServerChangeOut,
+                                    &g_EventResize};
+
+gui::CButton* CrearBoton(gui::CComponent* parent, const char* image, const char* pressed, int w, int size,
+                         const wchar_t* text)
+{
+    gui::CButton* button = GuiTouchButton(parent, w, 56, {image, 50, 56, 72, 235}, {pressed, 30, 34, 46, 240},
+                                          {pressed, 30, 34, 46, 240}, {image, 60, 66, 84, 235});
+    GuiTouchButtonText(button, text, size, 0xDCDCDC);
+    return button;
+}
+
+gui::CStaticBox* CrearTexto(gui::CComponent* parent, int w, int h, int size, unsigned int color, unsigned int style,
+                            const wchar_t* text = nullptr)
+{
+    gui::CStaticBox* box = GuiTouchText(parent, w, h, size, color, style, text);
+    box->Enable(false);
+    return box;
+}
+
+template <class T, std::size_t N>
+int Indice(const std::array<T*, N>& items, gui::CComponent* c)
+{
+    const auto it = std::find(items.begin(), items.end(), c);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+std::uint32_t Palabra(const uSTOC_EVT_DATA& data, int i)
+{
+    std::uint32_t w = 0;
+    if (i >= 0 && static_cast<std::size_t>(i + 1) * 4 <= sizeof data)
+        std::memcpy(&w, reinterpret_cast<const unsigned char*>(&data) + 4 * i, 4);
+    return w;
+}
+
+std::wstring TextoTabla(int category, std::uint32_t id)
+{
+    std::wstring text;
+    return Logic_GetTableText(category, id, text) ? text : std::wstring();
+}
+
+bool NombreMonstruo(std::uint32_t grupo, std::wstring& nombre)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    auto* mobs = tables ? static_cast<CMobTable*>(tables->GetTable(CTableContainer::TABLE_MOB)) : nullptr;
+    if (!mobs)
+        return false;
+    const auto* mob = SLFindTableRecord<sMOB_TBLDAT>(CTableContainer::TABLE_MOB, mobs->FindTblidxByGroup(grupo));
+    if (!mob)
+        return false;
+    nombre = TextoTabla(kTextosMonstruo, mob->Name);
+    return true;
+}
+
+bool NombreObjetoMision(std::uint32_t index, std::wstring& nombre)
+{
+    const auto* item = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, index);
+    if (!item)
+        return false;
+    nombre = TextoTabla(kTextosObjetoMision, item->dwItem_Name);
+    return true;
+}
+
+std::wstring Formato(const wchar_t* format, long long a, long long b)
+{
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, format, a, b);
+    return buffer;
+}
+
+CQelSobAvatar* Avatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+bool GrupoDeVarios()
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    return party && party->GetMemberCount() > 1;
+}
+} // namespace cmovilmisiones_detail
+
+CMovilMisionesGui::CMovilMisionesGui() : CMovilVentana("MovilMisionesGui") {}
+
+CMovilMisionesGui::~CMovilMisionesGui() = default;
+
+bool CMovilMisionesGui::Create()
+{
+    if (!CrearRaiz(45000))
+        return false;
+    Crear();
+    Colocar();
+    Show(false);
+    for (RWS::CEventId* id : cmovilmisiones_detail::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    return true;
+}
+
+void CMovilMisionesGui::Crear()
+{
+    using namespace cmovilmisiones_detail;
+    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
+    m_pFondo->Enable(false);
+    m_pCerrar = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
+                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
+                               {"qirna_boton_redondo.png", 150, 55, 40, 255});
+    GuiTouchButtonText(m_pCerrar, L"X", 220, 0xDCDCDC);
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCerrar);
+    const SGuiTouchLook tarjeta{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
+    for (std::size_t i = 0; i < kFilas; ++i) {
+        m_apTarjeta[i] = GuiTouchButton(m_pRoot, 420, 80, tarjeta, tarjeta, tarjeta, tarjeta);
+        m_aslotTarjeta[i] = m_apTarjeta[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
+    }
+    const char* flecha = "qirna_crear_flecha.png";
+    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
+    m_pPrev = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L"<");
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilMisionesGui::OnClickPrev);
+    m_pSig = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 240, L">");
+    m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSig);
+    const char* boton = "qirna_sel_boton2.png";
+    const char* botonAbajo = "qirna_sel_boton2_abajo.png";
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_apTab[i] = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"");
+        m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTab);
+    }
+    m_pArriba = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"^");
+    m_slotArriba = m_pArriba->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
+    m_pAbajo = CrearBoton(m_pRoot, flecha, flechaAbajo, 64, 200, L"v");
+    m_slotAbajo = m_pAbajo->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
+    for (std::size_t j = 0; j < kRanuras; ++j) {
+        m_apRanura[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
+                                       {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 18, 22, 38, 255},
+                                       {"qirna_ranura.png", 26, 32, 54, 255});
+        m_aslotRanura[j] = m_apRanura[j]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickRanura);
+    }
+    m_pSeguir = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Seguir");
+    m_slotSeguir = m_pSeguir->SigClicked().Connect(this, &CMovilMisionesGui::OnClickSeguir);
+    m_pCompartir = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Compartir");
+    m_slotCompartir = m_pCompartir->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCompartir);
+    m_pAbandonar = CrearBoton(m_pRoot, boton, botonAbajo, 200, 170, L"Abandonar");
+    m_slotAbandonar = m_pAbandonar->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbandonar);
+    m_pMarcaFila = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
+    m_pMarcaFila->Enable(false);
+    m_pMarcaFila->Show(false);
+    m_pMarcaTab = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
+    m_pMarcaTab->Enable(false);
+    m_pMarcaTab->Show(false);
+    m_pMarcaRanura = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 64, 64);
+    m_pMarcaRanura->Enable(false);
+    m_pMarcaRanura->Show(false);
+    m_pIconos = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 0}, m_iAncho, m_iAlto);
+    m_pIconos->Enable(false);
+    m_slotPaint = m_pIconos->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
+
+    m_pTitulo = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
+    m_pCuenta = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
+    for (std::size_t i = 0; i < kFilas; ++i) {
+        m_apTituloFila[i] = CrearTexto(m_pRoot, 388, 34, 170, kBlanco, 4);
+        m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
+        m_apSeguida[i] = CrearTexto(m_pRoot, 110, 24, 120, kVerde, 4, L"Seguida");
+    }
+    m_pVacia = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pVacia->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
+    m_pPaginaTexto = CrearTexto(m_pRoot, 268, 56, 180, kBlanco, 72);
+    m_pDetalle1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
+    m_pDetalle2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
+    m_pCategoria = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
+    m_pEstado = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
+    m_apTabTexto[0] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Objetivos");
+    m_apTabTexto[1] = CrearTexto(m_pRoot, 200, 56, 150, kBlanco, 72, L"Historia");
+    for (std::size_t k = 0; k < kLineas; ++k)
+        m_apLinea[k] = CrearTexto(m_pRoot, 350, 26, 140, kBlanco, 4);
+    m_pRecompensasTitulo = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
+    for (std::size_t j = 0; j < kRanuras; ++j) {
+        m_apCantidad[j] = CrearTexto(m_pRoot, 58, 20, 120, kBlanco, 16);
+        m_apIcono[j] = std::make_unique<CSurfaceGui>();
+    }
+    m_pExpDinero = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
+    m_pNombreRecompensa = CrearTexto(m_pRoot, 420, 26, 140, kBlanco, 4);
+    m_pAviso = CrearTexto(m_pRoot, 420, 24, 135, kVerde, 4);
+}
+
+void CMovilMisionesGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cmovilmisiones_detail::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    LiberarRecompensas();
+    for (auto& icono : m_apIcono)
+        icono.reset();
+    for (gui::CSlot& slot : m_aslotTarjeta)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotTab)
+        slot = gui::CSlot();
+    for (gui::CSlot& slot : m_aslotRanura)
+        slot = gui::CSlot();
+    m_slotCerrar = m_slotPrev = m_slotSig = m_slotArriba = m_slotAbajo = m_slotSeguir = m_slotCompartir =
+        m_slotAbandonar = m_slotPaint = gui::CSlot();
+    DestroyComponents();
+    m_pFondo = m_pMarcaFila = m_pMarcaTab = m_pMarcaRanura = m_pIconos = nullptr;
+    m_pCerrar = m_pPrev = m_pSig = m_pArriba = m_pAbajo = m_pSeguir = m_pCompartir = m_pAbandonar = nullptr;
+    m_pTitulo = m_pCuenta = m_pVacia = m_pPaginaTexto = m_pDetalle1 = m_pDetalle2 = m_pCategoria = m_pEstado =
+        nullptr;
+    m_pRecompensasTitulo = m_pExpDinero = m_pNombreRecompensa = m_pAviso = nullptr;
+    m_apTarjeta.fill(nullptr);
+    m_apTab.fill(nullptr);
+    m_apRanura.fill(nullptr);
+    m_apTituloFila.fill(nullptr);
+    m_apSubtitulo.fill(nullptr);
+    m_apSeguida.fill(nullptr);
+    m_apTabTexto.fill(nullptr);
+    m_apLinea.fill(nullptr);
+    m_apCantidad.fill(nullptr);
+    CQelPLGui::Destroy();
+}
+
+CMovilMisionesGui::SMision* CMovilMisionesGui::Buscar(std::uint16_t id)
+{
+    const auto it = std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(),
+                                 [id](const SMision& m) { return m.clave.tID == id; });
+    return it == m_vecMisiones.end() ? nullptr : &*it;
+}
+
+int CMovilMisionesGui::IndiceDe(std::uint16_t id) const
+{
+    const auto it = std::find_if(m_vecMisiones.begin(), m_vecMisiones.end(),
+                                 [id](const SMision& m) { return m.clave.tID == id; });
+    return it == m_vecMisiones.end() ? -1 : static_cast<int>(it - m_vecMisiones.begin());
+}
+
+const CMovilMisionesGui::SMision* CMovilMisionesGui::Seleccionada() const
+{
+    if (!m_bHaySeleccion)
+        return nullptr;
+    const int i = IndiceDe(m_idSeleccionada);
+    return i < 0 ? nullptr : &m_vecMisiones[static_cast<std::size_t>(i)];
+}
+
+int CMovilMisionesGui::Paginas() const
+{
+    const int n = static_cast<int>(m_vecMisiones.size());
+    const int r = std::max(1, m_iFilasPorPagina);
+    return std::max(1, (n + r - 1) / r);
+}
+
+void CMovilMisionesGui::RefrescarSiAbierta()
+{
+    if (m_pRoot && IsShow())
+        Refrescar();
+}
+
+void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventRegQuest_Nfy && msg.pData) {
+        Registrar(*static_cast<const SQelEventRegQuest_Nfy*>(msg.pData));
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventUnregQuest_Nfy && msg.pData) {
+        Quitar(static_cast<const SQelEventUnregQuest_Nfy*>(msg.pData)->sTSKey.tID);
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy && msg.pData) {
+        Quitar(static_cast<const SQelEventTSRemovingVURQuest_Nfy*>(msg.pData)->tId);
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventUpdateQuestState_Nfy && msg.pData) {
+        const auto* p = static_cast<const SQelEventUpdateQuestState_Nfy*>(msg.pData);
+        if (SMision* m = Buscar(p->sTSKey.tID)) {
+            m->estado = p->uiQuestState;
+            if (static_cast<std::uint32_t>(p->eEvtInfoType) <= 7) {
+                m->tipoEvento = p->eEvtInfoType;
+                m->evento = p->uEvtInfoData;
+            }
+        }
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy && msg.pData) {
+        const auto* p = static_cast<const SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData);
+        if (SMision* m = Buscar(p->sTSKey.tID)) {
+            m->tipoEvento = static_cast<std::int32_t>(p->eEvtInfoType);
+            m->evento = p->uEvtInfoData;
+            m->tiempoRestante = p->uiTimeLimit;
+        }
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventShowQuestWindow_Nfy && msg.pData) {
+        const auto* p = static_cast<const SQelEventShowQuestWindow_Nfy*>(msg.pData);
+        GuardarDetalle(*p);
+        if (m_bRecuperando)
+            return;
+        m_idSeleccionada = p->sTSKey.tID;
+        m_bHaySeleccion = true;
+        if (!m_pRoot || !IsShow()) {
+            Abrir();
+            return;
+        }
+        if (const int i = IndiceDe(p->sTSKey.tID); i >= 0)
+            m_iPagina = i / std::max(1, m_iFilasPorPagina);
+        Refrescar();
+    } else if (msg.Id == g_EventShowIndicator_Nfy && msg.pData) {
+        m_setSeguidas.insert(static_cast<const SQelEventShowIndicator_Nfy*>(msg.pData)->sTSKey.tID);
+        if (m_pRoot && IsShow())
+            PintarDetalle();
+    } else if (msg.Id == g_EventHideIndicator && msg.pData) {
+        m_setSeguidas.erase(static_cast<const SQelEventHideIndicator*>(msg.pData)->sTSKey.tID);
+        RefrescarSiAbierta();
+    } else if (msg.Id == g_EventPartyUpdateValue) {
+        if (m_pRoot && IsShow())
+            PintarDetalle();
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        Reiniciar();
+    } else if (msg.Id == g_EventResize) {
+        Colocar();
+        RefrescarSiAbierta();
+    }
+}
+
+void CMovilMisionesGui::Reiniciar()
+{
+    Show(false);
+    LiberarRecompensas();
+    m_vecMisiones.clear();
+    m_setSeguidas.clear();
+    m_bHaySeleccion = false;
+    m_idSeleccionada = 0xFFFF;
+    m_iPagina = 0;
+}
+
+void CMovilMisionesGui::Registrar(const SQelEventRegQuest_Nfy& nfy)
+{
+    Quitar(nfy.sTSKey.tID);
+    SMision m;
+    m.clave = nfy.sTSKey;
+    m.idTitulo = nfy.uiQuestTitle;
+    m.idZona = nfy.uiQuestAreaName;
+    m.orden = static_cast<std::int32_t>(nfy.eQuestSortType);
+    m.estado = nfy.uiQuestState;
+    m.idMeta = nfy.uiQuestGoal;
+    m.compartible = nfy.bQuestShare;
+    ResolverTextos(m);
+    m_vecMisiones.push_back(std::move(m));
+}
+
+void CMovilMisionesGui::Quitar(std::uint16_t id)
+{
+    if (const int i = IndiceDe(id); i >= 0)
+        m_vecMisiones.erase(m_vecMisiones.begin() + i);
+    m_setSeguidas.erase(id);
+}
+
+void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
+{
+    SMision* m = Buscar(nfy.sTSKey.tID);
+    if (!m) {
+        SMision nueva;
+        nueva.clave = nfy.sTSKey;
+        nueva.idTitulo = nfy.uiTitle;
+        nueva.idZona = nfy.uiArea;
+        nueva.orden = static_cast<std::int32_t>(nfy.uiSort);
+        ResolverTextos(nueva);
+        m_vecMisiones.push_back(std::move(nueva));
+        m = &m_vecMisiones.back();
+        CQelStorageManager* storage = CQelStorageManager::GetInstance();
+        auto* group = storage ? static_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST))
+                              : nullptr;
+        if (const auto* flags = group ? group->GetQuestData(nfy.sTSKey.tID) : nullptr; flags && flags->second)
+            m_setSeguidas.insert(nfy.sTSKey.tID);
+    }
+    m->tieneDetalle = true;
+    m->idContenido = nfy.uiContents;
+    m->idMeta = nfy.uiGoal;
+    m->experiencia = nfy.uiRewardExp;
+    m->dinero = nfy.uiRewardMoney;
+    m->tiempoRestante = nfy.uiTimeLimit;
+    m->tipoEvento = static_cast<std::int32_t>(nfy.eEvtInfoType);
+    m->evento = nfy.uEvtInfoData;
+    m->numRecompensas = 0;
+    m->numElegibles = 0;
+    m->recompensas.fill(sREWARD_INFO{});
+    auto copiar = [m](const sREWARD_INFO& r, bool elegible) {
+        if (r.eRewardType == -1 || m->numRecompensas >= kMaxRecompensas)
+            return;
+        m->recompensas[static_cast<std::size_t>(m->numRecompensas++)] = r;
+        if (elegible)
+            ++m->numElegibles;
+    };
+    for (const sREWARD_INFO& r : nfy.sDefaultReward)
+        copiar(r, false);
+    for (const sREWARD_INFO& r : nfy.sPerformReward)
+        copiar(r, true);
+}
+
+void CMovilMisionesGui::RecuperarLista()
+{
+    std::vector<sTS_KEY> claves;
+    auto recogida = [&claves](std::uint16_t id) {
+        return std::any_of(claves.begin(), claves.end(), [id](const sTS_KEY& k) { return k.tID == id; });
+    };
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (auto* lista = dialogs ? dynamic_cast<CQuestListGui*>(dialogs->GetDialog(CQuestListGui::kDialogId)) : nullptr) {
+        std::list<stQUESTLISTDATA> quests;
+        lista->GetQuestList(quests);
+        for (const stQUESTLISTDATA& q : quests) {
+            const SMision* m = Buscar(q.sTSKey.tID);
+            if (!m || !m->tieneDetalle)
+                claves.push_back(q.sTSKey);
+        }
+    }
+    for (const SMision& m : m_vecMisiones)
+        if (!m.tieneDetalle && !recogida(m.clave.tID))
+            claves.push_back(m.clave);
+    m_bRecuperando = true;
+    for (const sTS_KEY& k : claves)
+        CQelSLEventGenerator::ShowQuestWindow(k);
+    m_bRecuperando = false;
+}
+
+std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool saltos)
+{
+    if (id == kSinTexto)
+        return {};
+    const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, id);
+    if (!text)
+        return {};
+    std::wstring out =
+        gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), saltos);
+    for (std::size_t pos = 0; (pos = out.find(L"\\n", pos)) != std::wstring::npos;) {
+        out.replace(pos, 2, 1, saltos ? L'\n' : L' ');
+        ++pos;
+    }
+    return out;
+}
+
+void CMovilMisionesGui::ResolverTextos(SMision& m)
+{
+    static const char* const kCategorias[] = {"DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE",
+                                              "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
+                                              "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",
+                                              "DST_QUEST_CAT_EVENT",    "DST_QUEST_CAT_ELITE"};
+    m.titulo = TextoQuest(m.idTitulo, false);
+    if (m.titulo.empty())
+        m.titulo = L"Misi\u00F3n";
+    if (m.orden == 0) {
+        m.categoria = TextoQuest(m.idZona, false);
+    } else if (m.orden >= 1 && m.orden <= 8) {
+        const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(kCategorias[m.orden - 1], 0);
+        m.categoria = text ? text : L"";
+    } else {
+        m.categoria.clear();
+    }
+}
+
+bool CMovilMisionesGui::Objetivos(const SMision& m, std::vector<SObjetivo>& out)
+{
+    using namespace cmovilmisiones_detail;
+    out.clear();
+    const uSTOC_EVT_DATA& e = m.evento;
+    auto contado = [&out](std::wstring texto, std::uint32_t total, std::uint32_t actual) {
+        out.push_back({std::move(texto), static_cast<std::int32_t>(actual), static_cast<std::int32_t>(total), false});
+    };
+    std::wstring nombre;
+    switch (m.tipoEvento) {
+    case 0:
+        for (int k = 0; k < 3; ++k)
+            if (NombreMonstruo(Palabra(e, 3 * k), nombre))
+                contado(nombre, Palabra(e, 3 * k + 1), Palabra(e, 3 * k + 2));
+        break;
+    case 1:
+    case 2:
+    case 3:
+        for (int k = 0; k < 3; ++k)
+            if (NombreObjetoMision(Palabra(e, 3 * k), nombre))
+                contado(nombre, Palabra(e, 3 * k + 1), Palabra(e, 3 * k + 2));
+        break;
+    case 4:
+        if (NombreObjetoMision(Palabra(e, 0), nombre))
+            contado(nombre, Palabra(e, 3), Palabra(e, 4));
+        break;
+    case 5:
+        if (std::wstring texto = TextoQuest(Palabra(e, 0), false); !texto.empty())
+            contado(std::move(texto), Palabra(e, 2), Palabra(e, 3));
+        break;
+    case 6:
+        for (int k = 0; k < 3; ++k)
+            if (std::wstring texto = TextoQuest(Palabra(e, 6 * k + 3), false); !texto.empty())
+                out.push_back({std::move(texto), (Palabra(e, 6 * k) & 0xFF) != 0 ? 1 : 0, 1, true});
+        break;
+    default: break;
+    }
+    return !out.empty();
+}
+
+bool CMovilMisionesGui::Progreso(const SMision& m, int& actual, int& total)
+{
+    actual = total = 0;
+    std::vector<SObjetivo> objetivos;
+    if (!Objetivos(m, objetivos))
+        return false;
+    for (const SObjetivo& o : objetivos)
+        if (o.total >= 1) {
+            actual += std::min(o.actual, o.total);
+            total += o.total;
+        }
+    return total > 0;
+}
+
+void CMovilMisionesGui::EstadoDe(const SMision& m, std::wstring& texto, std::uint32_t& color)
+{
+    using namespace cmovilmisiones_detail;
+    int actual = 0, total = 0;
+    if (m.estado & 0x3) {
+        texto = L"Fallida";
+        color = kRojo;
+    } else if (m.estado & kListaParaEntregar) {
+        texto = L"Lista para entregar";
+        color = kVerde;
+    } else if (Progreso(m, actual, total)) {
+        texto = Formato(L"Avance %lld/%lld", actual, total).substr(0, 48);
+        color = kNaranjaPalido;
+    } else {
+        texto = L"En curso";
+        color = kNaranjaPalido;
+    }
+}
+
+void CMovilMisionesGui::Envolver(const std::wstring& texto, std::size_t ancho, std::vector<std::wstring>& lineas)
+{
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t fin = texto.find(L'\n', inicio);
+        std::wstring p = texto.substr(inicio, fin == std::wstring::npos ? std::wstring::npos : fin - inicio);
+        std::replace_if(p.begin(), p.end(), [](wchar_t c) { return c == L'\t' || c == L'\r'; }, L' ');
+        std::size_t pos = 0;
+        while (true) {
+            while (pos < p.size() && p[pos] == L' ')
+                ++pos;
+            if (pos >= p.size())
+                break;
+            std::size_t corte = p.size();
+            if (pos + ancho < p.size()) {
+                const std::size_t espacio = p.rfind(L' ', pos + ancho);
+                corte = espacio != std::wstring::npos && espacio > pos ? espacio : pos + ancho;
+            }
+            lineas.push_back(p.substr(pos, corte - pos));
+            pos = corte;
+        }
+        if (fin == std::wstring::npos)
+            break;
+        inicio = fin + 1;
+    }
+}
+
+std::wstring CMovilMisionesGui::Recortar(const std::wstring& texto, std::size_t max)
+{
+    if (texto.size() <= max)
+        return texto;
+    return texto.substr(0, max >= 3 ? max - 3 : 0) + L"...";
+}
+
+void CMovilMisionesGui::LiberarRecompensas()
+{
+    for (std::size_t j = 0; j < kRanuras; ++j) {
+        if (m_apTextura[j]) {
+            if (m_apIcono[j])
+                m_apIcono[j]->UnsetTexture();
+            Logic_DeleteTexture(m_apTextura[j]);
+            m_apTextura[j] = nullptr;
+        }
+        m_awstrNombre[j].clear();
+        if (m_apCantidad[j])
+            m_apCantidad[j]->SetText(L"");
+    }
+}
+
+void CMovilMisionesGui::CargarRecompensas()
+{
+    LiberarRecompensas();
+    m_iRecompensaSeleccionada = -1;
+    const SMision* m = Seleccionada();
+    if (!m || !m->tieneDetalle || m->numRecompensas < 1)
+        return;
+    const int primeraElegible = m->numRecompensas - m->numElegibles;
+    const int mostradas = std::min(m->numRecompensas, kRanuras);
+    for (int i = 0; i < mostradas; ++i) {
+        const sREWARD_INFO& r = m->recompensas[static_cast<std::size_t>(i)];
+        std::wstring nombre;
+        std::string icono;
+        bool cuenta = false;
+        switch (r.eRewardType) {
+        case 0:
+            if (const auto* item = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, r.uiIdx)) {
+                const wchar_t* n = Logic_GetItemName(r.uiIdx);
+                nombre = n ? n : L"";
+                icono = item->szIcon_Name;
+                cuenta = item->byMax_Stack > 1;
+            }
+            break;
+        case 1:
+            if (const auto* item = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, r.uiIdx)) {
+                nombre = cmovilmisiones_detail::TextoTabla(cmovilmisiones_detail::kTextosObjetoMision, item->dwItem_Name);
+                icono = item->szIcon_Name;
+                cuenta = true;
+            }
+            break;
+        case 2:
+            nombre = L"Experiencia";
+            icono = "reward_exp.png";
+            cuenta = true;
+            break;
+        case 3:
+        case 6:
+            if (const auto* skill = SLFindTableRecord<sSKILL_TBLDAT>(CTableContainer::TABLE_SKILL, r.uiIdx)) {
+                const wchar_t* n = Logic_GetSkillName(r.uiIdx);
+                nombre = n ? n : L"";
+                icono = skill->szIcon_Name;
+            }
+            break;
+        case 4:
+            nombre = L"Kolds";
+            icono = "reward_money.png";
+            cuenta = true;
+            break;
+        case 5:
+            nombre = L"Cambio de clase";
+            icono = "I_Class.png";
+            break;
+        case 7:
+            nombre = L"Recompensa probable";
+            icono = "reward_probability.png";
+            break;
+        case 8:
+            nombre = L"Reputaci\u00F3n";
+            icono = "reward_reputation.png";
+            cuenta = true;
+            break;
+        case 9:
+            nombre = L"Cambio de edad";
+            icono = "reward_adultchange.png";
+            break;
+        case 10:
+            nombre = L"Derecho de cambio de clase";
+            icono = "reward_classchange.png";
+            break;
+        default: break;
+        }
+        const std::size_t j = static_cast<std::size_t>(i);
+        if (!icono.empty())
+            if (gui::CTexture* t = Logic_CreateTexture(icono.c_str(), TEXTTYPE_ICON)) {
+                m_apTextura[j] = t;
+                m_apIcono[j]->SetTexture(t, 0);
+            }
+        const auto cantidad = static_cast<std::int32_t>(r.uiValue);
+        std::wstring texto = nombre.empty() ? std::wstring(L"Recompensa") : nombre;
+        if (cantidad > 1)
+            texto += L"  x" + std::to_wstring(cantidad);
+        if (i >= primeraElegible)
+            texto = L"(A elegir) " + texto;
+        m_awstrNombre[j] = std::move(texto);
+        m_apCantidad[j]->SetText(cuenta && cantidad > 1 ? std::to_wstring(cantidad).c_str() : L"");
+    }
+}
+
+void CMovilMisionesGui::ConstruirLineas()
+{
+    using namespace cmovilmisiones_detail;
+    m_vecLineas.clear();
+    const SMision* m = Seleccionada();
+    if (!m)
+        return;
+    if (!m->tieneDetalle) {
+        m_vecLineas.push_back({L"Cargando...", kNaranjaPalido});
+        return;
+    }
+    auto envuelto = [this](const std::wstring& texto, std::uint32_t color) {
+        std::vector<std::wstring> lineas;
+        Envolver(texto, 44, lineas);
+        for (std::wstring& l : lineas)
+            m_vecLineas.push_back({std::move(l), color});
+    };
+    if (m_iPestana == 1) {
+        envuelto(TextoQuest(m->idContenido, true), kGris);
+    } else {
+        if (m->tiempoRestante != 0xFFFFFFFF) {
+            wchar_t buffer[48];
+            std::swprintf(buffer, 48, L"Tiempo: %02u:%02u", m->tiempoRestante / 60000, (m->tiempoRestante / 1000) % 60);
+            m_vecLineas.push_back({buffer, kNaranjaPalido});
+        }
+        std::vector<SObjetivo> objetivos;
+        Objetivos(*m, objetivos);
+        for (const SObjetivo& o : objetivos) {
+            std::wstring texto = o.texto;
+            if (o.marca)
+                texto += o.actual < o.total ? L"  (pendiente)" : L"  (hecho)";
+            else
+                texto += Formato(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
+            envuelto(texto, o.actual < o.total ? kBlanco : kVerde);
+        }
+        envuelto(TextoQuest(m->idMeta, true), kGris);
+    }
+    if (m_vecLineas.empty())
+        m_vecLineas.push_back({L"Sin informaci\u00F3n.", kGris});
+}
+
+void CMovilMisionesGui::Colocar()
+{
+    if (!m_pRoot)
+        return;
+    const int W = Vyr_ClientWidth(), H = Vyr_ClientHeight();
+    m_iAncho = std::min(W, 924) - 24;
+    m_iAlto = H < 424 ? 400 : std::min(H, 720) - 24;
+    const int left = W - std::min(W, 924) + 12;
+    const int top = std::max(0, (H - m_iAlto) / 2);
+    m_pRoot->SetPosition(CRectangle(left, top, W - 12, top + m_iAlto));
+    m_iFilasPorPagina = m_iAlto > 703 ? 5 : std::max(2, (m_iAlto - 176) / 88);
+    const int R = m_iFilasPorPagina;
+    GuiPanelRect(m_pFondo, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pIconos, 0, 0, m_iAncho, m_iAlto);
+    m_pTitulo->SetPosition(28, 18);
+    m_pCuenta->SetPosition(300, 28);
+    m_pCerrar->SetPosition(m_iAncho - 90, 10);
+    for (std::size_t i = 0; i < kFilas; ++i) {
+        const int y = 88 * static_cast<int>(i);
+        m_apTarjeta[i]->SetPosition(20, 100 + y);
+        m_apTituloFila[i]->SetPosition(36, 108 + y);
+        m_apSubtitulo[i]->SetPosition(36, 146 + y);
+        m_apSeguida[i]->SetPosition(322, 150 + y);
+    }
+    m_pVacia->SetPosition(20, 120);
+    m_pPrev->SetPosition(20, 104 + 88 * R);
+    m_pPaginaTexto->SetPosition(96, 104 + 88 * R);
+    m_pSig->SetPosition(376, 104 + 88 * R);
+    m_pDetalle1->SetPosition(460, 96);
+    m_pDetalle2->SetPosition(460, 130);
+    m_pCategoria->SetPosition(460, 168);
+    m_pEstado->SetPosition(730, 168);
+    for (std::size_t t = 0; t < 2; ++t) {
+        m_apTab[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
+        m_apTabTexto[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
+    }
+    for (std::size_t k = 0; k < kLineas; ++k)
+        m_apLinea[k]->SetPosition(460, 264 + 26 * static_cast<int>(k));
+    m_pArriba->SetPosition(816, 264);
+    m_pAbajo->SetPosition(816, 328);
+    m_pRecompensasTitulo->SetPosition(460, 400);
+    for (std::size_t j = 0; j < kRanuras; ++j) {
+        m_apRanura[j]->SetPosition(460 + 71 * static_cast<int>(j), 428);
+        m_apCantidad[j]->SetPosition(460 + 71 * static_cast<int>(j), 470);
+    }
+    m_pExpDinero->SetPosition(460, 496);
+    m_pNombreRecompensa->SetPosition(460, 522);
+    m_pAviso->SetPosition(460, 548);
+    m_pSeguir->SetPosition(460, m_iAlto - 128);
+    m_pCompartir->SetPosition(672, m_iAlto - 128);
+    m_pAbandonar->SetPosition(460, m_iAlto - 68);
+}
+
+void CMovilMisionesGui::Abrir()
+{
+    if (!m_pRoot)
+        return;
+    Colocar();
+    RecuperarLista();
+    m_iPestana = 0;
+    m_iDesplazamiento = 0;
+    m_iRecompensaSeleccionada = -1;
+    m_pAviso->Show(false);
+    Refrescar();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilMisionesGui::Cerrar()
+{
+    if (m_pRoot)
+        Show(false);
+}
+
+bool CMovilMisionesGui::EstaAbierta()
+{
+    return m_pRoot && IsShow();
+}
+
+void CMovilMisionesGui::Refrescar()
+{
+    std::stable_sort(m_vecMisiones.begin(), m_vecMisiones.end(),
+                     [](const SMision& a, const SMision& b) { return a.categoria < b.categoria; });
+    if (!(m_bHaySeleccion && Seleccionada())) {
+        if (!m_vecMisiones.empty()) {
+            m_idSeleccionada = m_vecMisiones.front().clave.tID;
+            m_bHaySeleccion = true;
+            m_iPagina = 0;
+        } else {
+            m_bHaySeleccion = false;
+        }
+    }
+    m_iPagina = std::clamp(m_iPagina, 0, Paginas() - 1);
+    if (!m_pRoot)
+        return;
+    m_pCuenta->SetText(cmovilmisiones_detail::Formato(L"En curso: %lld / %lld",
+                                                      static_cast<long long>(m_vecMisiones.size()), kCupo)
+                           .c_str());
+    CargarRecompensas();
+    PintarLista();
+    PintarDetalle();
+}
+
+void CMovilMisionesGui::PintarLista()
+{
+    if (!m_pRoot)
+        return;
+    const int n = static_cast<int>(m_vecMisiones.size());
+    const int R = m_iFilasPorPagina;
+    m_pVacia->Show(n == 0);
+    for (std::size_t i = 0; i < kFilas; ++i) {
+        const int a = m_iPagina * R + static_cast<int>(i);
+        const bool visible = static_cast<int>(i) < R && a < n;
+        m_apTarjeta[i]->Show(visible);
+        m_apTituloFila[i]->Show(visible);
+        m_apSubtitulo[i]->Show(visible);
+        m_apSeguida[i]->Show(false);
+        if (!visible)
+            continue;
+        const SMision& m = m_vecMisiones[static_cast<std::size_t>(a)];
+        std::wstring estado;
+        std::uint32_t color = 0;
+        EstadoDe(m, estado, color);
+        std::wstring sub = Recortar(m.categoria, 18);
+        if (!sub.empty())
+            sub += L"  -  ";
+        m_apSubtitulo[i]->SetTextColor(color, 1);
+        m_apSubtitulo[i]->SetText((sub + estado).c_str());
+        m_apTituloFila[i]->SetText(Recortar(m.titulo, 30).c_str());
+        m_apSeguida[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
+    }
+    const int k = m_bHaySeleccion ? IndiceDe(m_idSeleccionada) : -1;
+    const int fila = k - m_iPagina * R;
+    if (k >= 0 && fila >= 0 && fila < R) {
+        GuiPanelRect(m_pMarcaFila, 20, 100 + 88 * fila, 420, 80);
+        m_pMarcaFila->Show(true);
+    } else {
+        m_pMarcaFila->Show(false);
+    }
+    const int paginas = Paginas();
+    m_pPaginaTexto->SetText(
+        cmovilmisiones_detail::Formato(L"%lld / %lld", m_iPagina + 1, paginas).c_str());
+    m_pPrev->Show(paginas > 1);
+    m_pSig->Show(paginas > 1);
+    m_pPaginaTexto->Show(paginas > 1);
+}
+
+void CMovilMisionesGui::PintarDetalle()
+{
+    using namespace cmovilmisiones_detail;
+    if (!m_pRoot)
+        return;
+    const SMision* m = Seleccionada();
+    if (!m) {
+        for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{
+                 m_pDetalle1, m_pDetalle2, m_pCategoria, m_pEstado, m_apTab[0], m_apTab[1], m_apTabTexto[0],
+                 m_apTabTexto[1], m_pMarcaTab, m_pArriba, m_pAbajo, m_pRecompensasTitulo, m_pMarcaRanura,
+                 m_pExpDinero, m_pNombreRecompensa, m_pAviso, m_pSeguir, m_pCompartir, m_pAbandonar})
+            c->Show(false);
+        for (std::size_t k = 0; k < kLineas; ++k)
+            m_apLinea[k]->Show(false);
+        for (std::size_t j = 0; j < kRanuras; ++j) {
+            m_apRanura[j]->Show(false);
+            m_apCantidad[j]->Show(false);
+        }
+        return;
+    }
+    std::vector<std::wstring> titulo;
+    Envolver(m->titulo, 32, titulo);
+    const std::wstring l1 = titulo.size() > 0 ? titulo[0] : L"";
+    const std::wstring l2 = titulo.size() > 2 ? Recortar(titulo[1] + L" " + titulo[2], 32)
+                            : titulo.size() > 1 ? titulo[1]
+                                                : L"";
+    m_pDetalle1->SetText(l1.c_str());
+    m_pDetalle1->Show(!l1.empty());
+    m_pDetalle2->SetText(l2.c_str());
+    m_pDetalle2->Show(!l2.empty());
+    m_pCategoria->SetText(Recortar(m->categoria, 30).c_str());
+    m_pCategoria->Show(true);
+    std::wstring estado;
+    std::uint32_t color = 0;
+    EstadoDe(*m, estado, color);
+    m_pEstado->SetTextColor(color, 1);
+    m_pEstado->SetText(estado.c_str());
+    m_pEstado->Show(true);
+    PintarTabsYLineas();
+    const int h = m->tieneDetalle ? std::min(m->numRecompensas, kRanuras) : 0;
+    m_pRecompensasTitulo->SetText(m->numElegibles > 0 ? L"Recompensas (una a elegir al entregar)" : L"Recompensas");
+    m_pRecompensasTitulo->Show(m->tieneDetalle && (h > 0 || m->experiencia != 0 || m->dinero != 0));
+    for (int j = 0; j < kRanuras; ++j) {
+        const std::size_t s = static_cast<std::size_t>(j);
+        m_apRanura[s]->Show(j < h);
+        m_apCantidad[s]->Show(j < h && !std::wstring(m_apCantidad[s]->GetText()).empty());
+    }
+    if (m_iRecompensaSeleccionada >= 0 && m_iRecompensaSeleccionada < h) {
+        GuiPanelRect(m_pMarcaRanura, 460 + 71 * m_iRecompensaSeleccionada, 428, 64, 64);
+        m_pMarcaRanura->Show(true);
+        m_pNombreRecompensa->SetText(m_awstrNombre[static_cast<std::size_t>(m_iRecompensaSeleccionada)].c_str());
+        m_pNombreRecompensa->Show(true);
+    } else {
+        m_pMarcaRanura->Show(false);
+        m_pNombreRecompensa->Show(false);
+    }
+    if (m->tieneDetalle && (m->experiencia != 0 || m->dinero != 0)) {
+        wchar_t buffer[96];
+        std::swprintf(buffer, 96, L"Experiencia: %u    Kolds: %u", m->experiencia, m->dinero);
+        m_pExpDinero->SetText(buffer);
+        m_pExpDinero->Show(true);
+    } else {
+        m_pExpDinero->Show(false);
+    }
+    m_pSeguir->SetText(m_setSeguidas.count(m->clave.tID) ? L"No seguir" : L"Seguir");
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    m_pSeguir->Show(!concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE));
+    m_pCompartir->Show(m->compartible && Avatar() && GrupoDeVarios());
+    m_pAbandonar->Show(Logic_IsNormalQuest(m->clave.tID));
+}
+
+void CMovilMisionesGui::PintarTabsYLineas()
+{
+    for (std::size_t t = 0; t < 2; ++t) {
+        m_apTab[t]->Show(true);
+        m_apTabTexto[t]->Show(true);
+    }
+    GuiPanelRect(m_pMarcaTab, 460 + 212 * m_iPestana, 202, 200, 56);
+    m_pMarcaTab->Show(true);
+    ConstruirLineas();
+    const int n = static_cast<int>(m_vecLineas.size());
+    m_iDesplazamiento = std::clamp(m_iDesplazamiento, 0, std::max(n - kLineas, 0));
+    for (int k = 0; k < kLineas; ++k) {
+        gui::CStaticBox* linea = m_apLinea[static_cast<std::size_t>(k)];
+        const int l = m_iDesplazamiento + k;
+        if (l < n) {
+            linea->SetTextColor(m_vecLineas[static_cast<std::size_t>(l)].color, 1);
+            linea->SetText(m_vecLineas[static_cast<std::size_t>(l)].texto.c_str());
+            linea->Show(true);
+        } else {
+            linea->Show(false);
+        }
+    }
+    m_pArriba->Show(n > kLineas);
+    m_pAbajo->Show(n > kLineas);
+}
+
+void CMovilMisionesGui::OnPaintIconos()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle rect = m_pRoot->GetScreenRect();
+    for (std::size_t j = 0; j < kRanuras; ++j) {
+        if (!m_apTextura[j] || !m_apRanura[j]->IsVisible())
+            continue;
+        const int x = rect.left + 466 + 71 * static_cast<int>(j), y = rect.top + 434;
+        m_apIcono[j]->SetRect(x, y, x + 52, y + 52);
+        m_apIcono[j]->Render();
+    }
+}
+
+void CMovilMisionesGui::OnClickCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+void CMovilMisionesGui::OnClickTarjeta(gui::CComponent* c)
+{
+    const int i = cmovilmisiones_detail::Indice(m_apTarjeta, c);
+    const int R = m_iFilasPorPagina;
+    if (i < 0 || R <= 0 || i >= R)
+        return;
+    const int a = i + R * m_iPagina;
+    if (a >= static_cast<int>(m_vecMisiones.size()))
+        return;
+    const std::uint16_t id = m_vecMisiones[static_cast<std::size_t>(a)].clave.tID;
+    const int k = IndiceDe(id);
+    m_idSeleccionada = id;
+    m_bHaySeleccion = true;
+    m_iPagina = k / R;
+    m_iPestana = 0;
+    m_iDesplazamiento = 0;
+    m_pAviso->Show(false);
+    const sTS_KEY clave = m_vecMisiones[static_cast<std::size_t>(k)].clave;
+    CQelSLEventGenerator::ShowQuestWindow(clave);
+    Refrescar();
+}
+
+void CMovilMisionesGui::OnClickPrev(gui::CComponent*)
+{
+    if (m_iPagina > 0) {
+        --m_iPagina;
+        PintarLista();
+    }
+}
+
+void CMovilMisionesGui::OnClickSig(gui::CComponent*)
+{
+    if (m_iPagina < Paginas() - 1) {
+        ++m_iPagina;
+        PintarLista();
+    }
+}
+
+void CMovilMisionesGui::OnClickTab(gui::CComponent* c)
+{
+    const int t = cmovilmisiones_detail::Indice(m_apTab, c);
+    if (t < 0)
+        return;
+    m_iPestana = t;
+    m_iDesplazamiento = 0;
+    PintarDetalle();
+}
+
+void CMovilMisionesGui::OnClickArriba(gui::CComponent*)
+{
+    if (m_iDesplazamiento > 0) {
+        --m_iDesplazamiento;
+        PintarDetalle();
+    }
+}
+
+void CMovilMisionesGui::OnClickAbajo(gui::CComponent*)
+{
+    ++m_iDesplazamiento;
+    PintarDetalle();
+}
+
+void CMovilMisionesGui::OnClickRanura(gui::CComponent* c)
+{
+    const int j = cmovilmisiones_detail::Indice(m_apRanura, c);
+    if (j < 0)
+        return;
+    m_iRecompensaSeleccionada = m_iRecompensaSeleccionada == j ? -1 : j;
+    PintarDetalle();
+}
+
+void CMovilMisionesGui::OnClickSeguir(gui::CComponent*)
+{
+    const SMision* m = Seleccionada();
+    if (!m)
+        return;
+    const sTS_KEY clave = m->clave;
+    if (!m_setSeguidas.count(clave.tID))
+        CQelSLEventGenerator::ShowIndicator(clave, 0);
+    else
+        CQelSLEventGenerator::HideIndicator(clave);
+    PintarLista();
+    PintarDetalle();
+}
+
+void CMovilMisionesGui::OnClickCompartir(gui::CComponent*)
+{
+    using namespace cmovilmisiones_detail;
+    const SMision* sel = Seleccionada();
+    if (!sel || !sel->compartible || !Avatar() || !GrupoDeVarios())
+        return;
+    SMision* m = Buscar(sel->clave.tID);
+    const std::uint32_t ahora = CQelTimer::GetClockMs() + 3600000u;
+    if (m->ultimoCompartir != 0 && ahora - m->ultimoCompartir <= kEsperaCompartir) {
+        m_pAviso->SetTextColor(kRojo, 1);
+        m_pAviso->SetText(L"Espera unos segundos para volver a compartir");
+        m_pAviso->Show(true);
+        return;
+    }
+    m->ultimoCompartir = ahora;
+    const sTS_KEY clave = m->clave;
+    CQelSLEventGenerator::QuestShare_Nfy(clave);
+    m_pAviso->SetTextColor(kVerde, 1);
+    m_pAviso->SetText(L"Misi\u00F3n compartida con el grupo");
+    m_pAviso->Show(true);
+}
+
+void CMovilMisionesGui::OnClickAbandonar(gui::CComponent*)
+{
+    const SMision* m = Seleccionada();
+    if (!m || !Logic_IsNormalQuest(m->clave.tID))
+        return;
+    sMsgBoxData data;
+    std::memcpy(data.acKeyData, &m->clave, sizeof m->clave);
+    std::memcpy(data.acKeyData + sizeof m->clave, &m->idTitulo, sizeof m->idTitulo);
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->FormattedAlarmMessage("DST_QUEST_GIVEUP_MESSAGE", 0, &data, m->titulo);
+}

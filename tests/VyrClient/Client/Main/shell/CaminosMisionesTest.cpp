@@ -1,0 +1,58 @@
+// The quests' road: the touch quest window over the world, its share and give-up requests.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+
+// The quest id a share (4096) or a give-up (4095) names, or -1 for a body of another size.
+int MisionesIdPedido(const vyr::netpeer::Bytes& body)
+{
+    return body.size() == 4 ? body[2] | body[3] << 8 : -1;
+}
+
+} // namespace
+
+// The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
+// card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
+// and the errand leaves the list.
+TEST_F(CaminosDemo, Misiones)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
+    ASSERT_TRUE(Jugar(peer, "misiones"));
+    const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
+        verde{130, 255, 140, 255};
+    const ProcesoPng lista(dir + "/captura_misiones.png");
+    ASSERT_EQ(lista.w, 1024) << "captura_misiones.png";
+    EXPECT_GT(lista.Cerca(140, 54, 300, 98, naranja, 40), 300) << "the window's title";
+    EXPECT_GT(lista.Cerca(134, 140, 550, 214, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
+    EXPECT_GT(lista.Cerca(148, 184, 470, 208, verde, 50), 200) << "its area and \"Lista para entregar\"";
+    EXPECT_GT(lista.Cerca(148, 272, 430, 296, naranjaPalido, 50), 200) << "the timed quest's category below";
+    EXPECT_GT(lista.Cerca(572, 134, 730, 166, naranja, 40), 200) << "the errand's title in the detail";
+    EXPECT_GT(lista.Cerca(572, 208, 700, 230, naranjaPalido, 50), 100) << "its area";
+    EXPECT_GT(lista.Claros(572, 302, 905, 326, {200, 200, 200}), 200) << "its goal on the objectives tab";
+    EXPECT_GT(lista.Claros(826, 620, 944, 646, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    const ProcesoPng compartida(dir + "/captura_misiones_compartida.png");
+    ASSERT_EQ(compartida.w, 1024) << "captura_misiones_compartida.png";
+    EXPECT_GT(compartida.Cerca(572, 584, 852, 606, verde, 50), 150) << "shared with the party";
+    EXPECT_EQ(lista.Cerca(572, 584, 852, 606, verde, 50), 0) << "not before";
+    const ProcesoPng pregunta(dir + "/captura_misiones_abandonar.png");
+    ASSERT_EQ(pregunta.w, 1024) << "captura_misiones_abandonar.png";
+    EXPECT_GT(pregunta.Claros(260, 305, 550, 335, {220, 220, 220}), 200) << "the give-up's question";
+    const ProcesoPng fuera(dir + "/captura_misiones_abandonada.png");
+    ASSERT_EQ(fuera.w, 1024) << "captura_misiones_abandonada.png";
+    EXPECT_GT(fuera.Cerca(148, 184, 470, 208, naranjaPalido, 50), 200) << "the timed quest first";
+    EXPECT_LT(fuera.Cerca(148, 272, 430, 296, naranjaPalido, 50), 20) << "and alone";
+    // One share, then one give-up, both of the errand.
+    const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
+    ASSERT_EQ(compartidas.size(), 1u);
+    ASSERT_EQ(abandonos.size(), 1u);
+    EXPECT_EQ(MisionesIdPedido(compartidas[0]), vyr_demo::kMisionEncargo);
+    EXPECT_EQ(MisionesIdPedido(abandonos[0]), vyr_demo::kMisionEncargo);
+    const auto primero = [&](const char* nota) {
+        return std::find_if(m_peticiones.begin(), m_peticiones.end(),
+                            [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
+    };
+    EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
+}

@@ -1,0 +1,328 @@
+// The touch quest window: the list it keeps from the quest messages, its order
+// by category, the detail a reply fills, the objectives and state texts, the
+// paging by the screen's height, the share's wait and the give-up question.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <cstring>
+#include <memory>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "core/QelTimer.h"
+#include "core/RwsEventHandler.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+namespace {
+
+std::int64_t g_misionesRelojNs = 0;
+std::int64_t MisionesReloj()
+{
+    return g_misionesRelojNs;
+}
+
+sTS_KEY MisionesClave(std::uint16_t id)
+{
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = id;
+    return key;
+}
+
+// Counts the share requests the window raises.
+class MisionesOyente : public RWS::CEventHandler
+{
+public:
+    MisionesOyente() { LinkMsg(g_EventQuestShare_Nfy, nullptr, 0x8000); }
+    ~MisionesOyente() override { UnLinkMsg(g_EventQuestShare_Nfy); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventQuestShare_Nfy && msg.pData)
+            compartidas.push_back(static_cast<const SQelEventQuestShare_Nfy*>(msg.pData)->sTSKey.tID);
+    }
+    std::vector<std::uint16_t> compartidas;
+};
+
+class QuestWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
+            "table_quest_text_data.rdf",
+            vyr_tables::CTableWriter::QuestTextToBinary({{100, "Bosque [font color=\"FF0000\"]Alto[/font]"},
+                                             {101, "Aldea"},
+                                             {200, "El reloj perdido"},
+                                             {201, "Un recado"},
+                                             {202, "Tercera"},
+                                             {300, "Encuentra el reloj\\ny vuelve"},
+                                             {400, "Habla con Bo"},
+                                             {401, "Mira el pozo"}})));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        CQelTimer::SetClock(&MisionesReloj);
+        g_misionesRelojNs = 0;
+        MovilVentanas_EntrarMundo();
+        ventana = CMovilMisionesGui::Existente();
+        ASSERT_NE(ventana, nullptr) << "made when the avatar enters the world";
+    }
+    void TearDown() override
+    {
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilMisionesGui::Existente(), nullptr);
+        CQelTimer::SetClock(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static void Registrar(std::uint16_t id, std::uint32_t zona, std::uint32_t titulo, std::uint32_t sort,
+                          bool compartible = false, std::uint32_t estado = 0)
+    {
+        CQelSLEventGenerator::RegQuest_Nfy(MisionesClave(id), true, compartible, zona, estado, titulo, 300,
+                                           static_cast<eQUEST_SORT_TYPE>(sort));
+    }
+    std::vector<std::uint16_t> Ids() const
+    {
+        std::vector<std::uint16_t> ids;
+        for (const auto& m : ventana->GetMisiones())
+            ids.push_back(m.clave.tID);
+        return ids;
+    }
+    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMovilMisionesGui* ventana = nullptr;
+};
+
+TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
+{
+    Registrar(10, 101, 200, 0); // "Aldea"
+    Registrar(11, 100, 201, 0); // "Bosque Alto"
+    Registrar(12, 101, 202, 0); // "Aldea", after 10
+    Registrar(13, 0xFFFFFFFF, 0xFFFFFFFF, 0);
+    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{10, 11, 12, 13})) << "kept while hidden, in registration order";
+    EXPECT_FALSE(ventana->EstaAbierta());
+
+    EXPECT_TRUE(MovilVentanas_Alternar(74));
+    ASSERT_TRUE(ventana->EstaAbierta());
+    EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
+    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10, 12, 11})) << "no area first, equal categories keep their order";
+    EXPECT_EQ(ventana->GetMisiones()[0].titulo, L"Misi\u00F3n") << "an empty title";
+    EXPECT_EQ(ventana->GetMisiones()[3].categoria, L"Bosque Alto") << "markup dropped";
+    EXPECT_EQ(ventana->GetCuenta()->GetText(), L"En curso: 4 / 30");
+    ASSERT_NE(ventana->Seleccionada(), nullptr);
+    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 13) << "the first quest is selected";
+    EXPECT_EQ(ventana->GetTituloFila(1)->GetText(), L"El reloj perdido");
+    EXPECT_EQ(ventana->GetSubtitulo(1)->GetText(), L"Aldea  -  En curso");
+    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
+
+    Registrar(10, 101, 200, 0);
+    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 12, 10, 11})) << "registered again: to its category's end";
+    CQelSLEventGenerator::UnregQuest_Nfy(MisionesClave(12));
+    CQelSLEventGenerator::RemovingVURQuest_Nfy(11);
+    CQelSLEventGenerator::UnregQuest_Nfy(MisionesClave(99));
+    EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10}));
+
+    EXPECT_TRUE(MovilVentanas_Alternar(74));
+    EXPECT_FALSE(ventana->EstaAbierta()) << "a second request closes it";
+    EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+
+    RWS::CMsg out(g_EventGameServerChangeOut, nullptr);
+    RWS::_SendMsg(out);
+    EXPECT_TRUE(ventana->GetMisiones().empty()) << "a server change empties the list";
+}
+
+TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
+{
+    struct Caso {
+        const char* nombre;
+        std::uint32_t estado;
+        std::int32_t tipo;
+        std::vector<std::uint32_t> palabras;
+        std::wstring texto;
+        std::uint32_t color;
+    };
+    const Caso casos[] = {
+        {"failed", 0x1, -1, {}, L"Fallida", 0x6478FF},
+        {"blocked by an error", 0x2, 5, {400, 0, 3, 1}, L"Fallida", 0x6478FF},
+        {"ready to hand in", 0x10000, 5, {400, 0, 3, 1}, L"Lista para entregar", 0x8CFF82},
+        {"counted", 0, 5, {400, 0, 3, 1}, L"Avance 1/3", 0x82CDFF},
+        {"more than needed counts the needed", 0, 5, {400, 0, 10, 12}, L"Avance 10/10", 0x82CDFF},
+        {"nothing needed", 0, 5, {400, 0, 0, 0}, L"En curso", 0x82CDFF},
+        {"a text that is missing", 0, 5, {999, 0, 3, 1}, L"En curso", 0x82CDFF},
+        {"one of three done", 0, 6, {1, 0, 0, 400, 0, 0, 0, 0, 0, 401, 0, 0, 0, 0, 0, 400}, L"Avance 1/3", 0x82CDFF},
+        {"no event data", 0, -1, {}, L"En curso", 0x82CDFF},
+    };
+    for (const Caso& c : casos) {
+        CMovilMisionesGui::SMision m;
+        m.estado = c.estado;
+        m.tipoEvento = c.tipo;
+        if (!c.palabras.empty())
+            std::memcpy(&m.evento, c.palabras.data(), 4 * c.palabras.size());
+        std::wstring texto;
+        std::uint32_t color = 0;
+        CMovilMisionesGui::EstadoDe(m, texto, color);
+        EXPECT_EQ(texto, c.texto) << c.nombre;
+        EXPECT_EQ(color, c.color) << c.nombre;
+    }
+}
+
+TEST_F(QuestWindowTest, WrappingAndCutting)
+{
+    struct Caso {
+        std::wstring texto;
+        std::size_t ancho;
+        std::vector<std::wstring> lineas;
+    };
+    const Caso casos[] = {
+        {L"abc def", 3, {L"abc", L"def"}},
+        {std::wstring(100, L'x'), 44, {std::wstring(44, L'x'), std::wstring(44, L'x'), std::wstring(12, L'x')}},
+        {L"uno\n\n  \ndos\ttres\n", 20, {L"uno", L"dos tres"}},
+        {L"  ", 5, {}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::wstring> lineas;
+        CMovilMisionesGui::Envolver(c.texto, c.ancho, lineas);
+        EXPECT_EQ(lineas, c.lineas) << c.ancho;
+    }
+    EXPECT_EQ(CMovilMisionesGui::Recortar(std::wstring(31, L'a'), 30), std::wstring(27, L'a') + L"...");
+    EXPECT_EQ(CMovilMisionesGui::Recortar(std::wstring(30, L'a'), 30), std::wstring(30, L'a'));
+    EXPECT_EQ(CMovilMisionesGui::TextoQuest(300, false), L"Encuentra el reloj y vuelve");
+    EXPECT_EQ(CMovilMisionesGui::TextoQuest(300, true), L"Encuentra el reloj\ny vuelve");
+    EXPECT_EQ(CMovilMisionesGui::TextoQuest(0xFFFFFFFF, true), L"");
+}
+
+TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
+{
+    struct Caso {
+        int alto;
+        int ventana;
+        int filas;
+    };
+    for (const Caso c : {Caso{768, 696, 5}, Caso{500, 476, 3}, Caso{400, 400, 2}}) {
+        global->m_iClientHeight = c.alto;
+        SQelPLEventResize resize{1024, c.alto, 0};
+        RWS::CMsg msg(g_EventResize, &resize);
+        RWS::_SendMsg(msg);
+        EXPECT_EQ(ventana->GetAlto(), c.ventana) << c.alto;
+        EXPECT_EQ(ventana->GetFilasPorPagina(), c.filas) << c.alto;
+    }
+    global->m_iClientHeight = 768;
+    SQelPLEventResize resize{1024, 768, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    for (std::uint16_t id = 1; id <= 5; ++id)
+        Registrar(id, 101, 200, 0);
+    MovilVentanas_Alternar(74);
+    EXPECT_FALSE(ventana->GetPrev()->IsVisible()) << "five quests: one page";
+    Registrar(6, 101, 201, 0);
+    EXPECT_TRUE(ventana->GetSig()->IsVisible());
+    Pulsar(ventana->GetSig());
+    EXPECT_EQ(ventana->GetPagina(), 1);
+    EXPECT_FALSE(ventana->GetMarcaFila()->IsVisible()) << "the selected quest is on the first page";
+    EXPECT_TRUE(ventana->GetTarjeta(0)->IsVisible());
+    EXPECT_FALSE(ventana->GetTarjeta(1)->IsVisible());
+    Pulsar(ventana->GetTarjeta(0));
+    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6);
+    EXPECT_TRUE(ventana->GetMarcaFila()->IsVisible());
+    Pulsar(ventana->GetTarjeta(3));
+    EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6) << "an empty row does nothing";
+}
+
+TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
+{
+    SQelQuestRewards fijas, elegibles;
+    fijas[1] = {2, 0, 150};
+    elegibles[0] = {4, 0, 200};
+    elegibles[2] = {7, 0, 1};
+    uSTOC_EVT_DATA evento{};
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
+                                              401, fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+                                              evento, 3725000, 0, 0, 0);
+    ASSERT_TRUE(ventana->EstaAbierta()) << "a detail asked elsewhere opens the window";
+    const CMovilMisionesGui::SMision* m = ventana->Seleccionada();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->clave.tID, 20);
+    EXPECT_EQ(m->numRecompensas, 3) << "empty entries skipped";
+    EXPECT_EQ(m->numElegibles, 2);
+    EXPECT_EQ(ventana->GetNombreRecompensa(0), L"Experiencia  x150");
+    EXPECT_EQ(ventana->GetNombreRecompensa(1), L"(A elegir) Kolds  x200");
+    EXPECT_EQ(ventana->GetNombreRecompensa(2), L"(A elegir) Recompensa probable");
+    ASSERT_GE(ventana->GetLineas().size(), 3u);
+    EXPECT_EQ(ventana->GetLineas()[0].texto, L"Tiempo: 62:05");
+    EXPECT_EQ(ventana->GetLineas()[1].texto, L"Encuentra el reloj");
+    EXPECT_EQ(ventana->GetLineas()[2].texto, L"y vuelve");
+    EXPECT_EQ(ventana->GetLineas()[1].color, 0xE8E1E1u);
+    Pulsar(ventana->GetTab(1));
+    ASSERT_EQ(ventana->GetLineas().size(), 1u);
+    EXPECT_EQ(ventana->GetLineas()[0].texto, L"Mira el pozo") << "the story";
+    EXPECT_FALSE(ventana->GetArriba()->IsVisible());
+}
+
+TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
+{
+    MisionesOyente oyente;
+    Registrar(30, 101, 200, 0, true);
+    MovilVentanas_Alternar(74);
+    EXPECT_FALSE(ventana->GetCompartir()->IsVisible()) << "alone: nobody to share with";
+    Pulsar(ventana->GetCompartir());
+    EXPECT_TRUE(oyente.compartidas.empty());
+
+    CQelParty* party = world->avatar->GetParty();
+    for (std::uint32_t handle : {70u, 81u}) {
+        auto member = std::make_unique<sPartyMember>();
+        member->hSerial = handle;
+        ASSERT_TRUE(party->AddMember(handle, std::move(member)));
+    }
+    RWS::CMsg party_msg(g_EventPartyUpdateValue, nullptr);
+    RWS::_SendMsg(party_msg);
+    EXPECT_TRUE(ventana->GetCompartir()->IsVisible());
+    struct Paso {
+        std::int64_t ms;
+        bool enviada;
+    };
+    // 5000 ms after the last share is still too soon; 5001 ms is not.
+    const Paso pasos[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
+    std::size_t esperadas = 0;
+    for (const Paso& p : pasos) {
+        g_misionesRelojNs = p.ms * 1000000;
+        Pulsar(ventana->GetCompartir());
+        esperadas += p.enviada ? 1 : 0;
+        EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
+        EXPECT_EQ(ventana->GetAviso()->GetText(), p.enviada ? L"Misi\u00F3n compartida con el grupo"
+                                                            : L"Espera unos segundos para volver a compartir")
+            << p.ms;
+    }
+    EXPECT_EQ(oyente.compartidas.back(), 30);
+
+    EXPECT_TRUE(ventana->GetAbandonar()->IsVisible());
+    Pulsar(ventana->GetAbandonar());
+    EXPECT_EQ(ventana->GetMisiones().size(), 1u) << "asked first: nothing leaves the list";
+    Registrar(7000, 101, 201, 0);
+    Pulsar(ventana->GetTarjeta(1));
+    ASSERT_EQ(ventana->Seleccionada()->clave.tID, 7000);
+    EXPECT_FALSE(ventana->GetAbandonar()->IsVisible()) << "not a quest a player may give up";
+}
+
+} // namespace
