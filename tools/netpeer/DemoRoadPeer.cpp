@@ -9,6 +9,7 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
+#include "tools/netpeer/PetPackets.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
@@ -107,6 +108,9 @@ constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
 // The target road's monster (row 1 of the monster table), beside where the avatar jumps.
 constexpr std::uint32_t kTargetMonster = 0x62;
+// The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
+const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
+                            .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 // The game master of the demo's one petition, and the chat server's answers it reads.
@@ -238,7 +242,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal}},
               {DemoRoad::Target,
-               {JumpAct::TargetAppears, JumpAct::TargetLeaves}}};
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -473,6 +477,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::TargetLeaves:
         return {ObjectDestroy(kTargetMonster)};
+    case JumpAct::PetSummoned: {
+        ObjectPlacement at{.handle = kOwnPet.handle};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            at.position[0] = m_jumpedAt[0] + 1.5f;
+            at.position[1] = m_jumpedAt[1];
+            at.position[2] = m_jumpedAt[2] + 1.0f;
+        }
+        return {PetCharInfo(kOwnPet), OwnPetCreate(at, kOwnPet)};
+    }
+    case JumpAct::PetLeaves:
+        return {ObjectDestroy(kOwnPet.handle)};
     }
     return {};
 }

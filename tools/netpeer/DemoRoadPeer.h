@@ -110,6 +110,8 @@ private:
         TeleportProposal,
         TargetAppears, // a monster beside where the avatar jumped
         TargetLeaves,
+        PetSummoned, // the avatar's own pet beside it
+        PetLeaves,
     };
     struct Pushed {
         Bytes body;

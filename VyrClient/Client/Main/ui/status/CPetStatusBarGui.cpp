@@ -3,7 +3,10 @@
 // signals, which see every press and release.
 #include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
 
+#include <SDL3/SDL_log.h>
+
 #include <cstdio>
+#include <string>
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -29,6 +32,7 @@
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/NPCTable.h"
+#include "shared/text/QelStringConvert.h"
 
 namespace cpetstatusbar_detail {
 constexpr int kDialog = 45;
@@ -40,6 +44,14 @@ const char* const kInfoBoxes[14] = {"sttInfoLP",         "sttInfoEP",         "s
                                     "sttInfoEnergyDefense", "sttInfoLPVal",   "sttInfoEPVal",
                                     "sttInfoHRVal",      "sttInfoDRVal",      "sttInfoOffenseVal",
                                     "sttInfoPDVal",      "sttInfoEDVal"};
+
+std::string Utf8(const std::wstring& text)
+{
+    char* utf8 = Qel_WC2MB(text.c_str());
+    std::string out = utf8 ? utf8 : "";
+    Qel_CleanUpHeapString(utf8);
+    return out;
+}
 
 template <class T>
 T* Find(CQelPLGui& gui, const char* name)
@@ -214,6 +226,7 @@ void CPetStatusBarGui::UpdatePetInfo()
     m_pEPText->Format(L"%u/%u", ep, maxEp);
     const wchar_t* name = Logic_GetName(pet);
     m_pNickName->SetText(name ? name : L"");
+    SDL_Log("VYR mascota: %s lp %u/%u", cpetstatusbar_detail::Utf8(m_pNickName->GetText()).c_str(), lp, maxLp);
     const sNPC_TBLDAT* record = attr->GetNpcTbl();
     const unsigned int offence = record && record->byAttackType != 0 ? attr->m_wEnergyOffence : attr->m_wPhysicalOffence;
     const unsigned int values[7] = {lp, ep, attr->m_wAttackRate, attr->m_wDodgeRate, offence, attr->m_wPhysicalDefence,
@@ -314,6 +327,7 @@ void CPetStatusBarGui::HandleEvents(RWS::CMsg& msg)
         if (summon.bSummon || summon.uiSerial != m_uiPetID || m_uiPetID == INVALID_SERIAL)
             return;
         m_uiPetID = INVALID_SERIAL;
+        SDL_Log("VYR mascota: ninguna");
         if (m_pBuff)
             m_pBuff->ClearBuff();
         if (CDialogManager* dialogs = CDialogManager::GetInstance())

@@ -44,6 +44,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/NPCTable.h"
+#include "shared/text/QelStringConvert.h"
 #include "shared/tables/TableContainer.h"
 
 namespace ctargethpgui_detail {
@@ -143,27 +144,11 @@ const char* JobSurface(unsigned char job)
     }
 }
 
-std::wstring Narrow(const char* text)
-{
-    return std::wstring(text, text + std::strlen(text));
-}
-
 std::string Utf8(const wchar_t* text)
 {
-    std::string out;
-    for (; text && *text; ++text) {
-        const auto c = static_cast<std::uint32_t>(*text);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    char* utf8 = Qel_WC2MB(text ? text : L"");
+    std::string out = utf8 ? utf8 : "";
+    Qel_CleanUpHeapString(utf8);
     return out;
 }
 } // namespace ctargethpgui_detail

@@ -65,4 +65,24 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
     EXPECT_GT(ObjetivoOscuros(lleno), 240 * 72 / 3) << "the panel's dark back over the sky";
     EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
+
+    // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
+    // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed, the bar closes.
+    EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
+    EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
+    const ProcesoPng mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
+    ASSERT_EQ(mascota.w, 1024);
+    ASSERT_EQ(sinMascota.w, 1024);
+    EXPECT_GT(mascota.Claros(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
+    const auto finDelRojo = [](const ProcesoPng& png) {
+        int fin = -1;
+        for (int x = 0; x < 200; ++x) {
+            const auto c = png.At(x, 152);
+            if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+                fin = x;
+        }
+        return fin;
+    };
+    EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
+    EXPECT_EQ(finDelRojo(sinMascota), -1);
 }
