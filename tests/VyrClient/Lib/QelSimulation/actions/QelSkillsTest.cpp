@@ -422,7 +422,7 @@ TEST_F(SkillsTest, TheOwnPetsProfileFillsItsValuesAndItsRecord)
         EXPECT_EQ(attr->m_wAttackRate, c.battle[4]) << c.what;
         EXPECT_EQ(attr->m_wDodgeRate, c.battle[5]) << c.what;
         EXPECT_EQ(attr->GetNpcTbl() != nullptr, c.record) << c.what;
-        if (c.record) {
+        if (c.record && attr->GetNpcTbl()) {
             EXPECT_EQ(attr->GetNpcTbl()->tblidx, c.npc) << c.what;
             EXPECT_EQ(attr->m_strModelName, "pet_dragon") << c.what;
             EXPECT_EQ(attr->m_byLevel, 9) << c.what;
