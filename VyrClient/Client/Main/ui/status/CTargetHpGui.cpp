@@ -35,6 +35,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
@@ -44,6 +46,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/NPCTable.h"
+#include "shared/tables/ObjectTable.h"
 #include "shared/text/QelStringConvert.h"
 #include "shared/tables/TableContainer.h"
 
@@ -51,7 +54,8 @@ namespace ctargethpgui_detail {
 constexpr int kDialog = 16, kPopupPlace = 25;
 constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
 constexpr std::uint32_t kAvatar = 1, kPlayer = 2, kNpc = 3, kMonster = 4, kPet = 5;
-constexpr std::uint32_t kLifeShown = 0x80000;
+constexpr std::uint32_t kTriggerObject = 23;
+constexpr std::uint32_t kLifeShown = 0x80000, kSealObject = 0x4000;
 constexpr std::uint32_t kLife = 0x1, kLevel = 0x2, kBuffs = 0x400;
 constexpr unsigned short kPriority = 400;
 RWS::CEventId* const kMessages[] = {&g_EventSobTargetInfoUpdate, &g_EventSobTargetChanged, &g_EventSobInfoUpdate,
@@ -321,6 +325,7 @@ bool CTargetHpGui::TargetUpdateProc()
         return false;
     m_pMenuButton->Show(false);
     const std::uint32_t kind = target->GetClassID();
+    CQelSob* avatar = CQelSLGlobal::GetInstance() ? CQelSLGlobal::GetInstance()->GetSobAvatar() : nullptr;
     const std::wstring unidentified = DisplayText("DST_STATUS_UNIDENTIFIED_LPEP");
     const wchar_t* name = Logic_GetName(target);
     m_pNickName->SetText(name ? name : L"");
@@ -403,9 +408,31 @@ bool CTargetHpGui::TargetUpdateProc()
         buffs = true;
         break;
     }
+    case kTriggerObject: {
+        // A trigger object shows only as a seal the avatar's scramble holds.
+        auto* attr = dynamic_cast<CQelSobTriggerObjectAttr*>(target->GetSobAttr());
+        const sOBJECT_TBLDAT* record = attr ? attr->GetTriggerObjectTbl() : nullptr;
+        auto* own = dynamic_cast<CQelSobAvatar*>(avatar);
+        CQelDojo* dojo = own ? own->GetDojo() : nullptr;
+        if (!record || !(record->dwFunction & kSealObject) || !dojo)
+            return false;
+        const auto seal = dojo->GetScramble()->mapSeal.find(record->tblidx);
+        if (seal == dojo->GetScramble()->mapSeal.end())
+            return false;
+        m_pLpBack->Show(false);
+        m_pEpBack->Show(false);
+        m_pJobName->Show(true);
+        m_pJobName->SetPosition(18, 41);
+        SetScrambleOwner(seal->second.byOwner);
+        SetMobNpcTypeIcon(5);
+        m_pNpcJob->Show(true);
+        SetObjectIcon(record->dwFunction);
+        m_pNpcJob->SetToolTip(std::wstring(name ? name : L""));
+        break;
+    }
     default:
-        // Trigger objects show only as the scramble's seals, which this client's world does not hold yet.
-        return false;
+        RWS::cdbg() << "CTargetHpGui::TargetUpdateProc - Invalid SobObj's Class ID" << std::endl;
+        break;
     }
     if (m_pBuff)
         m_pBuff->Show(buffs);
