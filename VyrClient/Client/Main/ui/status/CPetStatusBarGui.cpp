@@ -91,6 +91,7 @@ void CPetStatusBarGui::Init()
 int CPetStatusBarGui::Create()
 {
     using namespace cpetstatusbar_detail;
+    m_bCreateRun = true;
     if (!cpetbars_detail::CreateRooted(*this, m_pRoot, "gui\\PetStatusBar.srf", "gui\\PetStatusBar.frm",
                                        "dlgPetStatus"))
         return 0;
@@ -172,8 +173,10 @@ void CPetStatusBarGui::Destroy()
     for (gui::CSlot* slot : {&m_slotMove, &m_slotPaint, &m_slotPaintName, &m_slotInfo, &m_slotCaptureDown,
                              &m_slotCaptureUp})
         *slot = gui::CSlot();
-    if (!m_pRoot)
+    // Run again by the destructor: the pages go once.
+    if (!m_bCreateRun)
         return;
+    m_bCreateRun = false;
     DestroyComponents();
     m_pRoot = nullptr;
     CQelPLGui::Destroy();

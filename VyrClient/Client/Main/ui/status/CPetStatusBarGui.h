@@ -64,6 +64,7 @@ private:
     std::uint32_t m_uiPetID = INVALID_SERIAL;
     bool m_bShowInfo = true;
     bool m_bLinked = false;
+    bool m_bCreateRun = false;
     CSurfaceGui m_surPortrait;
     gui::CTexture* m_pPortrait = nullptr;
     gui::CFlickerEffect m_flickerEmergency;

@@ -168,7 +168,8 @@ bool CTargetHpGui::Create()
 {
     using namespace ctargethpgui_detail;
     AddSurPage("gui\\TargetStatus.srf");
-    if (!CQelPLGui::Create("", "gui\\StatusBar.srf", "gui\\TargetStatus.frm"))
+    m_bPagesMade = CQelPLGui::Create("", "gui\\StatusBar.srf", "gui\\TargetStatus.frm") != 0;
+    if (!m_bPagesMade)
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
@@ -249,8 +250,10 @@ void CTargetHpGui::Destroy()
     for (gui::CSlot* slot : {&m_slotMove, &m_slotMenu, &m_slotShareTarget, &m_slotTargetsTargetUp,
                              &m_slotTargetsTargetEnter, &m_slotTargetsTargetLeave})
         *slot = gui::CSlot();
-    if (!m_pRoot)
+    // Run again by the destructor: the pages go once.
+    if (!m_bPagesMade)
         return;
+    m_bPagesMade = false;
     DestroyComponents();
     m_pRoot = nullptr;
     CQelPLGui::Destroy();

@@ -67,6 +67,7 @@ private:
     std::uint32_t m_hTargetsTarget = 0xFFFFFFFF;
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bLinked = false;
+    bool m_bPagesMade = false;
 
     gui::CStaticBox* m_pNickName = nullptr;
     gui::CStaticBox* m_pJobName = nullptr;
