@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -60,7 +61,8 @@ constexpr std::uint32_t kLife = 0x1, kLevel = 0x2, kBuffs = 0x400;
 constexpr unsigned short kPriority = 400;
 RWS::CEventId* const kMessages[] = {&g_EventSobTargetInfoUpdate, &g_EventSobTargetChanged, &g_EventSobInfoUpdate,
                                     &g_EventCharObjDelete,       &g_EventIconPopupResult,  &g_EventTargetStatusRefresh,
-                                    &g_EventPartyLeaderChange,   &g_EventPartyLeave,       &g_EventChangeCharName};
+                                    &g_EventPartyLeaderChange,   &g_EventPartyLeave,       &g_EventTObjectUpdateState,
+                                    &g_EventChangeCharName};
 
 template <class T>
 T* Find(CTargetHpGui& gui, const char* name)
@@ -693,6 +695,12 @@ void CTargetHpGui::HandleEvents(RWS::CMsg& msg)
         const auto& result = *static_cast<const SVyrEventIconPopupResult*>(msg.pData);
         if (result.nSrcPlace == kPopupPlace)
             OnPopupResult(result.uiSerial, result.nWorkId);
+    } else if (msg.Id == g_EventTObjectUpdateState) {
+        // The targeted object's state leaves the one it could be looked at in.
+        const auto& state = *static_cast<const SQelEventTObjectUpdateState*>(msg.pData);
+        if (state.hSerialId == Logic_GetAvatarTargetHandle() && IsShow() && !(state.bySubState & 1))
+            if (CDialogManager* dialogs = CDialogManager::GetInstance())
+                dialogs->CloseDialog(kDialog, 0);
     } else if (msg.Id == g_EventChangeCharName) {
         const auto& rename = *static_cast<const SQelEventChangeCharName*>(msg.pData);
         if (!IsShow())
