@@ -221,10 +221,10 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // One NPC, the quest giver: its function flags mark it as one that starts triggers.
+    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet.
     if (clase == "CNPCTable")
         return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}}};
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}, {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3"}}};
     if (clase == "CHelpTable")
         return FilasAyuda();
     if (clase == "CMobTable")

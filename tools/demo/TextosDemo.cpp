@@ -1145,6 +1145,27 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION", L"Aportar kolda"},
         {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION_TITLE", L"Aportar %s de kolda"},
         {"DST_GUILD_CANCEL_DISSOLVE", L"\u00BFAnular la disoluci\u00F3n del gremio?"},
+        // The target panel.
+        {"DST_TARGET_MENU", L"Men\u00FA del objetivo"},
+        {"DST_TARGET_SHARED_TARGET", L"Marcar para el grupo"},
+        {"DST_TARGET_OF_TARGET", L"Objetivo del objetivo"},
+        {"DST_STATUS_UNIDENTIFIED_LPEP", L"???"},
+        {"DST_HUMAN", L"Humano"},
+        {"DST_VUREVO", L"Vurevo"},
+        {"DST_GUMERI", L"Gumeri"},
+        {"DST_MOB_GRADE_SUPER", L"S\u00FAper"},
+        {"DST_MOB_GRADE_ULTRA", L"Ultra"},
+        {"DST_MOB_GRADE_BOSS", L"Jefe"},
+        {"DST_MOB_GRADE_HERO", L"H\u00E9roe"},
+        {"DST_DOJO_SCRAMBLE_OUR_GUILD_SEAL", L"Sello de tu gremio"},
+        {"DST_DOJO_SCRAMBLE_OTHER_GUILD_SEAL", L"Sello del otro gremio"},
+        {"DST_DOJO_SCRAMBLE_NO_OWNER_SEAL", L"Sello sin due\u00F1o"},
+        // The pet status bar's combat values.
+        {"DST_STATUS_ATTACK_RATE", L"Acierto"},
+        {"DST_STATUS_DODGE", L"Esquiva"},
+        {"DST_STATUS_ATTACK", L"Ataque"},
+        {"DST_PET_STATUS_PHYSICAL_DEFENSE", L"Defensa f\u00EDsica"},
+        {"DST_PET_STATUS_ENERGY_DEFENSE", L"Defensa de energ\u00EDa"},
     };
     return textos;
 }

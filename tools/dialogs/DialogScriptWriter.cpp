@@ -187,9 +187,39 @@ bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
 bool DialogScriptWriter::WritePetBars(const std::string& folder)
 {
     GuiScriptWriter statusSurfaces;
-    statusSurfaces.Block("surface", "srfEmergencyEffect").Rect(0, 0, 38, 38);
+    statusSurfaces.ColourSurface("srfEmergencyEffect", 38, 38, 255, 40, 40, 160);
+    statusSurfaces.ColourSurface("srfPetBack", 200, 64, 18, 22, 34, 200);
+    statusSurfaces.ColourSurface("srfPetLP", 130, 10, 220, 50, 40);
+    statusSurfaces.ColourSurface("srfPetEP", 130, 8, 60, 120, 230);
+    statusSurfaces.ColourSurface("srfPetInfoBack", 150, 120, 18, 22, 34, 220);
+    statusSurfaces.ColourSurface("srfPetInfoButton", 14, 14, 200, 180, 120);
+    const auto surfaced = [](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("surface_file", "PetStatusBar.srf").Text("surface", surface);
+    };
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default").Number("font_height", 90);
+    };
     GuiScriptWriter status;
-    status.Block("dialog", "dlgPetStatus").Rect(0, 0, 200, 64);
+    auto& bar = surfaced(status.Block("dialog", "dlgPetStatus").Rect(0, 126, 200, 64), "srfPetBack");
+    text(bar.Child("staticbox", "sttNickName").Rect(60, 4, 110, 16));
+    surfaced(bar.Child("progressbar", "pgbLP").Rect(60, 24, 130, 10), "srfPetLP");
+    text(bar.Child("staticbox", "sttLP").Rect(60, 22, 130, 14)).Text("text_style", "center");
+    surfaced(bar.Child("progressbar", "pgbEP").Rect(60, 40, 130, 8), "srfPetEP");
+    text(bar.Child("staticbox", "sttEP").Rect(60, 37, 130, 14)).Text("text_style", "center");
+    surfaced(bar.Child("button", "btnInfoButton").Rect(180, 4, 14, 14), "srfPetInfoButton");
+    auto& info = surfaced(status.Block("panel", "pnlInfoBack").Rect(0, 192, 150, 120), "srfPetInfoBack");
+    const char* const labels[] = {"sttInfoLP",        "sttInfoEP",      "sttInfoHitRate",        "sttInfoDodgeRate",
+                                  "sttInfoOffense",   "sttInfoPhysicalDefense", "sttInfoEnergyDefense"};
+    const char* const values[] = {"sttInfoLPVal", "sttInfoEPVal",      "sttInfoHRVal", "sttInfoDRVal",
+                                  "sttInfoOffenseVal", "sttInfoPDVal", "sttInfoEDVal"};
+    for (int i = 0; i < 7; ++i) {
+        auto& label = text(info.Child("staticbox", labels[i]).Rect(6, 4 + 16 * i, 90, 16));
+        if (i == 0)
+            label.Text("text", "LP");
+        else if (i == 1)
+            label.Text("text", "EP");
+        text(info.Child("staticbox", values[i]).Rect(96, 4 + 16 * i, 50, 16));
+    }
     GuiScriptWriter skillSurfaces;
     skillSurfaces.Block("surface", "srfSummonPetAttackBtn").Rect(0, 0, 32, 32);
     GuiScriptWriter skills;

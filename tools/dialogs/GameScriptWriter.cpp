@@ -9,6 +9,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
+#include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -284,7 +285,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
-           OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder);
+           OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
+           StatusScriptWriter::WriteStatusSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -9,6 +9,7 @@
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
+#include "tools/netpeer/PetPackets.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/TravelPackets.h"
@@ -19,6 +20,7 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "shared/rules/QelCompress.h"
 
 #include <algorithm>
 #include <array>
@@ -106,6 +108,11 @@ constexpr std::uint32_t kDoorEvent = 9001;
 // The server's event that offers the demo's errand quest.
 constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
+// The target road's monster (row 1 of the monster table), beside where the avatar jumps.
+constexpr std::uint32_t kTargetMonster = 0x62;
+// The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
+const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
+                            .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
 // The game master of the demo's one petition, and the chat server's answers it reads.
@@ -219,8 +226,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"todo", DemoRoad::Every},        {"objetos", DemoRoad::Items},   {"paseo", DemoRoad::Walk},
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
-        {"viaje", DemoRoad::Travel},      {"informacion", DemoRoad::Information},
-        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}};
+        {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
+        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -236,7 +243,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
-              {DemoRoad::Travel, {JumpAct::TeleportProposal}}};
+              {DemoRoad::Travel, {JumpAct::TeleportProposal}},
+              {DemoRoad::Target,
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -462,6 +471,30 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
     case JumpAct::TeleportProposal:
         return AnswerTravel(0, {});
+    case JumpAct::TargetAppears: {
+        ObjectPlacement wild{.handle = kTargetMonster, .direction = {0, 0, -1}};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            wild.position[0] = m_jumpedAt[0] + 2;
+            wild.position[1] = m_jumpedAt[1];
+            wild.position[2] = m_jumpedAt[2] + 5;
+        }
+        return {MonsterCreate(wild, 1, 4.0f)};
+    }
+    case JumpAct::TargetLeaves:
+        return {ObjectDestroy(kTargetMonster)};
+    case JumpAct::PetSummoned: {
+        ObjectPlacement at{.handle = kOwnPet.handle};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            at.position[0] = m_jumpedAt[0] + 1.5f;
+            at.position[1] = m_jumpedAt[1];
+            at.position[2] = m_jumpedAt[2] + 1.0f;
+        }
+        return {PetCharInfo(kOwnPet), OwnPetCreate(at, kOwnPet)};
+    }
+    case JumpAct::PetLeaves:
+        return {ObjectDestroy(kOwnPet.handle)};
     }
     return {};
 }
@@ -529,10 +562,29 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                     CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}),
                     CharSkillTargetListReq(1)};
         // The avatar's attack begins once its chase has brought it within reach.
+        if (const auto select = Exactly<sUG_CHAR_TARGET_SELECT>(body))
+            m_hTargeted = select->hTarget;
+        // The target road's monster: two blows of 35 of its 100 LP, the life landing with each.
+        if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && m_hTargeted == kTargetMonster && !m_bTargetFought.exchange(true)) {
+            std::vector<Bytes> blows;
+            for (std::uint32_t blow = 1; blow <= 2; ++blow) {
+                blows.push_back(CharActionAttack(
+                    {.attacker = kDemoAvatar, .target = kTargetMonster, .syncId = 100 + blow, .damage = 35}));
+                blows.push_back(CharUpdateLp(kTargetMonster, 100 + blow, 100 - 35 * blow, 100));
+            }
+            return blows;
+        }
         if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && !m_bFightStarted.exchange(true))
             return AnswerFight();
         if (Exactly<sUG_CHAR_CHANGE_HEADING>(body) && !m_bPlayerWalked.exchange(true))
             return {CharDestMove(kDemoPlayer, kDemoPlayerWalksTo)};
+        if (const auto jump = Exactly<sUG_CHAR_JUMP>(body)) {
+            _compressedLocation packed = jump->vCurLoc.value;
+            std::array<float, 3> at{};
+            QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jumpedAt = at;
+        }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
         if (std::vector<Bytes> travel = AnswerTravel(static_cast<std::uint16_t>(opcode), body); !travel.empty())

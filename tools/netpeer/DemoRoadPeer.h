@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -102,7 +102,20 @@ private:
     std::vector<ItemRecord> ItemsAtEntry();
 
     // What the player's jumps bring, one after another, on the roads played.
-    enum class JumpAct { Nothing, FallenLeave, Vehicle, GMStart, GMEnd, Broadcast, Offer, TeleportProposal };
+    enum class JumpAct {
+        Nothing,
+        FallenLeave,
+        Vehicle,
+        GMStart,
+        GMEnd,
+        Broadcast,
+        Offer,
+        TeleportProposal,
+        TargetAppears, // a monster beside where the avatar jumped
+        TargetLeaves,
+        PetSummoned, // the avatar's own pet beside it
+        PetLeaves,
+    };
     struct Pushed {
         Bytes body;
         Server server = Game;
@@ -130,6 +143,9 @@ private:
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
+    std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
+    std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
+    std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

@@ -29,6 +29,36 @@ static_assert(offsetof(sSUMMON_PET_BRIEF, dwCurLP) == 26);
 static_assert(offsetof(sSUMMON_PET_BRIEF, wAttackSpeedRate) == 38);
 static_assert(sizeof(sSUMMON_PET_BRIEF) == 41);
 
+// The avatar's own pet as the game server describes it, in the first bytes
+// of the profile it sends (the rest is not read).
+#pragma pack(push, 1)
+struct sPET_PROFILE {
+    std::uint8_t byPetKind;
+    std::uint32_t dwPetId;
+    std::uint32_t npcTblidx;
+    std::uint32_t hOwner;
+    std::uint32_t dwCurLP;
+    std::uint32_t dwMaxLP;
+    std::uint16_t wCurEP;
+    std::uint16_t wMaxEP;
+    float fWalkSpeed;
+    float fRunSpeed;
+    float fSkillAnimationSpeedModifier; // a percentage
+    std::uint16_t wAttackSpeedRate;
+    float fAttackRange;
+    std::uint16_t wPhysicalOffence;
+    std::uint16_t wPhysicalDefence;
+    std::uint16_t wEnergyOffence;
+    std::uint16_t wEnergyDefence;
+    std::uint16_t wAttackRate;
+    std::uint16_t wDodgeRate;
+};
+#pragma pack(pop)
+static_assert(offsetof(sPET_PROFILE, hOwner) == 9);
+static_assert(offsetof(sPET_PROFILE, fWalkSpeed) == 25);
+static_assert(offsetof(sPET_PROFILE, fAttackRange) == 39);
+static_assert(sizeof(sPET_PROFILE) == 55);
+
 // The owner's handle in the pet's creation data: the avatar's kept profile
 // holds it at 9, another player's brief at 10.
 inline constexpr std::size_t kPetProfileOwnerAt = 9;

@@ -202,7 +202,45 @@ void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
     SetNickName(*this, *record, brief.dwNickName);
 }
 
-// The avatar's own pet arrives with the kept profile, of which only the owner is read here.
+// The avatar's own pet: its life, energy, speeds and battle values, and its NPC record, model and name.
+void CQelSobPetAttr::FillOwnPet(const void* profileData)
+{
+    sPET_PROFILE profile;
+    std::memcpy(&profile, profileData, sizeof profile);
+    m_byPetKind = profile.byPetKind;
+    m_uiPetId = profile.dwPetId;
+    m_uiLp = profile.dwCurLP;
+    m_uiMaxLp = profile.dwMaxLP;
+    m_uiEp = profile.wCurEP;
+    m_uiMaxEp = profile.wMaxEP;
+    // A speed the profile leaves at 0 keeps the default: a pet that cannot move could not follow its owner.
+    if (profile.fWalkSpeed > 0.0f)
+        m_fDefaultWalkSpeed = m_fWalkSpeed = profile.fWalkSpeed;
+    if (profile.fRunSpeed > 0.0f)
+        m_fDefaultRunSpeed = m_fRunSpeed = profile.fRunSpeed;
+    if (profile.fSkillAnimationSpeedModifier > 0.0f)
+        m_fSkillAnimSpeed = profile.fSkillAnimationSpeedModifier;
+    m_wAttackSpeedRate = profile.wAttackSpeedRate;
+    if (profile.wAttackSpeedRate != 0)
+        m_fAttackAnimSpeed = 1000.0f / profile.wAttackSpeedRate;
+    m_fAttackRange = profile.fAttackRange;
+    m_wPhysicalOffence = profile.wPhysicalOffence;
+    m_wPhysicalDefence = profile.wPhysicalDefence;
+    m_wEnergyOffence = profile.wEnergyOffence;
+    m_wEnergyDefence = profile.wEnergyDefence;
+    m_wAttackRate = profile.wAttackRate;
+    m_wDodgeRate = profile.wDodgeRate;
+    CTableContainer* tables = Tables();
+    m_pNpcTbl = Find<sNPC_TBLDAT>(tables ? tables->GetNpcTable() : nullptr, profile.npcTblidx);
+    if (!m_pNpcTbl) {
+        RWS_ASSERT(false, "NPC Table is Not Exist. ID - " << profile.npcTblidx);
+        return;
+    }
+    FillBotRecord(*this, *m_pNpcTbl);
+    m_uiNameColor = 0xFFFFFF;
+}
+
+// The avatar's own pet arrives with the kept profile; another player's with its brief.
 void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id != g_EventSobCreate || !msg.pData)
@@ -211,8 +249,10 @@ void CQelSobPetAttr::HandleEvents(RWS::CMsg& msg)
     if (!create.uPetData)
         return;
     m_hOwnerSerial = PetDataOwner(create.uPetData, create.bOwnerAvatar != 0);
-    if (create.bOwnerAvatar)
+    if (create.bOwnerAvatar) {
+        FillOwnPet(create.uPetData);
         return;
+    }
     sSUMMON_PET_BRIEF brief;
     std::memcpy(&brief, create.uPetData, sizeof brief);
     m_byPetKind = brief.byPetKind;

@@ -72,5 +72,8 @@ public:
     std::uint8_t m_byPetKind = 0;
 
 private:
+    // The avatar's own pet, from the first bytes of the profile the game server sent.
+    void FillOwnPet(const void* profileData);
+
     sNPC_TBLDAT* m_pNpcTbl = nullptr;
 };

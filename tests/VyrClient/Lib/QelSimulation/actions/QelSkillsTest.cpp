@@ -356,6 +356,80 @@ TEST_F(SkillsTest, APetsBriefFillsItsValuesAndItsRecordItsLooks)
     EXPECT_EQ(dynamic_cast<const CQelSobPetAttr*>(own->GetSobAttr())->m_hOwnerSerial, 10u);
 }
 
+// The avatar's own pet reads its values from the profile the game server sent, at the profile's
+// offsets, and its record, model and name from the NPC table index there.
+TEST_F(SkillsTest, TheOwnPetsProfileFillsItsValuesAndItsRecord)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t npc;
+        std::uint32_t lp, maxLp;
+        std::uint16_t ep, maxEp;
+        float walk, run, anim;
+        std::uint16_t attackSpeed;
+        float range;
+        std::uint16_t battle[6]; // physical offence, defence, energy offence, defence, attack and dodge rates
+        bool record;
+    };
+    const Case cases[] = {
+        {"a dragon of the table", 7000, 420, 600, 35, 80, 3.5f, 7.25f, 110.0f, 1000, 2.5f, {41, 42, 43, 44, 45, 46}, true},
+        {"a pet the table lacks", 424242, 1, 2, 3, 4, 1.0f, 2.0f, 100.0f, 0, 0.0f, {0, 0, 0, 0, 0, 65535}, false},
+    };
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    std::uint32_t serial = 920;
+    for (const Case& c : cases) {
+        std::uint8_t profile[306] = {};
+        const auto put = [&](std::size_t at, const auto& value) { std::memcpy(profile + at, &value, sizeof value); };
+        profile[0] = 3;
+        put(1, std::uint32_t{88});
+        put(5, c.npc);
+        put(9, std::uint32_t{10});
+        put(13, c.lp);
+        put(17, c.maxLp);
+        put(21, c.ep);
+        put(23, c.maxEp);
+        put(25, c.walk);
+        put(29, c.run);
+        put(33, c.anim);
+        put(37, c.attackSpeed);
+        put(39, c.range);
+        for (std::size_t i = 0; i < 6; ++i)
+            put(43 + 2 * i, c.battle[i]);
+        CQelSob* own = CQelSLEventGenerator::SobPetCreate(5, serial++, {0, 0, 0}, {0, 0, 1}, 1, profile, &state);
+        ASSERT_NE(own, nullptr) << c.what;
+        const auto* attr = dynamic_cast<const CQelSobPetAttr*>(own->GetSobAttr());
+        ASSERT_NE(attr, nullptr) << c.what;
+        EXPECT_EQ(attr->m_hOwnerSerial, 10u) << c.what;
+        EXPECT_EQ(attr->m_byPetKind, 3) << c.what;
+        EXPECT_EQ(attr->m_uiPetId, 88u) << c.what;
+        EXPECT_EQ(attr->m_uiLp, c.lp) << c.what;
+        EXPECT_EQ(attr->m_uiMaxLp, c.maxLp) << c.what;
+        EXPECT_EQ(attr->m_uiEp, c.ep) << c.what;
+        EXPECT_EQ(attr->m_uiMaxEp, c.maxEp) << c.what;
+        EXPECT_FLOAT_EQ(attr->m_fWalkSpeed, c.walk) << c.what;
+        EXPECT_FLOAT_EQ(attr->m_fRunSpeed, c.run) << c.what;
+        EXPECT_FLOAT_EQ(attr->m_fSkillAnimSpeed, c.anim) << c.what;
+        EXPECT_EQ(attr->m_wAttackSpeedRate, c.attackSpeed) << c.what;
+        if (c.attackSpeed) {
+            EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 1000.0f / c.attackSpeed) << c.what;
+        }
+        EXPECT_FLOAT_EQ(attr->m_fAttackRange, c.range) << c.what;
+        EXPECT_EQ(attr->m_wPhysicalOffence, c.battle[0]) << c.what;
+        EXPECT_EQ(attr->m_wPhysicalDefence, c.battle[1]) << c.what;
+        EXPECT_EQ(attr->m_wEnergyOffence, c.battle[2]) << c.what;
+        EXPECT_EQ(attr->m_wEnergyDefence, c.battle[3]) << c.what;
+        EXPECT_EQ(attr->m_wAttackRate, c.battle[4]) << c.what;
+        EXPECT_EQ(attr->m_wDodgeRate, c.battle[5]) << c.what;
+        EXPECT_EQ(attr->GetNpcTbl() != nullptr, c.record) << c.what;
+        if (c.record && attr->GetNpcTbl()) {
+            EXPECT_EQ(attr->GetNpcTbl()->tblidx, c.npc) << c.what;
+            EXPECT_EQ(attr->m_strModelName, "pet_dragon") << c.what;
+            EXPECT_EQ(attr->m_byLevel, 9) << c.what;
+        }
+    }
+}
+
 TEST_F(SkillsTest, TheIconRefusesWhatTheClientCanTellAndAsksForATargetBeforeTheUseGoesOut)
 {
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });

@@ -1,0 +1,88 @@
+// The target road: a monster the avatar targets shows the target panel, its
+// name and its LP gauge, and the gauge follows the blows.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+
+// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn.
+int ObjetivoFinDelRojo(const ProcesoPng& png)
+{
+    constexpr int kFila = 37;
+    int fin = -1;
+    for (int x = 380; x < 650; ++x) {
+        const auto c = png.At(x, kFila);
+        if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+            fin = x;
+    }
+    return fin;
+}
+
+// The panel's dark back: its pixels darker than the sky behind it.
+int ObjetivoOscuros(const ProcesoPng& png)
+{
+    int n = 0;
+    for (int y = 8; y < 80; ++y)
+        for (int x = 392; x < 632; ++x) {
+            const auto c = png.At(x, y);
+            n += c[0] < 80 && c[1] < 80 && c[2] < 80;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(CaminosDemo, Objetivo)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
+    ASSERT_TRUE(Jugar(peer, "objetivo"));
+    const std::string registro = Salida();
+    // Tab targets the monster the jump brought: the server reads its serial.
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    ASSERT_EQ(targets[0].size(), 7u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x62u);
+    // F begins the attack once; the server's two blows answer it.
+    EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
+    // The panel reads the monster's life as the server gave it, then as each blow left it.
+    for (const char* vida : {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
+        EXPECT_NE(registro.find(vida), std::string::npos) << vida;
+    const ProcesoPng lleno(dir + "/captura_objetivo.png"), golpe(dir + "/captura_objetivo_golpe.png"),
+        golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
+    for (const ProcesoPng* png : {&lleno, &golpe, &golpe2, &fuera})
+        ASSERT_EQ(png->w, 1024);
+    // The panel centred at the top, 240 wide: its name line (the monster unidentified without a
+    // power-reading device) and its LP gauge 170 wide from x 428, full, then at 65 and 30 of 100.
+    EXPECT_GT(lleno.Claros(428, 12, 600, 28, {200, 200, 200}), 30) << "the name's letters";
+    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 428 + 170 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 428 + 170 * 65 / 100 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 428 + 170 * 30 / 100 - 1, 3);
+    // Gone with the monster.
+    EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
+    EXPECT_GT(ObjetivoOscuros(lleno), 240 * 72 / 3) << "the panel's dark back over the sky";
+    EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
+
+    // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
+    // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed, the bar closes.
+    EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
+    EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
+    const ProcesoPng mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
+    ASSERT_EQ(mascota.w, 1024);
+    ASSERT_EQ(sinMascota.w, 1024);
+    EXPECT_GT(mascota.Claros(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
+    const auto finDelRojo = [](const ProcesoPng& png) {
+        int fin = -1;
+        for (int x = 0; x < 200; ++x) {
+            const auto c = png.At(x, 152);
+            if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+                fin = x;
+        }
+        return fin;
+    };
+    EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
+    EXPECT_EQ(finDelRojo(sinMascota), -1);
+}

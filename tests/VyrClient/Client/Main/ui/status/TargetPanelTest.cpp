@@ -1,0 +1,112 @@
+// The target panel: what it shows of each kind of target, with and without a
+// power-reading device, and how a target comes and goes.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/StatusScriptWriter.h"
+
+namespace {
+
+class TargetPanelTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_dialogs_tools::StatusScriptWriter::WriteStatusSet("."));
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
+        LoadTexts({{"DST_STATUS_UNIDENTIFIED_NAME", L"Sin identificar"}, {"DST_STATUS_UNIDENTIFIED_LPEP", L"???"}});
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_TRUE(panel.Create());
+    }
+    void TearDown() override
+    {
+        panel.Destroy();
+        world.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::wstring Text(const char* name) { return static_cast<gui::CStaticBox*>(panel.GetComponent(name))->GetText(); }
+    bool Visible(const char* name) { return panel.GetComponent(name)->IsVisible(); }
+    gui::CProgressBar* Gauge() { return static_cast<gui::CProgressBar*>(panel.GetComponent("pgbTargetLpGauge")); }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CTargetHpGui panel{"TargetHp"};
+};
+
+// Without a device a monster is unidentified but its gauge is true; the avatar shows its numbers, a
+// maximum of 0 a percentage of 0.
+TEST_F(TargetPanelTest, EachKindOfTargetShowsWhatTheAvatarMayKnow)
+{
+    struct Case {
+        const char* what;
+        bool monster;
+        unsigned int lp, maxLp;
+        const wchar_t* name; // null: the object's own
+        const wchar_t* lpText;
+        bool level;
+        const wchar_t* levelText;
+        bool grade;
+    };
+    const Case cases[] = {
+        {"a monster without a device", true, 40, 100, L"Sin identificar", L"???", true, L"??", false},
+        {"the avatar", false, 40, 100, nullptr, L"40 / 100  (40%)", false, L"", false},
+        {"the avatar without a maximum", false, 0, 0, nullptr, L"0 / 0  (0%)", false, L"", false},
+    };
+    std::uint32_t serial = 0x300;
+    for (const Case& c : cases) {
+        CQelSob* target = world->avatar;
+        if (c.monster) {
+            target = CQelSLEventGenerator::SobMonsterCreate(4, serial++, {0, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0);
+            ASSERT_NE(target, nullptr) << c.what;
+        }
+        Logic_SetLp(target, c.lp, c.maxLp);
+        CQelSLEventGenerator::SobTargetUpdate(target->GetSerialID(), 1);
+        EXPECT_EQ(panel.GetTargetSerial(), target->GetSerialID()) << c.what;
+        EXPECT_EQ(Text("sttNickName"), c.name ? std::wstring(c.name) : std::wstring(Logic_GetName(target))) << c.what;
+        EXPECT_EQ(Text("sttTargetLp"), c.lpText) << c.what;
+        EXPECT_EQ(Gauge()->GetPos(), static_cast<int>(c.lp)) << c.what;
+        EXPECT_EQ(Visible("pnlPlayerLevel"), c.level) << c.what;
+        if (c.level) {
+            EXPECT_EQ(Text("stPlayerLevel"), c.levelText) << c.what;
+        }
+        EXPECT_EQ(Visible("pnlMobGrade"), c.grade) << c.what;
+        EXPECT_FALSE(Visible("btnMenuButton")) << c.what;
+        // Going away clears the target.
+        CQelSLEventGenerator::SobTargetUpdate(target->GetSerialID(), 0);
+        EXPECT_EQ(panel.GetTargetSerial(), 0xFFFFFFFFu) << c.what;
+    }
+}
+
+// The gauge follows the target's life as its updates come; another object's update leaves it.
+TEST_F(TargetPanelTest, TheGaugeFollowsTheTargetsLifeOnly)
+{
+    CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 0x310, {0, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(monster, nullptr);
+    Logic_SetLp(monster, 100, 100);
+    CQelSLEventGenerator::SobTargetUpdate(monster->GetSerialID(), 1);
+    ASSERT_EQ(Gauge()->GetPos(), 100);
+    struct Step {
+        bool own;
+        unsigned int lp;
+        int shown;
+    };
+    for (const Step& s : {Step{true, 65, 65}, Step{false, 10, 65}, Step{true, 30, 30}}) {
+        CQelSob* who = s.own ? monster : static_cast<CQelSob*>(world->avatar);
+        Logic_SetLp(who, s.lp, 100);
+        CQelSLEventGenerator::SobInfoUpdate(who->GetSerialID(), 0x1, 0);
+        EXPECT_EQ(Gauge()->GetPos(), s.shown) << s.lp;
+    }
+}
+
+} // namespace

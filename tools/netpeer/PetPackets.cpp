@@ -1,0 +1,68 @@
+#include "tools/netpeer/PetPackets.h"
+#include "tools/netpeer/PacketBytes.h"
+
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+
+#include <cstring>
+
+namespace vyr::netpeer {
+
+namespace {
+
+template <class T>
+void Put(std::uint8_t* at, const T& value)
+{
+    std::memcpy(at, &value, sizeof value);
+}
+
+} // namespace
+
+Bytes PetCharInfo(const OwnPetProfile& pet)
+{
+    sGU_PET_CHAR_INFO p;
+    p.hPet = pet.handle;
+    std::uint8_t* profile = p.abyProfile.bytes.data();
+    profile[0] = 1; // a summoned pet
+    Put(profile + 1, pet.handle);
+    Put(profile + 5, pet.npcTblidx);
+    Put(profile + 9, pet.owner);
+    Put(profile + 13, pet.lp);
+    Put(profile + 17, pet.maxLp);
+    Put(profile + 21, pet.ep);
+    Put(profile + 23, pet.maxEp);
+    Put(profile + 25, pet.walkSpeed);
+    Put(profile + 29, pet.runSpeed);
+    Put(profile + 33, 100.0f);
+    Put(profile + 37, std::uint16_t{1000});
+    Put(profile + 39, 2.0f);
+    for (std::size_t i = 0; i < 6; ++i)
+        Put(profile + 43 + 2 * i, pet.battle[i]);
+    p.wTailLength = static_cast<std::uint16_t>(kPetProfileMoreBytes);
+    return Wire(p.Body());
+}
+
+Bytes OwnPetCreate(const ObjectPlacement& at, const OwnPetProfile& pet)
+{
+    // An NPC's creation carries the same standing state after its brief: the pet's brief takes the
+    // brief's place, of another size.
+    const Bytes npc = NpcCreate(at, pet.npcTblidx);
+    constexpr std::size_t kBriefAt = 7;
+    Bytes b(npc.begin(), npc.begin() + kBriefAt);
+    b[6] = VYR_SPAWN_PET;
+    std::uint8_t brief[kPetBriefBytes] = {};
+    brief[0] = 1;
+    Put(brief + 1, pet.handle);
+    Put(brief + 5, pet.npcTblidx);
+    Put(brief + 10, pet.owner);
+    Put(brief + 14, pet.runSpeed);
+    Put(brief + 22, 100.0f);
+    Put(brief + 26, pet.lp);
+    Put(brief + 30, pet.ep);
+    Put(brief + 32, pet.maxLp);
+    Put(brief + 36, pet.maxEp);
+    b.insert(b.end(), std::begin(brief), std::end(brief));
+    b.insert(b.end(), npc.begin() + kBriefAt + kNpcBriefBytes, npc.end());
+    return b;
+}
+
+} // namespace vyr::netpeer
