@@ -1,5 +1,6 @@
 // The game server's answers to the item services at an NPC: paid
-// identification, taking an item apart, socket beads and item exchange.
+// identification, taking an item apart, socket beads and item exchange; and
+// to the renewal of a time-limited item.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
@@ -66,6 +67,12 @@ struct sGU_ITEM_SOCKET_DESTROY_BEAD_RES
 // The exchanged items come and go through the item notices; the reply only
 // tells whether the exchange went through.
 struct sGU_ITEM_EXCHANGE_RES : CVyrWirePacket<sGU_ITEM_EXCHANGE_RES, GU_ITEM_EXCHANGE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+// The renewed item's new end time comes with the item notices.
+struct sGU_DURATION_RENEW_RES : CVyrWirePacket<sGU_DURATION_RENEW_RES, GU_DURATION_RENEW_RES> {
     std::uint16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };

@@ -78,6 +78,10 @@ TEST(VyrItemServicePackets, TheItemServiceRepliesMatchTheirTables)
     sGU_ITEM_EXCHANGE_RES exchange;
     exchange.wResultCode = 505;
     CheckLayout(exchange, 4, {{0, 2, GU_ITEM_EXCHANGE_RES}, {2, 2, 505}});
+
+    sGU_DURATION_RENEW_RES renew;
+    renew.wResultCode = 506;
+    CheckLayout(renew, 4, {{0, 2, GU_DURATION_RENEW_RES}, {2, 2, 506}});
 }
 
 } // namespace itemservicepackets_test

@@ -1,6 +1,6 @@
 // The game server's answers to the item services at an NPC: paid
 // identification, taking an item apart, inserting and destroying socket beads
-// and item exchange. Each frees its request's lock, shows a refusal as an
+// and item exchange, and the renewal of a time-limited item. Each frees its request's lock, shows a refusal as an
 // alarm and leaves the items untouched then; a success becomes the simulation
 // message that changes the item.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
@@ -117,4 +117,10 @@ void PacketHandler_GSItemExchangeRes(void* data, int length)
 {
     sGU_ITEM_EXCHANGE_RES p;
     isv::ReadSucceeded(p, data, length, GU_ITEM_EXCHANGE_RES);
+}
+
+void PacketHandler_GUDurationRenewRes(void* data, int length)
+{
+    sGU_DURATION_RENEW_RES p;
+    isv::ReadSucceeded(p, data, length, GU_DURATION_RENEW_RES);
 }

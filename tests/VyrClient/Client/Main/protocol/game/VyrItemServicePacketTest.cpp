@@ -145,6 +145,13 @@ Bytes DisassembleReply(std::uint16_t result)
     return ServiceBody(p);
 }
 
+Bytes RenewReply(std::uint16_t result)
+{
+    sGU_DURATION_RENEW_RES p;
+    p.wResultCode = result;
+    return ServiceBody(p);
+}
+
 Bytes ExchangeReply(std::uint16_t result)
 {
     sGU_ITEM_EXCHANGE_RES p;
@@ -213,6 +220,10 @@ TEST_F(ItemServicePacketTest, EachReplyChangesTheItemOnlyOnSuccess)
          [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_SOCKET_DESTROY_BEAD_RES")}},
         {"take apart refused", [](std::uint16_t r) { return std::vector<Bytes>{DisassembleReply(r)}; }, 501,
          [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_DISASSEMBLE_RES")}},
+        {"renewed", [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; }, 500, [](ServiceLook&) {},
+         {}},
+        {"renewal refused", [](std::uint16_t r) { return std::vector<Bytes>{RenewReply(r)}; }, 501,
+         [](ServiceLook&) {}, {ResultKey(501, "GU_DURATION_RENEW_RES")}},
         {"exchange refused", [](std::uint16_t r) { return std::vector<Bytes>{ExchangeReply(r)}; }, 501,
          [](ServiceLook&) {}, {ResultKey(501, "GU_ITEM_EXCHANGE_RES")}},
     };
