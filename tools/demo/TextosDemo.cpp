@@ -1147,6 +1147,17 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_ITEMUPGRADE_SUCCESS", L"\u00A1La mejora ha salido bien!"},
         {"DST_ITEMUPGRADE_TEXTDATA", L"%s queda en +%d."},
         {"DST_ITEM_BEAD_DESTROY_SUCCESS", L"La cuenta se ha roto."},
+        {"DST_CHANGE_ITEMBATTLEATTR_ONE_MSG", L"Cambiar el atributo cuesta %s. Acierto: %d%%. \u00BFSeguir?"},
+        {"DST_CHANGE_ITEMBATTLEATTR_TWO_MSG", L"Cambiar al atributo elegido cuesta %s. Acierto: %d%%. \u00BFSeguir?"},
+        {"DST_ITEMPROPERTY_NOTIFY_TRANSITEM_NEED_LEVEL_ERR", L"Esa ofrenda no alcanza al equipo."},
+        {"DST_ITEMPROPERTY_NOTIFY_TRANSITEM_NONE", L"Pon primero el equipo en el centro."},
+        {"DST_ITEMPROPERTY_TRANSFER_INFOTITLE", L"Atributo de combate"},
+        {"DST_ITEMUPGRADE_INFO_ITEM_SLOT", L"Aqu\u00ED va el equipo."},
+        {"DST_ITEMUPGRADE_MSG_BLACK_QUIBOSTONE_IN", L"El atributo ser\u00E1 el de la ofrenda."},
+        {"DST_ITEMUPGRADE_MSG_MAXLEVEL_ITEM_IN", L"El atributo saldr\u00E1 al azar."},
+        {"DST_ITEMUPGRADE_MSG_SLOT_IS_EMPTY", L"Pon un equipo en el centro."},
+        {"DST_LACK_OF_KOLDA", L"No tienes kolda suficiente."},
+        {"DST_ITEMUPGRADE_NOTIFY_CANNOT_PICKUP_UPGRADE_ITEM", L"El equipo se quita con el bot\u00F3n derecho."},
     };
     return textos;
 }

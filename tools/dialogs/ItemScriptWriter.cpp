@@ -10,7 +10,7 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
-    return WriteItemUpgrade(folder);
+    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder);
 }
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
@@ -30,6 +30,37 @@ bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
     const GuiScriptWriter empty;
     return empty.Write(GuiPagePath(folder, "ItemUpgrade.rsr")) && empty.Write(GuiPagePath(folder, "ItemUpgrade.srf")) &&
            form.Write(GuiPagePath(folder, "ItemUpgrade.frm"));
+}
+
+bool ItemScriptWriter::WriteItemChangeBattleAttribute(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfEffectHonest", 64, 72, 90, 200, 255, 160);
+    surfaces.ColourSurface("srfEffectStrange", 93, 76, 200, 90, 255, 160);
+    surfaces.ColourSurface("srfEffectWild", 81, 62, 255, 90, 60, 160);
+    surfaces.ColourSurface("srfEffectElegant", 90, 81, 255, 230, 90, 160);
+    surfaces.ColourSurface("srfEffectFunny", 84, 66, 90, 255, 120, 160);
+    surfaces.ColourSurface("srfItemEffectNone", 101, 92, 230, 230, 230, 120);
+    surfaces.ColourSurface("srfItemEffectHonest", 101, 92, 90, 200, 255, 160);
+    surfaces.ColourSurface("srfItemEffectStrange", 101, 92, 200, 90, 255, 160);
+    surfaces.ColourSurface("srfItemEffectWild", 101, 92, 255, 90, 60, 160);
+    surfaces.ColourSurface("srfItemEffectElegant", 101, 92, 255, 230, 90, 160);
+    surfaces.ColourSurface("srfItemEffectFunny", 101, 92, 90, 255, 120, 160);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 320, 520);
+    main.Child("staticbox", "stbTitle").Rect(16, 8, 260, 20).Text("font_name", "Default");
+    main.Child("button", "btnExit").Rect(296, 8, 16, 16);
+    main.Child("staticbox", "stbInfoTitle").Rect(16, 36, 288, 20).Text("font_name", "Default");
+    main.Child("flash", "flsUpgradeEffect").Rect(36, 160, 250, 250);
+    main.Child("htmlbox", "htmlUpgradeInfo").Rect(16, 60, 288, 100);
+    main.Child("button", "btnCompound").Rect(105, 470, 110, 30);
+    auto& result = main.Child("dialog", "dlgResult").Rect(60, 180, 200, 160);
+    result.Child("flash", "flsResult").Rect(0, 0, 200, 120);
+    result.Child("button", "btnClose").Rect(60, 126, 80, 26);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "ItemChangeBattleAtt.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "ItemChangeBattleAtt.srf")) &&
+           form.Write(GuiPagePath(folder, "ItemChangeBattleAtt.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -13,6 +13,11 @@ public:
     // the title, exit and upgrade buttons, the three slot panels, the
     // information box and the result box with its movie and close button.
     static bool WriteItemUpgrade(const std::string& folder);
+    // "ItemChangeBattleAtt.rsr" (empty), "ItemChangeBattleAtt.srf" (the five
+    // attribute effects and the item effect in each look) and
+    // "ItemChangeBattleAtt.frm": the titles, the effect movie, the
+    // information box, the exit and change buttons, the result box.
+    static bool WriteItemChangeBattleAttribute(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -43,6 +43,7 @@ enum class EGameTouchWindow : unsigned char {
     X(8, -1, CMainMenuGroup, "MainMenuGroup", NotAdded, hud, None, Always)                          \
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
+    X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)      \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                              \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
