@@ -76,3 +76,10 @@ struct sGU_DURATION_RENEW_RES : CVyrWirePacket<sGU_DURATION_RENEW_RES, GU_DURATI
     std::uint16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };
+
+// The held item to renew and the table index of its own record.
+struct sUG_DURATION_RENEW_REQ : CVyrWirePacket<sUG_DURATION_RENEW_REQ, UG_DURATION_RENEW_REQ> {
+    std::uint32_t hItem = 0;
+    std::uint32_t itemTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.hItem, p.itemTblidx); }
+};

@@ -82,6 +82,11 @@ TEST(VyrItemServicePackets, TheItemServiceRepliesMatchTheirTables)
     sGU_DURATION_RENEW_RES renew;
     renew.wResultCode = 506;
     CheckLayout(renew, 4, {{0, 2, GU_DURATION_RENEW_RES}, {2, 2, 506}});
+
+    sUG_DURATION_RENEW_REQ request;
+    request.hItem = 0x51525354;
+    request.itemTblidx = 0x61626364;
+    CheckLayout(request, 10, {{0, 2, UG_DURATION_RENEW_REQ}, {2, 4, 0x51525354}, {6, 4, 0x61626364}});
 }
 
 } // namespace itemservicepackets_test

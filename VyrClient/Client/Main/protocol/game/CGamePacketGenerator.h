@@ -153,6 +153,8 @@ public:
     bool SendCashItemUseReq(std::uint64_t itemId);
     // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
     bool SendClientInfoNfy(bool flag);
+    // The item services: the renewal of a time-limited item (its serial and its record's index).
+    ESendResult SendDurationRenewReq(std::uint32_t itemSerial, std::uint32_t itemIndex);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;
