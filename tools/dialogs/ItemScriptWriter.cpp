@@ -10,7 +10,7 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
-    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder);
+    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder);
 }
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
@@ -61,6 +61,47 @@ bool ItemScriptWriter::WriteItemChangeBattleAttribute(const std::string& folder)
     return empty.Write(GuiPagePath(folder, "ItemChangeBattleAtt.rsr")) &&
            surfaces.Write(GuiPagePath(folder, "ItemChangeBattleAtt.srf")) &&
            form.Write(GuiPagePath(folder, "ItemChangeBattleAtt.frm"));
+}
+
+bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDialogTop", 300, 16, 28, 34, 52, 240);
+    surfaces.ColourSurface("srfDialogBoddy", 300, 16, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfDialogBottom", 300, 16, 28, 34, 52, 240);
+    surfaces.ColourSurface("srfImageKolda", 16, 16, 240, 200, 60);
+    surfaces.ColourSurface("srfPannelZintor", 16, 16, 90, 200, 255);
+    surfaces.ColourSurface("srfPannelCash", 16, 16, 120, 230, 120);
+    GuiScriptWriter form;
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(362, 200, 300, 330);
+    text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
+    main.Child("button", "btnClose").Rect(276, 8, 16, 16);
+    main.Child("panel", "pnlItemButt").Rect(16, 40, 32, 32);
+    text(main.Child("staticbox", "stbItemName").Rect(56, 48, 230, 18));
+    main.Child("panel", "pnlPanelName").Rect(52, 40, 236, 32);
+    text(main.Child("staticbox", "stbRemainTimeTitle").Rect(16, 84, 130, 16));
+    text(main.Child("staticbox", "stbRemainTime").Rect(150, 84, 134, 16));
+    text(main.Child("staticbox", "stbAddableTimeTitle").Rect(16, 104, 130, 16));
+    text(main.Child("staticbox", "stbAddableTime").Rect(150, 104, 134, 16));
+    text(main.Child("staticbox", "stbConsumeGoldTitle").Rect(16, 124, 130, 16));
+    text(main.Child("staticbox", "stbConsumeGold").Rect(150, 124, 114, 16));
+    main.Child("panel", "pnlPanelConsumeGoldIcon").Rect(268, 124, 16, 16);
+    text(main.Child("staticbox", "stbMyGoldTitle").Rect(16, 144, 130, 16));
+    text(main.Child("staticbox", "stbMyGold").Rect(150, 144, 114, 16));
+    main.Child("panel", "pnlPanelMyGoldIcon").Rect(268, 144, 16, 16);
+    auto& warn = main.Child("panel", "pnlPanel2").Rect(12, 168, 276, 60);
+    text(warn.Child("outputbox", "opbDescriptDetail").Rect(0, 0, 276, 60));
+    text(main.Child("staticbox", "stbDescript1").Rect(16, 236, 268, 18));
+    text(main.Child("staticbox", "stbDescript2").Rect(16, 256, 268, 18));
+    main.Child("button", "btnConfirm").Rect(40, 286, 100, 28);
+    main.Child("button", "btnBuyDuration").Rect(16, 286, 84, 28);
+    main.Child("button", "btnRefillCash").Rect(108, 286, 84, 28);
+    main.Child("button", "btnCancel").Rect(160, 286, 100, 28);
+    return surfaces.Write(GuiPagePath(folder, "CommercialExtend.srf")) &&
+           form.Write(GuiPagePath(folder, "CommercialExtend.frm"));
 }
 
 } // namespace vyr_dialogs_tools

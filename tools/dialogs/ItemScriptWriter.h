@@ -18,6 +18,11 @@ public:
     // "ItemChangeBattleAtt.frm": the titles, the effect movie, the
     // information box, the exit and change buttons, the result box.
     static bool WriteItemChangeBattleAttribute(const std::string& folder);
+    // "CommercialExtend.srf" (the frame's three parts and the currency
+    // icons) and "CommercialExtend.frm": the title, the item button and name,
+    // the time and currency rows, the warning panel with its output box, the
+    // two question lines and the five buttons.
+    static bool WriteCommercialExtend(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

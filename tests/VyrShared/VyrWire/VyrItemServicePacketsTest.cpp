@@ -1,5 +1,6 @@
 // The item-service replies at an NPC, byte by byte against their tables.
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
+#include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
@@ -87,6 +88,21 @@ TEST(VyrItemServicePackets, TheItemServiceRepliesMatchTheirTables)
     request.hItem = 0x51525354;
     request.itemTblidx = 0x61626364;
     CheckLayout(request, 10, {{0, 2, UG_DURATION_RENEW_REQ}, {2, 4, 0x51525354}, {6, 4, 0x61626364}});
+}
+
+TEST(VyrItemServicePackets, TheShopCartRequestCountsItsLines)
+{
+    sUG_SHOP_BUY_REQ buy;
+    buy.handle = 0x11121314;
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        SShopBuyLine line;
+        line.byMerchantTab = static_cast<std::uint8_t>(1 + i);
+        line.byItemPos = static_cast<std::uint8_t>(5 + i);
+        line.byStack = static_cast<std::uint8_t>(9 + i);
+        buy.asBuyData.Add(line);
+    }
+    CheckLayout(buy, 13,
+                {{0, 2, UG_SHOP_BUY_REQ}, {2, 4, 0x11121314}, {6, 1, 2}, {7, 3, 0x090501}, {10, 3, 0x0A0602}}, 7);
 }
 
 } // namespace itemservicepackets_test

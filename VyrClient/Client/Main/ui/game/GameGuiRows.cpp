@@ -24,6 +24,7 @@
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCinematicGui.h"
+#include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"

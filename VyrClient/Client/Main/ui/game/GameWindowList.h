@@ -64,6 +64,7 @@ enum class EGameTouchWindow : unsigned char {
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
     X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
+    X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the

@@ -45,6 +45,13 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"portal add",
          [](CGamePacketGenerator& g) { return g.SendPortalAddReq(0x01020304); },
          {0x18, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"shop buy, empty lines skipped",
+         [](CGamePacketGenerator& g) {
+             static const sSHOP_BUY_CART first{1, 7, 2}, none{3, 4, 0}, last{2, 9, 1};
+             const sSHOP_BUY_CART* const lines[12] = {&first, nullptr, &none, &last};
+             return g.SendNPCShopBuy(0x01020304, lines);
+         },
+         {0xE1, 0x0F, 0x04, 0x03, 0x02, 0x01, 2, 1, 7, 2, 2, 9, 1}},
         {"duration renew",
          [](CGamePacketGenerator& g) { return g.SendDurationRenewReq(0x01020304, 0x0A0B0C0D); },
          {0x7D, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},
