@@ -8,6 +8,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
@@ -286,7 +287,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
-           StatusScriptWriter::WriteStatusSet(folder);
+           StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

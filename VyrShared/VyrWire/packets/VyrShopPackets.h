@@ -21,3 +21,19 @@ struct sUG_SHOP_GAMBLE_BUY_REQ : CVyrWirePacket<sUG_SHOP_GAMBLE_BUY_REQ, UG_SHOP
     std::uint32_t handle = 0;
     static auto Fields(auto& p) { return std::tie(p.handle); }
 };
+
+// One line of a shop cart: the merchant's tab, the item's place in it, the count.
+struct SShopBuyLine : CVyrWireRecord<SShopBuyLine> {
+    std::uint8_t byMerchantTab = 0;
+    std::uint8_t byItemPos = 0;
+    std::uint8_t byStack = 0;
+    static auto Fields(auto& r) { return std::tie(r.byMerchantTab, r.byItemPos, r.byStack); }
+};
+
+inline constexpr std::size_t kShopCartLines = 12;
+
+struct sUG_SHOP_BUY_REQ : CVyrWirePacket<sUG_SHOP_BUY_REQ, UG_SHOP_BUY_REQ> {
+    std::uint32_t handle = 0; // the shop NPC
+    WireList<std::uint8_t, SShopBuyLine, kShopCartLines> asBuyData;
+    static auto Fields(auto& p) { return std::tie(p.handle, p.asBuyData); }
+};

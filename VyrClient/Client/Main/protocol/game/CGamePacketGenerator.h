@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+struct sSHOP_BUY_CART;
+
 class CQelBodyWriter;
 struct sSHORTCUT_UPDATE_DATA;
 
@@ -153,6 +155,11 @@ public:
     bool SendCashItemUseReq(std::uint64_t itemId);
     // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
     bool SendClientInfoNfy(bool flag);
+    // The item services: the renewal of a time-limited item (its serial and its record's index).
+    ESendResult SendDurationRenewReq(std::uint32_t itemSerial, std::uint32_t itemIndex);
+    // The NPC shop's cart of 12 lines; absent or empty lines are skipped, and
+    // a cart without a line sends nothing and reports sent.
+    ESendResult SendNPCShopBuy(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12]);
 
     // The NPC conversation menu's requests.
     ESendResult SendGuildWarehouseStart_Req(std::uint32_t npcHandle);

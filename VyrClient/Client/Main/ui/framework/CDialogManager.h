@@ -201,6 +201,7 @@ public:
     void ProcessESC();
     int HandleDialogAction(unsigned int uiAction);
     void SetModeItem(std::uint32_t hItemSerial) { m_hModeItem = hItemSerial; }
+    std::uint32_t GetModeItem() const { return m_hModeItem; }
 
     // Read by the tests and the benchmark.
     const std::list<int>& GetOpenedRegular() const { return m_listOpenedRegular; }

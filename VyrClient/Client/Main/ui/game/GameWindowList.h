@@ -44,6 +44,8 @@ enum class EGameTouchWindow : unsigned char {
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
     X(11, 16, CTargetHpGui, "TargetHp", Id, status, None, Always)                                   \
+    X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)      \
+    X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                              \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                   \
@@ -63,6 +65,7 @@ enum class EGameTouchWindow : unsigned char {
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
     X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
+    X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the

@@ -87,6 +87,12 @@ void Vyr_LinkItemMoveDialogs(bool link)
             *partner = cart->GetTargetSerial();
         return cart != nullptr;
     };
+    // A bead is chosen by the item mode its bag's menu starts.
+    hooks.pBeadItem = [] {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        return dialogs && dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM) ? dialogs->GetModeItem()
+                                                                          : CVyrItemMoveLink::kNone;
+    };
     CVyrItemMoveLink::Link(hooks);
 }
 

@@ -55,6 +55,16 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"gamble",
          [](CGamePacketGenerator& g) { return g.SendShopGambleBuyReq(0x01020304); },
          {0x57, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"shop buy, empty lines skipped",
+         [](CGamePacketGenerator& g) {
+             static const sSHOP_BUY_CART first{1, 7, 2}, none{3, 4, 0}, last{2, 9, 1};
+             const sSHOP_BUY_CART* const lines[12] = {&first, nullptr, &none, &last};
+             return g.SendNPCShopBuy(0x01020304, lines);
+         },
+         {0xE1, 0x0F, 0x04, 0x03, 0x02, 0x01, 2, 1, 7, 2, 2, 9, 1}},
+        {"duration renew",
+         [](CGamePacketGenerator& g) { return g.SendDurationRenewReq(0x01020304, 0x0A0B0C0D); },
+         {0x7D, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},
         {"item move",
          [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
          {0xD6, 0x0F, 6, 10, 6, 11}},

@@ -537,4 +537,21 @@ TEST_F(SmallDialogsTest, TheMoveRulesSeeTheOpenWarehouseAndTradeWindows)
     Vyr_LinkItemMoveDialogs(false);
 }
 
+// The bead procedure takes the item of the item mode, and only while it lasts.
+TEST_F(SmallDialogsTest, TheBeadIsTheItemOfTheItemMode)
+{
+    Vyr_LinkItemMoveDialogs(true);
+    EXPECT_EQ(CVyrItemMoveLink::BeadItem(), CVyrItemMoveLink::kNone) << "no dialog manager";
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->SetModeItem(0x205);
+    EXPECT_EQ(CVyrItemMoveLink::BeadItem(), CVyrItemMoveLink::kNone) << "no item mode";
+    dialogs->OnMode(CDialogManager::DIALOGMODE_ITEM);
+    EXPECT_EQ(CVyrItemMoveLink::BeadItem(), 0x205u);
+    dialogs->OffMode();
+    EXPECT_EQ(CVyrItemMoveLink::BeadItem(), CVyrItemMoveLink::kNone) << "the mode ended";
+    CDialogManager::DestoryInstance();
+    Vyr_LinkItemMoveDialogs(false);
+}
+
 } // namespace

@@ -1,0 +1,667 @@
+// The upgrade dialog's touch layout: three large slots, the level and an
+// information column, the upgrade button; a picker of the bag items that fit
+// one slot; the result message. Every rule stays the dialog's own: pieces go
+// in through SetItemSlot and the upgrade through SetState. Its own texts are
+// Spanish, as the rest of the touch layouts.
+#include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
+
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/text/VyrTextFormat.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+namespace citemupgradegui_movil_detail {
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kCaption = 0xC8B8B4;
+constexpr unsigned int kHint = 0x82CDFF;
+constexpr unsigned int kTitle = 0x32AAFF;
+constexpr unsigned int kWarn = 0x646EFF;
+constexpr unsigned int kGood = 0x82EB78;
+constexpr unsigned int kDim = 0xBEBEBE;
+constexpr int kBags = 5;
+constexpr int kColumns = 8;
+// The slot columns' left edges by slot kind: the item stands leftmost.
+constexpr int kColumnX[3] = {240, 440, 40};
+constexpr const wchar_t* kCaptions[3] = {L"Piedra de mejora", L"Protecci\u00F3n", L"Equipo"};
+constexpr const wchar_t* kPickerTitles[3] = {L"Elige la piedra de mejora", L"Elige la protecci\u00F3n",
+                                             L"Elige el equipo"};
+constexpr const wchar_t* kPickerHints[3] = {L"Toca la piedra de mejora que vas a usar.",
+                                            L"Toca la piedra de protecci\u00F3n.",
+                                            L"Toca el equipo que quieres mejorar."};
+
+int ScreenWidth()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientWidth : 1024;
+}
+
+int ScreenHeight()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientHeight : 768;
+}
+
+CQelSobItem* Item(std::uint32_t serial)
+{
+    return serial == CItemUpgradeGui::kNoSerial ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+
+gui::CTexture* Icon(const CQelSobItem* item)
+{
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return icon ? icon->GetImage() : nullptr;
+}
+
+// A panel's one image: the icon on white, or nothing and hidden.
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
+{
+    if (!panel)
+        return;
+    panel->ClearSurface();
+    if (!texture) {
+        panel->Show(false);
+        return;
+    }
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
+    surface.m_pTexture = texture;
+    panel->AddSurface(surface);
+}
+
+void ShowIf(gui::CComponent* c, bool show)
+{
+    if (c && c->IsVisible() != show)
+        c->Show(show);
+}
+
+void Clickable(gui::CButton* b, bool on)
+{
+    if (b && (b->IsClickEnable() != 0) != on)
+        b->ClickEnable(on);
+}
+
+void SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
+
+std::wstring Display(const char* key)
+{
+    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
+    return text ? text : L"";
+}
+
+// A display text without its bracket markup: "[br]" becomes a space, other
+// tags go; a "[" never closed stays.
+std::wstring WithoutMarkup(const std::wstring& text)
+{
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'[') {
+            out += text[i];
+            continue;
+        }
+        const std::size_t close = text.find(L']', i);
+        if (close == std::wstring::npos) {
+            out += text.substr(i);
+            break;
+        }
+        if (text.compare(i, close - i + 1, L"[br]") == 0)
+            out += L' ';
+        i = close;
+    }
+    return out;
+}
+
+// "+%d" and the like, bounded as the layout's labels are.
+std::wstring Format(const wchar_t* format, int a, std::size_t room)
+{
+    std::wstring out(room, L'\0');
+    const int n = std::swprintf(out.data(), room, format, a);
+    out.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return out;
+}
+
+std::wstring Format2(const wchar_t* format, int a, int b, std::size_t room)
+{
+    std::wstring out(room, L'\0');
+    const int n = std::swprintf(out.data(), room, format, a, b);
+    out.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return out;
+}
+
+// The index of the entry whose member is the component, or -1.
+template <class T, std::size_t N, class Member>
+int IndexOf(const std::array<T, N>& items, const gui::CComponent* c, Member T::*member)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<const gui::CComponent*>(items[i].*member) == c)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace citemupgradegui_movil_detail
+
+namespace cum = citemupgradegui_movil_detail;
+
+void MvEnvolver(const std::wstring& text, std::size_t width, std::vector<std::wstring>& lines)
+{
+    lines.clear();
+    std::wstring line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(L' ', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        const std::wstring word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty())
+            continue;
+        if (!line.empty() && line.size() + 1 + word.size() <= width) {
+            line += L' ';
+            line += word;
+        } else {
+            if (!line.empty())
+                lines.push_back(line);
+            line = word;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+}
+
+void CItemUpgradeGui::MovilCrear()
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
+    if (!main)
+        return;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        surfaces->clear();
+    for (gui::CComponent* child : main->GetChildren())
+        child->Show(false);
+    const auto button = [this](int w, int h, const wchar_t* text, int size, const char* up, const char* down,
+                               unsigned char r, unsigned char g, unsigned char b) {
+        return MovilW::NuevoBoton(m_pDlgMain, w, h, text, size, up, down, r, g, b);
+    };
+    const auto label = [this](int w, int h, int size, unsigned int color, unsigned int style) {
+        return GuiTouchText(m_pDlgMain, w, h, size, color, style);
+    };
+    constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT;
+    constexpr unsigned int kCenter = gui::CStaticBox::TEXT_STYLE_CENTER;
+
+    m_pMovilFondo = GuiTouchPanel(m_pDlgMain, {"qirna_panel_ancho.png", 14, 18, 32, 238}, 1080, 600);
+    m_pMovilFondo->Enable(true);
+    m_pMovilTitulo = label(940, 46, 260, cum::kTitle, kLeft);
+    m_pMovilCerrar = button(72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(m_pMovilCerrar->SigClicked().Connect(this, &CItemUpgradeGui::OnClickExitBtn));
+    for (int k = 0; k < 3; ++k) {
+        SMovilColumna& column = m_aMovilColumna[k];
+        column.pCaption = label(190, 34, 165, cum::kCaption, kLeft);
+        column.pCaption->SetText(cum::kCaptions[k]);
+        column.pFrame = GuiTouchPanel(m_pDlgMain, {nullptr, 22, 28, 48, 230}, 144, 144);
+        column.pIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 120, 120);
+        column.pIcon->Show(false);
+        column.pSlot = button(144, 144, nullptr, 150, "qirna_ranura.png", "qirna_ranura_on.png", 255, 170, 50);
+        m_vecSlots.push_back(column.pSlot->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnSlot));
+        column.apLine[0] = label(190, 30, 150, cum::kWhite, kLeft);
+        column.apLine[1] = label(190, 30, 150, cum::kWhite, kLeft);
+        column.apLine[2] = label(190, 30, 160, cum::kHint, kLeft);
+        column.pQuitar = button(176, 56, L"Quitar", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56,
+                                72);
+        m_vecSlots.push_back(column.pQuitar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnQuitar));
+    }
+    m_pMovilNivelTitulo = label(380, 34, 165, cum::kCaption, kLeft);
+    m_pMovilNivelTitulo->SetText(L"Nivel del equipo");
+    m_pMovilNivel = label(380, 64, 320, cum::kHint, kLeft);
+    for (gui::CStaticBox*& line : m_apMovilInfo)
+        line = label(380, 32, 150, cum::kWhite, kLeft);
+    m_pMovilMejorar =
+        button(380, 84, L"Mejorar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
+    m_vecSlots.push_back(m_pMovilMejorar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnMejorar));
+
+    for (SMovilCelda& cell : m_aMovilCelda) {
+        cell.pButton = GuiTouchButton(m_pDlgMain, 88, 88, {"qirna_inv_celda.png", 30, 36, 58, 215},
+                                      {"qirna_inv_celda.png", 30, 36, 58, 215},
+                                      {"qirna_inv_celda.png", 30, 36, 58, 215},
+                                      {"qirna_inv_celda.png", 30, 36, 58, 215});
+        m_vecSlots.push_back(cell.pButton->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnCelda));
+        cell.pIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 72, 72);
+        cell.pIcon->Show(false);
+        cell.pLabel = label(78, 26, 150, cum::kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT);
+    }
+    m_pMovilPrev =
+        button(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pMovilPrev->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnPrev));
+    m_pMovilPagLabel = label(200, 36, 180, cum::kWhite, kCenter);
+    m_pMovilNext =
+        button(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pMovilNext->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnNext));
+    m_pMovilVacio = label(780, 70, 170, cum::kDim, kCenter);
+    for (gui::CStaticBox*& line : m_apMovilLado)
+        line = label(188, 32, 150, cum::kWhite, kLeft);
+    m_pMovilVolver =
+        button(188, 64, L"Volver", 180, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_vecSlots.push_back(m_pMovilVolver->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnVolver));
+
+    m_pMovilSombra = GuiTouchPanel(m_pDlgMain, {nullptr, 0, 0, 0, 170}, 1080, 600);
+    m_pMovilSombra->Enable(true);
+    m_pMovilMensaje = GuiTouchPanel(m_pDlgMain, {"qirna_mensaje.png", 14, 18, 32, 245}, 560, 300);
+    m_pMovilMensaje->Enable(true);
+    m_pMovilMsgTitulo = label(520, 56, 280, cum::kWhite, kCenter);
+    for (gui::CStaticBox*& line : m_apMovilMsgLinea)
+        line = label(520, 34, 165, cum::kWhite, kCenter);
+    m_pMovilAceptar =
+        button(260, 72, L"Aceptar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
+    m_vecSlots.push_back(m_pMovilAceptar->SigClicked().Connect(this, &CItemUpgradeGui::MovilOnAceptar));
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
+                               static_cast<gui::CComponent*>(m_pMovilMsgTitulo),
+                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
+                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]),
+                               static_cast<gui::CComponent*>(m_pMovilAceptar)})
+        c->Show(false);
+    m_bMovilCreado = true;
+    m_bMovilSucio = true;
+}
+
+void CItemUpgradeGui::MovilUbicar()
+{
+    if (!m_bMovilCreado || !m_pDlgMain)
+        return;
+    const int screenW = cum::ScreenWidth();
+    const int screenH = cum::ScreenHeight();
+    const int w = screenW > 1103 ? 1080 : screenW - 24;
+    const int hp = std::max(screenH, 624);
+    const int h = hp - 24;
+    m_iMovilAncho = w;
+    m_iMovilAlto = h;
+    m_iMovilFilas = screenH >= 734 ? 4 : (hp - 234) / 100;
+    const int x0 = std::max(0, (screenW - w) / 2);
+    const int y0 = std::max(0, (screenH - h) / 2);
+    m_pDlgMain->SetPosition(CRectangle(x0, y0, x0 + w, y0 + h));
+
+    GuiPanelRect(m_pMovilFondo, 0, 0, w, h);
+    m_pMovilTitulo->SetPosition(28, 18);
+    m_pMovilCerrar->SetPosition(w - 88, 10);
+    for (int k = 0; k < 3; ++k) {
+        SMovilColumna& column = m_aMovilColumna[k];
+        const int x = cum::kColumnX[k];
+        column.pCaption->SetPosition(x, 100);
+        column.pFrame->SetPosition(x, 140);
+        column.pIcon->SetPosition(x + 12, 152);
+        column.pSlot->SetPosition(x, 140);
+        column.apLine[0]->SetPosition(x, 294);
+        column.apLine[1]->SetPosition(x, 324);
+        column.apLine[2]->SetPosition(x, 358);
+        column.pQuitar->SetPosition(x, 402);
+    }
+    m_pMovilNivelTitulo->SetPosition(660, 100);
+    m_pMovilNivel->SetPosition(660, 134);
+    for (int i = 0; i < 4; ++i)
+        m_apMovilInfo[i]->SetPosition(660, 224 + 34 * i);
+    m_pMovilMejorar->SetPosition(660, hp - 154);
+    for (int i = 0; i < kCells; ++i) {
+        const int col = i % cum::kColumns, row = i / cum::kColumns;
+        m_aMovilCelda[i].pButton->SetPosition(32 + 100 * col, 100 + 100 * row);
+        m_aMovilCelda[i].pIcon->SetPosition(40 + 100 * col, 108 + 100 * row);
+        m_aMovilCelda[i].pLabel->SetPosition(34 + 100 * col, 160 + 100 * row);
+    }
+    m_pMovilPrev->SetPosition(32, hp - 116);
+    m_pMovilPagLabel->SetPosition(104, hp - 106);
+    m_pMovilNext->SetPosition(312, hp - 116);
+    m_pMovilVacio->SetPosition(32, 200);
+    for (int i = 0; i < 4; ++i)
+        m_apMovilLado[i]->SetPosition(860, 110 + 34 * i);
+    m_pMovilVolver->SetPosition(860, hp - 116);
+    const int mx = (w - 560) / 2, my = (hp - 324) / 2;
+    GuiPanelRect(m_pMovilSombra, 0, 0, w, h);
+    m_pMovilMensaje->SetPosition(mx, my);
+    m_pMovilMsgTitulo->SetPosition(mx + 20, my + 30);
+    m_apMovilMsgLinea[0]->SetPosition(mx + 20, my + 108);
+    m_apMovilMsgLinea[1]->SetPosition(mx + 20, my + 146);
+    m_pMovilAceptar->SetPosition(mx + 150, my + 200);
+    m_bMovilSucio = true;
+}
+
+void CItemUpgradeGui::MovilCerrarSelector()
+{
+    m_iMovilSelector = -1;
+    for (SMovilCelda& cell : m_aMovilCelda)
+        cum::PutIcon(cell.pIcon, nullptr, 72);
+}
+
+void CItemUpgradeGui::MovilLiberarTex()
+{
+    if (!m_bMovilCreado)
+        return;
+    for (SMovilColumna& column : m_aMovilColumna)
+        cum::PutIcon(column.pIcon, nullptr, 120);
+    for (SMovilCelda& cell : m_aMovilCelda)
+        cum::PutIcon(cell.pIcon, nullptr, 72);
+}
+
+void CItemUpgradeGui::MovilReunir()
+{
+    m_vecMovilCandidatos.clear();
+    if (m_iMovilSelector < 0)
+        return;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!inventory)
+        return;
+    for (int b = 0; b < cum::kBags; ++b) {
+        CQelSobItem* bag = cum::Item(inventory->GetBagItem(b));
+        if (!bag)
+            continue;
+        for (int s = 0; s < bag->GetChildCount(); ++s) {
+            const std::uint32_t serial = bag->GetChildSerial(s);
+            CQelSobItem* item = cum::Item(serial);
+            if (!item || serial == m_hItem || serial == m_hStone || serial == m_hGuard)
+                continue;
+            const CQelSobItemAttr* attr = item->GetItemAttr();
+            if (!attr || !attr->GetItemTbl())
+                continue;
+            const bool fits = m_iMovilSelector == SLOT_STONE   ? IsValidQuiboStone(attr, false)
+                              : m_iMovilSelector == SLOT_GUARD ? IsValidProtectionStone(attr, false)
+                                                               : IsValidUpgradeItem(attr, false);
+            if (fits)
+                m_vecMovilCandidatos.push_back(serial);
+        }
+    }
+}
+
+void CItemUpgradeGui::MovilRefrescar()
+{
+    if (!m_bMovilCreado)
+        return;
+    const bool busy = m_eState == STATE_REQUESTED;
+    if (m_iMovilSelector >= 0 && (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT))
+        MovilCerrarSelector();
+    m_bMovilSucio = false;
+    const bool picker = m_iMovilSelector >= 0;
+    cum::ShowIf(m_pMovilCerrar, true);
+    cum::Clickable(m_pMovilCerrar, !busy);
+    cum::SetText(m_pMovilTitulo, picker ? cum::kPickerTitles[m_iMovilSelector] : L"Mejora de equipo");
+
+    const std::uint32_t pieces[3] = {m_hStone, m_hGuard, m_hItem};
+    const CQelSobItem* item = cum::Item(m_hItem);
+    const CQelSobItemAttr* itemAttr = item ? item->GetItemAttr() : nullptr;
+    for (int k = 0; k < 3; ++k) {
+        SMovilColumna& column = m_aMovilColumna[k];
+        const CQelSobItem* piece = cum::Item(pieces[k]);
+        const CQelSobItemAttr* attr = piece ? piece->GetItemAttr() : nullptr;
+        for (gui::CComponent* c : {static_cast<gui::CComponent*>(column.pFrame),
+                                   static_cast<gui::CComponent*>(column.pSlot),
+                                   static_cast<gui::CComponent*>(column.pCaption),
+                                   static_cast<gui::CComponent*>(column.apLine[0]),
+                                   static_cast<gui::CComponent*>(column.apLine[1]),
+                                   static_cast<gui::CComponent*>(column.apLine[2])})
+            cum::ShowIf(c, !picker);
+        cum::ShowIf(column.pQuitar, !picker && piece);
+        cum::Clickable(column.pSlot, !busy);
+        cum::Clickable(column.pQuitar, !busy);
+        gui::CTexture* icon = cum::Icon(piece);
+        if (!picker && piece && icon) {
+            cum::PutIcon(column.pIcon, icon, 120);
+            cum::ShowIf(column.pIcon, true);
+        } else {
+            cum::PutIcon(column.pIcon, nullptr, 120);
+        }
+        if (!attr) {
+            const bool dash = busy || m_eState == STATE_UNUPGRADABLE || (k == SLOT_GUARD && m_hItem == kNoSerial);
+            cum::SetText(column.apLine[0], dash ? L"-" : L"Toca para elegir");
+            column.apLine[0]->SetTextColor(cum::kCaption, 0);
+            cum::SetText(column.apLine[1], L"");
+            cum::SetText(column.apLine[2], L"");
+            continue;
+        }
+        std::wstring first, second;
+        MovilW::PartirNombre(MovilW::NombreItem(attr), first, second, 15);
+        cum::SetText(column.apLine[0], first);
+        column.apLine[0]->SetTextColor(cum::kWhite, 0);
+        cum::SetText(column.apLine[1], second);
+        if (k == SLOT_ITEM) {
+            cum::SetText(column.apLine[2], cum::Format(L"+%d", attr->m_byGrade, 32));
+        } else {
+            const int shown = m_aiShownCount[k];
+            cum::SetText(column.apLine[2], cum::Format(L"x%d", shown > 0 ? shown : attr->m_byStackCount, 32));
+        }
+    }
+
+    cum::ShowIf(m_pMovilNivelTitulo, !picker);
+    cum::ShowIf(m_pMovilNivel, !picker);
+    if (!itemAttr)
+        cum::SetText(m_pMovilNivel, L"-");
+    else if (itemAttr->m_byGrade < kTopGrade)
+        cum::SetText(m_pMovilNivel, cum::Format2(L"+%d  >  +%d", itemAttr->m_byGrade, itemAttr->m_byGrade + 1, 48));
+    else
+        cum::SetText(m_pMovilNivel, cum::Format(L"+%d (m\u00E1ximo)", itemAttr->m_byGrade, 48));
+
+    std::wstring info;
+    switch (m_eState) {
+    case STATE_UNUPGRADABLE: info = cum::WithoutMarkup(cum::Display("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
+    case STATE_NEEDSTONE:
+        info = cum::WithoutMarkup(cum::Display("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE"));
+        break;
+    case STATE_READY:
+        info = L"Todo listo. Toca Mejorar.";
+        if (m_hGuard == kNoSerial && itemAttr && itemAttr->m_byGrade != 0)
+            info += L" Una piedra de protecci\u00F3n evita perder el equipo si falla.";
+        break;
+    case STATE_REQUESTED: info = L"Mejorando..."; break;
+    default:
+        if (m_hItem == kNoSerial)
+            info = L"Elige el equipo que quieres mejorar.";
+        else if (m_hStone == kNoSerial)
+            info = L"Ahora elige una piedra de mejora.";
+        break;
+    }
+    std::vector<std::wstring> lines;
+    MvEnvolver(info, 30, lines);
+    for (int i = 0; i < 4; ++i) {
+        const bool has = i < static_cast<int>(lines.size());
+        cum::SetText(m_apMovilInfo[i], has ? lines[i] : L"");
+        m_apMovilInfo[i]->SetTextColor(m_eState == STATE_UNUPGRADABLE ? cum::kWarn : cum::kWhite, 0);
+        cum::ShowIf(m_apMovilInfo[i], !picker && has);
+    }
+    cum::ShowIf(m_pMovilMejorar, !picker);
+    cum::Clickable(m_pMovilMejorar, m_eState == STATE_READY);
+    GuiTouchButtonText(m_pMovilMejorar, m_bMovilConfirmar ? L"\u00BFSeguro? Mejorar" : L"Mejorar", 190, 0x969696);
+
+    MovilReunir();
+    const int perPage = m_iMovilFilas * cum::kColumns;
+    const int count = static_cast<int>(m_vecMovilCandidatos.size());
+    m_iMovilPaginas = std::max(1, perPage > 0 ? (count + perPage - 1) / perPage : 1);
+    m_iMovilPagina = std::clamp(m_iMovilPagina, 0, m_iMovilPaginas - 1);
+    for (int i = 0; i < kCells; ++i) {
+        SMovilCelda& cell = m_aMovilCelda[i];
+        const int at = m_iMovilPagina * perPage + i;
+        CQelSobItem* candidate = picker && i < perPage && at < count ? cum::Item(m_vecMovilCandidatos[at]) : nullptr;
+        const CQelSobItemAttr* attr = candidate ? candidate->GetItemAttr() : nullptr;
+        if (!attr) {
+            cum::ShowIf(cell.pButton, false);
+            cum::PutIcon(cell.pIcon, nullptr, 72);
+            cum::ShowIf(cell.pLabel, false);
+            m_auiMovilCelda[i] = kNoSerial;
+            continue;
+        }
+        cum::ShowIf(cell.pButton, true);
+        m_auiMovilCelda[i] = candidate->GetSerialID();
+        gui::CTexture* icon = cum::Icon(candidate);
+        cum::PutIcon(cell.pIcon, icon, 72);
+        cum::ShowIf(cell.pIcon, icon != nullptr);
+        std::wstring text;
+        if (m_iMovilSelector == SLOT_ITEM && attr->m_byGrade != 0)
+            text = cum::Format(L"+%d", attr->m_byGrade, 24);
+        else if (m_iMovilSelector != SLOT_ITEM && attr->m_byStackCount >= 2)
+            text = cum::Format(L"x%d", attr->m_byStackCount, 24);
+        cum::SetText(cell.pLabel, text);
+        cum::ShowIf(cell.pLabel, !text.empty());
+    }
+    cum::SetText(m_pMovilPagLabel, cum::Format2(L"%d / %d", m_iMovilPagina + 1, m_iMovilPaginas, 32));
+    const bool pages = picker && m_iMovilPaginas > 1;
+    cum::ShowIf(m_pMovilPagLabel, pages);
+    cum::ShowIf(m_pMovilPrev, pages);
+    cum::ShowIf(m_pMovilNext, pages);
+    cum::Clickable(m_pMovilPrev, m_iMovilPagina > 0);
+    cum::Clickable(m_pMovilNext, m_iMovilPagina < m_iMovilPaginas - 1);
+    cum::SetText(m_pMovilVacio, picker ? L"No tienes objetos que sirvan aqu\u00ED" : L"");
+    cum::ShowIf(m_pMovilVacio, picker && count == 0);
+    cum::ShowIf(m_pMovilVolver, picker);
+    MvEnvolver(picker ? cum::kPickerHints[m_iMovilSelector] : L"", 16, lines);
+    for (int i = 0; i < 4; ++i) {
+        const bool has = i < static_cast<int>(lines.size());
+        cum::SetText(m_apMovilLado[i], has ? lines[i] : L"");
+        cum::ShowIf(m_apMovilLado[i], picker && has);
+    }
+
+    const bool result = m_eState == STATE_RESULT;
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMovilSombra), static_cast<gui::CComponent*>(m_pMovilMensaje),
+                               static_cast<gui::CComponent*>(m_pMovilMsgTitulo),
+                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[0]),
+                               static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]),
+                               static_cast<gui::CComponent*>(m_pMovilAceptar)})
+        cum::ShowIf(c, result);
+    if (!result)
+        return;
+    const int grade = m_byResultGrade;
+    switch (m_wResultType) {
+    case 0:
+        cum::SetText(m_pMovilMsgTitulo, L"\u00A1Mejora exitosa!");
+        m_pMovilMsgTitulo->SetTextColor(cum::kGood, 0);
+        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"Nivel actual: +%d", grade, 64));
+        break;
+    case 2:
+        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
+        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"El nivel baj\u00F3 a +%d", grade, 64));
+        break;
+    case 3:
+        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
+        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apMovilMsgLinea[0],
+                     m_bResultGuard ? L"La protecci\u00F3n salv\u00F3 el equipo" : L"El equipo se destruy\u00F3");
+        break;
+    default:
+        cum::SetText(m_pMovilMsgTitulo, L"La mejora fall\u00F3");
+        m_pMovilMsgTitulo->SetTextColor(cum::kWarn, 0);
+        cum::SetText(m_apMovilMsgLinea[0], cum::Format(L"El equipo sigue en +%d", grade, 64));
+        break;
+    }
+    cum::SetText(m_apMovilMsgLinea[1], L"");
+}
+
+void CItemUpgradeGui::MovilOnSlot(gui::CComponent* button)
+{
+    const int k = cum::IndexOf(m_aMovilColumna, button, &SMovilColumna::pSlot);
+    if (k < 0)
+        return;
+    MarkDirty();
+    if (m_eState == STATE_REQUESTED || m_eState == STATE_RESULT) {
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_ITEMUPGRADE_NOTIFY_CANNOT_CONTROL_STATE");
+        return;
+    }
+    const std::uint32_t pieces[3] = {m_hStone, m_hGuard, m_hItem};
+    if (m_eState == STATE_UNUPGRADABLE || pieces[k] != kNoSerial)
+        return;
+    if (k == SLOT_GUARD && m_hItem == kNoSerial) {
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_ITEMUPGRADE_ITEM_TOOTLP");
+        return;
+    }
+    m_iMovilSelector = k;
+    m_iMovilPagina = 0;
+    m_bMovilConfirmar = false;
+}
+
+void CItemUpgradeGui::MovilOnQuitar(gui::CComponent* button)
+{
+    const int k = cum::IndexOf(m_aMovilColumna, button, &SMovilColumna::pQuitar);
+    MarkDirty();
+    if (k < 0 || !IsValidRightBtnProc(k))
+        return;
+    m_bMovilConfirmar = false;
+    if (k == SLOT_STONE)
+        DeleteQuiboStone();
+    else if (k == SLOT_GUARD)
+        DeleteGuardStone();
+    else
+        DeleteUpgradeItem();
+}
+
+void CItemUpgradeGui::MovilOnMejorar(gui::CComponent*)
+{
+    MarkDirty();
+    if (m_eState != STATE_READY)
+        return;
+    if (!m_bMovilConfirmar) {
+        m_bMovilConfirmar = true;
+        return;
+    }
+    m_bMovilConfirmar = false;
+    SetState(STATE_REQUESTED);
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (drag && drag->IsPickedUp() && drag->GetSrcPlace() == 12)
+        drag->IconMoveEnd();
+}
+
+void CItemUpgradeGui::MovilOnCelda(gui::CComponent* button)
+{
+    const int i = cum::IndexOf(m_aMovilCelda, button, &SMovilCelda::pButton);
+    MarkDirty();
+    if (i < 0 || m_auiMovilCelda[i] == kNoSerial || m_iMovilSelector < 0)
+        return;
+    CQelSobItem* item = cum::Item(m_auiMovilCelda[i]);
+    if (!item)
+        return;
+    const int kind = m_iMovilSelector;
+    MovilCerrarSelector();
+    SetItemSlot(item->GetSerialID(), 2, item->GetItemSlotIdx(), static_cast<std::uint32_t>(kind), 0);
+}
+
+void CItemUpgradeGui::MovilOnPrev(gui::CComponent*)
+{
+    if (m_iMovilPagina > 0)
+        --m_iMovilPagina;
+    MarkDirty();
+}
+
+void CItemUpgradeGui::MovilOnNext(gui::CComponent*)
+{
+    if (m_iMovilPagina < m_iMovilPaginas - 1)
+        ++m_iMovilPagina;
+    MarkDirty();
+}
+
+void CItemUpgradeGui::MovilOnVolver(gui::CComponent*)
+{
+    MovilCerrarSelector();
+    MarkDirty();
+}
+
+void CItemUpgradeGui::MovilOnAceptar(gui::CComponent*)
+{
+    Acknowledge();
+    MarkDirty();
+}

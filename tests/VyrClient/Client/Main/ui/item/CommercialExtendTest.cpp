@@ -1,0 +1,223 @@
+// The time-limited item dialog: the mode each record asks for and its
+// layout, the renewal request and its money check, and the NPC shop's
+// direct purchase confirmed through the dialog's boxes.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/ItemScriptWriter.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : std::uint32_t {
+    kCeBag = 1000,
+    kCeKolda = 4000, // renewed for 500 kolda, group 7, adds 90000 s
+    kCeZintor = 4001, // for 40 ZinTor points, group 8
+    kCeCash = 4002,   // a cash item, group 9
+    kCeTimedBag = 4003, // a time-limited bag, group 10, 300 kolda
+    kCePlain = 4004,    // not time-limited
+};
+enum : std::uint32_t { kCeBagSerial = 500, kCeHeldSerial = 601, kCeHeldBagSerial = 602 };
+
+class CommercialExtendTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::ItemScriptWriter::WriteCommercialExtend("."));
+        LoadTexts({{"DST_DAY", L"d"}, {"DST_TIME", L"h"}});
+        const vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Cost", "Common_Point",
+             "Common_Point_Type", "Use_Duration_Max", "Duration_Type", "Duration_Group"},
+            {{std::to_string(kCeBag), "1", "27", "255", "1", "16", "0", "0", "255", "0", "0", "0"},
+             {std::to_string(kCeKolda), "1", "10", "255", "1", "0", "500", "0", "0", "90000", "1", "7"},
+             {std::to_string(kCeZintor), "1", "10", "255", "1", "0", "0", "40", "1", "3599", "1", "8"},
+             {std::to_string(kCeCash), "1", "10", "255", "1", "0", "0", "12", "2", "3600", "1", "9"},
+             {std::to_string(kCeTimedBag), "1", "27", "255", "1", "8", "300", "0", "0", "3600", "1", "10"},
+             {std::to_string(kCePlain), "1", "10", "255", "1", "0", "10", "0", "0", "0", "0", "0"}}};
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+        g_pTableContainer = &tables;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        Add(kCeBagSerial, kCeBag, CONTAINER_TYPE_BAGSLOT, 0, 0);
+        Add(kCeHeldSerial, kCeKolda, CONTAINER_TYPE_BAG1, 0, 1);
+        Add(kCeHeldBagSerial, kCeTimedBag, CONTAINER_TYPE_BAG1, 1, 1);
+        for (std::uint32_t serial : {kCeHeldSerial, kCeHeldBagSerial})
+            dynamic_cast<CQelSobItem*>(world->sobs.GetSobObject(serial))->GetItemAttr()->m_nRemainTime = 90000;
+        global->SetGamePacketGenerator(&game);
+        dialog = new CCommercialExtendGui("CommercialExtendGui");
+        ASSERT_EQ(dialog->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+        boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+        boxes->onMessage = [this](RWS::CMsg& msg) {
+            shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+        };
+    }
+    void TearDown() override
+    {
+        boxes.reset();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        g_pTableContainer = nullptr;
+        GuiFixture::TearDown();
+    }
+    static void Add(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
+                    std::uint8_t durationType)
+    {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                         durationType, 0, 0);
+    }
+    void Money(std::uint32_t kolda)
+    {
+        dynamic_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr())->m_uiKolda = kolda;
+    }
+    void Answer(const char* key, int result, sMsgBoxData* data = nullptr)
+    {
+        SVyrEventMsgBoxResult answer{result, key, data};
+        RWS::CMsg msg(g_EventMsgBoxResult, &answer);
+        RWS::_SendMsg(msg);
+    }
+    bool Visible(const char* name) { return dialog->Component(name)->IsVisible(); }
+    std::wstring TextOf(const char* name)
+    {
+        return dynamic_cast<gui::CStaticBox*>(dialog->Component(name))->GetText();
+    }
+    CTableContainer tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CCommercialExtendGui* dialog = nullptr;
+    std::unique_ptr<sltest::Recorder> boxes;
+    std::vector<std::string> shown;
+};
+
+// Each record opens in the mode of its point type, with that mode's buttons
+// and height; the cash mode's "buy time" leads to the buying mode.
+TEST_F(CommercialExtendTest, EachRecordOpensInItsModeWithItsButtons)
+{
+    const struct {
+        std::uint32_t item;
+        std::uint32_t mode;
+        bool confirm, cashButtons, panel;
+        int height, cancelLeft;
+    } rows[] = {
+        {kCeKolda, CCommercialExtendGui::KOLDA, true, false, false, 270, 160},
+        {kCeZintor, CCommercialExtendGui::ZUNTOR, true, false, false, 270, 160},
+        {kCeCash, CCommercialExtendGui::CASH, false, true, true, 330, 200},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        CVyrEventGenerator::OpenCommercialExtendGui(-1, row.item);
+        ASSERT_TRUE(dialog->IsShow());
+        EXPECT_EQ(dialog->CurrentMode(), row.mode);
+        EXPECT_EQ(Visible("btnConfirm"), row.confirm);
+        EXPECT_EQ(Visible("btnBuyDuration"), row.cashButtons);
+        EXPECT_EQ(Visible("btnRefillCash"), row.cashButtons);
+        EXPECT_EQ(Visible("pnlPanel2"), row.panel);
+        EXPECT_EQ(dialog->Component("dlgMain")->GetPosition().GetHeight(), row.height);
+        EXPECT_EQ(dialog->Component("btnCancel")->GetPosition().left, row.cancelLeft);
+        dialog->OnClicked_btnCancel();
+        EXPECT_FALSE(dialog->IsShow());
+    }
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, 0xFFFFFFFF);
+    EXPECT_EQ(dialog->CurrentMode(), CCommercialExtendGui::CASH) << "the last item again";
+    dialog->OnClicked_btnBuyDuration();
+    EXPECT_EQ(dialog->CurrentMode(), CCommercialExtendGui::CASH_BUY);
+    EXPECT_TRUE(Visible("btnConfirm"));
+    EXPECT_EQ(dialog->Component("btnCancel")->GetPosition().left, 160) << "back at its form place";
+    dialog->OnClicked_btnConfirm();
+    EXPECT_TRUE(dialog->IsShow()) << "buying time has no target to pay for";
+    EXPECT_TRUE(sender.packets.empty());
+    // An item that is not time-limited opens nothing.
+    dialog->OnClicked_btnCancel();
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCePlain);
+    EXPECT_FALSE(dialog->IsShow());
+}
+
+// The renewal names the held item of the record's group; money equal to the
+// price is enough, one kolda less shows the lack and keeps the dialog.
+TEST_F(CommercialExtendTest, TheRenewalSendsTheHeldItemWhenTheMoneyIsEnough)
+{
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+    EXPECT_EQ(dialog->HeldTarget(), kCeHeldSerial);
+    EXPECT_EQ(TextOf("stbRemainTime"), std::wstring(L"1d 1h"));
+    EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"1d 1h"));
+    dialog->OnClicked_btnCancel();
+    Money(499);
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+    shown.clear();
+    dialog->OnClicked_btnConfirm();
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_LACK_OF_KOLDA"});
+    EXPECT_TRUE(sender.packets.empty());
+    EXPECT_TRUE(dialog->IsShow());
+    dialog->OnClicked_btnCancel();
+    Money(500);
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+    dialog->OnClicked_btnConfirm();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x7D, 0x10, 0x59, 0x02, 0, 0, 0xA0, 0x0F, 0, 0}));
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_EQ(dialog->HeldTarget(), 0xFFFFFFFFu) << "hiding lets the held item go";
+    // A zintor item: its 3599 seconds read as no day and no hour.
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeZintor);
+    EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"0h"));
+}
+
+// At the NPC shop a time-limited item asks first; OK buys the cart's line,
+// unless a bag of the same group is held, which is renewed instead.
+TEST_F(CommercialExtendTest, TheShopsDirectPurchaseAsksAndBuysOrRenewsTheHeldBag)
+{
+    const sSHOP_BUY_CART line{2, 5, 1};
+    CVyrEventGenerator::StartProcessBuyDurItemNPC(kCeKolda, 0x90, line);
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_COMMERCIAL_MB_DIRECT_BUY_MSG"});
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_EQ(dialog->PendingValue(), 0x90u);
+    Answer("DST_COMMERCIAL_MB_DIRECT_BUY_MSG", 1);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xE1, 0x0F, 0x90, 0, 0, 0, 1, 2, 5, 1}));
+    shown.clear();
+    CVyrEventGenerator::StartProcessBuyDurItemNPC(kCeTimedBag, 0x90, line);
+    Answer("DST_COMMERCIAL_MB_DIRECT_BUY_MSG", 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"DST_COMMERCIAL_MB_DIRECT_BUY_MSG",
+                                               "DST_COMMERCIAL_MB_CAPSULEKIT_ITEM_TERM_EXTENTION"}));
+    EXPECT_EQ(sender.packets.size(), 1u) << "no second bag is bought";
+    Answer("DST_COMMERCIAL_MB_CAPSULEKIT_ITEM_TERM_EXTENTION", 2);
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->CurrentMode(), CCommercialExtendGui::KOLDA);
+    EXPECT_EQ(dialog->HeldTarget(), kCeHeldBagSerial);
+    // The expired item's question: Cancel gives the icon back and opens nothing.
+    dialog->OnClicked_btnCancel();
+    std::vector<SVyrEventEnableItemIcon> icons;
+    sltest::Recorder enabled({&g_EventEnableItemIcon});
+    enabled.onMessage = [&](RWS::CMsg& msg) { icons.push_back(*static_cast<SVyrEventEnableItemIcon*>(msg.pData)); };
+    sMsgBoxData data;
+    const sMsgVyrItemInfo item{kCeHeldSerial, 2, 0, 0};
+    std::memcpy(data.acKeyData, &item, sizeof item);
+    Answer("DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", 2, &data);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_FALSE(dialog->IsShow());
+    Answer("DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", 1, &data);
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->LastItemIndex(), kCeKolda);
+}
+
+} // namespace

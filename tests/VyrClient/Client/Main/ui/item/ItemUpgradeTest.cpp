@@ -1,0 +1,347 @@
+// The item upgrade dialog through its touch layout: where the layout stands
+// on each screen, which piece each slot takes and what it refuses, the two
+// taps that send the request and what the reply shows.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/ItemScriptWriter.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Table ids and serials of the upgrade fixture's bag.
+enum : std::uint32_t {
+    kUpgBag = 1000,
+    kUpgSword = 2000,  // equip type 0, needs level 20
+    kUpgStone = 3000,  // QuiBo stone up to level 30
+    kUpgLowStone = 3001, // QuiBo stone up to level 10
+    kUpgGuard = 3002,  // guard stone up to level 30
+    kUpgPotion = 3003,
+};
+enum : std::uint32_t {
+    kUpgBagSerial = 500,
+    kUpgSwordSerial = 601,  // bag 1 slot 0, grade 2
+    kUpgStoneSerial = 602,  // slot 1, five stones
+    kUpgLowSerial = 603,    // slot 2
+    kUpgGuardSerial = 604,  // slot 3
+    kUpgPotionSerial = 605, // slot 4
+    kUpgTopSerial = 606,    // slot 5, a sword at grade 15
+    kUpgNewSwordSerial = 607, // slot 6, grade 0
+};
+constexpr std::uint32_t kUpgNpc = 0x7001;
+
+class ItemUpgradeTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::ItemScriptWriter::WriteItemUpgrade("."));
+        const vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Need_Level",
+             "Need_Max_Level"},
+            {{std::to_string(kUpgBag), "1", "27", "255", "1", "16", "0", "0"},
+             {std::to_string(kUpgSword), "1", "0", "0", "1", "0", "20", "0"},
+             {std::to_string(kUpgStone), "1", "73", "255", "20", "0", "0", "30"},
+             {std::to_string(kUpgLowStone), "1", "74", "255", "20", "0", "0", "10"},
+             {std::to_string(kUpgGuard), "1", "60", "255", "20", "0", "0", "30"},
+             {std::to_string(kUpgPotion), "1", "10", "255", "20", "0", "0", "0"}}};
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+        g_pTableContainer = &tables;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        AddItem(kUpgBagSerial, kUpgBag, CONTAINER_TYPE_BAGSLOT, 0);
+        AddItem(kUpgSwordSerial, kUpgSword, CONTAINER_TYPE_BAG1, 0, 1, 2);
+        AddItem(kUpgStoneSerial, kUpgStone, CONTAINER_TYPE_BAG1, 1, 5);
+        AddItem(kUpgLowSerial, kUpgLowStone, CONTAINER_TYPE_BAG1, 2, 3);
+        AddItem(kUpgGuardSerial, kUpgGuard, CONTAINER_TYPE_BAG1, 3, 2);
+        AddItem(kUpgPotionSerial, kUpgPotion, CONTAINER_TYPE_BAG1, 4, 4);
+        AddItem(kUpgTopSerial, kUpgSword, CONTAINER_TYPE_BAG1, 5, 1, 15);
+        AddItem(kUpgNewSwordSerial, kUpgSword, CONTAINER_TYPE_BAG1, 6, 1, 0);
+        global->SetGamePacketGenerator(&game);
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        dialog = new CItemUpgradeGui("ItemUpgrade");
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+        CDialogManager::GetInstance()->RegistDialog(CItemUpgradeGui::kDialogId, dialog, &CItemUpgradeGui::SwitchDialog);
+        boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+        boxes->onMessage = [this](RWS::CMsg& msg) {
+            shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+        };
+    }
+    void TearDown() override
+    {
+        boxes.reset();
+        CDialogManager::GetInstance()->UnRegistDialog(CItemUpgradeGui::kDialogId);
+        CDialogManager::DestoryInstance();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        g_pTableContainer = nullptr;
+        GuiFixture::TearDown();
+    }
+    static void AddItem(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
+                        std::uint8_t stack = 1, std::uint8_t grade = 0)
+    {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, grade, 9, 9, 0, 0, 0,
+                                         nullptr, 0, 0, 0);
+    }
+    // The NPC's menu asks for the dialog, as the NPC talk does.
+    void OpenAtNpc()
+    {
+        SVyrNPCDialogOpen open{kUpgNpc, CItemUpgradeGui::kDialogId};
+        RWS::CMsg msg(g_EventNPCDialogOpen, &open);
+        RWS::_SendMsg(msg);
+        ASSERT_TRUE(dialog->IsShow());
+    }
+    void Put(std::uint32_t serial, std::uint32_t slot, CItemUpgradeGui::ESlot kind)
+    {
+        dialog->SetItemSlot(serial, 2, slot, kind, 0);
+    }
+    void Reply(std::uint16_t result, std::uint8_t grade, std::uint16_t type, std::uint8_t stones, std::uint8_t guards)
+    {
+        SVyrItemUpgradeResult r{result, grade, type, stones, guards};
+        RWS::CMsg msg(g_EventItemUpgradeResult, &r);
+        RWS::_SendMsg(msg);
+        dialog->Update(0.0f);
+    }
+    CTableContainer tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CItemUpgradeGui* dialog = nullptr;
+    std::unique_ptr<sltest::Recorder> boxes;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
+{
+    const struct {
+        int width, height;
+        int x, y, w, h, rows;
+    } rows[] = {
+        {1334, 750, 127, 12, 1080, 726, 4},
+        {1024, 600, 12, 0, 1000, 600, 3},
+        {1024, 768, 12, 12, 1000, 744, 4},
+        {1104, 733, 12, 12, 1080, 709, 4},
+        {1103, 734, 12, 12, 1079, 710, 4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.width) + " x " + std::to_string(row.height));
+        global->m_iClientWidth = row.width;
+        global->m_iClientHeight = row.height;
+        dialog->MovilUbicar();
+        const CRectangle at = dialog->GetComponent("dlgMain")->GetScreenRect();
+        EXPECT_EQ(at.left, row.x);
+        EXPECT_EQ(at.top, row.y);
+        EXPECT_EQ(at.GetWidth(), row.w);
+        EXPECT_EQ(at.GetHeight(), row.h);
+        EXPECT_EQ(dialog->MovilFilas(), row.rows);
+    }
+}
+
+// Each slot takes its own kind of piece; a refusal says why and changes nothing.
+TEST_F(ItemUpgradeTest, EachSlotTakesItsPieceAndRefusesTheRest)
+{
+    using S = CItemUpgradeGui::ESlot;
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::uint32_t, S>> before; // pieces put in first
+        std::uint32_t serial;
+        S slot;
+        const char* alarm; // nullptr: accepted
+    } rows[] = {
+        {"a sword", {}, kUpgSwordSerial, S::SLOT_ITEM, nullptr},
+        {"a potion as the item", {}, kUpgPotionSerial, S::SLOT_ITEM,
+         "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_UPGRADEBLE_ITEM"},
+        {"a sword at the top grade", {}, kUpgTopSerial, S::SLOT_ITEM, "DST_ITEMUPGRADE_ITEMSLOT_ERROR"},
+        {"a sword as a stone", {}, kUpgSwordSerial, S::SLOT_STONE, "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_QUIBOSTONE"},
+        {"a stone", {}, kUpgStoneSerial, S::SLOT_STONE, nullptr},
+        {"a stone too weak for the sword", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgLowSerial, S::SLOT_STONE,
+         "DST_ITEMUPGRADE_STONELEVEL"},
+        {"a sword too strong for the stone", {{kUpgLowSerial, S::SLOT_STONE}}, kUpgSwordSerial, S::SLOT_ITEM,
+         "DST_ITEMUPGRADE_STONELEVEL"},
+        {"a guard stone before the item", {}, kUpgGuardSerial, S::SLOT_GUARD, "DST_ITEMUPGRADE_ITEM_TOOTLP"},
+        {"a guard stone for a grade-0 item", {{kUpgNewSwordSerial, S::SLOT_ITEM}}, kUpgGuardSerial, S::SLOT_GUARD,
+         "DST_ITEMUPGRADE_GUARDSTONE_NOT_NEED"},
+        {"a guard stone", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgGuardSerial, S::SLOT_GUARD, nullptr},
+        {"a second item", {{kUpgSwordSerial, S::SLOT_ITEM}}, kUpgNewSwordSerial, S::SLOT_ITEM,
+         "DST_ITEMUPGRADE_NOTIFY_CANNOT_INSERT_DUPLEX"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenAtNpc();
+        for (const auto& [serial, slot] : row.before)
+            Put(serial, 0, slot);
+        const std::uint32_t pieces[] = {dialog->QuiboStone(), dialog->GuardStone(), dialog->UpgradeItem()};
+        shown.clear();
+        Put(row.serial, 0, row.slot);
+        const std::uint32_t after[] = {dialog->QuiboStone(), dialog->GuardStone(), dialog->UpgradeItem()};
+        if (row.alarm) {
+            EXPECT_EQ(shown, std::vector<std::string>{row.alarm});
+            EXPECT_EQ(after[row.slot], pieces[row.slot]);
+        } else {
+            EXPECT_TRUE(shown.empty()) << shown.front();
+            EXPECT_EQ(after[row.slot], row.serial);
+        }
+        CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
+        EXPECT_EQ(dialog->UpgradeItem(), CItemUpgradeGui::kNoSerial) << "closing lets every piece go";
+    }
+}
+
+// The first tap on "Mejorar" asks; the second sends the request with the
+// NPC and the bag places counted from 1; the reply shows the new grade.
+TEST_F(ItemUpgradeTest, TwoTapsSendTheUpgradeAndTheReplyShowsTheNewGrade)
+{
+    OpenAtNpc();
+    Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+    Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+    dialog->Update(0.0f);
+    ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY);
+    EXPECT_EQ(dialog->MovilNivel()->GetText(), std::wstring(L"+2  >  +3"));
+    EXPECT_EQ(dialog->MovilColumna(CItemUpgradeGui::SLOT_STONE).apLine[2]->GetText(), std::wstring(L"x5"));
+    sender.packets.clear();
+    dialog->MovilOnMejorar(dialog->MovilMejorar());
+    dialog->Update(0.0f);
+    EXPECT_TRUE(sender.packets.empty());
+    EXPECT_EQ(dialog->MovilMejorar()->GetTextComponent()->GetText(), std::wstring(L"\u00BFSeguro? Mejorar"));
+    dialog->MovilOnMejorar(dialog->MovilMejorar());
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xDD, 0x0F, 0x01, 0x70, 0, 0, 1, 0, 1, 1, 255, 255}));
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_REQUESTED);
+    dialog->Update(0.0f);
+    EXPECT_FALSE(dialog->MovilCerrar()->IsClickEnable()) << "no closing while the request is out";
+
+    Reply(500, 3, 0, 4, 0);
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_RESULT);
+    EXPECT_TRUE(dialog->MovilAceptar()->IsVisible());
+    EXPECT_EQ(dialog->MovilMensajeTitulo()->GetText(), std::wstring(L"\u00A1Mejora exitosa!"));
+    EXPECT_EQ(dialog->MovilMensajeLinea(0)->GetText(), std::wstring(L"Nivel actual: +3"));
+    dialog->MovilOnAceptar(dialog->MovilAceptar());
+    dialog->Update(0.0f);
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_READY) << "the stone is still there";
+    EXPECT_FALSE(dialog->MovilAceptar()->IsVisible());
+}
+
+// Each verdict has its words; a refused request goes back to ready with the
+// pieces in place; a last stone used up leaves the stone slot empty.
+TEST_F(ItemUpgradeTest, EachVerdictShowsItsWords)
+{
+    const struct {
+        std::uint16_t result, type;
+        bool guard;
+        std::uint8_t stones;
+        CItemUpgradeGui::STATE state;
+        const wchar_t* title;
+        const wchar_t* line;
+        std::vector<std::string> alarms;
+    } rows[] = {
+        {500, 0, false, 4, CItemUpgradeGui::STATE_RESULT, L"\u00A1Mejora exitosa!", L"Nivel actual: +3",
+         {"DST_ITEMUPGRADE_SUCCESS", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {500, 1, false, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El equipo sigue en +3",
+         {"DST_ITEMUPGRADE_FAIL", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {500, 2, true, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El nivel baj\u00F3 a +3",
+         {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {500, 3, true, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3",
+         L"La protecci\u00F3n salv\u00F3 el equipo", {"GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {500, 3, false, 4, CItemUpgradeGui::STATE_RESULT, L"La mejora fall\u00F3", L"El equipo se destruy\u00F3",
+         {"GAME_ITEM_UPGRADE_FAIL_AND_DEL", "DST_ITEMUPGRADE_TEXTDATA"}},
+        {501, 0, false, 4, CItemUpgradeGui::STATE_READY, nullptr, nullptr, {"DST_ITEMUPGRADE_BTNCLICK"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.result) + " type " + std::to_string(row.type));
+        OpenAtNpc();
+        Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+        Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+        if (row.guard)
+            Put(kUpgGuardSerial, 3, CItemUpgradeGui::SLOT_GUARD);
+        dialog->OnClickCompoundBtn();
+        ASSERT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_REQUESTED);
+        shown.clear();
+        Reply(row.result, 3, row.type, row.stones, row.guard ? 1 : 0);
+        EXPECT_EQ(dialog->GetState(), row.state);
+        EXPECT_EQ(shown, row.alarms);
+        EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
+        EXPECT_EQ(dialog->QuiboStone(), kUpgStoneSerial);
+        if (row.title) {
+            EXPECT_EQ(dialog->MovilMensajeTitulo()->GetText(), std::wstring(row.title));
+            EXPECT_EQ(dialog->MovilMensajeLinea(0)->GetText(), std::wstring(row.line));
+        } else {
+            EXPECT_FALSE(dialog->MovilAceptar()->IsVisible());
+        }
+        CDialogManager::GetInstance()->CloseDialog(CItemUpgradeGui::kDialogId);
+    }
+    // The last stone spent: acknowledging lands where a stone is wanted.
+    OpenAtNpc();
+    Put(kUpgSwordSerial, 0, CItemUpgradeGui::SLOT_ITEM);
+    Put(kUpgStoneSerial, 1, CItemUpgradeGui::SLOT_STONE);
+    dialog->OnClickCompoundBtn();
+    Reply(500, 3, 0, 0, 0);
+    EXPECT_EQ(dialog->QuiboStone(), CItemUpgradeGui::kNoSerial);
+    dialog->MovilOnAceptar(dialog->MovilAceptar());
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_NEEDSTONE);
+}
+
+// The picker lists the bag items that fit the slot, and a tap on one puts it in.
+TEST_F(ItemUpgradeTest, ThePickerOffersWhatFitsAndATapPutsItIn)
+{
+    OpenAtNpc();
+    dialog->Update(0.0f);
+    EXPECT_EQ(dialog->MovilColumna(CItemUpgradeGui::SLOT_GUARD).apLine[0]->GetText(), std::wstring(L"-"));
+    shown.clear();
+    dialog->MovilOnSlot(dialog->MovilColumna(CItemUpgradeGui::SLOT_GUARD).pSlot);
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_ITEMUPGRADE_ITEM_TOOTLP"});
+    EXPECT_EQ(dialog->MovilSelector(), -1);
+    dialog->MovilOnSlot(dialog->MovilColumna(CItemUpgradeGui::SLOT_ITEM).pSlot);
+    dialog->Update(0.0f);
+    ASSERT_EQ(dialog->MovilSelector(), CItemUpgradeGui::SLOT_ITEM);
+    EXPECT_EQ(dialog->MovilTitulo()->GetText(), std::wstring(L"Elige el equipo"));
+    // The two swords below the top grade, in bag order; the top one does not fit.
+    EXPECT_EQ(dialog->MovilSerialCelda(0), kUpgSwordSerial);
+    EXPECT_EQ(dialog->MovilSerialCelda(1), kUpgNewSwordSerial);
+    EXPECT_EQ(dialog->MovilSerialCelda(2), CItemUpgradeGui::kNoSerial);
+    EXPECT_EQ(dialog->MovilCeldaDe(0).pLabel->GetText(), std::wstring(L"+2"));
+    EXPECT_FALSE(dialog->MovilCeldaDe(1).pLabel->IsVisible()) << "a grade-0 item shows no label";
+    dialog->MovilOnCelda(dialog->MovilCeldaDe(0).pButton);
+    dialog->Update(0.0f);
+    EXPECT_EQ(dialog->MovilSelector(), -1);
+    EXPECT_EQ(dialog->UpgradeItem(), kUpgSwordSerial);
+    EXPECT_EQ(dialog->GetState(), CItemUpgradeGui::STATE_EMPTY);
+    EXPECT_EQ(dialog->MovilInfo(0)->GetText(), std::wstring(L"Ahora elige una piedra de"));
+    EXPECT_EQ(dialog->MovilInfo(1)->GetText(), std::wstring(L"mejora."));
+}
+
+TEST(ItemUpgradeWrap, WordsWrapAtTheWidth)
+{
+    const struct {
+        const wchar_t* text;
+        std::size_t width;
+        std::vector<std::wstring> lines;
+    } rows[] = {
+        {L"Ahora elige una piedra de mejora.", 30, {L"Ahora elige una piedra de", L"mejora."}},
+        {L"", 30, {}},
+        {L"  dos   espacios ", 30, {L"dos espacios"}},
+        {L"palabralarguisima corta", 8, {L"palabralarguisima", L"corta"}},
+        {L"ab cd ef", 5, {L"ab cd", L"ef"}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::wstring> lines{L"stale"};
+        MvEnvolver(row.text, row.width, lines);
+        EXPECT_EQ(lines, row.lines) << "width " << row.width;
+    }
+}
+
+} // namespace

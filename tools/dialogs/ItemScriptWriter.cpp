@@ -1,0 +1,107 @@
+// The item service dialogs' scripts, written through the GUI script writer.
+#include "tools/dialogs/ItemScriptWriter.h"
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+bool ItemScriptWriter::WriteItemSet(const std::string& folder)
+{
+    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder);
+}
+
+bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 400, 500);
+    main.Child("staticbox", "stbInfoTitle").Rect(16, 8, 300, 20).Text("font_name", "Default");
+    main.Child("button", "btnExit").Rect(376, 8, 16, 16);
+    main.Child("panel", "pnlUpgradedItemSlot").Rect(184, 60, 32, 32);
+    main.Child("panel", "pnlUpgradedStoneSlot").Rect(120, 140, 32, 32);
+    main.Child("panel", "pnlUpgradedGuardStoneSlot").Rect(248, 140, 32, 32);
+    main.Child("htmlbox", "htmlUpgradeInfo").Rect(16, 200, 368, 230);
+    main.Child("button", "btnSelect").Rect(145, 450, 110, 30);
+    auto& result = main.Child("dialog", "dlgResult").Rect(100, 150, 200, 160);
+    result.Child("flash", "flsResult").Rect(0, 0, 200, 120);
+    result.Child("button", "btnClose").Rect(60, 126, 80, 26);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "ItemUpgrade.rsr")) && empty.Write(GuiPagePath(folder, "ItemUpgrade.srf")) &&
+           form.Write(GuiPagePath(folder, "ItemUpgrade.frm"));
+}
+
+bool ItemScriptWriter::WriteItemChangeBattleAttribute(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfEffectHonest", 64, 72, 90, 200, 255, 160);
+    surfaces.ColourSurface("srfEffectStrange", 93, 76, 200, 90, 255, 160);
+    surfaces.ColourSurface("srfEffectWild", 81, 62, 255, 90, 60, 160);
+    surfaces.ColourSurface("srfEffectElegant", 90, 81, 255, 230, 90, 160);
+    surfaces.ColourSurface("srfEffectFunny", 84, 66, 90, 255, 120, 160);
+    surfaces.ColourSurface("srfItemEffectNone", 101, 92, 230, 230, 230, 120);
+    surfaces.ColourSurface("srfItemEffectHonest", 101, 92, 90, 200, 255, 160);
+    surfaces.ColourSurface("srfItemEffectStrange", 101, 92, 200, 90, 255, 160);
+    surfaces.ColourSurface("srfItemEffectWild", 101, 92, 255, 90, 60, 160);
+    surfaces.ColourSurface("srfItemEffectElegant", 101, 92, 255, 230, 90, 160);
+    surfaces.ColourSurface("srfItemEffectFunny", 101, 92, 90, 255, 120, 160);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 320, 520);
+    main.Child("staticbox", "stbTitle").Rect(16, 8, 260, 20).Text("font_name", "Default");
+    main.Child("button", "btnExit").Rect(296, 8, 16, 16);
+    main.Child("staticbox", "stbInfoTitle").Rect(16, 36, 288, 20).Text("font_name", "Default");
+    main.Child("flash", "flsUpgradeEffect").Rect(36, 160, 250, 250);
+    main.Child("htmlbox", "htmlUpgradeInfo").Rect(16, 60, 288, 100);
+    main.Child("button", "btnCompound").Rect(105, 470, 110, 30);
+    auto& result = main.Child("dialog", "dlgResult").Rect(60, 180, 200, 160);
+    result.Child("flash", "flsResult").Rect(0, 0, 200, 120);
+    result.Child("button", "btnClose").Rect(60, 126, 80, 26);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "ItemChangeBattleAtt.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "ItemChangeBattleAtt.srf")) &&
+           form.Write(GuiPagePath(folder, "ItemChangeBattleAtt.frm"));
+}
+
+bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDialogTop", 300, 16, 28, 34, 52, 240);
+    surfaces.ColourSurface("srfDialogBoddy", 300, 16, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfDialogBottom", 300, 16, 28, 34, 52, 240);
+    surfaces.ColourSurface("srfImageKolda", 16, 16, 240, 200, 60);
+    surfaces.ColourSurface("srfPannelZintor", 16, 16, 90, 200, 255);
+    surfaces.ColourSurface("srfPannelCash", 16, 16, 120, 230, 120);
+    GuiScriptWriter form;
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(362, 200, 300, 330);
+    text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
+    main.Child("button", "btnClose").Rect(276, 8, 16, 16);
+    main.Child("panel", "pnlItemButt").Rect(16, 40, 32, 32);
+    text(main.Child("staticbox", "stbItemName").Rect(56, 48, 230, 18));
+    main.Child("panel", "pnlPanelName").Rect(52, 40, 236, 32);
+    text(main.Child("staticbox", "stbRemainTimeTitle").Rect(16, 84, 130, 16));
+    text(main.Child("staticbox", "stbRemainTime").Rect(150, 84, 134, 16));
+    text(main.Child("staticbox", "stbAddableTimeTitle").Rect(16, 104, 130, 16));
+    text(main.Child("staticbox", "stbAddableTime").Rect(150, 104, 134, 16));
+    text(main.Child("staticbox", "stbConsumeGoldTitle").Rect(16, 124, 130, 16));
+    text(main.Child("staticbox", "stbConsumeGold").Rect(150, 124, 114, 16));
+    main.Child("panel", "pnlPanelConsumeGoldIcon").Rect(268, 124, 16, 16);
+    text(main.Child("staticbox", "stbMyGoldTitle").Rect(16, 144, 130, 16));
+    text(main.Child("staticbox", "stbMyGold").Rect(150, 144, 114, 16));
+    main.Child("panel", "pnlPanelMyGoldIcon").Rect(268, 144, 16, 16);
+    auto& warn = main.Child("panel", "pnlPanel2").Rect(12, 168, 276, 60);
+    text(warn.Child("outputbox", "opbDescriptDetail").Rect(0, 0, 276, 60));
+    text(main.Child("staticbox", "stbDescript1").Rect(16, 236, 268, 18));
+    text(main.Child("staticbox", "stbDescript2").Rect(16, 256, 268, 18));
+    main.Child("button", "btnConfirm").Rect(40, 286, 100, 28);
+    main.Child("button", "btnBuyDuration").Rect(16, 286, 84, 28);
+    main.Child("button", "btnRefillCash").Rect(108, 286, 84, 28);
+    main.Child("button", "btnCancel").Rect(160, 286, 100, 28);
+    return surfaces.Write(GuiPagePath(folder, "CommercialExtend.srf")) &&
+           form.Write(GuiPagePath(folder, "CommercialExtend.frm"));
+}
+
+} // namespace vyr_dialogs_tools
