@@ -45,6 +45,8 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"portal add",
          [](CGamePacketGenerator& g) { return g.SendPortalAddReq(0x01020304); },
          {0x18, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"away on", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(true); }, {0x8F, 0x10, 1}},
+        {"away off", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(false); }, {0x8F, 0x10, 0}},
         {"item move",
          [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
          {0xD6, 0x0F, 6, 10, 6, 11}},
