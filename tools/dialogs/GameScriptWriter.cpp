@@ -6,6 +6,7 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/OptionScriptWriter.h"
+#include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
@@ -283,7 +284,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
-           OptionScriptWriter::WriteOptionWindow(folder);
+           OptionScriptWriter::WriteOptionWindow(folder) && StatusScriptWriter::WriteStatusSet(folder);
 }
 
 } // namespace vyr_dialogs_tools
