@@ -1121,7 +1121,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUICKSLOT_IS_LOCK", L"Los atajos est\u00E1n bloqueados."},
         // The status window, its tabs and the title dialog.
         {"DST_STATUS_WINDOW_TITLE", L"Estado"},
-        {"DST_STATUS_TAB_AVATAR", L"Personaje"},
+        {"DST_STATUS_TAB_AVATAR", L"Perfil"},
         {"DST_STATUS_TAB_FAMILY", L"Honor"},
         {"DST_STATUS_TECHNIC_TITLE", L"Oficios"},
         {"DST_STATUS_NAME", L"Nombre"},
@@ -1194,6 +1194,11 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_CHAR_TITLE", L"T\u00EDtulo"},
         {"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"},
         {"DST_ITEM_ADDITIONAL_EFFECT", L"Efectos"},
+        {"DST_GAUGEL_PC_VIEWER_WEAPON", L"Armas"},
+        {"DST_GAUGEL_PC_VIEWER_DEFENCE", L"Defensa"},
+        {"DST_GAUGEL_PC_VIEWER_ACCESARY", L"Accesorios"},
+        {"DST_GAUGEL_PC_VIEWER_SPECIAL", L"Especial"},
+        {"DST_GAUGEL_PC_VIEWER_COSTUME", L"Aspecto"},
     };
     return textos;
 }

@@ -50,7 +50,30 @@ void ButtonSurfaces(GuiScriptWriter& surfaces, const std::string& suffix, long w
 
 bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
-    return WriteStatusWindow(folder) && WritePlayerTitle(folder);
+    return WriteStatusWindow(folder) && WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder);
+}
+
+bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)
+{
+    constexpr const char* kPage = "GaugelPCInfoViewer.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 160, 440, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfWeaponBack", 84, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfDefenceBack", 124, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfAccessaryBack", 124, 78, 50, 56, 80);
+    surfaces.ColourSurface("srfSpecialBack", 84, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfCostumeBack", 124, 78, 50, 56, 80);
+    ButtonSurfaces(surfaces, "16x16", 16, 16);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 160, 440).Text("surface_file", kPage).Text("surface", "srfBack");
+    StatusButton(main, kPage, "btnClose", 138, 6, 16, 16);
+    main.Child("staticbox", "stbDialogName").Rect(10, 6, 120, 18).Text("font_name", "Default").Number("font_height", 110);
+    StatusText(main, "stbWeapon", 10, 38, 140);
+    StatusText(main, "stbDefence", 10, 101, 140);
+    StatusText(main, "stbAccesary", 10, 164, 140);
+    StatusText(main, "stbSpecial", 10, 265, 140);
+    StatusText(main, "stbCostume", 10, 328, 140);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelPCInfoViewer.frm"));
 }
 
 bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)

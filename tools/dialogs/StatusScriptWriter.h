@@ -16,6 +16,9 @@ public:
     // "playertitle.srf" and "playertitle.frm": the title list's frame, its
     // scroll bar, the apply button and the effect lines.
     static bool WritePlayerTitle(const std::string& folder);
+    // "GaugelPCInfoViewer.srf" and "GaugelPCInfoViewer.frm": another
+    // player's equipment under its five headings.
+    static bool WriteGaugelPCInfoViewer(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -44,6 +44,7 @@ enum class EGameTouchWindow : unsigned char {
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
     X(12, 53, CStatusWindowGui, "StatusWindowGui", Id, status, Equipment, Always)                   \
+    X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)            \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                   \
