@@ -16,6 +16,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
 #include "shared/rules/VyrCharState.h"
@@ -175,6 +178,20 @@ void PacketHandler_GUCharUpdateAP(void* data, int length)
     if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
         Logic_SetAp(avatar, p.curAP, p.maxAP);
 }
+
+// The combo's last step as the server resolved it: the steps the client still shows end there.
+void PacketHandler_GUQZBLastStepChangedNfy(void* data, int length)
+{
+    sGU_QZB_LAST_STEP_CHANGED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject));
+    if (CQelBeCharData* behaviour = actor ? actor->GetBehaviorData() : nullptr)
+        behaviour->sQZBStuff.byStepCount = p.byLastStep;
+}
+
+// The trigger system's sync notice carries nothing the client keeps.
+void PacketHandler_GUTSUpdateSyncNfy(void*, int) {}
 
 void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
 {

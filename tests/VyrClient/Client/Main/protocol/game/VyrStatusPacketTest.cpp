@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
@@ -130,6 +131,7 @@ TEST_F(StatusPacketTest, EachReplyRaisesWhatItsStateFollows)
         {"maximum lp notice", StatusBody(5460, {}), {}},
         {"maximum ep notice", StatusBody(5461, {}), {}},
         {"maximum rp notice", StatusBody(5462, {}), {}},
+        {"trigger sync notice", StatusBody(5188, {}), {}},
     };
     for (const Row& row : rows) {
         std::vector<std::string> heard;
@@ -170,6 +172,14 @@ TEST_F(StatusPacketTest, TheAwayStateAndTheValuesAreKeptWhereTheyAreRead)
     const unsigned int maxLp = Logic_GetMaxLp(avatar);
     prottest::DispatchExact(StatusBody(5460, {{maxLp + 100, 4}}));
     EXPECT_EQ(Logic_GetMaxLp(avatar), maxLp) << "the notice carries no value of its own";
+
+    // The combo's last step lands in the actor's combo record; an unknown actor is passed over.
+    prottest::DispatchExact(StatusBody(5393, {{kAvatar, 4}, {3, 1}}));
+    auto* behaviour = avatar->GetBehaviorData();
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->sQZBStuff.byStepCount, 3);
+    prottest::DispatchExact(StatusBody(5393, {{0x99, 4}, {5, 1}}));
+    EXPECT_EQ(behaviour->sQZBStuff.byStepCount, 3);
 
     Bytes titles = StatusBody(5579, {});
     for (int i = 0; i < 64; ++i)
