@@ -1177,7 +1177,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_STATUS_HONOR_PRIVATE_SCORE", L"Combates: %u (ganados %u, perdidos %u)"},
         {"DST_STATUS_HONOR_RANK_SCORE", L"Puntos de rango: %d"},
         {"DST_STATUS_HONOR_TREVIK_SCORE", L"Puntos de torneo: %u"},
-        {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s<br>%s<br>%s"},
+        {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s[br]%s[br]%s"},
         {"DST_STATUS_TECHNIC_QUIBOMIX_TITLE", L"Mezclas"},
         {"DST_STATUS_TECHNIC_QUIBOMIX_MIXLEVEL", L"Nivel de mezcla"},
         {"DST_STATUS_TECHNIC_QUIBOMIX_MIXEXPDATA", L"Experiencia"},

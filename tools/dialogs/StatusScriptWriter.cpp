@@ -173,8 +173,8 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     mix.Child("htmlbox", "htmlSpecialGuide").Rect(0, 230, 260, 80);
 
     auto& stats = root("dlgStats");
-    stats.Child("outputbox", "outputDisplayStatsName").Rect(8, 10, 196, 520).Text("font_name", "Default");
-    stats.Child("outputbox", "outputDisplayStatsValue").Rect(204, 10, 70, 520).Text("font_name", "Default");
+    stats.Child("outputbox", "outputDisplayStatsName").Rect(6, 10, 216, 520).Text("font_name", "Default");
+    stats.Child("outputbox", "outputDisplayStatsValue").Rect(222, 10, 54, 520).Text("font_name", "Default");
 
     return surfaces.Write(GuiPagePath(folder, "StatusWnd.srf")) && form.Write(GuiPagePath(folder, "StatusWnd.frm"));
 }

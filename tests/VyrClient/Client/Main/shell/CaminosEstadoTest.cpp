@@ -40,7 +40,7 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(avatar.Claros(46, 114, 130, 130, {200, 200, 200}), 30) << "its LP";
     EXPECT_GT(avatar.Azules(100, 150, 200, 310, 255), 400) << "the avatar's picture";
     EXPECT_GT(avatar.Claros(46, 368, 300, 500, {200, 200, 200}), 300) << "the stats and their labels";
-    // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's first lines.
+    // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
         valores(dir + "/captura_estado_valores.png");
     ASSERT_EQ(honor.w, 1024) << "captura_estado_honor.png";
@@ -49,8 +49,8 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(honor.Claros(86, 90, 310, 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Claros(46, 368, 300, 500, {200, 200, 200}), 0) << "the avatar tab hidden";
     EXPECT_GT(oficios.Claros(46, 86, 200, 124, {200, 200, 200}), 60) << "the crafting level and experience labels";
-    EXPECT_GT(valores.Claros(45, 60, 100, 76, {200, 200, 200}), 10) << "STR: first";
-    EXPECT_GT(valores.Claros(241, 60, 310, 76, {200, 200, 200}), 5) << "its value beside it";
+    EXPECT_GT(valores.Claros(45, 60, 250, 330, {200, 200, 200}), 300) << "the names column";
+    EXPECT_GT(valores.Claros(259, 60, 312, 330, {200, 200, 200}), 100) << "the values column beside it";
     // The title dialog beside it (its left at 328): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const ProcesoPng titulos(dir + "/captura_estado_titulos.png");
