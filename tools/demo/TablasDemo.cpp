@@ -225,6 +225,12 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CNPCTable")
         return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level"},
                 {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}, {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3"}}};
+    // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
+    if (clase == "CCharTitleTable")
+        return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
+                 "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
+                {{"1", "1", "4294967295", "255", "0", "4294967295", "4294967295"},
+                 {"2", "2", "2", "0", "50", "4294967295", "4294967295"}}};
     if (clase == "CHelpTable")
         return FilasAyuda();
     if (clase == "CMobTable")
@@ -254,6 +260,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {kNombreVado, "Llanura de Vyr;Campamento;Vado;"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
+        textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -6,6 +6,7 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/OptionScriptWriter.h"
+#include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"

@@ -1,6 +1,10 @@
-// The status panels' pages: flat colours, laid out where the panels expect
-// their components.
+// The status panels' and dialogs' pages: flat colours, laid out where the
+// panels and dialogs expect their components.
 #include "tools/dialogs/StatusScriptWriter.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -23,6 +27,39 @@ GuiScriptBlock& Texted(GuiScriptBlock& block)
     return block.Text("font_name", "Default").Number("font_height", 90);
 }
 
+constexpr const char* kStatusPage = "StatusWnd.srf";
+constexpr const char* kTitlePage = "playertitle.srf";
+
+GuiScriptBlock& StatusText(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
+{
+    return parent.Child("staticbox", name).Rect(x, y, w, 16).Text("font_name", "Default").Number("font_height", 90);
+}
+
+GuiScriptBlock& StatusButton(GuiScriptBlock& parent, const char* page, const std::string& name, long x, long y,
+                             long w, long h, bool toggle = false)
+{
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    auto& button = parent.Child("button", name)
+                       .Rect(x, y, w, h)
+                       .Text("surface_file", page)
+                       .Text("surface_up", "srfButtonUp" + size)
+                       .Text("surface_down", "srfButtonDown" + size)
+                       .Text("surface_focus", "srfButtonFocus" + size)
+                       .Text("surface_disable", "srfButtonDown" + size)
+                       .Text("font_name", "Default")
+                       .Number("font_height", 90);
+    if (toggle)
+        button.Bool("togglemode", true);
+    return button;
+}
+
+// Each button's surfaces have its size: a surface draws at its own size.
+void ButtonSurfaces(GuiScriptWriter& surfaces, const std::string& suffix, long w, long h)
+{
+    surfaces.ColourSurface("srfButtonUp" + suffix, w, h, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown" + suffix, w, h, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus" + suffix, w, h, 80, 94, 126);
+}
 } // namespace
 
 bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
@@ -72,7 +109,172 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
 
 bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
-    return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder);
+    return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
+           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder);
+}
+
+bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)
+{
+    constexpr const char* kPage = "GaugelPCInfoViewer.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 160, 440, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfWeaponBack", 84, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfDefenceBack", 124, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfAccessaryBack", 124, 78, 50, 56, 80);
+    surfaces.ColourSurface("srfSpecialBack", 84, 36, 50, 56, 80);
+    surfaces.ColourSurface("srfCostumeBack", 124, 78, 50, 56, 80);
+    ButtonSurfaces(surfaces, "16x16", 16, 16);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 160, 440).Text("surface_file", kPage).Text("surface", "srfBack");
+    StatusButton(main, kPage, "btnClose", 138, 6, 16, 16);
+    main.Child("staticbox", "stbDialogName").Rect(10, 6, 120, 18).Text("font_name", "Default").Number("font_height", 110);
+    StatusText(main, "stbWeapon", 10, 38, 140);
+    StatusText(main, "stbDefence", 10, 101, 140);
+    StatusText(main, "stbAccesary", 10, 164, 140);
+    StatusText(main, "stbSpecial", 10, 265, 140);
+    StatusText(main, "stbCostume", 10, 328, 140);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelPCInfoViewer.frm"));
+}
+
+bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 280, 600, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfTabBack", 280, 548, 30, 36, 56, 255);
+    surfaces.ColourSurface("srfPreviewBack", 132, 176, 14, 18, 30, 255);
+    surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 66, 84, 255);
+    surfaces.ColourSurface("srfMixGauge", 260, 10, 90, 220, 120, 255);
+    for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{18L, 16L}, std::pair{240L, 20L}})
+        ButtonSurfaces(surfaces, std::to_string(w) + "x" + std::to_string(h), w, h);
+
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(40, 60, 280, 600).Text("surface_file", kStatusPage).Text("surface", "srfBack");
+    StatusText(main, "stbTitle", 10, 6, 200);
+    StatusButton(main, kStatusPage, "btnHelp", 232, 4, 18, 18);
+    StatusButton(main, kStatusPage, "btnClose", 256, 4, 18, 18);
+    main.Child("tabbutton", "tabStatus").Rect(8, 28, 264, 20).Text("font_name", "Default").Number("tab_unsel_width", 66);
+    const auto root = [&](const char* name) -> GuiScriptBlock& {
+        return main.Child("dialog", name).Rect(0, 52, 280, 548).Text("surface_file", kStatusPage).Text("surface",
+                                                                                                        "srfTabBack");
+    };
+
+    auto& avatar = root("dlgAvatar");
+    // The slots' frames and the picture's back, under the slot layers that the attribute label paints.
+    const long slots[][2] = {{165, 231}, {165, 273}, {165, 105}, {165, 147}, {165, 189}, {66, 273},
+                             {118, 273}, {20, 105},  {20, 147},  {20, 189},  {20, 231},  {20, 273},
+                             {207, 105}, {207, 147}, {207, 189}, {207, 231}, {207, 273}};
+    for (std::size_t i = 0; i < std::size(slots); ++i)
+        avatar.Child("panel", "pnlSlotBack" + std::to_string(i))
+            .Rect(slots[i][0], slots[i][1], 32, 32)
+            .Text("surface_file", kStatusPage)
+            .Text("surface", "srfSlotBack");
+    const auto pair = [&](const std::string& name, long x, long y, long titleWidth, long valueWidth) {
+        StatusText(avatar, name + "Title", x, y, titleWidth);
+        StatusText(avatar, name, x + titleWidth, y, valueWidth);
+    };
+    pair("sttName", 10, 8, 50, 100);
+    pair("sttLevel", 170, 8, 44, 56);
+    pair("sttClass", 10, 26, 50, 100);
+    pair("sttAP", 170, 26, 44, 56);
+    StatusText(avatar, "sttCharTitle", 10, 44, 50);
+    StatusText(avatar, "sttCharActiveTitle", 60, 44, 150);
+    StatusButton(avatar, kStatusPage, "btnCharTitle", 214, 42, 58, 18);
+    StatusText(avatar, "sttLP", 10, 62, 128);
+    StatusText(avatar, "sttEP", 142, 62, 128);
+    StatusText(avatar, "sttEXP_Cur", 10, 78, 128);
+    StatusText(avatar, "sttEXP_Max", 142, 78, 128);
+    // The preview's turning controls: the drag area over it, the two spins under it.
+    avatar.Child("button", "btnCharDrag").Rect(64, 110, 92, 130);
+    StatusButton(avatar, kStatusPage, "btnLeftSpin", 44, 254, 18, 16);
+    StatusButton(avatar, kStatusPage, "btnRightSpin", 156, 254, 18, 16);
+    pair("sttSTR", 10, 316, 70, 50);
+    pair("sttDEX", 140, 316, 70, 60);
+    pair("sttCON", 10, 334, 70, 50);
+    pair("sttENG", 140, 334, 70, 60);
+    pair("sttSOL", 10, 352, 70, 50);
+    pair("sttFOC", 140, 352, 70, 60);
+    pair("sttPhysicalAttack", 10, 376, 70, 50);
+    pair("sttEnergyAttack", 140, 376, 70, 60);
+    pair("sttPhysicalDefence", 10, 394, 70, 50);
+    pair("sttEnergyDefence", 140, 394, 70, 60);
+    pair("sttPhysicalCritical", 10, 412, 70, 50);
+    pair("sttEnergyCritical", 140, 412, 70, 60);
+    pair("sttAttackRate", 10, 430, 70, 50);
+    pair("sttDodgeRate", 140, 430, 70, 60);
+    StatusText(avatar, "sttAttrTitle", 10, 456, 70);
+    avatar.Child("panel", "pnlBattleAttr").Rect(84, 454, 20, 20);
+
+    auto& honor = root("dlgHonor");
+    StatusButton(honor, kStatusPage, "btnHonorExpand", 20, 10, 240, 20);
+    StatusButton(honor, kStatusPage, "btnHonorReduce", 20, 10, 240, 20);
+    honor.Child("htmlbox", "htmlHonor").Rect(50, 36, 220, 100);
+    StatusButton(honor, kStatusPage, "btnRankBattleExpand", 20, 10, 240, 20);
+    StatusButton(honor, kStatusPage, "btnRankBattleReduce", 20, 10, 240, 20);
+    honor.Child("htmlbox", "htmlRankBattle").Rect(50, 36, 220, 120);
+
+    auto& technic = root("dlgTechnic");
+    StatusButton(technic, kStatusPage, "btnQuiboExpand", 20, 10, 240, 20);
+    StatusButton(technic, kStatusPage, "btnQuiboReduce", 20, 10, 240, 20);
+    auto& mix = technic.Child("dialog", "dlgQuiboMix").Rect(10, 36, 260, 320);
+    StatusText(mix, "stbMixlevel", 0, 0, 130);
+    StatusText(mix, "stbMixLevelData", 130, 0, 130);
+    StatusText(mix, "stbMixExp", 0, 20, 130);
+    StatusText(mix, "stbMixExpData", 130, 20, 130);
+    mix.Child("progressbar", "pgbMixExpData")
+        .Rect(0, 42, 260, 10)
+        .Text("surface_file", kStatusPage)
+        .Text("surface", "srfMixGauge");
+    StatusText(mix, "stbNormalMix", 0, 62, 260);
+    StatusText(mix, "stbNormalRequireGuide", 0, 82, 260);
+    mix.Child("htmlbox", "htmlNormalGuide").Rect(0, 102, 260, 80);
+    StatusText(mix, "stbSpecialMix", 0, 190, 260);
+    StatusText(mix, "stbSpecialRequireGuide", 0, 210, 260);
+    mix.Child("htmlbox", "htmlSpecialGuide").Rect(0, 230, 260, 80);
+
+    auto& stats = root("dlgStats");
+    stats.Child("outputbox", "outputDisplayStatsName").Rect(6, 10, 216, 520).Text("font_name", "Default");
+    stats.Child("outputbox", "outputDisplayStatsValue").Rect(222, 10, 54, 520).Text("font_name", "Default");
+
+    return surfaces.Write(GuiPagePath(folder, "StatusWnd.srf")) && form.Write(GuiPagePath(folder, "StatusWnd.frm"));
+}
+
+bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 312, 470, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfTitleBackSpace", 274, 19, 40, 46, 66);
+    surfaces.ColourSurface("srfTitleListFoc", 274, 19, 30, 90, 150);
+    surfaces.ColourSurface("TitleEffectHeadLine", 290, 16, 60, 66, 84);
+    surfaces.ColourSurface("srfEffectInfoPanelLeft", 6, 90, 70, 80, 110);
+    surfaces.ColourSurface("srfEffectInfoPanelCenter", 8, 90, 34, 40, 60);
+    surfaces.ColourSurface("srfEffectInfoPanelRight", 6, 90, 70, 80, 110);
+    surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
+    surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{78L, 18L}})
+        ButtonSurfaces(surfaces, std::to_string(w) + "x" + std::to_string(h), w, h);
+
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(356, 140, 312, 470).Text("surface_file", kTitlePage).Text("surface", "srfBack");
+    StatusText(main, "sttDialogTitle", 16, 10, 200);
+    StatusButton(main, kTitlePage, "btnHelp", 266, 8, 16, 16);
+    StatusButton(main, kTitlePage, "ExitButton", 288, 8, 16, 16);
+    main.Child("scrollbar", "scbTitleScroll")
+        .Rect(298, 40, 10, 295)
+        .Number("slider_width", 10)
+        .Number("slider_height", 20)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", kTitlePage)
+        .Text("layout_surface", "srfScrollLayout")
+        .Text("slider_surface", "srfScrollSlider");
+    main.Child("scrollbar", "scbEffectScroll").Rect(298, 365, 10, 90).Bool("visible", false);
+    StatusText(main, "sttApply", 158, 345, 60);
+    StatusButton(main, kTitlePage, "btnApply", 220, 343, 78, 18, true);
+    main.Child("outputbox", "EffecteContent").Rect(26, 372, 270, 76).Text("font_name", "Default");
+    return surfaces.Write(GuiPagePath(folder, "playertitle.srf")) &&
+           form.Write(GuiPagePath(folder, "playertitle.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -1,7 +1,9 @@
-// Writes the GUI scripts of the character status panels (the target panel,
-// and what the play loop shows beside it) in the forms their Create reads,
-// for tests and demo data.
+// Writes the GUI scripts of the character status panels and dialogs (the
+// target panel and the pets' bars, the status window with its four tabs, the
+// player title dialog and another player's equipment) in the forms their
+// Create reads, for tests and demo data.
 #pragma once
+
 #include <string>
 
 namespace vyr_dialogs_tools {
@@ -10,9 +12,18 @@ class StatusScriptWriter
 {
 public:
     // Each writes below folder/gui/; false when a file cannot be written.
+    static bool WriteStatusSet(const std::string& folder);
     // The target panel: its own surface page and its form.
     static bool WriteTargetStatus(const std::string& folder);
-    static bool WriteStatusSet(const std::string& folder);
+    // "StatusWnd.srf" and "StatusWnd.frm": the frame, the tab bar and the
+    // avatar, honor, technic and stats tabs, one root each.
+    static bool WriteStatusWindow(const std::string& folder);
+    // "playertitle.srf" and "playertitle.frm": the title list's frame, its
+    // scroll bar, the apply button and the effect lines.
+    static bool WritePlayerTitle(const std::string& folder);
+    // "GaugelPCInfoViewer.srf" and "GaugelPCInfoViewer.frm": another
+    // player's equipment under its five headings.
+    static bool WriteGaugelPCInfoViewer(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -12,6 +12,7 @@
 #include "tools/netpeer/PetPackets.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
+#include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -139,6 +140,8 @@ constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
+// The status road's titles, and the maximum LP the hunter's title brings.
+constexpr std::uint32_t kDemoExplorerTitle = 1, kDemoHunterTitle = 2, kDemoHunterMaxLp = 1500;
 // Where the walk's road leaves the avatar, 60 frames of 16 ms at 8 a second ahead: the fight's road starts there.
 constexpr std::array<float, 3> kAfterTheWalk = {0, 0, 8.0f * 0.96f};
 // The monster's growl as the door's noise wakes it.
@@ -227,7 +230,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"combate", DemoRoad::Combat},    {"vehiculo", DemoRoad::Vehicle}, {"escena", DemoRoad::Scene},
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
-        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target}};
+        {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
+        {"estado", DemoRoad::Status}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -409,6 +413,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // The skills' road finds the avatar with points to learn and level up its skill tree's strike.
     if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
         around.push_back(UpdateCharSp(m_skillPoints));
+    // The status road's hunter title is granted once the avatar stands in the world.
+    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
+        around.push_back(CharTitleAdd(kDemoHunterTitle));
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -535,6 +542,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             replies.insert(replies.end(), lifeDrop.begin(), lifeDrop.end());
             if (first)
                 m_bLifeDropArmed = true;
+            return replies;
+        }
+        // A chosen title is applied as asked; the hunter's title raises the avatar's maximum LP.
+        if (const auto title = Exactly<sUG_CHARTITLE_SELECT_REQ>(body)) {
+            std::vector<Bytes> replies{CharTitleSelectRes(kGameOk, title->tblidx)};
+            if (title->tblidx == kDemoHunterTitle)
+                replies.push_back(CharUpdateLp(kDemoAvatar, 0, kDemoHunterMaxLp, kDemoHunterMaxLp));
             return replies;
         }
         // Every quest step the client asks is confirmed as asked.
@@ -690,6 +704,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 ItemProfiles(0, ItemsAtEntry()),
                 AvatarQuestProgressInfo(QuestsAtEntry()),
                 AvatarInfoEnd()};
+        // The status road's avatar holds the explorer's title from the start.
+        if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
+            enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));
         // The information's road finds the avatar's skill on the quick slot bar's first slot.
         if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));

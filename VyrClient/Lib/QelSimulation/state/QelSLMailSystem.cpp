@@ -3,8 +3,14 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 
-void CQelMailSystem::HandleEvents(RWS::CMsg&) {}
+void CQelMailSystem::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventCharAway && msg.pData)
+        m_bAway = static_cast<const SQelEventCharAway*>(msg.pData)->bIsAway != 0;
+}
 
 int CQelMailSystem::Create()
 {

@@ -24,6 +24,8 @@ public:
     std::uint32_t GetUnreadMailCountNormal() const { return m_uiUnreadNormal; }
     std::uint32_t GetUnreadMailCountManager() const { return m_uiUnreadManager; }
     std::uint32_t GetStatus() const { return m_uiStatus; }
+    // The away state the server last confirmed.
+    bool IsAway() const { return m_bAway; }
 
 private:
     void ApplyStatus();
@@ -35,4 +37,5 @@ private:
     std::uint32_t m_uiUnreadManager = 0;
     std::uint32_t m_uiHighNormal = 0;
     std::uint32_t m_uiHighManager = 0;
+    bool m_bAway = false;
 };

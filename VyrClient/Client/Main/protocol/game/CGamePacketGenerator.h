@@ -147,6 +147,8 @@ public:
     bool SendTransformCancelReq();
     bool SendCharKnockDownReleaseNfy();
     ESendResult SendCharTitleSelectReq(std::uint32_t title);
+    // The away switch (on or off), locked until its reply.
+    ESendResult SendCharAwayReq(bool away);
 
     bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
     bool SendPCInfoView(std::uint32_t targetHandle);

@@ -43,6 +43,9 @@
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
+#include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
+#include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
+#include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
 
 namespace gamegui_rows_detail {

@@ -43,9 +43,11 @@ enum class EGameTouchWindow : unsigned char {
     X(8, -1, CMainMenuGroup, "MainMenuGroup", NotAdded, hud, None, Always)                          \
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
-    X(11, 16, CTargetHpGui, "TargetHp", Id, status, None, Always)                                   \
-    X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)      \
-    X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                              \
+    X(11, 16, CTargetHpGui, "TargetHp", Id, status, None, Always)                                    \
+    X(12, 53, CStatusWindowGui, "StatusWindowGui", Id, status, Equipment, Always)                    \
+    X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
+    X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
+    X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                   \
@@ -65,8 +67,9 @@ enum class EGameTouchWindow : unsigned char {
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
     X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
-    X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                \
-    X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)
+    X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
+    X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
+    X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the
 // dialogs a sub-group registers (51 by the main menu group, 74 by the quest
@@ -80,7 +83,6 @@ enum class EGameTouchWindow : unsigned char {
     X(24, Warehouse)             \
     X(25, Warehouse)             \
     X(51, Menu)                  \
-    X(53, Equipment)             \
     X(54, Skills)                \
     X(56, Social)                \
     X(57, Social)                \

@@ -80,6 +80,12 @@ std::wstring WidenName(const char16_t* units, std::size_t count)
 
 } // namespace
 
+// A negative AP from the server reads as none.
+std::uint32_t CQelSobAvatarAttr::GetAP() const
+{
+    return m_iAp > 0 ? static_cast<std::uint32_t>(m_iAp) : 0u;
+}
+
 int CQelSobAvatarAttr::Create()
 {
     m_uiClassId = 1;

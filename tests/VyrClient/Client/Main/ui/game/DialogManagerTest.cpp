@@ -51,6 +51,10 @@ protected:
     {
         IVyrTouchTaker* touch = link ? &MovilVentanas_Taker() : nullptr;
         Manager()->RegistTouchLayer(touch);
+        // As the group does: the windows whose line names a touch window, then the routes of the rest.
+        for (const SGameGuiRow& row : GameGuiRows())
+            if (row.eTouch != EGameTouchWindow::None && row.iId >= 0)
+                Manager()->RegistTouchDialog(row.iId, touch);
         for (const SGameTouchRoute& route : GameTouchRoutes())
             Manager()->RegistTouchDialog(route.iId, touch);
     }

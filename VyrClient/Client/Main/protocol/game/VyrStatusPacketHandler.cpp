@@ -1,0 +1,199 @@
+// The avatar's own values the game server sends outside a fight's flow:
+// titles, the away state, key bindings, after-effect time, RP charging,
+// maximum values and AP, LP status, monster transformations, the end of a
+// transformation and the membership notice. Each reads its layout and hands
+// the value to whoever keeps it.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace vyrstatuspackethandler_detail {
+
+constexpr std::uint16_t kOk = 500;
+
+} // namespace vyrstatuspackethandler_detail
+
+using namespace vyrstatuspackethandler_detail;
+
+void PacketHandler_GSAvatarCharTitleInfo(void* data, int length)
+{
+    sGU_AVATAR_CHAR_TITLE_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (info)
+        std::copy(p.abyTitleFlag.bytes.begin(), p.abyTitleFlag.bytes.end(), info->abyTitleFlag);
+}
+
+void PacketHandler_GSAvatarCharTitleSelectRes(void* data, int length)
+{
+    sGU_AVATAR_CHAR_TITLE_SELECT_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    Vyr_UnlockReply(GU_AVATAR_CHAR_TITLE_SELECT_RES);
+    if (p.wResultCode != kOk) {
+        // The refusal is told with the client's own texts.
+        const std::string key = Logic_GetResultCodeString(p.wResultCode, "GU_CHARTITLE_SELECT_RES");
+        if (!key.empty())
+            CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 0);
+        return;
+    }
+    CVyrEventGenerator::CharTitleSelectRes(p.tblidxTitle);
+}
+
+void PacketHandler_GSAvatarCharTitleAdd(void* data, int length)
+{
+    sGU_AVATAR_CHAR_TITLE_ADD p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, false);
+}
+
+void PacketHandler_GSAvatarCharTitleDel(void* data, int length)
+{
+    sGU_AVATAR_CHAR_TITLE_DEL p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::CharTitleUpdate(p.tblidxTitle, true);
+}
+
+void PacketHandler_GUCharAwayRes(void* data, int length)
+{
+    sGU_CHAR_AWAY_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    Vyr_UnlockReply(GU_CHAR_AWAY_RES);
+    if (p.wResultCode != kOk) {
+        Vyr_ShowResult(p.wResultCode, "GU_CHAR_AWAY_RES");
+        return;
+    }
+    CQelSLEventGenerator::CharAway(p.bIsAway != 0);
+}
+
+void PacketHandler_GUCharKeyInfo(void* data, int length)
+{
+    sGU_CHAR_KEY_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    std::array<sSHORTCUT_DATA, QEL_MAX_SHORTCUT_RECORDS> bindings{};
+    for (std::size_t i = 0; i < p.asData.size(); ++i)
+        bindings[i] = {p.asData[i].wActionID, p.asData[i].wKey};
+    CQelSLEventGenerator::ActionMapLoadInfo(static_cast<std::uint8_t>(p.asData.size()), bindings.data());
+}
+
+void PacketHandler_GUCharKeyUpdateRes(void* data, int length)
+{
+    sGU_CHAR_KEY_UPDATE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kOk) {
+        Vyr_ShowResult(p.wResultCode, "GU_CHAR_KEY_UPDATE_RES");
+        // Back to the default bindings, sent again, then taken as the saved ones.
+        CQelSLEventGenerator::ActionMapUpdateRes(false);
+    }
+    CQelSLEventGenerator::ActionMapUpdateRes(true);
+}
+
+void PacketHandler_GUAfterEffectRemainTimeNfy(void* data, int length)
+{
+    sGU_SKILL_AFTEREFFECT_REMAINING_TIME_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobAfterEffectRemainTimeNfy(p.dwTimeRemaining);
+}
+
+void PacketHandler_GURPIncreaseStartNfy(void*, int)
+{
+    CVyrEventGenerator::RPCharge(1, 0);
+}
+
+void PacketHandler_GURPDecreaseStartNfy(void*, int)
+{
+    CVyrEventGenerator::RPCharge(0, 0);
+}
+
+void PacketHandler_GURPIncreaseStopNfy(void*, int)
+{
+    CVyrEventGenerator::RPCharge(1, 1);
+}
+
+void PacketHandler_GUMonsterTransformedNfy(void* data, int length)
+{
+    sGU_MONSTER_TRANSFORMED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobMobTransform(p.hSubject, p.newTblidx);
+}
+
+void PacketHandler_GUTransformCancelRes(void* data, int length)
+{
+    sGU_TRANSFORM_CANCEL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != kOk) {
+        Vyr_ShowResult(p.wResultCode, "GU_TRANSFORM_CANCEL_RES");
+        return;
+    }
+    sASPECTSTATE none{};
+    none.byAspectStateId = ASPECTSTATE_INVALID;
+    CQelSLEventGenerator::SobTransform(CQelSLGlobal::FindAvatarSerial(), none);
+}
+
+void PacketHandler_GUCharUpdateLPStatusNfy(void* data, int length)
+{
+    sGU_UPDATE_CHAR_LP_STATUS_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::SobUpdateLPStatusNfy(p.hSubject, p.bEmergency != 0);
+}
+
+// The maximum values arrive with the values themselves; these notices only
+// say that they changed.
+void PacketHandler_GUCharUpdateMaxLP(void*, int) {}
+void PacketHandler_GUCharUpdateMaxEP(void*, int) {}
+void PacketHandler_GUCharUpdateMaxRP(void*, int) {}
+
+void PacketHandler_GUCharUpdateAP(void* data, int length)
+{
+    sGU_UPDATE_CHAR_AP p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
+        Logic_SetAp(avatar, p.curAP, p.maxAP);
+}
+
+// The combo's last step as the server resolved it: the steps the client still shows end there.
+void PacketHandler_GUQZBLastStepChangedNfy(void* data, int length)
+{
+    sGU_QZB_LAST_STEP_CHANGED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(p.hSubject));
+    if (CQelBeCharData* behaviour = actor ? actor->GetBehaviorData() : nullptr)
+        behaviour->sQZBStuff.byStepCount = p.byLastStep;
+}
+
+// The trigger system's sync notice carries nothing the client keeps.
+void PacketHandler_GUTSUpdateSyncNfy(void*, int) {}
+
+void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
+{
+    CVyrEventGenerator::OstreviaMemberShipNfy();
+}

@@ -1,0 +1,408 @@
+// The player title dialog: the rows come from the title table once, the
+// owned flags and the applied title follow the server's answers.
+#include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CPos.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/COutputBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/CharTitleTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+
+#include <algorithm>
+
+namespace cplayertitlegui_detail {
+
+constexpr const char* kPage = "playertitle.srf";
+constexpr int kTitleTexts = 27;
+constexpr int kListX = 21, kListY = 40, kRowGap = 4, kRowWidth = 274, kRowHeight = 19;
+constexpr unsigned int kTutorialCloseKind = 40;
+
+bool Owned(std::uint32_t title)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (!info || title == 0 || title > VYR_TITLE_FLAG_SIZE * 8)
+        return false;
+    const std::uint32_t bit = title - 1;
+    return (info->abyTitleFlag[bit / 8] >> (bit % 8) & 1) != 0;
+}
+
+std::uint32_t AppliedTitle()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    return info ? info->uiCurrentCharTitle : CPlayerTitleGui::kNoTitle;
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+} // namespace cplayertitlegui_detail
+
+using namespace cplayertitlegui_detail;
+
+CPlayerTitleGui::CPlayerTitleGui(const char* name) : CQelPLGui(name) {}
+
+CPlayerTitleGui::~CPlayerTitleGui() = default;
+
+int CPlayerTitleGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\playertitle.srf", "gui\\playertitle.frm"))
+        return 0;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("sttDialogTitle"));
+    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pHelp = dynamic_cast<gui::CButton*>(GetComponent("btnHelp"));
+    m_pTitleScroll = dynamic_cast<gui::CScrollBar*>(GetComponent("scbTitleScroll"));
+    m_pEffectScroll = dynamic_cast<gui::CScrollBar*>(GetComponent("scbEffectScroll"));
+    m_pApply = dynamic_cast<gui::CButton*>(GetComponent("btnApply"));
+    m_pApplyLabel = dynamic_cast<gui::CStaticBox*>(GetComponent("sttApply"));
+    m_pEffects = dynamic_cast<gui::COutputBox*>(GetComponent("EffecteContent"));
+    if (!m_pRoot || !m_pTitle || !m_pExit || !m_pHelp || !m_pTitleScroll || !m_pApply || !m_pApplyLabel ||
+        !m_pEffects)
+        return 0;
+    m_pTitle->SetText(DisplayText("DST_CHAR_TITLE").c_str());
+    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CPlayerTitleGui::CloseButtonClicked));
+    m_vecSlots.push_back(m_pHelp->SigClicked().Connect(this, &CPlayerTitleGui::OnClickedBtnHelp));
+    m_vecSlots.push_back(m_pTitleScroll->SigValueChanged().Connect(this, &CPlayerTitleGui::OnTitleScrollChanged));
+    m_vecSlots.push_back(m_pTitleScroll->SigSliderMoved().Connect(this, &CPlayerTitleGui::OnTitleScrollChanged));
+    m_vecSlots.push_back(m_pApply->SigToggled().Connect(this, &CPlayerTitleGui::OnApplyToggled));
+    m_pApplyLabel->SetText(DisplayText("DST_OPTION_OK").c_str());
+
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    for (int i = 0; i < kVisibleRows; ++i) {
+        const CRectangle rect(21, 40 + 23 * i, 295, 59 + 23 * i);
+        m_apBack[static_cast<std::size_t>(i)] =
+            new gui::CPanel(rect, m_pRoot, surfaces, surfaces->GetSurface(kPage, "srfTitleBackSpace"));
+        m_apBack[static_cast<std::size_t>(i)]->Enable(false);
+    }
+    // The list's rows: pooled toggle buttons, one of them down at a time.
+    m_pList = new gui::CDialog(CRectangle(kListX, kListY, kListX + kRowWidth,
+                                          kListY + kVisibleRows * (kRowHeight + kRowGap) - kRowGap),
+                               m_pRoot, surfaces, false);
+    for (int i = 0; i < kVisibleRows; ++i) {
+        const int top = i * (kRowHeight + kRowGap);
+        auto* row = new gui::CButton(CRectangle(0, top, kRowWidth, top + kRowHeight), m_pList, surfaces, true);
+        row->AddSurfaceDown(surfaces->GetSurface(kPage, "srfTitleListFoc"));
+        row->SetTextStyle(0);
+        row->SetTextCoord(20, 4);
+        row->SetTextDownCoordDiff(0, 0);
+        row->SetTextFont(const_cast<char*>("detail"), 90, 0);
+        m_vecSlots.push_back(row->SigMouseWheel().Connect(this, &CPlayerTitleGui::OnCaptureWheelMove));
+        m_vecSlots.push_back(row->SigToggled().Connect(this, &CPlayerTitleGui::OnToggled));
+        m_apRows[static_cast<std::size_t>(i)] = row;
+    }
+
+    m_surHeadLine.SetSurface(surfaces->GetSurface(kPage, "TitleEffectHeadLine"));
+    m_surEffectLeft.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelLeft"));
+    m_surEffectCenter.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelCenter"));
+    m_surEffectRight.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelRight"));
+    m_pEffectLabel = new gui::CStaticBox(CRectangle(31, 348, 154, 361), m_pRoot, surfaces, 4, 0);
+    m_pEffectLabel->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    m_pEffectLabel->SetText(DisplayText("DST_ITEM_ADDITIONAL_EFFECT").c_str());
+    m_pEffectLabel->Enable(false);
+
+    m_pEffects->CreateFontStd(const_cast<char*>("detail"), 90, 0);
+    m_pEffects->SetLineSpace(3);
+    m_pEffects->SetMaxLine(3);
+    m_pEffects->ShowScrollBar(false);
+    m_pEffects->SetTextColor(0x00D2FF);
+
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CPlayerTitleGui::OnPaint));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CPlayerTitleGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseWheel().Connect(this, &CPlayerTitleGui::OnCaptureWheelMove));
+    LinkMsg(g_EventCharTitleSelectRes, nullptr, 0x8000);
+    LinkMsg(g_EventCharTitleUpdate, nullptr, 0x8000);
+    m_bLinked = true;
+
+    LoadCharTitleInfo();
+    PlaceSurfaces();
+    Show(false);
+    m_pList->Show(false);
+    return 1;
+}
+
+void CPlayerTitleGui::Destroy()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventCharTitleSelectRes);
+        UnLinkMsg(g_EventCharTitleUpdate);
+        m_bLinked = false;
+    }
+    m_vecSlots.clear();
+    m_vecTitles.clear();
+    // The rows, their backs and the label are children of dlgMain and go with it.
+    m_apRows = {};
+    m_apBack = {};
+    m_pList = nullptr;
+    m_pEffectLabel = nullptr;
+    DestroyComponents();
+    m_pTitle = nullptr;
+    m_pExit = m_pHelp = m_pApply = nullptr;
+    m_pTitleScroll = m_pEffectScroll = nullptr;
+    m_pApplyLabel = nullptr;
+    m_pEffects = nullptr;
+    CQelPLGui::Destroy();
+}
+
+int CPlayerTitleGui::SwitchDialog(bool open)
+{
+    Show(open);
+    if (m_pList)
+        m_pList->Show(open);
+    if (open)
+        RaiseTop();
+    return 1;
+}
+
+void CPlayerTitleGui::LoadCharTitleInfo()
+{
+    m_vecTitles.clear();
+    auto none = std::make_unique<sTITLES>();
+    none->bOwned = 1;
+    none->wstrLabel = DisplayText("DST_CHARTITLE_NOSELECT");
+    m_vecTitles.push_back(std::move(none));
+
+    const std::uint32_t applied = AppliedTitle();
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* table = tables ? tables->GetTable(CTableContainer::TABLE_CHAR_TITLE) : nullptr;
+    CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* names = texts ? texts->GetTextTable(kTitleTexts) : nullptr;
+    if (table) {
+        for (auto it = table->Begin(); it != table->End(); ++it) {
+            const auto* record = dynamic_cast<const sCHARTITLE_TBLDAT*>(it->second);
+            if (!record)
+                continue;
+            auto row = std::make_unique<sTITLES>();
+            row->uiTitle = it->first;
+            row->bOwned = Owned(row->uiTitle) ? 1 : 0;
+            if (names)
+                names->GetText(record->dwName, &row->wstrLabel);
+            if (row->bOwned && row->uiTitle == applied)
+                m_uiCurrentTitle = row->uiTitle;
+            // Each effect line counts only after the one before it.
+            for (int e = 0; e < 3 && record->adwSystem_Effect_Tblidx[e] != 0xFFFFFFFF; ++e) {
+                std::wstring& line = row->awstrEffect[static_cast<std::size_t>(e)];
+                if (!Logic_GetSystemEffectText(record->adwSystem_Effect_Tblidx[e],
+                                               static_cast<float>(record->adSystem_Effect_Value[e]), line,
+                                               record->abySystem_Effect_Type[e], nullptr, nullptr, nullptr))
+                    RWS_WARNING(false, "LoadCharTitleInfo: Couldnt read system effect text for title id: "
+                                           << row->uiTitle);
+                row->iEffectCount = e + 1;
+            }
+            m_vecTitles.push_back(std::move(row));
+        }
+    }
+    UpdateTitleInfo(0);
+}
+
+void CPlayerTitleGui::RefreshLabels()
+{
+    for (int r = 0; r < kVisibleRows; ++r) {
+        gui::CButton* button = m_apRows[static_cast<std::size_t>(r)];
+        const std::size_t item = static_cast<std::size_t>(m_iTop + r);
+        if (item < m_vecTitles.size()) {
+            button->SetText(m_vecTitles[item]->wstrLabel.c_str());
+            button->Show(true);
+            button->Enable(true);
+        } else {
+            button->Show(false);
+            button->Enable(false);
+        }
+    }
+}
+
+void CPlayerTitleGui::UpdateTitleInfo(std::uint32_t titleId)
+{
+    for (int r = 0; r < kVisibleRows; ++r) {
+        const std::size_t item = static_cast<std::size_t>(m_iTop + r);
+        if (item >= m_vecTitles.size())
+            break;
+        const sTITLES& row = *m_vecTitles[item];
+        if (titleId != 0 && titleId != row.uiTitle)
+            continue;
+        gui::CButton* button = m_apRows[static_cast<std::size_t>(r)];
+        if (m_iTop + r == m_iSelectedRow) {
+            if (!button->IsDown())
+                button->SetDown(true);
+        } else if (button->IsDown()) {
+            const int selected = m_iSelectedRow;
+            button->SetDown(false);
+            m_iSelectedRow = selected;
+        }
+        const unsigned int colour = row.bOwned ? kOwnedColour : kNotOwnedColour;
+        button->SetTextUpColor(colour);
+        button->SetTextFocusColor(colour);
+        button->SetTextDownColor(kDownColour);
+        if (row.uiTitle == titleId)
+            break;
+    }
+    // The labels are written after their colours, so a recoloured row shows at once.
+    RefreshLabels();
+    const int rows = static_cast<int>(m_vecTitles.size());
+    m_pTitleScroll->SetRange(0, std::max(rows - kVisibleRows, 0));
+    m_pTitleScroll->SetValue(m_iTop, 0);
+}
+
+void CPlayerTitleGui::OnClickedItem(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_vecTitles.size())
+        return;
+    const sTITLES& row = *m_vecTitles[static_cast<std::size_t>(index)];
+    m_pEffects->Clear();
+    m_iSelectedRow = index;
+    m_uiSelectedTitle = row.uiTitle;
+    for (int i = 0; i < row.iEffectCount; ++i)
+        m_pEffects->AddText(row.awstrEffect[static_cast<std::size_t>(i)].c_str());
+    if (row.bOwned) {
+        m_bSettingDown = true;
+        m_pApply->SetDown(m_uiSelectedTitle == m_uiCurrentTitle);
+        m_bSettingDown = false;
+    }
+    m_pApplyLabel->Show(row.bOwned != 0);
+    m_pApply->Show(row.bOwned != 0);
+}
+
+void CPlayerTitleGui::OnToggled(gui::CComponent* button, bool down)
+{
+    int row = -1;
+    for (int r = 0; r < kVisibleRows; ++r)
+        if (m_apRows[static_cast<std::size_t>(r)] == button)
+            row = r;
+    if (row < 0)
+        return;
+    if (!down) {
+        m_iSelectedRow = -1;
+        return;
+    }
+    for (int r = 0; r < kVisibleRows; ++r)
+        if (r != row && m_apRows[static_cast<std::size_t>(r)]->IsDown())
+            m_apRows[static_cast<std::size_t>(r)]->SetDown(false);
+    OnClickedItem(m_iTop + row);
+}
+
+void CPlayerTitleGui::OnApplyToggled(gui::CComponent*, bool down)
+{
+    if (m_bSettingDown)
+        return;
+    m_bSettingDown = true;
+    if (!down) {
+        // Only the server's answer takes the applied title away.
+        m_pApply->SetDown(true);
+    } else {
+        CGamePacketGenerator* game = Game();
+        if (!game || game->SendCharTitleSelectReq(m_uiSelectedTitle) != ESendResult::Sent) {
+            CAlarmManager::GetInstance()->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND", 0);
+            m_pApply->SetDown(false);
+        }
+    }
+    m_bSettingDown = false;
+}
+
+void CPlayerTitleGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventCharTitleSelectRes && msg.pData) {
+        m_uiCurrentTitle = static_cast<const SVyrEventCharTitleSelectRes*>(msg.pData)->uiTitle;
+        if (m_uiCurrentTitle == m_uiSelectedTitle) {
+            m_bSettingDown = true;
+            m_pApply->SetDown(true);
+            m_bSettingDown = false;
+        }
+    } else if (msg.Id == g_EventCharTitleUpdate && msg.pData) {
+        const auto& update = *static_cast<const SVyrEventCharTitleUpdate*>(msg.pData);
+        if (update.uiTitle == m_uiCurrentTitle && update.bDelete) {
+            if (update.uiTitle == m_uiSelectedTitle) {
+                m_bSettingDown = true;
+                m_pApply->SetDown(false);
+                m_bSettingDown = false;
+            }
+            m_uiCurrentTitle = kNoTitle;
+        }
+        for (auto& row : m_vecTitles) {
+            if (row->uiTitle == update.uiTitle) {
+                row->bOwned = update.bDelete ? 0 : 1;
+                break;
+            }
+        }
+        UpdateTitleInfo(update.uiTitle);
+    }
+}
+
+void CPlayerTitleGui::OnTitleScrollChanged(int value)
+{
+    m_iTop = std::max(value, 0);
+    UpdateTitleInfo(0);
+}
+
+void CPlayerTitleGui::OnCaptureWheelMove(int, short delta, CPos&)
+{
+    if (!IsShow())
+        return;
+    const int value = std::clamp(m_pTitleScroll->GetValue() - delta / 120, 0, m_pTitleScroll->GetMaxValue());
+    m_pTitleScroll->SetValue(value, 1);
+}
+
+void CPlayerTitleGui::CloseButtonClicked(gui::CComponent*)
+{
+    if (!Logic_CanMouseInput_in_Tutorial(kTutorialCloseKind))
+        return;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(kDialogId);
+}
+
+void CPlayerTitleGui::PlaceSurfaces()
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    m_surHeadLine.SetPosition(screen.left + 10, screen.top + 346);
+    // The effect frame: its two ends and the middle stretched between them.
+    const int left = screen.left + 16, top = screen.top + 365, width = 290, height = 90;
+    const int end = std::max(m_surEffectLeft.GetWidth(), 1);
+    m_surEffectLeft.SetRectWH(left, top, end, height);
+    m_surEffectCenter.SetRectWH(left + end, top, width - 2 * end, height);
+    m_surEffectRight.SetRectWH(left + width - end, top, end, height);
+}
+
+void CPlayerTitleGui::OnPaint()
+{
+    // The dialog manager places the dialog after its creation: the surfaces follow it here.
+    PlaceSurfaces();
+    m_surHeadLine.Render();
+    m_surEffectLeft.Render();
+    m_surEffectCenter.Render();
+    m_surEffectRight.Render();
+}
+
+void CPlayerTitleGui::OnMove(int, int)
+{
+    PlaceSurfaces();
+}

@@ -1,0 +1,94 @@
+// The status window's avatar tab: the equipment slots around a picture of
+// the avatar that the player turns, its base values, the battle-attribute
+// mark and the current title with the button of the title dialog.
+#pragma once
+
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "gui/core/CSignal.h"
+#include "gui/core/CTexture.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CQelPLGui;
+namespace RWS {
+struct CMsg;
+}
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+class CStatusAvatarTab
+{
+public:
+    static constexpr int kSlots = 17;
+    static constexpr unsigned int kHoverBit = 2;
+
+    CStatusAvatarTab() = default;
+    ~CStatusAvatarTab();
+    CStatusAvatarTab(const CStatusAvatarTab&) = delete;
+    CStatusAvatarTab& operator=(const CStatusAvatarTab&) = delete;
+
+    bool Create(CQelPLGui* owner);
+    gui::CComponent* GetRoot() const { return m_pRoot; }
+    void HandleEvents(RWS::CMsg& msg);
+    void UpdateBeforeCamera(float elapsed);
+    void UpdateEquipData();
+    void UpdateStatData();
+    void SetCharTitleText();
+    void UpdateCharTitle(std::uint32_t titleId, bool removed);
+    void RefreshBattleAttributeMark();
+
+    // The slot under a point relative to the screen, or -1.
+    int GetEquipSlotIdx(int x, int y) const;
+    static const char* GetEquipSlotKey(int slot);
+    const CRectangle& SlotRect(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].rect; }
+    bool SlotHasIcon(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].bIcon; }
+    unsigned int SlotFlags(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].uiFlags; }
+    gui::CStaticBox* Box(const char* name) const;
+
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    void OnMove(int, int);
+    void OnPaint();
+    void OnSlotPaint();
+    void OnLeftRotBtnPress(gui::CComponent*);
+    void OnRightRotBtnPress(gui::CComponent*);
+    void OnRotBtnRelease(gui::CComponent*);
+    void OnDragRotBtnPress(gui::CComponent*);
+    void OnDragRotMouseMove(int flags, int x, int y);
+    void OnCharTitleBtnClicked(gui::CComponent*);
+
+private:
+    struct SSlot {
+        CRectangle rect{};
+        CSurfaceGui icon;
+        CSurfaceGui focus;
+        CSurfaceGui disable;
+        CSurfaceGui fritz;
+        bool bIcon = false;
+        unsigned int uiFlags = 0;
+    };
+    void PlaceSurfaces();
+    void SetText(const char* box, const wchar_t* text, unsigned int colour = 0xFFFFFF);
+
+    CQelPLGui* m_pOwner = nullptr;
+    gui::CComponent* m_pRoot = nullptr;
+    gui::CComponent* m_pAttrTitle = nullptr;
+    gui::CButton* m_pCharTitle = nullptr;
+    gui::CButton* m_pLeftSpin = nullptr;
+    gui::CButton* m_pRightSpin = nullptr;
+    gui::CButton* m_pCharDrag = nullptr;
+    gui::CPanel* m_pBattleAttr = nullptr;
+    std::array<SSlot, kSlots> m_aSlot{};
+    CSurfaceGui m_surPreview;
+    gui::CTexture m_texPreview;
+    int m_iHoverSlot = -1;
+    int m_iDragX = 0;
+    bool m_bMoved = false;
+    std::vector<gui::CSlot> m_vecSlots;
+};

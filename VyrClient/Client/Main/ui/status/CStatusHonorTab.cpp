@@ -1,0 +1,142 @@
+// The honor tab: its texts are made again on every selection and on the
+// score messages while it is shown.
+#include "VyrClient/Client/Main/ui/status/CStatusHonorTab.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CComponent.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CButton.h"
+#include "shared/text/VyrTextFormat.h"
+
+#include <string>
+
+namespace cstatushonortab_detail {
+
+constexpr unsigned int kRankScoreUpdate = 0x40000, kTrevikUpdate = 0x80000;
+
+std::wstring StatusFormat(const char* key, const std::vector<SVyrFormatArg>& args)
+{
+    std::wstring out;
+    VyrFormatText(DisplayText(key), args, out);
+    return out;
+}
+
+} // namespace cstatushonortab_detail
+
+using namespace cstatushonortab_detail;
+
+bool CStatusHonorTab::Create(CQelPLGui* owner)
+{
+    m_pRoot = owner->GetComponent("dlgHonor");
+    m_pHonorExpand = dynamic_cast<gui::CButton*>(owner->GetComponent("btnHonorExpand"));
+    m_pHonorReduce = dynamic_cast<gui::CButton*>(owner->GetComponent("btnHonorReduce"));
+    m_pRankExpand = dynamic_cast<gui::CButton*>(owner->GetComponent("btnRankBattleExpand"));
+    m_pRankReduce = dynamic_cast<gui::CButton*>(owner->GetComponent("btnRankBattleReduce"));
+    m_pHonorHtml = dynamic_cast<gui::CHtmlBox*>(owner->GetComponent("htmlHonor"));
+    m_pRankHtml = dynamic_cast<gui::CHtmlBox*>(owner->GetComponent("htmlRankBattle"));
+    if (!m_pRoot || !m_pHonorExpand || !m_pHonorReduce || !m_pRankExpand || !m_pRankReduce || !m_pHonorHtml ||
+        !m_pRankHtml)
+        return false;
+    m_vecSlots.push_back(m_pHonorExpand->SigClicked().Connect(this, &CStatusHonorTab::OnClickedBtnExpandHonor));
+    m_vecSlots.push_back(m_pHonorReduce->SigClicked().Connect(this, &CStatusHonorTab::OnClickedBtnReduceHonor));
+    m_vecSlots.push_back(m_pRankExpand->SigClicked().Connect(this, &CStatusHonorTab::OnClickedBtnExpandRankBattle));
+    m_vecSlots.push_back(m_pRankReduce->SigClicked().Connect(this, &CStatusHonorTab::OnClickedBtnReduceRankBattle));
+    m_pHonorExpand->SetText(DisplayText("DST_STATUS_HONOR_TITLE_HONOR").c_str());
+    m_pHonorReduce->SetText(DisplayText("DST_STATUS_HONOR_TITLE_HONOR").c_str());
+    m_pRankExpand->SetText(DisplayText("DST_STATUS_HONOR_TITLE_RANKBATTLE").c_str());
+    m_pRankReduce->SetText(DisplayText("DST_STATUS_HONOR_TITLE_RANKBATTLE").c_str());
+    UpdateUI();
+    Refresh();
+    return true;
+}
+
+gui::CComponent* CStatusHonorTab::HonorExpand() const
+{
+    return m_pHonorExpand;
+}
+
+gui::CComponent* CStatusHonorTab::HonorReduce() const
+{
+    return m_pHonorReduce;
+}
+
+gui::CComponent* CStatusHonorTab::HonorHtml() const
+{
+    return m_pHonorHtml;
+}
+
+void CStatusHonorTab::UpdateUI()
+{
+    m_pRankExpand->Show(!m_bRankBattleExpanded);
+    m_pRankReduce->Show(m_bRankBattleExpanded != 0);
+    // The rank-battle buttons stand where the honor buttons would.
+    const CRectangle honor = m_pHonorExpand->GetPosition();
+    m_pRankExpand->SetPosition(20, honor.top);
+    m_pRankReduce->SetPosition(20, honor.top);
+    if (m_bRankBattleExpanded) {
+        m_pRankHtml->SetPosition(50, m_pRankExpand->GetPosition().bottom + 5);
+        m_pRankHtml->Show(true);
+    } else {
+        m_pRankHtml->Show(false);
+    }
+}
+
+void CStatusHonorTab::Refresh()
+{
+    // The counts of the rank-battle record; the client keeps none of its own
+    // until a score arrives, so they start at nothing.
+    const std::uint32_t won = 0, drawn = 0, lost = 0;
+    const float points = 0.0f;
+    const std::wstring personal = StatusFormat(
+        "DST_STATUS_HONOR_PRIVATE_SCORE", {SVyrFormatArg(won + drawn + lost), SVyrFormatArg(won), SVyrFormatArg(lost)});
+    const std::wstring rank =
+        StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(points))});
+    const std::wstring trevik = StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())});
+    const std::wstring html = StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", {SVyrFormatArg(personal.c_str()),
+                                                                                    SVyrFormatArg(rank.c_str()),
+                                                                                    SVyrFormatArg(trevik.c_str())});
+    m_pRankHtml->SetHtmlFromMemory(html.c_str(), 4096);
+}
+
+void CStatusHonorTab::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventRBTotalScoreUpdate || msg.Id == g_EventCharRankPointResetNfy) {
+        Refresh();
+    } else if (msg.Id == g_EventSobInfoUpdate && msg.pData) {
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (m_pRoot->IsVisibleTruly() && update.hSerialId == CQelSLGlobal::FindAvatarSerial() &&
+            (update.uiUpdateType & (kRankScoreUpdate | kTrevikUpdate)) != 0)
+            Refresh();
+    }
+}
+
+void CStatusHonorTab::OnClickedBtnExpandHonor(gui::CComponent*)
+{
+    m_bHonorExpanded = 1;
+    UpdateUI();
+}
+
+void CStatusHonorTab::OnClickedBtnReduceHonor(gui::CComponent*)
+{
+    m_bHonorExpanded = 0;
+    UpdateUI();
+}
+
+void CStatusHonorTab::OnClickedBtnExpandRankBattle(gui::CComponent*)
+{
+    m_bRankBattleExpanded = 1;
+    UpdateUI();
+}
+
+void CStatusHonorTab::OnClickedBtnReduceRankBattle(gui::CComponent*)
+{
+    m_bRankBattleExpanded = 0;
+    UpdateUI();
+}

@@ -1,0 +1,78 @@
+// The status road: the desktop status window's tabs, the title dialog with
+// the title the server granted, the title applied and its LP bonus in the
+// HP panel, and the title request the server read.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Pixels of a box where two screens differ by more than 60 in a channel.
+int EstadoDistintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const auto p = a.At(x, y), q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) > 60 || std::abs(p[1] - q[1]) > 60 || std::abs(p[2] - q[2]) > 60)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(CaminosDemo, Estado)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
+    ASSERT_TRUE(Jugar(peer, "estado"));
+    const std::array<std::uint8_t, 4> fondo{30, 36, 56, 255};
+    // The avatar tab, the window's left edge at 37: its back under the values, the avatar's name, its LP and
+    // no title yet, and the picture of the avatar (its shirt's blue) between the slots.
+    const ProcesoPng avatar(dir + "/captura_estado_avatar.png");
+    ASSERT_EQ(avatar.w, 1024) << "captura_estado_avatar.png";
+    EXPECT_GT(avatar.Cerca(40, 360, 312, 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
+    EXPECT_GT(avatar.Claros(96, 60, 160, 76, {200, 200, 200}), 15) << "the avatar's name";
+    EXPECT_GT(avatar.Claros(46, 114, 130, 130, {200, 200, 200}), 30) << "its LP";
+    EXPECT_GT(avatar.Azules(100, 150, 200, 310, 255), 400) << "the avatar's picture";
+    EXPECT_GT(avatar.Claros(46, 368, 300, 500, {200, 200, 200}), 300) << "the stats and their labels";
+    // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
+    const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
+        valores(dir + "/captura_estado_valores.png");
+    ASSERT_EQ(honor.w, 1024) << "captura_estado_honor.png";
+    ASSERT_EQ(oficios.w, 1024) << "captura_estado_oficios.png";
+    ASSERT_EQ(valores.w, 1024) << "captura_estado_valores.png";
+    EXPECT_GT(honor.Claros(86, 90, 310, 160, {200, 200, 200}), 60) << "the rank-battle record";
+    EXPECT_EQ(honor.Claros(46, 368, 300, 500, {200, 200, 200}), 0) << "the avatar tab hidden";
+    EXPECT_GT(oficios.Claros(46, 86, 200, 124, {200, 200, 200}), 60) << "the crafting level and experience labels";
+    EXPECT_GT(valores.Claros(45, 60, 250, 330, {200, 200, 200}), 300) << "the names column";
+    EXPECT_GT(valores.Claros(259, 60, 312, 330, {200, 200, 200}), 100) << "the values column beside it";
+    // The title dialog beside it (its left at 328): the hunter's title the server granted reads white as an
+    // owned title (not the grey of one not owned).
+    const ProcesoPng titulos(dir + "/captura_estado_titulos.png");
+    ASSERT_EQ(titulos.w, 1024) << "captura_estado_titulos.png";
+    EXPECT_GT(titulos.Cerca(348, 110, 622, 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
+    EXPECT_GT(titulos.Claros(368, 88, 470, 104, {200, 200, 200}), 15) << "the granted title, owned";
+    // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
+    // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
+    const ProcesoPng elegido(dir + "/captura_estado_titulo_elegido.png");
+    ASSERT_EQ(elegido.w, 1024) << "captura_estado_titulo_elegido.png";
+    EXPECT_GT(elegido.Claros(150, 96, 240, 111, {200, 200, 200}), 20) << "the title's name in the avatar tab";
+    EXPECT_LT(avatar.Claros(150, 96, 240, 111, {200, 200, 200}), 5) << "no title before";
+    EXPECT_GT(elegido.Cerca(350, 370, 620, 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
+    EXPECT_LT(titulos.Cerca(350, 370, 620, 390, {255, 210, 0, 255}, 95), 5) << "no effect before a title is chosen";
+    const ProcesoPng nombre(dir + "/captura_estado_titulo_nombre.png"), entrada(dir + "/captura_juego.png");
+    ASSERT_EQ(nombre.w, 1024) << "captura_estado_titulo_nombre.png";
+    ASSERT_EQ(entrada.w, 1024) << "captura_juego.png";
+    EXPECT_GT(nombre.Cerca(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
+    EXPECT_GT(EstadoDistintos(nombre, entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    // The title request the server read: the hunter's title (2), in a request of 6 bytes.
+    const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
+    ASSERT_EQ(pedidos.size(), 1u);
+    ASSERT_EQ(pedidos[0].size(), 6u);
+    EXPECT_EQ(pedidos[0][2] | pedidos[0][3] << 8 | pedidos[0][4] << 16 | pedidos[0][5] << 24, 2);
+}

@@ -1,0 +1,174 @@
+// The avatar's titles as the server changes them: granted, applied, taken
+// away; the title dialog's rows, the status window's title line and the name
+// the avatar shows follow each answer, and the apply button asks for the
+// chosen title.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
+#include "VyrClient/Client/Main/ui/status/CStatusAvatarTab.h"
+#include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kStatusNoTitle = 0xFFFFFFFF;
+
+class StatusTitleTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
+        const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
+        ASSERT_NE(schema, nullptr);
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
+            "table_char_title_data.rdf",
+            vyr_tables::CTableWriter::ToRdf(*schema, {{"Tblidx", "Name", "System_Effect_Tblidx1",
+                                                       "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
+                                                      {{"1", "1", "4294967295", "4294967295", "4294967295"},
+                                                       {"2", "2", "4294967295", "4294967295", "4294967295"}}})));
+        vyr_tables::TextData texts;
+        texts.categories[27] = {{1, "Explorador"}, {2, "Cazador"}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_CHAR_TITLE, "table_char_title_data"},
+                                                  {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+        g_pTableContainer = tables.get();
+        // The avatar owns the explorer's title (bit 0) and shows none.
+        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+            info.abyTitleFlag[0] = 0x01;
+            info.uiCurrentCharTitle = kStatusNoTitle;
+        });
+        ASSERT_NE(world->avatar, nullptr);
+        global->SetGamePacketGenerator(&game);
+        window = new CStatusWindowGui("StatusWindowGui");
+        ASSERT_EQ(window->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(window);
+        titles = new CPlayerTitleGui("PlayerTitleGui");
+        ASSERT_EQ(titles->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(titles);
+    }
+    void TearDown() override
+    {
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        g_pTableContainer = nullptr;
+        GuiFixture::TearDown();
+    }
+    _SAvatarInfo& Info() { return *world->slGlobal.GetAvatarInfo(); }
+    bool Flag(std::uint32_t title) { return (Info().abyTitleFlag[(title - 1) / 8] >> ((title - 1) % 8) & 1) != 0; }
+    std::wstring ShownTitle()
+    {
+        auto* attr = dynamic_cast<CQelSobPlayerAttr*>(world->avatar->GetSobAttr());
+        return attr ? attr->m_wstrTitleName : L"?";
+    }
+    // The player's press on the apply button: its state flips and it says so.
+    void Press(bool down)
+    {
+        titles->ApplyButton()->SetDown(down);
+        titles->OnApplyToggled(titles->ApplyButton(), down);
+    }
+    std::wstring TitleLine()
+    {
+        gui::CStaticBox* line = window->AvatarTab()->Box("sttCharActiveTitle");
+        return line ? line->GetText() : L"?";
+    }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CStatusWindowGui* window = nullptr;
+    CPlayerTitleGui* titles = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatusTitleTest, TheListStartsFromTheTableAndTheOwnedFlags)
+{
+    ASSERT_EQ(titles->ItemCount(), 3u);
+    EXPECT_EQ(titles->Item(0).uiTitle, kStatusNoTitle);
+    EXPECT_EQ(titles->Item(0).bOwned, 1) << "no title is always there to choose";
+    EXPECT_EQ(titles->Item(1).wstrLabel, L"Explorador");
+    EXPECT_EQ(titles->Item(1).bOwned, 1);
+    EXPECT_EQ(titles->Item(2).wstrLabel, L"Cazador");
+    EXPECT_EQ(titles->Item(2).bOwned, 0);
+    EXPECT_EQ(titles->Scroll()->GetMaxValue(), 0) << "three rows fit without scrolling";
+    EXPECT_EQ(TitleLine(), L"Sin t\u00EDtulo");
+}
+
+TEST_F(StatusTitleTest, EachAnswerMovesTheOwnedFlagsTheAppliedTitleAndTheShownName)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> answer;
+        bool explorerOwned, hunterOwned;
+        std::uint32_t current;
+        std::wstring line, shown;
+    };
+    const Row rows[] = {
+        {"the hunter's title granted", [] { CVyrEventGenerator::CharTitleUpdate(2, false); }, true, true,
+         kStatusNoTitle, L"Sin t\u00EDtulo", L""},
+        {"the hunter's title applied", [] { CVyrEventGenerator::CharTitleSelectRes(2); }, true, true, 2, L"Cazador",
+         L"Cazador"},
+        {"the explorer's title, not applied, taken away", [] { CVyrEventGenerator::CharTitleUpdate(1, true); },
+         false, true, 2, L"Cazador", L"Cazador"},
+        {"the applied title taken away", [] { CVyrEventGenerator::CharTitleUpdate(2, true); }, false, false,
+         kStatusNoTitle, L"Sin t\u00EDtulo", L""},
+    };
+    for (const Row& row : rows) {
+        row.answer();
+        EXPECT_EQ(titles->Item(1).bOwned != 0, row.explorerOwned) << row.name;
+        EXPECT_EQ(titles->Item(2).bOwned != 0, row.hunterOwned) << row.name;
+        EXPECT_EQ(Flag(1), row.explorerOwned) << row.name;
+        EXPECT_EQ(Flag(2), row.hunterOwned) << row.name;
+        EXPECT_EQ(titles->CurrentTitle(), row.current) << row.name;
+        const std::uint32_t applied = Info().uiCurrentCharTitle; // a packed record's field, read by value
+        EXPECT_EQ(applied, row.current) << row.name;
+        EXPECT_EQ(TitleLine(), row.line) << row.name;
+        EXPECT_EQ(ShownTitle(), row.shown) << row.name;
+    }
+}
+
+TEST_F(StatusTitleTest, ApplyAsksForTheChosenOwnedTitleAndOnlyTheAnswerRaisesIt)
+{
+    titles->OnClickedItem(2);
+    EXPECT_FALSE(titles->ApplyButton()->IsVisible()) << "a title not owned cannot be applied";
+    CVyrEventGenerator::CharTitleUpdate(2, false);
+    titles->OnClickedItem(2);
+    ASSERT_TRUE(titles->ApplyButton()->IsVisible());
+    EXPECT_FALSE(titles->ApplyButton()->IsDown());
+    Press(true);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xBA, 0x10, 2, 0, 0, 0}));
+    Press(false);
+    EXPECT_TRUE(titles->ApplyButton()->IsDown()) << "only the server's answers take the title away";
+    EXPECT_EQ(sender.packets.size(), 1u);
+    Vyr_UnlockReply(GU_AVATAR_CHAR_TITLE_SELECT_RES);
+    CVyrEventGenerator::CharTitleSelectRes(2);
+    EXPECT_TRUE(titles->ApplyButton()->IsDown());
+    // No title: the request names none (all bits set).
+    titles->OnClickedItem(0);
+    EXPECT_FALSE(titles->ApplyButton()->IsDown());
+    Press(true);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0xBA, 0x10, 0xFF, 0xFF, 0xFF, 0xFF}));
+}

@@ -1,0 +1,121 @@
+// The status window's frame: which tab root each selection shows, the honor
+// parts hidden on every tab, the tutorial's lock of the tab bar, and every
+// opening starting on the avatar tab with the avatar's values.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/status/CStatusAvatarTab.h"
+#include "VyrClient/Client/Main/ui/status/CStatusHonorTab.h"
+#include "VyrClient/Client/Main/ui/status/CStatusStatsTab.h"
+#include "VyrClient/Client/Main/ui/status/CStatusTechnicTab.h"
+#include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "core/RwsMsg.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "gui/widgets/CTabButton_Item.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class StatusWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_NE(world->avatar, nullptr);
+        window = new CStatusWindowGui("StatusWindowGui");
+        ASSERT_EQ(window->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(window);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        GuiFixture::TearDown();
+    }
+    // Which of the four roots are shown, as a string of 0s and 1s.
+    std::string Shown() const
+    {
+        std::string out;
+        for (gui::CComponent* root : {window->AvatarTab()->GetRoot(), window->HonorTab()->GetRoot(),
+                                      window->TechnicTab()->GetRoot(), window->StatsTab()->GetRoot()})
+            out += root->IsVisible() ? '1' : '0';
+        return out;
+    }
+    std::string Enabled() const
+    {
+        std::string out;
+        for (int i = 0; i < CStatusWindowGui::kTabs; ++i)
+            out += window->TabBar()->GetTab(i)->GetCaption()->IsEnabled() ? '1' : '0';
+        return out;
+    }
+    static void Lock(std::uint8_t dialog, bool lock)
+    {
+        SQelEventTLNotifyLockUnlock payload{0, dialog, lock ? 1 : 0};
+        RWS::CMsg msg(g_EventTLNotifyLockUnlock, &payload);
+        RWS::_SendMsg(msg);
+    }
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CStatusWindowGui* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatusWindowTest, EachSelectionShowsItsOwnRootAndTheHonorPartsStayHidden)
+{
+    struct Row {
+        int tab;
+        const char* shown;
+    };
+    for (const Row row : {Row{1, "0100"}, Row{2, "0010"}, Row{3, "0001"}, Row{0, "1000"}, Row{7, "1000"}}) {
+        window->SelectTab(row.tab);
+        EXPECT_EQ(Shown(), row.shown) << row.tab;
+        EXPECT_EQ(window->CurrentTab(), row.tab) << "an unknown index is kept all the same";
+        EXPECT_FALSE(window->HonorTab()->HonorExpand()->IsVisible()) << row.tab;
+        EXPECT_FALSE(window->HonorTab()->HonorHtml()->IsVisible()) << row.tab;
+    }
+}
+
+TEST_F(StatusWindowTest, OpeningStartsOnTheAvatarTabWithTheAvatarsValues)
+{
+    auto* attr = dynamic_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    attr->m_wstrName = L"Kael";
+    attr->m_uiLp = 640;
+    attr->m_uiMaxLp = 1500;
+    attr->m_wStr = 12;
+    attr->m_uiMaxExp = 0;
+    window->SelectTab(2);
+    window->SwitchDialog(true);
+    EXPECT_EQ(window->CurrentTab(), 0);
+    EXPECT_EQ(Shown(), "1000");
+    EXPECT_EQ(window->AvatarTab()->Box("sttName")->GetText(), L"Kael");
+    EXPECT_EQ(window->AvatarTab()->Box("sttLP")->GetText(), L"640 / 1500");
+    EXPECT_EQ(window->AvatarTab()->Box("sttSTR")->GetText(), L"12");
+    EXPECT_EQ(window->AvatarTab()->Box("sttEXP_Cur")->GetText(), L"MAX EXP") << "no goal: the maximum level";
+    EXPECT_EQ(window->AvatarTab()->Box("sttEXP_Max")->GetText(), L"");
+    window->SwitchDialog(false);
+    EXPECT_FALSE(window->IsShow());
+}
+
+TEST_F(StatusWindowTest, TheTutorialsLockOfThisWindowOrTheShopDisablesTheTabsUntilItEnds)
+{
+    struct Row {
+        std::uint8_t dialog;
+        bool lock;
+        const char* enabled;
+    };
+    for (const Row row :
+         {Row{40, true, "1111"}, Row{53, true, "0000"}, Row{53, false, "1111"}, Row{18, true, "0000"}}) {
+        Lock(row.dialog, row.lock);
+        EXPECT_EQ(Enabled(), row.enabled) << int{row.dialog} << " " << row.lock;
+    }
+    SQelEventChangeWorldConceptState ended{static_cast<EWorldPlayConcept>(0x10001), 3};
+    RWS::CMsg msg(g_EventChangeWorldConceptState, &ended);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(Enabled(), "1111") << "the tutorial's end enables them all";
+}
