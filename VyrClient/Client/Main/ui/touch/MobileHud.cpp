@@ -713,8 +713,9 @@ void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, f
         tri.nX[0] = static_cast<int>(std::lround(cx));
         tri.nY[0] = static_cast<int>(std::lround(cy));
         tri.fU[0] = tri.fV[0] = 0.5f;
-        punto(desde + (hasta - desde) * static_cast<float>(j) / static_cast<float>(puntos - 1), 1);
-        punto(desde + (hasta - desde) * static_cast<float>(j + 1) / static_cast<float>(puntos - 1), 2);
+        // Wound as the GUI's quads are, or the device culls them.
+        punto(desde + (hasta - desde) * static_cast<float>(j) / static_cast<float>(puntos - 1), 2);
+        punto(desde + (hasta - desde) * static_cast<float>(j + 1) / static_cast<float>(puntos - 1), 1);
         gui::g_GuiRenderer.RenderBuffer(&tri, textura, nullptr);
     }
 }
@@ -812,6 +813,14 @@ void Overlay()
 {
     if (!EnJuego() || !HudVisible())
         return;
+    // Drawn before the first finger too: the size comes from the window.
+    int cuantas = 0;
+    if (SDL_Window** ventanas = SDL_GetWindows(&cuantas)) {
+        int w = 0, h = 0;
+        if (cuantas > 0 && SDL_GetWindowSize(ventanas[0], &w, &h) && w > 0 && h > 0)
+            SetWindowSize(w, h);
+        SDL_free(ventanas);
+    }
     if (!g_texturas[0] || !g_texturas[0]->IsValid())
         HacerTexturas();
     float cx = 0, cy = 0;
