@@ -101,6 +101,8 @@ struct SEstado {
     float misionPaso = 0.0f, misionProgreso = 0.0f, misionDistancia = 0.0f;
     bool volabaAntes = false, transformadoAntes = false;
     float stickTiempo = 0.0f;
+    // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
+    bool dedoVisto = false;
 };
 SEstado g;
 
@@ -760,6 +762,7 @@ bool MobileHud_ProcessEvent(const SDL_Event* event)
     if (event->type < SDL_EVENT_FINGER_DOWN || event->type > SDL_EVENT_FINGER_CANCELED)
         return false;
     const SDL_TouchFingerEvent& f = event->tfinger;
+    g.dedoVisto = true;
     MedirVentana(f.windowID);
     const float x = f.x * static_cast<float>(g.W), y = f.y * static_cast<float>(g.H);
     if (event->type == SDL_EVENT_FINGER_DOWN)
@@ -811,7 +814,7 @@ namespace mobilehud {
 
 void Overlay()
 {
-    if (!EnJuego() || !HudVisible())
+    if (!g.dedoVisto || !EnJuego() || !HudVisible())
         return;
     // Drawn before the first finger too: the size comes from the window.
     int cuantas = 0;
@@ -850,7 +853,7 @@ void Overlay()
 void OverlayFinal()
 {
     const CQuickSlotGui* barra = Barra();
-    if (!barra || !HudVisible())
+    if (!g.dedoVisto || !barra || !HudVisible())
         return;
     for (int i = 1; i <= 11; ++i) {
         const SBotonHud& e = k_botones[i];

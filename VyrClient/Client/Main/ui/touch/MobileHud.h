@@ -19,7 +19,8 @@ bool HudVisible();
 
 namespace mobilehud {
 // The stick and the buttons, queued before the GUI manager's flush; the
-// slots' icons with their cool-downs, drawn after it.
+// slots' icons with their cool-downs, drawn after it. Both draw nothing
+// until a finger has touched the screen.
 void Overlay();
 void OverlayFinal();
 
