@@ -37,9 +37,9 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_GT(barra.Cerca(530, 690, 562, 722, pocion, 30), 50) << "the bar's potion";
     EXPECT_GT(barra.Cerca(738, 533, 798, 593, pocion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
-    EXPECT_GT(barra.Claros(528, 710, 566, 723, {200, 200, 200}), 6) << "10";
-    EXPECT_EQ(barra.Claros(563, 710, 601, 723, {200, 200, 200}), 0);
-    EXPECT_GT(barra.Claros(495, 688, 512, 700, {200, 200, 200}), 0) << "the first slot's key, 1";
+    EXPECT_GT(barra.Claros(528, 710, 566, 723, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(barra.Claros(563, 710, 601, 723, {170, 170, 170}), 0);
+    EXPECT_GT(barra.Claros(495, 688, 512, 700, {170, 170, 170}), 0) << "the first slot's key, 1";
     // The skill on the first slot: its button's ring (top arc at y 602) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 461).
     const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
