@@ -626,11 +626,18 @@ float Alfa(int textura, float x, float y)
     }
 }
 
+void SoltarTextura(std::unique_ptr<gui::CTexture>& textura)
+{
+    if (textura)
+        textura->Unload();
+    textura.reset();
+}
+
 void HacerTexturas()
 {
     constexpr int n = mobilehud::kTextureSize;
     for (int t = 0; t < mobilehud::kTextures; ++t) {
-        g_texturas[t].reset();
+        SoltarTextura(g_texturas[t]);
         RwRaster* raster = RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
         if (!raster)
             continue;
@@ -871,6 +878,12 @@ void OverlayFinal()
         CoolSector(f, &desde, &hasta);
         Abanico(imagen, cx, cy, r, desde, hasta, std::min(static_cast<int>(f * 40.0f), 44) + 3, 0, 170);
     }
+}
+
+void ReleaseTextures()
+{
+    for (auto& textura : g_texturas)
+        SoltarTextura(textura);
 }
 
 void SetWindowSize(int width, int height)

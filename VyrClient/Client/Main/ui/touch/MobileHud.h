@@ -23,6 +23,8 @@ namespace mobilehud {
 // until a finger has touched the screen.
 void Overlay();
 void OverlayFinal();
+// The drawn shapes go with the world (the engine outlives them); the next drawn frame makes them again.
+void ReleaseTextures();
 
 constexpr int kButtons = 19;
 constexpr int kTextures = 10;

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 
 namespace movilventanas_detail {
 bool s_bCreadas = false;
@@ -99,6 +100,7 @@ void MovilVentanas_Destruir()
     using namespace movilventanas_detail;
     CMovilAvisoGui::Destruir();
     CMovilInfoItemGui::Destruir();
+    mobilehud::ReleaseTextures();
     if (!s_bCreadas)
         return;
     CMovilInventarioGui::Destruir();
