@@ -205,11 +205,12 @@ TableData FilasDe(std::string_view clase)
         }
         return filas;
     }
-    // The potion heals 500 LP (system effect 2), at once, on its user.
+    // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
+    // may go on a quick slot.
     if (clase == "CUseItemTable")
         return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2", "Cool_Time_Bit_Flag",
-                 "Cool_Time"},
-                {{"1", "2", "500", "4294967295", "4", "5"}}};
+                 "Cool_Time", "Use_Item_Active_Type"},
+                {{"1", "2", "500", "4294967295", "4", "5", "2"}}};
     // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},

@@ -137,6 +137,7 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // The avatar's items (rows of the demo's item table): the basic bag and a
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
+constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
@@ -150,7 +151,7 @@ std::vector<ItemRecord> DemoItems()
 {
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
             {.handle = 0x7002, .tblidx = kBag, .place = 0, .pos = 1},
-            {.handle = 0x7003, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
+            {.handle = kDemoPotionStack, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
             {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10}};
 }
 
@@ -231,7 +232,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}};
+        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -708,7 +709,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));
         // The information's road finds the avatar's skill on the quick slot bar's first slot.
-        if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
+        // The quick slots' road finds the potion beside it, the bag's first stack.
+        if (m_road == DemoRoad::QuickSlots || m_road == DemoRoad::Every)
+            enter.insert(enter.end() - 1,
+                         AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1},
+                                              {.tblidx = kPotion, .slot = 1, .kind = 0, .item = kDemoPotionStack}}));
+        else if (m_road == DemoRoad::Information)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));
         return enter;
     }

@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -79,7 +79,10 @@ private:
     std::vector<Bytes> TakePushed(Server server);
     bool Plays(DemoRoad road) const { return m_road == DemoRoad::Every || m_road == road; }
     // The roads played reach the fight or come before it: the other player and the monster still stand.
-    bool FightAhead() const { return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat); }
+    bool FightAhead() const
+    {
+        return Plays(DemoRoad::Items) || Plays(DemoRoad::Walk) || Plays(DemoRoad::Combat) || Plays(DemoRoad::QuickSlots);
+    }
     std::vector<Bytes> WorldAround();
     std::vector<Bytes> AnswerJump();
     // The travel road's answers: opcode 0 is its jump act.

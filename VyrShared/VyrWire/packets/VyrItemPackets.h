@@ -547,6 +547,12 @@ struct sUG_QUICK_SLOT_DEL_REQ : CVyrWirePacket<sUG_QUICK_SLOT_DEL_REQ, UG_QUICK_
     static auto Fields(auto& p) { return std::tie(p.bySlotID); }
 };
 
+// The server has emptied a quick slot (bar x 12 + slot).
+struct sGU_QUICK_SLOT_DEL_NFY : CVyrWirePacket<sGU_QUICK_SLOT_DEL_NFY, GU_QUICK_SLOT_DEL_NFY> {
+    std::uint8_t bySlotID = 0;
+    static auto Fields(auto& p) { return std::tie(p.bySlotID); }
+};
+
 // The teleport item and the slot a place is saved in, deleted from or used.
 template <class Derived, eVyrOpcode Opcode>
 struct CVyrQuickTeleportSlotReq : CVyrWirePacket<Derived, Opcode> {

@@ -652,6 +652,10 @@ TEST(VyrItemPackets, QuickSlotTeleportSkillAndAvatarRequestsMatchTheirTables)
     unset.bySlotID = 11;
     CheckLayout(unset, 3, {{0, 2, UG_QUICK_SLOT_DEL_REQ}, {2, 1, 11}});
 
+    sGU_QUICK_SLOT_DEL_NFY emptied;
+    emptied.bySlotID = 40;
+    CheckLayout(emptied, 3, {{0, 2, GU_QUICK_SLOT_DEL_NFY}, {2, 1, 40}});
+
     auto teleport = [](auto request, std::uint16_t opcode) {
         request.hItem = 0x0A0B0C0D;
         request.bySlotNum = 6;

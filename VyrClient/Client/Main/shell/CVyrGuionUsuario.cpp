@@ -95,6 +95,26 @@ void PonerMovimiento(float x, float y)
     SDL_PushEvent(&e);
 }
 
+// A finger event at a window point: SDL gives its position as a share of the
+// window (the headless size when there is none).
+void PonerDedo(Uint32 tipo, SDL_FingerID dedo, float x, float y)
+{
+    const SDL_WindowID id = Ventana();
+    int w = 1024, h = 768;
+    if (SDL_Window* ventana = SDL_GetWindowFromID(id))
+        SDL_GetWindowSize(ventana, &w, &h);
+    SDL_Event e{};
+    e.type = tipo;
+    e.tfinger.timestamp = SDL_GetTicksNS();
+    e.tfinger.windowID = id;
+    e.tfinger.touchID = 1;
+    e.tfinger.fingerID = dedo;
+    e.tfinger.x = w > 0 ? x / static_cast<float>(w) : 0.0f;
+    e.tfinger.y = h > 0 ? y / static_cast<float>(h) : 0.0f;
+    e.tfinger.pressure = tipo == SDL_EVENT_FINGER_UP ? 0.0f : 1.0f;
+    SDL_PushEvent(&e);
+}
+
 void PonerTecla(Uint32 tipo, SDL_Keycode tecla)
 {
     SDL_Event e{};
@@ -153,6 +173,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
             (paso.orden == "apuntar" && args.size() == 4 && Entero(args[2], &n) && n >= 0 && Entero(args[3], &n) &&
              n >= 0) ||
+            ((paso.orden == "dedo" || paso.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
+             Entero(args[1], &n)) ||
+            (paso.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
             (paso.orden == "texto" && !paso.resto.empty()) ||
             ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") && args.size() == 1) ||
             (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
@@ -261,6 +284,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Clic(paso);
     if (paso.orden == "arrastrar")
         return Arrastrar(paso);
+    if (paso.orden == "dedo" || paso.orden == "tocar")
+        return Dedo(paso);
     // The pointer rests there, no button pressed: what a window shows under it.
     if (paso.orden == "apuntar") {
         float x = 0.0f, y = 0.0f;
@@ -483,6 +508,42 @@ bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
     }
     PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
     m_iArrastre = 0;
+    return true;
+}
+
+// The held finger lands on its first step, moves on the next ones and lifts
+// on "arriba"; a tap is another finger, down in one frame and up in the next,
+// so it can come while the first one is held.
+bool CVyrGuionUsuario::Dedo(const SPaso& paso)
+{
+    constexpr SDL_FingerID kSostenido = 1, kToque = 2;
+    const std::vector<std::string> args = Palabras(paso.resto);
+    if (paso.orden == "tocar" && m_bToquePendiente) {
+        PonerDedo(SDL_EVENT_FINGER_UP, kToque, m_fToqueX, m_fToqueY);
+        m_bToquePendiente = false;
+        return true;
+    }
+    SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
+    if (args.size() == 1) {
+        if (m_bDedoAbajo)
+            PonerDedo(SDL_EVENT_FINGER_UP, kSostenido, m_fDedoX, m_fDedoY);
+        m_bDedoAbajo = false;
+        return true;
+    }
+    int x = 0, y = 0;
+    Entero(args[0], &x);
+    Entero(args[1], &y);
+    if (paso.orden == "tocar") {
+        m_fToqueX = static_cast<float>(x);
+        m_fToqueY = static_cast<float>(y);
+        PonerDedo(SDL_EVENT_FINGER_DOWN, kToque, m_fToqueX, m_fToqueY);
+        m_bToquePendiente = true;
+        return false;
+    }
+    m_fDedoX = static_cast<float>(x);
+    m_fDedoY = static_cast<float>(y);
+    PonerDedo(m_bDedoAbajo ? SDL_EVENT_FINGER_MOTION : SDL_EVENT_FINGER_DOWN, kSostenido, m_fDedoX, m_fDedoY);
+    m_bDedoAbajo = true;
     return true;
 }
 

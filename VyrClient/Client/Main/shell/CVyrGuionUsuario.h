@@ -9,6 +9,10 @@
 //   cuadros <n>               let n frames pass
 //   clic <x> <y>              left click at a window point
 //   clic <dialog> <component> left click at the centre of a widget on screen
+//   dedo <x> <y>              a finger held on the window: it lands at the first point,
+//                             each later step moves it there
+//   dedo arriba               the held finger lifted
+//   tocar <x> <y>             a tap of another finger: down in one frame, up in the next
 //   texto <text>              typed text
 //   tecla <key>               a key pressed and released (SDL key names: Tab, Return, Escape)
 //   pulsar <key>, soltar <key> a key pressed and held, and its release
@@ -86,6 +90,7 @@ private:
     bool Mover(const SPaso& paso);
     bool Clic(const SPaso& paso);
     bool Arrastrar(const SPaso& paso);
+    bool Dedo(const SPaso& paso);
     bool Salir(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
     void Fallo(const SPaso& paso, const std::string& razon);
@@ -104,6 +109,8 @@ private:
     bool m_bSoltarPendiente = false;
     float m_fSoltarX = 0, m_fSoltarY = 0;
     int m_iArrastre = 0;
+    bool m_bDedoAbajo = false, m_bToquePendiente = false;
+    float m_fDedoX = 0, m_fDedoY = 0, m_fToqueX = 0, m_fToqueY = 0;
     bool m_bEsperaAnunciada = false;
 
     bool m_bEscuchando = false;

@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -189,6 +190,81 @@ CQuickSlotGui::~CQuickSlotGui()
     UnLinkEvents();
 }
 
+// Both kinds of label take no input: the slot under them gets the clicks.
+// They start two pixels in, so their outline stays off the world seen
+// between the slots, and are a soft grey that reads over the icons without
+// outshining them.
+void CQuickSlotGui::CreateSlotLabels()
+{
+    constexpr unsigned int kLabelColor = 0xC8C8C8;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    char face[] = "detail";
+    for (int p = 0; p < kRows * kSlots; ++p) {
+        const CRectangle r = SlotRect(p / kSlots, p % kSlots);
+        auto* stack = new gui::CStaticBox(CRectangle(r.left + 2, r.bottom - 10, r.right + 10, r.bottom), m_pRoot,
+                                          surfaces, 132, 0);
+        stack->CreateFontStd(face, 75, 0);
+        stack->SetTextStyle(4, 0);
+        stack->SetEffectMode(2, 0);
+        stack->SetTextColor(kLabelColor, 0);
+        stack->Enable(false);
+        stack->Show(false);
+        m_apStack[p] = stack;
+        auto* key = new gui::CStaticBox(CRectangle(r.left + 2, r.top, r.right, r.bottom), m_pRoot, surfaces, 36, 0);
+        key->CreateFontStd(face, 75, 0);
+        key->SetEffectMode(2, 0);
+        key->SetTextColor(kLabelColor, 0);
+        key->Enable(false);
+        m_apKeyName[p] = key;
+    }
+    RegisterShortCutkeyName();
+}
+
+void CQuickSlotGui::RegisterShortCutkeyName()
+{
+    CInputActionMap* actions = CInputActionMap::GetInstance();
+    constexpr unsigned kFirstAction[] = {40, 80, 92};
+    for (int set = 0; set < kRows; ++set) {
+        const int row = RowOfKeySet(set);
+        for (int k = 0; k < kSlots; ++k) {
+            for (int r = 0; r < kRows; ++r)
+                if (gui::CStaticBox* label = m_apKeyName[r * kSlots + k]; label && r == row)
+                    label->SetText(actions ? actions->GetKeyName(kFirstAction[set] + static_cast<unsigned>(k)).c_str()
+                                           : L"");
+        }
+    }
+    for (int p = 0; p < kRows * kSlots; ++p)
+        if (m_apKeyName[p])
+            m_apKeyName[p]->Show(p / kSlots < m_iVisibleRows);
+}
+
+int CQuickSlotGui::StackCount(const CQuickSlotItem& item)
+{
+    if (item.m_iIconClass != 16)
+        return 0;
+    int sum = 0;
+    bool stackable = false;
+    for (const auto& obj : item.GetObjects()) {
+        auto* sob = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(obj.hSerial));
+        const CQelSobItemAttr* attr = sob ? sob->GetItemAttr() : nullptr;
+        if (!attr || attr->IsNeedToIdentify())
+            continue;
+        sum += attr->m_byStackCount;
+        stackable = stackable || (attr->GetItemTbl() && attr->GetItemTbl()->byMax_Stack > 1);
+    }
+    return stackable ? sum : 0;
+}
+
+const gui::CStaticBox* CQuickSlotGui::GetStackLabel(int position) const
+{
+    return position >= 0 && position < kRows * kSlots ? m_apStack[position] : nullptr;
+}
+
+const gui::CStaticBox* CQuickSlotGui::GetKeyLabel(int position) const
+{
+    return position >= 0 && position < kRows * kSlots ? m_apKeyName[position] : nullptr;
+}
+
 CRectangle CQuickSlotGui::SlotRect(int row, int slot)
 {
     return CRectangle(1 + 35 * slot, 3 + 36 * row, 33 + 35 * slot, 35 + 36 * row);
@@ -218,6 +294,7 @@ int CQuickSlotGui::Create()
     m_surCool.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
     m_surDisable.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotDisableEffect"));
     m_pNum->SetText(m_iCurrentBar + 1);
+    CreateSlotLabels();
     m_pRoot->SetPriority(32567);
     LinkEvents();
     return 1;
@@ -238,6 +315,8 @@ void CQuickSlotGui::Destroy()
     DestroyComponents();
     m_pPrev = m_pNext = nullptr;
     m_pNum = nullptr;
+    std::fill(std::begin(m_apStack), std::end(m_apStack), nullptr);
+    std::fill(std::begin(m_apKeyName), std::end(m_apKeyName), nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -256,6 +335,12 @@ void CQuickSlotGui::OnPaint()
             m_surBack.SetRectWH(x, y, 34, 36);
             m_surBack.Render();
             const CQuickSlotItem& item = m_aSlot[bar][slot];
+            if (gui::CStaticBox* label = m_apStack[row * kSlots + slot]) {
+                const int count = StackCount(item);
+                if (count > 0)
+                    label->SetText(count);
+                label->Show(count > 0);
+            }
             CQelSobIcon* icon = item.GetFirstIcon();
             if (!icon || !icon->GetImage())
                 continue;
@@ -399,6 +484,9 @@ void CQuickSlotGui::LinkEvents()
     LinkMsg(g_EventQuickSlotGuiMode, nullptr, 0x8000);
     LinkMsg(g_EventQuickSlotLockMode, nullptr, 0x8000);
     LinkMsg(g_EventGameServerChangeOut, nullptr, 0x8000);
+    // After the action map has taken the new keys.
+    LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x7000);
+    LinkMsg(g_EventActionMapUpdateRes, nullptr, 0x7000);
     m_bLinked = true;
 }
 
@@ -419,6 +507,8 @@ void CQuickSlotGui::UnLinkEvents()
     UnLinkMsg(g_EventQuickSlotGuiMode);
     UnLinkMsg(g_EventQuickSlotLockMode);
     UnLinkMsg(g_EventGameServerChangeOut);
+    UnLinkMsg(g_EventActionMapLoadInfo);
+    UnLinkMsg(g_EventActionMapUpdateRes);
     m_bLinked = false;
 }
 
@@ -439,6 +529,12 @@ void CQuickSlotGui::HandleEvents(RWS::CMsg& msg)
         SetVisibleRowCount(mode->bExpand2 ? 3 : mode->bExpand1 ? 2 : 1);
     } else if (msg.Id == g_EventQuickSlotLockMode && msg.pData) {
         m_bLock = static_cast<const SQelEventQuickSlotLockMode*>(msg.pData)->bLock != 0;
+    } else if (msg.Id == g_EventActionMapLoadInfo && msg.pData) {
+        if (static_cast<const SQelEventActionMapLoadInfo*>(msg.pData)->byCount != 0)
+            RegisterShortCutkeyName();
+    } else if (msg.Id == g_EventActionMapUpdateRes && msg.pData) {
+        if (static_cast<const SQelEventActionMapUpdateRes*>(msg.pData)->bSuccess != 0)
+            RegisterShortCutkeyName();
     }
 }
 
@@ -613,6 +709,10 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
         m_pPrev->SetPosition(421, 36 * rows - 34);
         m_pNext->SetPosition(421, 36 * rows - 11);
     }
+    for (int p = rows * kSlots; p < kPositions; ++p)
+        if (m_apStack[p])
+            m_apStack[p]->Show(false);
+    RegisterShortCutkeyName();
 }
 
 void CQuickSlotGui::ChangeBar(bool next)

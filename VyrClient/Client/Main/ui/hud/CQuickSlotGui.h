@@ -116,6 +116,13 @@ public:
     void SetLock(bool lock) { m_bLock = lock; }
     bool IsKeyHeld(int position) const { return position >= 0 && position < kRows * kSlots && m_abKeyHeld[position]; }
 
+    // The labels of a displayed position: its stack count (hidden when it
+    // has none) and the name of the key that uses it.
+    const gui::CStaticBox* GetStackLabel(int position) const;
+    const gui::CStaticBox* GetKeyLabel(int position) const;
+    // Writes the keys' names into the rows of their key sets.
+    void RegisterShortCutkeyName();
+
     // The bar shown on a row, -1 for a row not shown.
     int BarOfRow(int row) const;
     // The row a key set acts on, -1 when none.
@@ -126,6 +133,9 @@ private:
     int KeyUp(int set, unsigned int key);
     CQuickSlotItem* SlotAt(int position);
     void SendSetOrUnset(int bar, int slot);
+    void CreateSlotLabels();
+    // The summed count of a slot's identified stacks, 0 for a slot that is no stackable item.
+    static int StackCount(const CQuickSlotItem& item);
 
     CQuickSlotItem m_aSlot[kBars][kSlots];
     int m_iCurrentBar = 0;
@@ -138,6 +148,8 @@ private:
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CStaticBox* m_pNum = nullptr;
+    gui::CStaticBox* m_apStack[kRows * kSlots] = {};
+    gui::CStaticBox* m_apKeyName[kRows * kSlots] = {};
     void HideTooltip();
 
     int m_iLeftPressed = -1;

@@ -1,14 +1,112 @@
-// The touch HUD's entry points.
+// The touch HUD: finger classification, the stick's walk, the buttons'
+// actions and their drawing.
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/core/CTexture.h"
+#include "port/input/CSdlInputSource.h"
+#include "port/input/IInputEventListener.h"
+#include "presentation/core/QelPLGlobal.h"
+
+#include <SDL3/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 
 namespace mobilehud_detail {
 bool g_bInicializado = false;
 
 constexpr int kMainMenu = 51, kFirstCovering = 92, kLastCovering = 122;
+constexpr int kSkillWindow = 54;
+constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
+constexpr int kMaxDedos = 8;
+constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kBotonAlcance = 1.15f;
+constexpr int kBotonDescender = 17, kBotonCancelar = 18, kBotonObjetivo = 12;
+
+enum ETipoDedo : std::int32_t { kIgnorado = 0, kStick = 1, kBoton = 2, kRaton = 3, kPellizco = 4 };
+
+struct SDedo {
+    std::uint64_t idDedo = 0;
+    std::int32_t tipo = kIgnorado;
+    std::int32_t boton = -1;
+    float x = 0.0f, y = 0.0f;
+};
+
+struct SBotonHud {
+    float x, y, radio;
+    std::uint8_t color[3];
+    std::int32_t ranura;
+    std::int32_t icono;
+    std::uint8_t izquierda;
+};
+
+constexpr SBotonHud k_botones[mobilehud::kButtons] = {
+    {110, 120, 50, {220, 80, 40}, -1, 2, 0},    {250, 120, 36, {60, 90, 200}, 0, -1, 0},
+    {240, 192, 36, {60, 90, 200}, 1, -1, 0},    {199, 252, 36, {60, 90, 200}, 2, -1, 0},
+    {138, 290, 36, {60, 90, 200}, 3, -1, 0},    {68, 300, 36, {60, 90, 200}, 4, -1, 0},
+    {330, 120, 26, {70, 70, 170}, 6, -1, 0},    {309, 213, 26, {70, 70, 170}, 7, -1, 0},
+    {251, 288, 26, {70, 70, 170}, 8, -1, 0},    {167, 333, 26, {70, 70, 170}, 9, -1, 0},
+    {72, 337, 26, {70, 70, 170}, 10, -1, 0},    {410, 70, 28, {60, 150, 60}, 5, -1, 0},
+    {400, 228, 28, {130, 130, 130}, -1, 3, 0},  {400, 300, 28, {130, 130, 130}, -1, 4, 0},
+    {60, 330, 30, {210, 160, 30}, -1, 5, 1},    {56, 560, 36, {230, 130, 30}, -1, 6, 1},
+    {60, 445, 34, {60, 140, 230}, -1, 7, 1},    {470, 250, 28, {130, 130, 130}, -1, 8, 0},
+    {150, 445, 30, {200, 60, 60}, -1, 9, 1},
+};
+
+// The action-map actions the buttons inject.
+constexpr unsigned kAccionDescender = 4, kAccionSaltar = 5, kAccionCargar = 8, kAccionObjetivo = 26,
+                   kAccionAtacar = 27, kAccionPrimeraRanura = 40;
+
+struct SEstado {
+    int W = 0, H = 0;
+    float s = 0.0f;
+    float L = 0.0f, R = 0.0f, T = 0.0f, B = 0.0f;
+    SDedo dedos[kMaxDedos];
+    int nDedos = 0;
+    bool stickActivo = false;
+    float vx = 0.0f, vy = 0.0f;
+    bool pararPedido = false;
+    bool saltoPulsado = false, descensoPulsado = false, saltoRetenido = false;
+    int raton = 0; // 0 idle, 1 pending, 2 pressed, 3 cancelled
+    std::uint64_t ratonBajada = 0;
+    float ratonX = 0.0f, ratonY = 0.0f;
+    std::uint64_t ultimaPulsacion = 0;
+    float ultimaX = 0.0f, ultimaY = 0.0f;
+    float restoX = 0.0f, restoY = 0.0f;
+    float pellizcoRef = 0.0f;
+    bool misionActiva = false;
+    RwV3d misionDestino{};
+    float misionPaso = 0.0f, misionProgreso = 0.0f, misionDistancia = 0.0f;
+    bool volabaAntes = false, transformadoAntes = false;
+    float stickTiempo = 0.0f;
+    // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
+    bool dedoVisto = false;
+};
+SEstado g;
+
+std::unique_ptr<gui::CTexture> g_texturas[mobilehud::kTextures];
 
 // The game stage's world is up (the mobile windows live with it) and has an avatar.
 bool EnJuego()
@@ -16,11 +114,627 @@ bool EnJuego()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     return MovilVentanas_Creadas() && global && global->GetSobAvatar();
 }
+
+CQelSobAvatar* Avatar()
+{
+    return EnJuego() ? CQelSLGlobal::FindAvatar() : nullptr;
+}
+
+bool EnVuelo()
+{
+    CQelSobAvatar* avatar = Avatar();
+    return avatar && Logic_IsAirMode(avatar);
+}
+
+// The simulation keeps no body transformation yet, so the cancel button never shows.
+bool Transformado()
+{
+    return false;
+}
+
+float Distancia(float ax, float ay, float bx, float by)
+{
+    return std::hypot(ax - bx, ay - by);
+}
+
+void StickCentro(float* x, float* y)
+{
+    *x = g.L + 170.0f * g.s;
+    *y = static_cast<float>(g.H) - g.B - 170.0f * g.s;
+}
+
+// Entries 12 and 17 trade places in flight; everything else stays with the index.
+void BotonCentro(int index, bool vuelo, float* x, float* y, float* radio)
+{
+    int donde = index;
+    if (vuelo && index == kBotonObjetivo)
+        donde = kBotonDescender;
+    else if (vuelo && index == kBotonDescender)
+        donde = kBotonObjetivo;
+    const SBotonHud& e = k_botones[donde];
+    *x = e.izquierda ? g.L + e.x * g.s : static_cast<float>(g.W) - g.R - e.x * g.s;
+    *y = static_cast<float>(g.H) - g.B - e.y * g.s;
+    *radio = e.radio * g.s;
+}
+
+bool BotonVivo(int index, bool vuelo, bool transformado)
+{
+    if (index == kBotonDescender)
+        return vuelo;
+    if (index == kBotonCancelar)
+        return transformado;
+    return index >= 0 && index < mobilehud::kButtons;
+}
+
+int BotonEn(float x, float y)
+{
+    const bool vuelo = EnVuelo(), transformado = Transformado();
+    for (int i = 0; i < mobilehud::kButtons; ++i) {
+        if (!BotonVivo(i, vuelo, transformado))
+            continue;
+        float cx = 0, cy = 0, r = 0;
+        BotonCentro(i, vuelo, &cx, &cy, &r);
+        if (Distancia(x, y, cx, cy) < r * kBotonAlcance)
+            return i;
+    }
+    return -1;
+}
+
+SDedo* Buscar(std::uint64_t id)
+{
+    for (int i = 0; i < g.nDedos; ++i)
+        if (g.dedos[i].idDedo == id)
+            return &g.dedos[i];
+    return nullptr;
+}
+
+SDedo* DedoDeTipo(int tipo)
+{
+    for (int i = 0; i < g.nDedos; ++i)
+        if (g.dedos[i].tipo == tipo)
+            return &g.dedos[i];
+    return nullptr;
+}
+
+void Quitar(SDedo* dedo)
+{
+    const auto i = dedo - g.dedos;
+    g.dedos[i] = g.dedos[g.nDedos - 1];
+    --g.nDedos;
+}
+
+IInputEventListener* Oyente()
+{
+    IInputSource* source = VyrGetInputSource();
+    return source ? source->GetListener() : nullptr;
+}
+
+void Inyectar(unsigned accion, int pulsada)
+{
+    if (CInputActionMap* actions = CInputActionMap::GetInstance())
+        actions->InjectAction(accion, pulsada);
+}
+
+void Clic(unsigned accion)
+{
+    Inyectar(accion, 1);
+    Inyectar(accion, 0);
+}
+
+void ActualizarStick(const SDedo& dedo)
+{
+    float cx = 0, cy = 0;
+    StickCentro(&cx, &cy);
+    const float radio = kStickRadio * g.s;
+    float vx = radio > 0.0f ? (dedo.x - cx) / radio : 0.0f;
+    float vy = radio > 0.0f ? (dedo.y - cy) / radio : 0.0f;
+    const float largo = std::hypot(vx, vy);
+    if (largo > 1.0f) {
+        vx /= largo;
+        vy /= largo;
+    }
+    g.vx = vx;
+    g.vy = vy;
+}
+
+// A jump still rising (or taking off into flight) keeps its key until it ends.
+bool SaltoEnCurso()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return false;
+    const unsigned estado = Logic_GetActorStateId(avatar);
+    const std::uint8_t flags = CAvatarController::MovilMoveFlags();
+    return (estado == 57 && !Logic_IsAirMode(avatar)) || (estado == 8 && flags >= 5 && flags <= 9);
+}
+
+void SoltarAccion(bool& pulsada, unsigned accion)
+{
+    if (!pulsada)
+        return;
+    if (&pulsada == &g.saltoPulsado) {
+        if (SaltoEnCurso()) {
+            g.saltoRetenido = true;
+            return;
+        }
+        g.saltoRetenido = false;
+    }
+    pulsada = false;
+    if (!EnJuego())
+        return;
+    Inyectar(accion, 0);
+    CAvatarController::MovilSoltarVertical();
+}
+
+void SoltarVerticales()
+{
+    SoltarAccion(g.saltoPulsado, kAccionSaltar);
+    SoltarAccion(g.descensoPulsado, kAccionDescender);
+}
+
+void ParaMision()
+{
+    g.misionActiva = false;
+    if (CQelSobAvatar* avatar = Avatar())
+        CQelSLEventGenerator::TerrainClick(avatar->GetPosition(), 1);
+}
+
+void EmpezarMision()
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelOtherParam* marcas = avatar ? avatar->GetOtherParam() : nullptr;
+    if (!marcas)
+        return;
+    const RwV3d a = avatar->GetPosition();
+    const unsigned mundo = Logic_GetActiveWorldId();
+    float mejor = 1e30f;
+    const sNextQuest* elegida = nullptr;
+    for (auto it = marcas->GetNextQuestBegin(); it != marcas->GetNextQuestEnd(); ++it) {
+        const sNextQuest& m = it->second;
+        if (!m.bShow || m.uiWorldTblIdx != mundo)
+            continue;
+        const float d = (m.fX - a.x) * (m.fX - a.x) + (m.fZ - a.z) * (m.fZ - a.z);
+        if (d < mejor) {
+            mejor = d;
+            elegida = &m;
+        }
+    }
+    const float distancia = elegida ? std::sqrt(mejor) : 0.0f;
+    SDL_Log("VYR mision: %s (%.0f m)", elegida ? "rumbo" : "sin destino", static_cast<double>(distancia));
+    if (!elegida)
+        return;
+    g.misionDestino = RwV3d{elegida->fX, elegida->fY, elegida->fZ};
+    g.misionActiva = true;
+    g.misionPaso = 0.0f;
+    g.misionProgreso = 0.0f;
+    g.misionDistancia = distancia;
+}
+
+CQuickSlotGui* Barra()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    return dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
+}
+
+void Pulsar(int boton)
+{
+    const SBotonHud& e = k_botones[boton];
+    if (e.ranura >= 0) {
+        CQuickSlotGui* barra = Barra();
+        if (barra && barra->IsSlotVacio(e.ranura)) {
+            CDialogManager::GetInstance()->OpenDialog(kSkillWindow, kInvalidSerial, 1);
+            return;
+        }
+        Clic(kAccionPrimeraRanura + static_cast<unsigned>(e.ranura));
+        return;
+    }
+    switch (boton) {
+    case 0:
+        if (Logic_GetAvatarTargetHandle() == kInvalidSerial)
+            Clic(kAccionObjetivo);
+        Clic(kAccionAtacar);
+        break;
+    case 12:
+        Clic(kAccionObjetivo);
+        break;
+    case 13:
+        SoltarAccion(g.descensoPulsado, kAccionDescender);
+        g.saltoRetenido = false;
+        g.saltoPulsado = true;
+        Inyectar(kAccionSaltar, 1);
+        break;
+    case 14:
+        if (g.misionActiva)
+            ParaMision();
+        else
+            EmpezarMision();
+        break;
+    case 15:
+        MovilVentanas_Alternar(kMainMenu);
+        break;
+    case 16:
+        Inyectar(kAccionCargar, 1);
+        break;
+    case 17:
+        if (EnVuelo() && CInputActionMap::GetInstance()) {
+            SoltarAccion(g.saltoPulsado, kAccionSaltar);
+            g.descensoPulsado = true;
+            Inyectar(kAccionDescender, 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PulsarRaton()
+{
+    g.raton = 2;
+    IInputEventListener* oyente = Oyente();
+    if (!oyente)
+        return;
+    const bool doble = g.ratonBajada - g.ultimaPulsacion <= 399 &&
+                       Distancia(g.ratonX, g.ratonY, g.ultimaX, g.ultimaY) < 30.0f * g.s;
+    g.ultimaPulsacion = doble ? 0 : g.ratonBajada;
+    g.ultimaX = g.ratonX;
+    g.ultimaY = g.ratonY;
+    const int x = static_cast<int>(g.ratonX), y = static_cast<int>(g.ratonY);
+    g_vyrCursorPos.x = x;
+    g_vyrCursorPos.y = y;
+    oyente->OnMouseMove(x, y, 0);
+    oyente->OnMouseDown(x, y, 0, doble);
+}
+
+void Bajada(std::uint64_t id, float x, float y)
+{
+    if (g.nDedos >= kMaxDedos)
+        return;
+    SDedo dedo{id, kIgnorado, -1, x, y};
+    if (HudVisible()) {
+        float cx = 0, cy = 0;
+        StickCentro(&cx, &cy);
+        if (!DedoDeTipo(kStick) && Distancia(x, y, cx, cy) < kStickRadio * g.s * kStickAlcance) {
+            dedo.tipo = kStick;
+            g.dedos[g.nDedos++] = dedo;
+            g.stickActivo = true;
+            ActualizarStick(dedo);
+            return;
+        }
+        if (const int boton = BotonEn(x, y); boton >= 0) {
+            dedo.tipo = kBoton;
+            dedo.boton = boton;
+            g.dedos[g.nDedos++] = dedo;
+            Pulsar(boton);
+            return;
+        }
+    }
+    if (const SDedo* raton = DedoDeTipo(kRaton)) {
+        if (DedoDeTipo(kPellizco)) {
+            dedo.tipo = kIgnorado;
+        } else {
+            dedo.tipo = kPellizco;
+            g.pellizcoRef = g.H > 0 ? Distancia(raton->x, raton->y, x, y) / static_cast<float>(g.H) : 0.0f;
+            if (g.raton == 2)
+                g_vyrCursorPos.x += 25;
+            else if (g.raton == 1)
+                g.raton = 3;
+        }
+        g.dedos[g.nDedos++] = dedo;
+        return;
+    }
+    dedo.tipo = kRaton;
+    g.dedos[g.nDedos++] = dedo;
+    g.raton = 1;
+    g.ratonBajada = SDL_GetTicks();
+    g.ratonX = x;
+    g.ratonY = y;
+}
+
+void Movimiento(std::uint64_t id, float x, float y)
+{
+    SDedo* dedo = Buscar(id);
+    if (!dedo)
+        return;
+    const float viejoX = dedo->x, viejoY = dedo->y;
+    dedo->x = x;
+    dedo->y = y;
+    IInputEventListener* oyente = Oyente();
+    if (dedo->tipo == kStick) {
+        ActualizarStick(*dedo);
+        return;
+    }
+    const SDedo* pellizco = DedoDeTipo(kPellizco);
+    if (dedo->tipo == kPellizco || (dedo->tipo == kRaton && pellizco)) {
+        const SDedo* raton = DedoDeTipo(kRaton);
+        const float d = raton && pellizco && g.H > 0
+                            ? Distancia(raton->x, raton->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
+                            : 0.0f;
+        const int pasos = static_cast<int>((d - g.pellizcoRef) / 0.04f);
+        if (pasos != 0 && oyente) {
+            g.pellizcoRef += static_cast<float>(pasos) * 0.04f;
+            oyente->OnMouseWheel(static_cast<int>(x), static_cast<int>(y), static_cast<short>(pasos * 120));
+        }
+        return;
+    }
+    if (dedo->tipo != kRaton || !oyente || g.raton == 3)
+        return;
+    if (g.raton == 1) {
+        if (Distancia(x, y, g.ratonX, g.ratonY) < 10.0f * g.s)
+            return;
+        PulsarRaton();
+    }
+    g.restoX += 0.4f * (x - viejoX);
+    g.restoY += 0.4f * (y - viejoY);
+    const int dx = static_cast<int>(g.restoX), dy = static_cast<int>(g.restoY);
+    g_vyrCursorPos.x += dx;
+    g_vyrCursorPos.y += dy;
+    g.restoX -= static_cast<float>(dx);
+    g.restoY -= static_cast<float>(dy);
+    oyente->OnMouseMove(static_cast<int>(x), static_cast<int>(y), 1);
+}
+
+void Subida(std::uint64_t id, float x, float y)
+{
+    SDedo* dedo = Buscar(id);
+    if (!dedo)
+        return;
+    if (dedo->tipo == kBoton) {
+        if (dedo->boton == 16)
+            Inyectar(kAccionCargar, 0);
+        else if (dedo->boton == 13)
+            SoltarAccion(g.saltoPulsado, kAccionSaltar);
+        else if (dedo->boton == kBotonDescender)
+            SoltarAccion(g.descensoPulsado, kAccionDescender);
+    } else if (dedo->tipo == kRaton) {
+        if (g.raton == 1)
+            PulsarRaton();
+        if (IInputEventListener* oyente = Oyente(); g.raton == 2 && oyente)
+            oyente->OnMouseUp(static_cast<int>(x), static_cast<int>(y), 0);
+        g.raton = 0;
+    } else if (dedo->tipo == kStick) {
+        g.stickActivo = false;
+        g.vx = g.vy = 0.0f;
+        g.pararPedido = true;
+    }
+    Quitar(dedo);
+}
+
+void MedirVentana(SDL_WindowID id)
+{
+    static bool s_bAnunciada = false;
+    if (SDL_Window* ventana = SDL_GetWindowFromID(id)) {
+        int w = 0, h = 0;
+        if (SDL_GetWindowSize(ventana, &w, &h)) {
+            g.W = w;
+            g.H = h;
+        }
+        if (!s_bAnunciada) {
+            int pw = 0, ph = 0;
+            SDL_GetWindowSizeInPixels(ventana, &pw, &ph);
+            SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d", g.W, g.H, pw, ph);
+            s_bAnunciada = true;
+        }
+    }
+    g.s = static_cast<float>(g.H) / 720.0f;
+}
+
+// The quest heading's walk: legs of at most 15 units, ended near the mark or
+// when three seconds bring less than a unit of progress.
+void AndarMision(float dt)
+{
+    if (g.stickActivo) {
+        g.misionActiva = false;
+        return;
+    }
+    g.misionPaso -= dt;
+    if (g.misionPaso > 0.0f)
+        return;
+    g.misionPaso = 0.5f;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    const RwV3d a = avatar->GetPosition();
+    const float dx = g.misionDestino.x - a.x, dz = g.misionDestino.z - a.z;
+    const float dist = std::hypot(dx, dz);
+    if (dist < 3.0f) {
+        ParaMision();
+        return;
+    }
+    g.misionProgreso += 0.5f;
+    if (g.misionProgreso >= 3.0f) {
+        if (g.misionDistancia - dist < 1.0f) {
+            ParaMision();
+            return;
+        }
+        g.misionProgreso = 0.0f;
+        g.misionDistancia = dist;
+    }
+    if (!avatar->CanMove())
+        return;
+    RwV3d punto = g.misionDestino;
+    if (dist > 15.0f)
+        punto = RwV3d{a.x + dx / dist * 15.0f, a.y, a.z + dz / dist * 15.0f};
+    CQelSLEventGenerator::TerrainClick(punto, 1);
+}
+
+RwV3d Plano(const RwV3d& v)
+{
+    const float largo = std::hypot(v.x, v.z);
+    return largo > 0.0f ? RwV3d{v.x / largo, 0.0f, v.z / largo} : RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+// Only the stick's direction counts beyond the dead zone; it is refreshed five times a second.
+void MoverConStick(float dt)
+{
+    if (g.vx * g.vx + g.vy * g.vy < 0.04f)
+        return;
+    g.stickTiempo -= dt;
+    if (g.stickTiempo > 0.0f)
+        return;
+    g.stickTiempo = 0.2f;
+    CQelSobAvatar* avatar = Avatar();
+    RwCamera* camara = CQelPLGlobal::m_RwCamera;
+    RwFrame* marco = camara ? RwCameraGetFrame(camara) : nullptr;
+    const RwMatrix* m = marco ? RwFrameGetLTM(marco) : nullptr;
+    if (!avatar || !m || !avatar->CanMove())
+        return;
+    RwV3d d{};
+    if (!mobilehud::WalkDirection(m->at, m->right, g.vx, g.vy, &d))
+        return;
+    const RwV3d o = avatar->GetDirection();
+    avatar->SetDirection(&d);
+    CQelBeCharData* datos = avatar->GetBehaviorData();
+    const bool andando = datos && datos->sMoveStuff.byMoveFlags == 1 && FSMUtil_IsMove(avatar->GetCurrentState());
+    if (g.saltoPulsado || g.descensoPulsado || andando) {
+        if (o.x * d.x + o.z * d.z < 0.995f)
+            if (CQelSLPacketGenerator* generador = API_GetSLPacketGenerator())
+                generador->SendChangeHeading(d);
+        return;
+    }
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+}
+
+float Alfa(int textura, float x, float y)
+{
+    const float p = std::sqrt(x * x + y * y);
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    switch (textura) {
+    case 0:
+        return p <= 0.84f ? 0.75f : p < 0.96f ? 1.0f : 0.0f;
+    case 1:
+        return p > 0.86f && p < 0.98f ? 1.0f : 0.0f;
+    case 2:
+        return p < 0.28f + 0.42f * std::pow(std::fabs(std::cos(4.0f * std::atan2(y, x))), 3.0f) ? 1.0f : 0.0f;
+    case 3:
+        return (p > 0.5f && p < 0.64f) || (p > 0.22f && p < 0.86f && (ay < 0.07f || ax < 0.07f)) ? 1.0f : 0.0f;
+    case 4:
+        return (y > -0.72f && y < 0.0f && ax < (y + 0.72f) * 0.85f) || (y >= 0.0f && y < 0.68f && ax < 0.2f) ? 1.0f
+                                                                                                              : 0.0f;
+    case 5:
+        return (y > -0.72f && y < 0.28f && ax < 0.14f) || x * x + (y - 0.55f) * (y - 0.55f) < 0.0289f ? 1.0f : 0.0f;
+    case 6:
+        return std::min({ay, std::fabs(y - 0.36f), std::fabs(y + 0.36f)}) < 0.09f && ax < 0.56f ? 1.0f : 0.0f;
+    case 7:
+        return (p > 0.56f && p < 0.7f) || p < 0.34f ? 1.0f : 0.0f;
+    case 8:
+        return (y > 0.0f && y < 0.72f && ax < (0.72f - y) * 0.85f) || (y > -0.68f && y <= 0.0f && ax < 0.2f) ? 1.0f
+                                                                                                              : 0.0f;
+    case 9:
+        return p < 0.78f && (std::fabs(x - y) < 0.2f || std::fabs(x + y) < 0.2f) ? 1.0f : 0.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void SoltarTextura(std::unique_ptr<gui::CTexture>& textura)
+{
+    if (textura)
+        textura->Unload();
+    textura.reset();
+}
+
+void HacerTexturas()
+{
+    constexpr int n = mobilehud::kTextureSize;
+    for (int t = 0; t < mobilehud::kTextures; ++t) {
+        SoltarTextura(g_texturas[t]);
+        RwRaster* raster = RwRasterCreate(n, n, 32, static_cast<int>(rwRASTERTYPETEXTURE) | static_cast<int>(rwRASTERFORMAT8888));
+        if (!raster)
+            continue;
+        RwTexture* textura = RwTextureCreate(raster);
+        if (!textura) {
+            RwRasterDestroy(raster);
+            continue;
+        }
+        if (std::uint8_t* bits = RwRasterLock(raster, 0, rwRASTERLOCKWRITE)) {
+            for (int j = 0; j < n; ++j) {
+                std::uint8_t* fila = bits + static_cast<std::size_t>(j) * static_cast<std::size_t>(raster->stride);
+                for (int k = 0; k < n; ++k) {
+                    const int a = mobilehud::TextureAlpha(t, k, j);
+                    const float x = (static_cast<float>(k) + 0.5f) / 64.0f - 1.0f;
+                    const float y = (static_cast<float>(j) + 0.5f) / 64.0f - 1.0f;
+                    const std::uint8_t c = t == 0 && std::sqrt(x * x + y * y) <= 0.84f ? 210 : 255;
+                    fila[k * 4 + 0] = c;
+                    fila[k * 4 + 1] = c;
+                    fila[k * 4 + 2] = c;
+                    fila[k * 4 + 3] = static_cast<std::uint8_t>(a);
+                }
+            }
+            RwRasterUnlock(raster);
+        }
+        RwTextureSetFilterMode(textura, rwFILTERLINEAR);
+        g_texturas[t] = std::make_unique<gui::CTexture>();
+        g_texturas[t]->Load(textura);
+    }
+}
+
+void Cuadro(int textura, float cx, float cy, float medio, const std::uint8_t* color, std::uint8_t alfa)
+{
+    gui::CTexture* t = textura >= 0 && textura < mobilehud::kTextures ? g_texturas[textura].get() : nullptr;
+    if (!t || !t->IsValid())
+        return;
+    PlaneSnapShot quad;
+    quad.rtRect.left = static_cast<int>(cx - medio);
+    quad.rtRect.top = static_cast<int>(cy - medio);
+    quad.rtRect.right = static_cast<int>(cx + medio);
+    quad.rtRect.bottom = static_cast<int>(cy + medio);
+    quad.uRed = color ? color[0] : 255;
+    quad.uGreen = color ? color[1] : 255;
+    quad.uBlue = color ? color[2] : 255;
+    quad.uAlpha = alfa;
+    gui::g_GuiRenderer.RenderQueue(&quad, t, true, 0.0f, nullptr);
+}
+
+CQelSobIcon* IconoDeRanura(const CQuickSlotGui* barra, int ranura)
+{
+    if (!barra || ranura < 0)
+        return nullptr;
+    const int bar = barra->BarOfRow(barra->RowOfKeySet(0));
+    if (bar < 0 || bar > 2)
+        return nullptr;
+    return barra->GetSlot(bar, ranura).GetFirstIcon();
+}
+
+bool BotonPulsado(int index)
+{
+    for (int i = 0; i < g.nDedos; ++i)
+        if (g.dedos[i].tipo == kBoton && g.dedos[i].boton == index)
+            return true;
+    return false;
+}
+
+// A fan of the disc's rim between two angle fractions (0 at the top, clockwise), as triangles.
+void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, float hasta, int puntos,
+             std::uint8_t gris, std::uint8_t alfa)
+{
+    constexpr float kDosPi = 6.28318530718f;
+    TriSnapShot tri;
+    tri.uRed = tri.uGreen = tri.uBlue = gris;
+    tri.uAlpha = alfa;
+    auto punto = [&](float fraccion, int v) {
+        const float a = kDosPi * fraccion - kDosPi / 4.0f;
+        tri.nX[v] = static_cast<int>(std::lround(cx + r * std::cos(a)));
+        tri.nY[v] = static_cast<int>(std::lround(cy + r * std::sin(a)));
+        tri.fU[v] = 0.5f + 0.5f * std::cos(a);
+        tri.fV[v] = 0.5f + 0.5f * std::sin(a);
+    };
+    for (int j = 0; j < puntos - 1; ++j) {
+        tri.nX[0] = static_cast<int>(std::lround(cx));
+        tri.nY[0] = static_cast<int>(std::lround(cy));
+        tri.fU[0] = tri.fV[0] = 0.5f;
+        // Wound as the GUI's quads are, or the device culls them.
+        punto(desde + (hasta - desde) * static_cast<float>(j) / static_cast<float>(puntos - 1), 2);
+        punto(desde + (hasta - desde) * static_cast<float>(j + 1) / static_cast<float>(puntos - 1), 1);
+        gui::g_GuiRenderer.RenderBuffer(&tri, textura, nullptr);
+    }
+}
+
 } // namespace mobilehud_detail
+
+using namespace mobilehud_detail;
 
 bool HudVisible()
 {
-    using namespace mobilehud_detail;
     if (!EnJuego() || MovilVentanas_AlgunaAbierta())
         return false;
     CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -36,13 +750,208 @@ bool HudVisible()
 
 bool MobileHud_Visible()
 {
-    return mobilehud_detail::g_bInicializado && HudVisible();
+    return g_bInicializado && HudVisible();
 }
 
-bool MobileHud_ProcessEvent(const SDL_Event*)
+bool MobileHud_ProcessEvent(const SDL_Event* event)
 {
-    mobilehud_detail::g_bInicializado = true;
-    return false;
+    if (!g_bInicializado) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        CQelPLGuiManager::s_pfnOverlay = &mobilehud::Overlay;
+        CQelPLGuiManager::s_pfnOverlayFinal = &mobilehud::OverlayFinal;
+        g_bInicializado = true;
+    }
+    if (!event)
+        return false;
+    if (event->type == SDL_EVENT_WILL_ENTER_BACKGROUND || event->type == SDL_EVENT_DID_ENTER_BACKGROUND ||
+        event->type == SDL_EVENT_WINDOW_FOCUS_LOST)
+        SoltarVerticales();
+    if (event->type < SDL_EVENT_FINGER_DOWN || event->type > SDL_EVENT_FINGER_CANCELED)
+        return false;
+    const SDL_TouchFingerEvent& f = event->tfinger;
+    g.dedoVisto = true;
+    MedirVentana(f.windowID);
+    const float x = f.x * static_cast<float>(g.W), y = f.y * static_cast<float>(g.H);
+    if (event->type == SDL_EVENT_FINGER_DOWN)
+        Bajada(f.fingerID, x, y);
+    else if (event->type == SDL_EVENT_FINGER_MOTION)
+        Movimiento(f.fingerID, x, y);
+    else
+        Subida(f.fingerID, x, y);
+    return true;
 }
 
-void MobileHud_Update(float) {}
+void MobileHud_Update(float dt)
+{
+    if (g.raton == 1 && SDL_GetTicks() - g.ratonBajada >= 100)
+        PulsarRaton();
+    const bool vuelo = EnVuelo();
+    if (g.volabaAntes && !vuelo)
+        SoltarVerticales();
+    g.volabaAntes = vuelo;
+    const bool transformado = Transformado();
+    if (transformado != g.transformadoAntes || (g_bInicializado && !HudVisible()))
+        SoltarVerticales();
+    g.transformadoAntes = transformado;
+    if (g.saltoRetenido && !SaltoEnCurso()) {
+        g.saltoRetenido = false;
+        SoltarAccion(g.saltoPulsado, kAccionSaltar);
+    }
+    if (CQelSobAvatar* avatar = Avatar();
+        avatar && vuelo && !g.saltoPulsado && !g.descensoPulsado && CAvatarController::MovilMoveFlags() == 0) {
+        CQelBeCharData* datos = avatar->GetBehaviorData();
+        const std::uint8_t flags = datos ? datos->sMoveStuff.byMoveFlags : 0;
+        if ((flags == 5 || flags == 10) && Logic_GetActorStateId(avatar) == 4)
+            CQelSLEventGenerator::KeyboardMoveStop();
+    }
+    if (!g_bInicializado || !HudVisible())
+        return;
+    if (g.misionActiva)
+        AndarMision(dt);
+    if (g.pararPedido) {
+        g.pararPedido = false;
+        CQelSLEventGenerator::KeyboardMoveStop();
+        return;
+    }
+    if (g.stickActivo)
+        MoverConStick(dt);
+}
+
+namespace mobilehud {
+
+void Overlay()
+{
+    if (!g.dedoVisto || !EnJuego() || !HudVisible())
+        return;
+    // Drawn before the first finger too: the size comes from the window.
+    int cuantas = 0;
+    if (SDL_Window** ventanas = SDL_GetWindows(&cuantas)) {
+        int w = 0, h = 0;
+        if (cuantas > 0 && SDL_GetWindowSize(ventanas[0], &w, &h) && w > 0 && h > 0)
+            SetWindowSize(w, h);
+        SDL_free(ventanas);
+    }
+    if (!g_texturas[0] || !g_texturas[0]->IsValid())
+        HacerTexturas();
+    float cx = 0, cy = 0;
+    StickCentro(&cx, &cy);
+    const float radio = kStickRadio * g.s;
+    Cuadro(1, cx, cy, radio, nullptr, 150);
+    Cuadro(0, cx + g.vx * radio, cy + g.vy * radio, 42.0f * g.s, nullptr, g.stickActivo ? 200 : 110);
+    const bool vuelo = EnVuelo(), transformado = Transformado();
+    const CQuickSlotGui* barra = Barra();
+    for (int i = 0; i < kButtons; ++i) {
+        if (!BotonVivo(i, vuelo, transformado))
+            continue;
+        const SBotonHud& e = k_botones[i];
+        float bx = 0, by = 0, r = 0;
+        BotonCentro(i, vuelo, &bx, &by, &r);
+        const bool pulsado = BotonPulsado(i) || (i == 14 && g.misionActiva);
+        if (e.ranura >= 0) {
+            const bool icono = IconoDeRanura(barra, e.ranura) != nullptr;
+            Cuadro(1, bx, by, 1.08f * r, e.color, !icono ? 120 : pulsado ? 255 : 210);
+            continue;
+        }
+        Cuadro(0, bx, by, r, e.color, pulsado ? 240 : 170);
+        Cuadro(e.icono, bx, by, 0.62f * r, nullptr, 230);
+    }
+}
+
+void OverlayFinal()
+{
+    const CQuickSlotGui* barra = Barra();
+    if (!g.dedoVisto || !barra || !HudVisible())
+        return;
+    for (int i = 1; i <= 11; ++i) {
+        const SBotonHud& e = k_botones[i];
+        CQelSobIcon* icono = IconoDeRanura(barra, e.ranura);
+        gui::CTexture* imagen = icono ? icono->GetImage() : nullptr;
+        if (!imagen)
+            continue;
+        float cx = 0, cy = 0, r = 0;
+        BotonCentro(i, false, &cx, &cy, &r);
+        Abanico(imagen, cx, cy, r, 0.0f, 1.0f, 43, 255, 255);
+        const float f = barra->GetSlotCoolRestante(e.ranura);
+        if (f <= 0.0f)
+            continue;
+        float desde = 0, hasta = 0;
+        CoolSector(f, &desde, &hasta);
+        Abanico(imagen, cx, cy, r, desde, hasta, std::min(static_cast<int>(f * 40.0f), 44) + 3, 0, 170);
+    }
+}
+
+void ReleaseTextures()
+{
+    for (auto& textura : g_texturas)
+        SoltarTextura(textura);
+}
+
+void SetWindowSize(int width, int height)
+{
+    g.W = width;
+    g.H = height;
+    g.s = static_cast<float>(height) / 720.0f;
+}
+
+int ButtonAt(float x, float y)
+{
+    return HudVisible() ? BotonEn(x, y) : -1;
+}
+
+bool ButtonGeometry(int index, float* x, float* y, float* radius)
+{
+    if (index < 0 || index >= kButtons)
+        return false;
+    BotonCentro(index, EnVuelo(), x, y, radius);
+    return true;
+}
+
+void StickGeometry(float* x, float* y, float* radius)
+{
+    StickCentro(x, y);
+    *radius = kStickRadio * g.s;
+}
+
+bool Stick(float* vx, float* vy)
+{
+    *vx = g.vx;
+    *vy = g.vy;
+    return g.stickActivo;
+}
+
+int ButtonSlot(int index)
+{
+    return index >= 0 && index < kButtons ? k_botones[index].ranura : -1;
+}
+
+int TextureAlpha(int texture, int column, int row)
+{
+    const float x = (static_cast<float>(column) + 0.5f) / 64.0f - 1.0f;
+    const float y = (static_cast<float>(row) + 0.5f) / 64.0f - 1.0f;
+    return static_cast<int>(255.0f * Alfa(texture, x, y));
+}
+
+bool WalkDirection(const RwV3d& at, const RwV3d& right, float vx, float vy, RwV3d* direction)
+{
+    if (vx * vx + vy * vy < 0.04f)
+        return false;
+    const RwV3d f = Plano(at), lado = Plano(right);
+    *direction = Plano(RwV3d{-(lado.x * vx) - f.x * vy, 0.0f, -(lado.z * vx) - f.z * vy});
+    return direction->x != 0.0f || direction->z != 0.0f;
+}
+
+void CoolSector(float f, float* start, float* end)
+{
+    f = std::clamp(f, 0.0f, 1.0f);
+    *start = 1.0f - f;
+    *end = 1.0f;
+}
+
+void Reset()
+{
+    const int w = g.W, h = g.H;
+    g = SEstado{};
+    SetWindowSize(w, h);
+}
+
+} // namespace mobilehud

@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/touch/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 
 namespace movilventanas_detail {
 bool s_bCreadas = false;
@@ -103,6 +104,7 @@ void MovilVentanas_Destruir()
     CMovilMisionesGui::Destruir();
     CMovilAvisoGui::Destruir();
     CMovilInfoItemGui::Destruir();
+    mobilehud::ReleaseTextures();
     if (!s_bCreadas)
         return;
     CMovilInventarioGui::Destruir();

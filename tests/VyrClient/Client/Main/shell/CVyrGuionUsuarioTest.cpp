@@ -117,6 +117,54 @@ TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
     }
 }
 
+TEST(CVyrGuionUsuario, DedoAndTocarTakeAPoint)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"dedo 180 590\n", true},   {"dedo arriba\n", true},     {"tocar 757 640\n", true},
+                 {"dedo 180\n", false},      {"dedo abajo\n", false},     {"tocar arriba\n", false},
+                 {"tocar HpGui dlgMain\n", false}, {"dedo 1 2 3\n", false}, {"tocar\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+}
+
+// The held finger keeps one id from its landing to its lift, and a tap of
+// another finger comes and goes while it is held; without a window the
+// points are shares of the headless 1024 x 768.
+TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("dedo 512 384\ndedo 256 192\ntocar 1024 0\ndedo arriba\n", "g.txt"))
+        << guion.Error();
+    const struct {
+        Uint32 tipo;
+        SDL_FingerID dedo;
+        float x, y;
+    } esperados[] = {
+        {SDL_EVENT_FINGER_DOWN, 1, 0.5f, 0.5f},  {SDL_EVENT_FINGER_MOTION, 1, 0.25f, 0.25f},
+        {SDL_EVENT_FINGER_DOWN, 2, 1.0f, 0.0f},  {SDL_EVENT_FINGER_UP, 2, 1.0f, 0.0f},
+        {SDL_EVENT_FINGER_UP, 1, 0.25f, 0.25f},
+    };
+    EXPECT_EQ(CuadrosHastaCompleto(guion, 5), 1) << "the tap lifts in the next frame";
+    for (const auto& esperado : esperados) {
+        SDL_Event e{};
+        ASSERT_TRUE(SDL_PollEvent(&e));
+        EXPECT_EQ(e.type, esperado.tipo);
+        EXPECT_EQ(e.tfinger.fingerID, esperado.dedo);
+        EXPECT_FLOAT_EQ(e.tfinger.x, esperado.x);
+        EXPECT_FLOAT_EQ(e.tfinger.y, esperado.y);
+    }
+    SDL_Event e{};
+    EXPECT_FALSE(SDL_PollEvent(&e));
+    SDL_Quit();
+}
+
 TEST(CVyrGuionUsuario, TactilTakesSiOrNo)
 {
     const struct {

@@ -268,6 +268,35 @@ TEST_F(GameEntryTest, QuickSlotsAreCopiedWithinTheBodyAndTheirRoom)
     EXPECT_EQ(recorder.Count(g_EventQuickSlotInfo), 0) << "no avatar object yet";
 }
 
+// Before the avatar exists a slot the server empties leaves the kept list,
+// so the bar never fills it; the other slots stay.
+TEST_F(GameEntryTest, AnEmptiedSlotLeavesTheKeptListBeforeTheAvatar)
+{
+    sltest::Recorder recorder({&g_EventQuickSlotDelNfy});
+    const struct {
+        std::uint8_t emptied;
+        std::vector<std::uint8_t> left;
+    } cases[] = {{5, {3, 47}}, {3, {5, 47}}, {47, {3, 5}}, {9, {3, 5, 47}}, {0xFF, {3, 5, 47}}};
+    for (const auto& c : cases) {
+        _SAvatarInfo& info = *sl.GetAvatarInfo();
+        info.bSetQuickSlotInfo = 1;
+        info.byQuickSlotInfoCount = 3;
+        VyrKeepQuickSlot(info.abyQuickSlotInfo[0], 100, 3, 1, 0);
+        VyrKeepQuickSlot(info.abyQuickSlotInfo[1], 200, 5, 0, 0x7003);
+        VyrKeepQuickSlot(info.abyQuickSlotInfo[2], 300, 47, 3, 0);
+        Bytes body = Body(5217, 3);
+        body[2] = c.emptied;
+        Dispatch(body);
+        std::vector<std::uint8_t> left;
+        for (int i = 0; i < info.byQuickSlotInfoCount; ++i)
+            if (const SQuickSlotKept kept = VyrReadKeptQuickSlot(info.abyQuickSlotInfo[i]);
+                kept.bySlot != VYR_QUICK_SLOT_DELETED)
+                left.push_back(kept.bySlot);
+        EXPECT_EQ(left, c.left) << int(c.emptied);
+    }
+    EXPECT_EQ(recorder.Count(g_EventQuickSlotDelNfy), 0) << "no avatar object yet: no bar to redraw";
+}
+
 // The server's 10-byte record (u32 table id, u8 slot, u8 kind, u32 item
 // serial) is kept in 5 bytes: the object the slot names, then the slot id
 // with its kind in the top two bits.

@@ -1,0 +1,98 @@
+// The quick slots by touch: the bar and the HUD's buttons hold the skill and
+// the potion, the stick walks the avatar, the touch inventory puts the potion
+// on another slot, a slot key uses its slot and the HUD's slot button uses
+// the skill on the target its target button took.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+
+// Pixels of a box that differ between two pictures by more than `umbral` in some channel.
+int AtajosDistintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1, int umbral)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const auto ca = a.At(x, y), cb = b.At(x, y);
+            bool distinto = false;
+            for (std::size_t i = 0; i < 3; ++i)
+                distinto = distinto || std::abs(ca[i] - cb[i]) > umbral;
+            n += distinto ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(CaminosDemo, Atajos)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
+    ASSERT_TRUE(Jugar(peer, "atajos"));
+    const ProcesoPng barra(dir + "/captura_atajos_barra.png");
+    ASSERT_EQ(barra.w, 1024) << "captura_atajos_barra.png";
+    // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (768, 563).
+    const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
+    EXPECT_GT(barra.Cerca(530, 690, 562, 722, pocion, 30), 50) << "the bar's potion";
+    EXPECT_GT(barra.Cerca(738, 533, 798, 593, pocion, 30), 600) << "the HUD button's potion";
+    // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
+    EXPECT_GT(barra.Claros(528, 710, 566, 723, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(barra.Claros(563, 710, 601, 723, {170, 170, 170}), 0);
+    EXPECT_GT(barra.Claros(495, 688, 512, 700, {170, 170, 170}), 0) << "the first slot's key, 1";
+    // The skill on the first slot: its button's ring (top arc at y 602) is drawn as a held slot's,
+    // brighter than an empty slot's (the third, its top arc at y 461).
+    const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
+    EXPECT_GT(barra.Cerca(742, 596, 772, 608, anilloLleno, 14), 20) << "the skill's slot";
+    EXPECT_EQ(barra.Cerca(797, 455, 827, 467, anilloLleno, 14), 0) << "an empty slot";
+    // The stick pushed up walks the avatar ahead: one move request from where it stood, then the stop
+    // ahead of it, and the world moves round the avatar the camera follows.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
+    ASSERT_GE(pasos.size(), 2u);
+    for (const auto& paso : pasos)
+        EXPECT_EQ(paso.size(), 26u);
+    const std::array<float, 3> desde = Donde(pasos[0]), hasta = Donde(pasos[1]);
+    EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
+    const ProcesoPng paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");
+    ASSERT_EQ(paso1.w, 1024);
+    ASSERT_EQ(paso2.w, 1024);
+    EXPECT_GT(AtajosDistintos(paso1, paso2, 300, 150, 900, 480, 40), 5000) << "the world round the avatar";
+    // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
+    // the first bag (1) and its first slot.
+    const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);
+    ASSERT_EQ(puestos.size(), 1u);
+    ASSERT_EQ(puestos[0].size(), 10u);
+    std::uint32_t tabla = 0;
+    std::memcpy(&tabla, puestos[0].data() + 2, sizeof tabla);
+    EXPECT_EQ(tabla, 3u) << "the potion's row";
+    EXPECT_EQ(puestos[0][6], 5) << "the sixth slot";
+    EXPECT_EQ(puestos[0][7], 0) << "an item";
+    EXPECT_EQ(puestos[0][8], 1) << "the first bag";
+    EXPECT_EQ(puestos[0][9], 0) << "its first slot";
+    const ProcesoPng habilidad(dir + "/captura_atajos_habilidad.png");
+    ASSERT_EQ(habilidad.w, 1024) << "captura_atajos_habilidad.png";
+    EXPECT_EQ(barra.Cerca(670, 690, 702, 722, pocion, 30), 0);
+    EXPECT_EQ(barra.Cerca(557, 663, 617, 723, pocion, 30), 0);
+    EXPECT_GT(habilidad.Cerca(670, 690, 702, 722, pocion, 30), 50) << "the bar's sixth slot";
+    EXPECT_GT(habilidad.Cerca(557, 663, 617, 723, pocion, 30), 600) << "the HUD's sixth slot button";
+    // The slot 2 key uses the potion, which the full life refuses with its message.
+    const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};
+    EXPECT_EQ(barra.Cerca(430, 165, 595, 180, aviso, 10), 0);
+    EXPECT_GT(habilidad.Cerca(430, 165, 595, 180, aviso, 10), 50) << "Tu vida ya está al máximo.";
+    // The HUD's target button takes the monster and its first slot button uses the skill on it, the
+    // request "habilidad 1" makes.
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x61u) << "the monster";
+    const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills[0].size(), 56u);
+    EXPECT_EQ(skills[0][3], 0) << "the first skill slot";
+    std::memcpy(&target, skills[0].data() + 5, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(skills[0][51], 1);
+    std::memcpy(&target, skills[0].data() + 52, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+}

@@ -1,0 +1,318 @@
+// The touch HUD's fingers: where a landing finger becomes the stick, a
+// button or the mouse, what the buttons inject into the action map, the
+// pinch's wheel steps, the HUD giving way to every mobile window, the stick's
+// walking direction and the drawn shapes.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/touch/MobileHud.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "port/input/CSdlInputSource.h"
+#include "port/input/IInputEventListener.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+#include <SDL3/SDL.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct HudMouse final : IInputEventListener {
+    std::vector<std::string> calls;
+    void OnKeyDown(unsigned, unsigned, unsigned) override {}
+    void OnKeyUp(unsigned, unsigned) override {}
+    void OnMouseMove(int x, int y, unsigned flags) override
+    {
+        calls.push_back("move " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(flags));
+    }
+    void OnMouseDown(int x, int y, int button, bool) override
+    {
+        calls.push_back("down " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(button));
+    }
+    void OnMouseUp(int x, int y, int button) override
+    {
+        calls.push_back("up " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(button));
+    }
+    void OnMouseWheel(int, int, short delta) override { calls.push_back("wheel " + std::to_string(delta)); }
+};
+
+// What the action map hands on from the HUD's injections.
+struct HudActions {
+    std::vector<std::string> calls;
+    int SlotDown(unsigned slot)
+    {
+        calls.push_back("slot " + std::to_string(slot));
+        return 1;
+    }
+    int SlotUp(unsigned) { return 1; }
+    int Jump(unsigned flags)
+    {
+        calls.push_back(flags == 255 ? "jump off" : "jump");
+        return 1;
+    }
+    int Charge(unsigned on)
+    {
+        calls.push_back(on ? "charge" : "charge off");
+        return 1;
+    }
+    int Target()
+    {
+        calls.push_back("target");
+        return 1;
+    }
+    int Attack()
+    {
+        calls.push_back("attack");
+        return 1;
+    }
+};
+
+class MobileHudTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        MovilVentanas_EntrarMundo();
+        MobileHud_ProcessEvent(nullptr);
+        // 720 lines: the table's units are the window's points.
+        mobilehud::SetWindowSize(1280, 720);
+        mobilehud::Reset();
+        map = std::make_unique<CInputActionMap>();
+        map->LinkSkillQuickSlotDown(&actions, &HudActions::SlotDown);
+        map->LinkSkillQuickSlotUp(&actions, &HudActions::SlotUp);
+        map->LinkJump(&actions, &HudActions::Jump);
+        map->LinkCharging(&actions, &HudActions::Charge);
+        map->LinkAutoTarget(&actions, &HudActions::Target);
+        map->LinkAutoAttack(&actions, &HudActions::Attack);
+        VyrGetInputSource()->SetListener(&mouse);
+    }
+    void TearDown() override
+    {
+        mobilehud::Reset();
+        VyrGetInputSource()->SetListener(nullptr);
+        map->UnLinkSkillQuickSlotDown();
+        map->UnLinkSkillQuickSlotUp();
+        map->UnLinkJump();
+        map->UnLinkCharging();
+        map->UnLinkAutoTarget();
+        map->UnLinkAutoAttack();
+        map.reset();
+        MovilVentanas_Destruir();
+        world.reset();
+        CDialogManager::DestoryInstance();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static bool Finger(Uint32 type, SDL_FingerID id, float x, float y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerID = id;
+        e.tfinger.x = x / 1280.0f;
+        e.tfinger.y = y / 720.0f;
+        return MobileHud_ProcessEvent(&e);
+    }
+    static float ButtonX(int index)
+    {
+        float x = 0, y = 0, r = 0;
+        mobilehud::ButtonGeometry(index, &x, &y, &r);
+        return x;
+    }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    std::unique_ptr<CInputActionMap> map;
+    HudActions actions;
+    HudMouse mouse;
+};
+
+TEST_F(MobileHudTest, ALandingFingerIsTheStickAButtonOrTheMouse)
+{
+    // The stick's centre is (170, 550), radius 95, reached up to 1.3 times it;
+    // a button is reached up to 1.15 times its radius.
+    const struct {
+        const char* where;
+        float x, y;
+        bool stick;
+        std::vector<std::string> actions;
+        std::vector<std::string> mouse;
+    } cases[] = {
+        {"stick centre", 170, 550, true, {}, {}},
+        {"stick's reach", 170 + 123, 550, true, {}, {}},
+        {"past the stick's reach", 170 + 125, 550, false, {}, {"move 295,550 0", "down 295,550 0", "up 295,550 0"}},
+        // Slot 10's button lies partly under slot 4's, which is tried first.
+        {"slot 10 under slot 4", 1208, 383, false, {"slot 4"}, {}},
+        {"quick slot 0", 1030, 600, false, {"slot 0"}, {}},
+        {"quick slot 0's reach", 1030 + 41, 600, false, {"slot 0"}, {}},
+        {"past quick slot 0", 1030 + 42, 600, false, {}, {"move 1072,600 0", "down 1072,600 0", "up 1072,600 0"}},
+        {"quick slot 5", 870, 650, false, {"slot 5"}, {}},
+        {"quick slot 10", 1208, 370, false, {"slot 10"}, {}},
+        {"attack without a target", 1170, 600, false, {"target", "attack"}, {}},
+        {"next target", 880, 492, false, {"target"}, {}},
+        {"jump", 880, 420, false, {"jump", "jump off"}, {}},
+        {"charge", 60, 275, false, {"charge", "charge off"}, {}},
+        // Descend is there only in flight.
+        {"descend on the ground", 810, 470, false, {}, {"move 810,470 0", "down 810,470 0", "up 810,470 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        actions.calls.clear();
+        mouse.calls.clear();
+        EXPECT_TRUE(Finger(SDL_EVENT_FINGER_DOWN, 7, c.x, c.y));
+        float vx = 0, vy = 0;
+        EXPECT_EQ(mobilehud::Stick(&vx, &vy), c.stick);
+        EXPECT_TRUE(Finger(SDL_EVENT_FINGER_UP, 7, c.x, c.y));
+        EXPECT_FALSE(mobilehud::Stick(&vx, &vy)) << "the lift frees the stick";
+        EXPECT_EQ(actions.calls, c.actions);
+        EXPECT_EQ(mouse.calls, c.mouse);
+    }
+}
+
+TEST_F(MobileHudTest, TheStickFollowsItsFingerUpToItsRim)
+{
+    const struct {
+        float x, y, vx, vy;
+    } cases[] = {{170, 550, 0, 0}, {170 + 47.5f, 550, 0.5f, 0}, {170, 550 - 95, 0, -1}, {170 + 400, 550, 1, 0},
+                 {170 - 300, 550 + 300, -0.70710678f, 0.70710678f}};
+    ASSERT_TRUE(Finger(SDL_EVENT_FINGER_DOWN, 1, 170, 550));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        Finger(SDL_EVENT_FINGER_MOTION, 1, c.x, c.y);
+        float vx = 9, vy = 9;
+        EXPECT_TRUE(mobilehud::Stick(&vx, &vy));
+        EXPECT_NEAR(vx, c.vx, 1e-4f);
+        EXPECT_NEAR(vy, c.vy, 1e-4f);
+    }
+    // A second finger in the stick's zone while it is held is not a second stick.
+    mouse.calls.clear();
+    Finger(SDL_EVENT_FINGER_DOWN, 2, 170, 550);
+    Finger(SDL_EVENT_FINGER_UP, 2, 170, 550);
+    EXPECT_EQ(mouse.calls, (std::vector<std::string>{"move 170,550 0", "down 170,550 0", "up 170,550 0"}));
+    Finger(SDL_EVENT_FINGER_UP, 1, 170, 550);
+}
+
+TEST_F(MobileHudTest, APinchTurnsItsSpreadIntoWholeWheelSteps)
+{
+    // A step is 0.04 of the window's height: 28.8 points at 720.
+    const struct {
+        float secondX;
+        std::vector<std::string> wheel;
+    } moves[] = {{300 + 20, {}}, {300 + 30, {"wheel 120"}}, {300 + 90, {"wheel 240"}}, {300 + 30, {"wheel -120"}}};
+    Finger(SDL_EVENT_FINGER_DOWN, 1, 600, 300);
+    Finger(SDL_EVENT_FINGER_DOWN, 2, 600 + 300 - 300, 300);
+    mouse.calls.clear();
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.secondX);
+        mouse.calls.clear();
+        Finger(SDL_EVENT_FINGER_MOTION, 2, 600 + m.secondX - 300, 300);
+        EXPECT_EQ(mouse.calls, m.wheel);
+    }
+    // The pinch began before the first finger's press: no press, no release.
+    mouse.calls.clear();
+    Finger(SDL_EVENT_FINGER_UP, 2, 600, 300);
+    Finger(SDL_EVENT_FINGER_UP, 1, 600, 300);
+    EXPECT_EQ(mouse.calls, std::vector<std::string>{});
+}
+
+// Each mobile window covers the world: while it is open the HUD is gone and
+// its stick's place is the mouse's.
+TEST_F(MobileHudTest, EveryMobileWindowHidesTheHud)
+{
+    // The map opens only where the world allows it, which this bare world does not.
+    const struct {
+        const char* window;
+        int dialog;
+    } windows[] = {{"menu", 51}, {"options", 59}, {"party", 56}, {"friends", 57}, {"equipment", 53}, {"inventory", 68}};
+    ASSERT_TRUE(HudVisible());
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        ASSERT_TRUE(MovilVentanas_Alternar(w.dialog));
+        ASSERT_TRUE(MovilVentanas_AlgunaAbierta());
+        EXPECT_FALSE(HudVisible());
+        EXPECT_EQ(mobilehud::ButtonAt(1030, 600), -1);
+        mouse.calls.clear();
+        Finger(SDL_EVENT_FINGER_DOWN, 3, 170, 550);
+        float vx = 0, vy = 0;
+        EXPECT_FALSE(mobilehud::Stick(&vx, &vy));
+        Finger(SDL_EVENT_FINGER_UP, 3, 170, 550);
+        EXPECT_EQ(mouse.calls.size(), 3u) << "the finger is the mouse";
+        MovilVentanas_CerrarTodas();
+        EXPECT_TRUE(HudVisible());
+        EXPECT_EQ(mobilehud::ButtonAt(1030, 600), 1);
+    }
+}
+
+TEST_F(MobileHudTest, OtherEventsGoOn)
+{
+    const Uint32 types[] = {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_KEY_DOWN, SDL_EVENT_TEXT_INPUT,
+                            SDL_EVENT_WINDOW_FOCUS_LOST};
+    for (Uint32 type : types) {
+        SDL_Event e{};
+        e.type = type;
+        EXPECT_FALSE(MobileHud_ProcessEvent(&e)) << type;
+    }
+    EXPECT_TRUE(Finger(SDL_EVENT_FINGER_MOTION, 99, 10, 10)) << "an unknown finger is still the HUD's";
+    EXPECT_TRUE(Finger(SDL_EVENT_FINGER_CANCELED, 99, 10, 10));
+}
+
+TEST(MobileHudShapes, TheStickWalksAwayFromTheCameraWhenPushedUp)
+{
+    // The camera looks along +z with +x on its right.
+    const RwV3d at{0, -0.5f, 1}, right{1, 0, 0};
+    const struct {
+        float vx, vy;
+        bool walks;
+        float x, z;
+    } cases[] = {{0, -1, true, 0, 1},   {0, 1, true, 0, -1},     {1, 0, true, -1, 0}, {-1, 0, true, 1, 0},
+                 {0.19f, 0, false, 0, 0}, {0, -0.21f, true, 0, 1}, {0.1f, 0.1f, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vx) + "," + std::to_string(c.vy));
+        RwV3d d{};
+        EXPECT_EQ(mobilehud::WalkDirection(at, right, c.vx, c.vy, &d), c.walks);
+        if (!c.walks)
+            continue;
+        EXPECT_NEAR(d.x, c.x, 1e-5f);
+        EXPECT_NEAR(d.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(d.z, c.z, 1e-5f);
+    }
+}
+
+TEST(MobileHudShapes, TexelsOfTheDrawnShapes)
+{
+    // Column and row 64 sit just past the centre; 0 and 127 at the corners.
+    const struct {
+        int texture, column, row, alpha;
+    } cases[] = {
+        {0, 64, 64, 191},  {0, 64, 3, 255},   {0, 0, 0, 0},     {1, 64, 64, 0},   {1, 64, 3, 255},
+        {2, 64, 64, 255},  {2, 105, 64, 255}, {2, 104, 104, 0}, {3, 64, 20, 255}, {3, 100, 100, 0},
+        {4, 64, 20, 255},  {4, 20, 20, 0},    {4, 64, 100, 255}, {5, 64, 20, 255}, {5, 64, 99, 255},
+        {5, 64, 84, 0},    {6, 64, 64, 255},  {6, 64, 41, 255}, {6, 64, 52, 0},   {7, 64, 64, 255},
+        {7, 64, 24, 255},  {7, 64, 32, 0},    {8, 64, 100, 255}, {8, 20, 100, 0}, {9, 64, 64, 255},
+        {9, 90, 90, 255}, {9, 64, 20, 0},   {9, 0, 127, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mobilehud::TextureAlpha(c.texture, c.column, c.row), c.alpha)
+            << "texture " << c.texture << " at " << c.column << "," << c.row;
+}
+
+TEST(MobileHudShapes, ACoolDownDarkensTheLastShareOfTheDiscUpToTheTop)
+{
+    const struct {
+        float remaining, start, end;
+    } cases[] = {{0.5f, 0.5f, 1.0f}, {0.25f, 0.75f, 1.0f}, {1.0f, 0.0f, 1.0f}, {1.5f, 0.0f, 1.0f}};
+    for (const auto& c : cases) {
+        float start = -1, end = -1;
+        mobilehud::CoolSector(c.remaining, &start, &end);
+        EXPECT_FLOAT_EQ(start, c.start) << c.remaining;
+        EXPECT_FLOAT_EQ(end, c.end) << c.remaining;
+    }
+}
+
+} // namespace
