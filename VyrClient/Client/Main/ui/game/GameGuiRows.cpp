@@ -24,6 +24,8 @@
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCinematicGui.h"
+#include "VyrClient/Client/Main/ui/item/CBagSlotGui.h"
+#include "VyrClient/Client/Main/ui/item/CDropItemInfoGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"

@@ -35,6 +35,7 @@ enum class EGameTouchWindow : unsigned char {
 };
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
+    X(1, 28, CDropItemInfoGui, "DropItemInfoGui", Id, item, None, Always)                           \
     X(3, -1, CSubGaugeGui, "SubGaugeGui", None, framework, None, Always)                            \
     X(4, 1, CHpGui, "HpGui", Id, hud, None, Always)                                                 \
     X(5, 3, CChatGui, "ChatGui", Id, chat, None, Always)                                            \
@@ -43,6 +44,7 @@ enum class EGameTouchWindow : unsigned char {
     X(8, -1, CMainMenuGroup, "MainMenuGroup", NotAdded, hud, None, Always)                          \
     X(9, 52, CESCMenuGui, "ESCMenu", Id, hud, None, Always)                                         \
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
+    X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                        \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                       \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)             \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                   \
