@@ -94,6 +94,7 @@ constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
 // The ring the bags' road finds lying beside the avatar, so many units along x.
 constexpr std::uint32_t kBagDrop = 0x82;
 constexpr float kBagDropBeside = 2.0f;
+constexpr std::uint32_t kBagsLp = 600;
 // A change reason that settles no pending adjustment.
 constexpr std::uint8_t kPickedMoney = 0;
 // The quest giver (row 1 of the NPC table) far ahead on the right, facing the avatar: the timed
@@ -501,6 +502,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 }
                 at[0] += kBagDropBeside;
                 replies.push_back(ItemDrop(kBagDrop, kRing, at, false));
+                // A scratch that a potion mends, above the automatic battle's own threshold.
+                replies.push_back(CharUpdateLp(kDemoAvatar, 1, kBagsLp, kDemoMaxLp));
             }
             if (!m_bDoorOpened.exchange(true)) {
                 replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));

@@ -264,8 +264,12 @@ void CDropItemInfoGui::OnMove(int, int)
 
 void CDropItemInfoGui::OnPaint()
 {
-    if (m_surIcon.GetTexture())
-        m_surIcon.Render();
+    if (!m_surIcon.GetTexture() || !m_pRoot)
+        return;
+    // The dialog follows its item every frame; the icon follows the dialog.
+    const CRectangle r = m_pRoot->GetScreenRect();
+    m_surIcon.SetPosition(r.left, r.top);
+    m_surIcon.Render();
 }
 
 void CDropItemInfoGui::OnMouseEnter(gui::CComponent*)
