@@ -7,7 +7,6 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
-#include "tools/netpeer/BagPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/QuestPackets.h"
@@ -16,7 +15,6 @@
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
-#include "shared/rules/QelCompress.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
@@ -91,9 +89,7 @@ constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .d
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
-// The ring the bags' road finds lying beside the avatar, so many units along x.
-constexpr std::uint32_t kBagDrop = 0x82;
-constexpr float kBagDropBeside = 2.0f;
+// The avatar's life as the bags' road drinks a potion.
 constexpr std::uint32_t kBagsLp = 600;
 // A change reason that settles no pending adjustment.
 constexpr std::uint8_t kPickedMoney = 0;
@@ -485,26 +481,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         std::vector<Bytes> lifeDrop;
         if ((opcode == UG_ITEM_MOVE_REQ || opcode == UG_ITEM_MOVE_STACK_REQ) && m_bLifeDropArmed.exchange(false) && !m_bLifeDropped.exchange(true))
             lifeDrop.push_back(CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
-        if (m_road == DemoRoad::Bags || m_road == DemoRoad::Every) {
-            NoteAvatarAt(body);
-            if (std::vector<Bytes> bags = AnswerBags(body); !bags.empty())
-                return bags;
-        }
         if (Exactly<sUG_ITEM_MOVE_REQ>(body)) {
             std::vector<Bytes> replies{AnswerItemMove(body)};
-            // The bags' road: a potion brought back from the second bag into the main bag, and an item lies beside the avatar.
+            // The bags' road brings potions back from the second bag into the main bag: a scratch that one
+            // mends comes with the reply, above the automatic battle's own threshold.
             if ((m_road == DemoRoad::Bags || m_road == DemoRoad::Every) && body[2] == 2 && body[4] == 1 &&
-                !m_bBagDropShown.exchange(true)) {
-                std::array<float, 3> at;
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    at = m_avatarAt;
-                }
-                at[0] += kBagDropBeside;
-                replies.push_back(ItemDrop(kBagDrop, kRing, at, false));
-                // A scratch that a potion mends, above the automatic battle's own threshold.
+                !m_bBagsScratched.exchange(true))
                 replies.push_back(CharUpdateLp(kDemoAvatar, 1, kBagsLp, kDemoMaxLp));
-            }
             if (!m_bDoorOpened.exchange(true)) {
                 replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
                 replies.push_back(TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
@@ -766,27 +749,6 @@ std::vector<Bytes> DemoRoadPeer::AnswerItemUse(const Bytes& body)
         return {ItemUseRes(501, 0, body[6], body[7])};
     return {ItemUseRes(kItemOk, tblidx, body[6], body[7]), ItemStackUpdate(handle, stack, false),
             CharUpdateLp(kDemoAvatar, 2, kDemoMaxLp, kDemoMaxLp)};
-}
-
-void DemoRoadPeer::NoteAvatarAt(const Bytes& body)
-{
-    if (const auto move = Exactly<sUG_CHAR_MOVE>(body)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        _compressedLocation packed = move->vCurLoc.value;
-        QelLocationDecompress(&packed, &m_avatarAt[0], &m_avatarAt[1], &m_avatarAt[2]);
-    } else if (const auto dest = Exactly<sUG_CHAR_DEST_MOVE>(body)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        _compressedLocation packed = dest->vDestLoc.value;
-        QelLocationDecompress(&packed, &m_avatarAt[0], &m_avatarAt[1], &m_avatarAt[2]);
-    }
-}
-
-// The item beside the avatar is picked up: the reply, and it leaves the world.
-std::vector<Bytes> DemoRoadPeer::AnswerBags(const Bytes& body)
-{
-    if (const auto pick = Exactly<sUG_ITEM_PICK_REQ>(body); pick && pick->handle == kBagDrop)
-        return {ItemPickRes(kBagDrop, kGameOk), ObjectDestroy(kBagDrop)};
-    return {};
 }
 
 // A swap when the destination holds an item; a move from nowhere fails.

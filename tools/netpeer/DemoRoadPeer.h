@@ -97,9 +97,6 @@ private:
     std::vector<Bytes> AnswerItemUse(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<ItemRecord> ItemsAtEntry();
-    // The bags' road: where the avatar was last told to stand, and the item dropped beside it.
-    void NoteAvatarAt(const Bytes& body);
-    std::vector<Bytes> AnswerBags(const Bytes& body);
 
     // What the player's jumps bring, one after another, on the roads played.
     enum class JumpAct { Nothing, FallenLeave, Vehicle, GMStart, GMEnd, Broadcast, Offer, TeleportProposal };
@@ -120,8 +117,7 @@ private:
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
-    std::atomic<bool> m_bBagDropShown{false}; // the bags' road drops one item
-    std::array<float, 3> m_avatarAt{};        // the last position a move request told
+    std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended

@@ -105,6 +105,14 @@ std::wstring ItemName(const sITEM_TBLDAT* record)
     return name;
 }
 
+// A bag has no input box: after a click the keyboard and the pointer's world focus go back to the world.
+void KeyboardBackToTheWorld()
+{
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        if (gui::CGUIManager* root = guis->GetGuiManager())
+            root->SetFocus(root);
+}
+
 bool Tutorial(unsigned int kind)
 {
     return Logic_CanMouseInput_in_Tutorial(kind);
@@ -655,6 +663,7 @@ void CBagBaseGui::MouseUp(const CKey& key)
     m_iPressed = -1;
     if (m_pRoot)
         m_pRoot->ReleaseMouse();
+    bagwin::KeyboardBackToTheWorld();
     if (slot < 0 || !IsShow()) {
         m_iLeftDown = m_iRightDown = -1;
         return;

@@ -508,6 +508,10 @@ void CBagSlotGui::OnMouseUp(const CKey& key)
     ClickEffect(false, -1);
     if (m_pRoot)
         m_pRoot->ReleaseMouse();
+    // The bar has no input box: the keyboard and the world focus go back to the world.
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        if (gui::CGUIManager* root = guis->GetGuiManager())
+            root->SetFocus(root);
     if (slot < 0 || !IsShow()) {
         m_iLeftDown = m_iRightDown = -1;
         return;
