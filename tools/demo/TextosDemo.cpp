@@ -1311,6 +1311,16 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GAUGEL_PC_VIEWER_ACCESARY", L"Accesorios"},
         {"DST_GAUGEL_PC_VIEWER_SPECIAL", L"Especial"},
         {"DST_GAUGEL_PC_VIEWER_COSTUME", L"Aspecto"},
+        // The bag windows, the bag bar and the dropped-item marker.
+        {"DST_BAG_TITLE", L"Bolsa"},
+        {"DST_BAG_SLOT", L"Hueco de bolsa"},
+        {"DST_KOLDA_BTN", L"Sacar dinero"},
+        {"DST_DISCARD_BTN", L"Tirar"},
+        {"DST_POPUPMENU_BUTTON_TOOLTIP", L"Men\u00FA de la bolsa"},
+        {"DST_MAIN_CAPSULEKIT_CANT_MOVE", L"La bolsa b\u00E1sica no se puede mover."},
+        {"DST_DO_EMPTY_CAPSULEKIT", L"Vac\u00EDa la bolsa antes de moverla."},
+        {"DST_WAREHOUSE_FULL", L"El almac\u00E9n est\u00E1 lleno."},
+        {"DST_DROPITEM_KOLDA", L"%s kolda"},
     };
     return textos;
 }

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "tools/dialogs/BagScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/OptionScriptWriter.h"
-#include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
@@ -44,6 +44,11 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfMarkPartyMemberArrow", 16, 16, 120, 255, 120);
     common.ColourSurface("srfRideOnBus", 12, 12, 255, 255, 255);
     common.ColourSurface("srfSlotRed", 32, 32, 255, 0, 0, 96);
+    // The bags' slot marks: the frame under the pointer, worn-out items and the bag bar's slot back.
+    common.ColourSurface("srfSlotFocusEffect", 32, 32, 255, 255, 255, 60);
+    common.ColourSurface("srfHalfFritzSlotEffect", 32, 32, 255, 160, 0, 90);
+    common.ColourSurface("srfFritzSlotEffect", 32, 32, 255, 30, 30, 110);
+    common.ColourSurface("srfIconSlotBack", 34, 36, 30, 34, 46, 220);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
         const bool warning = std::string(set) == "srfTimeLimitWarning_";
@@ -288,7 +293,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteResultNarration(folder) && WriteTutorial(folder) && QuestScriptWriter::WriteQuestSet(folder) &&
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
-           StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder);
+           StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
+           BagScriptWriter::WriteBagSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

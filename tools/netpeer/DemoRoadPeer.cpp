@@ -94,6 +94,8 @@ constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .d
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.
 constexpr std::uint32_t kDemoDrop = 0x81, kDemoDropKolda = 250;
+// The avatar's life as the bags' road drinks a potion.
+constexpr std::uint32_t kBagsLp = 600;
 // A change reason that settles no pending adjustment.
 constexpr std::uint8_t kPickedMoney = 0;
 // The quest giver (row 1 of the NPC table) far ahead on the right, facing the avatar: the timed
@@ -232,7 +234,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}};
+        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -528,6 +530,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             lifeDrop.push_back(CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (Exactly<sUG_ITEM_MOVE_REQ>(body)) {
             std::vector<Bytes> replies{AnswerItemMove(body)};
+            // The bags' road brings potions back from the second bag into the main bag: a scratch that one
+            // mends comes with the reply, above the automatic battle's own threshold.
+            if ((m_road == DemoRoad::Bags || m_road == DemoRoad::Every) && body[2] == 2 && body[4] == 1 &&
+                !m_bBagsScratched.exchange(true))
+                replies.push_back(CharUpdateLp(kDemoAvatar, 1, kBagsLp, kDemoMaxLp));
             if (!m_bDoorOpened.exchange(true)) {
                 replies.push_back(TObjectUpdateState(kDemoDoor, kDemoDoorTblidx, 1, 1));
                 replies.push_back(TSUpdateEventNfy(kPlayerTriggers, kDoorEvent));
@@ -802,6 +809,14 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
+    // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
+    if (m_road == DemoRoad::Bags)
+        for (ItemRecord& item : m_items)
+            if (item.tblidx == kPotion) {
+                item = {.handle = item.handle, .tblidx = kPotion, .place = 2, .pos = 0, .stack = 3};
+                m_items.push_back({.handle = m_nextItemHandle++, .tblidx = kPotion, .place = 2, .pos = 1, .stack = 7});
+                break;
+            }
     return m_items;
 }
 

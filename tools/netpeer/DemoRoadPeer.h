@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -136,6 +136,7 @@ private:
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
+    std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     std::atomic<bool> m_bRiding{false};       // the mount show has ended

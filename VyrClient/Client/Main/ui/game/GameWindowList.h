@@ -35,6 +35,7 @@ enum class EGameTouchWindow : unsigned char {
 };
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
+    X(1, 28, CDropItemInfoGui, "DropItemInfoGui", Id, item, None, Always)                           \
     X(3, -1, CSubGaugeGui, "SubGaugeGui", None, framework, None, Always)                            \
     X(4, 1, CHpGui, "HpGui", Id, hud, None, Always)                                                 \
     X(5, 3, CChatGui, "ChatGui", Id, chat, None, Always)                                            \
@@ -45,6 +46,7 @@ enum class EGameTouchWindow : unsigned char {
     X(10, 6, CMinimapGui, "Minimap", Id, hud, None, Always)                                         \
     X(11, 16, CTargetHpGui, "TargetHp", Id, status, None, Always)                                    \
     X(12, 53, CStatusWindowGui, "StatusWindowGui", Id, status, Equipment, Always)                    \
+    X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                         \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \

@@ -1,0 +1,51 @@
+// The bags' road: the bag bar's fill, the desktop bag windows it opens with
+// the touch routes off, a potion moved between bags, its information under
+// the resting pointer, drunk by a right click, and a refused drop on the
+// quick slot bar put back.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Bolsas)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
+    ASSERT_TRUE(Jugar(peer, "bolsas"));
+    // The bar at (760, 690): the main bag and the second bag show their used and total slots in the
+    // bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
+    const ProcesoPng barra(dir + "/captura_bolsas_barra.png");
+    ASSERT_EQ(barra.w, 1024) << "captura_bolsas_barra.png";
+    for (int slot = 0; slot < 5; ++slot) {
+        const int left = 761 + 35 * slot;
+        const int claros = barra.Claros(left, 712, left + 32, 726, {110, 110, 110});
+        if (slot < 2)
+            EXPECT_GT(claros, 30) << "the count of bag slot " << slot;
+        else
+            EXPECT_EQ(claros, 0) << "bag slot " << slot << " is empty";
+    }
+    // The potions moved from the second bag's first slot into the main bag's: one move request, from
+    // bag 2 slot 0 to bag 1 slot 0.
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4054);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 2, 0, 1, 0}));
+    // Resting on the main bag's first slot (853, 496) shows the potion's information inside the screen,
+    // beside the slot, its name first in the brightest white.
+    const ProcesoPng info(dir + "/captura_bolsas_info.png");
+    ASSERT_EQ(info.w, 1024) << "captura_bolsas_info.png";
+    EXPECT_GT(info.Claros(620, 540, 700, 566, {225, 225, 225}), 40) << "the name first";
+    EXPECT_GT(info.Cerca(853, 496, 885, 528, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
+    // The right click drinks from there: the same use request as the automatic battle's, from bag 1 slot 0.
+    const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
+    ASSERT_EQ(drinks.size(), 1u);
+    ASSERT_EQ(drinks[0].size(), 161u);
+    EXPECT_EQ(drinks[0][6], 1) << "the main bag";
+    EXPECT_EQ(drinks[0][7], 0) << "its first slot";
+    // The other potions go back to the second bag's second slot (893, 343), not greyed, once the quick slot
+    // bar refused them; the main bag keeps the drunk stack.
+    const ProcesoPng fin(dir + "/captura_bolsas_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_bolsas_fin.png";
+    EXPECT_GT(fin.Cerca(893, 343, 925, 375, {212, 86, 95, 255}, 30), 30) << "back in its slot, under the pointer's frame";
+    EXPECT_GT(fin.Cerca(853, 496, 885, 528, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
+    EXPECT_NE(Leer(Datos() + "/vyrlog.txt").find("DST_ITEM_CAN_NOT_MOVE_THERE"), std::string::npos)
+        << "the quick slot bar says why";
+}
