@@ -32,14 +32,16 @@ TEST_F(CaminosDemo, Atajos)
     ASSERT_TRUE(Jugar(peer, "atajos"));
     const ProcesoPng barra(dir + "/captura_atajos_barra.png");
     ASSERT_EQ(barra.w, 1024) << "captura_atajos_barra.png";
+    // The quick slot bar stands left of the bag bar at the bottom, its slots 35 pixels apart from (316, 725).
+    constexpr int x0 = 316, y0 = 725;
     // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (768, 563).
     const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
-    EXPECT_GT(barra.Cerca(530, 690, 562, 722, pocion, 30), 50) << "the bar's potion";
+    EXPECT_GT(barra.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
     EXPECT_GT(barra.Cerca(738, 533, 798, 593, pocion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
-    EXPECT_GT(barra.Claros(528, 710, 566, 723, {170, 170, 170}), 6) << "10";
-    EXPECT_EQ(barra.Claros(563, 710, 601, 723, {170, 170, 170}), 0);
-    EXPECT_GT(barra.Claros(495, 688, 512, 700, {170, 170, 170}), 0) << "the first slot's key, 1";
+    EXPECT_GT(barra.Claros(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(barra.Claros(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
+    EXPECT_GT(barra.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
     // The skill on the first slot: its button's ring (top arc at y 602) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 461).
     const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
@@ -71,9 +73,9 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_EQ(puestos[0][9], 0) << "its first slot";
     const ProcesoPng habilidad(dir + "/captura_atajos_habilidad.png");
     ASSERT_EQ(habilidad.w, 1024) << "captura_atajos_habilidad.png";
-    EXPECT_EQ(barra.Cerca(670, 690, 702, 722, pocion, 30), 0);
+    EXPECT_EQ(barra.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
     EXPECT_EQ(barra.Cerca(557, 663, 617, 723, pocion, 30), 0);
-    EXPECT_GT(habilidad.Cerca(670, 690, 702, 722, pocion, 30), 50) << "the bar's sixth slot";
+    EXPECT_GT(habilidad.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
     EXPECT_GT(habilidad.Cerca(557, 663, 617, 723, pocion, 30), 600) << "the HUD's sixth slot button";
     // The slot 2 key uses the potion, which the full life refuses with its message.
     const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};

@@ -41,11 +41,17 @@ TEST_F(CaminosDemo, Bolsas)
     EXPECT_EQ(drinks[0][6], 1) << "the main bag";
     EXPECT_EQ(drinks[0][7], 0) << "its first slot";
     // The other potions go back to the second bag's second slot (893, 343), not greyed, once the quick slot
-    // bar refused them; the main bag keeps the drunk stack.
+    // bar took them as its shortcut; the main bag keeps the drunk stack.
     const ProcesoPng fin(dir + "/captura_bolsas_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_bolsas_fin.png";
     EXPECT_GT(fin.Cerca(893, 343, 925, 375, {212, 86, 95, 255}, 30), 30) << "back in its slot, under the pointer's frame";
     EXPECT_GT(fin.Cerca(853, 496, 885, 528, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
-    EXPECT_NE(Leer(Datos() + "/vyrlog.txt").find("DST_ITEM_CAN_NOT_MOVE_THERE"), std::string::npos)
-        << "the quick slot bar says why";
+    // The potion dropped on the quick slot bar's first slot becomes its shortcut: the potion's row, an item.
+    const std::vector<vyr::netpeer::Bytes> atajos = peer.GameBodies(4100);
+    ASSERT_EQ(atajos.size(), 1u);
+    ASSERT_EQ(atajos[0].size(), 10u);
+    std::uint32_t fila = 0;
+    std::memcpy(&fila, atajos[0].data() + 2, sizeof fila);
+    EXPECT_EQ(fila, 3u) << "the potion's row";
+    EXPECT_EQ(atajos[0][7], 0) << "an item";
 }

@@ -1020,7 +1020,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it.
     const int sombra = tercera.Cerca(440, 460, 590, 515, hierba, 30);
     EXPECT_GT(sombra, 150) << "the avatar's shadow";
-    EXPECT_EQ(tercera.Cerca(0, 400, 1024, 768, hierba, 30), sombra) << "only there";
+    EXPECT_EQ(tercera.Cerca(0, 400, 1024, 736, hierba, 30), sombra) << "only there, above the quick slot bar";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
     EXPECT_GT(tercera.Claros(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";

@@ -27,6 +27,17 @@ std::vector<std::uint16_t> Opcodes()
     return out;
 }
 
+// The n-th game server opcode whose handler is still a stub: the pump's cases watch those arrive, and the
+// set shrinks as handlers are written.
+std::uint16_t Stub(int n)
+{
+    for (std::uint16_t opcode = 5000; opcode < 6000; ++opcode)
+        if (Vyr_IsStubPacketHandler(opcode) && n-- == 0)
+            return opcode;
+    ADD_FAILURE() << "too few stub handlers left";
+    return 0;
+}
+
 // A client-made packet as the client event carries it.
 std::vector<std::uint8_t> Virtual(std::uint16_t opcode, std::int32_t count = 2)
 {
@@ -58,10 +69,10 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
-    ASSERT_TRUE(game->SendBody(Body(5044)));
+    ASSERT_TRUE(game->SendBody(Body(Stub(0))));
     ASSERT_TRUE(chat->SendBody(Body(7014)));
-    ASSERT_TRUE(character->SendBody(Body(5045)));
-    ASSERT_TRUE(login->SendBody(Body(5052)));
+    ASSERT_TRUE(character->SendBody(Body(Stub(1))));
+    ASSERT_TRUE(login->SendBody(Body(Stub(2))));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -79,26 +90,27 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 5052;
+    pauseAt = Stub(0);
+    const std::uint16_t second = Stub(1), third = Stub(2), virtualOne = Stub(3);
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(5052), Body(3020), Body(5046)}));
+    ASSERT_TRUE(login->SendBodies({Body(pauseAt), Body(second), Body(third)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
-    auto data = Virtual(5043);
+    auto data = Virtual(virtualOne);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052, 5043}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt, virtualOne}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052, 5043, 3020, 5046}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt, virtualOne, second, third}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
@@ -216,7 +228,7 @@ TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
     std::vector<vyr::netpeer::Bytes> bodies;
     std::vector<std::uint16_t> expected;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 5424 && entry.wOpCode != 7005)
+        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 7005)
             continue;
         bodies.push_back(Body(entry.wOpCode, 8));
         expected.push_back(entry.wOpCode);
@@ -314,15 +326,15 @@ class VirtualPacketTest : public prottest::ProtocolFixture
 TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 {
     CPacketProc::GetInstance()->ActivePop(0);
-    auto first = Virtual(5044);
-    auto second = Virtual(5045);
+    auto first = Virtual(Stub(0));
+    auto second = Virtual(Stub(1));
     SendVirtual(first);
     SendVirtual(second);
     EXPECT_TRUE(StubLog::Got().empty());
     CPacketProc::GetInstance()->ActivePop(1);
-    auto third = Virtual(5052);
+    auto third = Virtual(Stub(2));
     SendVirtual(third);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5044, 5045, 5052}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{Stub(0), Stub(1), Stub(2)}));
 }
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
@@ -334,7 +346,7 @@ TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
     for (const auto& c : cases) {
         StubLog::Got().clear();
         // The buffer holds only what a valid count can claim.
-        auto data = Virtual(5044, c.taken ? c.count : 2);
+        auto data = Virtual(Stub(0), c.taken ? c.count : 2);
         std::memcpy(data.data(), &c.count, sizeof c.count);
         SendVirtual(data);
         EXPECT_EQ(StubLog::Got().size(), c.taken ? 1u : 0u) << c.count;
