@@ -229,7 +229,8 @@ TEST_F(MobileHudTest, EveryMobileWindowHidesTheHud)
     const struct {
         const char* window;
         int dialog;
-    } windows[] = {{"menu", 51}, {"options", 59}, {"party", 56}, {"friends", 57}, {"equipment", 53}, {"inventory", 68}};
+    } windows[] = {{"menu", 51},      {"options", 59},   {"party", 56},  {"friends", 57},
+                   {"equipment", 53}, {"inventory", 68}, {"skills", 54}, {"quests", 74}};
     ASSERT_TRUE(HudVisible());
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
