@@ -190,7 +190,6 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_CHAT_MODE_SHOUT", L"Grito"},
         {"DST_CHAT_MODE_TRADE_EXTEND", L"Comercio %s"},
         {"DST_CHAT_MODE_FIND_PARTY_EXTEND", L"Buscar grupo %s"},
-        {"DST_LOBBY_CHANNEL", L"Canal"},
         {"DST_CHAT_SHORT_CUT_GENERAL", L"/gen"},
         {"DST_CHAT_SHORT_CUT_TRADE", L"/com"},
         {"DST_CHAT_SHORT_CUT_FIND_PARTY", L"/bus"},

@@ -1,6 +1,9 @@
 // Writers of the two language file forms.
 #include "tools/dialogs/LanguageFileWriter.h"
 
+#include <cstdio>
+#include <set>
+
 #include <fstream>
 
 namespace vyr_dialogs_tools {
@@ -40,9 +43,15 @@ bool LanguageFileWriter::DisplayTextBytes(const std::vector<std::pair<std::strin
 {
     bytes.clear();
     PutUnit(bytes, 0xFEFF);
+    // The client keeps a key's first text and rejects the rest, so a second one is a writer's mistake.
+    std::set<std::string> seen;
     for (const auto& [key, text] : texts) {
         if (text.find_first_of(L"\"\r\n") != std::wstring::npos || key.find_first_of(" \t\r\n\"=") != std::string::npos)
             return false;
+        if (!seen.insert(key).second) {
+            std::fprintf(stderr, "language file: %s has two texts\n", key.c_str());
+            return false;
+        }
         PutWide(bytes, std::wstring(key.begin(), key.end()) + L" = \"" + text + L"\"\r\n");
     }
     return true;

@@ -6,6 +6,7 @@
 #include "shared/text/VyrTextFormat.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/dialogs/LanguageFileWriter.h"
 #include "VyrTestPaths.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,15 @@ TEST_F(TextosDemo, EveryKeyTheClientNamesHasAText)
     EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text, the first: "
                                  << testing::PrintToString(std::vector<std::string>(
                                         missing.begin(), missing.begin() + std::min<std::size_t>(missing.size(), 20)));
+}
+
+// The client keeps a key's first text and asserts on the rest: the writer takes each key once, so the
+// demo's two text lists cannot hide one of their texts behind the other's.
+TEST(LanguageFile, TakesEachKeyOnce)
+{
+    std::string bytes;
+    EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::DisplayTextBytes({{"DST_A", L"a"}, {"DST_B", L"b"}}, bytes));
+    EXPECT_FALSE(vyr_dialogs_tools::LanguageFileWriter::DisplayTextBytes({{"DST_A", L"a"}, {"DST_A", L"b"}}, bytes));
 }
 
 // The keys the code completes at run time: every control action the options
