@@ -454,7 +454,10 @@ bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
 // The pictures of the rewards that have no record: experience green, money gold, a lucky draw violet.
 bool EscribirIconosRecompensa(const fs::path& raiz)
 {
-    return EscribirIconoRedondo(raiz, "reward_exp.png", 32, {90, 220, 110}) &&
+    // And the money's icon in the main bag's row and the pet's in its bar.
+    return EscribirIconoRedondo(raiz, "I_SYS_Kolda.png", 32, {240, 200, 60}) &&
+           EscribirIconoRedondo(raiz, "Pet_npc_model.png", 32, {120, 190, 150}) &&
+           EscribirIconoRedondo(raiz, "reward_exp.png", 32, {90, 220, 110}) &&
            EscribirIconoRedondo(raiz, "reward_money.png", 32, {240, 200, 60}) &&
            EscribirIconoRedondo(raiz, "reward_probability.png", 32, {170, 110, 230});
 }

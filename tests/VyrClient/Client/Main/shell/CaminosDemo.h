@@ -74,6 +74,10 @@ protected:
             "gui\\MsgBox.rsr",                              // the message box's page
             "Load texture: shadow.dds",                     // the characters' shadow
             "Load texture: icon\\DEF_QEL_ICO",              // the icon shown for a missing one
+            "Load texture: icon\\I_SYS_Kolda",              // the money's
+            "Load texture: icon\\Pet_",                     // the pets'
+            "Load texture: warfog\\",                       // the world map's war fog
+            "find not(I_DRP_",                              // a dropped item's appearance
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
