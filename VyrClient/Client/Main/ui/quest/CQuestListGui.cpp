@@ -1,15 +1,16 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
 
-#include <algorithm>
 #include <cwchar>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestNode.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
@@ -42,6 +43,10 @@ bool CQuestListGui::Create(CQuestGui*)
         return false;
     m_vecSlots.push_back(m_pbtnHelp->SigClicked().Connect(this, &CQuestListGui::OnClickedBtnHelp));
     m_vecSlots.push_back(m_pbtnExit->SigClicked().Connect(this, &CQuestListGui::OnClickedBtnExit));
+    m_pQuestList = std::make_unique<CQuestList>();
+    CRectangle area(13, 38, 247, 278);
+    if (!m_pQuestList->Create(area, m_pRoot, 20, 5, 0, 12))
+        return false;
     m_pstbTitle->SetText(DisplayText("DST_QUESTLIST_TITLE").c_str());
     m_pstbQuestTotalCount->SetMargin(2 * m_pstbTitle->GetFitWidthToString(), 0, 0);
     m_iQuestCount = 0;
@@ -50,11 +55,16 @@ bool CQuestListGui::Create(CQuestGui*)
     m_pstbNoQuest->SetText(DisplayText("DST_QUESTLIST_NOQUEST").c_str());
     m_pstbNoQuest->Show(true);
     Show(false);
+    LinkMsg(g_EventTSRemovingVURQuest_Nfy, nullptr, 0x8000);
     return true;
 }
 
 void CQuestListGui::Destroy()
 {
+    UnLinkMsg(g_EventTSRemovingVURQuest_Nfy);
+    if (m_pQuestList)
+        m_pQuestList->Destroy();
+    m_pQuestList.reset();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -77,38 +87,54 @@ void CQuestListGui::ShowCount(const wchar_t* format)
         m_pstbQuestTotalCount->SetText(text);
 }
 
-// A quest registered again takes its new record in its old place.
 void CQuestListGui::HandleEvents(RWS::CMsg& msg)
 {
-    if (!msg.pData || (msg.Id != g_EventRegQuest_Nfy && msg.Id != g_EventUnregQuest_Nfy))
+    if (!msg.pData)
         return;
-    const sTS_KEY& key = static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey;
-    auto same = std::find_if(m_listQuest.begin(), m_listQuest.end(),
-                             [&](const stQUESTLISTDATA& q) { return q.sTSKey.tID == key.tID; });
     if (msg.Id == g_EventRegQuest_Nfy) {
-        const auto* reg = static_cast<const SQelEventRegQuest_Nfy*>(msg.pData);
-        const stQUESTLISTDATA record{key, reg->eQuestSortType};
-        if (same != m_listQuest.end())
-            *same = record;
-        else
-            m_listQuest.push_back(record);
+        if (m_pQuestList)
+            m_pQuestList->RegistQuest(static_cast<const SQelEventRegQuest_Nfy*>(msg.pData));
         ++m_iQuestCount;
         ShowCount(L" ( %i / %i )");
         if (m_pstbNoQuest && m_pstbNoQuest->IsVisible())
             m_pstbNoQuest->Show(false);
-        return;
+    } else if (msg.Id == g_EventUnregQuest_Nfy) {
+        RemoveQuest(static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey.tID);
+    } else if (msg.Id == g_EventTSRemovingVURQuest_Nfy) {
+        RemoveQuest(static_cast<const SQelEventTSRemovingVURQuest_Nfy*>(msg.pData)->tId);
+    } else if (msg.Id == g_EventUpdateQuestState_Nfy) {
+        const auto* state = static_cast<const SQelEventUpdateQuestState_Nfy*>(msg.pData);
+        if (CQuestNode* row = m_pQuestList ? m_pQuestList->FindQuest(state->sTSKey.tID) : nullptr)
+            row->SetState(state->uiQuestState);
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        const auto id = static_cast<std::uint32_t>(change->eWorldConcept);
+        if ((id == 0x10002 || id == 0x10003) && change->uiState == 3)
+            RestoreIndicator();
     }
-    if (same != m_listQuest.end())
-        m_listQuest.erase(same);
+}
+
+// A removal the tree has no row for still lowers the count, as the agency counts it.
+void CQuestListGui::RemoveQuest(std::uint16_t questId)
+{
+    if (m_pQuestList)
+        m_pQuestList->RemoveQuest(questId);
     --m_iQuestCount;
     ShowCount(L" ( %i / %i )");
-    if (m_listQuest.empty() && m_pstbNoQuest && !m_pstbNoQuest->IsVisible())
+    if ((!m_pQuestList || m_pQuestList->IsEmpty()) && m_pstbNoQuest && !m_pstbNoQuest->IsVisible())
         m_pstbNoQuest->Show(true);
+}
+
+void CQuestListGui::RestoreIndicator()
+{
+    if (m_pQuestList)
+        m_pQuestList->RestoreIndicator();
 }
 
 void CQuestListGui::GetQuestList(std::list<stQUESTLISTDATA>& list) const
 {
-    list.insert(list.end(), m_listQuest.begin(), m_listQuest.end());
+    if (m_pQuestList)
+        m_pQuestList->GetQuestList(list);
 }
 
 void CQuestListGui::OnClickedBtnExit(gui::CComponent*)

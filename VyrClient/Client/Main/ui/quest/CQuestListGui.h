@@ -1,13 +1,15 @@
-// The desktop quest list, dialog 74: the quests the avatar has in progress, in
-// the order they were registered, with their sort types, and the count held
-// against the most a player may hold.
+// The desktop quest list, dialog 74: the quests the avatar has in progress,
+// grouped under their areas or categories, and the count held against the
+// most a player may hold.
 #pragma once
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestList.h"
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
@@ -18,11 +20,6 @@ class CButton;
 class CComponent;
 class CStaticBox;
 } // namespace gui
-
-struct stQUESTLISTDATA {
-    sTS_KEY sTSKey;
-    std::uint32_t eSortType;
-};
 
 class CQuestListGui : public CQelPLGui, public RWS::CEventHandler
 {
@@ -40,12 +37,16 @@ public:
     // Appends one record per quest in progress.
     void GetQuestList(std::list<stQUESTLISTDATA>& list) const;
     int GetQuestCount() const { return m_iQuestCount; }
+    // Gives back every row's indicator toggle, taken while a time-machine quest or rank battle ran.
+    void RestoreIndicator();
+    CQuestList* GetTree() const { return m_pQuestList.get(); }
 
     void OnClickedBtnExit(gui::CComponent* component);
     void OnClickedBtnHelp(gui::CComponent* component);
 
 private:
     void ShowCount(const wchar_t* format);
+    void RemoveQuest(std::uint16_t questId);
 
     gui::CButton* m_pbtnExit = nullptr;
     gui::CButton* m_pbtnHelp = nullptr;
@@ -53,7 +54,7 @@ private:
     gui::CStaticBox* m_pstbNoQuest = nullptr;
     gui::CStaticBox* m_pstbQuestTotalCount = nullptr;
     gui::CStaticBox* m_pstbInventoryTitle = nullptr;
-    std::list<stQUESTLISTDATA> m_listQuest;
+    std::unique_ptr<CQuestList> m_pQuestList;
     int m_iQuestCount = 0;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -15,7 +15,10 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestIndicatorGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestList.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestNode.h"
+#include "VyrClient/Client/Main/ui/quest/CRegionNode.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestMessageGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestNarrationGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
@@ -28,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
@@ -83,6 +87,7 @@ protected:
                                            {"DST_QUEST_SENDER", L"Lo da"},
                                            {"DST_QUEST_REMAIN_TIME", L"%d:%02d"},
                                            {"DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones"},
+                                           {"DST_QUEST_CAT_SCENARIO", L"Historia"},
                                            {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
         std::vector<AlarmRecord> alarms;
         for (const char* key :
@@ -617,6 +622,103 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
     CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
     EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+TEST_F(QuestDialogsTest, TheListGroupsQuestsUnderTheirRegionsFoldsAGroupAndOpensAQuestFromItsRow)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    CQuestList& tree = *list.GetTree();
+    struct Registration {
+        unsigned short quest;
+        std::uint32_t area;
+        eQUEST_SORT_TYPE sort;
+        std::uint32_t state;
+    };
+    const Registration registrations[] = {
+        {11, kCategory, eQUEST_SORT_TYPE_AREA, 0},
+        {12, 0, eQUEST_SORT_TYPE_SCENARIO, 0x10001},
+        {13, kCategory, eQUEST_SORT_TYPE_AREA, 0x10000},
+        {14, 0, static_cast<eQUEST_SORT_TYPE>(9), 0},
+        {15, 9999, eQUEST_SORT_TYPE_AREA, 0},
+    };
+    for (const Registration& r : registrations)
+        CQelSLEventGenerator::RegQuest_Nfy(Key(r.quest), false, false, r.area, r.state, kTitle, kGoal, r.sort);
+
+    const auto order = [&list] {
+        std::list<stQUESTLISTDATA> out;
+        list.GetQuestList(out);
+        std::vector<unsigned short> ids;
+        for (const stQUESTLISTDATA& q : out)
+            ids.push_back(q.sTSKey.tID);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<unsigned short>{11, 13, 12, 14, 15})) << "grouped, in registration order";
+    std::vector<std::wstring> groups;
+    for (const CGuiLineTreeNode* node : tree.GetRootNode()->GetChildren())
+        groups.push_back(dynamic_cast<const CRegionNode*>(node)->GetTitle()->GetText());
+    EXPECT_EQ(groups, (std::vector<std::wstring>{L"Aprendiz", L"Historia", L"QuestSortTypeError",
+                                                 L"9999 QuestTextData is Missing"}));
+    CQuestNode* first = tree.FindQuest(11);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTitleText(), L"Primeros pasos") << "markup taken out";
+    EXPECT_EQ(tree.FindQuest(12)->GetState(), 0x10001u);
+
+    // Folding the area hides its quests and moves the next group up.
+    auto* area = dynamic_cast<CRegionNode*>(first->GetParent());
+    ASSERT_NE(area, nullptr);
+    auto* story = dynamic_cast<CRegionNode*>(tree.FindQuest(12)->GetParent());
+    EXPECT_TRUE(first->GetTitle()->IsVisible());
+    EXPECT_EQ(story->GetLineID(), 4) << "the root holds line 0";
+    area->OnClickReduce(nullptr);
+    EXPECT_FALSE(area->IsExpand());
+    EXPECT_FALSE(first->GetTitle()->IsVisible());
+    EXPECT_FALSE(tree.FindQuest(13)->GetTitle()->IsVisible());
+    EXPECT_TRUE(area->GetExpandButton()->IsVisible());
+    EXPECT_FALSE(area->GetReduceButton()->IsVisible());
+    EXPECT_EQ(story->GetLineID(), 2);
+    area->OnClickExpand(nullptr);
+    EXPECT_TRUE(first->GetTitle()->IsVisible());
+    EXPECT_EQ(story->GetLineID(), 4);
+
+    // A quest registered again goes to the end of its group, which opens again.
+    area->OnClickReduce(nullptr);
+    CQelSLEventGenerator::RegQuest_Nfy(Key(11), false, false, kCategory, 0, kTitle, kGoal, eQUEST_SORT_TYPE_AREA);
+    EXPECT_EQ(order(), (std::vector<unsigned short>{13, 11, 12, 14, 15}));
+    area = dynamic_cast<CRegionNode*>(tree.FindQuest(11)->GetParent());
+    EXPECT_TRUE(area->IsExpand());
+    EXPECT_EQ(list.GetQuestCount(), 6) << "the agency's count";
+
+    // The row's title asks for the quest's progress window.
+    sltest::Recorder asked({&g_EventShowQuestWindow});
+    std::vector<unsigned short> windows;
+    asked.onMessage = [&windows](RWS::CMsg& msg) {
+        windows.push_back(static_cast<SQelEventQuestKey*>(msg.pData)->sTSKey.tID);
+    };
+    tree.FindQuest(13)->OnClickTitle(nullptr);
+    EXPECT_EQ(windows, (std::vector<unsigned short>{13}));
+
+    // The end of a time-machine quest gives every row its indicator toggle back.
+    tree.FindQuest(12)->EnableIndicator(false);
+    tree.FindQuest(14)->EnableIndicator(false);
+    SQelEventChangeWorldConceptState running{static_cast<EWorldPlayConcept>(0x10002), 2};
+    RWS::CMsg still(g_EventChangeWorldConceptState, &running);
+    RWS::_SendMsg(still);
+    EXPECT_FALSE(tree.FindQuest(12)->GetIndicator()->IsEnabled()) << "not while it runs";
+    SQelEventChangeWorldConceptState ended{static_cast<EWorldPlayConcept>(0x10002), 3};
+    RWS::CMsg over(g_EventChangeWorldConceptState, &ended);
+    RWS::_SendMsg(over);
+    EXPECT_TRUE(tree.FindQuest(12)->GetIndicator()->IsEnabled());
+    EXPECT_TRUE(tree.FindQuest(14)->GetIndicator()->IsEnabled());
+
+    // An emptied group goes; the last quest gone brings the no-quest note back.
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(11));
+    CQelSLEventGenerator::UnregQuest_Nfy(Key(13));
+    EXPECT_EQ(tree.GetRootNode()->GetChildren().size(), 3u);
+    EXPECT_EQ(story->GetLineID(), 1);
+    for (unsigned short quest : {12, 14, 15})
+        CQelSLEventGenerator::UnregQuest_Nfy(Key(quest));
+    EXPECT_TRUE(tree.IsEmpty());
+    EXPECT_TRUE(order().empty());
 }
 
 // The hub with the cinematic window its narration plays in.
