@@ -50,13 +50,6 @@ constexpr const char* kCapsuleKit = "DST_COMMERCIAL_MB_CAPSULEKIT_ITEM_TERM_EXTE
 constexpr const char* kUseExpired = "DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG";
 constexpr const char* kUpdateExpired = "DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_MSG";
 
-std::wstring Text(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 void SetText(gui::CStaticBox* box, const std::wstring& text)
 {
     if (box)
@@ -75,9 +68,9 @@ std::wstring Duration(std::uint32_t seconds)
 {
     CRetCaculDayHourMinSecond split;
     Logic_CaculDayHourMinSecond(seconds, &split);
-    const std::wstring hours = std::to_wstring(split.uiHour) + Text("DST_TIME");
+    const std::wstring hours = std::to_wstring(split.uiHour) + DisplayText("DST_TIME");
     if (split.uiDay >= 1)
-        return std::to_wstring(split.uiDay) + Text("DST_DAY") + L" " + hours;
+        return std::to_wstring(split.uiDay) + DisplayText("DST_DAY") + L" " + hours;
     return hours;
 }
 
@@ -193,7 +186,7 @@ void WarningLines(CCommercialExtendMode::CAttributeControlSet& s)
     for (const char* key : {"DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CASH_BUY_WARN_DESC1",
                             "DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CASH_BUY_WARN_DESC2",
                             "DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CASH_BUY_WARN_DESC3"})
-        s.pDescriptDetail->AddText(Text(key).c_str());
+        s.pDescriptDetail->AddText(DisplayText(key).c_str());
 }
 
 } // namespace ccommercialextendgui_detail
@@ -207,10 +200,10 @@ void CCommercialExtendKoldaMode::CreateDefaultSetting(const CAttributeControlSet
 void CCommercialExtendKoldaMode::Init()
 {
     InitShowComponent();
-    cce::SetText(m_Set.pTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
-    cce::SetText(m_Set.pConsumeGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_JOLBA"));
-    cce::SetText(m_Set.pMyGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_JOLBA"));
-    cce::SetText(m_Set.pDescript1, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_EXTEND_Q"));
+    cce::SetText(m_Set.pTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
+    cce::SetText(m_Set.pConsumeGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_JOLBA"));
+    cce::SetText(m_Set.pMyGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_JOLBA"));
+    cce::SetText(m_Set.pDescript1, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_EXTEND_Q"));
     cce::SetText(m_Set.pDescript2, L" ");
     cce::CurrencyIcons(m_Set, "srfImageKolda");
 }
@@ -220,8 +213,8 @@ void CCommercialExtendKoldaMode::SetCurrItemInfo(sITEM_TBLDAT* record)
     CCommercialExtendMode::SetCurrItemInfo(record);
     m_uiPrice = record->dwCost;
     m_uiOwned = Logic_GetKolda();
-    cce::SetText(m_Set.pConsumeGold, Logic_FormatKold(m_uiPrice) + cce::Text("DST_KOLDA"));
-    cce::SetText(m_Set.pMyGold, Logic_FormatKold(m_uiOwned) + cce::Text("DST_KOLDA"));
+    cce::SetText(m_Set.pConsumeGold, Logic_FormatKold(m_uiPrice) + DisplayText("DST_KOLDA"));
+    cce::SetText(m_Set.pMyGold, Logic_FormatKold(m_uiOwned) + DisplayText("DST_KOLDA"));
 }
 
 void CCommercialExtendZuntorMode::CreateDefaultSetting(const CAttributeControlSet* set)
@@ -233,10 +226,10 @@ void CCommercialExtendZuntorMode::CreateDefaultSetting(const CAttributeControlSe
 void CCommercialExtendZuntorMode::Init()
 {
     InitShowComponent();
-    cce::SetText(m_Set.pTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
-    cce::SetText(m_Set.pConsumeGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_ZUNTOR"));
-    cce::SetText(m_Set.pMyGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_ZUNTOR"));
-    cce::SetText(m_Set.pDescript1, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_EXTEND_Q"));
+    cce::SetText(m_Set.pTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
+    cce::SetText(m_Set.pConsumeGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_ZUNTOR"));
+    cce::SetText(m_Set.pMyGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_ZUNTOR"));
+    cce::SetText(m_Set.pDescript1, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_EXTEND_Q"));
     cce::SetText(m_Set.pDescript2, L" ");
     cce::CurrencyIcons(m_Set, "srfPannelZintor");
 }
@@ -246,8 +239,8 @@ void CCommercialExtendZuntorMode::SetCurrItemInfo(sITEM_TBLDAT* record)
     CCommercialExtendMode::SetCurrItemInfo(record);
     m_uiPrice = record->dwCommon_Point;
     m_uiOwned = Logic_GetZinTor();
-    cce::SetText(m_Set.pConsumeGold, Logic_FormatKold(m_uiPrice) + cce::Text("DST_ZINTOR"));
-    cce::SetText(m_Set.pMyGold, Logic_FormatKold(m_uiOwned) + cce::Text("DST_ZINTOR"));
+    cce::SetText(m_Set.pConsumeGold, Logic_FormatKold(m_uiPrice) + DisplayText("DST_ZINTOR"));
+    cce::SetText(m_Set.pMyGold, Logic_FormatKold(m_uiOwned) + DisplayText("DST_ZINTOR"));
 }
 
 void CCommercialExtendCashMode::CreateDefaultSetting(const CAttributeControlSet* set)
@@ -259,11 +252,11 @@ void CCommercialExtendCashMode::CreateDefaultSetting(const CAttributeControlSet*
 void CCommercialExtendCashMode::Init()
 {
     InitShowComponent();
-    cce::SetText(m_Set.pTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
-    cce::SetText(m_Set.pConsumeGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_CASH"));
-    cce::SetText(m_Set.pMyGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_CASH"));
+    cce::SetText(m_Set.pTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_TITLE"));
+    cce::SetText(m_Set.pConsumeGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_CASH"));
+    cce::SetText(m_Set.pMyGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_CASH"));
     // The key ends in a blank; the line holds at most 40 characters.
-    cce::SetText(m_Set.pDescript1, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CASH_EXTEND_Q ").substr(0, 40));
+    cce::SetText(m_Set.pDescript1, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CASH_EXTEND_Q ").substr(0, 40));
     cce::WarningLines(m_Set);
     cce::CurrencyIcons(m_Set, "srfPannelCash");
 }
@@ -271,7 +264,7 @@ void CCommercialExtendCashMode::Init()
 void CCommercialExtendCashMode::SetCurrItemInfo(sITEM_TBLDAT* record)
 {
     CCommercialExtendMode::SetCurrItemInfo(record);
-    cce::SetText(m_Set.pConsumeGold, std::to_wstring(record->dwCommon_Point) + cce::Text("DST_CASH"));
+    cce::SetText(m_Set.pConsumeGold, std::to_wstring(record->dwCommon_Point) + DisplayText("DST_CASH"));
     cce::SetText(m_Set.pMyGold, L" ");
 }
 
@@ -284,11 +277,11 @@ void CCommercialExtendCashBuyMode::CreateDefaultSetting(const CAttributeControlS
 void CCommercialExtendCashBuyMode::Init()
 {
     InitShowComponent();
-    cce::SetText(m_Set.pTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_BUY_TITLE"));
-    cce::SetText(m_Set.pConsumeGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_CASH"));
-    cce::SetText(m_Set.pMyGoldTitle, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_CASH"));
-    cce::SetText(m_Set.pDescript1, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_BUY_Q1"));
-    cce::SetText(m_Set.pDescript2, cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_BUY_Q2"));
+    cce::SetText(m_Set.pTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMITED_ITEM_BUY_TITLE"));
+    cce::SetText(m_Set.pConsumeGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_CONSUME_CASH"));
+    cce::SetText(m_Set.pMyGoldTitle, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_OWNED_CASH"));
+    cce::SetText(m_Set.pDescript1, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_BUY_Q1"));
+    cce::SetText(m_Set.pDescript2, DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_BUY_Q2"));
     cce::WarningLines(m_Set);
 }
 
@@ -363,12 +356,12 @@ int CCommercialExtendGui::Create()
     UpdateSurfacePos();
     m_surFocus.SetSurface(cce::PageSurface("GameCommon.srf", "srfSlotFocusEffect"));
     m_surBack.SetSurface(cce::PageSurface(cce::kPage, "srfDialogBoddy"));
-    m_pConfirm->SetText(cce::Text("DST_MSG_BTN_OK").c_str());
-    m_pCancel->SetText(cce::Text("DST_MSG_BTN_CANCEL").c_str());
-    m_pBuyDuration->SetText(cce::Text("DST_COMMERCIAL_USE_TERM_BUY_DURATION").c_str());
-    m_pRefillCash->SetText(cce::Text("DST_COMMERCIAL_REFILL_CASH").c_str());
-    cce::SetText(box("stbRemainTimeTitle"), cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_REMIAN_TIME"));
-    cce::SetText(box("stbAddableTimeTitle"), cce::Text("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_ADD_TIME"));
+    m_pConfirm->SetText(DisplayText("DST_MSG_BTN_OK").c_str());
+    m_pCancel->SetText(DisplayText("DST_MSG_BTN_CANCEL").c_str());
+    m_pBuyDuration->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_BUY_DURATION").c_str());
+    m_pRefillCash->SetText(DisplayText("DST_COMMERCIAL_REFILL_CASH").c_str());
+    cce::SetText(box("stbRemainTimeTitle"), DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_REMIAN_TIME"));
+    cce::SetText(box("stbAddableTimeTitle"), DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_ADD_TIME"));
     UpdateSurfacePos();
     m_surFocus.Show(false);
     m_surIcon.Show(false);

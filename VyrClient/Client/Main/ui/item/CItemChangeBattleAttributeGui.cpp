@@ -78,13 +78,6 @@ RWS::CEventId* const kMessages[] = {&g_EventItemChangeBattleAttributeResult,
                                     &g_EventGameServerChangeOut,
                                     &g_EventMsgBoxResult};
 
-std::wstring Text(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 void Alarm(const char* key)
 {
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
@@ -251,14 +244,14 @@ void CItemChangeBattleAttributeGui::SetSlotRectHardCode()
 
 void CItemChangeBattleAttributeGui::SetBasicUISetting()
 {
-    m_pTitle->SetText(cba::Text("DST_ITEMPROPERTY_TRANSFER").c_str());
-    m_pInfoTitle->SetText(cba::Text("DST_ITEMPROPERTY_TRANSFER_INFOTITLE").c_str());
-    m_pCompound->SetText(cba::Text("DST_ITEMPROPERTY_TRANSFER").c_str());
+    m_pTitle->SetText(DisplayText("DST_ITEMPROPERTY_TRANSFER").c_str());
+    m_pInfoTitle->SetText(DisplayText("DST_ITEMPROPERTY_TRANSFER_INFOTITLE").c_str());
+    m_pCompound->SetText(DisplayText("DST_ITEMPROPERTY_TRANSFER").c_str());
 }
 
 void CItemChangeBattleAttributeGui::SetInfo(const char* key)
 {
-    const std::wstring text = cba::Text(key);
+    const std::wstring text = DisplayText(key);
     m_pInfo->SetHtmlFromMemory(text.c_str(), static_cast<int>(text.size()));
 }
 
@@ -772,7 +765,7 @@ void CItemChangeBattleAttributeGui::ShowInfoWnd(int show, int slot)
             info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, x, y, item, kDialogId);
         } else {
             static std::wstring text;
-            text = cba::Text("DST_ITEMUPGRADE_INFO_ITEM_SLOT");
+            text = DisplayText("DST_ITEMUPGRADE_INFO_ITEM_SLOT");
             info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, x, y, text.data(), kDialogId);
         }
         return;

@@ -49,13 +49,6 @@ RWS::CEventId* const kMessages[] = {&g_EventItemUpgradeResult,   &g_EventNPCDial
                                     &g_EventSobInfoUpdate,       &g_EventIconMoveClick, &g_EventRegisterItemUpgrade,
                                     &g_EventGameServerChangeOut};
 
-std::wstring Text(const char* key)
-{
-    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
-    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
-    return text ? text : L"";
-}
-
 void Alarm(const char* key)
 {
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
@@ -446,7 +439,7 @@ void CItemUpgradeGui::DeleteQuiboStone(bool)
             SetState(STATE_EMPTY);
     }
     if (m_pSelect)
-        m_pSelect->SetText(ciu::Text("DST_ITEMUPGRADE_BTN_COMPOUND").c_str());
+        m_pSelect->SetText(DisplayText("DST_ITEMUPGRADE_BTN_COMPOUND").c_str());
 }
 
 void CItemUpgradeGui::DeleteGuardStone(bool)
@@ -494,8 +487,8 @@ void CItemUpgradeGui::SetState(STATE state)
         if (ciu::IsDragging())
             MarkDirty();
         break;
-    case STATE_UNUPGRADABLE: SetInfoHtml(ciu::Text("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
-    case STATE_NEEDSTONE: SetInfoHtml(ciu::Text("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE")); break;
+    case STATE_UNUPGRADABLE: SetInfoHtml(DisplayText("DST_ITEMUPGRADE_MSG_UNUPGRADABLE_ITEM")); break;
+    case STATE_NEEDSTONE: SetInfoHtml(DisplayText("DST_ITEMUPGRADE_NOTIFY_NEED_TO_REGISTER_QUIBOSTONE")); break;
     case STATE_READY:
         if (m_eState == STATE_UNUPGRADABLE || m_eState == STATE_NEEDSTONE)
             SetBasicUISetting();
@@ -622,12 +615,12 @@ void CItemUpgradeGui::OnClickCloseResult(gui::CComponent*)
 void CItemUpgradeGui::SetBasicUISetting()
 {
     if (m_pInfoTitle)
-        m_pInfoTitle->SetText(ciu::Text("DST_ITEMUPGRADE_DLGTITLE").c_str());
+        m_pInfoTitle->SetText(DisplayText("DST_ITEMUPGRADE_DLGTITLE").c_str());
     std::wstring html;
     for (const char* part : {"DST_ITEMUPGRADE_MAINTITLE", "[br]", "DST_ITEMUPGRADE_INFO", "[br][br]",
                              "DST_ITEMUPGRADE_SUBTITLE_01", "[br]", "DST_ITEMUPGRADE_ITEMDATAINFO", "[br][br]",
                              "DST_ITEMUPGRADE_SUBTITLE_02", "[br]", "DST_ITEMUPGRADE_ITEMGUARDINFO"})
-        html += part[0] == '[' ? std::wstring(part, part + std::char_traits<char>::length(part)) : ciu::Text(part);
+        html += part[0] == '[' ? std::wstring(part, part + std::char_traits<char>::length(part)) : DisplayText(part);
     SetInfoHtml(html);
 }
 
