@@ -171,8 +171,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
-            (paso.orden == "apuntar" && args.size() == 4 && Entero(args[2], &n) && n >= 0 && Entero(args[3], &n) &&
-             n >= 0) ||
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
+             Entero(args[3], &n) && n >= 0) ||
             ((paso.orden == "dedo" || paso.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
              Entero(args[1], &n)) ||
             (paso.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
@@ -187,6 +187,10 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
              Entero(args[3], &n)) ||
             (paso.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
              Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
+            // Pressed and let go on a dialog's component (a right click on a window's slot).
+            (paso.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
+             (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
+             (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
             ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
@@ -481,16 +485,32 @@ bool CVyrGuionUsuario::Clic(const SPaso& paso)
 }
 
 // A drag with either button: pressed at the first point, moved a step a
-// frame to the second, released there.
+// frame to the second, released there. On a component it is pressed and
+// released in place.
 bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
 {
     constexpr int kPasos = 10;
     const std::vector<std::string> args = Palabras(paso.resto);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    Entero(args[1], &x0);
-    Entero(args[2], &y0);
-    Entero(args[3], &x1);
-    Entero(args[4], &y1);
+    const bool enComponente = !Entero(args[2], &y0);
+    if (!enComponente) {
+        Entero(args[1], &x0);
+        Entero(args[3], &x1);
+        Entero(args[4], &y1);
+    } else if (m_iArrastre == 0) {
+        // Found once, at the press: the release stays where the press was even if the window moves.
+        float x = 0.0f, y = 0.0f;
+        if (!PuntoDeClic(paso.resto.substr(paso.resto.find_first_of(" \t")), &x, &y)) {
+            Fallo(paso, "no hay en pantalla " + paso.resto);
+            return false;
+        }
+        m_iArrastreX = static_cast<int>(x);
+        m_iArrastreY = static_cast<int>(y);
+    }
+    if (enComponente) {
+        x0 = x1 = m_iArrastreX;
+        y0 = y1 = m_iArrastreY;
+    }
     const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     const int i = m_iArrastre++;
     if (i == 0) {
@@ -558,6 +578,11 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
     CQelPLGui* dialogo = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
+    // Windows without a name of their own (the bag windows) by their number in the dialog manager.
+    int id = 0;
+    if (!dialogo && Entero(args[0], &id))
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogo = dialogs->GetDialog(id);
     gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
     if (!componente || !componente->IsVisibleTruly())
         return false;

@@ -109,6 +109,7 @@ private:
     bool m_bSoltarPendiente = false;
     float m_fSoltarX = 0, m_fSoltarY = 0;
     int m_iArrastre = 0;
+    int m_iArrastreX = 0, m_iArrastreY = 0; // a drag on a component: its point
     bool m_bDedoAbajo = false, m_bToquePendiente = false;
     float m_fDedoX = 0, m_fDedoY = 0, m_fToqueX = 0, m_fToqueY = 0;
     bool m_bEsperaAnunciada = false;

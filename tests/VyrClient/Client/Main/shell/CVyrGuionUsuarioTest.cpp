@@ -117,6 +117,48 @@ TEST(CVyrGuionUsuario, ApuntarTakesAPointOrADialogsComponent)
     }
 }
 
+// A window's slot by its component, so a road plays the same wherever the window stands.
+TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"clic 869 359\n", true},
+                 {"clic 68 dlgMain\n", true},
+                 {"clic 68 dlgMain 35 47\n", true},
+                 {"clic QuickSlotGui dlgMain 17 19\n", true},
+                 {"clic QuickSlotGui dlgMain 17\n", false},
+                 {"clic QuickSlotGui dlgMain -1 19\n", false},
+                 {"clic QuickSlotGui dlgMain 17 y\n", false},
+                 {"arrastrar derecho 811 710 811 710\n", true},
+                 {"arrastrar derecho BagSlot dlgMain 51 20\n", true},
+                 {"arrastrar izquierdo 69 dlgMain 35 47\n", true},
+                 {"arrastrar derecho BagSlot dlgMain\n", true},
+                 {"arrastrar derecho BagSlot dlgMain 51\n", false},
+                 {"arrastrar derecho BagSlot dlgMain -1 20\n", false},
+                 {"arrastrar derecho BagSlot dlgMain 51 20 3\n", false},
+                 {"arrastrar medio BagSlot dlgMain 51 20\n", false},
+                 {"arrastrar derecho 811 710 811\n", false},
+                 {"arrastrar derecho 811 710 811 y\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+}
+
+// Without windows a component is nowhere: the step stops the script and says why.
+TEST(CVyrGuionUsuario, ADragOnAComponentThatIsNotThereStopsTheScript)
+{
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("arrastrar derecho 69 dlgMain 35 47\ncuadros 1\n", "g.txt")) << guion.Error();
+    guion.UsarCuadroFijo(0.016f);
+    for (int i = 0; i < 3; ++i)
+        guion.Avanzar();
+    EXPECT_TRUE(guion.Terminado());
+    EXPECT_FALSE(guion.Completo());
+    EXPECT_NE(guion.Pendiente().find("no hay en pantalla"), std::string::npos) << guion.Pendiente();
+}
+
 TEST(CVyrGuionUsuario, DedoAndTocarTakeAPoint)
 {
     const struct {
