@@ -18,7 +18,11 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "core/RwsEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ActionTable.h"
@@ -395,6 +399,100 @@ TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
     ExpectSet(1, 500, 3, 3);
     bar->Destroy();
     CInfoWndManager::DeleteInstance();
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the keys of the messages the player is shown by the simulation.
+class QuickSlotCoolSysMsgs : public RWS::CEventHandler
+{
+public:
+    QuickSlotCoolSysMsgs() { LinkMsg(g_EventSysMsg, nullptr, 0x8000); }
+    ~QuickSlotCoolSysMsgs() override { UnLinkMsg(g_EventSysMsg); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    }
+    std::vector<std::string> keys;
+};
+
+// A social action with the simulation's own action icon, which refuses a use
+// while it cools.
+struct QuickSlotCoolAction {
+    QuickSlotCoolAction(std::uint32_t serial, std::uint32_t tblidx)
+    {
+        record.tblidx = tblidx;
+        record.byAction_Type = 2;
+        attr.m_uiTblidx = tblidx;
+        attr.m_pActionTbl = &record;
+        owner.SetSerialID(serial);
+        owner.SetClassID(kActionClass);
+        owner.SetSobAttr(&attr);
+        owner.pIcon = &icon;
+        icon.SetClassID(21);
+        icon.SetSobObj(&owner);
+        CQelSobManager::GetInstance()->AddObject(kActionClass, &owner);
+    }
+    ~QuickSlotCoolAction()
+    {
+        icon.SetIconState(ICON_STATE_USEABLE, 0.0f);
+        CQelSobManager::GetInstance()->RemoveUpdateQueue(&owner);
+        CQelSobManager::GetInstance()->RemoveObject(kActionClass, &owner);
+        owner.SetSobAttr(nullptr);
+    }
+    sACTION_TBLDAT record{};
+    CQelSobActionSkillAttr attr;
+    Owner owner;
+    CQelSobActionSkillIcon icon;
+};
+
+// A used slot shows the seconds it still waits and refuses a second use with
+// the simulation's message until its cooling has run out.
+TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunOut)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    QuickSlotCoolAction wave(905, 510);
+    bar->SetIconToQuickSlot(0, 2, wave.owner.GetSerialID(), &wave.icon);
+    const gui::CStaticBox* seconds = bar->GetCoolLabel(2);
+    ASSERT_NE(seconds, nullptr);
+    bar->UpdateCoolLabels();
+    EXPECT_FALSE(seconds->IsVisible()) << "a ready slot shows no time";
+
+    QuickSlotCoolSysMsgs seen;
+    // The seconds of a 10 s cooling already counted; past its end the icon
+    // is usable again, as the frame that completes it leaves it.
+    const struct {
+        float cooled;
+        const wchar_t* text; // nullptr: none shown
+        bool refused;
+    } steps[] = {{0.0f, L"10", true}, {0.5f, L"10", true}, {3.0f, L"7", true}, {9.0f, L"1", true},
+                 {9.9f, L"1", true},  {10.1f, nullptr, false}};
+    for (const auto& s : steps) {
+        const float cooled = s.cooled;
+        if (cooled < 10.0f)
+            wave.icon.SetIconState(ICON_STATE_COOLING, 10.0f, cooled);
+        else
+            wave.icon.SetIconState(ICON_STATE_USEABLE, 0.0f);
+        bar->OnPaint();
+        if (s.text) {
+            EXPECT_TRUE(seconds->IsVisible()) << cooled;
+            EXPECT_EQ(seconds->GetText(), s.text) << cooled;
+        } else {
+            EXPECT_FALSE(seconds->IsVisible()) << cooled;
+        }
+        seen.keys.clear();
+        bar->IconUseProc(2);
+        if (s.refused)
+            EXPECT_EQ(seen.keys, std::vector<std::string>{"GAME_SKILL_NOT_READY_TO_BE_CAST"}) << cooled;
+        else
+            EXPECT_TRUE(seen.keys.empty()) << cooled;
+    }
+    bar->Destroy();
 }
 
 } // namespace
