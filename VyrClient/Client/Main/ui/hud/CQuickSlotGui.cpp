@@ -52,6 +52,8 @@ constexpr std::uint32_t kPlaceBag = 2;
 constexpr std::uint32_t kPlaceQuickSlot = 6;
 constexpr std::uint32_t kPlaceSkillWindow = 7;
 constexpr int kSkillSelectDialog = 76;
+// The mouse message's flag for a held control key.
+constexpr int kControlHeld = 8;
 constexpr int kBagPositions = 5;
 constexpr int kPositions = CQuickSlotGui::kRows * CQuickSlotGui::kSlots;
 
@@ -487,6 +489,10 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
     if (moves && p == m_iLeftPressed) {
         if (moves->IsPickedUp()) {
             IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
+        } else if (item && (key.m_nCode & kControlHeld)) {
+            // Control and a click empties the slot instead of picking it up.
+            if (!CheckIconMoveLock())
+                UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
         } else if (item && !CheckIconMoveLock()) {
             CQelSobIcon* icon = item->GetFirstIcon();
             moves->IconMovePickUp(item->GetFirstSerialID(), kPlaceQuickSlot, static_cast<std::uint32_t>(p), 0,

@@ -496,3 +496,62 @@ TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunO
 }
 
 } // namespace
+
+namespace {
+
+// Control and a left click empties a slot and clears it on the server; a
+// locked bar says so and keeps it; a plain click still picks it up.
+TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    Action wave(900, 500);
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    const struct {
+        const char* what;
+        int flags;
+        bool lock;
+        bool emptied, pickedUp;
+        const char* alarm; // nullptr: none
+    } cases[] = {
+        {"control", 8, false, true, false, nullptr},
+        {"control with other keys", 8 | 4, false, true, false, nullptr},
+        {"control while locked", 8, true, false, false, "DST_QUICKSLOT_IS_LOCK"},
+        {"plain click", 0, false, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        bar->SetLock(false);
+        bar->SetIconToQuickSlot(0, 6, wave.Serial(), &wave.icon);
+        bar->SetLock(c.lock);
+        sender.packets.clear();
+        g_alarms.clear();
+        CKey key;
+        key.m_nID = 0;
+        key.m_nCode = c.flags;
+        key.m_fX = 10.0f + 35.0f * 6;
+        key.m_fY = 10.0f;
+        bar->OnMouseDown(key);
+        bar->OnMouseUp(key);
+        EXPECT_EQ(bar->GetSlot(0, 6).IsEmpty(), c.emptied) << c.what;
+        EXPECT_EQ(drag->IsPickedUp(), c.pickedUp) << c.what;
+        if (c.emptied) {
+            ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+            ExpectUnset(0, 6);
+        } else {
+            EXPECT_TRUE(sender.packets.empty()) << c.what;
+        }
+        if (c.alarm) {
+            EXPECT_FALSE(g_alarms.empty()) << c.what;
+            for (const std::string& a : g_alarms)
+                EXPECT_EQ(a, c.alarm) << c.what;
+        } else {
+            EXPECT_TRUE(g_alarms.empty()) << c.what;
+        }
+        drag->IconMoveEnd();
+    }
+    bar->Destroy();
+}
+
+} // namespace
