@@ -23,6 +23,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "core/RwsEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "shared/tables/ItemTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ActionTable.h"
@@ -552,6 +555,79 @@ TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
         drag->IconMoveEnd();
     }
     bar->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// A bag item dropped on the bar: what a use sends nothing for is refused with
+// a message and leaves the slot and the server alone; the rest is set and
+// sent with the item's record.
+TEST_F(QuickSlotTest, ABagItemDroppedOnTheBarIsSetAndSentUnlessItCannotBeUsedFromThere)
+{
+    Load();
+    struct BagItem {
+        sITEM_TBLDAT record{};
+        CQelSobItemAttr attr;
+        CQelSobItem item;
+    };
+    const struct {
+        const char* what;
+        std::uint8_t type;
+        std::uint32_t unidentified;
+        std::uint8_t restrict;
+        std::uint8_t duration;
+        std::int64_t remain;
+        bool accepted;
+    } cases[] = {
+        {"a capsule needs no use record", 34, 0, 0, 0, 0, true},
+        {"a capsule whose time is kept but not spent", 34, 0, 0, 1, 60, true},
+        {"no use record", 1, 0, 0, 0, 0, false},
+        {"unidentified", 34, 1, 0, 0, 0, false},
+        {"restricted", 34, 0, 100, 0, 0, false},
+        {"its time has run out", 34, 0, 0, 1, 0, false},
+        {"a quest item", 40, 0, 0, 0, 0, false},
+        {"a type never used from a slot", 70, 0, 0, 0, 0, false},
+    };
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    for (const auto& c : cases) {
+        auto bag = std::make_unique<BagItem>();
+        bag->record.tblidx = 7700;
+        bag->record.byItem_Type = c.type;
+        bag->record.dwUse_Item_Tblidx = 0xFFFFFFFF;
+        bag->attr.m_uiTblidx = 7700;
+        bag->attr.m_pItemTbl = &bag->record;
+        bag->attr.m_uiUnidentified = c.unidentified;
+        bag->attr.m_byRestrictState = c.restrict;
+        bag->attr.m_byDurationType = c.duration;
+        bag->attr.m_nRemainTime = c.remain;
+        bag->item.SetSobAttr(&bag->attr);
+        bag->item.SetSerialID(800);
+        world->sobs.AddObject(7, &bag->item);
+        bar->ClearQuickSlot();
+        sender.packets.clear();
+        g_alarms.clear();
+        ASSERT_EQ(drag->IconMovePickUp(800, 2, 0, 0, nullptr), 1) << c.what;
+        bar->IconPutDownProc(800, 2, 3);
+        if (c.accepted) {
+            EXPECT_EQ(bar->GetSlot(0, 3).GetFirstSerialID(), 800u) << c.what;
+            EXPECT_TRUE(g_alarms.empty()) << c.what;
+            ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+            ASSERT_EQ(sender.Opcode(0), 4100) << c.what;
+            EXPECT_EQ(U32(0, 2), 7700u) << c.what;
+            EXPECT_EQ(sender.packets[0][6], 3) << c.what;
+            EXPECT_EQ(sender.packets[0][7], 0) << "an item: " << c.what;
+            EXPECT_FALSE(drag->IsPickedUp()) << c.what;
+        } else {
+            EXPECT_TRUE(bar->GetSlot(0, 3).IsEmpty()) << c.what;
+            EXPECT_TRUE(sender.packets.empty()) << c.what;
+            EXPECT_EQ(g_alarms, std::vector<std::string>{"DST_ITEM_CAN_NOT_MOVE_THERE"}) << c.what;
+        }
+        drag->IconMoveEnd();
+        bar->ClearQuickSlot();
+        world->sobs.RemoveObject(7, &bag->item);
+    }
 }
 
 } // namespace
