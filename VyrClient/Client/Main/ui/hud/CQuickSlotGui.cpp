@@ -219,7 +219,11 @@ void CQuickSlotGui::CreateSlotLabels()
         key->SetTextColor(kLabelColor, 0);
         key->Enable(false);
         m_apKeyName[p] = key;
-        auto* cool = new gui::CStaticBox(CRectangle(r.left, r.top, r.right, r.bottom), m_pRoot, surfaces, 33, 0);
+        // In the middle of the icon, clear of the key name and the count.
+        auto* cool = new gui::CStaticBox(CRectangle(r.left, r.top, r.right, r.bottom), m_pRoot, surfaces,
+                                         gui::CStaticBox::TEXT_STYLE_CENTER |
+                                             gui::CStaticBox::TEXT_STYLE_VERTICALCENTER,
+                                         0);
         cool->CreateFontStd(face, 90, 0);
         cool->SetEffectMode(2, 0);
         cool->SetTextColor(0xFFFFFF, 0);
