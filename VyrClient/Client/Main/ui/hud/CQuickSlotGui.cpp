@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/RwsDebugStream.h"
 
@@ -51,6 +52,8 @@ constexpr std::uint32_t kPlaceBag = 2;
 constexpr std::uint32_t kPlaceQuickSlot = 6;
 constexpr std::uint32_t kPlaceSkillWindow = 7;
 constexpr int kSkillSelectDialog = 76;
+// The mouse message's flag for a held control key.
+constexpr int kControlHeld = 8;
 constexpr int kBagPositions = 5;
 constexpr int kPositions = CQuickSlotGui::kRows * CQuickSlotGui::kSlots;
 
@@ -216,6 +219,17 @@ void CQuickSlotGui::CreateSlotLabels()
         key->SetTextColor(kLabelColor, 0);
         key->Enable(false);
         m_apKeyName[p] = key;
+        // In the middle of the icon, clear of the key name and the count.
+        auto* cool = new gui::CStaticBox(CRectangle(r.left, r.top, r.right, r.bottom), m_pRoot, surfaces,
+                                         gui::CStaticBox::TEXT_STYLE_CENTER |
+                                             gui::CStaticBox::TEXT_STYLE_VERTICALCENTER,
+                                         0);
+        cool->CreateFontStd(face, 90, 0);
+        cool->SetEffectMode(2, 0);
+        cool->SetTextColor(0xFFFFFF, 0);
+        cool->Enable(false);
+        cool->Show(false);
+        m_apCool[p] = cool;
     }
     RegisterShortCutkeyName();
 }
@@ -263,6 +277,29 @@ const gui::CStaticBox* CQuickSlotGui::GetStackLabel(int position) const
 const gui::CStaticBox* CQuickSlotGui::GetKeyLabel(int position) const
 {
     return position >= 0 && position < kRows * kSlots ? m_apKeyName[position] : nullptr;
+}
+
+const gui::CStaticBox* CQuickSlotGui::GetCoolLabel(int position) const
+{
+    return position >= 0 && position < kRows * kSlots ? m_apCool[position] : nullptr;
+}
+
+// Rounded up, so the last second reads 1 and not 0 while the slot still refuses.
+void CQuickSlotGui::UpdateCoolLabels()
+{
+    for (int p = 0; p < kPositions; ++p) {
+        gui::CStaticBox* label = m_apCool[p];
+        if (!label)
+            continue;
+        CQuickSlotItem* item = p / kSlots < m_iVisibleRows ? SlotAt(p) : nullptr;
+        CQelSobIcon* icon = item ? item->GetFirstIcon() : nullptr;
+        const float left = icon && icon->GetIconState() == ICON_STATE_COOLING
+                               ? icon->GetMaxCoolingTime() - icon->GetCoolingTime()
+                               : 0.0f;
+        if (left > 0.0f)
+            label->SetText(static_cast<int>(std::ceil(left)));
+        label->Show(left > 0.0f);
+    }
 }
 
 CRectangle CQuickSlotGui::SlotRect(int row, int slot)
@@ -317,6 +354,7 @@ void CQuickSlotGui::Destroy()
     m_pNum = nullptr;
     std::fill(std::begin(m_apStack), std::end(m_apStack), nullptr);
     std::fill(std::begin(m_apKeyName), std::end(m_apKeyName), nullptr);
+    std::fill(std::begin(m_apCool), std::end(m_apCool), nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -327,6 +365,7 @@ void CQuickSlotGui::OnPaint()
     if (!m_pRoot)
         return;
     const CRectangle dialog = m_pRoot->GetScreenRect();
+    UpdateCoolLabels();
     for (int row = 0; row < m_iVisibleRows; ++row) {
         const int bar = BarOfRow(row);
         for (int slot = 0; slot < kSlots; ++slot) {
@@ -454,6 +493,10 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
     if (moves && p == m_iLeftPressed) {
         if (moves->IsPickedUp()) {
             IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
+        } else if (item && (key.m_nCode & kControlHeld)) {
+            // Control and a click empties the slot instead of picking it up.
+            if (!CheckIconMoveLock())
+                UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
         } else if (item && !CheckIconMoveLock()) {
             CQelSobIcon* icon = item->GetFirstIcon();
             moves->IconMovePickUp(item->GetFirstSerialID(), kPlaceQuickSlot, static_cast<std::uint32_t>(p), 0,
@@ -712,6 +755,7 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
     for (int p = rows * kSlots; p < kPositions; ++p)
         if (m_apStack[p])
             m_apStack[p]->Show(false);
+    UpdateCoolLabels();
     RegisterShortCutkeyName();
 }
 

@@ -120,6 +120,10 @@ public:
     // has none) and the name of the key that uses it.
     const gui::CStaticBox* GetStackLabel(int position) const;
     const gui::CStaticBox* GetKeyLabel(int position) const;
+    // The whole seconds a cooling slot still waits, shown over its icon.
+    const gui::CStaticBox* GetCoolLabel(int position) const;
+    // Refreshes the cool-down seconds of the shown rows.
+    void UpdateCoolLabels();
     // Writes the keys' names into the rows of their key sets.
     void RegisterShortCutkeyName();
 
@@ -150,6 +154,7 @@ private:
     gui::CStaticBox* m_pNum = nullptr;
     gui::CStaticBox* m_apStack[kRows * kSlots] = {};
     gui::CStaticBox* m_apKeyName[kRows * kSlots] = {};
+    gui::CStaticBox* m_apCool[kRows * kSlots] = {};
     void HideTooltip();
 
     int m_iLeftPressed = -1;

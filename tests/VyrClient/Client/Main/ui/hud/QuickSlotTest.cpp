@@ -18,7 +18,14 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "core/RwsEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "shared/tables/ItemTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ActionTable.h"
@@ -395,6 +402,232 @@ TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
     ExpectSet(1, 500, 3, 3);
     bar->Destroy();
     CInfoWndManager::DeleteInstance();
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the keys of the messages the player is shown by the simulation.
+class QuickSlotCoolSysMsgs : public RWS::CEventHandler
+{
+public:
+    QuickSlotCoolSysMsgs() { LinkMsg(g_EventSysMsg, nullptr, 0x8000); }
+    ~QuickSlotCoolSysMsgs() override { UnLinkMsg(g_EventSysMsg); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    }
+    std::vector<std::string> keys;
+};
+
+// A social action with the simulation's own action icon, which refuses a use
+// while it cools.
+struct QuickSlotCoolAction {
+    QuickSlotCoolAction(std::uint32_t serial, std::uint32_t tblidx)
+    {
+        record.tblidx = tblidx;
+        record.byAction_Type = 2;
+        attr.m_uiTblidx = tblidx;
+        attr.m_pActionTbl = &record;
+        owner.SetSerialID(serial);
+        owner.SetClassID(kActionClass);
+        owner.SetSobAttr(&attr);
+        owner.pIcon = &icon;
+        icon.SetClassID(21);
+        icon.SetSobObj(&owner);
+        CQelSobManager::GetInstance()->AddObject(kActionClass, &owner);
+    }
+    ~QuickSlotCoolAction()
+    {
+        icon.SetIconState(ICON_STATE_USEABLE, 0.0f);
+        CQelSobManager::GetInstance()->RemoveUpdateQueue(&owner);
+        CQelSobManager::GetInstance()->RemoveObject(kActionClass, &owner);
+        owner.SetSobAttr(nullptr);
+    }
+    sACTION_TBLDAT record{};
+    CQelSobActionSkillAttr attr;
+    Owner owner;
+    CQelSobActionSkillIcon icon;
+};
+
+// A used slot shows the seconds it still waits and refuses a second use with
+// the simulation's message until its cooling has run out.
+TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunOut)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    QuickSlotCoolAction wave(905, 510);
+    bar->SetIconToQuickSlot(0, 2, wave.owner.GetSerialID(), &wave.icon);
+    const gui::CStaticBox* seconds = bar->GetCoolLabel(2);
+    ASSERT_NE(seconds, nullptr);
+    bar->UpdateCoolLabels();
+    EXPECT_FALSE(seconds->IsVisible()) << "a ready slot shows no time";
+
+    QuickSlotCoolSysMsgs seen;
+    // The seconds of a 10 s cooling already counted; past its end the icon
+    // is usable again, as the frame that completes it leaves it.
+    const struct {
+        float cooled;
+        const wchar_t* text; // nullptr: none shown
+        bool refused;
+    } steps[] = {{0.0f, L"10", true}, {0.5f, L"10", true}, {3.0f, L"7", true}, {9.0f, L"1", true},
+                 {9.9f, L"1", true},  {10.1f, nullptr, false}};
+    for (const auto& s : steps) {
+        const float cooled = s.cooled;
+        if (cooled < 10.0f)
+            wave.icon.SetIconState(ICON_STATE_COOLING, 10.0f, cooled);
+        else
+            wave.icon.SetIconState(ICON_STATE_USEABLE, 0.0f);
+        bar->OnPaint();
+        if (s.text) {
+            EXPECT_TRUE(seconds->IsVisible()) << cooled;
+            EXPECT_EQ(seconds->GetText(), s.text) << cooled;
+        } else {
+            EXPECT_FALSE(seconds->IsVisible()) << cooled;
+        }
+        seen.keys.clear();
+        bar->IconUseProc(2);
+        if (s.refused)
+            EXPECT_EQ(seen.keys, std::vector<std::string>{"GAME_SKILL_NOT_READY_TO_BE_CAST"}) << cooled;
+        else
+            EXPECT_TRUE(seen.keys.empty()) << cooled;
+    }
+    bar->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// Control and a left click empties a slot and clears it on the server; a
+// locked bar says so and keeps it; a plain click still picks it up.
+TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    Action wave(900, 500);
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    const struct {
+        const char* what;
+        int flags;
+        bool lock;
+        bool emptied, pickedUp;
+        const char* alarm; // nullptr: none
+    } cases[] = {
+        {"control", 8, false, true, false, nullptr},
+        {"control with other keys", 8 | 4, false, true, false, nullptr},
+        {"control while locked", 8, true, false, false, "DST_QUICKSLOT_IS_LOCK"},
+        {"plain click", 0, false, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        bar->SetLock(false);
+        bar->SetIconToQuickSlot(0, 6, wave.Serial(), &wave.icon);
+        bar->SetLock(c.lock);
+        sender.packets.clear();
+        g_alarms.clear();
+        CKey key;
+        key.m_nID = 0;
+        key.m_nCode = c.flags;
+        key.m_fX = 10.0f + 35.0f * 6;
+        key.m_fY = 10.0f;
+        bar->OnMouseDown(key);
+        bar->OnMouseUp(key);
+        EXPECT_EQ(bar->GetSlot(0, 6).IsEmpty(), c.emptied) << c.what;
+        EXPECT_EQ(drag->IsPickedUp(), c.pickedUp) << c.what;
+        if (c.emptied) {
+            ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+            ExpectUnset(0, 6);
+        } else {
+            EXPECT_TRUE(sender.packets.empty()) << c.what;
+        }
+        if (c.alarm) {
+            EXPECT_FALSE(g_alarms.empty()) << c.what;
+            for (const std::string& a : g_alarms)
+                EXPECT_EQ(a, c.alarm) << c.what;
+        } else {
+            EXPECT_TRUE(g_alarms.empty()) << c.what;
+        }
+        drag->IconMoveEnd();
+    }
+    bar->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// A bag item dropped on the bar: what a use sends nothing for is refused with
+// a message and leaves the slot and the server alone; the rest is set and
+// sent with the item's record.
+TEST_F(QuickSlotTest, ABagItemDroppedOnTheBarIsSetAndSentUnlessItCannotBeUsedFromThere)
+{
+    Load();
+    struct BagItem {
+        sITEM_TBLDAT record{};
+        CQelSobItemAttr attr;
+        CQelSobItem item;
+    };
+    const struct {
+        const char* what;
+        std::uint8_t type;
+        std::uint32_t unidentified;
+        std::uint8_t restrict;
+        std::uint8_t duration;
+        std::int64_t remain;
+        bool accepted;
+    } cases[] = {
+        {"a capsule needs no use record", 34, 0, 0, 0, 0, true},
+        {"a capsule whose time is kept but not spent", 34, 0, 0, 1, 60, true},
+        {"no use record", 1, 0, 0, 0, 0, false},
+        {"unidentified", 34, 1, 0, 0, 0, false},
+        {"restricted", 34, 0, 100, 0, 0, false},
+        {"its time has run out", 34, 0, 0, 1, 0, false},
+        {"a quest item", 40, 0, 0, 0, 0, false},
+        {"a type never used from a slot", 70, 0, 0, 0, 0, false},
+    };
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    for (const auto& c : cases) {
+        auto bag = std::make_unique<BagItem>();
+        bag->record.tblidx = 7700;
+        bag->record.byItem_Type = c.type;
+        bag->record.dwUse_Item_Tblidx = 0xFFFFFFFF;
+        bag->attr.m_uiTblidx = 7700;
+        bag->attr.m_pItemTbl = &bag->record;
+        bag->attr.m_uiUnidentified = c.unidentified;
+        bag->attr.m_byRestrictState = c.restrict;
+        bag->attr.m_byDurationType = c.duration;
+        bag->attr.m_nRemainTime = c.remain;
+        bag->item.SetSobAttr(&bag->attr);
+        bag->item.SetSerialID(800);
+        world->sobs.AddObject(7, &bag->item);
+        bar->ClearQuickSlot();
+        sender.packets.clear();
+        g_alarms.clear();
+        ASSERT_EQ(drag->IconMovePickUp(800, 2, 0, 0, nullptr), 1) << c.what;
+        bar->IconPutDownProc(800, 2, 3);
+        if (c.accepted) {
+            EXPECT_EQ(bar->GetSlot(0, 3).GetFirstSerialID(), 800u) << c.what;
+            EXPECT_TRUE(g_alarms.empty()) << c.what;
+            ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+            ASSERT_EQ(sender.Opcode(0), 4100) << c.what;
+            EXPECT_EQ(U32(0, 2), 7700u) << c.what;
+            EXPECT_EQ(sender.packets[0][6], 3) << c.what;
+            EXPECT_EQ(sender.packets[0][7], 0) << "an item: " << c.what;
+            EXPECT_FALSE(drag->IsPickedUp()) << c.what;
+        } else {
+            EXPECT_TRUE(bar->GetSlot(0, 3).IsEmpty()) << c.what;
+            EXPECT_TRUE(sender.packets.empty()) << c.what;
+            EXPECT_EQ(g_alarms, std::vector<std::string>{"DST_ITEM_CAN_NOT_MOVE_THERE"}) << c.what;
+        }
+        drag->IconMoveEnd();
+        bar->ClearQuickSlot();
+        world->sobs.RemoveObject(7, &bag->item);
+    }
 }
 
 } // namespace
