@@ -110,7 +110,28 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
 bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
-           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder);
+           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder);
+}
+
+bool StatusScriptWriter::WritePartyMember(const std::string& folder)
+{
+    constexpr const char* kPage = "PartyMember.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfPartyMemberBack", 150, 48, 24, 30, 46, 220);
+    surfaces.ColourSurface("srfPartyMemberLp", 104, 8, 220, 50, 50);
+    surfaces.ColourSurface("srfPartyMemberEp", 104, 6, 60, 120, 230);
+    surfaces.ColourSurface("srfAbsentee", 150, 48, 10, 10, 10, 120);
+    surfaces.ColourSurface("srfDeathPanel", 150, 48, 90, 10, 10, 140);
+    surfaces.ColourSurface("srfPartyLeaderMark_for_MemberGui", 8, 8, 255, 210, 60);
+    surfaces.ColourSurface("srfDeathMark_for_MemberGui", 8, 8, 200, 30, 30);
+    surfaces.ColourSurface("srfTooFarMark_for_MemberGui", 8, 8, 150, 150, 150);
+    surfaces.ColourSurface("srfWarning", 150, 48, 255, 60, 60, 90);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(10, 150, 150, 48).Text("surface_file", kPage).Text("surface", "srfPartyMemberBack");
+    main.Child("panel", "TributaryPanel").Rect(2, 4, 16, 16);
+    main.Child("progressbar", "LPGauge").Rect(32, 26, 104, 8).Text("surface_file", kPage).Text("surface", "srfPartyMemberLp");
+    main.Child("progressbar", "EPGauge").Rect(32, 36, 104, 6).Text("surface_file", kPage).Text("surface", "srfPartyMemberEp");
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMember.frm"));
 }
 
 bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)
