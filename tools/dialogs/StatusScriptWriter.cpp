@@ -110,7 +110,24 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
 bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
-           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder);
+           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder) &&
+           WritePartyMenu(folder);
+}
+
+bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
+{
+    constexpr const char* kPage = "PartyMenu.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfPartyMenuBack", 140, 20, 24, 30, 46, 220);
+    surfaces.ColourSurface("srfPartyNameBackground", 120, 18, 24, 30, 46, 200);
+    ButtonSurfaces(surfaces, "20x20", 20, 20);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 228, 140, 20).Text("surface_file", kPage).Text("surface", "srfPartyMenuBack");
+    StatusText(main, "stbPartyName", 4, -18, 116);
+    for (const char* button : {"btnFoldMenu", "btnSpreadMenu", "btnMainMenu", "btnDivideKolda", "btnDivideItem",
+                               "btnDungeon", "btnSwitchMenu"})
+        StatusButton(main, kPage, button, 0, 0, 20, 20);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMenu.frm"));
 }
 
 bool StatusScriptWriter::WritePartyMember(const std::string& folder)
