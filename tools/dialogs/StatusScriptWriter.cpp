@@ -118,9 +118,12 @@ bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
 {
     constexpr const char* kPage = "PartyMenu.srf";
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfPartyMenuBack", 140, 20, 24, 30, 46, 220);
-    surfaces.ColourSurface("srfPartyNameBackground", 120, 18, 24, 30, 46, 200);
-    ButtonSurfaces(surfaces, "20x20", 20, 20);
+    surfaces.ColourSurface("srfPartyMenuBack", 140, 20, 30, 24, 20, 220);
+    surfaces.ColourSurface("srfPartyNameBackground", 120, 18, 30, 24, 20, 200);
+    // Warm colours of their own: the world's figures and buildings are checked by theirs.
+    surfaces.ColourSurface("srfButtonUp20x20", 20, 20, 90, 80, 60);
+    surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 130, 110, 60);
+    surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 100, 70);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 228, 140, 20).Text("surface_file", kPage).Text("surface", "srfPartyMenuBack");
     StatusText(main, "stbPartyName", 4, -18, 116);
@@ -134,15 +137,15 @@ bool StatusScriptWriter::WritePartyMember(const std::string& folder)
 {
     constexpr const char* kPage = "PartyMember.srf";
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfPartyMemberBack", 150, 48, 24, 30, 46, 220);
-    surfaces.ColourSurface("srfPartyMemberLp", 104, 8, 220, 50, 50);
-    surfaces.ColourSurface("srfPartyMemberEp", 104, 6, 60, 120, 230);
+    surfaces.ColourSurface("srfPartyMemberBack", 150, 48, 30, 24, 20, 220);
+    surfaces.ColourSurface("srfPartyMemberLp", 104, 8, 250, 110, 90);
+    surfaces.ColourSurface("srfPartyMemberEp", 104, 6, 100, 190, 240);
     surfaces.ColourSurface("srfAbsentee", 150, 48, 10, 10, 10, 120);
-    surfaces.ColourSurface("srfDeathPanel", 150, 48, 90, 10, 10, 140);
-    surfaces.ColourSurface("srfPartyLeaderMark_for_MemberGui", 8, 8, 255, 210, 60);
-    surfaces.ColourSurface("srfDeathMark_for_MemberGui", 8, 8, 200, 30, 30);
+    surfaces.ColourSurface("srfDeathPanel", 150, 48, 60, 0, 30, 140);
+    surfaces.ColourSurface("srfPartyLeaderMark_for_MemberGui", 8, 8, 255, 170, 0);
+    surfaces.ColourSurface("srfDeathMark_for_MemberGui", 8, 8, 150, 0, 60);
     surfaces.ColourSurface("srfTooFarMark_for_MemberGui", 8, 8, 150, 150, 150);
-    surfaces.ColourSurface("srfWarning", 150, 48, 255, 60, 60, 90);
+    surfaces.ColourSurface("srfWarning", 150, 48, 255, 140, 0, 90);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(10, 150, 150, 48).Text("surface_file", kPage).Text("surface", "srfPartyMemberBack");
     main.Child("panel", "TributaryPanel").Rect(2, 4, 16, 16);

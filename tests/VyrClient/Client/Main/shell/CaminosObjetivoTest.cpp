@@ -88,14 +88,14 @@ TEST_F(CaminosDemo, Objetivo)
 
     // The party bar under the HP panel and, below it, a gauge for each other member of the avatar's
     // party (Bea, then Bo, 300 of 300 LP each): the name (the leader's golden, the other's white) over a
-    // full red LP bar 104 wide from x 32.
+    // full salmon LP bar 104 wide from x 32.
     for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
         EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
     const auto grupoFinDelRojo = [](const ProcesoPng& png, int fila) {
         int fin = -1;
         for (int x = 0; x < 160; ++x) {
             const auto c = png.At(x, fila);
-            if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+            if (c[0] > 220 && c[1] > 80 && c[1] < 140 && c[2] > 60 && c[2] < 120)
                 fin = x;
         }
         return fin;
