@@ -1147,6 +1147,14 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION", L"Aportar kolda"},
         {"DST_MULTIDIALOG_GUILDMENU_CONTIBUTION_TITLE", L"Aportar %s de kolda"},
         {"DST_GUILD_CANCEL_DISSOLVE", L"\u00BFAnular la disoluci\u00F3n del gremio?"},
+        // The party bar.
+        {"DST_PARTYGUI_MEMBER", L"Grupo"},
+        {"DST_PARTYGUI_KOLDA_LOOTING", L"Reparto de kolda"},
+        {"DST_PARTYGUI_ITEM_LOOTING", L"Reparto de objetos"},
+        {"DST_PARTYGUI_DUNGEON", L"Dificultad de la mazmorra"},
+        {"DST_PARTYGUI_SWITCH", L"Qu\u00E9 mostrar"},
+        {"DST_PARTYGUI_SPREAD", L"Desplegar"},
+        {"DST_PARTYGUI_FOLD", L"Plegar"},
         // The target panel.
         {"DST_TARGET_MENU", L"Men\u00FA del objetivo"},
         {"DST_TARGET_SHARED_TARGET", L"Marcar para el grupo"},

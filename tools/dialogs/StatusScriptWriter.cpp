@@ -110,7 +110,48 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
 bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
-           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder);
+           WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder) &&
+           WritePartyMenu(folder);
+}
+
+bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
+{
+    constexpr const char* kPage = "PartyMenu.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfPartyMenuBack", 140, 20, 30, 24, 20, 220);
+    surfaces.ColourSurface("srfPartyNameBackground", 120, 18, 30, 24, 20, 200);
+    // Warm colours of their own: the world's figures and buildings are checked by theirs.
+    surfaces.ColourSurface("srfButtonUp20x20", 20, 20, 90, 80, 60);
+    surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 130, 110, 60);
+    surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 100, 70);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 228, 140, 20).Text("surface_file", kPage).Text("surface", "srfPartyMenuBack");
+    StatusText(main, "stbPartyName", 4, -18, 116);
+    for (const char* button : {"btnFoldMenu", "btnSpreadMenu", "btnMainMenu", "btnDivideKolda", "btnDivideItem",
+                               "btnDungeon", "btnSwitchMenu"})
+        StatusButton(main, kPage, button, 0, 0, 20, 20);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMenu.frm"));
+}
+
+bool StatusScriptWriter::WritePartyMember(const std::string& folder)
+{
+    constexpr const char* kPage = "PartyMember.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfPartyMemberBack", 150, 48, 30, 24, 20, 220);
+    surfaces.ColourSurface("srfPartyMemberLp", 104, 8, 250, 110, 90);
+    surfaces.ColourSurface("srfPartyMemberEp", 104, 6, 100, 190, 240);
+    surfaces.ColourSurface("srfAbsentee", 150, 48, 10, 10, 10, 120);
+    surfaces.ColourSurface("srfDeathPanel", 150, 48, 60, 0, 30, 140);
+    surfaces.ColourSurface("srfPartyLeaderMark_for_MemberGui", 8, 8, 255, 170, 0);
+    surfaces.ColourSurface("srfDeathMark_for_MemberGui", 8, 8, 150, 0, 60);
+    surfaces.ColourSurface("srfTooFarMark_for_MemberGui", 8, 8, 150, 150, 150);
+    surfaces.ColourSurface("srfWarning", 150, 48, 255, 140, 0, 90);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(10, 150, 150, 48).Text("surface_file", kPage).Text("surface", "srfPartyMemberBack");
+    main.Child("panel", "TributaryPanel").Rect(2, 4, 16, 16);
+    main.Child("progressbar", "LPGauge").Rect(32, 26, 104, 8).Text("surface_file", kPage).Text("surface", "srfPartyMemberLp");
+    main.Child("progressbar", "EPGauge").Rect(32, 36, 104, 6).Text("surface_file", kPage).Text("surface", "srfPartyMemberEp");
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMember.frm"));
 }
 
 bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)

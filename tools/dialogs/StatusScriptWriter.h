@@ -24,6 +24,12 @@ public:
     // "GaugelPCInfoViewer.srf" and "GaugelPCInfoViewer.frm": another
     // player's equipment under its five headings.
     static bool WriteGaugelPCInfoViewer(const std::string& folder);
+    // "PartyMember.srf" and "PartyMember.frm": a party member's gauge with
+    // its bars, class icon, marks and warning.
+    static bool WritePartyMember(const std::string& folder);
+    // "PartyMenu.srf" and "PartyMenu.frm": the party bar's strip, its
+    // buttons and the party name.
+    static bool WritePartyMenu(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -21,6 +21,7 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
@@ -545,6 +546,8 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
             dialogs->CloseDialog(106, 1);
             dialogs->SwitchBag(0);
+            if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(11)))
+                party->ResetPartyMenu();
         }
     } else if (msg.Id == g_EventPetition) {
         OnPetition(static_cast<const SVyrEventPetition*>(msg.pData)->iType);

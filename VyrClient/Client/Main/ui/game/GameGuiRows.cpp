@@ -46,6 +46,7 @@
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
+#include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
 #include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"

@@ -85,4 +85,23 @@ TEST_F(CaminosDemo, Objetivo)
     };
     EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
     EXPECT_EQ(finDelRojo(sinMascota), -1);
+
+    // The party bar under the HP panel and, below it, a gauge for each other member of the avatar's
+    // party (Bea, then Bo, 300 of 300 LP each): the name (the leader's golden, the other's white) over a
+    // full salmon LP bar 104 wide from x 32.
+    for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
+        EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
+    const auto grupoFinDelRojo = [](const ProcesoPng& png, int fila) {
+        int fin = -1;
+        for (int x = 0; x < 160; ++x) {
+            const auto c = png.At(x, fila);
+            if (c[0] > 220 && c[1] > 80 && c[1] < 140 && c[2] > 60 && c[2] < 120)
+                fin = x;
+        }
+        return fin;
+    };
+    for (const int arriba : {274, 274 + 48 + 38}) {
+        EXPECT_NEAR(grupoFinDelRojo(lleno, arriba + 30), 32 + 104 - 1, 2) << "the LP bar of the gauge at " << arriba;
+        EXPECT_GT(lleno.Claros(19, arriba + 4, 123, arriba + 24, {200, 180, 0}), 15) << "the name at " << arriba;
+    }
 }

@@ -1,0 +1,310 @@
+// The party menu makes, places and destroys the gauges; a gauge follows its
+// member through the party's value messages, keyed by the member's serial.
+#include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
+
+#include <cwctype>
+#include <string>
+
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/sideicon/VyrSideIconPulse.h"
+#include "VyrClient/Client/Main/ui/status/CPartyMemberBuffGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
+
+namespace cpartymembergui_detail {
+constexpr const char* kPage = "PartyMember.srf";
+constexpr unsigned short kPriority = 32400;
+constexpr int kMarkOffset = 12;
+
+template <class T>
+T* Find(CQelPLGui& gui, const char* name)
+{
+    return dynamic_cast<T*>(gui.GetComponent(name));
+}
+
+gui::CStaticBox* MakeBox(const CRectangle& rect, gui::CComponent* parent)
+{
+    auto* box = new gui::CStaticBox(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), 8, 0);
+    char font[] = "Default";
+    box->CreateFontStd(font, 100, 0);
+    box->SetEffectMode(1, 0);
+    box->SetEffectValue(1, 0);
+    box->Enable(false);
+    return box;
+}
+
+bool SameIgnoringCase(const std::wstring& a, const wchar_t* b)
+{
+    const std::wstring other = b ? b : L"";
+    if (a.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(a[i]) != std::towlower(other[i]))
+            return false;
+    return true;
+}
+} // namespace cpartymembergui_detail
+
+CPartyMemberGui::CPartyMemberGui() : CQelPLGui("PartyMemberGui") {}
+
+CPartyMemberGui::~CPartyMemberGui()
+{
+    Destroy();
+}
+
+bool CPartyMemberGui::Create(std::uint32_t handle, const wchar_t* name, std::uint8_t cls)
+{
+    using namespace cpartymembergui_detail;
+    AddSurPage("gui\\PartyMember.srf");
+    m_bPagesMade = CQelPLGui::Create("", "gui\\PartyMember.srf", "gui\\PartyMember.frm") != 0;
+    if (!m_bPagesMade)
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pClassIcon = Find<gui::CPanel>(*this, "TributaryPanel");
+    m_pLpGauge = Find<gui::CProgressBar>(*this, "LPGauge");
+    m_pEpGauge = Find<gui::CProgressBar>(*this, "EPGauge");
+    if (!m_pRoot || !m_pClassIcon || !m_pLpGauge || !m_pEpGauge)
+        return false;
+    m_pRoot->SetPriority(kPriority);
+    m_pName = MakeBox(CRectangle(19, 4, 123, 24), m_pRoot);
+    m_pName->SetText(name ? name : L"");
+    m_pName->SetTextColor(kNameColor, 0);
+    m_pLpGauge->Enable(false);
+    m_pEpGauge->Enable(false);
+    m_pLevel = MakeBox(CRectangle(5, 28, 27, 41), m_pRoot);
+    m_pLevel->Clear();
+
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_srfAbsentee.SetSurface(surfaces->GetSurface(kPage, "srfAbsentee"));
+    m_srfDeathPanel.SetSurface(surfaces->GetSurface(kPage, "srfDeathPanel"));
+    m_srfLeaderMark.SetSurface(surfaces->GetSurface(kPage, "srfPartyLeaderMark_for_MemberGui"));
+    m_srfDeathMark.SetSurface(surfaces->GetSurface(kPage, "srfDeathMark_for_MemberGui"));
+    m_srfFarMark.SetSurface(surfaces->GetSurface(kPage, "srfTooFarMark_for_MemberGui"));
+    Vyr_SetUpSideIconPulse(m_flickerWarning, surfaces->GetSurface(kPage, "srfWarning"));
+    m_flickerWarning.m_nFlags |= gui::CFlickerEffect::FLAG_SIZE;
+    m_flickerWarning.m_nWidthA = m_flickerWarning.m_Surface.m_BaseShot.rtRect.GetWidth();
+    m_flickerWarning.m_nHeightA = m_flickerWarning.m_Surface.m_BaseShot.rtRect.GetHeight();
+    m_flickerWarning.m_nWidthB = m_flickerWarning.m_nWidthA + 5;
+    m_flickerWarning.m_nHeightB = m_flickerWarning.m_nHeightA + 5;
+    m_flickerWarning.m_fTotalTime = 1000.0f;
+
+    SetClass(cls);
+    m_pBuffRow = std::make_unique<CPartyMemberBuffGui>();
+    m_pBuffRow->Create(handle);
+    m_hMember = handle;
+
+    m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CPartyMemberGui::OnMouseDown);
+    m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CPartyMemberGui::OnMouseUp);
+    m_slotMove = m_pRoot->SigMove().Connect(this, &CPartyMemberGui::OnMove);
+    m_slotPaint = m_pLevel->SigPaint().Connect(this, &CPartyMemberGui::OnPostPaint);
+    Show(true);
+    LinkMsg(g_EventPartyUpdateValue, nullptr, 0x8000);
+    LinkMsg(g_EventChangeCharName, nullptr, 0x8000);
+    m_bLinked = true;
+    guis->AddUpdateFunc(this);
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    OnMove(screen.left, screen.top);
+    return true;
+}
+
+void CPartyMemberGui::Destroy()
+{
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFuncWithoutRefCheck(this);
+    m_pBuffRow.reset();
+    if (m_bLinked) {
+        UnLinkMsg(g_EventPartyUpdateValue);
+        UnLinkMsg(g_EventChangeCharName);
+        m_bLinked = false;
+    }
+    for (gui::CSlot* slot : {&m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotPaint})
+        *slot = gui::CSlot();
+    // Run again by the destructor: the pages go once.
+    if (!m_bPagesMade)
+        return;
+    m_bPagesMade = false;
+    DestroyComponents();
+    m_pRoot = nullptr;
+    m_pName = m_pLevel = nullptr;
+    CQelPLGui::Destroy();
+}
+
+int CPartyMemberGui::GetHeight()
+{
+    return m_pRoot ? m_pRoot->GetHeight() : CQelPLGui::GetHeight();
+}
+
+void CPartyMemberGui::SetState(unsigned char bit, bool on)
+{
+    m_byState = static_cast<unsigned char>(on ? (m_byState | bit) : (m_byState & ~bit));
+}
+
+void CPartyMemberGui::SetLP(int current, int maximum)
+{
+    // Below 30 % of the maximum, but not knocked down, the warning pulses.
+    const bool warn = current >= 1 && maximum != 0 &&
+                      static_cast<float>(current) / static_cast<float>(maximum) < 0.3f;
+    if (warn && !m_flickerWarning.m_nRunning)
+        Vyr_StartSideIconPulse(m_flickerWarning);
+    else if (!warn && m_flickerWarning.m_nRunning)
+        Vyr_StopSideIconPulse(m_flickerWarning);
+    if (m_pLpGauge) {
+        m_pLpGauge->SetRange(0, maximum);
+        m_pLpGauge->SetPos(current);
+    }
+    SetState(STATE_KNOCKDOWN, current == 0);
+}
+
+void CPartyMemberGui::SetEP(int current, int maximum)
+{
+    if (!m_pEpGauge)
+        return;
+    m_pEpGauge->SetRange(0, maximum);
+    m_pEpGauge->SetPos(current);
+}
+
+void CPartyMemberGui::SetLevel(signed char level)
+{
+    if (m_pLevel)
+        m_pLevel->Format(L"%d", static_cast<int>(level));
+}
+
+void CPartyMemberGui::SetClass(std::uint8_t cls)
+{
+    m_byClass = cls;
+    if (!m_pClassIcon)
+        return;
+    const CRectangle at = m_pClassIcon->GetPosition();
+    m_pClassIcon->ClearSurface();
+    m_pClassIcon->AddSurface(Logic_GetPCClassIconSurface(cls, false));
+    m_pClassIcon->SetPosition(at);
+    m_pClassIcon->SetToolTip(Logic_GetClassName(cls));
+}
+
+void CPartyMemberGui::SetOtherWorld(int far)
+{
+    SetState(STATE_FAR, far != 0);
+}
+
+void CPartyMemberGui::ShowBuff(bool show)
+{
+    if (m_pBuffRow)
+        m_pBuffRow->Show(show);
+}
+
+float CPartyMemberGui::GetCurEmergencyPulse() const
+{
+    return m_flickerWarning.m_nRunning ? m_flickerWarning.m_fPhaseElapsed : -1.0f;
+}
+
+void CPartyMemberGui::SetCurEmergencyPulse(float pulse)
+{
+    m_flickerWarning.m_fPhaseElapsed = pulse;
+}
+
+void CPartyMemberGui::Update(float elapsed)
+{
+    if (!m_pRoot || !IsShow())
+        return;
+    if (m_pBuffRow)
+        m_pBuffRow->Update(elapsed);
+    m_flickerWarning.Update(elapsed);
+}
+
+void CPartyMemberGui::OnMove(int, int)
+{
+    using namespace cpartymembergui_detail;
+    if (!m_pRoot)
+        return;
+    const CRectangle rect = m_pRoot->GetScreenRect();
+    for (CSurfaceGui* veil : {&m_srfAbsentee, &m_srfDeathPanel})
+        veil->SetPositionbyParent(rect.left, rect.top);
+    for (CSurfaceGui* mark : {&m_srfLeaderMark, &m_srfDeathMark, &m_srfFarMark})
+        mark->SetPosition(rect.left + kMarkOffset, rect.top + kMarkOffset);
+    if (m_pBuffRow)
+        m_pBuffRow->SetPosition(rect.right, rect.top);
+    Vyr_PlaceSideIconPulse(m_flickerWarning, rect.left, rect.top + 2);
+}
+
+void CPartyMemberGui::OnPostPaint()
+{
+    if (m_byState & STATE_KNOCKDOWN)
+        m_srfDeathMark.Render();
+    else if (m_byState & STATE_LEADER)
+        m_srfLeaderMark.Render();
+    if (m_flickerWarning.m_nRunning)
+        m_flickerWarning.Render();
+    if (m_byState & STATE_KNOCKDOWN) {
+        m_srfDeathPanel.Render();
+    } else if (m_byState & STATE_FAR) {
+        m_srfFarMark.Render();
+        m_srfAbsentee.Render();
+    }
+}
+
+void CPartyMemberGui::OnMouseDown(const CKey& key)
+{
+    m_byPressed = static_cast<unsigned char>(key.m_nID);
+}
+
+void CPartyMemberGui::OnMouseUp(const CKey& key)
+{
+    const unsigned char pressed = m_byPressed;
+    m_byPressed = 255;
+    // A press with one button and a release with the other does nothing.
+    if (key.m_nID != pressed || key.m_nID != 0)
+        return;
+    Logic_SobTarget(m_hMember, 255);
+}
+
+void CPartyMemberGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventPartyUpdateValue.GetRegisteredMsgs()) {
+        const auto& update = *static_cast<const SQelEventPartyUpdateValue*>(msg.pData);
+        if (update.iValueType == PARTY_VALUE_LEADER) {
+            const bool leads = update.hSerialId == m_hMember;
+            if (m_pName)
+                m_pName->SetTextColor(leads ? kLeaderNameColor : kNameColor, 1);
+            SetState(STATE_LEADER, leads);
+            return;
+        }
+        if (update.hSerialId != m_hMember)
+            return;
+        switch (update.iValueType) {
+        case PARTY_VALUE_LP:
+            SetLP(static_cast<int>(update.uiValue), update.iValue);
+            break;
+        case PARTY_VALUE_EP:
+            SetEP(static_cast<int>(update.uiValue), update.iValue);
+            break;
+        case PARTY_VALUE_LEVEL:
+            SetLevel(static_cast<signed char>(update.uiValue & 0xFF));
+            break;
+        case PARTY_VALUE_CLASS:
+            SetClass(static_cast<std::uint8_t>(update.uiValue & 0xFF));
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (msg.Id == g_EventChangeCharName.GetRegisteredMsgs()) {
+        const auto& rename = *static_cast<const SQelEventChangeCharName*>(msg.pData);
+        if (!m_pName || !IsShow())
+            return;
+        if (cpartymembergui_detail::SameIgnoringCase(m_pName->GetText(), rename.awchOldName))
+            m_pName->SetText(rename.awchNewName);
+    }
+}

@@ -1,0 +1,99 @@
+// A party member's gauge: the member's LP and EP values move its bars, the
+// warning and the knocked-down state, and only its own member's values count.
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tools/dialogs/StatusScriptWriter.h"
+
+namespace {
+
+class PartyMemberTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::StatusScriptWriter::WritePartyMember("."));
+        gauge = std::make_unique<CPartyMemberGui>();
+        ASSERT_TRUE(gauge->Create(kMember, L"Bo", 1));
+    }
+    void TearDown() override
+    {
+        gauge.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    static std::pair<int, int> Bar(gui::CProgressBar* bar)
+    {
+        int low = 0, high = 0;
+        bar->GetRange(low, high);
+        return {bar->GetPos(), high};
+    }
+
+    static constexpr std::uint32_t kMember = 0x510, kOther = 0x511;
+    std::unique_ptr<CPartyMemberGui> gauge;
+};
+
+TEST_F(PartyMemberTest, TheMembersLpAndEpMoveItsGauge)
+{
+    struct Step {
+        std::int32_t type;
+        std::uint32_t handle;
+        std::uint32_t value;
+        std::int32_t maximum;
+        std::pair<int, int> lp, ep;
+        bool warning, knockedDown;
+    };
+    const Step steps[] = {
+        {PARTY_VALUE_LP, kMember, 100, 100, {100, 100}, {0, 100}, false, false},
+        {PARTY_VALUE_EP, kMember, 40, 80, {100, 100}, {40, 80}, false, false},
+        {PARTY_VALUE_LP, kMember, 29, 100, {29, 100}, {40, 80}, true, false},
+        {PARTY_VALUE_LP, kMember, 30, 100, {30, 100}, {40, 80}, false, false},
+        {PARTY_VALUE_LP, kOther, 5, 100, {30, 100}, {40, 80}, false, false},
+        {PARTY_VALUE_EP, kOther, 1, 80, {30, 100}, {40, 80}, false, false},
+        {PARTY_VALUE_LP, kMember, 10, 100, {10, 100}, {40, 80}, true, false},
+        {PARTY_VALUE_LP, kMember, 0, 100, {0, 100}, {40, 80}, false, true},
+        {PARTY_VALUE_LP, kMember, 60, 120, {60, 120}, {40, 80}, false, false},
+        {PARTY_VALUE_EP, kMember, 0, 90, {60, 120}, {0, 90}, false, false},
+    };
+    for (const Step& s : steps) {
+        CQelSLEventGenerator::PartyUpdateValue(s.type, s.handle, s.value, s.maximum);
+        const std::string at = std::to_string(s.type) + " " + std::to_string(s.handle) + " " + std::to_string(s.value);
+        EXPECT_EQ(Bar(gauge->GetLpGauge()), s.lp) << at;
+        EXPECT_EQ(Bar(gauge->GetEpGauge()), s.ep) << at;
+        EXPECT_EQ(gauge->IsWarning(), s.warning) << at;
+        EXPECT_EQ((gauge->GetState() & CPartyMemberGui::STATE_KNOCKDOWN) != 0, s.knockedDown) << at;
+    }
+}
+
+TEST_F(PartyMemberTest, LeaderLevelAndRenameFollowTheirMessages)
+{
+    EXPECT_EQ(gauge->GetNameBox()->GetText(), L"Bo");
+    struct Step {
+        std::int32_t type;
+        std::uint32_t handle;
+        std::uint32_t value;
+        unsigned int colour;
+        bool leader;
+        const wchar_t* level;
+    };
+    const Step steps[] = {
+        {PARTY_VALUE_LEADER, kMember, 0, CPartyMemberGui::kLeaderNameColor, true, L""},
+        {PARTY_VALUE_LEVEL, kMember, 12, CPartyMemberGui::kLeaderNameColor, true, L"12"},
+        {PARTY_VALUE_LEVEL, kOther, 40, CPartyMemberGui::kLeaderNameColor, true, L"12"},
+        {PARTY_VALUE_LEADER, kOther, 0, CPartyMemberGui::kNameColor, false, L"12"},
+    };
+    for (const Step& s : steps) {
+        CQelSLEventGenerator::PartyUpdateValue(s.type, s.handle, s.value, 0);
+        EXPECT_EQ(gauge->GetNameBox()->GetTextColor(), s.colour) << s.type;
+        EXPECT_EQ((gauge->GetState() & CPartyMemberGui::STATE_LEADER) != 0, s.leader) << s.type;
+        EXPECT_EQ(gauge->GetLevelBox()->GetText(), s.level) << s.type;
+    }
+    CQelSLEventGenerator::ChangeCharName(kMember, L"Bea", L"bO");
+    EXPECT_EQ(gauge->GetNameBox()->GetText(), L"Bea") << "the old name matches regardless of case";
+}
+
+} // namespace
