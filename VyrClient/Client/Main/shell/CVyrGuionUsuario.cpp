@@ -173,6 +173,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
+            // With control held from the press to past the release.
+            (paso.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
+             (args.size() == 3 || (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
             ((paso.orden == "dedo" || paso.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
              Entero(args[1], &n)) ||
             (paso.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
@@ -467,17 +470,31 @@ bool CVyrGuionUsuario::Mover(const SPaso& paso)
 // Pressed in one frame and released in the next, as a finger or a mouse does.
 bool CVyrGuionUsuario::Clic(const SPaso& paso)
 {
+    const std::string_view ctrl = "ctrl ";
+    const bool conControl = paso.resto.starts_with(ctrl);
+    // Let go a frame after the release, once the release has been read.
+    if (m_bControlPendiente) {
+        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModAntes));
+        m_bControlPendiente = false;
+        return true;
+    }
     if (m_bSoltarPendiente) {
         PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, m_fSoltarX, m_fSoltarY);
         m_bSoltarPendiente = false;
-        return true;
+        m_bControlPendiente = conControl;
+        return !conControl;
     }
-    if (!PuntoDeClic(paso.resto, &m_fSoltarX, &m_fSoltarY)) {
-        Fallo(paso, "no hay en pantalla " + paso.resto);
+    const std::string donde = conControl ? Recortar(paso.resto.substr(ctrl.size())) : paso.resto;
+    if (!PuntoDeClic(donde, &m_fSoltarX, &m_fSoltarY)) {
+        Fallo(paso, "no hay en pantalla " + donde);
         return false;
     }
     SDL_Log("VYR guion %s:%d clic %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, paso.resto.c_str(), m_fSoltarX,
             m_fSoltarY);
+    if (conControl) {
+        m_uiModAntes = SDL_GetModState();
+        SDL_SetModState(static_cast<SDL_Keymod>(m_uiModAntes | SDL_KMOD_LCTRL));
+    }
     PonerMovimiento(m_fSoltarX, m_fSoltarY);
     PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, m_fSoltarX, m_fSoltarY);
     m_bSoltarPendiente = true;

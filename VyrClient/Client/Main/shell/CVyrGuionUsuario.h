@@ -107,6 +107,9 @@ private:
     std::string m_strRazonDetenido;
     std::string m_strCaptura;
     bool m_bSoltarPendiente = false;
+    // A control-click's control key, held until the frame after its release.
+    bool m_bControlPendiente = false;
+    unsigned m_uiModAntes = 0;
     float m_fSoltarX = 0, m_fSoltarY = 0;
     int m_iArrastre = 0;
     int m_iArrastreX = 0, m_iArrastreY = 0; // a drag on a component: its point

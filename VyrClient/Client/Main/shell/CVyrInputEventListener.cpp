@@ -7,6 +7,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CGUIManager.h"
 
+#include <SDL3/SDL.h>
+
 namespace cvyrinputeventlistener_detail {
 
 gui::CGUIManager* Gui()
@@ -24,10 +26,19 @@ CInputHandler* Handler(bool mouse)
     return handler && handler->m_bEnabled ? handler : nullptr;
 }
 
+// The held modifiers as a mouse message's flags (shift 4, control 8): the
+// windows read them off the click, a control-click on a quick slot empties it.
+int Modifiers()
+{
+    const SDL_Keymod mod = SDL_GetModState();
+    return ((mod & SDL_KMOD_SHIFT) != 0 ? 4 : 0) | ((mod & SDL_KMOD_CTRL) != 0 ? 8 : 0);
+}
+
 } // namespace cvyrinputeventlistener_detail
 
 using cvyrinputeventlistener_detail::Gui;
 using cvyrinputeventlistener_detail::Handler;
+using cvyrinputeventlistener_detail::Modifiers;
 
 CVyrInputEventListener* CVyrInputEventListener::GetInstance()
 {
@@ -62,7 +73,7 @@ void CVyrInputEventListener::OnMouseMove(int x, int y, unsigned flags)
 void CVyrInputEventListener::OnMouseDown(int x, int y, int button, bool doubleClick)
 {
     if (gui::CGUIManager* g = Gui())
-        g->OnMouseDown(button, x, y, 0, doubleClick);
+        g->OnMouseDown(button, x, y, Modifiers(), doubleClick);
     if (CInputHandler* h = Handler(true))
         h->MouseDownHandler(0, x, y, static_cast<char>(MapButton(button)), doubleClick);
 }
@@ -70,7 +81,7 @@ void CVyrInputEventListener::OnMouseDown(int x, int y, int button, bool doubleCl
 void CVyrInputEventListener::OnMouseUp(int x, int y, int button)
 {
     if (gui::CGUIManager* g = Gui())
-        g->OnMouseUp(button, x, y, 0);
+        g->OnMouseUp(button, x, y, Modifiers());
     if (CInputHandler* h = Handler(true))
         h->MouseUpHandler(0, x, y, static_cast<char>(MapButton(button)), 0);
 }

@@ -495,8 +495,12 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
             IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
         } else if (item && (key.m_nCode & kControlHeld)) {
             // Control and a click empties the slot instead of picking it up.
-            if (!CheckIconMoveLock())
+            if (!CheckIconMoveLock()) {
                 UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
+                // The pointer still rests there: the gone icon's tooltip goes with it.
+                if (m_iHover == p)
+                    HideTooltip();
+            }
         } else if (item && !CheckIconMoveLock()) {
             CQelSobIcon* icon = item->GetFirstIcon();
             moves->IconMovePickUp(item->GetFirstSerialID(), kPlaceQuickSlot, static_cast<std::uint32_t>(p), 0,

@@ -2,11 +2,15 @@
 // actions and their drawing.
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/ui/chat/CChatDisplayGui.h"
+#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestIndicatorGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -22,6 +26,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
+#include "gui/core/CComponent.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/core/CTexture.h"
 #include "port/input/CSdlInputSource.h"
@@ -33,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace mobilehud_detail {
@@ -40,6 +46,7 @@ bool g_bInicializado = false;
 
 constexpr int kMainMenu = 51, kFirstCovering = 92, kLastCovering = 122;
 constexpr int kSkillWindow = 54;
+constexpr int kChat = 3, kLastDialog = 122;
 constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
 constexpr int kMaxDedos = 8;
 constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kBotonAlcance = 1.15f;
@@ -729,6 +736,220 @@ void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, f
     }
 }
 
+// Where the desktop had what the layout moved, so a mouse gets its own screen back.
+struct SLugar {
+    CRectangle rect;
+    float escala = 1.0f;
+};
+std::map<int, SLugar> g_lugares;
+bool g_barraCambiada = false, g_barraAntes = false;
+
+CQelPLGui* Dialogo(CDialogManager* dialogs, int id)
+{
+    return dialogs ? dialogs->GetDialog(id) : nullptr;
+}
+
+void Guardar(int id, CQelPLGui* dialogo)
+{
+    if (g_lugares.count(id))
+        return;
+    const gui::CComponent* raiz = dialogo->GetRoot();
+    g_lugares[id] = SLugar{dialogo->GetPosition(), raiz ? raiz->m_fEscala : 1.0f};
+}
+
+void Colocar(int id, CQelPLGui* dialogo, const CRectangle& donde)
+{
+    const CRectangle ahora = dialogo->GetPosition();
+    if (ahora.left == donde.left && ahora.top == donde.top && ahora.right == donde.right &&
+        ahora.bottom == donde.bottom)
+        return;
+    Guardar(id, dialogo);
+    dialogo->SetPosition(donde);
+}
+
+void Mover(int id, CQelPLGui* dialogo, int x, int y)
+{
+    const CRectangle ahora = dialogo->GetPosition();
+    Colocar(id, dialogo, CRectangle(x, y, x + ahora.GetWidth(), y + ahora.GetHeight()));
+}
+
+// The chat's lines stand above its strip.
+int LineasDelChat(CQelPLGui* dialogo)
+{
+    const auto* chat = dynamic_cast<CChatGui*>(dialogo);
+    return chat && !chat->GetDisplays().empty() ? chat->GetDisplays().front()->GetPosition().GetHeight() : 0;
+}
+
+void ColocarBarra(CDialogManager* dialogs)
+{
+    CQelPLGui* barra = Dialogo(dialogs, CQuickSlotGui::kDialogId);
+    if (!barra)
+        return;
+    const bool mostrar = dialogs->IsOpenDialog(kSkillWindow) || dialogs->IsBagOpen();
+    if (barra->IsShow() == mostrar)
+        return;
+    if (!g_barraCambiada) {
+        g_barraCambiada = true;
+        g_barraAntes = barra->IsShow();
+    }
+    barra->Show(mostrar);
+}
+
+// Right of the stick's reach, on the window's foot, and short of the first
+// button beside its lines: the stick never covers a message and no button
+// stands on one.
+void ColocarChat(CDialogManager* dialogs)
+{
+    CQelPLGui* dialogo = Dialogo(dialogs, kChat);
+    const auto* chat = dynamic_cast<CChatGui*>(dialogo);
+    if (!dialogo || (chat && chat->IsMovilExpanded()))
+        return;
+    const auto guardado = g_lugares.find(kChat);
+    const int ancho = guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialogo->GetPosition().GetWidth();
+    const int alto = dialogo->GetPosition().GetHeight();
+    const int x = static_cast<int>(g.L + 300.0f * g.s);
+    const int y = static_cast<int>(static_cast<float>(g.H) - g.B) - (alto + static_cast<int>(8.0f * g.s));
+    const int arriba = y - LineasDelChat(dialogo), abajo = y + alto;
+    int limite = static_cast<int>(static_cast<float>(g.W) - g.R);
+    const bool vuelo = EnVuelo(), transformado = Transformado();
+    for (int i = 0; i < mobilehud::kButtons; ++i) {
+        if (!BotonVivo(i, vuelo, transformado))
+            continue;
+        float cx = 0, cy = 0, r = 0;
+        BotonCentro(i, vuelo, &cx, &cy, &r);
+        r *= kBotonAlcance;
+        if (cy + r > static_cast<float>(arriba) && cy - r < static_cast<float>(abajo) &&
+            cx + r > static_cast<float>(x))
+            limite = std::min(limite, static_cast<int>(cx - r) - static_cast<int>(8.0f * g.s));
+    }
+    constexpr int kAnchoMinimo = 120;
+    const int cabe = std::max(std::min(ancho, limite - x), kAnchoMinimo);
+    Colocar(kChat, dialogo, CRectangle(x, y, x + cabe, y + alto));
+    // The chat sets its lines as wide as its unfolded strip; they keep the strip's width here.
+    if (chat && !chat->GetDisplays().empty()) {
+        CChatDisplayGui* lineas = chat->GetDisplays().front();
+        const CRectangle d = lineas->GetPosition();
+        if (d.GetWidth() != cabe) {
+            lineas->SetPosition(CRectangle(d.left, d.top, d.left + cabe, d.bottom));
+            lineas->Refresh();
+        }
+    }
+}
+
+// The quest indicator takes the space between the top left panels and the
+// stick, clear of every live button.
+void ColocarIndicador(int screenWidth)
+{
+    const float u = g.W >= 1 && screenWidth > 0 ? static_cast<float>(screenWidth) / static_cast<float>(g.W) : 1.0f;
+    const float s = g.s;
+    const float x0 = g.L + 120.0f * s;
+    float x1 = std::min(static_cast<float>(g.W) / 2.0f - 290.0f * s, x0 + 330.0f * s);
+    float y0 = g.T + 130.0f * s;
+    if (x1 - x0 < 260.0f * s) {
+        x1 = x0 + 260.0f * s;
+        y0 = g.T + 240.0f * s;
+    }
+    float y1 = static_cast<float>(g.H) - g.B - 170.0f * s - kStickRadio * s * kStickAlcance;
+    const bool vuelo = EnVuelo(), transformado = Transformado();
+    for (int i = 0; i < mobilehud::kButtons; ++i) {
+        if (!BotonVivo(i, vuelo, transformado))
+            continue;
+        float cx = 0, cy = 0, r = 0;
+        BotonCentro(i, vuelo, &cx, &cy, &r);
+        r *= kBotonAlcance;
+        if (cx + r < x0 || cx - r > x1)
+            continue;
+        if (cy >= y0)
+            y1 = std::min(y1, cy - r);
+        else
+            y0 = std::max(y0, cy + r);
+    }
+    CQuestIndicatorGui::MovilColocar(static_cast<int>(u * x0), static_cast<int>(u * y0),
+                                     static_cast<int>(u * (x1 - x0)), static_cast<int>(u * (y1 - 8.0f * s)));
+}
+
+bool Agrandado(CDialogManager* dialogs, int id)
+{
+    CQelPLGui* dialogo = Dialogo(dialogs, id);
+    return dialogo && dialogo->IsShow() && dialogo->GetRoot() && VentanaAgrandable(dialogs, id);
+}
+
+void Agrandar(CDialogManager* dialogs, int ws, int hs)
+{
+    for (int id = 0; id <= kLastDialog; ++id) {
+        if (!Agrandado(dialogs, id))
+            continue;
+        CQelPLGui* dialogo = dialogs->GetDialog(id);
+        gui::CComponent* raiz = dialogo->GetRoot();
+        const int w = dialogo->GetWidth(), h = dialogo->GetHeight();
+        if (w < 1 || h < 1)
+            continue;
+        float k = 1.6f;
+        if (static_cast<float>(w) * k > static_cast<float>(ws - 40))
+            k = static_cast<float>(ws - 40) / static_cast<float>(w);
+        if (k * static_cast<float>(h) > static_cast<float>(hs - 16))
+            k = static_cast<float>(hs - 16) / static_cast<float>(h);
+        k = std::max(k, 1.0f);
+        if (raiz->m_fEscala != k) {
+            Guardar(id, dialogo);
+            raiz->m_fEscala = k;
+        }
+        Mover(id, dialogo, (ws - static_cast<int>(k * static_cast<float>(w))) / 2,
+              (hs - static_cast<int>(k * static_cast<float>(h))) / 2);
+    }
+}
+
+// One axis of the clamp: a window longer than the box is centred in it.
+int Desplazar(int desde, int hasta, int lo, int hi)
+{
+    const int largo = hasta - desde;
+    if (largo > hi - lo)
+        return lo + (hi - lo - largo) / 2 - desde;
+    if (desde < lo)
+        return lo - desde;
+    if (hasta > hi)
+        return hi - hasta;
+    return 0;
+}
+
+void DentroDelAreaSegura(CDialogManager* dialogs, int ws, int hs)
+{
+    if (g.W <= 0 || (g.L <= 0.0f && g.R <= 0.0f && g.T <= 0.0f && g.B <= 0.0f))
+        return;
+    const float q = static_cast<float>(ws) / static_cast<float>(g.W);
+    const int lq = static_cast<int>(g.L * q), tq = static_cast<int>(g.T * q);
+    const int rq = ws - static_cast<int>(g.R * q), bq = hs - static_cast<int>(g.B * q);
+    for (int id = 0; id <= kLastDialog; ++id) {
+        CQelPLGui* dialogo = Dialogo(dialogs, id);
+        if (!dialogo || !dialogo->IsShow() || Agrandado(dialogs, id))
+            continue;
+        const CRectangle r = dialogo->GetPosition();
+        const int dx = Desplazar(r.left, r.right, lq, rq), dy = Desplazar(r.top, r.bottom, tq, bq);
+        if (dx != 0 || dy != 0)
+            Mover(id, dialogo, r.left + dx, r.top + dy);
+    }
+}
+
+void MedirAreaSegura()
+{
+    int cuantas = 0;
+    SDL_Window** ventanas = SDL_GetWindows(&cuantas);
+    if (!ventanas)
+        return;
+    int w = 0, h = 0;
+    SDL_Rect area{};
+    if (cuantas > 0 && SDL_GetWindowSize(ventanas[0], &w, &h) && SDL_GetWindowSafeArea(ventanas[0], &area) &&
+        area.w >= 1 && area.h >= 1) {
+        const float l = static_cast<float>(area.x), t = static_cast<float>(area.y);
+        const float r = static_cast<float>(w - (area.x + area.w)), b = static_cast<float>(h - (area.y + area.h));
+        if (l != g.L || t != g.T || r != g.R || b != g.B) {
+            SDL_Log("VYR hud: area segura %d,%d %dx%d en ventana %dx%d", area.x, area.y, area.w, area.h, w, h);
+            mobilehud::SetSafeArea(l, t, r, b);
+        }
+    }
+    SDL_free(ventanas);
+}
+
 } // namespace mobilehud_detail
 
 using namespace mobilehud_detail;
@@ -753,6 +974,19 @@ bool MobileHud_Visible()
     return g_bInicializado && HudVisible();
 }
 
+bool VentanaAgrandable(CDialogManager* manager, int dialogId)
+{
+    const int id = dialogId;
+    const bool nunca = (id >= 3 && id <= 7) || (id >= 18 && id <= 21) || id == 51 || id == 56 || id == 57 ||
+                       (id >= 59 && id <= 63) || id == 66 || id == 67 || id == 74 || id == 75 ||
+                       (id >= 92 && id <= 96) || id == 100 || id == 103 || id == 113 || (id >= 115 && id <= 120);
+    if (nunca || id < 0)
+        return false;
+    if (id == 90 || id > 91)
+        return true;
+    return manager && manager->IsRegularDialog(id);
+}
+
 bool MobileHud_ProcessEvent(const SDL_Event* event)
 {
     if (!g_bInicializado) {
@@ -766,6 +1000,15 @@ bool MobileHud_ProcessEvent(const SDL_Event* event)
     if (event->type == SDL_EVENT_WILL_ENTER_BACKGROUND || event->type == SDL_EVENT_DID_ENTER_BACKGROUND ||
         event->type == SDL_EVENT_WINDOW_FOCUS_LOST)
         SoltarVerticales();
+    const bool raton = (event->type == SDL_EVENT_MOUSE_MOTION && event->motion.which != SDL_TOUCH_MOUSEID) ||
+                       ((event->type == SDL_EVENT_MOUSE_BUTTON_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_UP) &&
+                        event->button.which != SDL_TOUCH_MOUSEID) ||
+                       (event->type == SDL_EVENT_MOUSE_WHEEL && event->wheel.which != SDL_TOUCH_MOUSEID);
+    // Put back at once: the press that follows aims at the desktop's places.
+    if (raton && g.dedoVisto) {
+        g.dedoVisto = false;
+        mobilehud::RestoreLayout();
+    }
     if (event->type < SDL_EVENT_FINGER_DOWN || event->type > SDL_EVENT_FINGER_CANCELED)
         return false;
     const SDL_TouchFingerEvent& f = event->tfinger;
@@ -821,9 +1064,8 @@ namespace mobilehud {
 
 void Overlay()
 {
-    if (!g.dedoVisto || !EnJuego() || !HudVisible())
+    if (!g.dedoVisto || !EnJuego())
         return;
-    // Drawn before the first finger too: the size comes from the window.
     int cuantas = 0;
     if (SDL_Window** ventanas = SDL_GetWindows(&cuantas)) {
         int w = 0, h = 0;
@@ -831,6 +1073,11 @@ void Overlay()
             SetWindowSize(w, h);
         SDL_free(ventanas);
     }
+    MedirAreaSegura();
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    LayOut(g.W, g.H, global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
+    if (!HudVisible())
+        return;
     if (!g_texturas[0] || !g_texturas[0]->IsValid())
         HacerTexturas();
     float cx = 0, cy = 0;
@@ -882,6 +1129,9 @@ void OverlayFinal()
 
 void ReleaseTextures()
 {
+    // The dialogs the layout moved go with the world too.
+    g_lugares.clear();
+    g_barraCambiada = false;
     for (auto& textura : g_texturas)
         SoltarTextura(textura);
 }
@@ -952,6 +1202,64 @@ void Reset()
     const int w = g.W, h = g.H;
     g = SEstado{};
     SetWindowSize(w, h);
+    g_lugares.clear();
+    g_barraCambiada = false;
+}
+
+bool TouchInUse()
+{
+    return g.dedoVisto;
+}
+
+void SetSafeArea(float left, float top, float right, float bottom)
+{
+    g.L = left;
+    g.T = top;
+    g.R = right;
+    g.B = bottom;
+}
+
+void LayOut(int width, int height, int screenWidth, int screenHeight)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs || width < 1 || height < 1)
+        return;
+    if (width != g.W || height != g.H)
+        SetWindowSize(width, height);
+    const int ws = screenWidth > 0 ? screenWidth : width, hs = screenHeight > 0 ? screenHeight : height;
+    ColocarBarra(dialogs);
+    ColocarChat(dialogs);
+    ColocarIndicador(ws);
+    Agrandar(dialogs, ws, hs);
+    DentroDelAreaSegura(dialogs, ws, hs);
+}
+
+void RestoreLayout()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (const auto& [id, lugar] : g_lugares)
+        if (CQelPLGui* dialogo = Dialogo(dialogs, id)) {
+            if (gui::CComponent* raiz = dialogo->GetRoot())
+                raiz->m_fEscala = lugar.escala;
+            dialogo->SetPosition(lugar.rect);
+        }
+    g_lugares.clear();
+    if (CQelPLGui* barra = Dialogo(dialogs, CQuickSlotGui::kDialogId); barra && g_barraCambiada)
+        barra->Show(g_barraAntes);
+    g_barraCambiada = false;
+}
+
+bool ChatBox(int* left, int* top, int* right, int* bottom)
+{
+    CQelPLGui* dialogo = Dialogo(CDialogManager::GetInstance(), kChat);
+    if (!dialogo)
+        return false;
+    const CRectangle r = dialogo->GetPosition();
+    *left = r.left;
+    *top = r.top - LineasDelChat(dialogo);
+    *right = r.right;
+    *bottom = r.bottom;
+    return true;
 }
 
 } // namespace mobilehud

@@ -8,6 +8,7 @@
 #include "engine/types/RwV3d.h"
 
 union SDL_Event;
+class CDialogManager;
 
 // True exactly for the finger events, which then go to no one else.
 bool MobileHud_ProcessEvent(const SDL_Event* event);
@@ -16,6 +17,8 @@ void MobileHud_Update(float dt);
 bool MobileHud_Visible();
 // In play, no mobile window open, and none of the dialogs that cover the world.
 bool HudVisible();
+// Whether the HUD shows a dialog enlarged and centred over the world.
+bool VentanaAgrandable(CDialogManager* manager, int dialogId);
 
 namespace mobilehud {
 // The stick and the buttons, queued before the GUI manager's flush; the
@@ -53,4 +56,20 @@ bool WalkDirection(const RwV3d& at, const RwV3d& right, float vx, float vy, RwV3
 void CoolSector(float f, float* start, float* end);
 // Every finger lifted and every flag cleared, as at start.
 void Reset();
+
+// The fingers lead from the first finger to the next event of a real mouse:
+// while they do, the HUD is drawn and the desktop dialogs make room for it.
+bool TouchInUse();
+// The window's safe-area insets, in the window's points.
+void SetSafeArea(float left, float top, float right, float bottom);
+// The dialogs laid out round the HUD on a window of width x height points
+// and a screen of screenWidth x screenHeight pixels: the quick slot bar only
+// with the skills window or a bag, the chat right of the stick and short of
+// the buttons, the quest indicator in the free space, the big windows
+// enlarged and centred and the rest inside the safe area.
+void LayOut(int width, int height, int screenWidth, int screenHeight);
+// Every dialog the layout moved back where the desktop had it.
+void RestoreLayout();
+// The chat's box on screen, its lines above its strip included.
+bool ChatBox(int* left, int* top, int* right, int* bottom);
 } // namespace mobilehud

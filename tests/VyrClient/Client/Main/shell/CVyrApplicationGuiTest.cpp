@@ -345,4 +345,42 @@ TEST_F(AppGuiFolder, SdlKeyEventsReachTheGuiFocusThenTheActionCallbacks)
     CDisplayStringManager::GetInstance()->Clear();
 }
 
+// What a window under the pointer reads off a press and a release.
+struct AppGuiClickFlags {
+    std::vector<int> codes;
+    void Down(const CKey& key) { codes.push_back(key.m_nCode); }
+    void Up(const CKey& key) { codes.push_back(key.m_nCode); }
+};
+
+// The held modifiers reach the window with the click, as the quick slot bar's
+// control-click needs.
+TEST_F(AppGuiFolder, TheListenerHandsTheHeldModifiersToTheClickedWindow)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    AppGuiClickFlags flags;
+    auto* window = new gui::CComponent(CRectangle(0, 0, 50, 20), guiManager, nullptr);
+    gui::CSlot down = window->SigMouseDown().Connect(&flags, &AppGuiClickFlags::Down);
+    gui::CSlot up = window->SigMouseUp().Connect(&flags, &AppGuiClickFlags::Up);
+    const struct {
+        SDL_Keymod mod;
+        int code;
+    } cases[] = {{SDL_KMOD_NONE, 0},        {SDL_KMOD_LCTRL, 8},           {SDL_KMOD_RCTRL, 8},
+                 {SDL_KMOD_LSHIFT, 4},      {SDL_KMOD_LCTRL | SDL_KMOD_RSHIFT, 12}, {SDL_KMOD_LALT, 0}};
+    CVyrInputEventListener* listener = CVyrInputEventListener::GetInstance();
+    for (const auto& c : cases) {
+        flags.codes.clear();
+        SDL_SetModState(c.mod);
+        listener->OnMouseDown(10, 10, 0, false);
+        listener->OnMouseUp(10, 10, 0);
+        EXPECT_EQ(flags.codes, (std::vector<int>{c.code, c.code})) << c.mod;
+    }
+    SDL_SetModState(SDL_KMOD_NONE);
+    delete window;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
 } // namespace

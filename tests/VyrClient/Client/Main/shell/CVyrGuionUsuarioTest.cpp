@@ -130,6 +130,11 @@ TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
                  {"clic QuickSlotGui dlgMain 17\n", false},
                  {"clic QuickSlotGui dlgMain -1 19\n", false},
                  {"clic QuickSlotGui dlgMain 17 y\n", false},
+                 {"clic ctrl QuickSlotGui dlgMain 17 19\n", true},
+                 {"clic ctrl QuickSlotGui dlgMain\n", true},
+                 {"clic ctrl 869 359\n", true},
+                 {"clic ctrl QuickSlotGui dlgMain 17\n", false},
+                 {"clic ctrl\n", false},
                  {"arrastrar derecho 811 710 811 710\n", true},
                  {"arrastrar derecho BagSlot dlgMain 51 20\n", true},
                  {"arrastrar izquierdo 69 dlgMain 35 47\n", true},
@@ -204,6 +209,38 @@ TEST(CVyrGuionUsuario, FingerStepsPushTheFingersEvents)
     }
     SDL_Event e{};
     EXPECT_FALSE(SDL_PollEvent(&e));
+    SDL_Quit();
+}
+
+// A control-click holds control from its press until the frame after its
+// release, then gives the keyboard back as it was.
+TEST(CVyrGuionUsuario, ClicCtrlHoldsControlOverThePressAndTheRelease)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+    SDL_SetModState(SDL_KMOD_NUM);
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("clic ctrl 512 384\ncuadros 3\n", "g.txt")) << guion.Error();
+    const struct {
+        Uint32 event; // the mouse event the frame pushes, 0 for none
+        bool control; // held after the frame
+    } frames[] = {{SDL_EVENT_MOUSE_BUTTON_DOWN, true}, {SDL_EVENT_MOUSE_BUTTON_UP, true}, {0, false}};
+    for (const auto& f : frames) {
+        guion.Avanzar();
+        EXPECT_EQ((SDL_GetModState() & SDL_KMOD_CTRL) != 0, f.control) << f.event;
+        EXPECT_TRUE((SDL_GetModState() & SDL_KMOD_NUM) != 0) << "the other keys stay";
+        bool visto = f.event == 0;
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (e.type == SDL_EVENT_MOUSE_BUTTON_DOWN || e.type == SDL_EVENT_MOUSE_BUTTON_UP) {
+                EXPECT_EQ(e.type, f.event);
+                EXPECT_FLOAT_EQ(e.button.x, 512.0f);
+                visto = true;
+            }
+        }
+        EXPECT_TRUE(visto) << f.event;
+    }
+    SDL_SetModState(SDL_KMOD_NONE);
     SDL_Quit();
 }
 

@@ -30,18 +30,30 @@ TEST_F(CaminosDemo, Atajos)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
     ASSERT_TRUE(Jugar(peer, "atajos"));
+    const ProcesoPng inicio(dir + "/captura_atajos_inicio.png");
+    ASSERT_EQ(inicio.w, 1024) << "captura_atajos_inicio.png";
     const ProcesoPng barra(dir + "/captura_atajos_barra.png");
     ASSERT_EQ(barra.w, 1024) << "captura_atajos_barra.png";
-    // The quick slot bar stands left of the bag bar at the bottom, its slots 35 pixels apart from (316, 725).
+    // Before any finger the quick slot bar stands left of the bag bar at the bottom, its slots 35
+    // pixels apart from (316, 725).
     constexpr int x0 = 316, y0 = 725;
     // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (768, 563).
     const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
-    EXPECT_GT(barra.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
+    EXPECT_GT(inicio.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
     EXPECT_GT(barra.Cerca(738, 533, 798, 593, pocion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
-    EXPECT_GT(barra.Claros(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
-    EXPECT_EQ(barra.Claros(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
-    EXPECT_GT(barra.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
+    EXPECT_GT(inicio.Claros(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(inicio.Claros(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
+    EXPECT_GT(inicio.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
+    // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
+    // on it; the chat's lines leave the stick for the room right of it (from x 320), short of the sixth
+    // slot's button (its reach from x 552).
+    EXPECT_EQ(barra.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 0) << "the bar hidden";
+    EXPECT_EQ(barra.Claros(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
+    const std::array<std::uint8_t, 4> rosa{255, 119, 153, 255};
+    EXPECT_GT(inicio.Cerca(5, 600, 260, 690, rosa, 12), 100) << "the desktop's chat, at the left";
+    EXPECT_EQ(barra.Cerca(40, 450, 320, 720, rosa, 12), 0) << "nothing of the chat by the stick";
+    EXPECT_GT(barra.Cerca(320, 600, 552, 760, rosa, 12), 100) << "Bo se une al grupo";
     // The skill on the first slot: its button's ring (top arc at y 602) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 461).
     const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
@@ -73,10 +85,17 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_EQ(puestos[0][9], 0) << "its first slot";
     const ProcesoPng habilidad(dir + "/captura_atajos_habilidad.png");
     ASSERT_EQ(habilidad.w, 1024) << "captura_atajos_habilidad.png";
-    EXPECT_EQ(barra.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
+    const ProcesoPng sexta(dir + "/captura_atajos_sexta.png");
+    ASSERT_EQ(sexta.w, 1024) << "captura_atajos_sexta.png";
+    EXPECT_EQ(inicio.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
     EXPECT_EQ(barra.Cerca(557, 663, 617, 723, pocion, 30), 0);
-    EXPECT_GT(habilidad.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
+    EXPECT_GT(sexta.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
     EXPECT_GT(habilidad.Cerca(557, 663, 617, 723, pocion, 30), 600) << "the HUD's sixth slot button";
+    EXPECT_EQ(habilidad.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
+    // The chat's three messages wrap in its room and none lies under a button.
+    EXPECT_GT(habilidad.Cerca(320, 600, 552, 760, rosa, 12), 300) << "the chat's lines";
+    EXPECT_EQ(habilidad.Cerca(40, 450, 320, 720, rosa, 12), 0);
+    EXPECT_EQ(habilidad.Cerca(552, 600, 1024, 760, rosa, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
     const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};
     EXPECT_EQ(barra.Cerca(430, 165, 595, 180, aviso, 10), 0);
@@ -97,4 +116,15 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_EQ(skills[0][51], 1);
     std::memcpy(&target, skills[0].data() + 52, sizeof target);
     EXPECT_EQ(target, 0x61u);
+    // The mouse takes the desktop back: the bar shows again, and a control-click on its sixth slot
+    // empties it and asks the server to (4101, quick-slot id 5); the potion stays on the second.
+    const ProcesoPng vaciado(dir + "/captura_atajos_vaciado.png");
+    ASSERT_EQ(vaciado.w, 1024) << "captura_atajos_vaciado.png";
+    const std::vector<vyr::netpeer::Bytes> vaciados = peer.GameBodies(4101);
+    ASSERT_EQ(vaciados.size(), 1u);
+    ASSERT_EQ(vaciados[0].size(), 3u);
+    EXPECT_EQ(vaciados[0][2], 5) << "the sixth slot";
+    EXPECT_GT(vaciado.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
+    EXPECT_EQ(vaciado.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
+    EXPECT_GT(vaciado.Cerca(5, 600, 300, 700, rosa, 12), 100) << "the chat back on the desktop's place";
 }

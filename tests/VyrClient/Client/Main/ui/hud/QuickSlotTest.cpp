@@ -507,6 +507,8 @@ namespace {
 TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
 {
     ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -535,9 +537,14 @@ TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
         key.m_nCode = c.flags;
         key.m_fX = 10.0f + 35.0f * 6;
         key.m_fY = 10.0f;
+        bar->OnMouseMove(0, static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+        ASSERT_EQ(info->GetRequestGui(), 4) << c.what;
         bar->OnMouseDown(key);
         bar->OnMouseUp(key);
         EXPECT_EQ(bar->GetSlot(0, 6).IsEmpty(), c.emptied) << c.what;
+        if (c.emptied) {
+            EXPECT_EQ(info->GetRequestGui(), 255) << c.what << ": the emptied slot's tooltip goes";
+        }
         EXPECT_EQ(drag->IsPickedUp(), c.pickedUp) << c.what;
         if (c.emptied) {
             ASSERT_EQ(sender.packets.size(), 1u) << c.what;
@@ -553,8 +560,10 @@ TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
             EXPECT_TRUE(g_alarms.empty()) << c.what;
         }
         drag->IconMoveEnd();
+        bar->OnMouseLeave(nullptr);
     }
     bar->Destroy();
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace

@@ -317,3 +317,181 @@ TEST(MobileHudShapes, ACoolDownDarkensTheLastShareOfTheDiscUpToTheTop)
 }
 
 } // namespace
+
+// The desktop dialogs the HUD lays out, each on a page of its size.
+class MobileHudLayoutTest : public MobileHudTest
+{
+protected:
+    void TearDown() override
+    {
+        mobilehud::SetSafeArea(0, 0, 0, 0);
+        for (int id : registered)
+            CDialogManager::GetInstance()->UnRegistDialog(id);
+        MobileHudTest::TearDown();
+    }
+    dlgtest::PlainDialog* Register(int id, int width, int height, int x, int y, bool shown)
+    {
+        const std::string name = "HudLayout" + std::to_string(id) + "_" + std::to_string(made++);
+        const std::string page = "gui/" + name + ".frm";
+        dlgtest::WriteDialogPage(page, width, height);
+        dlgtest::PlainDialog* dialog = MakeDialog(name.c_str(), page);
+        dialog->SetPosition(x, y);
+        dialog->Show(shown);
+        CDialogManager::GetInstance()->RegistDialog(id, dialog, &dlgtest::PlainDialog::SwitchDialog);
+        registered.push_back(id);
+        return dialog;
+    }
+    static bool Meets(const CRectangle& a, int l, int t, int r, int b)
+    {
+        return a.left < r && l < a.right && a.top < b && t < a.bottom;
+    }
+    std::vector<int> registered;
+    int made = 0;
+};
+
+// On every screen the chat, its lines included, stands right of the stick's
+// reach and short of every button, and the bar only shows for the skills window.
+TEST_F(MobileHudLayoutTest, TheChatAndTheBarKeepClearOfTheStickAndTheButtons)
+{
+    const struct {
+        int w, h;
+    } screens[] = {{1024, 768}, {1280, 720}, {800, 600}, {1366, 768}, {1920, 1080}, {2340, 1080}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+        // The chat's strip with its lines over it, at the desktop's foot; the bar at the bottom.
+        dlgtest::PlainDialog* chat = Register(3, 680, 156, 0, screen.h - 156, true);
+        dlgtest::PlainDialog* bar = Register(4, 434, 40, 316, screen.h - 43, true);
+        dlgtest::PlainDialog* skills = Register(54, 300, 400, 20, 20, false);
+        mobilehud::LayOut(screen.w, screen.h, screen.w, screen.h);
+        EXPECT_FALSE(bar->IsShow()) << "the bar hides with the HUD up";
+        const CRectangle c = chat->GetPosition();
+        const float s = static_cast<float>(screen.h) / 720.0f;
+        EXPECT_EQ(c.left, static_cast<int>(300.0f * s));
+        EXPECT_EQ(c.bottom, screen.h - static_cast<int>(8.0f * s)) << "on the window's foot";
+        EXPECT_EQ(c.GetHeight(), 156);
+        EXPECT_GE(c.GetWidth(), 120);
+        EXPECT_LE(c.GetWidth(), 680);
+        float x = 0, y = 0, r = 0;
+        mobilehud::StickGeometry(&x, &y, &r);
+        EXPECT_GE(static_cast<float>(c.left), x + 1.3f * r) << "right of the stick's reach";
+        for (int i = 0; i < mobilehud::kButtons; ++i) {
+            if (i == 17 || i == 18)
+                continue; // flight and transformation only
+            mobilehud::ButtonGeometry(i, &x, &y, &r);
+            const float reach = 1.15f * r;
+            EXPECT_FALSE(Meets(c, static_cast<int>(x - reach), static_cast<int>(y - reach),
+                               static_cast<int>(x + reach) + 1, static_cast<int>(y + reach) + 1))
+                << "button " << i;
+        }
+        skills->Show(true);
+        mobilehud::LayOut(screen.w, screen.h, screen.w, screen.h);
+        EXPECT_TRUE(bar->IsShow()) << "the skills window brings the bar";
+        skills->Show(false);
+        mobilehud::LayOut(screen.w, screen.h, screen.w, screen.h);
+        EXPECT_FALSE(bar->IsShow());
+        // A mouse gets the desktop's places back.
+        mobilehud::RestoreLayout();
+        EXPECT_TRUE(bar->IsShow());
+        const CRectangle back = chat->GetPosition();
+        EXPECT_EQ(back.left, 0);
+        EXPECT_EQ(back.top, screen.h - 156);
+        EXPECT_EQ(back.GetWidth(), 680);
+        for (int id : registered)
+            CDialogManager::GetInstance()->UnRegistDialog(id);
+        registered.clear();
+    }
+}
+
+// A big window grows to 1.6 times its size, less where the screen would cut
+// it, never below its own size, and is centred.
+TEST_F(MobileHudLayoutTest, ABigWindowIsEnlargedAndCentred)
+{
+    const struct {
+        int w, h;         // the window
+        int sw, sh;       // the screen
+        float scale;
+        int x, y;
+    } cases[] = {
+        {400, 300, 1030, 720, 1.6f, 195, 120},
+        {700, 300, 1030, 720, 990.0f / 700.0f, 20, 148},
+        {400, 600, 1030, 720, 704.0f / 600.0f, 280, 8},
+        {1100, 100, 1030, 720, 1.0f, -35, 310},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        // 97 is always enlarged.
+        dlgtest::PlainDialog* big = Register(97, c.w, c.h, 5, 5, true);
+        mobilehud::LayOut(c.sw, c.sh, c.sw, c.sh);
+        ASSERT_NE(big->GetRoot(), nullptr);
+        EXPECT_NEAR(big->GetRoot()->m_fEscala, c.scale, 1e-4f);
+        EXPECT_EQ(big->GetPosition().left, c.x);
+        EXPECT_EQ(big->GetPosition().top, c.y);
+        mobilehud::RestoreLayout();
+        EXPECT_EQ(big->GetRoot()->m_fEscala, 1.0f);
+        EXPECT_EQ(big->GetPosition().left, 5);
+        CDialogManager::GetInstance()->UnRegistDialog(97);
+        registered.clear();
+    }
+}
+
+TEST(MobileHudShapes, WhichWindowsAreEnlarged)
+{
+    const struct {
+        int id;
+        bool enlarged;
+    } cases[] = {{3, false},  {7, false},   {20, false}, {51, false}, {56, false}, {61, false}, {74, false},
+                 {94, false}, {100, false}, {113, false}, {117, false}, {90, true}, {97, true},  {101, true},
+                 {114, true}, {122, true},  {8, false},  {-1, false}, {123, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VentanaAgrandable(nullptr, c.id), c.enlarged) << c.id;
+}
+
+// With a notch every shown window that is not enlarged is moved inside the
+// safe box, and one wider than the box is centred in it.
+TEST_F(MobileHudLayoutTest, TheSafeAreaKeepsTheWindowsInside)
+{
+    const struct {
+        const char* what;
+        int x, y, w, h;
+        int wantX, wantY;
+    } cases[] = {
+        {"under the left notch", 10, 100, 200, 100, 50, 100},
+        {"past the right inset", 1200, 100, 200, 100, 1280 - 30 - 200, 100},
+        {"over the top", 300, 0, 200, 100, 300, 20},
+        {"below the bottom", 300, 680, 200, 100, 300, 720 - 10 - 100},
+        {"inside", 300, 300, 200, 100, 300, 300},
+        {"wider than the box", 0, 300, 1250, 100, 50 + (1200 - 1250) / 2, 300},
+    };
+    mobilehud::SetSafeArea(50, 20, 30, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dlgtest::PlainDialog* d = Register(8, c.w, c.h, c.x, c.y, true);
+        mobilehud::LayOut(1280, 720, 1280, 720);
+        EXPECT_EQ(d->GetPosition().left, c.wantX);
+        EXPECT_EQ(d->GetPosition().top, c.wantY);
+        mobilehud::RestoreLayout();
+        CDialogManager::GetInstance()->UnRegistDialog(8);
+        registered.clear();
+    }
+}
+
+// The fingers lead until a real mouse moves: then the dialogs go back.
+TEST_F(MobileHudLayoutTest, ARealMouseTakesTheDesktopBack)
+{
+    dlgtest::PlainDialog* bar = Register(4, 434, 40, 316, 680, true);
+    EXPECT_FALSE(mobilehud::TouchInUse());
+    Finger(SDL_EVENT_FINGER_DOWN, 1, 640, 100);
+    Finger(SDL_EVENT_FINGER_UP, 1, 640, 100);
+    EXPECT_TRUE(mobilehud::TouchInUse());
+    mobilehud::LayOut(1280, 720, 1280, 720);
+    EXPECT_FALSE(bar->IsShow());
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_MOTION;
+    e.motion.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(MobileHud_ProcessEvent(&e));
+    EXPECT_TRUE(mobilehud::TouchInUse()) << "a touch's own mouse events do not count";
+    e.motion.which = 1;
+    EXPECT_FALSE(MobileHud_ProcessEvent(&e));
+    EXPECT_FALSE(mobilehud::TouchInUse());
+    EXPECT_TRUE(bar->IsShow());
+}
