@@ -154,6 +154,12 @@ void PacketHandler_GUTransformCancelRes(void* data, int length)
     }
     sASPECTSTATE none{};
     none.byAspectStateId = ASPECTSTATE_INVALID;
+    // The avatar's state keeps the form: what asks whether it is transformed reads it there.
+    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar()) {
+        sCHARSTATE_BASE state = *avatar->GetServerFullState();
+        state.sAspectState = none;
+        avatar->SetServerFullState(state);
+    }
     CQelSLEventGenerator::SobTransform(CQelSLGlobal::FindAvatarSerial(), none);
 }
 

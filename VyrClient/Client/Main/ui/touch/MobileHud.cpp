@@ -4,6 +4,7 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/ui/chat/CChatDisplayGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
@@ -108,6 +109,8 @@ struct SEstado {
     float misionPaso = 0.0f, misionProgreso = 0.0f, misionDistancia = 0.0f;
     bool volabaAntes = false, transformadoAntes = false;
     float stickTiempo = 0.0f;
+    // Seconds left to send the transformation cancel (0 when idle).
+    float cancelarTiempo = 0.0f;
     // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
     bool dedoVisto = false;
 };
@@ -133,10 +136,11 @@ bool EnVuelo()
     return avatar && Logic_IsAirMode(avatar);
 }
 
-// The simulation keeps no body transformation yet, so the cancel button never shows.
+// One of the four body forms (aspect states 0 to 3); 255 is none, 5 a vehicle.
 bool Transformado()
 {
-    return false;
+    const CQelSobAvatar* avatar = Avatar();
+    return avatar && avatar->GetServerFullState()->sAspectState.byAspectStateId < 4;
 }
 
 float Distancia(float ax, float ay, float bx, float by)
@@ -286,6 +290,23 @@ void ParaMision()
         CQelSLEventGenerator::TerrainClick(avatar->GetPosition(), 1);
 }
 
+// Flying, the form is only left standing or walking: the frame update tries again while the timer runs.
+void IntentarCancelar()
+{
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CGamePacketGenerator* generador = global ? global->GetGamePacketGenerator() : nullptr;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !Transformado() || !generador) {
+        g.cancelarTiempo = 0.0f;
+        return;
+    }
+    const unsigned estado = Logic_GetActorStateId(avatar);
+    if (EnVuelo() && estado != 3 && estado != 4)
+        return;
+    g.cancelarTiempo = 0.0f;
+    generador->SendTransformCancelReq();
+}
+
 void EmpezarMision()
 {
     CQelSobAvatar* avatar = Avatar();
@@ -367,6 +388,13 @@ void Pulsar(int boton)
             SoltarAccion(g.saltoPulsado, kAccionSaltar);
             g.descensoPulsado = true;
             Inyectar(kAccionDescender, 1);
+        }
+        break;
+    case kBotonCancelar:
+        if (Transformado() && g.cancelarTiempo <= 0.0f) {
+            SoltarVerticales();
+            g.cancelarTiempo = 2.0f;
+            IntentarCancelar();
         }
         break;
     default:
@@ -1039,6 +1067,11 @@ void MobileHud_Update(float dt)
     if (g.saltoRetenido && !SaltoEnCurso()) {
         g.saltoRetenido = false;
         SoltarAccion(g.saltoPulsado, kAccionSaltar);
+    }
+    if (g.cancelarTiempo > 0.0f) {
+        g.cancelarTiempo -= dt;
+        if (g.cancelarTiempo > 0.0f)
+            IntentarCancelar();
     }
     if (CQelSobAvatar* avatar = Avatar();
         avatar && vuelo && !g.saltoPulsado && !g.descensoPulsado && CAvatarController::MovilMoveFlags() == 0) {

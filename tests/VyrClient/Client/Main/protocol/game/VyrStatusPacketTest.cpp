@@ -145,6 +145,24 @@ TEST_F(StatusPacketTest, EachReplyRaisesWhatItsStateFollows)
     }
 }
 
+// The avatar's state keeps its form until the server grants the cancel.
+TEST_F(StatusPacketTest, AGrantedTransformationCancelLeavesTheAvatarWithoutAForm)
+{
+    ASSERT_NE(avatar, nullptr);
+    const struct {
+        const char* name;
+        std::uint16_t result;
+        std::uint8_t aspect;
+    } rows[] = {{"granted", 500, 255}, {"refused", 501, 2}};
+    for (const auto& row : rows) {
+        sCHARSTATE_BASE state = *avatar->GetServerFullState();
+        state.sAspectState.byAspectStateId = 2;
+        avatar->SetServerFullState(state);
+        prottest::DispatchExact(StatusBody(5524, {{row.result, 2}}));
+        EXPECT_EQ(avatar->GetServerFullState()->sAspectState.byAspectStateId, row.aspect) << row.name;
+    }
+}
+
 TEST_F(StatusPacketTest, AFailedKeyUpdateGoesBackToTheDefaultsThenSavesThem)
 {
     std::vector<std::string> heard;

@@ -6,6 +6,9 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
@@ -494,4 +497,52 @@ TEST_F(MobileHudLayoutTest, ARealMouseTakesTheDesktopBack)
     EXPECT_FALSE(MobileHud_ProcessEvent(&e));
     EXPECT_FALSE(mobilehud::TouchInUse());
     EXPECT_TRUE(bar->IsShow());
+}
+
+// The cancel button stands only in one of the four body forms, and each press
+// sends the cancel once.
+TEST_F(MobileHudTest, TheCancelButtonShowsInABodyFormAndSendsTheCancelOnce)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    ASSERT_NE(avatar, nullptr);
+    const struct {
+        const char* what;
+        std::uint8_t aspect;
+        bool button;
+    } forms[] = {{"none", 255, false}, {"a vehicle", 5, false}, {"the first form", 0, true},
+                 {"the giant", 2, true},  {"the fourth form", 3, true}, {"spin attack", 4, false}};
+    float x = 0, y = 0, r = 0;
+    ASSERT_TRUE(mobilehud::ButtonGeometry(18, &x, &y, &r));
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        mobilehud::Reset();
+        sCHARSTATE_BASE state = *avatar->GetServerFullState();
+        state.sAspectState.byAspectStateId = f.aspect;
+        avatar->SetServerFullState(state);
+        sender.packets.clear();
+        EXPECT_EQ(mobilehud::ButtonAt(x, y) == 18, f.button);
+        Finger(SDL_EVENT_FINGER_DOWN, 1, x, y);
+        Finger(SDL_EVENT_FINGER_UP, 1, x, y);
+        if (!f.button) {
+            for (std::size_t i = 0; i < sender.packets.size(); ++i)
+                EXPECT_NE(sender.Opcode(i), 4159);
+            continue;
+        }
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.Opcode(0), 4159);
+        EXPECT_EQ(sender.packets[0].size(), 2u);
+        for (int frame = 0; frame < 5; ++frame)
+            MobileHud_Update(0.5f);
+        EXPECT_EQ(sender.packets.size(), 1u) << "a sent cancel is not tried again";
+        Finger(SDL_EVENT_FINGER_DOWN, 2, x, y);
+        Finger(SDL_EVENT_FINGER_UP, 2, x, y);
+        EXPECT_EQ(sender.packets.size(), 2u) << "one a press";
+    }
+    sCHARSTATE_BASE state = *avatar->GetServerFullState();
+    state.sAspectState.byAspectStateId = 255;
+    avatar->SetServerFullState(state);
+    global->SetGamePacketGenerator(nullptr);
 }
