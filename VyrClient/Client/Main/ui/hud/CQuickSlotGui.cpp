@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
@@ -54,6 +55,11 @@ constexpr std::uint32_t kPlaceSkillWindow = 7;
 constexpr int kSkillSelectDialog = 76;
 // The mouse message's flag for a held control key.
 constexpr int kControlHeld = 8;
+// What the tutorial's step is asked about: the slot keys, and the mouse's
+// drops, pick-ups and uses on the first slot of bar 0 or any other.
+constexpr unsigned kTutorialFirstKey = 5, kTutorialOtherKey = 6;
+constexpr unsigned kTutorialFirstDrop = 8, kTutorialFirstPick = 9, kTutorialFirstUse = 10;
+constexpr unsigned kTutorialOtherDrop = 11, kTutorialOtherPick = 12, kTutorialOtherUse = 13;
 constexpr int kBagPositions = 5;
 constexpr int kPositions = CQuickSlotGui::kRows * CQuickSlotGui::kSlots;
 
@@ -460,8 +466,12 @@ void CQuickSlotGui::OnMouseDown(const CKey& key)
     const bool dragging = moves && moves->IsPickedUp();
     const bool usable = item && !item->IsEmpty() && item->m_iIconState == 0;
     if (key.m_nID == 1) {
-        if (!dragging && usable)
+        if (!dragging && usable) {
             m_iRightPressed = p;
+            m_iMouseRpSlot = -1;
+            m_fMouseHoldTime = 0.0f;
+            m_bMouseHoldDone = false;
+        }
     } else if (key.m_nID == 0) {
         if (dragging)
             m_iLeftPressed = item && IsEnablePutDown(p) ? p : -1;
@@ -481,7 +491,10 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
         return;
     }
     if (key.m_nID == 1) {
-        if (p == m_iRightPressed)
+        m_bMouseHoldDone = false;
+        // A hold that took the RP bonus uses nothing more.
+        if (p == m_iRightPressed && m_iMouseRpSlot != p &&
+            Logic_CanMouseInput_in_Tutorial(p == 0 ? kTutorialFirstUse : kTutorialOtherUse))
             IconUseProc(p);
         m_iRightPressed = -1;
         return;
@@ -490,8 +503,15 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
         return;
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     CQuickSlotItem* item = SlotAt(p);
+    const bool primera = p % kSlots == 0 && BarOfRow(p / kSlots) == 0;
     if (moves && p == m_iLeftPressed) {
-        if (moves->IsPickedUp()) {
+        const bool dragging = moves->IsPickedUp();
+        if (!Logic_CanMouseInput_in_Tutorial(dragging ? (primera ? kTutorialFirstDrop : kTutorialOtherDrop)
+                                                      : (primera ? kTutorialFirstPick : kTutorialOtherPick))) {
+            m_iLeftPressed = -1;
+            return;
+        }
+        if (dragging) {
             IconPutDownProc(moves->GetSrcSerial(), moves->GetSrcPlace(), p);
         } else if (item && (key.m_nCode & kControlHeld)) {
             // Control and a click empties the slot instead of picking it up.
@@ -803,22 +823,67 @@ CQuickSlotItem* CQuickSlotGui::SlotAt(int position)
 
 int CQuickSlotGui::KeyDown(int set, unsigned int key)
 {
+    // The tutorial's step may allow only the first slot's key, or none.
+    if (!Logic_CanKeybaordInput_in_Tutorial(set == 0 && key == 0 ? kTutorialFirstKey : kTutorialOtherKey))
+        return 1;
     const int row = RowOfKeySet(set);
     if (row < 0 || key >= static_cast<unsigned>(kSlots))
         return 1;
-    m_abKeyHeld[row * kSlots + static_cast<int>(key)] = true;
+    const int position = row * kSlots + static_cast<int>(key);
+    if (m_abKeyHeld[position])
+        return 1;
+    m_abKeyHeld[position] = true;
+    m_afHoldTime[position] = 0.0f;
+    m_abRpBonusDone[position] = false;
+    m_abRpBonusResult[position] = false;
     return 1;
 }
 
 int CQuickSlotGui::KeyUp(int set, unsigned int key)
 {
+    if (!Logic_CanKeybaordInput_in_Tutorial(set == 0 && key == 0 ? kTutorialFirstKey : kTutorialOtherKey))
+        return 1;
     const int row = RowOfKeySet(set);
     if (row < 0 || key >= static_cast<unsigned>(kSlots))
         return 1;
     const int position = row * kSlots + static_cast<int>(key);
     m_abKeyHeld[position] = false;
-    IconUseProc(position);
+    m_abRpBonusDone[position] = true;
+    // A hold that took the RP bonus uses nothing more.
+    if (!m_abRpBonusResult[position])
+        IconUseProc(position);
     return 1;
+}
+
+void CQuickSlotGui::Update(float elapsed)
+{
+    constexpr float kHold = 0.5f;
+    for (int p = 0; p < m_iVisibleRows * kSlots; ++p) {
+        if (!m_abKeyHeld[p])
+            continue;
+        m_afHoldTime[p] += elapsed;
+        if (m_afHoldTime[p] <= kHold)
+            continue;
+        m_afHoldTime[p] = 0.0f;
+        CQuickSlotItem* item = SlotAt(p);
+        const std::uint32_t serial = item ? item->GetFirstSerialID() : kNone;
+        if (serial != kNone && item->m_iIconState == 0 && !m_abRpBonusDone[p]) {
+            m_abRpBonusResult[p] = Logic_UseProcRpBonusSkill(serial);
+            m_abRpBonusDone[p] = true;
+        }
+    }
+    if (m_iRightPressed < 0 || m_iRightPressed != m_iHover)
+        return;
+    m_fMouseHoldTime += elapsed;
+    if (m_fMouseHoldTime <= kHold)
+        return;
+    m_fMouseHoldTime = 0.0f;
+    CQuickSlotItem* item = SlotAt(m_iRightPressed);
+    const std::uint32_t serial = item ? item->GetFirstSerialID() : kNone;
+    if (serial != kNone && item->m_iIconState == 0 && !m_bMouseHoldDone) {
+        m_bMouseHoldDone = true;
+        m_iMouseRpSlot = Logic_UseProcRpBonusSkill(serial) ? m_iRightPressed : -1;
+    }
 }
 
 void CQuickSlotGui::IconUseProc(int position)

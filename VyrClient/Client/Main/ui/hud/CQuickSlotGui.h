@@ -62,6 +62,8 @@ public:
     // 0 when the bar's pages do not load.
     int Create();
     void Destroy() override;
+    // A held slot key or right button starts its skill's RP bonus after half a second.
+    void Update(float elapsed) override;
     void OnPaint();
     void OnClickedUpRow(gui::CComponent*) { ChangeBar(false); }
     void OnClickedDownRow(gui::CComponent*) { ChangeBar(true); }
@@ -147,6 +149,12 @@ private:
     bool m_bNotLoaded = true;
     bool m_bLock = false;
     bool m_abKeyHeld[kRows * kSlots] = {};
+    float m_afHoldTime[kRows * kSlots] = {};
+    bool m_abRpBonusDone[kRows * kSlots] = {};
+    bool m_abRpBonusResult[kRows * kSlots] = {};
+    bool m_bMouseHoldDone = false;
+    int m_iMouseRpSlot = -1;
+    float m_fMouseHoldTime = 0.0f;
     bool m_bLinked = false;
 
     gui::CButton* m_pPrev = nullptr;

@@ -30,6 +30,11 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ActionTable.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 namespace {
 
@@ -637,6 +642,194 @@ TEST_F(QuickSlotTest, ABagItemDroppedOnTheBarIsSetAndSentUnlessItCannotBeUsedFro
         bar->ClearQuickSlot();
         world->sobs.RemoveObject(7, &bag->item);
     }
+}
+
+// A slot's object of a given class whose icon counts its uses.
+struct QuickSlotHoldObject {
+    struct Icon : CQelSobIcon {
+        int IsUsePossible() override { return 1; }
+        int Use(std::uint32_t, std::uint32_t, std::uint32_t, int) override { return ++uses; }
+        int uses = 0;
+    };
+    QuickSlotHoldObject(std::uint32_t serial, std::uint32_t cls, std::uint32_t iconClass, bool rpAuto,
+                        std::uint8_t rpType)
+        : cls(cls)
+    {
+        skill.m_bRpBonusAuto = rpAuto;
+        skill.m_byRpBonusType = rpType;
+        action.attr.m_pActionTbl = &action.record;
+        owner.SetSerialID(serial);
+        owner.SetClassID(cls);
+        owner.SetSobAttr(cls == 12 ? static_cast<CQelSobAttr*>(&skill) : &action.attr);
+        owner.pIcon = &icon;
+        icon.SetClassID(iconClass);
+        icon.SetSobObj(&owner);
+        CQelSobManager::GetInstance()->AddObject(cls, &owner);
+    }
+    ~QuickSlotHoldObject()
+    {
+        CQelSobManager::GetInstance()->RemoveObject(cls, &owner);
+        owner.SetSobAttr(nullptr);
+    }
+    struct {
+        sACTION_TBLDAT record{};
+        CQelSobActionSkillAttr attr;
+    } action;
+    CQelSobSkillAttr skill;
+    Owner owner;
+    Icon icon;
+    std::uint32_t cls;
+};
+
+// The RP bonus selections asked for.
+struct QuickSlotRpHeard : RWS::CEventHandler {
+    QuickSlotRpHeard() { LinkMsg(g_EventRpBonusSelect, nullptr, 0x8000); }
+    ~QuickSlotRpHeard() override { UnLinkMsg(g_EventRpBonusSelect); }
+    void HandleEvents(RWS::CMsg& msg) override { selections += msg.Id == g_EventRpBonusSelect ? 1 : 0; }
+    int selections = 0;
+};
+
+// Half a second on a skill's key asks for its RP bonus and the release then
+// uses nothing; a tap, an item or action, or a skill without a bonus is used
+// on the release. The right button's hold does the same.
+TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheUse)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    const struct {
+        const char* what;
+        std::uint32_t cls, iconClass;
+        bool rpAuto;
+        std::uint8_t rpType;
+        int frames; // of 0.2 seconds held
+        int selections, uses;
+    } cases[] = {
+        {"a skill tapped", 12, 19, false, 0, 2, 0, 1},
+        {"a skill held", 12, 19, false, 0, 3, 1, 0},
+        {"a skill held long", 12, 19, false, 0, 8, 1, 0},
+        {"a skill without a preset bonus", 12, 19, true, 255, 3, 0, 1},
+        {"an action held", 14, 21, false, 0, 3, 0, 1},
+    };
+    for (const bool mouse : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (mouse ? " (right button)" : " (key)"));
+            QuickSlotHoldObject object(950, c.cls, c.iconClass, c.rpAuto, c.rpType);
+            bar->SetIconToQuickSlot(0, 0, object.owner.GetSerialID(), &object.icon);
+            QuickSlotRpHeard heard;
+            CKey key;
+            key.m_nID = 1;
+            key.m_fX = 10.0f;
+            key.m_fY = 10.0f;
+            if (mouse) {
+                bar->OnMouseMove(0, 10, 10);
+                bar->OnMouseDown(key);
+            } else {
+                bar->ActionMapQuickSlotDown(0);
+            }
+            for (int f = 0; f < c.frames; ++f)
+                bar->Update(0.2f);
+            if (mouse)
+                bar->OnMouseUp(key);
+            else
+                bar->ActionMapQuickSlotUp(0);
+            EXPECT_EQ(heard.selections, c.selections);
+            EXPECT_EQ(object.icon.uses, c.uses);
+            bar->OnMouseLeave(nullptr);
+            bar->UnsetIconFromQuickSlot(0, 0, CQuickSlotGui::kNone, 0);
+        }
+    }
+    bar->Destroy();
+}
+
+// A tutorial step that locks the slot keys or the bar's clicks keeps them from
+// using a slot; the first slot's key and use have locks of their own.
+TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheKeysAndClicksFromTheSlots)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    ASSERT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_TUTORIAL));
+    const struct {
+        const char* what;
+        bool keyboard;
+        std::uint32_t lock; // 0 for none
+        int slot;
+        bool byKey;
+        int uses;
+    } cases[] = {
+        {"nothing locked, a key", true, 0, 0, true, 1},
+        {"the first key locked", true, 5, 0, true, 0},
+        {"the first key locked, another key", true, 5, 1, true, 1},
+        {"the other keys locked", true, 6, 1, true, 0},
+        {"the other keys locked, the first key", true, 6, 0, true, 1},
+        {"nothing locked, a right click", false, 0, 0, false, 1},
+        {"the first slot's use locked", false, 10, 0, false, 0},
+        {"the other slots' use locked", false, 13, 1, false, 0},
+        {"the other slots' use locked, the first slot", false, 13, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuickSlotHoldObject object(951, 14, 21, false, 0);
+        bar->SetIconToQuickSlot(0, c.slot, object.owner.GetSerialID(), &object.icon);
+        // The world's concepts hand the tutorial its step's locks.
+        const auto lock = [&](std::int32_t on) {
+            if (c.lock == 0)
+                return;
+            SQelEventTLMouseInputLockUnlock data{c.lock, on};
+            RWS::CMsg msg(c.keyboard ? g_EventTLKeyboardInputLockUnlock : g_EventTLMouseInputLockUnlock, &data);
+            concepts.HandleEvents(msg);
+        };
+        lock(1);
+        if (c.byKey) {
+            bar->ActionMapQuickSlotDown(static_cast<unsigned>(c.slot));
+            bar->ActionMapQuickSlotUp(static_cast<unsigned>(c.slot));
+        } else {
+            CKey key;
+            key.m_nID = 1;
+            key.m_fX = 10.0f + 35.0f * static_cast<float>(c.slot);
+            key.m_fY = 10.0f;
+            bar->OnMouseDown(key);
+            bar->OnMouseUp(key);
+        }
+        EXPECT_EQ(object.icon.uses, c.uses);
+        lock(0);
+        bar->UnsetIconFromQuickSlot(0, c.slot, CQuickSlotGui::kNone, 0);
+    }
+    // A left click picks the icon up unless the step locks the pick-up of that slot.
+    const struct {
+        std::uint32_t lock;
+        int slot;
+        bool pickedUp;
+    } picks[] = {{0, 0, true}, {9, 0, false}, {9, 1, true}, {12, 1, false}, {12, 0, true}};
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    for (const auto& c : picks) {
+        SCOPED_TRACE("pick-up lock " + std::to_string(c.lock) + " on slot " + std::to_string(c.slot));
+        QuickSlotHoldObject object(952, 14, 21, false, 0);
+        bar->SetIconToQuickSlot(0, c.slot, object.owner.GetSerialID(), &object.icon);
+        SQelEventTLMouseInputLockUnlock data{c.lock, 1};
+        RWS::CMsg msg(g_EventTLMouseInputLockUnlock, &data);
+        if (c.lock != 0)
+            concepts.HandleEvents(msg);
+        CKey key;
+        key.m_nID = 0;
+        key.m_fX = 10.0f + 35.0f * static_cast<float>(c.slot);
+        key.m_fY = 10.0f;
+        bar->OnMouseDown(key);
+        bar->OnMouseUp(key);
+        EXPECT_EQ(drag->IsPickedUp(), c.pickedUp);
+        drag->IconMoveEnd();
+        data.bLock = 0;
+        if (c.lock != 0)
+            concepts.HandleEvents(msg);
+        bar->UnsetIconFromQuickSlot(0, c.slot, CQuickSlotGui::kNone, 0);
+    }
+    bar->Destroy();
 }
 
 } // namespace
