@@ -4,8 +4,8 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
-#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/chat/CChatDisplayGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

@@ -1,7 +1,9 @@
 // The quick slots by touch: the bar and the HUD's buttons hold the skill and
-// the potion, the stick walks the avatar, the touch inventory puts the potion
-// on another slot, a slot key uses its slot and the HUD's slot button uses
-// the skill on the target its target button took.
+// the potion, the HUD hides the bar and moves the chat right of the stick,
+// the stick walks the avatar, the touch inventory puts the potion on another
+// slot, a slot key uses its slot, the HUD's slot button uses the skill on the
+// target its target button took, and back on the mouse a control-click
+// empties a slot.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The touch HUD's fingers: where a landing finger becomes the stick, a
 // button or the mouse, what the buttons inject into the action map, the
 // pinch's wheel steps, the HUD giving way to every mobile window, the stick's
-// walking direction and the drawn shapes.
+// walking direction, the drawn shapes, the desktop dialogs laid out round the
+// HUD and the transformation's cancel button.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
