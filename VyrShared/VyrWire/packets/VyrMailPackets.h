@@ -84,7 +84,7 @@ struct sGU_MAIL_LOAD_RECORD : CVyrWirePacket<sGU_MAIL_LOAD_RECORD<Opcode>, Opcod
     std::uint8_t bIsRead = 0;
     std::uint8_t bIsAccept = 0;
     std::uint8_t bIsLock = 0;
-    std::uint8_t byExtraFlag = 0;
+    std::uint8_t byMailType = 0;
     std::uint8_t bySenderType = 0;
     WireSkip<3> unread0;
     std::uint32_t dwKolda = 0;
@@ -99,7 +99,7 @@ struct sGU_MAIL_LOAD_RECORD : CVyrWirePacket<sGU_MAIL_LOAD_RECORD<Opcode>, Opcod
     WireRest<2 * 255> wszText;
     static auto Fields(auto& p)
     {
-        return std::tie(p.mailID, p.bIsRead, p.bIsAccept, p.bIsLock, p.byExtraFlag, p.bySenderType, p.unread0,
+        return std::tie(p.mailID, p.bIsRead, p.bIsAccept, p.bIsLock, p.byMailType, p.bySenderType, p.unread0,
                         p.dwKolda, p.unread1, p.sItemProfile, p.unread2, p.abySendDate, p.unread3, p.wszFromName,
                         p.endTime, p.byTextSize, p.wszText);
     }

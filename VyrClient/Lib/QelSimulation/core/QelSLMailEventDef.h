@@ -17,7 +17,7 @@ struct sMAIL_PROFILE {
     std::uint8_t bIsRead;
     std::uint8_t bIsAccept; // the attachment was taken
     std::uint8_t bIsLock;
-    std::uint8_t byExtraFlag;
+    std::uint8_t byMailType; // 0 none, 1 text only; 2-6 carry an item or money (sent or asked)
     // 1 an automatic reply, 2 a return notice; 3, 4 and 5 count as the second kind of unread mail.
     std::uint8_t bySenderType;
     std::uint8_t abyUnused0[3];

@@ -84,7 +84,7 @@ bool MakeProfile(const Record& r, sMAIL_PROFILE& mail)
     mail.bIsRead = r.bIsRead;
     mail.bIsAccept = r.bIsAccept;
     mail.bIsLock = r.bIsLock;
-    mail.byExtraFlag = r.byExtraFlag;
+    mail.byMailType = r.byMailType;
     mail.bySenderType = r.bySenderType;
     mail.dwKolda = r.dwKolda;
     std::memcpy(&mail.sItemProfile, r.sItemProfile.bytes.data(), sizeof mail.sItemProfile);
