@@ -68,6 +68,11 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
     surfaces.ColourSurface("srfContentBack", 308, 140, 12, 14, 22);
     surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{44L, 20L}, std::pair{84L, 20L},
                                std::pair{129L, 20L}, std::pair{100L, 24L}})
         MailButtonSurfaces(surfaces, w, h);
@@ -75,20 +80,9 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(340, 120, 340, 456).Text("surface_file", kMailPage).Text("surface", "srfBack");
-    MailText(main, "stbTitle", 30, 2, 200);
-    MailButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
-    main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default");
-
     auto& box = main.Child("dialog", "dlgMailBox").Rect(0, 0, 340, 420);
     box.Child("panel", "panEmptyMail").Rect(16, 150, 308, 60).Text("surface_file", kMailPage).Text("surface", "srfEmptyMail");
     MailText(box, "stbEmptyMail", 16, 172, 308);
-    MailButton(main, kMailPage, "btnAway", 16, 424, 20, 20, true);
-    MailButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
-    MailText(main, "stbPage", 144, 426, 60);
-    MailButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
-    MailButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
-    MailButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
-
     auto& sendPage = main.Child("dialog", "dlgSendMail").Rect(0, 0, 340, 456);
     MailText(sendPage, "stbTargetNameTitle", 16, 46, 80);
     sendPage.Child("inputbox", "ipbTargetName")
@@ -117,8 +111,26 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     MailButton(attach, kMailPage, "btnAttachReq", 136, 28, 84, 20, true);
     MailButton(attach, kMailPage, "btnAttachKolda", 48, 52, 129, 20);
     MailText(attach, "stbAttachKolda", 184, 54, 120);
-    MailButton(sendPage, kMailPage, "btnSend", 60, 420, 100, 24);
-    MailButton(sendPage, kMailPage, "btnClear", 180, 420, 100, 24);
+    MailButton(sendPage, kMailPage, "btnSend", 60, 388, 100, 24);
+    MailButton(sendPage, kMailPage, "btnClear", 180, 388, 100, 24);
+    // The pages first: the frame's title, close button and tabs lie over them.
+    MailText(main, "stbTitle", 30, 2, 200);
+    MailButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kMailPage).Number("tab_unsel_width", 80);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+
+    MailButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
+    MailButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
+    MailText(main, "stbPage", 144, 426, 60);
+    MailButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
+    MailButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
+    MailButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
+
     return surfaces.Write(GuiPagePath(folder, kMailPage)) && form.Write(GuiPagePath(folder, "MailSystem.frm"));
 }
 

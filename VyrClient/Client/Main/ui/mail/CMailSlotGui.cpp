@@ -72,6 +72,9 @@ int CMailSlotGui::Create()
     m_pCheck = dynamic_cast<gui::CButton*>(GetComponent("btnCheckBox"));
     if (!m_pRoot || !m_pSlot || !m_pName || !m_pContent || !m_pDay || !m_pLock || !m_pCheck)
         return 0;
+    // The texts lie over the row's button: the press is the button's.
+    for (gui::CStaticBox* text : {m_pName, m_pContent, m_pDay})
+        text->Enable(false);
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CMailSlotGui::OnMove));
     m_vecSlots.push_back(m_pSlot->SigPaint().Connect(this, &CMailSlotGui::OnPaintBtnSlot));
     m_vecSlots.push_back(m_pSlot->SigClicked().Connect(this, &CMailSlotGui::OnClickedBtnSlot));
