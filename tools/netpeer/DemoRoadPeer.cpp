@@ -260,7 +260,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal}},
               {DemoRoad::Target,
-               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
+              {DemoRoad::Mail, {JumpAct::MailArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -427,9 +428,6 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // The status road's hunter title is granted once the avatar stands in the world.
     if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
         around.push_back(CharTitleAdd(kDemoHunterTitle));
-    // The mail road's box holds two unread mails, which the server says before the box is opened.
-    if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
-        around.push_back(MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id}));
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
         for (Bytes& guild : GuildRecords())
@@ -516,6 +514,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
+    // The mail road's box holds two unread mails, which the server says before the box is opened.
+    case JumpAct::MailArrives:
+        return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     }
     return {};
 }

@@ -120,6 +120,7 @@ private:
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it
         PetLeaves,
+        MailArrives, // the box's unread mails and their notice
     };
     struct Pushed {
         Bytes body;
