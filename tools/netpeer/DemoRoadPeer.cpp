@@ -12,6 +12,7 @@
 #include "tools/netpeer/PetPackets.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
+#include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
@@ -19,6 +20,7 @@
 
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "shared/rules/QelCompress.h"
@@ -31,6 +33,12 @@
 namespace vyr::netpeer {
 
 namespace demo_road_detail {
+
+// The mail road's two mails, the newest last.
+const DemoMail kDemoMails[] = {
+    {.id = 7001, .type = 1, .senderType = 0, .from = u"Bea", .text = u"Te espero en el campamento."},
+    {.id = 7002, .type = 3, .senderType = 0, .from = u"Bo", .text = u"Para tus pociones.", .kolda = 500},
+};
 
 // " <builder> <body in hex>", and the size the server expects when it differs.
 std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>& body)
@@ -234,7 +242,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}};
+        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -252,7 +260,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal}},
               {DemoRoad::Target,
-               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
+              {DemoRoad::Mail, {JumpAct::MailArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -505,6 +514,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
+    // The mail road's box holds two unread mails, which the server says before the box is opened.
+    case JumpAct::MailArrives:
+        return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     }
     return {};
 }
@@ -573,6 +585,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
+                return mail;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
@@ -922,6 +937,28 @@ std::vector<Bytes> DemoRoadPeer::AnswerSkillTree(const Bytes& body)
         return {SkillLearnRes(kGameOk), SkillLearnedNfy(kTreeStrike, kTreeSlot), spend()};
     if (const auto upgrade = Exactly<sUG_SKILL_UPGRADE_REQ>(body); upgrade && upgrade->bySlotIndex == kTreeSlot)
         return {SkillUpgradeRes(kGameOk, kTreeStrikeNext, kTreeSlot), spend()};
+    return {};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
+{
+    // The box is the object the client names; opened without one, the avatar's own.
+    const auto box = [](std::uint32_t asked) { return asked == 0xFFFFFFFF ? kDemoAvatar : asked; };
+    if (const auto start = Exactly<sUG_MAIL_START_REQ>(body)) {
+        std::vector<Bytes> replies{MailStartRes(box(start->hObject), kGameOk, false)};
+        for (const DemoMail& mail : demo_road_detail::kDemoMails)
+            replies.push_back(MailLoadInfo(mail));
+        // The records' end, on which the window shows them.
+        replies.push_back(MailLoadRes(box(start->hObject), kGameOk));
+        return replies;
+    }
+    if (const auto read = Exactly<sUG_MAIL_READ_REQ>(body))
+        return {MailReadRes(read->hObject, read->mailID, kGameOk)};
+    if (const auto gone = Exactly<sUG_MAIL_MULTI_DEL_REQ>(body)) {
+        const std::vector<std::uint32_t> ids(gone->aMailID.items.begin(),
+                                             gone->aMailID.items.begin() + std::min<std::size_t>(gone->byCount, 6));
+        return {MailMultiDelRes(gone->hObject, kGameOk, ids)};
+    }
     return {};
 }
 

@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -88,6 +88,8 @@ private:
     // The travel road's answers: opcode 0 is its jump act.
     std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
     std::vector<Bytes> AnswerSkillTree(const Bytes& body);
+    // The mail road's box: opened with its two mails, a mail read, marked mails deleted.
+    std::vector<Bytes> AnswerMail(const Bytes& body);
     std::vector<Bytes> AnswerFight();
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
     // The game master's side of the chat about the player's petition.
@@ -118,6 +120,7 @@ private:
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it
         PetLeaves,
+        MailArrives, // the box's unread mails and their notice
     };
     struct Pushed {
         Bytes body;

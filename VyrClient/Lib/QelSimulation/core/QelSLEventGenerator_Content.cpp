@@ -5,6 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "core/RwsMsg.h"
@@ -49,6 +50,17 @@ void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own, 
     const std::size_t copied = items ? std::min<std::size_t>(count, kPrivateShopSlots) : 0;
     std::copy(items, items + copied, std::begin(payload.asPrivateShopItemData));
     qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
+}
+
+void CQelSLEventGenerator::MailMultiDel(std::uint32_t mailbox, std::uint8_t count, const std::uint32_t* mails)
+{
+    SQelEventMailMultiDelRes payload{mailbox, 0, {}};
+    payload.byCount = static_cast<std::uint8_t>(std::min<std::size_t>(count, QEL_MAX_MAIL_MULTI_DEL));
+    if (mails)
+        std::copy_n(mails, payload.byCount, payload.aMailID);
+    else
+        payload.byCount = 0;
+    Raise<g_EventMailMultiDelRes>(payload);
 }
 
 void CQelSLEventGenerator::RBJoinFail()

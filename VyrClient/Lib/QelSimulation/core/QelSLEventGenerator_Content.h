@@ -10,6 +10,7 @@
 struct sFRIEND_FULL_INFO;
 struct sFRIEND_INFO;
 struct sMATCH_MINORMATCH_TEAM_SCORE;
+struct sMAIL_PROFILE;
 struct sMATCH_SCORE;
 struct sMINORMATCH_SELECTION_DATA;
 struct sPRIVATESHOP_ITEM_DATA;
@@ -29,6 +30,8 @@ void PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count);
 // The first `count` records (at most 12) are copied; the others keep the record's defaults.
 void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items,
                                   std::uint8_t count);
+// The first `count` ids (at most 6) are copied.
+void MailMultiDel(std::uint32_t mailbox, std::uint8_t count, const std::uint32_t* mails);
 void RBJoinFail();
 void RBLeave();
 void RBCancled();

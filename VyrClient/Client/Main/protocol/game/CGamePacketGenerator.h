@@ -10,6 +10,13 @@
 
 struct sSHOP_BUY_CART;
 
+// Where an item lies: its handle, container and slot.
+struct sITEM_POSITION_DATA {
+    std::uint32_t hItem;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+};
+
 class CQelBodyWriter;
 struct sSHORTCUT_UPDATE_DATA;
 
@@ -168,6 +175,19 @@ public:
     ESendResult SendBankLoadReq(std::uint32_t npcHandle);
     ESendResult SendTolvarTrevikInfoReq();
     ESendResult SendShopGambleBuyReq(std::uint32_t npcHandle);
+    // The mailbox: the mail text is cut to 128 units and sent without its
+    // unused rest; no item sends zeros; the days are kept between 1 and 10.
+    ESendResult SendMailSendReq(std::uint32_t mailbox, const wchar_t* recipient, const wchar_t* text,
+                                std::uint8_t mailType, const sITEM_POSITION_DATA* item, std::uint32_t kolda,
+                                std::uint8_t days);
+    ESendResult SendMailReadReq(std::uint32_t mailbox, std::uint32_t mailId);
+    ESendResult SendMailDelReq(std::uint32_t mailbox, std::uint32_t mailId);
+    ESendResult SendMailReturnReq(std::uint32_t mailbox, std::uint32_t mailId);
+    ESendResult SendMailReloadReq(std::uint32_t mailbox);
+    ESendResult SendMailItemReceiveReq(std::uint32_t mailbox, std::uint32_t mailId);
+    ESendResult SendMailLockReq(std::uint32_t mailbox, std::uint32_t mailId, bool lock);
+    // At most 6 ids, the ones checked on one page of the box.
+    ESendResult SendMailMultiDelReq(std::uint32_t mailbox, std::uint8_t count, const std::uint32_t* mailIds);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

@@ -61,6 +61,8 @@ void CQelSobPlacedObjectProxy::SetPLObject(CQelPLObject* object)
     if (!object)
         return;
     const RwBBox* box = object->GetBoundingBox();
+    if (!box)
+        return;
     m_fWidth = box->sup.x - box->inf.x;
     m_fHeight = box->sup.y - box->inf.y;
     m_fDepth = box->sup.z - box->inf.z;

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -657,15 +658,34 @@ TEST_F(PresentationEventsTest, ADirectionCueOfKindZeroShakesTheCameraForItsObjec
 TEST_F(PresentationEventsTest, EventObjectsComeAndGoWithTheirSceneObjects)
 {
     CQelPLObject scene;
+    scene.GetBoundingBox()->inf = {-1.0f, 0.0f, -2.0f};
+    scene.GetBoundingBox()->sup = {1.0f, 3.0f, 2.0f};
     CQelPLEventGenerator::CreateEventObject(1, &scene);
     ASSERT_EQ(manager.GetSobObjectCount(24), 1);
     const std::uint32_t serial = manager.GetSobGroup(24)->Begin()->first;
     EXPECT_NE(serial, 0xFFFFFFFFu) << "the object takes a client serial";
-    scene.SetSerialID(serial);
+    EXPECT_EQ(scene.GetSerialID(), serial) << "picking the scene object finds the event object";
+    CQelSob* object = manager.GetSobObject(serial);
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(Logic_CanTargetted(dynamic_cast<CQelSobActor*>(object)));
+    ASSERT_NE(object->GetSobProxy(), nullptr);
+    EXPECT_EQ(object->GetSobProxy()->GetPLMainEntity(), &scene);
+    EXPECT_EQ(object->GetSobProxy()->GetPLEntityWidth(), 2.0f);
+    EXPECT_EQ(object->GetSobProxy()->GetPLEntityHeight(), 3.0f);
+    EXPECT_EQ(object->GetSobProxy()->GetPLEntityDepth(), 4.0f);
+
+    Recorder tips({&g_EventToolTip});
+    CQelSLEventGenerator::SobGotFocus(serial);
+    EXPECT_EQ(scene.GetAddColor().red, 40) << "it lights up under the pointer";
+    CQelSLEventGenerator::SobLostFocus(serial);
+    EXPECT_EQ(scene.GetAddColor().red, 0);
+    EXPECT_EQ(tips.Count(g_EventToolTip), 0) << "an object without a name shows none";
+
     CQelPLEventGenerator::CreateEventObject(0, nullptr);
     EXPECT_EQ(manager.GetSobObjectCount(24), 1);
     CQelPLEventGenerator::CreateEventObject(0, &scene);
     EXPECT_EQ(manager.GetSobObjectCount(24), 0);
+    EXPECT_EQ(scene.GetSerialID(), serial) << "the scene object stays as it was";
 }
 
 // A proxy whose entity was turned while it loaded.

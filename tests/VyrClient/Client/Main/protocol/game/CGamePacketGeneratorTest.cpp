@@ -65,6 +65,39 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"duration renew",
          [](CGamePacketGenerator& g) { return g.SendDurationRenewReq(0x01020304, 0x0A0B0C0D); },
          {0x7D, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},
+        {"mail read",
+         [](CGamePacketGenerator& g) { return g.SendMailReadReq(0x01020304, 0x0A0B0C0D); },
+         {0x27, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},
+        {"mail delete",
+         [](CGamePacketGenerator& g) { return g.SendMailDelReq(0x01020304, 9); },
+         {0x28, 0x10, 0x04, 0x03, 0x02, 0x01, 9, 0, 0, 0}},
+        {"mail return",
+         [](CGamePacketGenerator& g) { return g.SendMailReturnReq(0x01020304, 9); },
+         {0x29, 0x10, 0x04, 0x03, 0x02, 0x01, 9, 0, 0, 0}},
+        {"mail reload",
+         [](CGamePacketGenerator& g) { return g.SendMailReloadReq(0x01020304); },
+         {0x2A, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"mail attachment",
+         [](CGamePacketGenerator& g) { return g.SendMailItemReceiveReq(0x01020304, 9); },
+         {0x2C, 0x10, 0x04, 0x03, 0x02, 0x01, 9, 0, 0, 0}},
+        {"mail lock",
+         [](CGamePacketGenerator& g) { return g.SendMailLockReq(0x01020304, 9, true); },
+         {0x2D, 0x10, 0x04, 0x03, 0x02, 0x01, 9, 0, 0, 0, 1}},
+        {"mail multi delete, at most six",
+         [](CGamePacketGenerator& g) {
+             const std::uint32_t ids[7] = {1, 2, 3, 4, 5, 6, 7};
+             return g.SendMailMultiDelReq(0x01020304, 7, ids);
+         },
+         {0x2E, 0x10, 0x04, 0x03, 0x02, 0x01, 6, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0}},
+        {"mail send without an item, the days kept to ten",
+         [](CGamePacketGenerator& g) { return g.SendMailSendReq(0x01020304, L"Kia", L"Hi", 1, nullptr, 0, 30); },
+         [] {
+             std::vector<std::uint8_t> b = {0x26, 0x10, 0x04, 0x03, 0x02, 0x01, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+             const std::uint8_t name[34] = {'K', 0, 'i', 0, 'a', 0};
+             b.insert(b.end(), std::begin(name), std::end(name));
+             b.insert(b.end(), {2, 'H', 0, 'i', 0});
+             return b;
+         }()},
         {"away on", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(true); }, {0x8F, 0x10, 1}},
         {"away off", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(false); }, {0x8F, 0x10, 0}},
         {"item move",
@@ -219,6 +252,31 @@ TEST(GamePacketGeneratorTest, RenameSendsAtMostSixteenUnits)
         for (std::size_t at = 4; at + 1 < p.size() && (p[at] | p[at + 1]); at += 2)
             units.push_back(static_cast<char16_t>(p[at] | p[at + 1] << 8));
         EXPECT_EQ(units, c.units);
+    }
+}
+
+// A mail's text goes as its units and their count and no further: 130
+// characters send 128 units (309 bytes); a character above U+FFFF counts two.
+TEST(GamePacketGeneratorTest, AMailSendsItsTextUpTo128UnitsAndNoMore)
+{
+    struct TextCase {
+        std::wstring text;
+        std::size_t units;
+    };
+    const TextCase cases[] = {{std::wstring(130, L'x'), 128}, {L"a\U0001F600b", 4}, {L"", 0}};
+    const sITEM_POSITION_DATA item{0x0A0B0C0D, 1, 4};
+    for (const TextCase& c : cases) {
+        GamePacketRecordingSender sender;
+        CGamePacketGenerator generator(&sender);
+        EXPECT_EQ(generator.SendMailSendReq(7, L"Kia", c.text.c_str(), 2, &item, 0, 0), ESendResult::Sent);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        const std::vector<std::uint8_t>& p = sender.packets[0];
+        EXPECT_EQ(p.size(), 53 + 2 * c.units);
+        EXPECT_EQ(p[52], c.units);
+        EXPECT_EQ(p[7] | p[8] << 8 | p[9] << 16 | p[10] << 24, 0x0A0B0C0D);
+        EXPECT_EQ(p[11], 1);
+        EXPECT_EQ(p[12], 4);
+        EXPECT_EQ(p[17], 1) << "a mail is kept one day at least";
     }
 }
 

@@ -1,0 +1,314 @@
+// The mail window against the avatar's mail system: the mail start answer
+// opens it, the mail box pages six rows from the newest, deletion, locking and
+// reading ask the server, and the send page derives the mail's kind and fee
+// and sends what the player confirmed.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kMailBox = 0x90;
+
+sMAIL_PROFILE MailOf(std::uint32_t id, std::uint8_t type = CMailSystemMsg::MAIL_TYPE_BASIC, const char16_t* from = u"Bea",
+                     const char16_t* text = u"Hola")
+{
+    sMAIL_PROFILE m{};
+    m.mailID = id;
+    m.byMailType = type;
+    std::u16string name = from, body = text;
+    std::copy(name.begin(), name.end(), m.wszFromName);
+    std::copy(body.begin(), body.end(), m.wszText);
+    m.endTime = 4102444800; // far ahead
+    return m;
+}
+
+std::uint32_t MailU32(const std::vector<std::uint8_t>& p, std::size_t at)
+{
+    std::uint32_t v = 0;
+    std::memcpy(&v, p.data() + at, 4);
+    return v;
+}
+
+class MailWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
+                   {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
+                   {"DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL", L"Marca un correo"},
+                   {"DST_MAILSYSTEM_MSG_PLEASE_TARGETNAME", L"Falta el destinatario"},
+                   {"DST_MAILSYSTEM_MSG_PLEASE_MAILCONTENT", L"Falta el texto"},
+                   {"DST_MAILSYSTEM_MSG_SEND_BASIC", L"Enviar por %s"},
+                   {"DST_MAILSYSTEM_MSG_SEND_KOLDA", L"Enviar por %s con %s"},
+                   {"DST_MAILSYSTEM_MSG_MAIL_NOT_LOCK", L"No se bloquea"},
+                   {"DST_MAILSYSTEM_NEGATIVE_CHECK_ATTACH", L"Tiene adjunto"},
+                   {"DST_MAILSYSTEM_MSG_REPLY_MAIL_KOLDA", L"%s pagó %s"},
+                   {"DST_MAILSYSTEM_MSG_REPLY_MAIL_ITEM", L"%s recibió %s"},
+                   {"DST_MAILSYSTEM_NOT_IDENTIFICATION", L"sin identificar"},
+                   {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY", L"%u días"}});
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_NE(world->avatar, nullptr);
+        global->SetGamePacketGenerator(&game);
+        window = new CMailSystemGui("MailSystemGui");
+        ASSERT_EQ(window->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(window);
+        CDialogManager::GetInstance()->RegistDialog(CMailSystemGui::kDialogId, window, &CMailSystemGui::SwitchDialog);
+        said = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSayMessage, &g_EventMsgBoxShow});
+        said->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventSayMessage.GetRegisteredMsgs())
+                lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+            else
+                lines.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pwcText);
+        };
+    }
+    void TearDown() override
+    {
+        said.reset();
+        CDialogManager::GetInstance()->UnRegistDialog(CMailSystemGui::kDialogId);
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        GuiFixture::TearDown();
+    }
+    // The server's answers as the mail replies raise them.
+    void Open(int mails)
+    {
+        CQelSLEventGenerator::MailStart(kMailBox, false, true);
+        for (int i = 1; i <= mails; ++i)
+            CQelSLEventGenerator::MailLoadInfo(MailOf(static_cast<std::uint32_t>(i)));
+        window->SetMailBoxPage(0);
+    }
+    std::vector<std::uint32_t> Shown() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (int i = 0; i < CMailSystemGui::kRows; ++i)
+            if (window->Row(i)->IsShow())
+                ids.push_back(std::uint32_t{window->Row(i)->Mail().mailID});
+        return ids;
+    }
+    bool Said(const std::wstring& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
+
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CMailSystemGui* window = nullptr;
+    std::unique_ptr<sltest::Recorder> said;
+    std::vector<std::wstring> lines;
+};
+
+TEST_F(MailWindowTest, TheStartAnswerOpensTheBoxOnItsTwoTabsAndAFailureKeepsItShut)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, false);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+    ASSERT_EQ(window->Tabs()->GetButtonCount(), 2);
+    EXPECT_EQ(window->MailBoxTab(), 0);
+    EXPECT_EQ(window->SendTab(), 1);
+    EXPECT_EQ(window->Tabs()->GetSelectedButtonIndex(), 0);
+    EXPECT_TRUE(window->EmptyText()->IsVisible()) << "no mails";
+    EXPECT_EQ(std::wstring(window->PageText()->GetText()), L"1 / 1");
+    EXPECT_FALSE(window->PrevPage()->IsEnabled());
+    EXPECT_FALSE(window->NextPage()->IsEnabled());
+
+    CQelSLEventGenerator::MailCloseNfy();
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+    EXPECT_EQ(window->Tabs()->GetButtonCount(), 0);
+}
+
+TEST_F(MailWindowTest, TheBoxPagesSixRowsFromTheNewest)
+{
+    struct Row {
+        int mails;
+        unsigned int asked;
+        const wchar_t* page;
+        std::vector<std::uint32_t> shown;
+    };
+    const Row rows[] = {
+        {6, 0, L"1 / 1", {6, 5, 4, 3, 2, 1}},
+        {7, 0, L"1 / 2", {7, 6, 5, 4, 3, 2}},
+        {7, 1, L"2 / 2", {1}},
+        {13, 9, L"3 / 3", {1}},
+    };
+    for (const Row& row : rows) {
+        world->avatar->GetMailSystem()->Destroy();
+        Open(row.mails);
+        window->SetMailBoxPage(row.asked);
+        EXPECT_EQ(std::wstring(window->PageText()->GetText()), row.page) << row.mails << " " << row.asked;
+        EXPECT_EQ(Shown(), row.shown) << row.mails << " " << row.asked;
+        EXPECT_EQ(window->NextPage()->IsEnabled(), window->Page() + 1 < window->PageCount());
+        EXPECT_EQ(window->PrevPage()->IsEnabled(), window->Page() > 0);
+        EXPECT_FALSE(window->EmptyText()->IsVisible());
+    }
+}
+
+TEST_F(MailWindowTest, DeletingAsksForTheMarkedMailsAndNoneMarkedSendsNothing)
+{
+    Open(3);
+    window->OnClickedBtnDelete(nullptr);
+    EXPECT_TRUE(sender.packets.empty());
+    EXPECT_TRUE(Said(L"Marca un correo"));
+
+    window->Row(0)->CheckButton()->SetDown(true);
+    window->Row(0)->OnToggledBtnCheck(nullptr, true);
+    window->Row(2)->CheckButton()->SetDown(true);
+    window->Row(2)->OnToggledBtnCheck(nullptr, true);
+    EXPECT_TRUE(window->DeleteButton()->IsEnabled()) << "a marked row frees the button";
+    window->OnClickedBtnDelete(nullptr);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& p = sender.packets[0];
+    ASSERT_EQ(p.size(), 31u);
+    EXPECT_EQ(p[0] | p[1] << 8, 4142);
+    EXPECT_EQ(MailU32(p, 2), kMailBox);
+    EXPECT_EQ(p[6], 2);
+    EXPECT_EQ(MailU32(p, 7), 3u) << "the newest first";
+    EXPECT_EQ(MailU32(p, 11), 1u);
+
+    CQelSLEventGenerator::MailMultiDel(kMailBox, 2, std::vector<std::uint32_t>{3, 1}.data());
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{2}));
+    EXPECT_FALSE(window->DeleteButton()->IsEnabled()) << "the refreshed page has no mark";
+}
+
+TEST_F(MailWindowTest, ARowOpensLocksAndMarksItsMailByItsKind)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    sMAIL_PROFILE asked = MailOf(1, CMailSystemMsg::MAIL_TYPE_KOLDA_REQ);
+    CQelSLEventGenerator::MailLoadInfo(asked);
+    sMAIL_PROFILE read = MailOf(2);
+    read.bIsRead = 1;
+    CQelSLEventGenerator::MailLoadInfo(read);
+    window->SetMailBoxPage(0);
+    CMailSlotGui* readRow = window->Row(0);
+    CMailSlotGui* askedRow = window->Row(1);
+    EXPECT_EQ(readRow->Icon(), CMailSlotGui::ICON_MAIL_READ);
+    EXPECT_EQ(askedRow->Icon(), CMailSlotGui::ICON_MAIL_ATTACH);
+    EXPECT_EQ(std::wstring(askedRow->NameBox()->GetText()), L"Bea");
+
+    askedRow->OnClickedBtnLock(nullptr);
+    EXPECT_TRUE(sender.packets.empty()) << "asked money not yet paid cannot be locked";
+    EXPECT_TRUE(Said(L"No se bloquea"));
+    askedRow->CheckButton()->SetDown(true);
+    askedRow->OnToggledBtnCheck(nullptr, true);
+    EXPECT_FALSE(askedRow->IsChecked());
+    EXPECT_FALSE(askedRow->CheckButton()->IsDown()) << "the check box springs back";
+    EXPECT_TRUE(Said(L"Tiene adjunto"));
+
+    askedRow->OnClickedBtnSlot(nullptr);
+    ASSERT_EQ(sender.packets.size(), 1u) << "an unread mail is read through the server";
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x27, 0x10, 0x90, 0, 0, 0, 1, 0, 0, 0}));
+    readRow->OnClickedBtnSlot(nullptr);
+    EXPECT_EQ(sender.packets.size(), 1u) << "a read mail opens without asking";
+
+    readRow->OnClickedBtnLock(nullptr);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0x2D, 0x10, 0x90, 0, 0, 0, 2, 0, 0, 0, 1}));
+}
+
+TEST_F(MailWindowTest, TheSendPageDerivesTheKindAndFeeAndSendsWhatWasConfirmed)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    window->SelectTab(static_cast<unsigned int>(window->SendTab()));
+    window->OnClickedBtnSend(nullptr);
+    EXPECT_TRUE(Said(L"Falta el destinatario")) << "the name is looked at first";
+    window->TargetNameBox()->SetText(L"Kia");
+    window->OnClickedBtnSend(nullptr);
+    EXPECT_TRUE(Said(L"Falta el texto"));
+    window->ContentBox()->SetText(L"Hola");
+
+    EXPECT_EQ(window->GetSendMailType(), CMailSystemMsg::MAIL_TYPE_BASIC);
+    EXPECT_EQ(window->Fee(), 10u);
+    window->SetSendMailKolda(true, false, 500);
+    EXPECT_EQ(window->GetSendMailType(), CMailSystemMsg::MAIL_TYPE_KOLDA);
+    EXPECT_EQ(window->Fee(), 20u);
+    window->SetSendMailKolda(false, true, 500);
+    EXPECT_EQ(window->GetSendMailType(), CMailSystemMsg::MAIL_TYPE_KOLDA_REQ);
+    window->OnToggledBtnAttachSend(nullptr, true);
+    EXPECT_FALSE(window->AttachReq()->IsDown()) << "the toggles exclude each other";
+    EXPECT_EQ(window->Kolda(), 0u) << "and every change resets the amount";
+
+    window->SetSendMailDay(30);
+    EXPECT_EQ(window->Days(), 10u);
+    EXPECT_FALSE(window->UpDay()->IsEnabled());
+    window->SetSendMailDay(0);
+    EXPECT_EQ(window->Days(), 1u);
+    EXPECT_FALSE(window->DownDay()->IsEnabled());
+    window->SetSendMailDay(3);
+
+    window->SetSendMailKolda(true, false, 1500);
+    window->OnClickedBtnSend(nullptr);
+    EXPECT_TRUE(Said(L"Enviar por 20 con 1,500")) << lines.back();
+    EXPECT_TRUE(sender.packets.empty()) << "nothing goes before the player confirms";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_SEND_KOLDA", nullptr);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& p = sender.packets[0];
+    EXPECT_EQ(p[0] | p[1] << 8, 4134);
+    EXPECT_EQ(MailU32(p, 2), kMailBox);
+    EXPECT_EQ(p[6], CMailSystemMsg::MAIL_TYPE_KOLDA);
+    EXPECT_EQ(MailU32(p, 7), 0xFFFFFFFFu) << "no item";
+    EXPECT_EQ(MailU32(p, 13), 1500u);
+    EXPECT_EQ(p[17], 3);
+    EXPECT_EQ(p[18], 'K');
+    EXPECT_EQ(p[52], 4);
+    EXPECT_EQ(p.size(), 53u + 8u);
+
+    CQelSLEventGenerator::MailSend(kMailBox, L"Kia");
+    EXPECT_EQ(window->Tabs()->GetSelectedButtonIndex(), window->MailBoxTab()) << "a sent mail goes back to the box";
+    EXPECT_EQ(std::wstring(window->TargetNameBox()->GetText()), L"");
+}
+
+TEST_F(MailWindowTest, AWriteRequestFromElsewhereOpensTheSendPageWithTheName)
+{
+    CVyrEventGenerator::OpenSendMail(L"Bo");
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x25, 0x10, 0xFF, 0xFF, 0xFF, 0xFF}));
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    EXPECT_EQ(window->Tabs()->GetSelectedButtonIndex(), window->SendTab());
+    EXPECT_EQ(std::wstring(window->TargetNameBox()->GetText()), L"Bo");
+}
+
+TEST_F(MailWindowTest, MachineWrittenMailsAreWordedFromTheirContent)
+{
+    struct Row {
+        const char16_t* content;
+        const wchar_t* text;
+    };
+    const Row rows[] = {
+        {u"T:3I:4294967295Z:1500", L"Bea pagó 1,500"},
+        {u"T:2", L"Bea recibió sin identificar"},
+        {u"T:1I:5Z:9", L""},
+        {u"hola", L""},
+    };
+    for (const Row& row : rows) {
+        const sMAIL_PROFILE mail = MailOf(1, CMailSystemMsg::MAIL_TYPE_BASIC, u"Bea", row.content);
+        wchar_t out[CMailSystemMsg::kTextBuffer] = {};
+        CMailSystemMsg::ModReplyMsg(out, CMailSystemMsg::kTextBuffer, &mail);
+        EXPECT_EQ(std::wstring(out), row.text) << std::wstring(row.content, row.content + 4).size();
+    }
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The mail window's pages: flat colours, laid out where the window and its
+// rows expect their components.
+#include "tools/dialogs/MailScriptWriter.h"
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptBlock;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr const char* kMailPage = "MailSystem.srf";
+constexpr const char* kSlotPage = "MailSystemSlot.srf";
+
+GuiScriptBlock& MailText(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
+{
+    return parent.Child("staticbox", name).Rect(x, y, w, 16).Text("font_name", "Default").Number("font_height", 90);
+}
+
+GuiScriptBlock& MailButton(GuiScriptBlock& parent, const char* page, const std::string& name, long x, long y, long w,
+                           long h, bool toggle = false)
+{
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    auto& button = parent.Child("button", name)
+                       .Rect(x, y, w, h)
+                       .Text("surface_file", page)
+                       .Text("surface_up", "srfButtonUp" + size)
+                       .Text("surface_down", "srfButtonDown" + size)
+                       .Text("surface_focus", "srfButtonFocus" + size)
+                       .Text("surface_disable", "srfButtonDisable" + size)
+                       .Text("font_name", "Default")
+                       .Number("font_height", 90);
+    if (toggle)
+        button.Bool("togglemode", true);
+    return button;
+}
+
+void MailButtonSurfaces(GuiScriptWriter& surfaces, long w, long h)
+{
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    surfaces.ColourSurface("srfButtonUp" + size, w, h, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown" + size, w, h, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus" + size, w, h, 80, 96, 130);
+    surfaces.ColourSurface("srfButtonDisable" + size, w, h, 44, 48, 60);
+}
+
+} // namespace
+
+bool MailScriptWriter::WriteMailSet(const std::string& folder)
+{
+    return WriteMailSystem(folder) && WriteMailSlot(folder);
+}
+
+bool MailScriptWriter::WriteMailSystem(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 340, 456, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfEmptyMail", 308, 60, 34, 40, 60, 220);
+    surfaces.ColourSurface("srfCheckBoxOn", 20, 20, 90, 200, 120);
+    surfaces.ColourSurface("srfCheckBoxOff", 20, 20, 70, 76, 96);
+    surfaces.ColourSurface("srfAttachDisable", 300, 76, 10, 10, 14, 160);
+    surfaces.ColourSurface("srfBgAttachKoldaEffect", 129, 20, 240, 200, 90, 120);
+    surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
+    surfaces.ColourSurface("srfContentBack", 308, 140, 12, 14, 22);
+    surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{44L, 20L}, std::pair{84L, 20L},
+                               std::pair{129L, 20L}, std::pair{100L, 24L}})
+        MailButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(340, 120, 340, 456).Text("surface_file", kMailPage).Text("surface", "srfBack");
+    auto& box = main.Child("dialog", "dlgMailBox").Rect(0, 0, 340, 420);
+    box.Child("panel", "panEmptyMail").Rect(16, 150, 308, 60).Text("surface_file", kMailPage).Text("surface", "srfEmptyMail");
+    MailText(box, "stbEmptyMail", 16, 172, 308);
+    auto& sendPage = main.Child("dialog", "dlgSendMail").Rect(0, 0, 340, 456);
+    MailText(sendPage, "stbTargetNameTitle", 16, 46, 80);
+    sendPage.Child("inputbox", "ipbTargetName")
+        .Rect(100, 44, 160, 18)
+        .Text("surface_file", kMailPage)
+        .Text("surface", "srfInputBack");
+    sendPage.Child("combobox", "cbbFriendList").Rect(264, 44, 60, 18);
+    MailText(sendPage, "stbMailContentTitle", 16, 70, 200);
+    sendPage.Child("inputbox", "ipbMailContent")
+        .Rect(16, 88, 308, 140)
+        .Text("surface_file", kMailPage)
+        .Text("surface", "srfContentBack");
+    MailText(sendPage, "stbMaxNumText", 244, 232, 80);
+    MailText(sendPage, "stbLeftDay", 16, 256, 100);
+    MailText(sendPage, "stbDay", 120, 256, 80);
+    MailButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20);
+    MailButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20);
+    MailText(sendPage, "stbAttachTitle", 16, 282, 200);
+    auto& attach = sendPage.Child("dialog", "dlgAttach").Rect(16, 300, 308, 80);
+    attach.Child("dialog", "dlgAttachItem")
+        .Rect(8, 8, 32, 32)
+        .Text("surface_file", kMailPage)
+        .Text("surface", "srfAttachItemBack");
+    MailText(attach, "stbAttachMessage", 48, 8, 250);
+    MailButton(attach, kMailPage, "btnAttachSend", 48, 28, 84, 20, true);
+    MailButton(attach, kMailPage, "btnAttachReq", 136, 28, 84, 20, true);
+    MailButton(attach, kMailPage, "btnAttachKolda", 48, 52, 129, 20);
+    MailText(attach, "stbAttachKolda", 184, 54, 120);
+    MailButton(sendPage, kMailPage, "btnSend", 60, 388, 100, 24);
+    MailButton(sendPage, kMailPage, "btnClear", 180, 388, 100, 24);
+    // The pages first: the frame's title, close button and tabs lie over them.
+    MailText(main, "stbTitle", 30, 2, 200);
+    MailButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kMailPage).Number("tab_unsel_width", 80);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+
+    MailButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
+    MailButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
+    MailText(main, "stbPage", 144, 426, 60);
+    MailButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
+    MailButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
+    MailButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
+
+    return surfaces.Write(GuiPagePath(folder, kMailPage)) && form.Write(GuiPagePath(folder, "MailSystem.frm"));
+}
+
+bool MailScriptWriter::WriteMailSlot(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfSlotBack", 308, 60, 34, 40, 60, 230);
+    surfaces.ColourSurface("srfSlotFocus", 308, 60, 50, 60, 90, 230);
+    surfaces.ColourSurface("srfIconMail", 24, 24, 240, 200, 90);
+    surfaces.ColourSurface("srfIconMailAttach", 24, 24, 250, 140, 40);
+    surfaces.ColourSurface("srfIconMailRead", 24, 24, 150, 150, 150);
+    surfaces.ColourSurface("srfIconMailAttachRead", 24, 24, 160, 110, 60);
+    surfaces.ColourSurface("srfLockBtnUp", 24, 20, 190, 60, 60);
+    surfaces.ColourSurface("srfLockBtnDown", 24, 20, 150, 40, 40);
+    surfaces.ColourSurface("srfLockBtnFocus", 24, 20, 220, 80, 80);
+    surfaces.ColourSurface("srfUnLockBtnUp", 24, 20, 70, 110, 70);
+    surfaces.ColourSurface("srfUnLockBtnDown", 24, 20, 50, 90, 50);
+    surfaces.ColourSurface("srfUnLockBtnFocus", 24, 20, 90, 140, 90);
+    MailButtonSurfaces(surfaces, 20, 20);
+
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 308, 60);
+    main.Child("button", "btnSlot")
+        .Rect(0, 0, 308, 60)
+        .Text("surface_file", kSlotPage)
+        .Text("surface_up", "srfSlotBack")
+        .Text("surface_down", "srfSlotFocus")
+        .Text("surface_focus", "srfSlotFocus")
+        .Text("surface_disable", "srfSlotBack");
+    MailText(main, "stbName", 40, 6, 180);
+    MailText(main, "stbContent", 40, 24, 200);
+    MailText(main, "stbDay", 40, 42, 180);
+    main.Child("button", "btnLock").Rect(250, 6, 24, 20);
+    MailButton(main, kSlotPage, "btnCheckBox", 280, 6, 20, 20, true);
+    return surfaces.Write(GuiPagePath(folder, kSlotPage)) && form.Write(GuiPagePath(folder, "MailSystemSlot.frm"));
+}
+
+} // namespace vyr_dialogs_tools
