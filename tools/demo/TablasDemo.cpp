@@ -102,7 +102,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
     const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
                           const char* nivel, const char* icono) {
         return Celdas{{"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
-                      {"Skill_Class", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
+                      {"Skill_Class", "1"}, {"Skill_Type", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente}, {"Self_Train", propio}, {"Require_SP", "1"},
                       {"Require_Train_Level", nivel}, {"PC_Class_Change", "255"},
                       {"Casting_Animation_Start", "65535"}, {"Casting_Animation_Loop", "65535"},

@@ -1,5 +1,6 @@
 // The skills' road: the touch skills window's tree, a skill learned and
-// levelled up through the game server.
+// levelled up through the game server, and the desktop tree drawing the same
+// tree from its layout script.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -42,10 +43,23 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_LT(subido.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing more to level up";
     EXPECT_GT(subido.Cerca(572, 290, 720, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
     EXPECT_EQ(subido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 30), 0);
+    // With the touch routes off, K opened the desktop tree, its tree area at (49, 76): the strike's node
+    // at (59, 86) learned (orange) with its icon, its option line to the kick lit, the kick and the wave
+    // (a mastery node) not learned and greyed, the upgrade bar down to the wave grey.
+    const ProcesoPng escritorio(dir + "/captura_habilidades_escritorio.png");
+    ASSERT_EQ(escritorio.w, 1024) << "captura_habilidades_escritorio.png";
+    EXPECT_GT(escritorio.Cerca(60, 88, 67, 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
+    EXPECT_GT(escritorio.Claros(76, 104, 95, 123, {240, 210, 120}), 30) << "its icon";
+    EXPECT_GT(escritorio.Cerca(136, 104, 228, 122, {255, 220, 60, 255}, 12), 1200) << "the lit line to the kick";
+    EXPECT_GT(escritorio.Cerca(156, 144, 196, 168, {140, 140, 140, 255}, 10), 700) << "the grey bar to the wave";
+    EXPECT_GT(escritorio.Cerca(234, 88, 241, 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
+    EXPECT_GT(escritorio.Cerca(152, 171, 286, 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
+    EXPECT_GT(escritorio.Claros(49, 52, 200, 68, {200, 200, 200}), 40) << "the skill points";
     // "Cerrar" closed it.
     const ProcesoPng fin(dir + "/captura_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
     EXPECT_EQ(fin.Cerca(146, 198, 149, 262, aprendida, 10), 0) << "the window is gone";
+    EXPECT_LT(fin.Cerca(60, 88, 67, 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
     // The request to learn the strike: its table id, the whole of it.
     const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
     ASSERT_EQ(aprender.size(), 1u);
