@@ -110,10 +110,19 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Require_Skill_Tblidx_Min_2", "4294967295"}, {"Require_Skill_Tblidx_Max_2", "4294967295"},
                       {"Note", "4294967295"}, {"Icon_Name", icono}};
     };
-    const Celdas nuevas[] = {comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"),
-                             comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
-                             comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"),
-                             comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png")};
+    // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
+    const auto conBonus = [](Celdas celdas, std::vector<const char*> tipos) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            celdas.emplace_back("RP_Effect_" + std::to_string(i + 1), i < tipos.size() ? tipos[i] : "255");
+            celdas.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < tipos.size() ? "10" : "0");
+        }
+        return celdas;
+    };
+    const Celdas nuevas[] = {conBonus(comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"), {"0", "2"}),
+                             conBonus(comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
+                                      {"0", "2", "5"}),
+                             conBonus(comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"), {}),
+                             conBonus(comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png"), {})};
     for (const auto& [columna, valor] : nuevas[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);

@@ -1319,6 +1319,10 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_SKILL_NOTYFY_UPGRADE_ALARM", L"Puedes mejorar una habilidad."},
         {"DST_SKILL_NOTYFY_LEARN_MASTER_SKILL_ALARM", L"Un maestro puede ense\u00F1arte una habilidad."},
         {"DST_SKILL_NOTYFY_LEARN_SELF_SKILL_ALARM", L"Puedes aprender una habilidad t\u00FA solo."},
+        // The RP bonus setting dialog.
+        {"DST_SKILL_RPBONUS_TEXT_TITLE", L"Bonus de RP"},
+        {"DST_SKILL_RPBONUS_TEXT_MANUAL", L"Elegir"},
+        {"DST_SKILL_RPBONUS_TEXT_DISABLE", L"Ninguno"},
     };
     return textos;
 }

@@ -90,6 +90,11 @@ constexpr SkillTreeCell kSkillTreeCells[] = {
     {"srfOptionLineRightUpActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftDown", 26, 26, 140, 140, 140},
     {"srfOptionLineLeftDownActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftUp", 26, 26, 140, 140, 140},
     {"srfOptionLineLeftUpActive", 26, 26, 255, 220, 60},
+    // The small marks of a skill's automatic RP bonus, by type, and of none.
+    {"srfRPKnockDown", 12, 12, 230, 90, 60},      {"srfRPPower", 12, 12, 240, 200, 60},
+    {"srfRPEP", 12, 12, 70, 150, 240},            {"srfRPKeepTime", 12, 12, 90, 210, 120},
+    {"srfRPCastTime", 12, 12, 200, 110, 230},     {"srfRPCoolTime", 12, 12, 80, 220, 220},
+    {"srfGuardCrash", 12, 12, 180, 180, 190},     {"srfRPNoUse", 12, 12, 60, 60, 60},
 };
 
 constexpr int kSkillTreeCell = 8;
@@ -159,10 +164,71 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
            form.Write(GuiPagePath(folder, "SkillCustomize.frm"));
 }
 
+bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
+{
+    using vyr_guiscript::GuiPagePath;
+    // The bonus types' buttons, each its own colour: knock-down, result, EP, keep time, casting, cool time, guard.
+    static constexpr struct {
+        const char* name;
+        int r, g, b;
+    } kBonusButtons[] = {{"btnKnockDown", 230, 90, 60},    {"btnResult", 240, 200, 60},    {"btnEp", 70, 150, 240},
+                         {"btnKeepTime", 90, 210, 120},    {"btnCastingTime", 200, 110, 230},
+                         {"btnCoolTime", 80, 220, 220},    {"btnGuardCrash", 180, 180, 190}};
+    vyr_guiscript::GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 178, 196, 24, 30, 48, 245);
+    surfaces.ColourSurface("srfFocus", 46, 46, 255, 255, 255, 110);
+    surfaces.ColourSurface("srfButtonUp", 70, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown", 70, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus", 70, 20, 80, 100, 140);
+    surfaces.ColourSurface("srfSmallUp", 20, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfSmallDown", 20, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfSmallDisable", 20, 20, 30, 34, 40);
+    for (const auto& b : kBonusButtons) {
+        surfaces.ColourSurface(std::string("srf") + b.name + "Up", 46, 46, b.r, b.g, b.b);
+        surfaces.ColourSurface(std::string("srf") + b.name + "Disable", 46, 46, b.r / 3, b.g / 3, b.b / 3);
+    }
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(400, 200, 178, 196)
+                     .Text("surface_file", "SkillAbilitySet.srf")
+                     .Text("surface", "srfBack");
+    const auto button = [&](const std::string& name, long x, long y, long w, long h, const std::string& up,
+                            const std::string& down, const std::string& disable) -> vyr_guiscript::GuiScriptBlock& {
+        return main.Child("button", name)
+            .Rect(x, y, w, h)
+            .Text("surface_file", "SkillAbilitySet.srf")
+            .Text("surface_up", up)
+            .Text("surface_down", down)
+            .Text("surface_focus", up)
+            .Text("surface_disable", disable)
+            .Text("font_name", "Default")
+            .Number("font_height", 90);
+    };
+    main.Child("staticbox", "stbTitle").Rect(10, 8, 140, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnClose", 154, 6, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    for (const auto& b : kBonusButtons) {
+        const std::string stem = std::string("srf") + b.name;
+        button(b.name, 12, 38, 46, 46, stem + "Up", stem + "Up", stem + "Disable");
+    }
+    main.Child("staticbox", "stbManual").Rect(12, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnManual", 66, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    main.Child("staticbox", "stbDisable").Rect(92, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnDisable", 148, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    button("btnAccept", 12, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
+    button("btnCancel", 96, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
+    main.Child("panel", "panFocus")
+        .Rect(12, 38, 46, 46)
+        .Text("surface_file", "SkillAbilitySet.srf")
+        .Text("surface", "srfFocus")
+        .Bool("visible", false);
+    return surfaces.Write(GuiPagePath(folder, "SkillAbilitySet.srf")) &&
+           form.Write(GuiPagePath(folder, "SkillAbilitySet.frm"));
+}
+
 bool SkillTreeScriptWriter::WriteSkillTreeSet(const std::string& folder)
 {
     return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
-           WriteSkillCustomize(folder);
+           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder);
 }
 
 } // namespace vyr_dialogs_tools

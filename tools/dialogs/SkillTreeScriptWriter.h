@@ -33,6 +33,9 @@ public:
     // tabs, tree area and scroll bar, and the texture page its nodes, buttons
     // and lines are cut from (textured, so the greying of a node tints it).
     static bool WriteSkillCustomize(const std::string& folder);
+    // "SkillAbilitySet.srf" and ".frm": the RP bonus setting dialog's seven
+    // bonus buttons, its manual and disable choices, accept and cancel.
+    static bool WriteSkillAbilitySet(const std::string& folder);
     // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a
     // wave, a kick beside it) and an empty action tree, with the window's pages.
     static bool WriteSkillTreeSet(const std::string& folder);

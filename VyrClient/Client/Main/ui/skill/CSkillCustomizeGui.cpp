@@ -186,6 +186,22 @@ void CSkillCustomizeGui::PlaceSkill(int slot)
     }
 }
 
+void CSkillCustomizeGui::ShowRPBonusPreset(int slot)
+{
+    CQelAvatarSkillContainer* skills = TreeSkills();
+    CQelSob* skill = skills ? skills->GetSkill(slot) : nullptr;
+    auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+    if (!attr || !attr->m_pSkillTbl)
+        return;
+    CSkillTable* table = TreeSkillTable();
+    const TBLIDX key = table ? table->FindBasicSkillTblidx(attr->m_pSkillTbl->tblidx) : attr->m_pSkillTbl->tblidx;
+    for (int i = 0; i < kActionGroup; ++i) {
+        CSkillCustomizeItemGroup& group = *m_apGroups[static_cast<std::size_t>(i)];
+        if (skill_tree::ShowsInTree(group.GetClassBit(), attr->m_pSkillTbl->dwPC_Class_Bit_Flag))
+            group.SetRPType(key, attr);
+    }
+}
+
 void CSkillCustomizeGui::PlaceQZBSkill(int slot)
 {
     CQelAvatarSkillContainer* skills = TreeSkills();
@@ -286,7 +302,7 @@ void CSkillCustomizeGui::HandleEvents(RWS::CMsg& msg)
         } else if (type & kUpdateAvatarCreated) {
             GenerateSkillItems();
         } else if (type & kUpdateRPBonus) {
-            // The preset's mark is the RP bonus dialogs' part; nothing to redraw here yet.
+            ShowRPBonusPreset(static_cast<int>(update.uiParam1));
         } else if (type & kUpdateSkillReset) {
             for (int i = 0; i < kActionGroup; ++i)
                 m_apGroups[static_cast<std::size_t>(i)]->SetInitSkill();

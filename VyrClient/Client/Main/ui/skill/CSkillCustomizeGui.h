@@ -62,6 +62,7 @@ public:
 private:
     void PlaceSkill(int slot);
     void PlaceQZBSkill(int slot);
+    void ShowRPBonusPreset(int slot);
     void SetSPText();
     void CheckClassGroups();
     void PostSkillNotices();

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/SkillCommonLogic.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
@@ -15,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "core/RwsDebugStream.h"
@@ -65,11 +67,37 @@ CSkillCustomizeItem::CSkillCustomizeItem(CSkillCustomizeSkillItem* node) : m_pNo
         rp->ClickEnable(false);
         m_vecSlots.push_back(rp->SigClicked().Connect(this, &CSkillCustomizeItem::OnRPButtonClick));
     }
+    if (gui::CPanel* icon = node->GetIconPanel()) {
+        m_vecSlots.push_back(icon->SigPaint().Connect(this, &CSkillCustomizeItem::OnIconPaint));
+        m_vecSlots.push_back(icon->SigMove().Connect(this, &CSkillCustomizeItem::OnIconMove));
+    }
     m_pNode->SetColor(kGrey, kGrey, kGrey);
     ShowDefault();
 }
 
 CSkillCustomizeItem::~CSkillCustomizeItem() = default;
+
+void CSkillCustomizeItem::SetRPType(const CQelSobSkillAttr* attr)
+{
+    m_bRPType = attr && attr->m_bRpBonusAuto && attr->m_byRpBonusType < 7;
+    if (!m_bRPType)
+        return;
+    m_surRPType.SetSurface(Logic_GetSmallRPTypeMark(attr->m_byRpBonusType));
+    const CRectangle screen = m_pNode->GetIconPanel()->GetScreenRect();
+    m_surRPType.SetRectWH(screen.left, screen.top, 12, 12);
+}
+
+void CSkillCustomizeItem::OnIconPaint()
+{
+    if (m_bRPType)
+        m_surRPType.Render();
+}
+
+void CSkillCustomizeItem::OnIconMove(int, int)
+{
+    const CRectangle screen = m_pNode->GetIconPanel()->GetScreenRect();
+    m_surRPType.SetRectWH(screen.left, screen.top, 12, 12);
+}
 
 void CSkillCustomizeItem::ShowDefault()
 {
@@ -87,6 +115,10 @@ void CSkillCustomizeItem::SetSobIcon(CQelSobIcon* icon, sTBLDAT* record)
     m_pNode->SetLineActive(true, CSkillCustomizeLineItem::OPTION);
     if (gui::CButton* rp = m_pNode->GetRPButton())
         rp->ClickEnable(true);
+    if (m_pNode->GetKind() == skill_tree::kNodeSkill) {
+        CQelSob* skill = icon ? icon->GetSobObj() : nullptr;
+        SetRPType(skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr);
+    }
     m_pNode->SetColor(255, 255, 255);
     m_pNode->Show(true);
 }
@@ -94,6 +126,7 @@ void CSkillCustomizeItem::SetSobIcon(CQelSobIcon* icon, sTBLDAT* record)
 void CSkillCustomizeItem::SetInitSkill()
 {
     m_pSobIcon = nullptr;
+    m_bRPType = false;
     m_pNode->SetInitSkill();
     // Back to not learned: the plain background and lines too, so a reset tree reads as new.
     m_pNode->SetActive(false);
@@ -246,6 +279,12 @@ void CSkillCustomizeItemGroup::SetSkillItem(TBLIDX tblidx, CQelSobIcon* icon, sT
         item->SetSobIcon(icon, record);
         CheckSkillGroupShowAndSize();
     }
+}
+
+void CSkillCustomizeItemGroup::SetRPType(TBLIDX tblidx, const CQelSobSkillAttr* attr)
+{
+    if (CSkillCustomizeItem* item = GetItem(tblidx))
+        item->SetRPType(attr);
 }
 
 void CSkillCustomizeItemGroup::CheckUpgradebleSkill()

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"
 #include "shared/tables/Table.h"
 
 class CQelSobIcon;
+class CQelSobSkillAttr;
 class CSkillCustomizeParser;
 class CSkillCustomizeSkillItem;
 namespace gui {
@@ -54,13 +56,19 @@ public:
     void SetInitSkill();
     void CheckSkillUpgrade();
 
+    // The small mark of the skill's automatic RP bonus, or none.
+    void SetRPType(const CQelSobSkillAttr* attr);
+
     void OnSPButtonClick(gui::CComponent*);
     void OnRPButtonClick(gui::CComponent*);
+    void OnIconPaint();
+    void OnIconMove(int x, int y);
 
     CSkillCustomizeSkillItem* GetNode() const { return m_pNode; }
     CQelSobIcon* GetSobIcon() const { return m_pSobIcon; }
     const stSkillUpgradeInfo& GetUpgradeInfo() const { return m_stUpgradeInfo; }
     bool IsLearnableFrameShown() const { return m_bLearnableFrame; }
+    bool IsRPTypeShown() const { return m_bRPType; }
 
 private:
     void ShowDefault();
@@ -69,6 +77,8 @@ private:
     CQelSobIcon* m_pSobIcon = nullptr;
     stSkillUpgradeInfo m_stUpgradeInfo;
     bool m_bLearnableFrame = false;
+    CSurfaceGui m_surRPType;
+    bool m_bRPType = false;
     std::vector<gui::CSlot> m_vecSlots;
 };
 
@@ -86,6 +96,7 @@ public:
     void GenerateSkillItem(std::unique_ptr<CSkillCustomizeParser> parser, const char* file, std::uint32_t classBit);
     void ClearSkillItem();
     void SetSkillItem(TBLIDX tblidx, CQelSobIcon* icon, sTBLDAT* record);
+    void SetRPType(TBLIDX tblidx, const CQelSobSkillAttr* attr);
     void CheckUpgradebleSkill();
     void SetInitSkill();
     void CheckSkillGroupShowAndSize();

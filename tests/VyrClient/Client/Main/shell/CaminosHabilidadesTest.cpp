@@ -55,6 +55,18 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_GT(escritorio.Cerca(234, 88, 241, 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
     EXPECT_GT(escritorio.Cerca(152, 171, 286, 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
     EXPECT_GT(escritorio.Claros(49, 52, 200, 68, {200, 200, 200}), 40) << "the skill points";
+    // The strike's RP button opened the RP bonus setting to its lower right, at (165, 132): knock-down, the
+    // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
+    const ProcesoPng bonus(dir + "/captura_habilidades_bonus.png");
+    ASSERT_EQ(bonus.w, 1024) << "captura_habilidades_bonus.png";
+    EXPECT_GT(bonus.Cerca(179, 172, 221, 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
+    EXPECT_GT(bonus.Cerca(233, 172, 275, 214, {150, 195, 246, 255}, 25), 1200) << "the lower EP cost, chosen";
+    EXPECT_GT(bonus.Cerca(287, 172, 329, 214, {80, 220, 220, 255}, 12), 1200) << "the shorter cool time";
+    // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
+    const ProcesoPng fijado(dir + "/captura_habilidades_bonus_fijado.png");
+    ASSERT_EQ(fijado.w, 1024) << "captura_habilidades_bonus_fijado.png";
+    EXPECT_LT(fijado.Cerca(179, 172, 221, 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
+    EXPECT_GT(fijado.Cerca(70, 98, 80, 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
     // "Cerrar" closed it.
     const ProcesoPng fin(dir + "/captura_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
@@ -67,4 +79,7 @@ TEST_F(CaminosDemo, Habilidades)
     const std::vector<vyr::netpeer::Bytes> subir = peer.GameBodies(4047);
     ASSERT_EQ(subir.size(), 1u);
     EXPECT_EQ(subir[0], (vyr::netpeer::Bytes{0xCF, 0x0F, 1})) << "the slot the strike was learned into";
+    const std::vector<vyr::netpeer::Bytes> preset = peer.GameBodies(4048);
+    ASSERT_EQ(preset.size(), 1u);
+    EXPECT_EQ(preset[0], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 2, 1})) << "the strike's slot, the EP bonus, automatic";
 }
