@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
 
@@ -225,10 +226,45 @@ bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
            form.Write(GuiPagePath(folder, "SkillAbilitySet.frm"));
 }
 
+bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
+{
+    static constexpr struct {
+        const char* component;
+        int r, g, b;
+    } kBonusMovies[] = {{"swfKnockDown", 230, 90, 60},   {"swfResult", 240, 200, 60},    {"swfEp", 70, 150, 240},
+                        {"swfKeepTime", 90, 210, 120},   {"swfCastingTime", 200, 110, 230},
+                        {"swfCoolTime", 80, 220, 220},   {"swfGuardCrash", 180, 180, 190}};
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 64);
+    for (std::size_t type = 0; type < std::size(kBonusMovies); ++type) {
+        const auto& m = kBonusMovies[type];
+        const std::string name = "rpbonus_" + std::to_string(type);
+        main.Child("flash", m.component).Rect(0, 0, 64, 64).Text("filename", name + ".swf");
+        // Lit and looping to choose, dim and looping when only a higher level offers it, a flash for the
+        // automatic bonus and for the choice, then it stops: its end closes the row.
+        vyr_guiscript::FlashMovieWriter movie(64, 64, 8.0f);
+        movie.AddImage(static_cast<std::uint8_t>(m.r), static_cast<std::uint8_t>(m.g), static_cast<std::uint8_t>(m.b));
+        movie.AddImage(static_cast<std::uint8_t>(m.r / 3), static_cast<std::uint8_t>(m.g / 3),
+                       static_cast<std::uint8_t>(m.b / 3));
+        movie.AddImage(255, 255, 255);
+        movie.Map({0, 0, 1, 1, 0, 2, 0, 2, 2})
+            .Label(0, "gotoAndPlay_start")
+            .Label(2, "gotoAndPlay_disable")
+            .Label(4, "gotoAndPlay_auto")
+            .Label(7, "gotoAndPlay_end")
+            .Action(1, "goto 0 1")
+            .Action(3, "goto 2 1")
+            .Action(8, "stop");
+        if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
+            return false;
+    }
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "SkillAbilityUse.frm"));
+}
+
 bool SkillTreeScriptWriter::WriteSkillTreeSet(const std::string& folder)
 {
     return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
-           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder);
+           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder) && WriteSkillAbilityUse(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -36,6 +36,10 @@ public:
     // "SkillAbilitySet.srf" and ".frm": the RP bonus setting dialog's seven
     // bonus buttons, its manual and disable choices, accept and cancel.
     static bool WriteSkillAbilitySet(const std::string& folder);
+    // "SkillAbilityUse.frm" and the seven bonus movies of the RP bonus use
+    // row (flash_cuadros/rpbonus_<type>), each with its "start", "disable",
+    // "auto" and "end" labels.
+    static bool WriteSkillAbilityUse(const std::string& folder);
     // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a
     // wave, a kick beside it) and an empty action tree, with the window's pages.
     static bool WriteSkillTreeSet(const std::string& folder);

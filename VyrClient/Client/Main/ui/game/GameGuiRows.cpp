@@ -46,6 +46,7 @@
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilitySetGui.h"
+#include "VyrClient/Client/Main/ui/skill/CSkillAbilityUseGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"

@@ -355,9 +355,11 @@ int CSkillCustomizeGui::SwitchDialog(bool open)
     return 1;
 }
 
-void CSkillCustomizeGui::Update(float)
+void CSkillCustomizeGui::Update(float elapsed)
 {
     RWS_ASSERT(m_byGroupType < kGroups, "CSkillCustomizeGui::Update : Invalid GroupType");
+    if (m_byGroupType < kGroups)
+        m_apGroups[m_byGroupType]->Update(elapsed);
 }
 
 void CSkillCustomizeGui::OnTabChanged(int index, int)

@@ -7,6 +7,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/SkillCommonLogic.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
@@ -20,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "core/RwsDebugStream.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -30,7 +33,9 @@
 namespace cskillcustomizeitemgroup_detail {
 
 constexpr unsigned char kGrey = 120;
-constexpr std::uint8_t kIconCooling = 2;
+constexpr float kRPBonusHoldSeconds = 0.5f;
+// A skill is not used by right click while this dialog is open.
+constexpr int kIconMoveBlockingDialog = 76;
 
 CQelAvatarSkillContainer* ItemSkills()
 {
@@ -70,6 +75,8 @@ CSkillCustomizeItem::CSkillCustomizeItem(CSkillCustomizeSkillItem* node) : m_pNo
     if (gui::CPanel* icon = node->GetIconPanel()) {
         m_vecSlots.push_back(icon->SigPaint().Connect(this, &CSkillCustomizeItem::OnIconPaint));
         m_vecSlots.push_back(icon->SigMove().Connect(this, &CSkillCustomizeItem::OnIconMove));
+        m_vecSlots.push_back(icon->SigMouseDown().Connect(this, &CSkillCustomizeItem::OnIconMouseDown));
+        m_vecSlots.push_back(icon->SigMouseUp().Connect(this, &CSkillCustomizeItem::OnIconMouseUp));
     }
     m_pNode->SetColor(kGrey, kGrey, kGrey);
     ShowDefault();
@@ -85,6 +92,37 @@ void CSkillCustomizeItem::SetRPType(const CQelSobSkillAttr* attr)
     m_surRPType.SetSurface(Logic_GetSmallRPTypeMark(attr->m_byRpBonusType));
     const CRectangle screen = m_pNode->GetIconPanel()->GetScreenRect();
     m_surRPType.SetRectWH(screen.left, screen.top, 12, 12);
+}
+
+void CSkillCustomizeItem::OnIconMouseDown(const CKey& key)
+{
+    if (key.m_nID == 1 && m_pSobIcon && m_pSobIcon->IsUsePossible())
+        m_iRightPress = 1;
+}
+
+void CSkillCustomizeItem::OnIconMouseUp(const CKey& key)
+{
+    if (key.m_nID != 1)
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelSob* skill = m_pSobIcon ? m_pSobIcon->GetSobObj() : nullptr;
+    if (m_iRightPress == 1 && skill && !(dialogs && dialogs->IsOpenDialog(kIconMoveBlockingDialog)))
+        Logic_UseProc(skill->GetSerialID(), 255, 0xFFFFFFFF, false);
+    m_iRightPress = 0;
+    m_fRightPressTime = 0.0f;
+}
+
+void CSkillCustomizeItem::Update(float seconds)
+{
+    if (m_iRightPress != 1)
+        return;
+    m_fRightPressTime += seconds;
+    if (m_fRightPressTime <= kRPBonusHoldSeconds)
+        return;
+    CQelSob* skill = m_pSobIcon ? m_pSobIcon->GetSobObj() : nullptr;
+    if (skill && Logic_UseProcRpBonusSkill(skill->GetSerialID()))
+        m_iRightPress = 0;
+    m_fRightPressTime = 0.0f;
 }
 
 void CSkillCustomizeItem::OnIconPaint()
@@ -329,6 +367,12 @@ void CSkillCustomizeItemGroup::CalcScrollBar()
 void CSkillCustomizeItemGroup::SetOffset(int offset)
 {
     m_pContainer->SetPosition(m_pContainer->GetPosition().left, -offset);
+}
+
+void CSkillCustomizeItemGroup::Update(float seconds)
+{
+    for (const auto& [tblidx, item] : m_mapItems)
+        item->Update(seconds);
 }
 
 void CSkillCustomizeItemGroup::Show(bool show)

@@ -15,6 +15,7 @@
 #include "gui/core/CSlot.h"
 #include "shared/tables/Table.h"
 
+class CKey;
 class CQelSobIcon;
 class CQelSobSkillAttr;
 class CSkillCustomizeParser;
@@ -63,12 +64,17 @@ public:
     void OnRPButtonClick(gui::CComponent*);
     void OnIconPaint();
     void OnIconMove(int x, int y);
+    // A short right click uses the skill; held longer it applies the RP bonus instead.
+    void OnIconMouseDown(const CKey& key);
+    void OnIconMouseUp(const CKey& key);
+    void Update(float seconds);
 
     CSkillCustomizeSkillItem* GetNode() const { return m_pNode; }
     CQelSobIcon* GetSobIcon() const { return m_pSobIcon; }
     const stSkillUpgradeInfo& GetUpgradeInfo() const { return m_stUpgradeInfo; }
     bool IsLearnableFrameShown() const { return m_bLearnableFrame; }
     bool IsRPTypeShown() const { return m_bRPType; }
+    int GetRightPress() const { return m_iRightPress; }
 
 private:
     void ShowDefault();
@@ -79,6 +85,8 @@ private:
     bool m_bLearnableFrame = false;
     CSurfaceGui m_surRPType;
     bool m_bRPType = false;
+    int m_iRightPress = 0;
+    float m_fRightPressTime = 0.0f;
     std::vector<gui::CSlot> m_vecSlots;
 };
 
@@ -103,6 +111,7 @@ public:
     void CalcScrollBar();
     void SetOffset(int offset);
     void Show(bool show);
+    void Update(float seconds);
     bool IsExistUpgradebleSkill();
     bool IsExistTrainableSkill() const;
     bool IsExistSelfTrainableSkill() const;
