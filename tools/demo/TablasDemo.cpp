@@ -108,7 +108,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Casting_Animation_Start", "65535"}, {"Casting_Animation_Loop", "65535"},
                       {"Require_Skill_Tblidx_Min_1", "4294967295"}, {"Require_Skill_Tblidx_Max_1", "4294967295"},
                       {"Require_Skill_Tblidx_Min_2", "4294967295"}, {"Require_Skill_Tblidx_Max_2", "4294967295"},
-                      {"Note", "4294967295"}, {"Icon_Name", icono}};
+                      {"Note", "4294967295"}, {"Icon_Name", icono}, {"Transform_Use_Info_Bit_Flag", "1"}};
     };
     // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
     const auto conBonus = [](Celdas celdas, std::vector<const char*> tipos) {

@@ -67,6 +67,14 @@ TEST_F(CaminosDemo, Habilidades)
     ASSERT_EQ(fijado.w, 1024) << "captura_habilidades_bonus_fijado.png";
     EXPECT_LT(fijado.Cerca(179, 172, 221, 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
     EXPECT_GT(fijado.Cerca(70, 98, 80, 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
+    // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
+    // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
+    const ProcesoPng fila(dir + "/captura_habilidades_bonus_fila.png");
+    ASSERT_EQ(fila.w, 1024) << "captura_habilidades_bonus_fila.png";
+    EXPECT_GT(fila.Cerca(409, 507, 469, 567, {230, 90, 60, 255}, 12), 2500) << "knock-down";
+    EXPECT_GT(fila.Cerca(479, 507, 539, 567, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
+    EXPECT_GT(fila.Cerca(549, 507, 609, 567, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
+    EXPECT_GT(fila.Claros(519, 550, 540, 568, {170, 170, 170}), 6) << "its number";
     // "Cerrar" closed it.
     const ProcesoPng fin(dir + "/captura_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
@@ -80,6 +88,13 @@ TEST_F(CaminosDemo, Habilidades)
     ASSERT_EQ(subir.size(), 1u);
     EXPECT_EQ(subir[0], (vyr::netpeer::Bytes{0xCF, 0x0F, 1})) << "the slot the strike was learned into";
     const std::vector<vyr::netpeer::Bytes> preset = peer.GameBodies(4048);
-    ASSERT_EQ(preset.size(), 1u);
+    ASSERT_EQ(preset.size(), 2u);
     EXPECT_EQ(preset[0], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 2, 1})) << "the strike's slot, the EP bonus, automatic";
+    EXPECT_EQ(preset[1], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 0xFF, 0})) << "then a choice at each use";
+    // Key 2 in the row used the strike with the lower EP cost.
+    const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4244);
+    ASSERT_FALSE(usos.empty());
+    ASSERT_GE(usos.back().size(), 5u);
+    EXPECT_EQ(usos.back()[3], 1) << "the strike's slot";
+    EXPECT_EQ(usos.back()[4], 2) << "the lower EP cost";
 }
