@@ -102,18 +102,27 @@ TableData ConHabilidadesDelArbol(TableData filas)
     const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
                           const char* nivel, const char* icono) {
         return Celdas{{"Tblidx", std::to_string(id)}, {"Validity_Able", "1"}, {"Skill_Name", std::to_string(id)},
-                      {"Skill_Class", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
+                      {"Skill_Class", "1"}, {"Skill_Type", "1"}, {"Skill_Grade", grado}, {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente}, {"Self_Train", propio}, {"Require_SP", "1"},
                       {"Require_Train_Level", nivel}, {"PC_Class_Change", "255"},
                       {"Casting_Animation_Start", "65535"}, {"Casting_Animation_Loop", "65535"},
                       {"Require_Skill_Tblidx_Min_1", "4294967295"}, {"Require_Skill_Tblidx_Max_1", "4294967295"},
                       {"Require_Skill_Tblidx_Min_2", "4294967295"}, {"Require_Skill_Tblidx_Max_2", "4294967295"},
-                      {"Note", "4294967295"}, {"Icon_Name", icono}};
+                      {"Note", "4294967295"}, {"Icon_Name", icono}, {"Transform_Use_Info_Bit_Flag", "1"}};
     };
-    const Celdas nuevas[] = {comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"),
-                             comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
-                             comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"),
-                             comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png")};
+    // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
+    const auto conBonus = [](Celdas celdas, std::vector<const char*> tipos) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            celdas.emplace_back("RP_Effect_" + std::to_string(i + 1), i < tipos.size() ? tipos[i] : "255");
+            celdas.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < tipos.size() ? "10" : "0");
+        }
+        return celdas;
+    };
+    const Celdas nuevas[] = {conBonus(comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png"), {"0", "2"}),
+                             conBonus(comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png"),
+                                      {"0", "2", "5"}),
+                             conBonus(comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png"), {}),
+                             conBonus(comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png"), {})};
     for (const auto& [columna, valor] : nuevas[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);

@@ -1372,6 +1372,16 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DO_EMPTY_CAPSULEKIT", L"Vac\u00EDa la bolsa antes de moverla."},
         {"DST_WAREHOUSE_FULL", L"El almac\u00E9n est\u00E1 lleno."},
         {"DST_DROPITEM_KOLDA", L"%s kolda"},
+        // The desktop skill tree window.
+        {"DST_SKILL_WINDOW_TITLE", L"Habilidades"},
+        {"DST_SKILL_SP", L"Puntos de habilidad: %d"},
+        {"DST_SKILL_NOTYFY_UPGRADE_ALARM", L"Puedes mejorar una habilidad."},
+        {"DST_SKILL_NOTYFY_LEARN_MASTER_SKILL_ALARM", L"Un maestro puede ense\u00F1arte una habilidad."},
+        {"DST_SKILL_NOTYFY_LEARN_SELF_SKILL_ALARM", L"Puedes aprender una habilidad t\u00FA solo."},
+        // The RP bonus setting dialog.
+        {"DST_SKILL_RPBONUS_TEXT_TITLE", L"Bonus de RP"},
+        {"DST_SKILL_RPBONUS_TEXT_MANUAL", L"Elegir"},
+        {"DST_SKILL_RPBONUS_TEXT_DISABLE", L"Ninguno"},
     };
     return textos;
 }

@@ -1,7 +1,15 @@
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
 #include <filesystem>
 #include <fstream>
+
+#include "tools/guiscript/FlashMovieWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/guiscript/GuiTexturePageWriter.h"
 
 namespace vyr_dialogs_tools {
 
@@ -53,9 +61,210 @@ std::vector<SkillTreeLine> SkillTreeScriptWriter::DemoLines()
             {"optionline", "golpe_patada", "golpe", "patada", "right", "left"}};
 }
 
+namespace {
+
+struct SkillTreeCell {
+    const char* surface;
+    long width, height;
+    std::uint8_t r, g, b;
+};
+
+// One 8 by 8 cell of the texture page each; a surface takes its cell's inner texels.
+constexpr SkillTreeCell kSkillTreeCells[] = {
+    {"srfPhysicalSkillBack", 73, 55, 150, 150, 165},      {"srfPhysicalSkillLearnBack", 73, 55, 240, 150, 50},
+    {"srfEnergySkillBack", 73, 55, 120, 140, 200},        {"srfEnergySkillLearnBack", 73, 55, 80, 170, 255},
+    {"srfPassiveSkillBack", 73, 55, 140, 160, 140},       {"srfPassiveSkillLearnBack", 73, 55, 120, 220, 120},
+    {"srfQZBSkillBack", 73, 55, 160, 140, 120},           {"srfQZBSkillLearnBack", 73, 55, 230, 190, 120},
+    {"srfBlessSkillBack", 73, 55, 140, 170, 170},         {"srfBlessSkillLearnBack", 73, 55, 120, 230, 230},
+    {"srfCurseSkillBack", 73, 55, 170, 130, 170},         {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
+    {"srfEtcSkillBack", 73, 55, 150, 150, 150},           {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
+    {"srfMasterySkillBack", 139, 45, 150, 150, 175},      {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
+    {"srfSPUseBtnUp", 19, 19, 90, 200, 110},              {"srfSPUseBtnDown", 19, 19, 60, 90, 70},
+    {"srfSPUseBtnFocus", 19, 19, 140, 235, 160},          {"srfRPUseBtnUp", 19, 19, 200, 90, 200},
+    {"srfRPUseBtnDown", 19, 19, 90, 60, 90},              {"srfRPUseBtnFocus", 19, 19, 235, 140, 235},
+    {"srfLearnableSkillBack", 73, 55, 90, 225, 110},      {"srfUpgradeLineBar", 47, 20, 140, 140, 140},
+    {"srfUpgradeLineBarActive", 47, 20, 255, 220, 60},    {"srfUpgradeLineArrow", 47, 29, 140, 140, 140},
+    {"srfUpgradeLineArrowActive", 47, 29, 255, 220, 60},  {"srfOptionLineHorizontal", 26, 26, 140, 140, 140},
+    {"srfOptionLineHorizontalActive", 26, 26, 255, 220, 60}, {"srfOptionLineVertical", 26, 26, 140, 140, 140},
+    {"srfOptionLineVerticalActive", 26, 26, 255, 220, 60}, {"srfOptionLineRightDown", 26, 26, 140, 140, 140},
+    {"srfOptionLineRightDownActive", 26, 26, 255, 220, 60}, {"srfOptionLineRightUp", 26, 26, 140, 140, 140},
+    {"srfOptionLineRightUpActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftDown", 26, 26, 140, 140, 140},
+    {"srfOptionLineLeftDownActive", 26, 26, 255, 220, 60}, {"srfOptionLineLeftUp", 26, 26, 140, 140, 140},
+    {"srfOptionLineLeftUpActive", 26, 26, 255, 220, 60},
+    // The small marks of a skill's automatic RP bonus, by type, and of none.
+    {"srfRPKnockDown", 12, 12, 230, 90, 60},      {"srfRPPower", 12, 12, 240, 200, 60},
+    {"srfRPEP", 12, 12, 70, 150, 240},            {"srfRPKeepTime", 12, 12, 90, 210, 120},
+    {"srfRPCastTime", 12, 12, 200, 110, 230},     {"srfRPCoolTime", 12, 12, 80, 220, 220},
+    {"srfGuardCrash", 12, 12, 180, 180, 190},     {"srfRPNoUse", 12, 12, 60, 60, 60},
+};
+
+constexpr int kSkillTreeCell = 8;
+constexpr int kSkillTreePageColumns = 8;
+
+} // namespace
+
+bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
+{
+    using vyr_guiscript::GuiPagePath;
+    constexpr int count = static_cast<int>(std::size(kSkillTreeCells));
+    constexpr int rows = (count + kSkillTreePageColumns - 1) / kSkillTreePageColumns;
+    vyr_guiscript::GuiTexturePageWriter page(kSkillTreePageColumns * kSkillTreeCell, rows * kSkillTreeCell);
+    vyr_guiscript::GuiScriptWriter surfaces;
+    for (int i = 0; i < count; ++i) {
+        const SkillTreeCell& cell = kSkillTreeCells[i];
+        const long x = i % kSkillTreePageColumns * kSkillTreeCell, y = i / kSkillTreePageColumns * kSkillTreeCell;
+        page.Fill(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + kSkillTreeCell,
+                  static_cast<int>(y) + kSkillTreeCell, cell.r, cell.g, cell.b);
+        surfaces.Surface(cell.surface, "SkillCustomize.rsr", "SkillTree", 0, 0, cell.width, cell.height,
+                         {x + 2, y + 2, x + kSkillTreeCell - 2, y + kSkillTreeCell - 2});
+    }
+    surfaces.ColourSurface("srfBack", 340, 470, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfTreeBack", 300, 350, 14, 18, 30, 255);
+    surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
+    surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
+    surfaces.ColourSurface("srfButtonUp", 18, 18, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown", 18, 18, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus", 18, 18, 80, 100, 140);
+
+    vyr_guiscript::GuiScriptWriter resources;
+    resources.Resource("SkillTree", "skill_tree.png");
+
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(60, 80, 340, 470)
+                     .Text("surface_file", "SkillCustomize.srf")
+                     .Text("surface", "srfBack");
+    main.Child("staticbox", "stbTitle").Rect(12, 6, 240, 16).Text("font_name", "Default").Number("font_height", 90);
+    for (const auto& [name, x] : {std::pair{"btnHelp", 290L}, std::pair{"btnClose", 314L}})
+        main.Child("button", name)
+            .Rect(x, 4, 18, 18)
+            .Text("surface_file", "SkillCustomize.srf")
+            .Text("surface_up", "srfButtonUp")
+            .Text("surface_down", "srfButtonDown")
+            .Text("surface_focus", "srfButtonFocus")
+            .Text("surface_disable", "srfButtonDown");
+    main.Child("tabbutton", "tabSkill").Rect(8, 28, 324, 20).Text("font_name", "Default").Number("tab_unsel_width", 80);
+    main.Child("staticbox", "stbSP").Rect(12, 52, 300, 16).Text("font_name", "Default").Number("font_height", 90);
+    main.Child("dialog", "dlgSkill")
+        .Rect(12, 76, 300, 350)
+        .Text("surface_file", "SkillCustomize.srf")
+        .Text("surface", "srfTreeBack");
+    main.Child("scrollbar", "scbScroll")
+        .Rect(318, 76, 10, 350)
+        .Number("slider_width", 10)
+        .Number("slider_height", 20)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", "SkillCustomize.srf")
+        .Text("layout_surface", "srfScrollLayout")
+        .Text("slider_surface", "srfScrollSlider");
+    const std::string root = folder.empty() ? std::string(".") : folder;
+    return page.Write(root + "/texture/gui/skill_tree.png") &&
+           resources.Write(GuiPagePath(folder, "SkillCustomize.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "SkillCustomize.srf")) &&
+           form.Write(GuiPagePath(folder, "SkillCustomize.frm"));
+}
+
+bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
+{
+    using vyr_guiscript::GuiPagePath;
+    // The bonus types' buttons, each its own colour: knock-down, result, EP, keep time, casting, cool time, guard.
+    static constexpr struct {
+        const char* name;
+        int r, g, b;
+    } kBonusButtons[] = {{"btnKnockDown", 230, 90, 60},    {"btnResult", 240, 200, 60},    {"btnEp", 70, 150, 240},
+                         {"btnKeepTime", 90, 210, 120},    {"btnCastingTime", 200, 110, 230},
+                         {"btnCoolTime", 80, 220, 220},    {"btnGuardCrash", 180, 180, 190}};
+    vyr_guiscript::GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 178, 196, 24, 30, 48, 245);
+    surfaces.ColourSurface("srfFocus", 46, 46, 255, 255, 255, 110);
+    surfaces.ColourSurface("srfButtonUp", 70, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfButtonDown", 70, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfButtonFocus", 70, 20, 80, 100, 140);
+    surfaces.ColourSurface("srfSmallUp", 20, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfSmallDown", 20, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfSmallDisable", 20, 20, 30, 34, 40);
+    for (const auto& b : kBonusButtons) {
+        surfaces.ColourSurface(std::string("srf") + b.name + "Up", 46, 46, b.r, b.g, b.b);
+        surfaces.ColourSurface(std::string("srf") + b.name + "Disable", 46, 46, b.r / 3, b.g / 3, b.b / 3);
+    }
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(400, 200, 178, 196)
+                     .Text("surface_file", "SkillAbilitySet.srf")
+                     .Text("surface", "srfBack");
+    const auto button = [&](const std::string& name, long x, long y, long w, long h, const std::string& up,
+                            const std::string& down, const std::string& disable) -> vyr_guiscript::GuiScriptBlock& {
+        return main.Child("button", name)
+            .Rect(x, y, w, h)
+            .Text("surface_file", "SkillAbilitySet.srf")
+            .Text("surface_up", up)
+            .Text("surface_down", down)
+            .Text("surface_focus", up)
+            .Text("surface_disable", disable)
+            .Text("font_name", "Default")
+            .Number("font_height", 90);
+    };
+    main.Child("staticbox", "stbTitle").Rect(10, 8, 140, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnClose", 154, 6, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    for (const auto& b : kBonusButtons) {
+        const std::string stem = std::string("srf") + b.name;
+        button(b.name, 12, 38, 46, 46, stem + "Up", stem + "Up", stem + "Disable");
+    }
+    main.Child("staticbox", "stbManual").Rect(12, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnManual", 66, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    main.Child("staticbox", "stbDisable").Rect(92, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
+    button("btnDisable", 148, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    button("btnAccept", 12, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
+    button("btnCancel", 96, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
+    main.Child("panel", "panFocus")
+        .Rect(12, 38, 46, 46)
+        .Text("surface_file", "SkillAbilitySet.srf")
+        .Text("surface", "srfFocus")
+        .Bool("visible", false);
+    return surfaces.Write(GuiPagePath(folder, "SkillAbilitySet.srf")) &&
+           form.Write(GuiPagePath(folder, "SkillAbilitySet.frm"));
+}
+
+bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
+{
+    static constexpr struct {
+        const char* component;
+        int r, g, b;
+    } kBonusMovies[] = {{"swfKnockDown", 230, 90, 60},   {"swfResult", 240, 200, 60},    {"swfEp", 70, 150, 240},
+                        {"swfKeepTime", 90, 210, 120},   {"swfCastingTime", 200, 110, 230},
+                        {"swfCoolTime", 80, 220, 220},   {"swfGuardCrash", 180, 180, 190}};
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 64);
+    for (std::size_t type = 0; type < std::size(kBonusMovies); ++type) {
+        const auto& m = kBonusMovies[type];
+        const std::string name = "rpbonus_" + std::to_string(type);
+        main.Child("flash", m.component).Rect(0, 0, 64, 64).Text("filename", name + ".swf");
+        // Lit and looping to choose, dim and looping when only a higher level offers it, a flash for the
+        // automatic bonus and for the choice, then it stops: its end closes the row.
+        vyr_guiscript::FlashMovieWriter movie(64, 64, 8.0f);
+        movie.AddImage(static_cast<std::uint8_t>(m.r), static_cast<std::uint8_t>(m.g), static_cast<std::uint8_t>(m.b));
+        movie.AddImage(static_cast<std::uint8_t>(m.r / 3), static_cast<std::uint8_t>(m.g / 3),
+                       static_cast<std::uint8_t>(m.b / 3));
+        movie.AddImage(255, 255, 255);
+        movie.Map({0, 0, 1, 1, 0, 2, 0, 2, 2})
+            .Label(0, "gotoAndPlay_start")
+            .Label(2, "gotoAndPlay_disable")
+            .Label(4, "gotoAndPlay_auto")
+            .Label(7, "gotoAndPlay_end")
+            .Action(1, "goto 0 1")
+            .Action(3, "goto 2 1")
+            .Action(8, "stop");
+        if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
+            return false;
+    }
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "SkillAbilityUse.frm"));
+}
+
 bool SkillTreeScriptWriter::WriteSkillTreeSet(const std::string& folder)
 {
-    return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {});
+    return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
+           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder) && WriteSkillAbilityUse(folder);
 }
 
 } // namespace vyr_dialogs_tools

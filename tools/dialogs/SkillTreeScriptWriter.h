@@ -29,8 +29,19 @@ public:
     // folder/gui/skill/file, its folders made.
     static bool Write(const std::string& folder, const std::string& file, const std::vector<SkillTreeNode>& nodes,
                       const std::vector<SkillTreeLine>& lines);
+    // "SkillCustomize.rsr", ".srf" and ".frm": the skill tree window's frame,
+    // tabs, tree area and scroll bar, and the texture page its nodes, buttons
+    // and lines are cut from (textured, so the greying of a node tints it).
+    static bool WriteSkillCustomize(const std::string& folder);
+    // "SkillAbilitySet.srf" and ".frm": the RP bonus setting dialog's seven
+    // bonus buttons, its manual and disable choices, accept and cancel.
+    static bool WriteSkillAbilitySet(const std::string& folder);
+    // "SkillAbilityUse.frm" and the seven bonus movies of the RP bonus use
+    // row (flash_cuadros/rpbonus_<type>), each with its "start", "disable",
+    // "auto" and "end" labels.
+    static bool WriteSkillAbilityUse(const std::string& folder);
     // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a
-    // wave, a kick beside it) and an empty action tree.
+    // wave, a kick beside it) and an empty action tree, with the window's pages.
     static bool WriteSkillTreeSet(const std::string& folder);
     static std::vector<SkillTreeNode> DemoNodes();
     static std::vector<SkillTreeLine> DemoLines();

@@ -937,6 +937,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerSkillTree(const Bytes& body)
         return {SkillLearnRes(kGameOk), SkillLearnedNfy(kTreeStrike, kTreeSlot), spend()};
     if (const auto upgrade = Exactly<sUG_SKILL_UPGRADE_REQ>(body); upgrade && upgrade->bySlotIndex == kTreeSlot)
         return {SkillUpgradeRes(kGameOk, kTreeStrikeNext, kTreeSlot), spend()};
+    // The strike's RP bonus preset, as asked (the strike is at its second level by then).
+    if (const auto preset = Exactly<sUG_SKILL_RP_BONUS_SETTING_REQ>(body); preset && preset->bySlotIndex == kTreeSlot)
+        return {SkillRpBonusSettingRes(kGameOk, kTreeStrikeNext, kTreeSlot, preset->byRpBonusType,
+                                       preset->bIsRpBonusAuto)};
     return {};
 }
 

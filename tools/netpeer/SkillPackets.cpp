@@ -36,4 +36,16 @@ Bytes UpdateCharSp(std::uint32_t sp)
     return Wire(p);
 }
 
+Bytes SkillRpBonusSettingRes(std::uint16_t result, std::uint32_t skill, std::uint8_t slot, std::uint8_t type,
+                             std::uint8_t automatic)
+{
+    sGU_SKILL_RP_BONUS_SETTING_RES p;
+    p.wResultCode = result;
+    p.tblidxSkill = skill;
+    p.bySlotIndex = slot;
+    p.byRpBonusType = type;
+    p.bIsRpBonusAuto = automatic;
+    return Wire(p);
+}
+
 } // namespace vyr::netpeer

@@ -194,6 +194,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             (paso.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
              (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
              (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
+            // A mouse button held at a point for some frames (a long press).
+            (paso.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
+             Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && n >= 0) ||
             ((paso.orden == "saltar" || paso.orden == "esperar_objetos" || paso.orden == "salir") && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
@@ -291,6 +294,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Clic(paso);
     if (paso.orden == "arrastrar")
         return Arrastrar(paso);
+    if (paso.orden == "mantener")
+        return Mantener(paso);
     if (paso.orden == "dedo" || paso.orden == "tocar")
         return Dedo(paso);
     // The pointer rests there, no button pressed: what a window shows under it.
@@ -544,6 +549,28 @@ bool CVyrGuionUsuario::Arrastrar(const SPaso& paso)
         return false;
     }
     PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
+    m_iArrastre = 0;
+    return true;
+}
+
+bool CVyrGuionUsuario::Mantener(const SPaso& paso)
+{
+    const std::vector<std::string> args = Palabras(paso.resto);
+    int x = 0, y = 0, cuadros = 0;
+    Entero(args[1], &x);
+    Entero(args[2], &y);
+    Entero(args[3], &cuadros);
+    const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    const int i = m_iArrastre++;
+    if (i == 0) {
+        SDL_Log("VYR guion %s:%d mantener %s", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
+        PonerMovimiento(static_cast<float>(x), static_cast<float>(y));
+        PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), boton);
+        return false;
+    }
+    if (i <= cuadros)
+        return false;
+    PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, static_cast<float>(x), static_cast<float>(y), boton);
     m_iArrastre = 0;
     return true;
 }

@@ -90,6 +90,7 @@ private:
     bool Mover(const SPaso& paso);
     bool Clic(const SPaso& paso);
     bool Arrastrar(const SPaso& paso);
+    bool Mantener(const SPaso& paso);
     bool Dedo(const SPaso& paso);
     bool Salir(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;

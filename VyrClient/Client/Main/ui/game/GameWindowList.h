@@ -47,6 +47,7 @@ enum class EGameTouchWindow : unsigned char {
     X(11, 16, CTargetHpGui, "TargetHp", Id, status, None, Always)                                    \
     X(12, 53, CStatusWindowGui, "StatusWindowGui", Id, status, Equipment, Always)                    \
     X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                         \
+    X(14, 54, CSkillCustomizeGui, "SkillWindow", Id, skill, Skills, Always)                         \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
@@ -71,6 +72,8 @@ enum class EGameTouchWindow : unsigned char {
     X(57, 11, CPartyMenu, "PartyMenuGui", Id, status, None, Always)                                 \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
     X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
+    X(60, 86, CSkillAbilitySetGui, "SkillAbilitySetGui", Id, skill, None, Always)                   \
+    X(61, 87, CSkillAbilityUseGui, "SkillAbilityUseGui", Id, skill, None, Always)                   \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
@@ -87,7 +90,6 @@ enum class EGameTouchWindow : unsigned char {
     X(24, Warehouse)             \
     X(25, Warehouse)             \
     X(51, Menu)                  \
-    X(54, Skills)                \
     X(56, Social)                \
     X(57, Social)                \
     X(68, Inventory)             \

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
+#include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
 #include "gui/core/CComponentTokenizer.h"
+#include "shared/tables/ActionTable.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
 
 CSkillTable* CSkillCustomizeParser::m_pSkillTable = nullptr;
 CQZBSetTable* CSkillCustomizeParser::m_pQZBTable = nullptr;
@@ -130,7 +135,53 @@ CSkillCustomizeParser::CSkillCustomizeParser(const char* text, std::size_t lengt
     Parse(tokens);
 }
 
-CSkillCustomizeParser::~CSkillCustomizeParser() = default;
+CSkillCustomizeParser::~CSkillCustomizeParser()
+{
+    // Each node deletes the lines it lists.
+    m_mapSkillItem.clear();
+}
+
+int CSkillCustomizeParser::GenerateGuiItem(gui::CComponent* parent)
+{
+    if (!parent)
+        return 1;
+    for (const auto& [name, record] : m_mapParsedSkill) {
+        CTable* table = record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_SKILL ? static_cast<CTable*>(m_pSkillTable)
+                        : record->m_byKind == stSKILLCUSTOMIZEPARSEDSKILL::KIND_QZB ? static_cast<CTable*>(m_pQZBTable)
+                                                                                     : static_cast<CTable*>(m_pActionTable);
+        sTBLDAT* data = table ? table->FindData(record->m_tblidxBaseSkill) : nullptr;
+        if (!data) {
+            char text[256];
+            std::snprintf(text, sizeof text, " [ %s ] Skill Component has wrong TblIdx ( %u )\\n",
+                          name.substr(0, kMaxNameLength).c_str(), static_cast<unsigned>(record->m_tblidxBaseSkill));
+            m_strError += "\n";
+            m_strError += text;
+            continue;
+        }
+        m_mapSkillItem[name] = std::make_unique<CSkillCustomizeSkillItem>(
+            parent, record->m_byKind, data, record->m_bMastery, record->m_nX, record->m_nY, m_pSurfaceManager, &m_strError);
+    }
+    for (const auto& [name, record] : m_mapParsedLine) {
+        const auto begin = m_mapSkillItem.find(record->m_strBeginSkill);
+        const auto end = m_mapSkillItem.find(record->m_strEndSkill);
+        if (begin == m_mapSkillItem.end()) {
+            m_strError += "\n begin_skill [ " + record->m_strBeginSkill + " ] does not exists\\n";
+            continue;
+        }
+        if (end == m_mapSkillItem.end()) {
+            m_strError += "\n end_skill [ " + record->m_strEndSkill + " ] does not exists\\n";
+            continue;
+        }
+        auto line = std::make_unique<CSkillCustomizeLineItem>(parent, record->m_byKind, record->m_byBeginPos,
+                                                              record->m_byEndPos, *begin->second, *end->second, name,
+                                                              &m_strError);
+        // An upgrade line belongs to the skill it leads to, an option line to the one it leaves.
+        (record->m_byKind == stSKILLCUSTOMIZEPARSEDLINE::KIND_UPGRADE ? end : begin)->second->AddLine(std::move(line));
+    }
+    m_mapParsedSkill.clear();
+    m_mapParsedLine.clear();
+    return 1;
+}
 
 std::unique_ptr<stSKILLCUSTOMIZEPARSEDDATA> CSkillCustomizeParser::IsValidType(const std::string& word)
 {

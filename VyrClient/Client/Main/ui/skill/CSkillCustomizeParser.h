@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 
+class CSkillCustomizeSkillItem;
 class CSkillTable;
 class CQZBSetTable;
 class CActionTable;
 class CTextAllTable;
 namespace gui {
+class CComponent;
 class CComponentTokenizer;
 class CSurfaceManager;
 } // namespace gui
@@ -86,6 +88,13 @@ public:
     const SkillMap& GetSkillRecords() const { return m_mapParsedSkill; }
     const LineMap& GetLineRecords() const { return m_mapParsedLine; }
 
+    using NodeMap = std::map<std::string, std::unique_ptr<CSkillCustomizeSkillItem>>;
+    // Builds the nodes and lines of the records under the tree container and
+    // frees the records; a node or line that cannot be made is left out with
+    // its message in the error text. The nodes live as long as the parser.
+    int GenerateGuiItem(gui::CComponent* parent);
+    const NodeMap& GetSkillItems() const { return m_mapSkillItem; }
+
     // A new empty record for a type word (any case), or null for another word.
     static std::unique_ptr<stSKILLCUSTOMIZEPARSEDDATA> IsValidType(const std::string& word);
 
@@ -101,5 +110,6 @@ private:
 
     LineMap m_mapParsedLine;
     SkillMap m_mapParsedSkill;
+    NodeMap m_mapSkillItem;
     std::string m_strError;
 };

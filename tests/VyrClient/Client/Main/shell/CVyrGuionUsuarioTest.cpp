@@ -144,7 +144,12 @@ TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
                  {"arrastrar derecho BagSlot dlgMain 51 20 3\n", false},
                  {"arrastrar medio BagSlot dlgMain 51 20\n", false},
                  {"arrastrar derecho 811 710 811\n", false},
-                 {"arrastrar derecho 811 710 811 y\n", false}};
+                 {"arrastrar derecho 811 710 811 y\n", false},
+                 {"mantener derecho 85 113 40\n", true},
+                 {"mantener izquierdo 85 113 0\n", true},
+                 {"mantener derecho 85 113\n", false},
+                 {"mantener medio 85 113 40\n", false},
+                 {"mantener derecho 85 113 -1\n", false}};
     for (const auto& c : casos) {
         CVyrGuionUsuario guion;
         EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;

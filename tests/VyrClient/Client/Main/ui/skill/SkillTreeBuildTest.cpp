@@ -1,0 +1,148 @@
+// A layout script made into tree nodes and lines: which records become nodes,
+// which node owns each line, and the messages for what cannot be built.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
+#include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CDialog.h"
+#include "shared/tables/ActionTable.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
+#include "tools/dialogs/SkillTreeScriptWriter.h"
+
+namespace {
+
+using vyr_dialogs_tools::SkillTreeLine;
+using vyr_dialogs_tools::SkillTreeNode;
+using vyr_dialogs_tools::SkillTreeScriptWriter;
+
+class SkillTreeBuild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (TBLIDX id : {2010u, 2020u, 2030u}) {
+            auto* record = new sSKILL_TBLDAT{};
+            record->tblidx = id;
+            record->bValidity_Able = true;
+            record->bySkill_Class = 1;
+            record->bySkill_Type = 1;
+            record->dwNext_Skill_Tblidx = INVALID_TBLIDX;
+            record->bSelf_Train = true;
+            ASSERT_TRUE(skills.AddTable(record, false, false));
+        }
+        CSkillCustomizeParser::SetCommonData(&skills, &combos, &actions, nullptr, &surfaces);
+        container = std::make_unique<gui::CDialog>(CRectangle(0, 0, 300, 350), nullptr, &surfaces, false);
+    }
+    void TearDown() override { CSkillCustomizeParser::SetCommonData(nullptr, nullptr, nullptr, nullptr, nullptr); }
+
+    CSkillTable skills;
+    CQZBSetTable combos;
+    CActionTable actions;
+    gui::CSurfaceManager surfaces{nullptr};
+    std::unique_ptr<gui::CDialog> container;
+};
+
+TEST_F(SkillTreeBuild, NodesAndLinesAndWhatIsLeftOut)
+{
+    const std::vector<SkillTreeNode> demo = SkillTreeScriptWriter::DemoNodes();
+    struct Row {
+        const char* name;
+        std::vector<SkillTreeNode> nodes;
+        std::vector<SkillTreeLine> lines;
+        std::vector<std::string> built;
+        // Lines listed by each built node: upgrade lines, option lines.
+        std::vector<std::pair<int, int>> owned;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"the demo tree", demo, SkillTreeScriptWriter::DemoLines(), {"golpe", "onda", "patada"},
+         {{0, 1}, {1, 0}, {0, 0}}, ""},
+        {"a node whose skill is not in the table",
+         {demo[0], {"skill", "fantasma", 10, 200, 99, false}},
+         {},
+         {"golpe"},
+         {{0, 0}},
+         "\n [ fantasma ] Skill Component has wrong TblIdx ( 99 )\\n"},
+        {"a line from a missing node",
+         {demo[0]},
+         {{"upgradeline", "rota", "nadie", "golpe", "", ""}},
+         {"golpe"},
+         {{0, 0}},
+         "\n begin_skill [ nadie ] does not exists\\n"},
+        {"a line to a missing node",
+         {demo[0]},
+         {{"optionline", "rota", "golpe", "nadie", "right", "left"}},
+         {"golpe"},
+         {{0, 0}},
+         "\n end_skill [ nadie ] does not exists\\n"},
+        {"an option line between sides that cannot be joined",
+         {demo[0], demo[1]},
+         {{"optionline", "torcida", "golpe", "patada", "left", "left"}},
+         {"golpe", "patada"},
+         {{0, 1}, {0, 0}},
+         "[ torcida ] line has wrong position"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string text = SkillTreeScriptWriter::Text(r.nodes, r.lines);
+        CSkillCustomizeParser parser(text.data(), text.size());
+        ASSERT_EQ(parser.GetErrorText(), "");
+        EXPECT_EQ(parser.GenerateGuiItem(container.get()), 1);
+        EXPECT_EQ(parser.GetErrorText(), r.error);
+        EXPECT_TRUE(parser.GetSkillRecords().empty()) << "the records are freed";
+        EXPECT_TRUE(parser.GetLineRecords().empty());
+        ASSERT_EQ(parser.GetSkillItems().size(), r.built.size());
+        std::size_t i = 0;
+        for (const auto& [name, node] : parser.GetSkillItems()) {
+            EXPECT_EQ(name, r.built[i]);
+            int upgrade = 0, option = 0;
+            for (const auto& line : node->GetLines())
+                ++(line->GetKind() == CSkillCustomizeLineItem::UPGRADE ? upgrade : option);
+            EXPECT_EQ(std::make_pair(upgrade, option), r.owned[i]) << name;
+            ++i;
+        }
+    }
+}
+
+TEST_F(SkillTreeBuild, TheDemoTreesNodesSitWhereTheScriptPutsThem)
+{
+    const std::string text =
+        SkillTreeScriptWriter::Text(SkillTreeScriptWriter::DemoNodes(), SkillTreeScriptWriter::DemoLines());
+    CSkillCustomizeParser parser(text.data(), text.size());
+    parser.GenerateGuiItem(container.get());
+    const auto& nodes = parser.GetSkillItems();
+    ASSERT_EQ(nodes.size(), 3u);
+    const CSkillCustomizeSkillItem& strike = *nodes.at("golpe");
+    const CSkillCustomizeSkillItem& wave = *nodes.at("onda");
+    EXPECT_EQ(strike.GetPanelRect(), (skill_tree::Rect{10, 10, 83, 65}));
+    EXPECT_EQ(wave.GetPanelRect(), (skill_tree::Rect{101, 94, 240, 139})) << "a mastery node";
+    EXPECT_EQ(strike.GetBaseIndex(), 2010u);
+    ASSERT_NE(strike.GetSPButton(), nullptr) << "self-taught";
+    EXPECT_NE(strike.GetRPButton(), nullptr);
+    EXPECT_EQ(wave.GetRPButton(), nullptr) << "no RP button on a mastery node";
+    ASSERT_NE(wave.GetNameBox(), nullptr);
+    // The wave's upgrade bar runs from the strike down into it; lit only when told.
+    ASSERT_EQ(wave.GetLines().size(), 1u);
+    const CSkillCustomizeLineItem& bar = *wave.GetLines()[0];
+    EXPECT_EQ(bar.GetSegments(), skill_tree::UpgradeLine(strike.GetPanelRect(), false, wave.GetPanelRect(), true));
+    EXPECT_FALSE(bar.IsActive());
+    const std::int32_t unlit = wave.GetBottomPos();
+    CSkillCustomizeSkillItem& mutableWave = *nodes.at("onda");
+    mutableWave.SetLineActive(true, CSkillCustomizeLineItem::OPTION);
+    EXPECT_FALSE(bar.IsActive()) << "an option switch leaves the upgrade bar";
+    mutableWave.SetLineActive(true, CSkillCustomizeLineItem::UPGRADE);
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_EQ(wave.GetBottomPos(), unlit) << "the bar ends above the wave's bottom";
+    // Learned and back: the background pair follows.
+    mutableWave.SetActive(true);
+    EXPECT_TRUE(wave.IsLearnedLook());
+    mutableWave.SetActive(false);
+    EXPECT_FALSE(wave.IsLearnedLook());
+}
+
+} // namespace
