@@ -369,7 +369,8 @@ bool vyrPantallaPedida(const char* texto, int* ancho, int* alto)
     if (x == std::string::npos || x == 0 || x > 5 || x + 1 >= t.size() || t.size() - x - 1 > 5)
         return false;
     const std::string a = t.substr(0, x), b = t.substr(x + 1);
-    if (a.find_first_not_of("0123456789") != std::string::npos || b.find_first_not_of("0123456789") != std::string::npos)
+    if (a.find_first_not_of("0123456789") != std::string::npos ||
+        b.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const int w = std::atoi(a.c_str()), h = std::atoi(b.c_str());
     if (w < 640 || h < 480 || w > 16384 || h > 16384)
