@@ -679,9 +679,9 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
 }
 
-// The quest giver's picture for its broadcasts (row 1, variant 0): a figure
-// of a head over a shoulders' block in its robe's green, on a clear ground.
-bool EscribirIlustracionDemo(const fs::path& raiz)
+// A speaker's picture: a figure of a head over a shoulders' block in its
+// clothes' colour, on a clear ground.
+bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
 {
     constexpr int kAncho = 160, kAlto = 220;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(kAncho) * kAlto * 4, 0);
@@ -692,13 +692,24 @@ bool EscribirIlustracionDemo(const fs::path& raiz)
             const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
             const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
             if (cabeza) {
-                p[0] = 224, p[1] = 180, p[2] = 140, p[3] = 255;
+                p[0] = piel[0], p[1] = piel[1], p[2] = piel[2], p[3] = 255;
             } else if (cuerpo) {
-                p[0] = 60, p[1] = 150, p[2] = 90, p[3] = 255;
+                p[0] = ropa[0], p[1] = ropa[1], p[2] = ropa[2], p[3] = 255;
             }
         }
-    fs::create_directories(raiz / "texture" / "gui" / "illust");
-    return EscribirPngDemo((raiz / "texture" / "gui" / "illust" / "1_0_m.png").string(), kAncho, kAlto, rgba.data());
+    fs::create_directories(archivo.parent_path());
+    return EscribirPngDemo(archivo.string(), kAncho, kAlto, rgba.data());
+}
+
+// The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
+// green; and Grul's for the scene where it speaks ("Grul", its table row's
+// picture name), in both of its moods: the scene asks for its mood 1 first.
+bool EscribirIlustracionDemo(const fs::path& raiz)
+{
+    const fs::path carpeta = raiz / "texture" / "gui" / "illust";
+    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}) &&
+           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}) &&
+           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30});
 }
 
 // The game stage's dialog set.

@@ -454,7 +454,8 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true), Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
          Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f), Soplo("GME_Special_Skill", azul, 0.8f, 0.4f),
          Soplo("GZQ_SKL_AVE_001", azul, 0.6f, 0.3f), Soplo("GZQ_SKL_AVE_001_02", azul, 0.6f, 0.3f),
-         Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f), Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f)});
+         Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f), Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f),
+         Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f)});
 }
 
 } // namespace vyr_demo

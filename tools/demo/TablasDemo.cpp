@@ -247,9 +247,9 @@ TableData FilasDe(std::string_view clase)
         return FilasAyuda();
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
-                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade"},
-                // A boss: its fall is announced.
-                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4"}}};
+                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust"},
+                // A boss: its fall is announced. Its picture shows when it speaks in a scene.
+                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul"}}};
     return {{"Tblidx"}, {}};
 }
 

@@ -799,6 +799,9 @@ void CAvatarController::PickPLWorld(_SWorldPickInfo& pick)
             m_pMoveMark = scene->CreateEntity(PLENTITY_EFFECT, kMoveMark, nullptr);
     if (m_pMoveMark)
         m_pMoveMark->SetPosition(&pick.vPickPos);
+    // A finite mark ends and is freed by the scene on its own: it is not held.
+    if (m_pMoveMark && m_pMoveMark->IsAutoDelete())
+        m_pMoveMark = nullptr;
     m_fMoveMarkTime = 0.0f;
     Logic_PlayGUISound(SOUND_SL_GROUND_PICKING[std::rand() % 4]);
 }

@@ -31,6 +31,7 @@
 #include <SDL3/SDL.h>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -307,6 +308,8 @@ const char* vyrTextoDeAyuda()
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
            "  VYR_CODIGO_DESARROLLO  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
            "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
+           "  VYR_PANTALLA         <ancho>x<alto>: la pantalla que toma por suya una corrida sin pantalla\n"
+           "                       (1920x1080: ventana de 1280x720)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
@@ -354,6 +357,26 @@ bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* puerto)
         return false;
     *host = texto.substr(0, dosPuntos);
     *puerto = p;
+    return true;
+}
+
+bool vyrPantallaPedida(const char* texto, int* ancho, int* alto)
+{
+    if (!texto)
+        return false;
+    const std::string t(texto);
+    const auto x = t.find('x');
+    if (x == std::string::npos || x == 0 || x > 5 || x + 1 >= t.size() || t.size() - x - 1 > 5)
+        return false;
+    const std::string a = t.substr(0, x), b = t.substr(x + 1);
+    if (a.find_first_not_of("0123456789") != std::string::npos ||
+        b.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int w = std::atoi(a.c_str()), h = std::atoi(b.c_str());
+    if (w < 640 || h < 480 || w > 16384 || h > 16384)
+        return false;
+    *ancho = w;
+    *alto = h;
     return true;
 }
 
@@ -582,7 +605,18 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     // The frame is drawn at the window's size (the application sets it as the
     // window opens and changes); the monitor's size is only said.
     int reglaAncho = 0, reglaAlto = 0;
-    if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
+    // A run without a screen may name the one it stands for, so that its window
+    // takes the size a real screen of that size would give.
+    int pedidaAncho = 0, pedidaAlto = 0;
+    const char* pedida = std::getenv("VYR_PANTALLA");
+    const bool conPedida = vyrPantallaPedida(pedida, &pedidaAncho, &pedidaAlto);
+    if (pedida && *pedida && !conPedida)
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_PANTALLA=%s no es <ancho>x<alto>; se usa la pantalla",
+                     pedida);
+    if (conPedida) {
+        SDL_Log("VYR pantalla %dx%d (VYR_PANTALLA)", pedidaAncho, pedidaAlto);
+        vyrTamanoRender(pedidaAncho, pedidaAlto, &reglaAncho, &reglaAlto);
+    } else if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
         SDL_Log("VYR pantalla %dx%d", modo->w, modo->h);
         vyrTamanoRender(modo->w, modo->h, &reglaAncho, &reglaAlto);
     }
@@ -609,7 +643,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
     estado->app = new CVyrApplication;
     estado->app->Init();
     SVyrVentana ventana = VyrVentana_Leer();
-    const std::vector<SVyrPantalla> pantallas = vyrboot_detail::Pantallas();
+    const std::vector<SVyrPantalla> pantallas =
+        conPedida ? std::vector<SVyrPantalla>{{0, 0, pedidaAncho, pedidaAlto}} : vyrboot_detail::Pantallas();
     VyrVentana_TamanoInicial(ventana, pantallas, reglaAncho, reglaAlto);
     SDL_Log("VYR ventana %dx%d", ventana.ancho, ventana.alto);
     // A window put at a fixed corner has its frame off the screen under a window manager: the

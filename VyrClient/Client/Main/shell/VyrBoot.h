@@ -38,6 +38,10 @@ bool vyrSinDescarga(int argc, char* argv[]);
 bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* port);
 // The render size for a display: a short side of 793 or more is scaled to 720.
 void vyrTamanoRender(int ancho, int alto, int* w, int* h);
+// VYR_PANTALLA=<ancho>x<alto>: the screen a run takes itself to be on (the
+// offscreen driver's own is 1024 x 768); true with both for a well-formed size
+// of 640 x 480 up to 16384 x 16384.
+bool vyrPantallaPedida(const char* texto, int* ancho, int* alto);
 // --help or -h among the arguments, and the text it prints.
 bool vyrPideAyuda(int argc, char* argv[]);
 const char* vyrTextoDeAyuda();

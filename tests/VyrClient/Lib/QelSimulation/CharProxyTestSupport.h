@@ -1,6 +1,7 @@
 // A scene for the character proxy's tests: it makes entities straight
 // through the factory, gives characters and items the properties the test
-// names, can refuse names, and keeps what it made and deleted. Characters
+// names, can refuse names, keeps what it made and deleted, and ends the
+// effects the test names finite. Characters
 // are the real figure and items a hat on its head bone, loaded over frames
 // until the test lets them arrive.
 #pragma once
@@ -13,6 +14,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelResourceScheduleManager.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "tests/presentation/FigureWorld.h"
 
 #include <algorithm>
@@ -22,6 +24,21 @@
 #include <vector>
 
 namespace proxytest {
+
+// An effect of the scene: it runs until its owner deletes it, as one with an
+// eternal part does, or, given a number of updates, ends by itself after them.
+class SceneEffect : public CQelInstanceEffect
+{
+public:
+    explicit SceneEffect(int updates) : m_iUpdatesLeft(updates) {}
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* effect) { ::operator delete(effect); }
+    int IsAutoDelete() override { return m_iUpdatesLeft > 0 ? 1 : 0; }
+    int Update(float) override { return m_iUpdatesLeft <= 0 || --m_iUpdatesLeft > 0 ? 1 : 0; }
+
+private:
+    int m_iUpdatesLeft;
+};
 
 class RecordingScene : public CQelPLVisualManager
 {
@@ -58,7 +75,9 @@ public:
         const std::string key = name ? name : "";
         if (refused.count(key))
             return nullptr;
-        CQelPLEntity* entity = CQelPLEntityFactory::CreateEntity(type, param);
+        const auto life = finite.find(key);
+        CQelPLEntity* entity = type == PLENTITY_EFFECT ? new SceneEffect(life == finite.end() ? 0 : life->second)
+                                                       : CQelPLEntityFactory::CreateEntity(type, param);
         if (!entity)
             return nullptr;
         if (type == PLENTITY_CHARACTER)
@@ -85,6 +104,17 @@ public:
         deleted.push_back(entity->GetName());
         entity->Destroy();
         CQelPLEntityFactory::DeleteEntity(entity);
+    }
+    // A frame of the scene: a finite effect whose time is up ends and is freed, as the scene does.
+    void UpdateEffects()
+    {
+        for (CQelPLEntity* entity : std::vector<CQelPLEntity*>(live.begin(), live.end()))
+            if (entity->GetClassType() == PLENTITY_EFFECT && entity->Update(0.05f) == 0) {
+                live.erase(entity);
+                ended.push_back(entity->GetName());
+                entity->Destroy();
+                CQelPLEntityFactory::DeleteEntity(entity);
+            }
     }
     int GetWorldHeight(const RwV3d* pos, float& height, RwV3d*, float) override
     {
@@ -130,6 +160,9 @@ public:
     CQelPLCharacterProperty& character = figure.property;
     std::map<std::string, CQelPLItemProperty> items;
     std::set<std::string> refused;
+    // Effects that end by themselves, by name: the number of updates they live.
+    std::map<std::string, int> finite;
+    std::vector<std::string> ended;
     std::vector<std::pair<EQelPLEntityType, std::string>> made;
     std::vector<std::string> deleted;
     std::set<CQelPLEntity*> live;

@@ -5,6 +5,7 @@
 #include <SDL3/SDL_log.h>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CActionNotifyGui.h"
@@ -18,6 +19,20 @@
 namespace cmovilaviso_detail {
 constexpr int kTargetGauge = 16, kSkills = 54;
 constexpr unsigned int kNaranja = 0x32AAFF, kBlanco = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
+
+// The notices placed by their own rates near the top of the screen; for the
+// public notice only its line, which shows while the window stays.
+struct SAvisoArriba {
+    const char* ventana;
+    const char* componente;
+};
+constexpr SAvisoArriba kAvisosArriba[] = {
+    {"TerritoryNotifyGui", nullptr}, {"PublicNotifyGui", "stbPublic"}, {"CautionNotifyGui", nullptr}};
+
+bool Cruzan(const CRectangle& a, const CRectangle& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 bool Blanco(wchar_t c)
 {
@@ -184,9 +199,14 @@ void CMovilAvisoGui::Siguiente()
 void CMovilAvisoGui::Update(float fElapsed)
 {
     CQelPLGui::Update(fElapsed);
-    const bool visible = !m_deqAvisos.empty() && MobileHud_Visible();
-    if (visible != IsShow())
+    // Hidden, its time stands still: a notice across its place makes it wait as the HUD's absence does.
+    const bool visible = !m_deqAvisos.empty() && MobileHud_Visible() && !Tapado();
+    if (visible != IsShow()) {
         Show(visible);
+        // Scripted runs look at a banner once it is drawn, not when it was raised.
+        if (visible)
+            SDL_Log("VYR aviso movil: a la vista");
+    }
     if (!visible)
         return;
     Colocar();
@@ -201,9 +221,43 @@ void CMovilAvisoGui::Update(float fElapsed)
 
 void CMovilAvisoGui::Colocar()
 {
+    int x = 0, y = 0;
+    Lugar(x, y);
+    const CRectangle at = m_pRoot->GetPosition();
+    if (at.left != x || at.top != y)
+        m_pRoot->SetPosition(x, y);
+}
+
+bool CMovilAvisoGui::Tapado() const
+{
+    using namespace cmovilaviso_detail;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    if (!m_pRoot || !guis)
+        return false;
+    int x = 0, y = 0;
+    Lugar(x, y);
+    const CRectangle banner(x, y, x + m_nAncho, y + m_nAlto);
+    for (const SAvisoArriba& aviso : kAvisosArriba) {
+        CQelPLGui* ventana = guis->FindPLGui(aviso.ventana);
+        if (!ventana || !ventana->IsShow())
+            continue;
+        if (!aviso.componente) {
+            if (Cruzan(banner, ventana->GetPosition()))
+                return true;
+            continue;
+        }
+        const gui::CComponent* linea = ventana->GetComponent(aviso.componente);
+        if (linea && linea->IsVisibleTruly() && Cruzan(banner, linea->GetScreenRect()))
+            return true;
+    }
+    return false;
+}
+
+void CMovilAvisoGui::Lugar(int& x, int& y) const
+{
     using namespace cmovilaviso_detail;
     const float s = m_fEscala;
-    int y = static_cast<int>(118.0f * s);
+    y = static_cast<int>(118.0f * s);
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (CQelPLGui* gauge = dialogs ? dialogs->GetDialog(kTargetGauge) : nullptr; gauge && gauge->IsShow()) {
         const int c = gauge->GetPosition().bottom + static_cast<int>(6.0f * s);
@@ -212,10 +266,7 @@ void CMovilAvisoGui::Colocar()
     }
     if (const int borde = CActionNotifyGui::MovilBordeInferior(); borde > y)
         y = borde + static_cast<int>(6.0f * s);
-    const int x = (Vyr_ClientWidth() - m_nAncho) / 2;
-    const CRectangle at = m_pRoot->GetPosition();
-    if (at.left != x || at.top != y)
-        m_pRoot->SetPosition(x, y);
+    x = (Vyr_ClientWidth() - m_nAncho) / 2;
 }
 
 void CMovilAvisoGui::OnClick(gui::CComponent*)

@@ -47,6 +47,8 @@ public:
     void Encolar(const wchar_t* title, const wchar_t* text, eMovilAvisoAccion accion);
     void MostrarActual();
     void Colocar();
+    // Whether a notice of the upper screen, placed by its own rate, would lie across the banner: it then waits.
+    bool Tapado() const;
     void OnClick(gui::CComponent* pComponent);
 
     // The body over two lines of at most 46 characters, the second ending in
@@ -61,6 +63,8 @@ public:
     gui::CStaticBox* GetPista() const { return m_pPista; }
 
 private:
+    // Where the banner stands this frame.
+    void Lugar(int& x, int& y) const;
     void Crear();
     void Siguiente();
 

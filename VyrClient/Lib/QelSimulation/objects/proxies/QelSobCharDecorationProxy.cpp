@@ -60,6 +60,13 @@ void DcDetach(CQelPLCharacter* character, CQelPLEntity* entity)
         Helper_DetachPLEntity(character, entity);
 }
 
+// A finite effect ends and is freed by the scene on its own: only an effect
+// that runs until its owner deletes it may be held.
+CQelPLEntity* DcHeld(CQelPLEntity* effect)
+{
+    return effect && !effect->IsAutoDelete() ? effect : nullptr;
+}
+
 // A name plate shows only while its own switch is on.
 bool DcNameSwitchOn(CQelPLPlayerName* name)
 {
@@ -342,9 +349,9 @@ void CQelSobCharDecorationProxy::CreatePLTargetMark()
         m_pShareTargetMark->CreateShareTargetMark(m_pShareTargetMark->GetSlot(), 1);
         return;
     }
-    if (m_pTargetMark)
+    if (m_pTargetMark || m_pTargetRing)
         return;
-    m_pTargetMark = CreateEffectAt("GME_Cursor_Target", RwV3d{0.0f, CharacterHeight() + 1.0f, 0.0f}, 0);
+    m_pTargetMark = DcHeld(CreateEffectAt("GME_Cursor_Target", RwV3d{0.0f, CharacterHeight() + 1.0f, 0.0f}, 0));
     auto* actor = dynamic_cast<CQelSobActor*>(m_pSobObj);
     if (actor && Logic_IsBus(actor))
         return;
@@ -354,12 +361,13 @@ void CQelSobCharDecorationProxy::CreatePLTargetMark()
     const RwV3d pos = m_pCharacter->GetPosition();
     _SPLEntityCreateParam param;
     param.pPos = &pos;
-    m_pTargetRing = scene->CreateEntity(PLENTITY_EFFECT, "GME_Cursor_Target_02", &param);
-    if (!m_pTargetRing)
+    CQelPLEntity* ring = scene->CreateEntity(PLENTITY_EFFECT, "GME_Cursor_Target_02", &param);
+    if (!ring)
         return;
     if (RingScale() >= 2.0f)
-        m_pTargetRing->SetScale(RingScale());
-    Helper_AttachWorldPosHeight(m_pCharacter, m_pTargetRing);
+        ring->SetScale(RingScale());
+    Helper_AttachWorldPosHeight(m_pCharacter, ring);
+    m_pTargetRing = DcHeld(ring);
 }
 
 void CQelSobCharDecorationProxy::CreatePLAttackMark()
@@ -369,12 +377,13 @@ void CQelSobCharDecorationProxy::CreatePLAttackMark()
         m_pShareTargetMark->CreateShareTargetMark(m_pShareTargetMark->GetSlot(), 2);
         return;
     }
-    if (m_pAttackMark)
+    if (m_pAttackMark || m_pAttackRing)
         return;
-    m_pAttackMark = CreateEffectAt("GME_Cursor_Attack", RwV3d{0.0f, CharacterHeight() + 1.0f, 0.0f}, 0);
-    m_pAttackRing = CreateEffectAt("GME_Cursor_Attack_02", RwV3d{0.0f, 0.0f, 0.0f}, 0);
-    if (m_pAttackRing && RingScale() >= 2.0f)
-        m_pAttackRing->SetScale(RingScale());
+    m_pAttackMark = DcHeld(CreateEffectAt("GME_Cursor_Attack", RwV3d{0.0f, CharacterHeight() + 1.0f, 0.0f}, 0));
+    CQelPLEntity* ring = CreateEffectAt("GME_Cursor_Attack_02", RwV3d{0.0f, 0.0f, 0.0f}, 0);
+    if (ring && RingScale() >= 2.0f)
+        ring->SetScale(RingScale());
+    m_pAttackRing = DcHeld(ring);
 }
 
 void CQelSobCharDecorationProxy::DeletePLTargetMark()
@@ -383,18 +392,15 @@ void CQelSobCharDecorationProxy::DeletePLTargetMark()
         m_pShareTargetMark->CreateShareTargetMark(m_pShareTargetMark->GetSlot(), 0);
         return;
     }
-    const bool had = m_pTargetMark != nullptr;
     DcDetach(m_pCharacter, m_pTargetMark);
     DeleteEntity(m_pTargetMark);
-    if (had) {
-        DcDetach(m_pCharacter, m_pTargetRing);
-        DeleteEntity(m_pTargetRing);
-    }
+    DcDetach(m_pCharacter, m_pTargetRing);
+    DeleteEntity(m_pTargetRing);
 }
 
 void CQelSobCharDecorationProxy::DeletePLAttackMark()
 {
-    if (!m_pAttackMark)
+    if (!m_pAttackMark && !m_pAttackRing)
         return;
     if (m_pShareTargetMark && m_pShareTargetMark->IsShareTargeting())
         m_pShareTargetMark->CreateShareTargetMark(m_pShareTargetMark->GetSlot(), 0);

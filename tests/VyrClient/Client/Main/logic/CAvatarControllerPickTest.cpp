@@ -10,6 +10,7 @@
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPLEntityFactory.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLProperty.h"
 #include "presentation/world/QelPicking.h"
@@ -122,6 +123,22 @@ public:
     int SetProperty(const CQelPLProperty*) override { return 1; }
 };
 
+// A mark that ends by itself after a few frames, as an effect without an eternal part does.
+class ShortMark : public CQelPLEntity
+{
+public:
+    ShortMark() { SetClassType(PLENTITY_EFFECT); }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    int IsAutoDelete() override { return 1; }
+    int Update(float) override { return --m_iFramesLeft > 0 ? 1 : 0; }
+
+private:
+    int m_iFramesLeft = 2;
+};
+
 class GroundScene : public CQelPLVisualManager
 {
 public:
@@ -131,8 +148,40 @@ public:
         pick.vPickPos = point;
         return 1;
     }
+    // The move mark is short-lived when `shortMarks` is set.
+    CQelPLEntity* CreateEntity(EQelPLEntityType type, const char* name, const _SPLEntityCreateParam* param) override
+    {
+        if (!shortMarks || type != PLENTITY_EFFECT)
+            return CQelPLVisualManager::CreateEntity(type, name, param);
+        auto* mark = new ShortMark;
+        AddPLEntity(mark);
+        marks.push_back(mark);
+        return mark;
+    }
+    // A frame: the marks whose time is up end and are freed, as the scene does with finished entities.
+    void UpdateMarks()
+    {
+        for (auto it = marks.begin(); it != marks.end();)
+            if ((*it)->Update(0.016f) == 0) {
+                (*it)->Destroy();
+                RemovePLEntity(*it);
+                CQelPLEntityFactory::DeleteEntity(*it);
+                it = marks.erase(it);
+                ++ended;
+            } else {
+                ++it;
+            }
+    }
+    ~GroundScene() override
+    {
+        for (CQelPLEntity* mark : marks)
+            DeleteEntity(mark);
+    }
     GroundEntity ground;
     RwV3d point{6.5f, 0.0f, -4.25f};
+    bool shortMarks = false;
+    std::vector<CQelPLEntity*> marks;
+    int ended = 0;
 };
 
 class GroundClickTest : public AvatarControllerFixture
@@ -198,6 +247,27 @@ TEST_F(GroundClickTest, AClickOnTheGroundSendsTheWalkToTheClickedPoint)
     EXPECT_NEAR(destination[0], scene.point.x, 0.05f) << "to the clicked point";
     EXPECT_NEAR(destination[1], scene.point.y, 0.05f);
     EXPECT_NEAR(destination[2], scene.point.z, 0.05f);
+}
+
+TEST_F(GroundClickTest, AShortLivedMoveMarkThatEndedIsNeitherMovedNorDeletedAgain)
+{
+    scene.shortMarks = true;
+    _SWorldPickInfo pick;
+    pick.pPLEntity = &scene.ground;
+    pick.vPickPos = scene.point;
+    controller.PickPLWorld(pick);
+    ASSERT_EQ(scene.marks.size(), 1u) << "the click made its mark";
+    for (int frame = 0; frame < 3; ++frame)
+        scene.UpdateMarks();
+    ASSERT_EQ(scene.ended, 1) << "the mark ended on its own";
+    // A second click places a new mark; the frames past the mark's time remove nothing twice.
+    controller.PickPLWorld(pick);
+    EXPECT_EQ(scene.marks.size(), 1u);
+    for (int frame = 0; frame < 3; ++frame)
+        scene.UpdateMarks();
+    for (int frame = 0; frame < 250; ++frame)
+        controller.Update(0.016f);
+    EXPECT_EQ(scene.ended, 2);
 }
 
 TEST_F(ClickTest, AReleaseAfterALongerDragThanTheButtonsSlackPicksNothing)

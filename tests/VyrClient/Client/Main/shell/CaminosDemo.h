@@ -78,6 +78,9 @@ protected:
             "Load texture: icon\\Pet_",                     // the pets'
             "Load texture: warfog\\",                       // the world map's war fog
             "find not(I_DRP_",                              // a dropped item's appearance
+            "Load texture: illust\\",                       // a speaker's picture
+            "Load texture: icon\\ path",                    // an icon without a name
+            "gui\\PetSkillBar.frm",                         // the pet's skill bar page
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)

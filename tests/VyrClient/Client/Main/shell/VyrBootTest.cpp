@@ -72,6 +72,31 @@ TEST(VyrBoot, RenderSizeRule)
     }
 }
 
+TEST(VyrBoot, TheScreenARunNamesIsAWellFormedSizeOrNone)
+{
+    const struct {
+        const char* text;
+        bool taken;
+        int w, h;
+    } cases[] = {
+        {"1920x1080", true, 1920, 1080}, {"1024x768", true, 1024, 768},
+        {"640x480", true, 640, 480},     {"16384x16384", true, 16384, 16384},
+        {nullptr, false, 0, 0},          {"", false, 0, 0},
+        {"1920", false, 0, 0},           {"x1080", false, 0, 0},
+        {"1920x", false, 0, 0},          {"1920X1080", false, 0, 0},
+        {"1920x1080 ", false, 0, 0},     {"-1920x1080", false, 0, 0},
+        {"639x480", false, 0, 0},        {"640x479", false, 0, 0},
+        {"16385x720", false, 0, 0},      {"99999999x720", false, 0, 0},
+        {"1920x10x80", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(vyrPantallaPedida(c.text, &w, &h), c.taken) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(w, c.w) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(h, c.h) << (c.text ? c.text : "(none)");
+    }
+}
+
 class BundleCopy : public ::testing::Test
 {
 protected:

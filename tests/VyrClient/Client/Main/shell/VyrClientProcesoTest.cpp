@@ -18,7 +18,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
           "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
           "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt",
           "VYR_CODIGO_DESARROLLO", "VYR_CUADRO_MS", "VYR_GAMEPAD_INI", "FMODSHIM_FAKE_VERSION", "RWGPU_FFP_PS_DIR",
-          "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA"})
+          "RWGPU_RWVS_DIR", "RWGPU_BGFX_TRACE", "RWGPU_SOLO_LECTURAS", "RWD3D9_MUTAR_RUTA_BARRA", "VYR_PANTALLA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
     std::istringstream readme(Leer(fs::path(VYR_SOURCE_DIR) / "README.md"));
@@ -168,6 +168,44 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 #if VYR_HAY_MOTOR
     EXPECT_TRUE(fs::exists(dir + "/ultimo.png")) << s;
 #endif
+}
+
+// A run without a screen that names one opens the window that screen would
+// give, and draws its frames at that size; a size it cannot read is said.
+TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
+{
+    EscribirTablas();
+    ProcesoEntornoGuardado guardado({"VYR_PANTALLA"});
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    const struct {
+        const char* pantalla;
+        int w, h;
+        bool dicho;
+    } casos[] = {{"1920x1080", 1280, 720, false}, {"1280x800", 1152, 720, false}, {nullptr, 1024, 768, false},
+                 {"1920*1080", 1024, 768, true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pantalla ? c.pantalla : "(none)");
+        if (c.pantalla)
+            ::setenv("VYR_PANTALLA", c.pantalla, 1);
+        else
+            ::unsetenv("VYR_PANTALLA");
+        fs::remove_all(dir + "/prefs"); // each case's first start: no kept size
+        const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
+        ::setenv("VYR_CAPTURA", png.c_str(), 1);
+        std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+        Iniciar({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Salida();
+        const std::string s = Salida();
+        EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
+        EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
+#if VYR_HAY_MOTOR
+        const ProcesoPng cuadro(png);
+        EXPECT_EQ(cuadro.w, c.w);
+        EXPECT_EQ(cuadro.h, c.h);
+#endif
+    }
 }
 
 // Saves cut short leave temporaries beside the files they replaced: the

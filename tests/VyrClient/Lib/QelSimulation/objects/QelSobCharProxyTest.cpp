@@ -392,6 +392,45 @@ TEST_F(CharProxyTest, SelectionMarksFollowTheirMessages)
     EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 0);
 }
 
+TEST_F(CharProxyTest, ASelectionMarkThatEndsByItselfIsNotTouchedWhenTheMarksAreRemoved)
+{
+    SQelEventSobSerial self{40};
+    SQelEventSobTargetSelect selectSelf{40, 1, 1};
+    const struct {
+        const char* finite;
+        bool attack;
+        bool byRelease; // else by the owner's fainting
+    } rows[] = {{"GME_Cursor_Target", false, true},     {"GME_Cursor_Target_02", false, true},
+                {"GME_Cursor_Attack", true, true},      {"GME_Cursor_Attack_02", true, true},
+                {"GME_Cursor_Target_02", false, false}, {"GME_Cursor_Attack", true, false}};
+    std::uint32_t serial = 40;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.finite);
+        scene.finite = {{row.finite, 2}};
+        scene.ended.clear();
+        self.hSerialId = selectSelf.hSerialId = serial;
+        CQelSob* monster = Make(4, serial++);
+        CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
+        SQelEventSobAttackSelect attackSelf{self.hSerialId, monster};
+        if (row.attack)
+            Send(monster, g_EventSobAttackSelect, &attackSelf);
+        else
+            Send(monster, g_EventSobTargetSelect, &selectSelf);
+        for (int frame = 0; frame < 3; ++frame)
+            scene.UpdateEffects();
+        EXPECT_EQ(scene.ended, std::vector<std::string>{row.finite}) << "the finite mark ended on its own";
+        if (row.byRelease)
+            Send(monster, g_EventSobTargetSelectRelease, &self);
+        else
+            Send(monster, g_EventSobFainting, &self);
+        EXPECT_EQ(decoration->GetTargetMark(), nullptr);
+        EXPECT_EQ(decoration->GetTargetRing(), nullptr);
+        EXPECT_EQ(decoration->GetAttackMark(), nullptr);
+        EXPECT_EQ(decoration->GetAttackRing(), nullptr);
+        EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0) << "the mark's lasting half went with it";
+    }
+}
+
 TEST_F(CharProxyTest, QuestMarksReplaceEachOtherAndOtherTypesRemoveThem)
 {
     CQelSob* npc = Make(3, 30);

@@ -146,4 +146,42 @@ TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScr
     EXPECT_EQ(aviso->GetPosition().top, 125);
 }
 
+TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
+{
+    // The banner's place on this 1024 x 768 screen: from y 125, (1024 - 597) / 2 = 213 to 810 wide.
+    const struct {
+        const char* notice;
+        CRectangle at;
+        bool waits;
+    } rows[] = {
+        {"TerritoryNotifyGui", CRectangle(312, 200, 712, 240), true},
+        {"TerritoryNotifyGui", CRectangle(312, 265, 712, 305), false}, // below it
+        {"CautionNotifyGui", CRectangle(0, 100, 300, 140), true},      // across its left end
+        {"CautionNotifyGui", CRectangle(0, 100, 213, 140), false},     // beside it
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.notice) + " at " + std::to_string(row.at.top));
+        dlgtest::PlainDialog* notice = MakeDialog(row.notice);
+        notice->SetPosition(row.at);
+        notice->Show(true);
+        aviso->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", MOVILAVISO_ACCION_HABILIDADES);
+        Run(0.1f);
+        EXPECT_EQ(aviso->IsShow(), !row.waits);
+        Run(6.0f);
+        EXPECT_EQ(aviso->GetAvisos().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
+        if (row.waits) {
+            EXPECT_FLOAT_EQ(aviso->GetRestante(), CMovilAvisoGui::kSegundos);
+            notice->Show(false);
+            Run(0.1f);
+            EXPECT_TRUE(aviso->IsShow()) << "the notice gone, the banner shows";
+            Run(5.0f);
+        }
+        EXPECT_TRUE(aviso->GetAvisos().empty());
+        EXPECT_FALSE(aviso->IsShow());
+        CQelPLGuiManager::GetInstance()->RemoveGui(notice);
+        notice->Destroy();
+        delete notice;
+    }
+}
+
 } // namespace
