@@ -142,6 +142,17 @@ struct sUG_GUILD_BANK_START_REQ : CVyrWirePacket<sUG_GUILD_BANK_START_REQ, UG_GU
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
 };
 
+using sUG_GUILD_BANK_END_REQ = SGuildOpcodeOnly<UG_GUILD_BANK_END_REQ>;
+
+// Layer and colour of each of the emblem's three parts.
+template <eVyrOpcode Opcode>
+struct SGuildEmblemReq : CVyrWirePacket<SGuildEmblemReq<Opcode>, Opcode> {
+    WireBytes<6> sMark;
+    static auto Fields(auto& p) { return std::tie(p.sMark); }
+};
+using sUG_GUILD_CREATE_MARK_REQ = SGuildEmblemReq<UG_GUILD_CREATE_MARK_REQ>;
+using sUG_GUILD_CHANGE_MARK_REQ = SGuildEmblemReq<UG_GUILD_CHANGE_MARK_REQ>;
+
 // The avatar's own warehouse records, asked for at an NPC before the warehouse opens.
 struct sUG_BANK_LOAD_REQ : CVyrWirePacket<sUG_BANK_LOAD_REQ, UG_BANK_LOAD_REQ> {
     std::uint32_t hNpcHandle = 0;

@@ -169,6 +169,12 @@ public:
     ESendResult SendTolvarTrevikInfoReq();
     ESendResult SendShopGambleBuyReq(std::uint32_t npcHandle);
 
+    // The guild's emblem (layer and colour of each of its three parts, in
+    // that order) and the guild warehouse's closing.
+    ESendResult SendGuildCreateEmblemReq(const std::uint8_t (&emblem)[6]);
+    ESendResult SendGuildChangeEmblemReq(const std::uint8_t (&emblem)[6]);
+    ESendResult SendGuildWarehouseEnd();
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

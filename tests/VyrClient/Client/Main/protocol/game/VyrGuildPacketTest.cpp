@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -372,6 +373,36 @@ TEST_F(GuildPacketTest, TheGuildWarehouseRepliesOpenFillAndCloseTheWarehouse)
     EXPECT_EQ(Warehouse().GetItem(1, 5)->hHandle, 0xFFFFFFFFu);
     EXPECT_EQ(seen, (std::vector<std::string>{"result GU_GUILD_BANK_START_RES", "DST_GUILD_WAREHOUSE_SAVE_KOLDA",
                                               "DST_GUILD_WAREHOUSE_KOLDA_DRAW_OUT"}));
+}
+
+// The guild record carries both uniform colours, a uniform notice changes
+// them, a member's new name reaches its record, and leaving clears them.
+TEST_F(GuildPacketTest, TheUniformColoursAndTheNamesFollowTheirNotices)
+{
+    JoinGuild();
+    Bytes info = Body(7015, 653);
+    Put(info, 2, kGuildId);
+    PutText(info, 6, u"Lobos");
+    Put(info, 42, kMe);
+    info[651] = 4;
+    info[652] = 255;
+    DispatchExact(info);
+    EXPECT_EQ(Guild().GetGuildDogiColorIndex(), 4);
+    EXPECT_EQ(Guild().GetDojoDogiColorIndex(), 255);
+    EXPECT_EQ(Guild().GetMemberCount(), 2u) << "a second record keeps the members";
+
+    const std::uint8_t uniform[8] = {0, 0, 0, 0, 0, 9, 11, 0};
+    CQelSLEventGenerator::SLGuildEvent(24, 0xFFFFFFFF, uniform, nullptr);
+    EXPECT_EQ(Guild().GetGuildDogiColorIndex(), 9);
+    EXPECT_EQ(Guild().GetDojoDogiColorIndex(), 11);
+
+    CQelSLEventGenerator::ChangeCharName(kBea, L"Beatriz", L"Bea");
+    EXPECT_STREQ(Guild().GetMemberbyKey(kBea)->wszMemberName, L"Beatriz");
+
+    DispatchExact(Body(7021));
+    EXPECT_FALSE(Guild().IsHaveGroup());
+    EXPECT_EQ(Guild().GetGuildDogiColorIndex(), 255);
+    EXPECT_EQ(Guild().GetDojoDogiColorIndex(), 255);
 }
 
 // Only the master or a second master, in a guild that owns the warehouse, may use it.
