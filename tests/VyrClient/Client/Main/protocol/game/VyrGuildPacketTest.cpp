@@ -405,6 +405,60 @@ TEST_F(GuildPacketTest, TheUniformColoursAndTheNamesFollowTheirNotices)
     EXPECT_EQ(Guild().GetDojoDogiColorIndex(), 255);
 }
 
+// A stack moved within the guild warehouse: a split makes a copy of the
+// record under the new handle, a partial join sets both counts, a whole join
+// empties the source.
+TEST_F(GuildPacketTest, AStackMovedInTheGuildWarehouseSplitsOrJoins)
+{
+    const struct {
+        const char* name;
+        std::uint32_t destHandle;
+        bool destHeld; // the destination slot holds a stack before
+        std::uint8_t srcCount, destCount;
+        std::uint32_t srcHandleAfter;
+        std::uint8_t srcCountAfter;
+    } cases[] = {
+        {"a split into an empty slot", 901, false, 6, 4, 900, 6},
+        {"part of a stack joins another", 902, true, 3, 9, 900, 3},
+        {"a whole stack joins another", 902, true, 0, 12, 0xFFFFFFFF, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinGuild();
+        DispatchExact(Result(5510, 4, 500));
+        sGuildWarehouseSlot record;
+        record.byStackcount = 10;
+        record.byGrade = 3;
+        Warehouse().SetGuildWarehouseItem(900, 0, 1, record);
+        if (c.destHeld) {
+            sGuildWarehouseSlot other;
+            other.byStackcount = 2;
+            other.byGrade = 3;
+            Warehouse().SetGuildWarehouseItem(902, 2, 7, other);
+        }
+        Bytes move = Body(5509, 22);
+        Put(move, 2, std::uint32_t{77});
+        Put(move, 6, std::uint32_t{900});
+        Put(move, 10, c.destHandle);
+        move[14] = 12;
+        move[15] = 1;
+        move[16] = 14;
+        move[17] = 7;
+        move[18] = c.srcCount;
+        move[19] = c.destCount;
+        Put(move, 20, std::uint16_t{500});
+        DispatchExact(move);
+        const sGuildWarehouseSlot* src = Warehouse().GetItem(0, 1);
+        const sGuildWarehouseSlot* dest = Warehouse().GetItem(2, 7);
+        EXPECT_EQ(src->hHandle, c.srcHandleAfter);
+        EXPECT_EQ(src->byStackcount, c.srcCountAfter);
+        EXPECT_EQ(dest->hHandle, c.destHandle);
+        EXPECT_EQ(dest->byStackcount, c.destCount);
+        EXPECT_EQ(dest->byGrade, 3) << "the record's other values";
+        EXPECT_EQ(dest->byPlace, 14);
+    }
+}
+
 // Only the master or a second master, in a guild that owns the warehouse, may use it.
 TEST_F(GuildPacketTest, TheGuildWarehouseIsForTheMastersOfAGuildThatOwnsIt)
 {
