@@ -177,6 +177,8 @@ TEST(VyrGuildPackets, TheGuildRepliesMatchTheirTables)
     result(sGU_GUILD_CREATE_MARK_RES{}, 5514);
     result(sGU_GUILD_CHANGE_MARK_RES{}, 5515);
     result(sGU_GUILD_CHANGE_NAME_RES{}, 5519);
+    result(sGU_GUILD_DOGI_CREATE_RES{}, 5403);
+    result(sGU_GUILD_DOGI_CHANGE_RES{}, 5404);
 
     const auto memberResult = [](auto reply, std::uint16_t opcode) {
         SCOPED_TRACE(opcode);

@@ -522,3 +522,19 @@ void PacketHandler_GSGuild_NameChanged_Res(void* data, int length)
     if (vgh::GameSucceeded(p, data, length, "GU_GUILD_CHANGE_NAME_RES"))
         vgh::Alarm("DST_GUILD_CHANGED_GUILD_NAME");
 }
+
+// The guild's uniform made or changed: the uniform window hears of it; the
+// colours themselves come with the uniform notice.
+void PacketHandler_GSGuildDogi_CreateRes(void* data, int length)
+{
+    sGU_GUILD_DOGI_CREATE_RES p;
+    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CREATE_RES"))
+        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+}
+
+void PacketHandler_GSGuildDogi_ChangeRes(void* data, int length)
+{
+    sGU_GUILD_DOGI_CHANGE_RES p;
+    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_DOGI_CHANGE_RES"))
+        CQelSLEventGenerator::SLGuildEvent(23, vgh::kNone, nullptr, nullptr);
+}

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -117,7 +118,7 @@ protected:
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
         ASSERT_NE(avatar, nullptr);
         recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
-            &g_EventSysMsg, &g_EventFormatSysMsg, &g_EventChangeGuildEmblem, &g_EventMsgBoxShow});
+            &g_EventSysMsg, &g_EventFormatSysMsg, &g_EventChangeGuildEmblem, &g_EventMsgBoxShow, &g_EventNotifyGuild});
         recorder->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventSysMsg)
                 seen.push_back("result " + static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
@@ -126,7 +127,11 @@ protected:
             else if (msg.Id == g_EventChangeGuildEmblem)
                 seen.push_back("emblem of " +
                                std::to_string(static_cast<const SQelEventChangeGuildEmblem*>(msg.pData)->hSerialId));
-            else if (msg.Id == g_EventMsgBoxShow)
+            else if (msg.Id == g_EventNotifyGuild) {
+                // Only the uniform's notice: the others are the guild's own bookkeeping.
+                if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType == 23)
+                    seen.push_back("uniform changed");
+            } else if (msg.Id == g_EventMsgBoxShow)
                 seen.push_back(std::string("box ") + static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
         };
     }
@@ -293,6 +298,14 @@ TEST_F(GuildPacketTest, EachReplyChangesTheGuildAsItSaysAndTellsThePlayer)
              EXPECT_EQ(g.GetMemberCount(), 2u);
          },
          {}},
+        {"the guild's uniform made and changed",
+         {Result(5403, 4, 500), Result(5404, 4, 500)},
+         [](const CQelGuild&) {},
+         {"uniform changed", "uniform changed"}},
+        {"a refused uniform",
+         {Result(5403, 4, 60000)},
+         [](const CQelGuild&) {},
+         {"result GU_GUILD_DOGI_CREATE_RES"}},
         {"a refused master change",
          {MemberResult(7035, 60000, kBea)},
          [](const CQelGuild& g) { EXPECT_EQ(g.GetMasterID(), kMe); },
