@@ -156,16 +156,13 @@ void PacketHandler_TUGuild_Disband_Canceled_Nfy(void*, int)
     CQelSLEventGenerator::SLGuildEvent(8, vgh::kNone, nullptr, nullptr);
 }
 
-// The box's answer goes back as the invitation's response from the message-box manager.
+// An alarm of its own kind: the box asks, and its answer goes back as the
+// invitation's response from the message-box manager.
 void PacketHandler_TUGuild_Invited_Nfy(void* data, int length)
 {
     sTU_GUILD_INVITED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
-    const std::wstring guild = vgh::Text(p.wszName);
-    const std::wstring text = Vyr_FormatDisplayText("DST_GUILD_INVITE_REQ", {guild});
-    CVyrEventGenerator::MsgBoxShow("DST_GUILD_INVITE_REQ", text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, nullptr,
-                                   nullptr, 0, 0);
+    if (Vyr_ReadPacket(p, data, length))
+        vgh::Alarm("DST_GUILD_INVITE_REQ", vgh::Text(p.wszName));
 }
 
 void PacketHandler_TUGuild_Response_Invitation_Res(void* data, int length)

@@ -29,10 +29,12 @@ TEST_F(CaminosDemo, Gremio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
     ASSERT_TRUE(Jugar(peer, "gremio"));
-    // The invitation's question, its text naming the guild.
+    // The invitation's question, its text naming the guild, with its two answers.
     const ProcesoPng invitacion(dir + "/captura_gremio_invitacion.png");
     ASSERT_EQ(invitacion.w, 1024) << "captura_gremio_invitacion.png";
     EXPECT_GT(invitacion.Claros(260, 305, 550, 335, {220, 220, 220}), 200) << "the question";
+    EXPECT_GT(invitacion.Cerca(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(invitacion.Claros(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
     // The answer the chat server read: one acceptance (0) of 3 bytes.
     const std::vector<vyr::netpeer::Bytes> respuestas = peer.ChatBodies(6012);
     ASSERT_EQ(respuestas.size(), 1u);

@@ -186,7 +186,7 @@ TEST_F(GuildPacketTest, EachReplyChangesTheGuildAsItSaysAndTellsThePlayer)
              EXPECT_STREQ(g.GetMemberbyKey(kRia)->wszMemberName, L"Ria");
              EXPECT_EQ(g.GetOnlineMemberCount(), 2u);
          },
-         {"box DST_GUILD_INVITE_REQ", "DST_GUILD_NEW_MEMBER"}},
+         {"DST_GUILD_INVITE_REQ", "DST_GUILD_NEW_MEMBER"}},
         {"the master handed over by the reply",
          {MemberResult(7035, 300, kBea)},
          [](const CQelGuild& g) { EXPECT_EQ(g.GetMasterID(), kBea); },
