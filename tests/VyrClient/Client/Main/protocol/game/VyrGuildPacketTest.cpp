@@ -472,6 +472,19 @@ TEST_F(GuildPacketTest, AStackMovedInTheGuildWarehouseSplitsOrJoins)
     }
 }
 
+// The avatar's own member record takes its position from its character in
+// the lobby; another member's waits for its own position notice.
+TEST_F(GuildPacketTest, TheAvatarsMemberRecordTakesItsAreaFromTheLobby)
+{
+    sLOBBY_CHARACTER* character = prottest::SelectLobbyCharacter(3, 1, kMe);
+    const std::unique_ptr<void, void (*)(void*)> lobbies(this, [](void*) { CLobbyManager::DestoryInstance(); });
+    ASSERT_NE(character, nullptr);
+    character->tSummary.dwMapInfoIndex = 4321;
+    JoinGuild();
+    EXPECT_EQ(Guild().GetMemberbyKey(kMe)->uiPosition, 4321u);
+    EXPECT_EQ(Guild().GetMemberbyKey(kBea)->uiPosition, 0xFFFFFFFFu);
+}
+
 // Only the master or a second master, in a guild that owns the warehouse, may use it.
 TEST_F(GuildPacketTest, TheGuildWarehouseIsForTheMastersOfAGuildThatOwnsIt)
 {
