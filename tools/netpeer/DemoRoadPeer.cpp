@@ -2,6 +2,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include "tools/netpeer/ChatPackets.h"
+#include "tools/netpeer/GuildPackets.h"
 #include "tools/netpeer/PetitionPackets.h"
 #include "tools/netpeer/SimRequestRows.h"
 
@@ -82,6 +83,7 @@ constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the li
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint32_t kDemoAvatar = 0x42;
+constexpr std::uint32_t kDemoGuildNewcomer = 204; // joins the guild after the avatar
 // The dojo the demo world places, at the level the server gives it.
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
@@ -242,7 +244,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail}};
+        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
+        {"gremio", DemoRoad::Guild}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -261,7 +264,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Travel, {JumpAct::TeleportProposal}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
-              {DemoRoad::Mail, {JumpAct::MailArrives}}};
+              {DemoRoad::Mail, {JumpAct::MailArrives}},
+              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -502,6 +506,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::TargetLeaves:
         return {ObjectDestroy(kTargetMonster)};
+    case JumpAct::GuildInvitation:
+        Push(GuildInvitedNfy(u"Lobos"), Chat);
+        return {};
+    case JumpAct::GuildNotice:
+        Push(GuildChangeNoticeNfy(u"Kael", u"Hoy cazamos en la colina."), Chat);
+        return {};
     case JumpAct::PetSummoned: {
         ObjectPlacement at{.handle = kOwnPet.handle};
         {
@@ -786,6 +796,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         return {PetitionChatUserSayRes(kChatOk), PetitionChatGMSayReq(kDemoGM, u"Listo: ya puedes moverte.")};
     if (Exactly<sUT_PETITION_CHAT_GM_SAY_RES>(body))
         ++m_iGMLinesAnswered;
+    // The guild's invitation accepted: the guild and its members, and a newcomer after the avatar.
+    if (bool accepted = false; (m_road == DemoRoad::Guild || m_road == DemoRoad::Every) &&
+                               IsGuildInvitationAnswer(body, &accepted)) {
+        if (!accepted)
+            return {GuildResponseInvitationRes(kChatOk)};
+        std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
+        for (Bytes& guild : GuildRecords())
+            joined.push_back(std::move(guild));
+        joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
+        return joined;
+    }
     // A said line comes back to everyone around, its speaker too; Bea answers the first.
     if (opcode == UT_CHAT_MESSAGE_SAY) {
         const std::u16string line = SaidLine(body);

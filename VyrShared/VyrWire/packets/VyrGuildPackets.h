@@ -1,7 +1,10 @@
-// The chat server's guild: the client's requests of the guild master and the
-// members, and the guild record, its members and their notices.
+// The guild: the client's requests of the guild master and the members, the
+// chat server's guild record, its members, its notices and its replies, and
+// the game server's replies about creation, functions, money, the emblem and
+// the guild warehouse.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 
 template <eVyrOpcode Opcode>
 struct SGuildOpcodeOnly : CVyrWirePacket<SGuildOpcodeOnly<Opcode>, Opcode> {
@@ -139,6 +142,17 @@ struct sUG_GUILD_BANK_START_REQ : CVyrWirePacket<sUG_GUILD_BANK_START_REQ, UG_GU
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
 };
 
+using sUG_GUILD_BANK_END_REQ = SGuildOpcodeOnly<UG_GUILD_BANK_END_REQ>;
+
+// Layer and colour of each of the emblem's three parts.
+template <eVyrOpcode Opcode>
+struct SGuildEmblemReq : CVyrWirePacket<SGuildEmblemReq<Opcode>, Opcode> {
+    WireBytes<6> sMark;
+    static auto Fields(auto& p) { return std::tie(p.sMark); }
+};
+using sUG_GUILD_CREATE_MARK_REQ = SGuildEmblemReq<UG_GUILD_CREATE_MARK_REQ>;
+using sUG_GUILD_CHANGE_MARK_REQ = SGuildEmblemReq<UG_GUILD_CHANGE_MARK_REQ>;
+
 // The avatar's own warehouse records, asked for at an NPC before the warehouse opens.
 struct sUG_BANK_LOAD_REQ : CVyrWirePacket<sUG_BANK_LOAD_REQ, UG_BANK_LOAD_REQ> {
     std::uint32_t hNpcHandle = 0;
@@ -151,4 +165,176 @@ struct sUG_GUILD_CHANGE_NAME_REQ : CVyrWirePacket<sUG_GUILD_CHANGE_NAME_REQ, UG_
     std::uint8_t byPlace = 0;
     std::uint8_t byPos = 0;
     static auto Fields(auto& p) { return std::tie(p.wszGuildName, p.byPlace, p.byPos); }
+};
+
+// ---- the chat server's guild replies and notices
+
+// A reply's result alone.
+template <eVyrOpcode Opcode>
+struct SGuildResult : CVyrWirePacket<SGuildResult<Opcode>, Opcode> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+using sTU_GUILD_DISBAND_CANCEL_RES = SGuildResult<TU_GUILD_DISBAND_CANCEL_RES>;
+using sTU_GUILD_RESPONSE_INVITATION_RES = SGuildResult<TU_GUILD_RESPONSE_INVITATION_RES>;
+using sTU_GUILD_LEAVE_RES = SGuildResult<TU_GUILD_LEAVE_RES>;
+using sTU_GUILD_CHANGE_NOTICE_RES = SGuildResult<TU_GUILD_CHANGE_NOTICE_RES>;
+
+// A result about one member: the result, then its character id.
+template <eVyrOpcode Opcode>
+struct SGuildMemberResult : CVyrWirePacket<SGuildMemberResult<Opcode>, Opcode> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t targetMemberCharId = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.targetMemberCharId); }
+};
+using sTU_GUILD_KICK_OUT_RES = SGuildMemberResult<TU_GUILD_KICK_OUT_RES>;
+using sTU_GUILD_APPOINT_SECOND_MASTER_RES = SGuildMemberResult<TU_GUILD_APPOINT_SECOND_MASTER_RES>;
+using sTU_GUILD_DISMISS_SECOND_MASTER_RES = SGuildMemberResult<TU_GUILD_DISMISS_SECOND_MASTER_RES>;
+using sTU_GUILD_CHANGE_GUILD_MASTER_RES = SGuildMemberResult<TU_GUILD_CHANGE_GUILD_MASTER_RES>;
+
+using sTU_GUILD_SECOND_MASTER_APPOINTED_NFY = SGuildMemberId<TU_GUILD_SECOND_MASTER_APPOINTED_NFY>;
+using sTU_GUILD_SECOND_MASTER_DISMISSED_NFY = SGuildMemberId<TU_GUILD_SECOND_MASTER_DISMISSED_NFY>;
+using sTU_GUILD_GUILD_MASTER_CHANGED_NFY = SGuildMemberId<TU_GUILD_GUILD_MASTER_CHANGED_NFY>;
+
+// A notice carrying one name: the new guild's, the inviting guild's, or a player's.
+template <eVyrOpcode Opcode>
+struct SGuildName : CVyrWirePacket<SGuildName<Opcode>, Opcode> {
+    WireText<17> wszName;
+    static auto Fields(auto& p) { return std::tie(p.wszName); }
+};
+using sTU_GUILD_CREATE_NFY = SGuildName<TU_GUILD_CREATE_NFY>;
+using sTU_GUILD_INVITED_NFY = SGuildName<TU_GUILD_INVITED_NFY>;
+using sTU_GUILD_INVITATION_DECLINED_NFY = SGuildName<TU_GUILD_INVITATION_DECLINED_NFY>;
+using sTU_GUILD_INVITATION_EXPIRED_NFY = SGuildName<TU_GUILD_INVITATION_EXPIRED_NFY>;
+
+struct sTU_GUILD_DISBAND_RES : CVyrWirePacket<sTU_GUILD_DISBAND_RES, TU_GUILD_DISBAND_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint64_t timeToDisband = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.timeToDisband); }
+};
+
+struct sTU_GUILD_BEING_DISBANDED_NFY : CVyrWirePacket<sTU_GUILD_BEING_DISBANDED_NFY, TU_GUILD_BEING_DISBANDED_NFY> {
+    std::uint64_t timeToDisband = 0;
+    static auto Fields(auto& p) { return std::tie(p.timeToDisband); }
+};
+
+using sTU_GUILD_DISBAND_CANCELED_NFY = SGuildOpcodeOnly<TU_GUILD_DISBAND_CANCELED_NFY>;
+
+// A member and a 32-bit value: its new area, or the money it gave.
+template <eVyrOpcode Opcode>
+struct SGuildMemberValue32 : CVyrWirePacket<SGuildMemberValue32<Opcode>, Opcode> {
+    std::uint32_t memberCharId = 0;
+    std::uint32_t dwValue = 0;
+    static auto Fields(auto& p) { return std::tie(p.memberCharId, p.dwValue); }
+};
+using sTU_GUILD_MEMBER_POSITION_CHANGED_NFY = SGuildMemberValue32<TU_GUILD_MEMBER_POSITION_CHANGED_NFY>;
+using sTU_GUILD_GIVE_KOLDA_NFY = SGuildMemberValue32<TU_GUILD_GIVE_KOLDA_NFY>;
+
+// A member and one byte: its class, its level or its reputation value.
+template <eVyrOpcode Opcode>
+struct SGuildMemberValue8 : CVyrWirePacket<SGuildMemberValue8<Opcode>, Opcode> {
+    std::uint32_t memberCharId = 0;
+    std::uint8_t byValue = 0;
+    static auto Fields(auto& p) { return std::tie(p.memberCharId, p.byValue); }
+};
+using sTU_GUILD_MEMBER_CLASS_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_MEMBER_CLASS_CHANGED_NFY>;
+using sTU_GUILD_MEMBER_LEVEL_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_MEMBER_LEVEL_CHANGED_NFY>;
+using sTU_GUILD_REPUTATION_CHANGED_NFY = SGuildMemberValue8<TU_GUILD_REPUTATION_CHANGED_NFY>;
+
+struct sTU_GUILD_REPUTATION_CHANGE_NFY : CVyrWirePacket<sTU_GUILD_REPUTATION_CHANGE_NFY, TU_GUILD_REPUTATION_CHANGE_NFY> {
+    std::uint32_t dwReputation = 0;
+    std::uint32_t dwMaxGuildPointEver = 0;
+    static auto Fields(auto& p) { return std::tie(p.dwReputation, p.dwMaxGuildPointEver); }
+};
+
+// byNewFunc 255: no function was added, only the flags changed.
+struct sTU_GUILD_FUNCTION_CHANGE_NFY : CVyrWirePacket<sTU_GUILD_FUNCTION_CHANGE_NFY, TU_GUILD_FUNCTION_CHANGE_NFY> {
+    std::uint64_t qwGuildFunctionFlag = 0;
+    std::uint8_t byNewFunc = 0;
+    static auto Fields(auto& p) { return std::tie(p.qwGuildFunctionFlag, p.byNewFunc); }
+};
+
+// ---- the game server's guild replies and notices
+
+template <eVyrOpcode Opcode>
+struct SGuildGameResult : CVyrWirePacket<SGuildGameResult<Opcode>, Opcode> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+using sGU_GUILD_CREATE_RES = SGuildGameResult<GU_GUILD_CREATE_RES>;
+using sGU_GUILD_FUNCTION_ADD_RES = SGuildGameResult<GU_GUILD_FUNCTION_ADD_RES>;
+using sGU_GUILD_GIVE_KOLDA_RES = SGuildGameResult<GU_GUILD_GIVE_KOLDA_RES>;
+using sGU_GUILD_BANK_END_RES = SGuildGameResult<GU_GUILD_BANK_END_RES>;
+using sGU_GUILD_CREATE_MARK_RES = SGuildGameResult<GU_GUILD_CREATE_MARK_RES>;
+using sGU_GUILD_CHANGE_MARK_RES = SGuildGameResult<GU_GUILD_CHANGE_MARK_RES>;
+using sGU_GUILD_CHANGE_NAME_RES = SGuildGameResult<GU_GUILD_CHANGE_NAME_RES>;
+using sGU_GUILD_DOGI_CREATE_RES = SGuildGameResult<GU_GUILD_DOGI_CREATE_RES>;
+using sGU_GUILD_DOGI_CHANGE_RES = SGuildGameResult<GU_GUILD_DOGI_CHANGE_RES>;
+
+// The character whose guild took the new name.
+struct sGU_GUILD_NAME_CHANGED_NFY : CVyrWirePacket<sGU_GUILD_NAME_CHANGED_NFY, GU_GUILD_NAME_CHANGED_NFY> {
+    std::uint32_t hSubject = 0;
+    WireText<17> wszGuildName;
+    static auto Fields(auto& p) { return std::tie(p.hSubject, p.wszGuildName); }
+};
+
+struct sGU_GUILD_INVITE_RES : CVyrWirePacket<sGU_GUILD_INVITE_RES, GU_GUILD_INVITE_RES> {
+    std::uint16_t wResultCode = 0;
+    WireText<17> wszTargetName;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.wszTargetName); }
+};
+
+struct sGU_GUILD_BANK_START_RES : CVyrWirePacket<sGU_GUILD_BANK_START_RES, GU_GUILD_BANK_START_RES> {
+    std::uint32_t hNpcHandle = 0;
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle, p.wResultCode); }
+};
+
+// The NPC, then the two items and where each was and goes.
+struct sGU_GUILD_BANK_MOVE_RES : CVyrWirePacket<sGU_GUILD_BANK_MOVE_RES, GU_GUILD_BANK_MOVE_RES> {
+    std::uint32_t hNpcHandle = 0;
+    SItemMove sMove;
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle, p.sMove, p.wResultCode); }
+};
+
+struct sGU_GUILD_BANK_MOVE_STACK_RES : CVyrWirePacket<sGU_GUILD_BANK_MOVE_STACK_RES, GU_GUILD_BANK_MOVE_STACK_RES> {
+    std::uint32_t hNpcHandle = 0;
+    SItemMove sMove;
+    std::uint8_t bySrcStackCount = 0;
+    std::uint8_t byDestStackCount = 0;
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.hNpcHandle, p.sMove, p.bySrcStackCount, p.byDestStackCount, p.wResultCode);
+    }
+};
+
+struct sGU_GUILD_BANK_KOLDA_INFO : CVyrWirePacket<sGU_GUILD_BANK_KOLDA_INFO, GU_GUILD_BANK_KOLDA_INFO> {
+    std::uint32_t dwKolda = 0;
+    static auto Fields(auto& p) { return std::tie(p.dwKolda); }
+};
+
+// The warehouse place of the page (12 + page), then as many item records as
+// the count and the body both hold.
+struct sGU_GUILD_BANK_ITEM_INFO : CVyrWirePacket<sGU_GUILD_BANK_ITEM_INFO, GU_GUILD_BANK_ITEM_INFO> {
+    std::uint8_t byPlace = 0;
+    WireList<std::uint8_t, SItemProfile, kVyrWireByteCountMost> aItemProfile;
+    static auto Fields(auto& p) { return std::tie(p.byPlace, p.aItemProfile); }
+};
+
+// bIsSave 1: the money went into the guild warehouse; anything else: out of it.
+struct sGU_GUILD_BANK_KOLDA_RES : CVyrWirePacket<sGU_GUILD_BANK_KOLDA_RES, GU_GUILD_BANK_KOLDA_RES> {
+    std::uint32_t hNpcHandle = 0;
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwKolda = 0;
+    std::uint8_t bIsSave = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle, p.wResultCode, p.dwKolda, p.bIsSave); }
+};
+
+// Layer and colour of each of the emblem's three parts.
+struct sGU_GUILD_MARK_CHANGED_NFY : CVyrWirePacket<sGU_GUILD_MARK_CHANGED_NFY, GU_GUILD_MARK_CHANGED_NFY> {
+    std::uint32_t guildId = 0;
+    WireBytes<6> sMark;
+    static auto Fields(auto& p) { return std::tie(p.guildId, p.sMark); }
 };

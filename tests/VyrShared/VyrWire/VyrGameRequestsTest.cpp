@@ -83,6 +83,14 @@ TEST(VyrGameRequests, TheGuildAndDojoRequestsMatchTheirTables)
     sUG_GUILD_BANK_START_REQ bank;
     bank.hNpcHandle = 0x12345678;
     CheckLayout(bank, 6, {{0, 2, 4146}, {2, 4, 0x12345678}});
+    CheckLayout(sUG_GUILD_BANK_END_REQ{}, 2, {{0, 2, 4149}});
+
+    sUG_GUILD_CREATE_MARK_REQ createMark;
+    createMark.sMark.bytes = {1, 2, 3, 4, 5, 6};
+    CheckLayout(createMark, 8, {{0, 2, 4151}, {2, 6, 0x060504030201}});
+    sUG_GUILD_CHANGE_MARK_REQ changeMark;
+    changeMark.sMark.bytes = {6, 5, 4, 3, 2, 1};
+    CheckLayout(changeMark, 8, {{0, 2, 4152}, {2, 6, 0x010203040506}});
 
     sUG_BANK_LOAD_REQ load;
     load.hNpcHandle = 0x0A0B0C0D;

@@ -223,6 +223,13 @@ struct SQelEventPartyUpdateValue {
     std::int32_t iValue;
 };
 
+// A guild renamed, told through one of its members' handle; the name is
+// borrowed for the delivery.
+struct SQelEventChangeGuildName {
+    std::uint32_t hSerialId;
+    const wchar_t* pwszGuildName;
+};
+
 // A character renamed: its id, then the new and the old name.
 struct SQelEventChangeCharName {
     std::uint32_t uiCharID;

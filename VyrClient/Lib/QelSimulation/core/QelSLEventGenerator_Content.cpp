@@ -122,6 +122,14 @@ void CQelSLEventGenerator::TolvarUpdateMatchStateNfy(std::uint8_t matchType,
     qelsl_detail::Send(g_EventTolvarUpdateMatchStateNfy, payload);
 }
 
+void CQelSLEventGenerator::ChangeGuildEmblem(std::uint32_t serial, std::uint8_t typeA, std::uint8_t colourA,
+                                             std::uint8_t typeB, std::uint8_t colourB, std::uint8_t typeC,
+                                             std::uint8_t colourC)
+{
+    SQelEventChangeGuildEmblem payload{serial, {typeA, colourA, typeB, colourB, typeC, colourC}};
+    qelsl_detail::Send(g_EventChangeGuildEmblem, payload);
+}
+
 void CQelSLEventGenerator::ChangeCharName(std::uint32_t charId, const wchar_t* newName, const wchar_t* oldName)
 {
     SQelEventChangeCharName payload{};

@@ -26,6 +26,9 @@ namespace CQelSLEventGenerator {
 #undef VYR_SL_SIGNAL
 
 // Senders that do more than fill their payload.
+// The six bytes in the emblem packet's order: layer and colour of each part.
+void ChangeGuildEmblem(std::uint32_t serial, std::uint8_t typeA, std::uint8_t colourA, std::uint8_t typeB,
+                       std::uint8_t colourB, std::uint8_t typeC, std::uint8_t colourC);
 void PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count);
 // The first `count` records (at most 12) are copied; the others keep the record's defaults.
 void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items,

@@ -45,6 +45,7 @@ VYR_SL_SENDER(FriendInfoChange, g_EventFriendInfoChange, (std::uint32_t characte
 VYR_SL_SENDER(FriendInfoNotify, g_EventFriendInfoNotify, (std::int32_t kind, std::uint32_t character), kind, character)
 VYR_SL_SENDER(SLGuildEvent, g_EventSLGuild, (std::int32_t kind, std::uint32_t value, const void* data, const void* extra), kind, value, data, extra)
 VYR_SL_SENDER(NotifyGuildEvent, g_EventNotifyGuild, (std::int32_t kind, std::uint32_t key), kind, key)
+VYR_SL_SENDER(ChangeGuildName, g_EventChangeGuildName, (std::uint32_t handle, const wchar_t* name), handle, name)
 VYR_SL_SENDER(TolvarJoinIndividualRes, g_EventTolvarJoinIndividualRes, (std::uint16_t result, std::uint16_t value, std::int32_t flag), result, value, flag)
 VYR_SL_SENDER(TolvarLeaveTeamMemberNfy, g_EventTolvarLeaveTeamMemberNfy, (const wchar_t* name), name)
 VYR_SL_SENDER(TolvarJoinStateNfy, g_EventTolvarJoinStateNfy, (std::uint8_t value1, std::uint8_t value2, std::uint8_t value3), value1, value2, value3)

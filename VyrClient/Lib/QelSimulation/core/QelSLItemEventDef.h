@@ -264,6 +264,17 @@ struct SQelEventGuildWarehouseItemMove {
     std::uint8_t byDestPos;
 };
 
+struct SQelEventGuildWarehouseItemStackMove {
+    std::uint32_t hSrcItem;
+    std::uint32_t hDestItem;
+    std::uint8_t bySrcPlace;
+    std::uint8_t bySrcPos;
+    std::uint8_t byDestPlace;
+    std::uint8_t byDestPos;
+    std::uint8_t bySrcStackCount; // the new counts of both sides
+    std::uint8_t byDestStackCount;
+};
+
 struct SQelEventSobWarehouseUpdate {
     std::uint32_t uiMessageType;
     std::uint32_t hNPCSerial;

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
@@ -22,7 +23,10 @@
 namespace qelguild_detail {
 // Offsets of the guild and member records the chat server sends.
 constexpr std::size_t kGuildName = 4, kMaster = 40, kSeconds = 44, kReputation = 60, kReputationEver = 64,
-                      kFunctions = 72, kDisband = 80;
+                      kFunctions = 72, kDisband = 80, kEmblem = 88, kGuildDogi = 649, kDojoDogi = 650;
+// Within the uniform record of the dogi replies.
+constexpr std::size_t kUniformGuildDogi = 5, kUniformDojoDogi = 6;
+constexpr std::uint8_t kNoColor = 255;
 constexpr std::size_t kMemberName = 4, kMemberClass = 39, kMemberLevel = 40, kMemberReputation = 44, kMemberOnline = 48;
 constexpr std::size_t kNameUnits = 16;
 
@@ -58,6 +62,26 @@ std::uint32_t AvatarCharId()
     return id;
 }
 
+// The dojo's colour shows where there is one, else the guild's.
+std::uint8_t ShownColor(std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    return dojoColor != kNoColor ? dojoColor : guildColor;
+}
+
+CQelGuild::SWorld g_sWorld;
+
+void RefreshHeadName()
+{
+    if (g_sWorld.pfnRefreshAvatarHeadName)
+        g_sWorld.pfnRefreshAvatarHeadName();
+}
+
+void ColorAvatar(std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    if (g_sWorld.pfnColorAvatar)
+        g_sWorld.pfnColorAvatar(guildColor, dojoColor, ShownColor(guildColor, dojoColor));
+}
+
 // The area's name, else its sector's, else its zone's, else the stand-in.
 std::wstring Area(std::uint32_t index, const wchar_t* none)
 {
@@ -89,8 +113,66 @@ bool CQelGuild::EnableUIDojoFunction(unsigned char function) const
 
 void CQelGuild::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventSLGuild && msg.pData)
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventSLGuild) {
         ApplyGuildEvent(*static_cast<const SQelEventSLGuild*>(msg.pData));
+    } else if (msg.Id == g_EventChangeGuildName) {
+        const auto& rename = *static_cast<const SQelEventChangeGuildName*>(msg.pData);
+        RenameGuild(rename.hSerialId, rename.pwszGuildName);
+    } else if (msg.Id == g_EventChangeCharName) {
+        const auto& rename = *static_cast<const SQelEventChangeCharName*>(msg.pData);
+        RenameMember(rename.uiCharID, rename.awchNewName);
+    }
+}
+
+void CQelGuild::RenameGuild(std::uint32_t handle, const wchar_t* name)
+{
+    if (handle != CQelSLGlobal::FindAvatarSerial())
+        return;
+    m_wstrGuildName = std::wstring(name ? name : L"").substr(0, qelguild_detail::kNameUnits);
+    CQelSLEventGenerator::NotifyGuildEvent(17, kNoOne);
+    qelguild_detail::RefreshHeadName();
+}
+
+void CQelGuild::RenameMember(std::uint32_t charId, const wchar_t* name)
+{
+    auto* member = static_cast<sGuildMember*>(CQelSLCommunityGroup::GetMemberbyKey(charId));
+    if (!member)
+        return;
+    std::wmemset(member->wszMemberName, 0, std::size(member->wszMemberName));
+    std::wcsncpy(member->wszMemberName, name ? name : L"", std::size(member->wszMemberName) - 1);
+    CQelSLEventGenerator::NotifyGuildEvent(14, charId);
+}
+
+void CQelGuild::LinkWorld(const SWorld& world)
+{
+    qelguild_detail::g_sWorld = world;
+}
+
+bool CQelGuild::IsHaveEmblem()
+{
+    const auto& world = qelguild_detail::g_sWorld;
+    std::uint8_t types[3] = {255, 255, 255};
+    if (!world.pfnAvatarEmblemTypes || !world.pfnAvatarEmblemTypes(types))
+        return false;
+    return !(types[0] == 255 && types[1] == 255 && types[2] == 255);
+}
+
+void CQelGuild::ChangeAllMemberDogiColor(std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    m_byGuildDogiColor = guildColor;
+    m_byDojoDogiColor = dojoColor;
+    qelguild_detail::ColorAvatar(guildColor, dojoColor);
+    for (auto it = Begin(); it != End(); ++it)
+        ChangeMemberDogiColor(static_cast<const sGuildMember*>(it->get())->charID, guildColor, dojoColor);
+}
+
+void CQelGuild::ChangeMemberDogiColor(std::uint32_t charId, std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    const auto& world = qelguild_detail::g_sWorld;
+    if (world.pfnColorPlayer)
+        world.pfnColorPlayer(charId, guildColor, dojoColor, qelguild_detail::ShownColor(guildColor, dojoColor));
 }
 
 void CQelGuild::Leave()
@@ -104,6 +186,7 @@ void CQelGuild::Leave()
     m_uiOnlineMembers = 0;
     m_uiFunctions = 0xFF;
     m_tNotice = sGuildNotice();
+    m_byGuildDogiColor = m_byDojoDogiColor = 255;
 }
 
 sGuildMember* CQelGuild::Member(std::uint32_t charId, const char* what)
@@ -135,8 +218,10 @@ void CQelGuild::AddMemberRecord(const unsigned char* record)
         return;
     if (member.bOnline)
         ++m_uiOnlineMembers;
-    if (IsHaveGroup())
+    if (IsHaveGroup()) {
+        ChangeMemberDogiColor(id, m_byGuildDogiColor, m_byDojoDogiColor);
         CQelSLEventGenerator::NotifyGuildEvent(1, id);
+    }
 }
 
 void CQelGuild::RemoveMember(std::uint32_t charId)
@@ -147,6 +232,7 @@ void CQelGuild::RemoveMember(std::uint32_t charId)
         return;
     if (member->bOnline && m_uiOnlineMembers > 0)
         --m_uiOnlineMembers;
+    ChangeMemberDogiColor(charId, qelguild_detail::kNoColor, qelguild_detail::kNoColor);
     FreeSecondMaster(charId);
     DelMember(charId);
     CQelSLEventGenerator::NotifyGuildEvent(2, charId);
@@ -170,6 +256,10 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
         m_uiReputationEver = At<std::uint32_t>(data, kReputationEver);
         m_uiFunctions = At<std::uint64_t>(data, kFunctions);
         m_nTimeToDisband = At<std::int64_t>(data, kDisband);
+        if (g_sWorld.pfnSetAvatarEmblem)
+            g_sWorld.pfnSetAvatarEmblem(data + kEmblem);
+        RefreshHeadName();
+        ChangeAllMemberDogiColor(data[kGuildDogi], data[kDojoDogi]);
         break;
     }
     case 1:
@@ -180,7 +270,9 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
         // The avatar's own removal is its leaving: the dialogs hear 9 first.
         if (id == AvatarCharId()) {
             CQelSLEventGenerator::NotifyGuildEvent(9, kNoOne);
+            ColorAvatar(kNoColor, kNoColor);
             Leave();
+            RefreshHeadName();
         } else {
             RemoveMember(id);
         }
@@ -195,7 +287,9 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
     case 8: m_nTimeToDisband = 0; break;
     case 9:
         CQelSLEventGenerator::NotifyGuildEvent(9, kNoOne);
+        ChangeAllMemberDogiColor(kNoColor, kNoColor);
         Leave();
+        RefreshHeadName();
         return;
     case 10:
     case 15:
@@ -218,6 +312,13 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
             break;
         }
         return;
+    case 13:
+        // The member record holds 32 bits, the change carries one byte.
+        if (sGuildMember* m = Member(id, " when member reputation change")) {
+            m->uiReputation = data ? data[0] : 0;
+            break;
+        }
+        return;
     case 16:
         if (sGuildMember* m = Member(id, " when member online state change")) {
             if (m->bOnline && m_uiOnlineMembers > 0)
@@ -237,6 +338,12 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
                   text ? Name(text, 0, std::min<std::size_t>(id, std::size(m_tNotice.awchNotice) - 1)).c_str() : L"");
         break;
     }
+    case 24:
+        if (data) {
+            m_byGuildDogiColor = data[kUniformGuildDogi];
+            m_byDojoDogiColor = data[kUniformDojoDogi];
+        }
+        break;
     default: break;
     }
     CQelSLEventGenerator::NotifyGuildEvent(event.iType, id);

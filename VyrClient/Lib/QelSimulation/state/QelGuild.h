@@ -31,6 +31,21 @@ public:
     static constexpr int kSecondMasters = 4;
     static constexpr std::uint32_t kNoOne = 0xFFFFFFFF;
 
+    // What the guild asks of the world's objects, which sit above it: the
+    // object layer links it when the avatar makes its contents. Unlinked,
+    // each does nothing.
+    struct SWorld {
+        // The avatar's emblem layers; false when the avatar, its proxy or its decoration is missing.
+        bool (*pfnAvatarEmblemTypes)(std::uint8_t (&types)[3]) = nullptr;
+        // The six emblem bytes in the packets' order.
+        void (*pfnSetAvatarEmblem)(const std::uint8_t* emblem) = nullptr;
+        void (*pfnRefreshAvatarHeadName)() = nullptr;
+        void (*pfnColorAvatar)(std::uint8_t guildColor, std::uint8_t dojoColor, std::uint8_t shown) = nullptr;
+        void (*pfnColorPlayer)(std::uint32_t charId, std::uint8_t guildColor, std::uint8_t dojoColor,
+                               std::uint8_t shown) = nullptr;
+    };
+    static void LinkWorld(const SWorld& world);
+
     void HandleEvents(RWS::CMsg& msg) override;
     int Create() override;
     void Destroy() override;
@@ -46,6 +61,15 @@ public:
     bool IsBeingDisband() const { return m_nTimeToDisband > 0; }
     std::uint32_t GetOnlineMemberCount() const { return m_uiOnlineMembers; }
     std::uint64_t GetFunctionMask() const { return m_uiFunctions; }
+    // Palette indexes of the uniform colours; 255 for none.
+    std::uint8_t GetGuildDogiColorIndex() const { return m_byGuildDogiColor; }
+    std::uint8_t GetDojoDogiColorIndex() const { return m_byDojoDogiColor; }
+    // Whether the avatar's name plate shows an emblem.
+    static bool IsHaveEmblem();
+    // Stores both colours and puts the shown one on the avatar's and every member's uniform.
+    void ChangeAllMemberDogiColor(std::uint8_t guildColor, std::uint8_t dojoColor);
+    // The member's player in the world, when it is there, takes both colours.
+    static void ChangeMemberDogiColor(std::uint32_t charId, std::uint8_t guildColor, std::uint8_t dojoColor);
     // Whether the guild owns the function; and whether a guild or dojo manager may offer it next.
     bool IsExistFunction(unsigned char function) const;
     bool EnableUIGuildFunction(unsigned char function) const;
@@ -76,6 +100,8 @@ private:
     void RemoveMember(std::uint32_t charId);
     sGuildMember* Member(std::uint32_t charId, const char* what);
     void FreeSecondMaster(std::uint32_t charId);
+    void RenameGuild(std::uint32_t handle, const wchar_t* name);
+    void RenameMember(std::uint32_t charId, const wchar_t* name);
 
     std::wstring m_wstrGuildName;
     std::uint32_t m_uiGuildID = kNoOne;
@@ -87,4 +113,6 @@ private:
     std::uint32_t m_uiMasterID = kNoOne;
     std::uint32_t m_auiSecondMasterID[kSecondMasters] = {kNoOne, kNoOne, kNoOne, kNoOne};
     sGuildNotice m_tNotice;
+    std::uint8_t m_byGuildDogiColor = 255;
+    std::uint8_t m_byDojoDogiColor = 255;
 };

@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
+#include "VyrClient/Client/Main/base/global/CLobby.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -17,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "core/RwsDebugStream.h"
 #include "shared/text/VyrText.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
@@ -429,11 +432,33 @@ void PacketHandler_TUGuild_Info(void* data, int length)
     CQelSLEventGenerator::SLGuildEvent(0, 0xFFFFFFFF, vch::RecordBytes(info).Data(), nullptr);
 }
 
+// The avatar's own record comes without its position: the area is the one
+// its character's summary in the lobby names.
 void PacketHandler_TUGuild_MemberInfo(void* data, int length)
 {
     sTU_GUILD_MEMBER_INFO p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::SLGuildEvent(1, 0xFFFFFFFF, vch::RecordBytes(p.guildMemberInfo).Data(), nullptr);
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const std::uint32_t me = sl && sl->GetAvatarInfo() ? sl->GetAvatarInfo()->sCharPf.charId : 0xFFFFFFFF;
+    if (p.guildMemberInfo.charId != me)
+        return;
+    CLobbyManager* lobbies = CLobbyManager::GetInstance();
+    const std::uint8_t farm = lobbies ? lobbies->GetSelectedServerHandle() : 0xFF;
+    CLobby* lobby = lobbies ? lobbies->GetLobby(farm) : nullptr;
+    if (!lobby) {
+        RWS_WARNING(false, "Not exist lobby infomation of server handle : " << static_cast<int>(farm));
+        return;
+    }
+    const std::uint8_t index = lobby->GetSelectedCharacterIndex();
+    sLOBBY_CHARACTER* character = index <= 7 ? lobby->GetCharacterByIndex(index) : nullptr;
+    if (!character || character->tSummary.charId == 0xFFFFFFFF) {
+        RWS_WARNING(false, "Not exist character of index : " << static_cast<int>(index));
+        return;
+    }
+    const std::uint32_t area = character->tSummary.dwMapInfoIndex;
+    CQelSLEventGenerator::SLGuildEvent(10, me, &area, nullptr);
 }
 
 void PacketHandler_TUGuild_Member_Joined_Nfy(void* data, int length)

@@ -189,6 +189,12 @@ public:
     // At most 6 ids, the ones checked on one page of the box.
     ESendResult SendMailMultiDelReq(std::uint32_t mailbox, std::uint8_t count, const std::uint32_t* mailIds);
 
+    // The guild's emblem (layer and colour of each of its three parts, in
+    // that order) and the guild warehouse's closing.
+    ESendResult SendGuildCreateEmblemReq(const std::uint8_t (&emblem)[6]);
+    ESendResult SendGuildChangeEmblemReq(const std::uint8_t (&emblem)[6]);
+    ESendResult SendGuildWarehouseEnd();
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

@@ -24,7 +24,7 @@ namespace vyrtravelpackethandler_detail {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint8_t kBusLocation = 0, kBusErased = 1, kBusResetAll = 2;
-constexpr std::uint16_t kGameResultOk = 500;
+constexpr std::uint16_t kTravelResultOk = 500;
 // The NPC table has no fare column: the boarding notice names none.
 constexpr std::uint32_t kBusFare = 0;
 
@@ -70,7 +70,7 @@ void PacketHandler_GURideOnBusRes(void* data, int length)
     sGU_RIDE_ON_BUS_RES p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    if (p.wResultCode != kGameResultOk) {
+    if (p.wResultCode != kTravelResultOk) {
         Vyr_ShowResult(p.wResultCode, "");
         return;
     }

@@ -31,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 
 #include <cwctype>
@@ -197,6 +198,28 @@ void AnswerScrambleTeleport(CGamePacketGenerator* game)
         game->SendTeleportConfirmReq(true, proposal);
 }
 
+const CQelGuild* AvatarGuild()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetGuild() : nullptr;
+}
+
+bool InAGuild()
+{
+    const CQelGuild* guild = AvatarGuild();
+    return guild && guild->IsHaveGroup();
+}
+
+// The member the question named is still in the guild; a member gone since is not acted on.
+bool GuildMemberStays(std::uint32_t charId)
+{
+    const CQelGuild* guild = AvatarGuild();
+    if (guild && guild->GetMemberbyKey(charId))
+        return true;
+    RWS_WARNING(false, "Not exist guild member of charID : " << charId);
+    return false;
+}
+
 // Guild and dojo rows: ids come from the record the question carried (NPC view:
 // handle then index byte; member rows: the member id first), never from the target of the moment.
 bool AnswerGuildOrDojo(std::string_view key, bool ok, const sMsgBoxData* data, const wchar_t* text,
@@ -215,19 +238,19 @@ bool AnswerGuildOrDojo(std::string_view key, bool ok, const sMsgBoxData* data, c
         if (chat)
             chat->SendGuild_Response_Invitation(ok ? 0 : 1);
     } else if (key == "DST_GUILD_ENTRUST_MASTER") {
-        if (ok && chat)
+        if (ok && chat && GuildMemberStays(npc))
             chat->SendGuild_Change_Guild_Master_Req(npc);
     } else if (key == "DST_GUILD_APPOINT_SECOND_MASTER") {
-        if (ok && chat)
+        if (ok && chat && GuildMemberStays(npc))
             chat->SendGuild_Appoint_Second_Master_Req(npc);
     } else if (key == "DST_GUILD_DISMISS_SECOND_MASTER_REQ") {
-        if (ok && chat)
+        if (ok && chat && GuildMemberStays(npc))
             chat->SendGuild_DIsmiss_Second_Master_Req(npc);
     } else if (key == "DST_GUILD_KICK_OUT") {
-        if (ok && chat)
+        if (ok && chat && GuildMemberStays(npc))
             chat->SendGuild_Kick_Out_Req(npc);
     } else if (key == "DST_GUILD_LEAVE_ASK") {
-        if (ok && chat)
+        if (ok && chat && InAGuild())
             chat->SendGuild_Leave_Req();
     } else if (key == "DST_GUILD_ADD_FUNCTION") {
         if (ok && game)

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelGuildWorld.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
@@ -288,6 +289,7 @@ int CQelSobAvatar::CreateContents()
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
     m_pParty->Create();
+    QelGuild_LinkWorld();
     m_pGuild->Create();
     m_pGuildWarehouse->Create();
     m_pOtherParam->Create();

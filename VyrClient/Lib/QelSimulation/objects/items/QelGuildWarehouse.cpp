@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -67,6 +68,10 @@ void CQelGuildWarehouse::HandleEvents(RWS::CMsg& msg)
         SQelEventGuildWarehouseItemMove move;
         std::memcpy(&move, msg.pData, sizeof move);
         ItemMoveEventHandler(move);
+    } else if (msg.Id == g_EventGuildWarehouseItemStackMove) {
+        SQelEventGuildWarehouseItemStackMove move;
+        std::memcpy(&move, msg.pData, sizeof move);
+        ItemStackMoveEventHandler(move);
     }
 }
 
@@ -127,6 +132,81 @@ void CQelGuildWarehouse::ItemMoveEventHandler(const SQelEventGuildWarehouseItemM
             GiveBack(saved, move.bySrcPlace, move.bySrcPos);
         CQelSLEventGenerator::GuildWarehouseNotify(4, destPage, move.byDestPos);
     }
+}
+
+// A stack joins another (the destination holds an item) or splits into an
+// empty place; each side takes its new count where it lives, a guild record
+// or an avatar's item object.
+void CQelGuildWarehouse::ItemStackMoveEventHandler(const SQelEventGuildWarehouseItemStackMove& move)
+{
+    using qelguildwarehouse_detail::kFirstPlace;
+    const bool srcGuild = move.bySrcPlace >= kFirstPlace, destGuild = move.byDestPlace >= kFirstPlace;
+    if (!srcGuild && !destGuild)
+        return;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+    const auto srcPage = static_cast<std::uint8_t>(move.bySrcPlace - kFirstPlace);
+    const auto destPage = static_cast<std::uint8_t>(move.byDestPlace - kFirstPlace);
+    sGuildWarehouseSlot* src = srcGuild ? GetItem(srcPage, move.bySrcPos) : nullptr;
+    sGuildWarehouseSlot* dest = destGuild ? GetItem(destPage, move.byDestPos) : nullptr;
+    const auto object = [](std::uint32_t handle) -> CQelSobItemAttr* {
+        auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
+        return item ? item->GetItemAttr() : nullptr;
+    };
+    CQelSobItemAttr* srcItem = srcGuild ? nullptr : object(move.hSrcItem);
+    CQelSobItemAttr* destItem = destGuild ? nullptr : object(move.hDestItem);
+    if ((srcGuild && !src) || (destGuild && !dest)) {
+        RWS_ASSERT(false, "Invalid index : " << int(move.bySrcPos) << ", " << int(move.byDestPos));
+        return;
+    }
+    if (!srcGuild && !srcItem) {
+        RWS_ASSERT(false, "CONTAINER_TYPE_GUILD_FIRST <= pEvent->byDestPlace, Not exist sob item of handle : "
+                              << move.hSrcItem);
+        return;
+    }
+    const bool occupied = destGuild ? dest->hHandle != 0xFFFFFFFF : destItem != nullptr;
+    bool avatarChanged = false;
+    if (occupied) {
+        if (move.bySrcStackCount != 0) {
+            if (src)
+                src->byStackcount = move.bySrcStackCount;
+            else
+                srcItem->m_byStackCount = move.bySrcStackCount;
+        } else if (src) {
+            DeleteGuildWarehouseItem(srcPage, move.bySrcPos);
+        } else {
+            CQelSLEventGenerator::SobItemDelete(avatar, move.hSrcItem, move.bySrcPlace, move.bySrcPos);
+        }
+        if (dest)
+            dest->byStackcount = move.byDestStackCount;
+        else
+            destItem->m_byStackCount = move.byDestStackCount;
+        avatarChanged = !src || !dest;
+    } else if (src) {
+        const sGuildWarehouseSlot part = *src;
+        src->byStackcount = move.bySrcStackCount;
+        if (dest) {
+            SetGuildWarehouseItem(move.hDestItem, destPage, move.byDestPos, part);
+            dest->byStackcount = move.byDestStackCount;
+        } else {
+            sGuildWarehouseSlot added = part;
+            added.hHandle = move.hDestItem;
+            added.byStackcount = move.byDestStackCount;
+            GiveBack(added, move.byDestPlace, move.byDestPos);
+        }
+    } else {
+        srcItem->m_byStackCount = move.bySrcStackCount;
+        CreateGuildWarehouseItem(destPage, move.byDestPos, move.hSrcItem);
+        dest->hHandle = move.hDestItem;
+        dest->byStackcount = move.byDestStackCount;
+        avatarChanged = true;
+    }
+    if (src)
+        CQelSLEventGenerator::GuildWarehouseNotify(4, srcPage, move.bySrcPos);
+    if (dest)
+        CQelSLEventGenerator::GuildWarehouseNotify(4, destPage, move.byDestPos);
+    if (avatarChanged)
+        CQelSLEventGenerator::SobUpdate(avatar, 4, avatar);
 }
 
 // Each profile fills the slot at its own position; the restriction state is not touched.

@@ -12,6 +12,7 @@
 struct sITEM_TBLDAT;
 struct SQelEventGuildWarehouseItemInfo;
 struct SQelEventGuildWarehouseItemMove;
+struct SQelEventGuildWarehouseItemStackMove;
 
 // One slot: a copy of an item's data; empty while the handle is 0xFFFFFFFF.
 struct sGuildWarehouseSlot {
@@ -61,6 +62,7 @@ public:
 private:
     void ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info);
     void ItemMoveEventHandler(const SQelEventGuildWarehouseItemMove& move);
+    void ItemStackMoveEventHandler(const SQelEventGuildWarehouseItemStackMove& move);
     // The record's item given back to the avatar at a place of its own.
     static void GiveBack(const sGuildWarehouseSlot& record, std::uint8_t place, std::uint8_t pos);
 

@@ -38,6 +38,16 @@ std::uint16_t Stub(int n)
     return 0;
 }
 
+// Likewise the first chat server opcode still a stub.
+std::uint16_t ChatStub()
+{
+    for (std::uint16_t opcode = 7000; opcode < 8000; ++opcode)
+        if (Vyr_IsStubPacketHandler(opcode))
+            return opcode;
+    ADD_FAILURE() << "no chat stub handler left";
+    return 0;
+}
+
 // A client-made packet as the client event carries it.
 std::vector<std::uint8_t> Virtual(std::uint16_t opcode, std::int32_t count = 2)
 {
@@ -70,7 +80,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(Stub(0))));
-    ASSERT_TRUE(chat->SendBody(Body(7014)));
+    ASSERT_TRUE(chat->SendBody(Body(ChatStub())));
     ASSERT_TRUE(character->SendBody(Body(Stub(1))));
     ASSERT_TRUE(login->SendBody(Body(Stub(2))));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));

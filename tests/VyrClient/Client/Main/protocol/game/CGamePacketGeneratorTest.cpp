@@ -48,6 +48,22 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"guild warehouse start",
          [](CGamePacketGenerator& g) { return g.SendGuildWarehouseStart_Req(0x01020304); },
          {0x32, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"guild warehouse move",
+         [](CGamePacketGenerator& g) { return g.SendGuildWarehouseMoveReq(0x01020304, 1, 2, 12, 5); },
+         {0x33, 0x10, 0x04, 0x03, 0x02, 0x01, 1, 2, 12, 5}},
+        {"guild warehouse end", [](CGamePacketGenerator& g) { return g.SendGuildWarehouseEnd(); }, {0x35, 0x10}},
+        {"guild emblem create",
+         [](CGamePacketGenerator& g) {
+             const std::uint8_t emblem[6] = {1, 2, 3, 4, 5, 6};
+             return g.SendGuildCreateEmblemReq(emblem);
+         },
+         {0x37, 0x10, 1, 2, 3, 4, 5, 6}},
+        {"guild emblem change",
+         [](CGamePacketGenerator& g) {
+             const std::uint8_t emblem[6] = {6, 5, 4, 3, 2, 1};
+             return g.SendGuildChangeEmblemReq(emblem);
+         },
+         {0x38, 0x10, 6, 5, 4, 3, 2, 1}},
         {"bank load",
          [](CGamePacketGenerator& g) { return g.SendBankLoadReq(0x01020304); },
          {0x3A, 0x10, 0x04, 0x03, 0x02, 0x01}},

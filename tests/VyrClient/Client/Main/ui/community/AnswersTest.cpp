@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/base/global/CLobby.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
@@ -154,6 +155,10 @@ TEST_F(AnswersTest, GuildDojoAndItemAnswersCarryTheIdsOfTheQuestion)
         {"DST_WAREHOUSE_WANT_YOU_BUY_COMMON", 1, 0x55, 0, 0, 4084, {0x55, 0, 0, 0, 0, 3}},
         {"DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT", 1, 9, 0, 0, 4198, {9, 0, 0, 0, 0, 0, 0, 0}},
     };
+    // The member asked about and the guild the leave is asked of.
+    dlgtest::AvatarWorld world;
+    world.avatar->GetGuild()->SetGuildName(L"Lobos");
+    ASSERT_TRUE(world.avatar->GetGuild()->AddMember(0x01020304, sGuildMember{}));
     for (const Case& c : cases) {
         sender.packets.clear();
         sMsgBoxData data;
@@ -601,6 +606,45 @@ TEST_F(AnswersTest, SatisfactionSendsTheLastChosenRating)
 } // namespace
 
 namespace {
+
+// A member question answered after the member left, or the leave asked once
+// the guild is gone, sends nothing; while they stand, the answer is sent.
+TEST_F(AnswersTest, AGuildQuestionAboutAMemberGoneSinceSendsNothing)
+{
+    constexpr std::uint32_t kMember = 0x0A0B0C0D;
+    const struct {
+        const char* key;
+        std::uint16_t opcode;
+    } rows[] = {{"DST_GUILD_KICK_OUT", 6014},
+                {"DST_GUILD_APPOINT_SECOND_MASTER", 6015},
+                {"DST_GUILD_DISMISS_SECOND_MASTER_REQ", 6016},
+                {"DST_GUILD_ENTRUST_MASTER", 6017},
+                {"DST_GUILD_LEAVE_ASK", 6013}};
+    dlgtest::AvatarWorld world;
+    CQelGuild* guild = world.avatar->GetGuild();
+    for (bool gone : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.key) + (gone ? ", gone" : ", still there"));
+            guild->Leave();
+            guild->SetGuildName(L"Lobos");
+            ASSERT_TRUE(guild->AddMember(kMember, sGuildMember{}));
+            sMsgBoxData data;
+            std::memcpy(data.acKeyData, &kMember, 4);
+            // Shown, then the member left (or, for the leave, the guild was disbanded) before the answer.
+            if (gone)
+                CQelSLEventGenerator::SLGuildEvent(row.opcode == 6013 ? 9 : 2, row.opcode == 6013 ? 0xFFFFFFFF : kMember,
+                                                   nullptr, nullptr);
+            sender.packets.clear();
+            CVyrEventGenerator::MsgBoxResult(1, row.key, &data);
+            if (gone) {
+                EXPECT_TRUE(sender.packets.empty());
+                continue;
+            }
+            ASSERT_EQ(sender.packets.size(), 1u);
+            EXPECT_EQ(sender.Opcode(0), row.opcode);
+        }
+    }
+}
 
 // The guild page asks about the member of the popup; choosing another member
 // before the answer does not change whom the answer is about.
