@@ -14,6 +14,7 @@
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
+#include "tools/netpeer/UpgradePackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <iterator>
 
@@ -140,6 +142,10 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
+// The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
+// upgrades.
+constexpr std::uint32_t kSword = 5, kStone = 6, kUpgradeSword = 0x7005, kUpgradeStones = 0x7006;
+constexpr std::uint32_t kSmith = 0x93, kSmithRow = 3;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
@@ -234,7 +240,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"charla", DemoRoad::Talk},       {"encargo", DemoRoad::Errand},  {"ventanas", DemoRoad::Windows},
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
-        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}};
+        {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags},
+        {"mejora", DemoRoad::Upgrade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -252,7 +259,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal}},
               {DemoRoad::Target,
-               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -505,6 +513,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::PetLeaves:
         return {ObjectDestroy(kOwnPet.handle)};
+    case JumpAct::SmithArrives:
+        return UpgradeArrivals();
     }
     return {};
 }
@@ -573,6 +583,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        if (Plays(DemoRoad::Upgrade))
+            if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
+                return upgrade;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
@@ -604,8 +617,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             _compressedLocation packed = jump->vCurLoc.value;
             std::array<float, 3> at{};
             QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+            _compressedDirection facing = jump->vCurDir.value;
+            std::array<float, 3> way{};
+            QelDirectionDecompress(&facing, &way[0], &way[1], &way[2]);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_jumpedAt = at;
+            m_jumpedFacing = way;
         }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
@@ -809,6 +826,11 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
+    // The upgrade road finds a sword and five upgrade stones in the main bag's last two slots.
+    if (Plays(DemoRoad::Upgrade)) {
+        m_items.push_back({.handle = kUpgradeSword, .tblidx = kSword, .place = 1, .pos = 14, .durability = 50});
+        m_items.push_back({.handle = kUpgradeStones, .tblidx = kStone, .place = 1, .pos = 15, .stack = 5});
+    }
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     if (m_road == DemoRoad::Bags)
         for (ItemRecord& item : m_items)
@@ -818,6 +840,49 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
                 break;
             }
     return m_items;
+}
+
+// The smith ahead of the avatar as it jumped, a little to the right, facing it.
+std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    // The right of one facing +z is -x.
+    const auto ahead = [&](float forward, float right) {
+        return std::array<float, 3>{at[0] + fx * forward - fz * right, at[1], at[2] + fz * forward + fx * right};
+    };
+    ObjectPlacement smith{.handle = kSmith, .direction = {-fx, 0, -fz}};
+    const std::array<float, 3> smithAt = ahead(4.5f, 1.8f);
+    std::copy(smithAt.begin(), smithAt.end(), smith.position);
+    return {NpcCreate(smith, kSmithRow)};
+}
+
+// The smith's upgrade takes one stone and raises the item a grade.
+std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
+{
+    const auto upgrade = Exactly<sUG_ITEM_UPGRADE_REQ>(body);
+    if (!upgrade || upgrade->hNpcHandle != kSmith)
+        return {};
+    UpgradeOutcome outcome{.itemPlace = upgrade->byItemPlace,
+                           .itemPos = upgrade->byItemPos,
+                           .stonePlace = upgrade->byStonePlace,
+                           .stonePos = upgrade->byStonePos};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemRecord* item = ItemAt(outcome.itemPlace, outcome.itemPos);
+        ItemRecord* stone = ItemAt(outcome.stonePlace, outcome.stonePos);
+        if (!item || !stone || stone->tblidx != kStone || stone->stack == 0)
+            return {ItemUpgradeRes(501, outcome)};
+        outcome.grade = ++item->grade;
+        outcome.stonesLeft = --stone->stack;
+    }
+    return {ItemUpgradeRes(kItemOk, outcome)};
 }
 
 ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
