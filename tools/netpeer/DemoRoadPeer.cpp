@@ -826,11 +826,6 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
-    // The upgrade road finds a sword and five upgrade stones in the main bag's last two slots.
-    if (Plays(DemoRoad::Upgrade)) {
-        m_items.push_back({.handle = kUpgradeSword, .tblidx = kSword, .place = 1, .pos = 14, .durability = 50});
-        m_items.push_back({.handle = kUpgradeStones, .tblidx = kStone, .place = 1, .pos = 15, .stack = 5});
-    }
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     if (m_road == DemoRoad::Bags)
         for (ItemRecord& item : m_items)
@@ -860,7 +855,16 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
     ObjectPlacement smith{.handle = kSmith, .direction = {-fx, 0, -fz}};
     const std::array<float, 3> smithAt = ahead(4.5f, 1.8f);
     std::copy(smithAt.begin(), smithAt.end(), smith.position);
-    return {NpcCreate(smith, kSmithRow)};
+    // He brings the sword and five upgrade stones into the main bag's last two slots: held from the entry,
+    // they would come first in the touch inventory, where the roads before this one pick the potions.
+    const ItemRecord sword{.handle = kUpgradeSword, .tblidx = kSword, .place = 1, .pos = 14, .durability = 50};
+    const ItemRecord stones{.handle = kUpgradeStones, .tblidx = kStone, .place = 1, .pos = 15, .stack = 5};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(sword);
+        m_items.push_back(stones);
+    }
+    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false)};
 }
 
 // The smith's upgrade takes one stone and raises the item a grade.

@@ -121,7 +121,7 @@ private:
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it
         PetLeaves,
-        SmithArrives, // the smith ahead of the avatar
+        SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
     };
     struct Pushed {
         Bytes body;
