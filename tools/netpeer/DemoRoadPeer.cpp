@@ -146,6 +146,8 @@ constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // upgrades.
 constexpr std::uint32_t kSword = 5, kStone = 6, kUpgradeSword = 0x7005, kUpgradeStones = 0x7006;
 constexpr std::uint32_t kSmith = 0x93, kSmithRow = 3;
+// An upgrade stone lying on the ground ahead of the avatar, to the left.
+constexpr std::uint32_t kGroundStone = 0xA1;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
@@ -837,7 +839,7 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
     return m_items;
 }
 
-// The smith ahead of the avatar as it jumped, a little to the right, facing it.
+// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground to the left.
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
     std::array<float, 3> at{}, way{};
@@ -864,12 +866,25 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(sword);
         m_items.push_back(stones);
     }
-    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false)};
+    const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
+    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
+            ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
 }
 
-// The smith's upgrade takes one stone and raises the item a grade.
+// The stone on the ground joins the bag's stones; the smith's upgrade takes one and raises the item a grade.
 std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
 {
+    if (const auto pick = Exactly<sUG_ITEM_PICK_REQ>(body); pick && pick->handle == kGroundStone) {
+        std::uint8_t stones = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (ItemRecord& item : m_items)
+                if (item.handle == kUpgradeStones)
+                    stones = ++item.stack;
+        }
+        return {ItemPickRes(kItemOk, kGroundStone), ObjectDestroy(kGroundStone),
+                ItemStackUpdate(kUpgradeStones, stones, true)};
+    }
     const auto upgrade = Exactly<sUG_ITEM_UPGRADE_REQ>(body);
     if (!upgrade || upgrade->hNpcHandle != kSmith)
         return {};
