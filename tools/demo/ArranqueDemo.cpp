@@ -517,7 +517,23 @@ bool EscribirIconosObjetos(const fs::path& raiz)
             return &kOro;
         return r <= 30.0f ? &kGolpe : nullptr;
     };
+    // The upgrade road's sword, a steel blade over a gold guard on a dark grip, corner to corner; and its
+    // stone, a green gem.
+    static const Color kAcero{196, 204, 214}, kEmpunadura{70, 44, 30}, kGema{40, 190, 90};
+    const Forma espada = [](float x, float y) -> const Color* {
+        const float a = (x + y) / 2.0f, b = (x - y) / 2.0f; // along the blade, across it
+        if (a >= 24.0f && a <= 27.0f && std::abs(b) <= 10.0f)
+            return &kOro;
+        if (a > 27.0f && a <= 58.0f && std::abs(b) <= 3.5f)
+            return &kAcero;
+        return a >= 8.0f && a < 24.0f && std::abs(b) <= 2.5f ? &kEmpunadura : nullptr;
+    };
+    const Forma piedra = [](float x, float y) -> const Color* {
+        return std::abs(x - 32.0f) + std::abs(y - 32.0f) <= 24.0f ? &kGema : nullptr;
+    };
     const std::pair<const char*, Forma> iconos[] = {
+        {"objeto_espada.png", espada},
+        {"objeto_piedra.png", piedra},
         {"objeto_bolsa_basica.png", bolsa(kBolsaBasica)},
         {"objeto_bolsa.png", bolsa(kBolsa)},
         {"objeto_pocion.png", pocion},

@@ -5,6 +5,7 @@
 #include "tools/demo/FondoSeleccionDemo.h"
 #include "tools/demo/ObjetosDemo.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -155,24 +156,34 @@ std::vector<std::uint8_t> RegistroPieza(const Pieza& p)
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
-// The money the demo's monster drops (up to 300 kolda): a small gold box on the ground.
-constexpr const char* kBotinDemo = "I_DRP_12";
+// What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
+// an item of grade 0, a blue chest.
+struct Botin {
+    const char* nombre;
+    const char* archivo;
+    std::array<std::uint8_t, 4> color;
+};
+constexpr Botin kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
+                              {"I_DRP_05", "i_drp_05.dff", {60, 110, 230, 255}}};
 
-std::vector<std::uint8_t> ModeloBotin()
+std::vector<std::uint8_t> ModeloBotin(const Botin& botin)
 {
     vyr::tools::PropModel modelo;
-    modelo.boxes.push_back(
-        {.name = "kolda", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = {230, 190, 40, 255}});
+    modelo.boxes.push_back({.name = "botin",
+                            .centre = {0, 0.15f, 0},
+                            .half = {0.25f, 0.15f, 0.25f},
+                            .colour = botin.color,
+                            .item = true});
     return vyr::tools::PropModelWriter::Clump(modelo);
 }
 
-std::vector<std::uint8_t> RegistroBotin()
+std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
 {
     vyr_property::ItemRecord r;
-    r.name = kBotinDemo;
+    r.name = botin.nombre;
     r.meshPath = "item\\";
-    r.meshFile = "i_drp_12.dff";
-    r.attachType = 1; // rigid: it lies in the world on its own
+    r.meshFile = botin.archivo;
+    r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
@@ -273,9 +284,11 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             return false;
         piezas.push_back(RegistroPieza(p));
     }
-    if (!Escribir(raiz / "item" / "i_drp_12.dff", ModeloBotin()))
-        return false;
-    piezas.push_back(RegistroBotin());
+    for (const Botin& botin : kBotines) {
+        if (!Escribir(raiz / "item" / botin.archivo, ModeloBotin(botin)))
+            return false;
+        piezas.push_back(RegistroBotin(botin));
+    }
     const std::string lista = ListaPiezas();
     if (!Escribir(raiz / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
         return false;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <filesystem>
 
 namespace vyr_demo {
@@ -203,7 +204,10 @@ TableData FilasDe(std::string_view clase)
                         {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
                          {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
                          {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
-                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"}}};
+                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
+                         // The upgrade road's sword for the main hand and the upgrade stone it takes.
+                         {"5", "1", "5", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "105"},
+                         {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"}}};
         const std::pair<const char*, const char*> sinValor[] = {
             {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
             {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
@@ -212,7 +216,8 @@ TableData FilasDe(std::string_view clase)
         for (const auto& [columna, valor] : sinValor) {
             filas.columns.push_back(columna);
             for (auto& fila : filas.rows)
-                fila.push_back(valor);
+                // The sword's blow, which each grade raises.
+                fila.push_back(std::string_view(columna) == "Physical_Offence" && fila[0] == "5" ? "20" : valor);
         }
         return filas;
     }
@@ -233,10 +238,13 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet.
+    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet and a smith.
     if (clase == "CNPCTable")
-        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}, {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3"}}};
+        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Job"},
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "255"},
+                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "255"},
+                 // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
+                 {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "52"}}};
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
     if (clase == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
@@ -262,7 +270,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
         textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
-                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."}};
+                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
+                                {5, "Espada"}, {6, "Piedra de mejora"}, {105, "Una espada de hierro."},
+                                {106, "Sube un grado un arma o una armadura."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

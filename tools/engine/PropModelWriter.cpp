@@ -8,13 +8,22 @@ namespace vyr::tools {
 
 namespace {
 
-StreamExtension propName(const std::string& name)
+// Its name, and for an item a type after it: the game lists an item's atomics only with both.
+StreamExtension propName(const std::string& name, bool item = false)
 {
     StreamUserDataArray n;
     n.name = "name";
     n.format = 3;
     n.strings = {name};
-    return StreamExtensions::UserData({n});
+    std::vector<StreamUserDataArray> arrays{n};
+    if (item) {
+        StreamUserDataArray type;
+        type.name = "type";
+        type.format = 1;
+        type.ints = {0};
+        arrays.push_back(type);
+    }
+    return StreamExtensions::UserData(arrays);
 }
 
 StreamGeometry propBox(const PropBox& box)
@@ -39,7 +48,7 @@ StreamGeometry propBox(const PropBox& box)
         g.materials.push_back(m);
         g.materialEntries.push_back(-1);
     }
-    g.extensions = {propName(box.name)};
+    g.extensions = {propName(box.name, box.item)};
     return g;
 }
 

@@ -23,6 +23,8 @@ struct PropBox {
     int materials = 1;
     // On the hinge bone of a door, else on the clump's frame.
     bool onHinge = false;
+    // Part of an item's model (a thing lying on the ground) rather than of a placed object.
+    bool item = false;
 };
 
 struct PropModel {

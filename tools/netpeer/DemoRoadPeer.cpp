@@ -16,6 +16,7 @@
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
+#include "tools/netpeer/UpgradePackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <iterator>
 
@@ -150,6 +152,12 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
+// The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
+// upgrades.
+constexpr std::uint32_t kSword = 5, kStone = 6, kUpgradeSword = 0x7005, kUpgradeStones = 0x7006;
+constexpr std::uint32_t kSmith = 0x93, kSmithRow = 3;
+// An upgrade stone lying on the ground ahead of the avatar, to the left.
+constexpr std::uint32_t kGroundStone = 0xA1;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
@@ -245,7 +253,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"viaje", DemoRoad::Travel}, {"informacion", DemoRoad::Information},
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
-        {"gremio", DemoRoad::Guild}};
+        {"gremio", DemoRoad::Guild},
+        {"mejora", DemoRoad::Upgrade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -265,7 +274,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
-              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}}};
+              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -527,6 +537,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // The mail road's box holds two unread mails, which the server says before the box is opened.
     case JumpAct::MailArrives:
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
+    case JumpAct::SmithArrives:
+        return UpgradeArrivals();
     }
     return {};
 }
@@ -598,6 +610,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
+        if (Plays(DemoRoad::Upgrade))
+            if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
+                return upgrade;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
@@ -629,8 +644,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             _compressedLocation packed = jump->vCurLoc.value;
             std::array<float, 3> at{};
             QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+            _compressedDirection facing = jump->vCurDir.value;
+            std::array<float, 3> way{};
+            QelDirectionDecompress(&facing, &way[0], &way[1], &way[2]);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_jumpedAt = at;
+            m_jumpedFacing = way;
         }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
@@ -854,6 +873,71 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
                 break;
             }
     return m_items;
+}
+
+// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground to the left.
+std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    // The right of one facing +z is -x.
+    const auto ahead = [&](float forward, float right) {
+        return std::array<float, 3>{at[0] + fx * forward - fz * right, at[1], at[2] + fz * forward + fx * right};
+    };
+    ObjectPlacement smith{.handle = kSmith, .direction = {-fx, 0, -fz}};
+    const std::array<float, 3> smithAt = ahead(4.5f, 1.8f);
+    std::copy(smithAt.begin(), smithAt.end(), smith.position);
+    // He brings the sword and five upgrade stones into the main bag's last two slots: held from the entry,
+    // they would come first in the touch inventory, where the roads before this one pick the potions.
+    const ItemRecord sword{.handle = kUpgradeSword, .tblidx = kSword, .place = 1, .pos = 14, .durability = 50};
+    const ItemRecord stones{.handle = kUpgradeStones, .tblidx = kStone, .place = 1, .pos = 15, .stack = 5};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(sword);
+        m_items.push_back(stones);
+    }
+    const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
+    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
+            ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+}
+
+// The stone on the ground joins the bag's stones; the smith's upgrade takes one and raises the item a grade.
+std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
+{
+    if (const auto pick = Exactly<sUG_ITEM_PICK_REQ>(body); pick && pick->handle == kGroundStone) {
+        std::uint8_t stones = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (ItemRecord& item : m_items)
+                if (item.handle == kUpgradeStones)
+                    stones = ++item.stack;
+        }
+        return {ItemPickRes(kItemOk, kGroundStone), ObjectDestroy(kGroundStone),
+                ItemStackUpdate(kUpgradeStones, stones, true)};
+    }
+    const auto upgrade = Exactly<sUG_ITEM_UPGRADE_REQ>(body);
+    if (!upgrade || upgrade->hNpcHandle != kSmith)
+        return {};
+    UpgradeOutcome outcome{.itemPlace = upgrade->byItemPlace,
+                           .itemPos = upgrade->byItemPos,
+                           .stonePlace = upgrade->byStonePlace,
+                           .stonePos = upgrade->byStonePos};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemRecord* item = ItemAt(outcome.itemPlace, outcome.itemPos);
+        ItemRecord* stone = ItemAt(outcome.stonePlace, outcome.stonePos);
+        if (!item || !stone || stone->tblidx != kStone || stone->stack == 0)
+            return {ItemUpgradeRes(501, outcome)};
+        outcome.grade = ++item->grade;
+        outcome.stonesLeft = --stone->stack;
+    }
+    return {ItemUpgradeRes(kItemOk, outcome)};
 }
 
 ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)

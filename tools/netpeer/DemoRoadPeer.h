@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -102,6 +102,9 @@ private:
     Bytes AnswerItemMove(const Bytes& body);
     Bytes AnswerItemStackMove(const Bytes& body);
     std::vector<Bytes> AnswerItemUse(const Bytes& body);
+    // The upgrade road's smith beside the avatar, and his upgrade.
+    std::vector<Bytes> UpgradeArrivals();
+    std::vector<Bytes> AnswerUpgrade(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -123,6 +126,7 @@ private:
         MailArrives, // the box's unread mails and their notice
         GuildInvitation, // the guild Lobos invites the avatar
         GuildNotice,     // the guild's notice changes
+        SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
     };
     struct Pushed {
         Bytes body;
@@ -155,6 +159,7 @@ private:
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

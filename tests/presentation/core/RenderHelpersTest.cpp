@@ -16,6 +16,7 @@
 #include "engine/RwTexture.h"
 #include "engine/RwStream.h"
 #include "tests/presentation/FigureWorld.h"
+#include "tools/engine/PropModelWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
@@ -30,6 +31,31 @@ RpClump* readFigureClump(const vyr::tools::Bytes& bytes)
     RpClump* clump = RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr) ? RpClumpStreamRead(stream) : nullptr;
     RwStreamClose(stream, &memory);
     return clump;
+}
+
+// An item's atomics are listed, and so owned and pickable, only when their geometry has two user-data
+// arrays: a dropped item's box model must carry them, a placed object's need not.
+TEST(RenderHelpers, OnlyAnItemsModelHasItsAtomicsListed)
+{
+    FigureWorld world;
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
+    const struct {
+        bool item;
+        std::size_t listed;
+    } casos[] = {{true, 1u}, {false, 0u}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item ? "an item on the ground" : "a placed object");
+        vyr::tools::PropModel model;
+        model.boxes.push_back(
+            {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .item = c.item});
+        RpClump* clump = readFigureClump(vyr::tools::PropModelWriter::Clump(model));
+        ASSERT_NE(clump, nullptr);
+        std::vector<SEntityAtomicData*> listed;
+        Helper_SetClumpAllAtomics(clump, &listed, false);
+        EXPECT_EQ(listed.size(), c.listed);
+        Helper_DestroyAllAtomics(listed);
+        RpClumpDestroy(clump);
+    }
 }
 
 TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -21,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CPos.h"
 
 #include <SDL3/SDL.h>
 
@@ -171,6 +173,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
             ((paso.orden == "esperar" || paso.orden == "visto") && !paso.resto.empty()) ||
             (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 2) ||
+            // A world object by its handle, the point that far above its feet (in hundredths).
+            ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 3 && args[0] == "objeto" &&
+             Entero(args[2], &n) && n >= 0) ||
             ((paso.orden == "clic" || paso.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
              Entero(args[3], &n) && n >= 0) ||
             // With control held from the press to past the release.
@@ -614,6 +619,19 @@ bool CVyrGuionUsuario::Dedo(const SPaso& paso)
 bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const
 {
     const std::vector<std::string> args = Palabras(resto);
+    if (args.size() == 3 && args[0] == "objeto") {
+        char* end = nullptr;
+        const auto serial = static_cast<std::uint32_t>(std::strtoul(args[1].c_str(), &end, 0));
+        int above = 0;
+        Entero(args[2], &above);
+        CQelSob* sob = end && *end == '\0' ? CQelSobManager::Find(serial) : nullptr;
+        CPos at;
+        if (!sob || !CGuiFunctor::GetInstance()->Calc3DPosTo2D(sob->GetPosition(), above / 100.0f, nullptr, &at))
+            return false;
+        *x = static_cast<float>(at.x);
+        *y = static_cast<float>(at.y);
+        return true;
+    }
     int px = 0, py = 0;
     if (Entero(args[0], &px) && Entero(args[1], &py)) {
         *x = static_cast<float>(px);

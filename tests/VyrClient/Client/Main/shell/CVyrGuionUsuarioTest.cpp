@@ -156,6 +156,31 @@ TEST(CVyrGuionUsuario, ClicAndArrastrarTakeADialogsComponentToo)
     }
 }
 
+// A world object by its handle, the point that far above its feet, wherever the camera stands.
+TEST(CVyrGuionUsuario, ClicAndApuntarTakeAWorldObjectByItsHandle)
+{
+    const struct {
+        const char* texto;
+        bool bien;
+    } casos[] = {{"clic objeto 0x93 100\n", true},  {"apuntar objeto 0xA1 15\n", true},
+                 {"clic objeto 147 0\n", true},     {"clic objeto 0x93\n", true}, // a dialog "objeto" and its component
+                 {"clic objeto 0x93 -1\n", false},  {"clic objeto 0x93 x\n", false},
+                 {"clic otro 0x93 100\n", false},   {"apuntar objeto\n", false}};
+    for (const auto& c : casos) {
+        CVyrGuionUsuario guion;
+        EXPECT_EQ(guion.CargarTexto(c.texto, "g.txt"), c.bien) << c.texto;
+    }
+    // Without a world the object is nowhere: the step stops the script and says why.
+    CVyrGuionUsuario guion;
+    ASSERT_TRUE(guion.CargarTexto("clic objeto 0x93 100\ncuadros 1\n", "g.txt")) << guion.Error();
+    guion.UsarCuadroFijo(0.016f);
+    for (int i = 0; i < 3; ++i)
+        guion.Avanzar();
+    EXPECT_TRUE(guion.Terminado());
+    EXPECT_FALSE(guion.Completo());
+    EXPECT_NE(guion.Pendiente().find("no hay en pantalla objeto 0x93 100"), std::string::npos) << guion.Pendiente();
+}
+
 // Without windows a component is nowhere: the step stops the script and says why.
 TEST(CVyrGuionUsuario, ADragOnAComponentThatIsNotThereStopsTheScript)
 {

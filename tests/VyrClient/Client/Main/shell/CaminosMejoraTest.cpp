@@ -1,0 +1,63 @@
+// The upgrade road: a stone lying on the ground shows its marker fading in
+// under the resting pointer and a click on the marker picks it up; the
+// smith's menu opens the upgrade window, the sword and a stone go in by its
+// slots, one upgrade request goes out, and the server's reply raises the
+// sword a grade, as its information in the bag then tells.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+// The stone's marker over the grass, as bright as its blue says: the grass's is 60, the gem's about 90.
+int MejoraMarcaEntre(const ProcesoPng& png, int minimo, int maximo)
+{
+    int n = 0;
+    for (int y = 296; y < 340; ++y)
+        for (int x = 370; x < 420; ++x) {
+            const auto c = png.At(x, y);
+            n += c[1] > 160 && c[2] >= minimo && c[2] <= maximo ? 1 : 0;
+        }
+    return n;
+}
+} // namespace
+
+TEST_F(CaminosDemo, Mejora)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Upgrade);
+    ASSERT_TRUE(Jugar(peer, "mejora"));
+    // The marker over the stone (at about (391, 420) on the screen, the marker 60 above it) fades in over
+    // a second: half way at half a second, whole at one.
+    const ProcesoPng medio(dir + "/captura_mejora_marca_medio.png"), marca(dir + "/captura_mejora_marca.png");
+    ASSERT_EQ(medio.w, 1024) << "captura_mejora_marca_medio.png";
+    ASSERT_EQ(marca.w, 1024) << "captura_mejora_marca.png";
+    EXPECT_GT(MejoraMarcaEntre(medio, 66, 80), 60) << "half faded in";
+    EXPECT_LT(MejoraMarcaEntre(medio, 81, 255), 10) << "not yet whole";
+    EXPECT_GT(MejoraMarcaEntre(marca, 81, 255), 60) << "whole";
+    // The click on the marker picks the stone up: one pick-up request for it.
+    const std::vector<vyr::netpeer::Bytes> picks = peer.GameBodies(UG_ITEM_PICK_REQ);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0], (vyr::netpeer::Bytes{0xDA, 0x0F, 0, 0xA1, 0, 0, 0})) << "the stone on the ground";
+    // The smith's menu: its upgrade entry, the first of its list, in the panel's bright text.
+    const ProcesoPng menu(dir + "/captura_mejora_menu.png");
+    ASSERT_EQ(menu.w, 1024) << "captura_mejora_menu.png";
+    EXPECT_GT(menu.Claros(600, 455, 820, 490, {200, 200, 200}), 80) << "the upgrade entry";
+    // Both slots filled, and the button asking once more: its gold face.
+    const ProcesoPng puesta(dir + "/captura_mejora_puesta.png");
+    ASSERT_EQ(puesta.w, 1024) << "captura_mejora_puesta.png";
+    EXPECT_GT(puesta.Cerca(720, 625, 1000, 690, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
+    // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
+    // and no guard stone.
+    const std::vector<vyr::netpeer::Bytes> upgrades = peer.GameBodies(UG_ITEM_UPGRADE_REQ);
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_EQ(upgrades[0], (vyr::netpeer::Bytes{0xDD, 0x0F, 0x93, 0, 0, 0, 1, 14, 1, 15, 255, 255}));
+    // The reply's grade in the result's message, and the sword's information in the bag: its name first,
+    // then its blow in the grade's violet (20, +2 for the grade, 22 in all), which a sword of grade 0 lacks.
+    const ProcesoPng hecha(dir + "/captura_mejora_hecha.png");
+    ASSERT_EQ(hecha.w, 1024) << "captura_mejora_hecha.png";
+    EXPECT_GT(hecha.Claros(380, 260, 700, 300, {230, 230, 230}), 200) << "the success's title";
+    const ProcesoPng info(dir + "/captura_mejora_info.png");
+    ASSERT_EQ(info.w, 1024) << "captura_mejora_info.png";
+    EXPECT_GT(info.Claros(600, 380, 720, 404, {225, 225, 225}), 40) << "the sword's name";
+    EXPECT_GT(info.Cerca(600, 500, 930, 530, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
+}
