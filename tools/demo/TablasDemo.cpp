@@ -194,7 +194,18 @@ TableData FilasDe(std::string_view clase)
                         {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
                          {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
                          {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
-                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"}}};
+                         {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
+                         // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
+                         {"5", "1", "5", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "105"},
+                         {"6", "1", "6", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "106"}}};
+        // Only the fuel's use is timed.
+        filas.columns.push_back("Use_Duration_Max");
+        filas.columns.push_back("Duration_Type");
+        for (auto& fila : filas.rows) {
+            const bool combustible = fila[0] == "6";
+            fila.push_back(combustible ? "36000" : "4294967295");
+            fila.push_back(combustible ? "1" : "255");
+        }
         const std::pair<const char*, const char*> sinValor[] = {
             {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
             {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
@@ -212,11 +223,11 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CUseItemTable")
         return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2", "Cool_Time_Bit_Flag",
                  "Cool_Time", "Use_Item_Active_Type"},
-                {{"1", "2", "500", "4294967295", "4", "5", "2"}}};
+                {{"1", "2", "500", "4294967295", "4", "5", "2"}, {"2", "3", "1", "4294967295", "0", "0", "2"}}};
     // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},
-                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}}};
+                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}, {"3", "ACTIVE_VEHICLE", "3"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
@@ -253,8 +264,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
         textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
-                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."}};
-        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
+                                {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
+                                {5, "Cápsula de moto"}, {6, "Combustible"},
+                                {105, "Llama a la moto de la llanura."}, {106, "Diez horas de marcha."}};
+        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         TextosDelArbol(textos);

@@ -1313,6 +1313,9 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DO_EMPTY_CAPSULEKIT", L"Vac\u00EDa la bolsa antes de moverla."},
         {"DST_WAREHOUSE_FULL", L"El almac\u00E9n est\u00E1 lleno."},
         {"DST_DROPITEM_KOLDA", L"%s kolda"},
+        // The vehicle panel.
+        {"DST_VEHICLE_GET_OFF", L"Bajar del veh\u00EDculo"},
+        {"DST_VEHICLE_ONLY_REG_FUEL", L"Solo se puede poner combustible."},
     };
     return textos;
 }

@@ -111,7 +111,32 @@ bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
            WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder) &&
-           WritePartyMenu(folder);
+           WritePartyMenu(folder) && WriteVehicle(folder);
+}
+
+bool StatusScriptWriter::WriteVehicle(const std::string& folder)
+{
+    constexpr const char* kPage = "Vehicle.srf";
+    GuiScriptWriter surfaces;
+    // Neither the vehicle's reds nor the rider's blue: the ride's screens are checked by them.
+    surfaces.ColourSurface("srfVehicleBack", 124, 62, 34, 40, 36, 230);
+    surfaces.ColourSurface("srfFuelGaugeBack", 78, 10, 70, 66, 50);
+    surfaces.ColourSurface("srfFuelGauge", 74, 6, 230, 190, 40);
+    surfaces.ColourSurface("srfButtonUp30x30", 30, 30, 200, 200, 160);
+    surfaces.ColourSurface("srfButtonDown30x30", 30, 30, 150, 150, 110);
+    surfaces.ColourSurface("srfButtonFocus30x30", 30, 30, 230, 230, 190);
+    surfaces.ColourSurface("srfButtonUp20x20", 20, 20, 90, 90, 80);
+    surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 70, 70, 60);
+    surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 110, 100);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(450, 578, 124, 62).Text("surface_file", kPage).Text("surface", "srfVehicleBack");
+    StatusButton(main, kPage, "btnStart", 88, 8, 30, 30);
+    StatusButton(main, kPage, "btnStop", 4, 8, 20, 20);
+    StatusButton(main, kPage, "btnPower", 4, 32, 20, 20);
+    main.Child("progressbar", "gaugeFuel").Rect(25, 49, 74, 6).Text("surface_file", kPage).Text("surface", "srfFuelGauge");
+    main.Child("flash", "flaEngineWorking").Rect(4, 4, 30, 30);
+    return GuiScriptWriter().Write(GuiPagePath(folder, "Vehicle.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "Vehicle.frm"));
 }
 
 bool StatusScriptWriter::WritePartyMenu(const std::string& folder)

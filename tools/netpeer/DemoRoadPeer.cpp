@@ -129,6 +129,11 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // ride as the player's second drive stops (the mount show's end starts the
 // count).
 constexpr std::uint32_t kDemoVehicle = 1;
+// The ride's capsule and its fuel, in the main bag while the ride lasts: the
+// fuel has three quarters of its ten hours left, and the panel's exit ends the ride.
+constexpr std::uint32_t kDemoCapsule = 0x7005, kDemoFuel = 0x7006, kCapsuleItem = 5, kFuelItem = 6;
+constexpr std::uint8_t kMainBag = 1, kCapsulePos = 1, kFuelPos = 2, kTimeLimited = 1;
+constexpr std::int64_t kFuelLeft = 27000;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
@@ -464,7 +469,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::FallenLeave:
         return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
     case JumpAct::Vehicle:
-        return {VehicleStartNfy(kDemoAvatar, 0, 0), CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
+        return {ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
+                ItemCreate({.handle = kDemoFuel,
+                            .tblidx = kFuelItem,
+                            .place = kMainBag,
+                            .pos = kFuelPos,
+                            .durationType = kTimeLimited,
+                            .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kFuelLeft},
+                           false),
+                VehicleStartNfy(kDemoAvatar, kDemoCapsule, 0),
+                CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     // A game master takes up the player's petition, and leaves on the next jump.
     case JumpAct::GMStart:
         Push(PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
@@ -625,11 +639,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 // The vehicle's stunt comes as the first drive gets under way.
                 if (!m_bStunted.exchange(true))
                     return {VehicleStuntNfy(kDemoAvatar)};
-            } else if (m_bRideDriving.exchange(false) && ++m_iRideDrives == 2) {
-                m_bRiding = false;
-                m_bSceneArmed = Plays(DemoRoad::Scene);
-                return {CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
+            } else if (m_bRideDriving.exchange(false)) {
+                ++m_iRideDrives;
             }
+        }
+        // The fuel offered from the bag is taken; the panel's exit ends the ride, the capsule and fuel going with it.
+        if (const auto fuel = Exactly<sUG_VEHICLE_FUEL_INSERT_REQ>(body); fuel && m_bRiding)
+            return {VehicleFuelInsertRes(kItemOk, kDemoFuel)};
+        if (Exactly<sUG_VEHICLE_END_REQ>(body) && m_bRiding.exchange(false)) {
+            m_bSceneArmed = Plays(DemoRoad::Scene);
+            return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
+                    ItemDelete(kDemoFuel, kMainBag, kFuelPos), ItemDelete(kDemoCapsule, kMainBag, kCapsulePos)};
         }
         // The first scene ends once acknowledged, and the next step plays it again; the client sends
         // nothing for the second's end.
