@@ -197,7 +197,9 @@ TableData FilasDe(std::string_view clase)
                          {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
                          // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
                          {"5", "1", "5", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "105"},
-                         {"6", "1", "6", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "106"}}};
+                         {"6", "1", "6", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "106"},
+                         // The power-reading device worn in its slot (5): it lets the avatar know the monster.
+                         {"7", "1", "7", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "107"}}};
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
@@ -266,7 +268,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
                                 {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
                                 {5, "Cápsula de moto"}, {6, "Combustible"},
-                                {105, "Llama a la moto de la llanura."}, {106, "Diez horas de marcha."}};
+                                {105, "Llama a la moto de la llanura."}, {106, "Diez horas de marcha."},
+                                {7, "Gaugel de la llanura"}, {107, "Lee la fuerza de lo que miras."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

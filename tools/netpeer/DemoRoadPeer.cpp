@@ -142,8 +142,9 @@ constexpr std::uint32_t kDemoScene = 1;
 constexpr std::uint8_t kSceneSkippable = 3;
 
 // The avatar's items (rows of the demo's item table): the basic bag and a
-// second bag, ten potions in the basic bag and a ring on the first ring finger.
-constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
+// second bag, ten potions in the basic bag, a ring on the first ring finger
+// and the power-reading device in its slot.
+constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 7;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
@@ -159,7 +160,8 @@ std::vector<ItemRecord> DemoItems()
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
             {.handle = 0x7002, .tblidx = kBag, .place = 0, .pos = 1},
             {.handle = kDemoPotionStack, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
-            {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10}};
+            {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10},
+            {.handle = 0x7007, .tblidx = kPowerDevice, .place = 6, .pos = 5}};
 }
 
 const Bytes& CharServerKey()
