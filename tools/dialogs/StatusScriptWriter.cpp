@@ -111,7 +111,37 @@ bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
            WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder) &&
-           WritePartyMenu(folder) && WriteVehicle(folder);
+           WritePartyMenu(folder) && WriteVehicle(folder) && WriteGaugelMeasure(folder);
+}
+
+bool StatusScriptWriter::WriteGaugelMeasure(const std::string& folder)
+{
+    constexpr const char* kPage = "GaugelMeasureDlg.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDetailBack", 200, 64, 20, 30, 24, 210);
+    surfaces.ColourSurface("srfOffenceSplit", 120, 8, 240, 150, 60);
+    surfaces.ColourSurface("srfDefenceSplit", 120, 8, 90, 200, 120);
+    surfaces.ColourSurface("srfRateLabel", 40, 14, 60, 70, 64);
+    GuiScriptWriter form;
+    // The display covers the screen; its parts follow the target.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("flash", "flaMeasureBg").Rect(0, 0, 800, 800);
+    main.Child("flash", "flaMeasureDirect").Rect(0, 0, 800, 800);
+    main.Child("panel", "Pn_AttackRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
+    main.Child("panel", "Pn_DodgeRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
+    auto& box = main.Child("dialog", "dlgPhysicalEnergy").Rect(0, 0, 200, 64).Text("surface_file", kPage).Text("surface", "srfDetailBack");
+    box.Child("panel", "Pn_OffenceBg").Rect(40, 8, 120, 8);
+    box.Child("panel", "Pn_DefenceBg").Rect(40, 40, 120, 8);
+    box.Child("panel", "Pn_AttackEnergyName").Rect(4, 24, 192, 12);
+    box.Child("panel", "Pn_EnergyOffece").Rect(164, 4, 32, 16);
+    box.Child("panel", "Pn_EnergyDefence").Rect(164, 36, 32, 16);
+    box.Child("progressbar", "Pgb_PhysicalOffence").Rect(40, 8, 120, 8).Text("surface_file", kPage).Text("surface", "srfOffenceSplit");
+    box.Child("progressbar", "Pgb_PhysicalDefence").Rect(40, 40, 120, 8).Text("surface_file", kPage).Text("surface", "srfDefenceSplit");
+    StatusText(box, "Stb_PhysicalOffence", 4, 4, 34);
+    StatusText(box, "Stb_EnergyOffece", 164, 4, 34);
+    StatusText(box, "Stb_PhysicalDefence", 4, 36, 34);
+    StatusText(box, "Stb_EnergyDefence", 164, 36, 34);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelMeasureDlg.frm"));
 }
 
 bool StatusScriptWriter::WriteVehicle(const std::string& folder)

@@ -45,6 +45,7 @@
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
+#include "VyrClient/Client/Main/ui/status/CGaugelMeasureDlgGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
