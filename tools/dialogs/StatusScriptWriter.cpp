@@ -329,8 +329,10 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     mix.Child("htmlbox", "htmlSpecialGuide").Rect(0, 230, 260, 80);
 
     auto& stats = root("dlgStats");
-    stats.Child("outputbox", "outputDisplayStatsName").Rect(6, 10, 216, 520).Text("font_name", "Default");
-    stats.Child("outputbox", "outputDisplayStatsValue").Rect(222, 10, 54, 520).Text("font_name", "Default");
+    // The values' column is wide enough that no value wraps onto the next name's line; the line
+    // space is the tab's own, so the boxes count the lines that fit as they draw them.
+    stats.Child("outputbox", "outputDisplayStatsName").Rect(2, 10, 210, 520).Text("font_name", "Default").Number("interval", 3);
+    stats.Child("outputbox", "outputDisplayStatsValue").Rect(212, 10, 68, 520).Text("font_name", "Default").Number("interval", 3);
 
     return surfaces.Write(GuiPagePath(folder, "StatusWnd.srf")) && form.Write(GuiPagePath(folder, "StatusWnd.frm"));
 }
