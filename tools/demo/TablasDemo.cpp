@@ -196,15 +196,15 @@ TableData FilasDe(std::string_view clase)
                          {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
                          {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
                          // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
-                         {"5", "1", "5", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "105"},
-                         {"6", "1", "6", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "106"},
+                         {"8", "1", "8", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "108"},
+                         {"9", "1", "9", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "109"},
                          // The power-reading device worn in its slot (5): it lets the avatar know the monster.
-                         {"7", "1", "7", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "107"}}};
+                         {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"}}};
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
         for (auto& fila : filas.rows) {
-            const bool combustible = fila[0] == "6";
+            const bool combustible = fila[0] == "9";
             fila.push_back(combustible ? "36000" : "4294967295");
             fila.push_back(combustible ? "1" : "255");
         }
@@ -267,9 +267,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
                                 {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
-                                {5, "Cápsula de moto"}, {6, "Combustible"},
-                                {105, "Llama a la moto de la llanura."}, {106, "Diez horas de marcha."},
-                                {7, "Gaugel de la llanura"}, {107, "Lee la fuerza de lo que miras."}};
+                                {8, "Cápsula de moto"}, {9, "Combustible"},
+                                {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
+                                {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

@@ -131,7 +131,7 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 constexpr std::uint32_t kDemoVehicle = 1;
 // The ride's capsule and its fuel, in the main bag while the ride lasts: the
 // fuel has three quarters of its ten hours left, and the panel's exit ends the ride.
-constexpr std::uint32_t kDemoCapsule = 0x7005, kDemoFuel = 0x7006, kCapsuleItem = 5, kFuelItem = 6;
+constexpr std::uint32_t kDemoCapsule = 0x7008, kDemoFuel = 0x7009, kCapsuleItem = 8, kFuelItem = 9;
 constexpr std::uint8_t kMainBag = 1, kCapsulePos = 1, kFuelPos = 2, kTimeLimited = 1;
 constexpr std::int64_t kFuelLeft = 27000;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
@@ -144,7 +144,7 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // The avatar's items (rows of the demo's item table): the basic bag and a
 // second bag, ten potions in the basic bag, a ring on the first ring finger
 // and the power-reading device in its slot.
-constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 7;
+constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
@@ -161,7 +161,7 @@ std::vector<ItemRecord> DemoItems()
             {.handle = 0x7002, .tblidx = kBag, .place = 0, .pos = 1},
             {.handle = kDemoPotionStack, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
             {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10},
-            {.handle = 0x7007, .tblidx = kPowerDevice, .place = 6, .pos = 5}};
+            {.handle = 0x700A, .tblidx = kPowerDevice, .place = 6, .pos = 5}};
 }
 
 const Bytes& CharServerKey()
