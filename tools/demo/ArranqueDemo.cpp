@@ -531,6 +531,14 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     const Forma piedra = [](float x, float y) -> const Color* {
         return std::abs(x - 32.0f) + std::abs(y - 32.0f) <= 24.0f ? &kGema : nullptr;
     };
+    // The power-reading device: a green lens in a grey frame.
+    const Forma gaugel = [](float x, float y) -> const Color* {
+        static const Color kLente{60, 200, 90}, kMarco{96, 96, 106};
+        const float dx = x - 32.0f, dy = y - 30.0f, d = dx * dx + dy * dy;
+        if (d <= 14.0f * 14.0f)
+            return &kLente;
+        return d <= 21.0f * 21.0f ? &kMarco : nullptr;
+    };
     const std::pair<const char*, Forma> iconos[] = {
         {"objeto_espada.png", espada},
         {"objeto_piedra.png", piedra},
@@ -538,6 +546,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         {"objeto_bolsa.png", bolsa(kBolsa)},
         {"objeto_pocion.png", pocion},
         {"objeto_anillo.png", anillo},
+        {"objeto_gaugel.png", gaugel},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

@@ -207,7 +207,20 @@ TableData FilasDe(std::string_view clase)
                          {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
                          // The upgrade road's sword for the main hand and the upgrade stone it takes.
                          {"5", "1", "5", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "105"},
-                         {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"}}};
+                         {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"},
+                         // The ride's vehicle capsule (it calls up vehicle 1) and ten hours' fuel.
+                         {"8", "1", "8", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "108"},
+                         {"9", "1", "9", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "109"},
+                         // The power-reading device worn in its slot (5): it lets the avatar know the monster.
+                         {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"}}};
+        // Only the fuel's use is timed.
+        filas.columns.push_back("Use_Duration_Max");
+        filas.columns.push_back("Duration_Type");
+        for (auto& fila : filas.rows) {
+            const bool combustible = fila[0] == "9";
+            fila.push_back(combustible ? "36000" : "4294967295");
+            fila.push_back(combustible ? "1" : "255");
+        }
         const std::pair<const char*, const char*> sinValor[] = {
             {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
             {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
@@ -226,11 +239,11 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CUseItemTable")
         return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2", "Cool_Time_Bit_Flag",
                  "Cool_Time", "Use_Item_Active_Type"},
-                {{"1", "2", "500", "4294967295", "4", "5", "2"}}};
+                {{"1", "2", "500", "4294967295", "4", "5", "2"}, {"2", "3", "1", "4294967295", "0", "0", "2"}}};
     // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},
-                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}}};
+                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}, {"3", "ACTIVE_VEHICLE", "3"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
@@ -272,8 +285,11 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
                                 {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
                                 {5, "Espada"}, {6, "Piedra de mejora"}, {105, "Una espada de hierro."},
-                                {106, "Sube un grado un arma o una armadura."}};
-        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
+                                {106, "Sube un grado un arma o una armadura."},
+                                {8, "Cápsula de moto"}, {9, "Combustible"},
+                                {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
+                                {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."}};
+        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         TextosDelArbol(textos);

@@ -1405,6 +1405,9 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GUILD_CREATE_GUILD_EMBLEM", L"El gremio tiene emblema."},
         {"DST_GUILD_CHANGE_GUILD_EMBLEM", L"El emblema del gremio ha cambiado."},
         {"DST_GUILD_CHANGED_GUILD_NAME", L"El gremio ha cambiado de nombre."},
+        // The vehicle panel.
+        {"DST_VEHICLE_GET_OFF", L"Bajar del veh\u00EDculo"},
+        {"DST_VEHICLE_ONLY_REG_FUEL", L"Solo se puede poner combustible."},
     };
     return textos;
 }

@@ -111,7 +111,62 @@ bool StatusScriptWriter::WriteStatusSet(const std::string& folder)
 {
     return WriteTargetStatus(folder) && DialogScriptWriter::WritePetBars(folder) && WriteStatusWindow(folder) &&
            WritePlayerTitle(folder) && WriteGaugelPCInfoViewer(folder) && WritePartyMember(folder) &&
-           WritePartyMenu(folder);
+           WritePartyMenu(folder) && WriteVehicle(folder) && WriteGaugelMeasure(folder);
+}
+
+bool StatusScriptWriter::WriteGaugelMeasure(const std::string& folder)
+{
+    constexpr const char* kPage = "GaugelMeasureDlg.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDetailBack", 200, 64, 20, 30, 24, 210);
+    surfaces.ColourSurface("srfOffenceSplit", 120, 8, 240, 150, 60);
+    surfaces.ColourSurface("srfDefenceSplit", 120, 8, 90, 200, 120);
+    surfaces.ColourSurface("srfRateLabel", 40, 14, 60, 70, 64);
+    GuiScriptWriter form;
+    // The display covers the screen; its parts follow the target.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("flash", "flaMeasureBg").Rect(0, 0, 800, 800);
+    main.Child("flash", "flaMeasureDirect").Rect(0, 0, 800, 800);
+    main.Child("panel", "Pn_AttackRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
+    main.Child("panel", "Pn_DodgeRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");
+    auto& box = main.Child("dialog", "dlgPhysicalEnergy").Rect(0, 0, 200, 64).Text("surface_file", kPage).Text("surface", "srfDetailBack");
+    box.Child("panel", "Pn_OffenceBg").Rect(40, 8, 120, 8);
+    box.Child("panel", "Pn_DefenceBg").Rect(40, 40, 120, 8);
+    box.Child("panel", "Pn_AttackEnergyName").Rect(4, 24, 192, 12);
+    box.Child("panel", "Pn_EnergyOffece").Rect(164, 4, 32, 16);
+    box.Child("panel", "Pn_EnergyDefence").Rect(164, 36, 32, 16);
+    box.Child("progressbar", "Pgb_PhysicalOffence").Rect(40, 8, 120, 8).Text("surface_file", kPage).Text("surface", "srfOffenceSplit");
+    box.Child("progressbar", "Pgb_PhysicalDefence").Rect(40, 40, 120, 8).Text("surface_file", kPage).Text("surface", "srfDefenceSplit");
+    StatusText(box, "Stb_PhysicalOffence", 4, 4, 34);
+    StatusText(box, "Stb_EnergyOffece", 164, 4, 34);
+    StatusText(box, "Stb_PhysicalDefence", 4, 36, 34);
+    StatusText(box, "Stb_EnergyDefence", 164, 36, 34);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelMeasureDlg.frm"));
+}
+
+bool StatusScriptWriter::WriteVehicle(const std::string& folder)
+{
+    constexpr const char* kPage = "Vehicle.srf";
+    GuiScriptWriter surfaces;
+    // Neither the vehicle's reds nor the rider's blue: the ride's screens are checked by them.
+    surfaces.ColourSurface("srfVehicleBack", 124, 62, 34, 40, 36, 230);
+    surfaces.ColourSurface("srfFuelGaugeBack", 78, 10, 70, 66, 50);
+    surfaces.ColourSurface("srfFuelGauge", 74, 6, 230, 190, 40);
+    surfaces.ColourSurface("srfButtonUp30x30", 30, 30, 200, 200, 160);
+    surfaces.ColourSurface("srfButtonDown30x30", 30, 30, 150, 150, 110);
+    surfaces.ColourSurface("srfButtonFocus30x30", 30, 30, 230, 230, 190);
+    surfaces.ColourSurface("srfButtonUp20x20", 20, 20, 90, 90, 80);
+    surfaces.ColourSurface("srfButtonDown20x20", 20, 20, 70, 70, 60);
+    surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 110, 100);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(450, 578, 124, 62).Text("surface_file", kPage).Text("surface", "srfVehicleBack");
+    StatusButton(main, kPage, "btnStart", 88, 8, 30, 30);
+    StatusButton(main, kPage, "btnStop", 4, 8, 20, 20);
+    StatusButton(main, kPage, "btnPower", 4, 32, 20, 20);
+    main.Child("progressbar", "gaugeFuel").Rect(25, 49, 74, 6).Text("surface_file", kPage).Text("surface", "srfFuelGauge");
+    main.Child("flash", "flaEngineWorking").Rect(4, 4, 30, 30);
+    return GuiScriptWriter().Write(GuiPagePath(folder, "Vehicle.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "Vehicle.frm"));
 }
 
 bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
@@ -274,8 +329,10 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     mix.Child("htmlbox", "htmlSpecialGuide").Rect(0, 230, 260, 80);
 
     auto& stats = root("dlgStats");
-    stats.Child("outputbox", "outputDisplayStatsName").Rect(6, 10, 216, 520).Text("font_name", "Default");
-    stats.Child("outputbox", "outputDisplayStatsValue").Rect(222, 10, 54, 520).Text("font_name", "Default");
+    // The values' column is wide enough that no value wraps onto the next name's line; the line
+    // space is the tab's own, so the boxes count the lines that fit as they draw them.
+    stats.Child("outputbox", "outputDisplayStatsName").Rect(2, 10, 210, 520).Text("font_name", "Default").Number("interval", 3);
+    stats.Child("outputbox", "outputDisplayStatsValue").Rect(212, 10, 68, 520).Text("font_name", "Default").Number("interval", 3);
 
     return surfaces.Write(GuiPagePath(folder, "StatusWnd.srf")) && form.Write(GuiPagePath(folder, "StatusWnd.frm"));
 }

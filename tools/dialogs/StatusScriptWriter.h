@@ -30,6 +30,12 @@ public:
     // "PartyMenu.srf" and "PartyMenu.frm": the party bar's strip, its
     // buttons and the party name.
     static bool WritePartyMenu(const std::string& folder);
+    // "Vehicle.rsr", "Vehicle.srf" and "Vehicle.frm": the ride's panel with
+    // its get-off button and the fuel gauge.
+    static bool WriteVehicle(const std::string& folder);
+    // "GaugelMeasureDlg.srf" and "GaugelMeasureDlg.frm": the power reading's
+    // scan movies, rate labels and offence/defence box.
+    static bool WriteGaugelMeasure(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -141,6 +141,11 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // ride as the player's second drive stops (the mount show's end starts the
 // count).
 constexpr std::uint32_t kDemoVehicle = 1;
+// The ride's capsule and its fuel, in the main bag while the ride lasts: the
+// fuel has three quarters of its ten hours left, and the panel's exit ends the ride.
+constexpr std::uint32_t kDemoCapsule = 0x7008, kDemoFuel = 0x7009, kCapsuleItem = 8, kFuelItem = 9;
+constexpr std::uint8_t kMainBag = 1, kCapsulePos = 1, kFuelPos = 2, kTimeLimited = 1;
+constexpr std::int64_t kFuelLeft = 27000;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
@@ -149,8 +154,9 @@ constexpr std::uint32_t kDemoScene = 1;
 constexpr std::uint8_t kSceneSkippable = 3;
 
 // The avatar's items (rows of the demo's item table): the basic bag and a
-// second bag, ten potions in the basic bag and a ring on the first ring finger.
-constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
+// second bag, ten potions in the basic bag, a ring on the first ring finger
+// and the power-reading device in its slot.
+constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
 // upgrades.
@@ -172,7 +178,8 @@ std::vector<ItemRecord> DemoItems()
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
             {.handle = 0x7002, .tblidx = kBag, .place = 0, .pos = 1},
             {.handle = kDemoPotionStack, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
-            {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10}};
+            {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10},
+            {.handle = 0x700A, .tblidx = kPowerDevice, .place = 6, .pos = 5}};
 }
 
 const Bytes& CharServerKey()
@@ -487,7 +494,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::FallenLeave:
         return {ObjectDestroy(kDemoMonster.handle), ObjectDestroy(kDemoPlayer.handle)};
     case JumpAct::Vehicle:
-        return {VehicleStartNfy(kDemoAvatar, 0, 0), CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
+        return {ItemCreate({.handle = kDemoCapsule, .tblidx = kCapsuleItem, .place = kMainBag, .pos = kCapsulePos}, false),
+                ItemCreate({.handle = kDemoFuel,
+                            .tblidx = kFuelItem,
+                            .place = kMainBag,
+                            .pos = kFuelPos,
+                            .durationType = kTimeLimited,
+                            .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kFuelLeft},
+                           false),
+                VehicleStartNfy(kDemoAvatar, kDemoCapsule, 0),
+                CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle)};
     // A game master takes up the player's petition, and leaves on the next jump.
     case JumpAct::GMStart:
         Push(PetitionChatStartReq(kDemoPetition, false, kDemoGM, u"Lia"), Chat);
@@ -669,11 +685,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 // The vehicle's stunt comes as the first drive gets under way.
                 if (!m_bStunted.exchange(true))
                     return {VehicleStuntNfy(kDemoAvatar)};
-            } else if (m_bRideDriving.exchange(false) && ++m_iRideDrives == 2) {
-                m_bRiding = false;
-                m_bSceneArmed = Plays(DemoRoad::Scene);
-                return {CharUpdateAspect(kDemoAvatar, kAspectsEnd)};
+            } else if (m_bRideDriving.exchange(false)) {
+                ++m_iRideDrives;
             }
+        }
+        // The fuel offered from the bag is taken; the panel's exit ends the ride, the capsule and fuel going with it.
+        if (const auto fuel = Exactly<sUG_VEHICLE_FUEL_INSERT_REQ>(body); fuel && m_bRiding)
+            return {VehicleFuelInsertRes(kItemOk, kDemoFuel)};
+        if (Exactly<sUG_VEHICLE_END_REQ>(body) && m_bRiding.exchange(false)) {
+            m_bSceneArmed = Plays(DemoRoad::Scene);
+            return {VehicleEndRes(kItemOk), CharUpdateAspect(kDemoAvatar, kAspectsEnd),
+                    ItemDelete(kDemoFuel, kMainBag, kFuelPos), ItemDelete(kDemoCapsule, kMainBag, kCapsulePos)};
         }
         // The first scene ends once acknowledged, and the next step plays it again; the client sends
         // nothing for the second's end.

@@ -47,6 +47,8 @@ SItemData Data(const ItemRecord& item)
     d.bNeedToIdentify = item.unidentified ? 1 : 0;
     d.byGrade = item.grade;
     NoOptions(d.abyOptionSet);
+    d.byDurationType = item.durationType;
+    d.nUseEndTime = item.useEndTime;
     return d;
 }
 

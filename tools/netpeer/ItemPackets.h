@@ -24,6 +24,9 @@ struct ItemRecord {
     std::uint8_t durability = 100;
     bool unidentified = false;
     std::uint8_t grade = 0;
+    // A time-limited item: its duration type and the server time its use ends.
+    std::uint8_t durationType = 0;
+    std::int64_t useEndTime = 0;
 };
 
 constexpr std::uint16_t kItemOk = 500;

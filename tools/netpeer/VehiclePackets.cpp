@@ -21,6 +21,21 @@ Bytes VehicleStuntNfy(std::uint32_t handle)
     return Wire(p);
 }
 
+Bytes VehicleEndRes(std::uint16_t result)
+{
+    Bytes b = WithOpcode(GU_VEHICLE_END_RES, 4);
+    PutU16(b, 2, result);
+    return b;
+}
+
+Bytes VehicleFuelInsertRes(std::uint16_t result, std::uint32_t fuel)
+{
+    sGU_VEHICLE_FUEL_INSERT_RES p;
+    p.wResultCode = result;
+    p.tblidxFuel = fuel;
+    return Wire(p);
+}
+
 Bytes CharUpdateAspect(std::uint32_t handle, std::uint8_t aspect, std::uint32_t tblidx)
 {
     Bytes b = WithOpcode(GU_UPDATE_CHAR_ASPECT_STATE, 15);

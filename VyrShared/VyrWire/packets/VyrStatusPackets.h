@@ -1,10 +1,12 @@
 // The avatar's values the game server sends on their own: titles, the away
 // state, key bindings, after-effect time, RP charging, combo steps and RP
 // ball results, maximum values and AP, LP status, monster transformations,
-// the end of a transformation and the membership notice; and the away
-// request.
+// the end of a transformation and the membership notice, the power
+// reading; and the away, power-reading and invite-by-serial requests.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+
+#include <array>
 
 struct sGU_AVATAR_CHAR_TITLE_INFO : CVyrWirePacket<sGU_AVATAR_CHAR_TITLE_INFO, GU_AVATAR_CHAR_TITLE_INFO> {
     WireBytes<64> abyTitleFlag;
@@ -118,4 +120,30 @@ struct sGU_UPDATE_CHAR_AP : CVyrWirePacket<sGU_UPDATE_CHAR_AP, GU_UPDATE_CHAR_AP
     std::int32_t curAP = 0;
     std::int32_t maxAP = 0;
     static auto Fields(auto& p) { return std::tie(p.hSubject, p.curAP, p.maxAP); }
+};
+
+// The power-reading device's measurement of an object.
+struct sUG_GAUGEL_INDICATOR_REQ : CVyrWirePacket<sUG_GAUGEL_INDICATOR_REQ, UG_GAUGEL_INDICATOR_REQ> {
+    std::uint32_t hTarget = 0;
+    static auto Fields(auto& p) { return std::tie(p.hTarget); }
+};
+
+// The reading: the measured power and six battle values, in the order they come.
+struct sGU_GAUGEL_INDICATOR_RES : CVyrWirePacket<sGU_GAUGEL_INDICATOR_RES, GU_GAUGEL_INDICATOR_RES> {
+    std::uint32_t hTarget = 0;
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwPower = 0;
+    std::array<std::uint16_t, 6> awValue{};
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.hTarget, p.wResultCode, p.dwPower, p.awValue[0], p.awValue[1], p.awValue[2], p.awValue[3],
+                        p.awValue[4], p.awValue[5]);
+    }
+};
+
+// An invitation to the party of the player with this handle.
+struct sUG_PARTY_INVITE_REQ : CVyrWirePacket<sUG_PARTY_INVITE_REQ, UG_PARTY_INVITE_REQ> {
+    std::uint32_t hTarget = 0;
+    WireSkip<18> reserved;
+    static auto Fields(auto& p) { return std::tie(p.hTarget, p.reserved); }
 };

@@ -91,3 +91,23 @@ TEST(VyrStatusPackets, RpComboAndValueNoticesMatchTheirTables)
     ap.maxAP = 0x00061626;
     CheckLayout(ap, 14, {{0, 2, 5666}, {2, 4, 0x41424344}, {6, 4, 0x00051525}, {10, 4, 0x00061626}});
 }
+
+TEST(VyrStatusPackets, PowerReadingAndInviteMatchTheirTables)
+{
+    sUG_GAUGEL_INDICATOR_REQ measure;
+    measure.hTarget = 0x01020304;
+    CheckLayout(measure, 6, {{0, 2, 4086}, {2, 4, 0x01020304}});
+
+    sGU_GAUGEL_INDICATOR_RES reading;
+    reading.hTarget = 0x0A0B0C0D;
+    reading.wResultCode = 500;
+    reading.dwPower = 0x11223344;
+    reading.awValue = {0x0101, 0x0202, 0x0303, 0x0404, 0x0505, 0x0606};
+    CheckLayout(reading, 24,
+                {{0, 2, 5176}, {2, 4, 0x0A0B0C0D}, {6, 2, 500}, {8, 4, 0x11223344}, {12, 2, 0x0101}, {14, 2, 0x0202},
+                 {16, 2, 0x0303}, {18, 2, 0x0404}, {20, 2, 0x0505}, {22, 2, 0x0606}});
+
+    sUG_PARTY_INVITE_REQ invite;
+    invite.hTarget = 0x05060708;
+    CheckLayout(invite, 24, {{0, 2, 4070}, {2, 4, 0x05060708}});
+}

@@ -245,6 +245,15 @@ struct SQelEventActionMapQZBUse {
 };
 static_assert(sizeof(SQelEventActionMapQZBUse) == 20);
 
+// Both sides' RP ball counts once the server decided them (-1: that side did
+// not choose), and which side the avatar is.
+struct SQelEventQZBRPResult {
+    std::int32_t iFirstCount;
+    std::int32_t iSecondCount;
+    std::int32_t bAvatarIsSecond;
+    std::int32_t bAvatarIsFirst;
+};
+
 struct SQelEventActionMapSocialUse {
     std::uint32_t uiTblidx;
 };

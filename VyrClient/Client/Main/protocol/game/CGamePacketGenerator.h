@@ -156,6 +156,10 @@ public:
     ESendResult SendCharTitleSelectReq(std::uint32_t title);
     // The away switch (on or off), locked until its reply.
     ESendResult SendCharAwayReq(bool away);
+    // The power-reading device's measurement of an object; no lock.
+    bool SendGaugelMeasure(std::uint32_t targetHandle);
+    // An invitation of the player with this handle, locked until its reply.
+    ESendResult SendPartyInvite(std::uint32_t targetHandle);
 
     bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
     bool SendPCInfoView(std::uint32_t targetHandle);

@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -202,4 +204,33 @@ void PacketHandler_GUTSUpdateSyncNfy(void*, int) {}
 void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
 {
     CVyrEventGenerator::OstreviaMemberShipNfy();
+}
+
+// The power reading: its values go out as the display reads them (offences
+// and defences, then the two rates); a refusal closes the display.
+void PacketHandler_GSGaugelIndicatorRes(void* data, int length)
+{
+    sGU_GAUGEL_INDICATOR_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const auto power = static_cast<std::int32_t>(p.dwPower);
+    if (p.wResultCode != kOk) {
+        CQelSLEventGenerator::GaugelEvent(3, p.hTarget, power, 0, 0, 0, 0, 0, 0);
+        Vyr_ShowResult(p.wResultCode, "GU_GAUGEL_INDICATOR_RES");
+        return;
+    }
+    const auto& v = p.awValue;
+    CQelSLEventGenerator::GaugelEvent(2, p.hTarget, power, v[0], v[2], v[1], v[3], v[5], v[4]);
+}
+
+void PacketHandler_GSQZBRPBallResultDecidedNfy(void* data, int length)
+{
+    sGU_QZB_RP_BALL_RESULT_DECIDED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::uint32_t avatar = CQelSLGlobal::FindAvatarSerial();
+    SQelEventQZBRPResult result{p.bAttackerDecided ? p.byAttackerRpBall : -1, p.bTargetDecided ? p.byTargetRpBall : -1,
+                                avatar == p.hTarget ? 1 : 0, avatar == p.hAttacker ? 1 : 0};
+    RWS::CMsg msg(g_EventQZBRPResult, &result);
+    RWS::_SendMsg(msg);
 }

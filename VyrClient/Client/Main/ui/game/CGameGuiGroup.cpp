@@ -24,6 +24,7 @@
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Client/Main/ui/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/ui/status/CVehicleGui.h"
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -37,6 +38,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CResourceManager.h"
@@ -658,6 +660,13 @@ void CGameGuiGroup::OnVehicleEngine(unsigned int rider, unsigned char kind, unsi
         RWS_ASSERT(false, "g_EventSobVehicleEngine, Not vehicle capsule item of handle : " << item);
         return;
     }
-    // Adds nothing while the vehicle dialog has no row.
-    AddEventDialog(GAMEGUI_EVENT_VEHICLE, true);
+    if (!AddEventDialog(GAMEGUI_EVENT_VEHICLE, true))
+        return;
+    auto* panel = dynamic_cast<CVehicleGui*>(m_apEvent[GAMEGUI_EVENT_VEHICLE]);
+    if (!panel || !panel->RegVehicleInfo(dynamic_cast<CQelSobItem*>(CQelSobManager::Find(item)))) {
+        RemoveEventDialog(GAMEGUI_EVENT_VEHICLE);
+        return;
+    }
+    LayOut();
+    gamegui_group_detail::OpenDialog(CVehicleGui::kDialogId);
 }

@@ -49,11 +49,13 @@
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilitySetGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilityUseGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeGui.h"
+#include "VyrClient/Client/Main/ui/status/CGaugelMeasureDlgGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 #include "VyrClient/Client/Main/ui/status/CPlayerTitleGui.h"
 #include "VyrClient/Client/Main/ui/status/CStatusWindowGui.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
+#include "VyrClient/Client/Main/ui/status/CVehicleGui.h"
 
 namespace gamegui_rows_detail {
 
@@ -82,6 +84,7 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CGMChatGui>(GAMEGUI_EVENT_GM_CHAT, "GMChatGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
+    GameGuiRow<CVehicleGui>(GAMEGUI_EVENT_VEHICLE, "Vehicle", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

@@ -36,6 +36,7 @@ enum class EGameTouchWindow : unsigned char {
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
     X(1, 28, CDropItemInfoGui, "DropItemInfoGui", Id, item, None, Always)                           \
+    X(2, 17, CGaugelMeasureDlgGui, "GaugelMeasure", Id, status, None, Always)                        \
     X(3, -1, CSubGaugeGui, "SubGaugeGui", None, framework, None, Always)                            \
     X(4, 1, CHpGui, "HpGui", Id, hud, None, Always)                                                 \
     X(5, 3, CChatGui, "ChatGui", Id, chat, None, Always)                                            \

@@ -5,7 +5,12 @@
 #include <cwctype>
 #include <string>
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/VyrSideIconPulse.h"
@@ -25,6 +30,8 @@ namespace cpartymembergui_detail {
 constexpr const char* kPage = "PartyMember.srf";
 constexpr unsigned short kPriority = 32400;
 constexpr int kMarkOffset = 12;
+// The leader's menu for a member: its popup place and the two works it answers.
+constexpr int kMemberMenuPlace = 31, kChangeLeader = 14, kKickOut = 15;
 
 template <class T>
 T* Find(CQelPLGui& gui, const char* name)
@@ -112,6 +119,7 @@ bool CPartyMemberGui::Create(std::uint32_t handle, const wchar_t* name, std::uin
     Show(true);
     LinkMsg(g_EventPartyUpdateValue, nullptr, 0x8000);
     LinkMsg(g_EventChangeCharName, nullptr, 0x8000);
+    LinkMsg(g_EventIconPopupResult, nullptr, 0x8000);
     m_bLinked = true;
     guis->AddUpdateFunc(this);
     const CRectangle screen = m_pRoot->GetScreenRect();
@@ -127,6 +135,7 @@ void CPartyMemberGui::Destroy()
     if (m_bLinked) {
         UnLinkMsg(g_EventPartyUpdateValue);
         UnLinkMsg(g_EventChangeCharName);
+        UnLinkMsg(g_EventIconPopupResult);
         m_bLinked = false;
     }
     for (gui::CSlot* slot : {&m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotPaint})
@@ -264,9 +273,16 @@ void CPartyMemberGui::OnMouseUp(const CKey& key)
     const unsigned char pressed = m_byPressed;
     m_byPressed = 255;
     // A press with one button and a release with the other does nothing.
-    if (key.m_nID != pressed || key.m_nID != 0)
+    if (key.m_nID != pressed)
         return;
-    Logic_SobTarget(m_hMember, 255);
+    if (key.m_nID == 0) {
+        Logic_SobTarget(m_hMember, 255);
+    } else if (key.m_nID == 1 && Logic_I_am_PartyLeader() && m_pRoot) {
+        // The leader's menu for this member, just inside the gauge's top right.
+        const CRectangle screen = m_pRoot->GetScreenRect();
+        CVyrEventGenerator::IconPopupShow(1, m_hMember, cpartymembergui_detail::kMemberMenuPlace, 0,
+                                          screen.right - 32, screen.top - 32);
+    }
 }
 
 void CPartyMemberGui::HandleEvents(RWS::CMsg& msg)
@@ -298,6 +314,20 @@ void CPartyMemberGui::HandleEvents(RWS::CMsg& msg)
         default:
             break;
         }
+        return;
+    }
+    if (msg.Id == g_EventIconPopupResult) {
+        const auto& result = *static_cast<const SVyrEventIconPopupResult*>(msg.pData);
+        if (result.nSrcPlace != cpartymembergui_detail::kMemberMenuPlace || result.uiSerial != m_hMember)
+            return;
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        CGamePacketGenerator* packets = global ? global->GetGamePacketGenerator() : nullptr;
+        if (!packets)
+            return;
+        if (result.nWorkId == cpartymembergui_detail::kChangeLeader)
+            packets->SendPartyChangeLeader(m_hMember);
+        else if (result.nWorkId == cpartymembergui_detail::kKickOut)
+            packets->SendPartyKickOut(m_hMember);
         return;
     }
     if (msg.Id == g_EventChangeCharName.GetRegisteredMsgs()) {

@@ -143,6 +143,9 @@ bool CStatusStatsTab::Create(CQelPLGui* owner)
         m_pNames->AddText(line.name);
     m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureWheelMove().Connect(
         this, &CStatusStatsTab::OnCaptureWheelMove));
+    // A box lays its lines out at its paint and then shows the last ones.
+    m_vecSlots.push_back(m_pNames->SigPaint().Connect(this, &CStatusStatsTab::OnNamesPainted));
+    m_vecSlots.push_back(m_pValues->SigPaint().Connect(this, &CStatusStatsTab::OnValuesPainted));
     if (gui::CScrollBar* scroll = m_pValues->GetVerticalScrollBar()) {
         m_vecSlots.push_back(scroll->SigValueChanged().Connect(this, &CStatusStatsTab::OnScrollChanged));
         m_vecSlots.push_back(scroll->SigSliderMoved().Connect(this, &CStatusStatsTab::OnScrollChanged));
@@ -186,4 +189,30 @@ void CStatusStatsTab::OnCaptureWheelMove(int, short delta, CPos& point)
 void CStatusStatsTab::OnScrollChanged(int line)
 {
     m_pNames->SetLine(line);
+}
+
+void CStatusStatsTab::ShowFirstLine()
+{
+    m_pNames->FirstLine();
+    m_pValues->FirstLine();
+    m_pNames->SetLine(0);
+    m_pValues->SetLine(0);
+    m_bNamesToTop = m_bValuesToTop = true;
+}
+
+void CStatusStatsTab::OnNamesPainted()
+{
+    if (!m_bNamesToTop || m_pNames->GetLineCount() == 0)
+        return;
+    m_bNamesToTop = false;
+    m_pNames->SetLine(0);
+}
+
+void CStatusStatsTab::OnValuesPainted()
+{
+    if (!m_bValuesToTop || m_pValues->GetLineCount() == 0)
+        return;
+    m_bValuesToTop = false;
+    m_pValues->FirstLine();
+    m_pValues->SetLine(0);
 }

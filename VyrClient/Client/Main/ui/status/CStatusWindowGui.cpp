@@ -152,11 +152,7 @@ void CStatusWindowGui::SelectTab(int index)
     case 2: m_pTechnicTab->Refresh(nullptr); break;
     case 3:
         m_pStatsTab->UpdateStatData();
-        m_pStatsTab->Names()->FirstLine();
-        m_pStatsTab->Values()->FirstLine();
-        // A list not laid out yet ignores the first-line request: set the line itself too.
-        m_pStatsTab->Names()->SetLine(0);
-        m_pStatsTab->Values()->SetLine(0);
+        m_pStatsTab->ShowFirstLine();
         break;
     default: break;
     }

@@ -583,6 +583,15 @@ void CTargetHpGui::OnPopupResult(std::uint32_t serial, int workId)
     if (!packets)
         return;
     switch (workId) {
+    case 13: {
+        // Only a player who is not in the party yet.
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+        CQelSob* player = CQelSobManager::Find(serial);
+        if (avatar && avatar->GetParty() && !avatar->GetParty()->IsMember(serial) && player &&
+            player->GetClassID() == ctargethpgui_detail::kPlayer)
+            packets->SendPartyInvite(serial);
+        break;
+    }
     case 14: packets->SendPartyChangeLeader(serial); break;
     case 15: packets->SendPartyKickOut(serial); break;
     case 19: packets->SendGuildInviteReq(m_hTarget); break;

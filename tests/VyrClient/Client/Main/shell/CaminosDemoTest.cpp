@@ -464,7 +464,7 @@ TEST_F(CaminosDemo, Combate)
         << "both are deleted once their fades end";
 }
 
-// The vehicle the server grants: mounted, driven and left.
+// The vehicle the server grants: mounted, fuelled from the bag on its panel, driven and left by the panel's exit.
 TEST_F(CaminosDemo, Vehiculo)
 {
 #if !VYR_HAY_MOTOR
@@ -511,6 +511,29 @@ TEST_F(CaminosDemo, Vehiculo)
     const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
     EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
     EXPECT_GT(azulAPie, 800) << "the avatar stands again";
+
+    // The vehicle panel: the bag's right click offered the fuel in the main
+    // bag's third slot, and the panel's exit asked for the ride's end.
+    const std::vector<vyr::netpeer::Bytes> combustible = peer.GameBodies(4290);
+    ASSERT_EQ(combustible.size(), 1u);
+    ASSERT_EQ(combustible[0].size(), 4u);
+    EXPECT_EQ(combustible[0][2], 1) << "the main bag";
+    EXPECT_EQ(combustible[0][3], 2) << "its third slot";
+    const std::vector<vyr::netpeer::Bytes> fin = peer.GameBodies(4187);
+    ASSERT_EQ(fin.size(), 1u);
+    EXPECT_EQ(fin[0].size(), 2u);
+    // The panel at the bottom's middle: its exit button, and the fuel gauge
+    // standing at three quarters of its 74 pixels.
+    const std::array<std::uint8_t, 4> boton{200, 200, 160, 255}, gasolina{230, 190, 40, 255};
+    EXPECT_GT(montado.Cerca(536, 584, 570, 618, boton, 20), 700) << "the exit button";
+    const std::array<std::uint8_t, 4> fondo{34, 40, 36, 255};
+    EXPECT_LT(montado.Cerca(495, 586, 523, 614, fondo, 12), 200) << "the fuel's icon in its slot";
+    const int llena = montado.Cerca(470, 624, 556, 636, gasolina, 25);
+    EXPECT_GT(llena, 6 * 50) << "the fuel left";
+    EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
+    const ProcesoPng aPie(dir + "/captura_a_pie.png");
+    EXPECT_EQ(aPie.Cerca(440, 570, 590, 650, boton, 20) + aPie.Cerca(440, 570, 590, 650, gasolina, 25), 0)
+        << "the panel goes with the ride";
 }
 
 // The server's scene, played whole and then skipped, and two item moves the rules refuse.

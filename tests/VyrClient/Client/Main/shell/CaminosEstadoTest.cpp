@@ -49,8 +49,13 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(honor.Claros(86, 90, 310, 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Claros(46, 368, 300, 500, {200, 200, 200}), 0) << "the avatar tab hidden";
     EXPECT_GT(oficios.Claros(46, 86, 200, 124, {200, 200, 200}), 60) << "the crafting level and experience labels";
-    EXPECT_GT(valores.Claros(45, 60, 250, 330, {200, 200, 200}), 300) << "the names column";
-    EXPECT_GT(valores.Claros(259, 60, 312, 330, {200, 200, 200}), 100) << "the values column beside it";
+    EXPECT_GT(valores.Claros(38, 60, 240, 330, {200, 200, 200}), 300) << "the names column";
+    // The list's first lines hold whole numbers, narrower than the decimals further down.
+    EXPECT_GT(valores.Claros(246, 60, 312, 330, {200, 200, 200}), 40) << "the values column beside it";
+    // From its first line ("STR:", short, at the top), and no line drawn below the list's box.
+    EXPECT_GT(valores.Claros(38, 62, 80, 76, {200, 200, 200}), 15) << "the first line at the top";
+    EXPECT_EQ(valores.Claros(80, 62, 240, 76, {200, 200, 200}), 0) << "a short first name";
+    EXPECT_EQ(valores.Claros(38, 602, 312, 700, {200, 200, 200}), 0) << "nothing below the list";
     // The title dialog beside it (its left at 328): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const ProcesoPng titulos(dir + "/captura_estado_titulos.png");

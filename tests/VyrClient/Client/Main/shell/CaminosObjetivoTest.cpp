@@ -55,9 +55,11 @@ TEST_F(CaminosDemo, Objetivo)
         golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
     for (const ProcesoPng* png : {&lleno, &golpe, &golpe2, &fuera})
         ASSERT_EQ(png->w, 1024);
-    // The panel centred at the top, 240 wide: its name line (the monster unidentified without a
+    // The panel centred at the top, 240 wide: its name line (the monster known through the avatar's
     // power-reading device) and its LP gauge 170 wide from x 428, full, then at 65 and 30 of 100.
     EXPECT_GT(lleno.Claros(428, 12, 600, 28, {200, 200, 200}), 30) << "the name's letters";
+    // "Grul", four letters, not the unidentified monster's long line.
+    EXPECT_EQ(lleno.Claros(480, 12, 600, 28, {200, 200, 200}), 0) << "the name is short";
     EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 428 + 170 - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 428 + 170 * 65 / 100 - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 428 + 170 * 30 / 100 - 1, 3);

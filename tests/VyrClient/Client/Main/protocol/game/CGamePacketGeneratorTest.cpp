@@ -116,6 +116,14 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
          }()},
         {"away on", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(true); }, {0x8F, 0x10, 1}},
         {"away off", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(false); }, {0x8F, 0x10, 0}},
+        {"power reading",
+         [](CGamePacketGenerator& g) {
+             return g.SendGaugelMeasure(0x01020304) ? ESendResult::Sent : ESendResult::Failed;
+         },
+         {0xF6, 0x0F, 0x04, 0x03, 0x02, 0x01}},
+        {"invite by handle",
+         [](CGamePacketGenerator& g) { return g.SendPartyInvite(0x01020304); },
+         {0xE6, 0x0F, 0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"item move",
          [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
          {0xD6, 0x0F, 6, 10, 6, 11}},

@@ -93,6 +93,15 @@ std::string StatusHeard(RWS::CMsg& msg)
         out << "lp status " << p.hSerialId << " " << p.bEmergency;
     } else if (msg.Id == g_EventOstreviaMemberShipNfy) {
         out << "membership";
+    } else if (msg.Id == g_EventGaugel) {
+        const auto& p = *static_cast<const SQelEventGaugel*>(msg.pData);
+        out << "reading " << p.iType << " of " << p.hSerialId << ":";
+        for (std::int32_t v : p.iValue)
+            out << " " << v;
+    } else if (msg.Id == g_EventQZBRPResult) {
+        const auto& p = *static_cast<const SQelEventQZBRPResult*>(msg.pData);
+        out << "rp balls " << p.iFirstCount << " " << p.iSecondCount << " avatar second " << p.bAvatarIsSecond
+            << " first " << p.bAvatarIsFirst;
     } else if (msg.Id == g_EventSysMsg) {
         out << "alarm " << static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg;
     }
@@ -132,13 +141,27 @@ TEST_F(StatusPacketTest, EachReplyRaisesWhatItsStateFollows)
         {"maximum ep notice", StatusBody(5461, {}), {}},
         {"maximum rp notice", StatusBody(5462, {}), {}},
         {"trigger sync notice", StatusBody(5188, {}), {}},
+        // The reading's battle values come at 12 to 22 and go out as 12, 16, 14, 18, 22, 20.
+        {"power reading",
+         StatusBody(5176, {{0x62, 4}, {500, 2}, {4321, 4}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}}),
+         {"reading 2 of 98: 4321 11 13 12 14 16 15"}},
+        {"power reading refused",
+         StatusBody(5176, {{0x62, 4}, {501, 2}, {4321, 4}, {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}, {16, 2}}),
+         {"reading 3 of 98: 4321 0 0 0 0 0 0", "alarm GAME_FAIL"}},
+        {"rp balls, the avatar second",
+         StatusBody(5085, {{0x51, 4}, {kAvatar, 4}, {1, 1}, {0, 1}, {4, 1}, {5, 1}}),
+         {"rp balls 4 -1 avatar second 1 first 0"}},
+        {"rp balls, the avatar first",
+         StatusBody(5085, {{kAvatar, 4}, {0x51, 4}, {1, 1}, {1, 1}, {2, 1}, {3, 1}}),
+         {"rp balls 2 3 avatar second 0 first 1"}},
     };
     for (const Row& row : rows) {
         std::vector<std::string> heard;
         sltest::Recorder recorder({&g_EventCharTitleSelectRes, &g_EventCharTitleUpdate, &g_EventRPCharge,
                                    &g_EventCharAway, &g_EventActionMapLoadInfo, &g_EventActionMapUpdateRes,
                                    &g_EventAfterEffectRemainTimeNfy, &g_EventMobTransform, &g_EventTransform,
-                                   &g_EventSobUpdateLPStatusNfy, &g_EventOstreviaMemberShipNfy, &g_EventSysMsg});
+                                   &g_EventSobUpdateLPStatusNfy, &g_EventOstreviaMemberShipNfy, &g_EventSysMsg,
+                                   &g_EventGaugel, &g_EventQZBRPResult});
         recorder.onMessage = [&](RWS::CMsg& msg) { heard.push_back(StatusHeard(msg)); };
         prottest::DispatchExact(row.body);
         EXPECT_EQ(heard, row.heard) << row.name;

@@ -2,6 +2,8 @@
 // warning and the knocked-down state, and only its own member's values count.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -97,3 +99,33 @@ TEST_F(PartyMemberTest, LeaderLevelAndRenameFollowTheirMessages)
 }
 
 } // namespace
+
+// The leader's menu for this member (popup place 31): changing the leader and
+// kicking out ask the server about this member only.
+TEST_F(PartyMemberTest, TheLeadersMenuAsksAboutItsOwnMember)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    struct Row {
+        int place;
+        std::uint32_t serial;
+        int work;
+        std::uint16_t opcode; // 0: nothing sent
+    };
+    const Row rows[] = {
+        {31, kMember, 14, 4076}, {31, kMember, 15, 4075}, {30, kMember, 14, 0}, {31, kOther, 15, 0}, {31, kMember, 13, 0},
+    };
+    for (const Row& r : rows) {
+        sender.packets.clear();
+        CVyrEventGenerator::IconPopupResult(r.serial, r.place, 0, r.work);
+        ASSERT_EQ(sender.packets.size(), r.opcode ? 1u : 0u) << r.place << " " << r.work;
+        if (r.opcode) {
+            EXPECT_EQ(sender.Opcode(0), r.opcode);
+            std::uint32_t asked = 0;
+            std::memcpy(&asked, sender.packets[0].data() + 2, 4);
+            EXPECT_EQ(asked, kMember);
+        }
+    }
+    global->SetGamePacketGenerator(nullptr);
+}

@@ -12,9 +12,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "core/RwsMsg.h"
+#include "gui/core/CFontManager.h"
+#include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
 #include "gui/widgets/CTabButton_Item.h"
+#include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/GameScriptWriter.h"
 
 namespace {
@@ -118,4 +121,57 @@ TEST_F(StatusWindowTest, TheTutorialsLockOfThisWindowOrTheShopDisablesTheTabsUnt
     RWS::CMsg msg(g_EventChangeWorldConceptState, &ended);
     RWS::_SendMsg(msg);
     EXPECT_EQ(Enabled(), "1111") << "the tutorial's end enables them all";
+}
+
+namespace {
+
+// The window made with the game's fonts, so that its lists lay out their lines.
+class StatusStatsListTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        if (!gui_test::LoadGameFonts())
+            GTEST_SKIP() << "the game's fonts are not on this machine";
+        fonts = true;
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        window = new CStatusWindowGui("StatusWindowGui");
+        ASSERT_EQ(window->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(window);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        GuiFixture::TearDown();
+        if (fonts)
+            gui::g_FontMgr.Terminate();
+    }
+    bool fonts = false;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CStatusWindowGui* window = nullptr;
+};
+
+} // namespace
+
+// The stats tab shows its list from the first line, both columns side by side
+// with one line per value, however often it is chosen; the lines are laid out
+// at the boxes' first paint, and no more are drawn than fit in the box.
+TEST_F(StatusStatsListTest, TheStatsTabOpensAtTheTopOfItsList)
+{
+    window->SwitchDialog(true);
+    for (int round = 0; round < 2; ++round) {
+        window->SelectTab(3);
+        for (int frame = 0; frame < 2; ++frame)
+            for (gui::COutputBox* box : {window->StatsTab()->Names(), window->StatsTab()->Values()})
+                box->Paint();
+        for (gui::COutputBox* box : {window->StatsTab()->Names(), window->StatsTab()->Values()}) {
+            // One line per value: a wrapped value would stand beside the next name.
+            EXPECT_EQ(box->GetLineCount(), CStatusStatsTab::kLines) << round;
+            EXPECT_EQ(box->GetTopLine(), 0) << round;
+            EXPECT_LE(box->GetVisibleLineCount() * 17, box->GetHeight()) << "each line with its space of 3";
+        }
+        window->SelectTab(0);
+    }
 }

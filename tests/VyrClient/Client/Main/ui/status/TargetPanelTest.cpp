@@ -3,6 +3,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/status/CTargetHpGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
@@ -107,6 +109,37 @@ TEST_F(TargetPanelTest, TheGaugeFollowsTheTargetsLifeOnly)
         CQelSLEventGenerator::SobInfoUpdate(who->GetSerialID(), 0x1, 0);
         EXPECT_EQ(Gauge()->GetPos(), s.shown) << s.lp;
     }
+}
+
+// The menu's invitation asks the server for a player who is not in the party yet, by its handle.
+TEST_F(TargetPanelTest, TheMenusInvitationAsksForAPlayerOutsideTheParty)
+{
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 0x320, {0, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0);
+    CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 0x321, {0, 0, 4}, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(monster, nullptr);
+    struct Row {
+        std::uint32_t serial;
+        int work;
+        bool asked;
+    };
+    const Row rows[] = {{0x320, 13, true}, {0x321, 13, false}, {0x999, 13, false}, {0x320, 12, false}};
+    for (const Row& r : rows) {
+        sender.packets.clear();
+        CVyrEventGenerator::IconPopupResult(r.serial, 25, 0, r.work);
+        ASSERT_EQ(sender.packets.size(), r.asked ? 1u : 0u) << r.serial << " " << r.work;
+        if (r.asked) {
+            EXPECT_EQ(sender.Opcode(0), 4070);
+            ASSERT_EQ(sender.packets[0].size(), 24u);
+            std::uint32_t asked = 0;
+            std::memcpy(&asked, sender.packets[0].data() + 2, 4);
+            EXPECT_EQ(asked, r.serial);
+        }
+    }
+    global->SetGamePacketGenerator(nullptr);
 }
 
 } // namespace
