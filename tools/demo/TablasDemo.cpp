@@ -224,10 +224,31 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet.
+    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet, and
+    // the portal keeper, whose menu offers the travel map of its portal.
     if (clase == "CNPCTable")
-        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1"}, {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3"}}};
+        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
+                 "Contents_Tblidx", "Job"},
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "4294967295", "0"},
+                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "0"},
+                 {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
+                  std::to_string(kPortalCampamento), "33"}}};
+    // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
+    if (clase == "CPortalTable") {
+        const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
+                             std::string uno, std::string dos, std::string coste1, std::string coste2) {
+            return std::vector<std::string>{std::to_string(id), std::to_string(nombre), "1", grado, x, z,
+                                            uno, dos, coste1, coste2};
+        };
+        return {{"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1",
+                 "Kelto_2"},
+                {fila(kPortalCampamento, kNombrePortalCampamento, "0", "256", "256",
+                      std::to_string(kPortalMolino), std::to_string(kPortalPuesto), "120", "250"),
+                 fila(kPortalMolino, kNombrePortalMolino, "0", "150", "140", std::to_string(kPortalCampamento),
+                      "255", "120", "4294967295"),
+                 fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento),
+                      "255", "250", "4294967295")}};
+    }
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
     if (clase == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
@@ -260,7 +281,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         TextosDelArbol(textos);
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},
                                  {kNombreTorre, "Llanura de Vyr;Campamento;Torre vieja;"},
-                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"}};
+                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"},
+                                 {kNombrePortalCampamento, "Campamento"},
+                                 {kNombrePortalMolino, "Molino del norte"},
+                                 {kNombrePortalPuesto, "Puesto del vado"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};

@@ -21,10 +21,12 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "shared/rules/QelCompress.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <iterator>
 
@@ -113,6 +115,11 @@ constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
 // The target road's monster (row 1 of the monster table), beside where the avatar jumps.
 constexpr std::uint32_t kTargetMonster = 0x62;
+// The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
+// keeper's portal reaches, in its point order.
+constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 3;
+const Bytes kRegisteredPortals{1, 2, 3};
+constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
 // The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
 const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
                             .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
@@ -250,7 +257,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
-              {DemoRoad::Travel, {JumpAct::TeleportProposal}},
+              {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}}};
           std::vector<JumpAct> list;
@@ -481,6 +488,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
     case JumpAct::TeleportProposal:
         return AnswerTravel(0, {});
+    case JumpAct::PortalKeeper:
+        return PortalKeeperAhead();
     case JumpAct::TargetAppears: {
         ObjectPlacement wild{.handle = kTargetMonster, .direction = {0, 0, -1}};
         {
@@ -604,8 +613,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             _compressedLocation packed = jump->vCurLoc.value;
             std::array<float, 3> at{};
             QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+            _compressedDirection facing = jump->vCurDir.value;
+            std::array<float, 3> dir{};
+            QelDirectionDecompress(&facing, &dir[0], &dir[1], &dir[2]);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_jumpedAt = at;
+            m_jumpedFacing = dir;
         }
         if (opcode == UG_CHAR_JUMP_END)
             return AnswerJump();
@@ -935,7 +948,28 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
     }
     if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
         return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
+    // The move through the portal: the keeper's map closes, and the keeper is left behind.
+    if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)
+        return {PortalRes(kGameOk, move->byPoint < kPortalsReached.size() ? kPortalsReached[move->byPoint] : 0),
+                ObjectDestroy(kPortalKeeper)};
     return {};
+}
+
+// The keeper stands ahead of where the avatar jumped and to its right, clear of it in the camera's view.
+std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
+{
+    ObjectPlacement keeper{.handle = kPortalKeeper};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const float len = std::hypot(m_jumpedFacing[0], m_jumpedFacing[2]);
+        const float fx = len > 0.01f ? m_jumpedFacing[0] / len : 0.0f, fz = len > 0.01f ? m_jumpedFacing[2] / len : 1.0f;
+        keeper.position[0] = m_jumpedAt[0] + 6 * fx - 3 * fz;
+        keeper.position[1] = m_jumpedAt[1];
+        keeper.position[2] = m_jumpedAt[2] + 6 * fz + 3 * fx;
+        keeper.direction[0] = -fx;
+        keeper.direction[2] = -fz;
+    }
+    return {PortalInfo(kRegisteredPortals), NpcCreate(keeper, kPortalKeeperRow)};
 }
 
 } // namespace vyr::netpeer

@@ -87,6 +87,7 @@ private:
     std::vector<Bytes> AnswerJump();
     // The travel road's answers: opcode 0 is its jump act.
     std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
+    std::vector<Bytes> PortalKeeperAhead();
     std::vector<Bytes> AnswerSkillTree(const Bytes& body);
     std::vector<Bytes> AnswerFight();
     std::vector<Bytes> BodiesOf(const std::vector<Bytes>& bodies, std::uint16_t opcode) const;
@@ -114,6 +115,7 @@ private:
         Broadcast,
         Offer,
         TeleportProposal,
+        PortalKeeper, // the portal keeper ahead of the avatar, with the portals the avatar has registered
         TargetAppears, // a monster beside where the avatar jumped
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it
@@ -150,6 +152,7 @@ private:
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and which way it faced (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;
     std::vector<std::string> m_requests;

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -16,11 +17,13 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CPos.h"
 
 #include <SDL3/SDL.h>
 
@@ -574,6 +577,23 @@ bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y)
     if (Entero(args[0], &px) && Entero(args[1], &py)) {
         *x = static_cast<float>(px);
         *y = static_cast<float>(py);
+        return true;
+    }
+    // A thing in the world by its handle: the middle of its height where the camera shows it.
+    if (args[0] == "objeto") {
+        unsigned int handle = 0;
+        const std::string& h = args[1];
+        const bool hex = h.starts_with("0x");
+        const char* first = h.data() + (hex ? 2 : 0);
+        const auto r = std::from_chars(first, h.data() + h.size(), handle, hex ? 16 : 10);
+        CQelSob* sob = r.ec == std::errc() && r.ptr == h.data() + h.size() ? CQelSobManager::Find(handle) : nullptr;
+        CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
+        CPos sin{0, 0}, at{0, 0};
+        if (!proxy || !CGuiFunctor::GetInstance()->Calc3DPosTo2D(sob->GetPosition(), proxy->GetPLEntityHeight() / 2,
+                                                                 &sin, &at))
+            return false;
+        *x = static_cast<float>(at.x);
+        *y = static_cast<float>(at.y);
         return true;
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();

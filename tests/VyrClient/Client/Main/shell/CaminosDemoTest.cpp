@@ -850,7 +850,8 @@ TEST_F(CaminosDemo, Ventanas)
 }
 
 // The desktop's travel windows with the touch routes off: the world map over the whole screen with the
-// avatar's and a party member's marks, and a teleport proposal from the server, accepted in its box.
+// avatar's and a party member's marks, a teleport proposal from the server, accepted in its box, and the
+// portal keeper's travel map, whose chosen destination asks the server for the move.
 TEST_F(CaminosDemo, Viaje)
 {
 #if !VYR_HAY_MOTOR
@@ -900,6 +901,31 @@ TEST_F(CaminosDemo, Viaje)
     ASSERT_EQ(answers[0].size(), 4u);
     EXPECT_EQ(answers[0][2], 1) << "accepted";
     EXPECT_EQ(answers[0][3], 1) << "the proposal's index";
+    // The portal keeper's menu offers "Portal"; its travel map, 512 x 512 from (256, 128), shows the camp's
+    // portal as the start in its middle and the two destinations, the mill's icon focused under the
+    // pointer with its name and cost beside it.
+    const ProcesoPng menu(dir + "/captura_portal_menu.png");
+    ASSERT_EQ(menu.w, 1024) << "captura_portal_menu.png";
+    EXPECT_GT(menu.Claros(600, 455, 690, 490, {220, 220, 220}), 60) << "the portal entry";
+    const ProcesoPng portal(dir + "/captura_portal.png");
+    ASSERT_EQ(portal.w, 1024) << "captura_portal.png";
+    EXPECT_GT(portal.Cerca(258, 160, 766, 600, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
+    EXPECT_GT(portal.Cerca(504, 376, 520, 392, {255, 220, 60, 255}, 10), 200) << "here";
+    EXPECT_GT(portal.Cerca(398, 260, 414, 276, {255, 190, 150, 255}, 10), 200) << "the mill, focused";
+    EXPECT_GT(portal.Cerca(628, 480, 644, 496, {80, 200, 255, 255}, 10), 200) << "the ford's post";
+    EXPECT_GT(portal.Claros(440, 300, 612, 325, {220, 220, 220}), 60) << "the mill's name";
+    EXPECT_GT(portal.Cerca(440, 325, 612, 350, {140, 170, 230, 255}, 60), 60) << "its cost";
+    // Its click asks for the cost and the name; OK sends the move, and the server's answer closes the map.
+    const ProcesoPng coste(dir + "/captura_portal_coste.png");
+    const ProcesoPng hecho(dir + "/captura_portal_hecho.png");
+    ASSERT_EQ(coste.w, 1024) << "captura_portal_coste.png";
+    ASSERT_EQ(hecho.w, 1024) << "captura_portal_hecho.png";
+    EXPECT_GT(coste.Claros(255, 300, 740, 340, {220, 220, 220}), 300) << "the question";
+    EXPECT_LT(hecho.Cerca(258, 160, 766, 600, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
+    const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);
+    ASSERT_EQ(portalMoves.size(), 1u);
+    EXPECT_EQ(portalMoves[0], (vyr::netpeer::Bytes{0x19, 0x10, 0x95, 0, 0, 0, 0}))
+        << "the keeper, and the mill first of his portal's destinations";
 }
 
 // The desktop option window with the touch routes off: its pages show what the
