@@ -118,8 +118,15 @@ constexpr std::uint32_t kTargetMonster = 0x62;
 // The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
 // keeper's portal reaches, in its point order.
 constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 3;
+constexpr std::uint16_t kGameKoldaNotEnough = 693;
 const Bytes kRegisteredPortals{1, 2, 3};
 constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
+// The travel stone the keeper hands over (he leaves once it is used), first in the main bag, and the places its quick teleport has
+// saved: where the avatar last fainted (by the ford) and the old tower (their map-name texts).
+constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 5;
+const std::vector<QuickTeleportPlace> kSavedPlaces{
+    {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
+    {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
 // The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
 const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
                             .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
@@ -823,7 +830,8 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
             if (item.tblidx == kRing)
                 item.pos = 11;
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
-    if (m_road == DemoRoad::Bags)
+    // So does the travel road, whose travel stone then comes first in the bags.
+    if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)
         for (ItemRecord& item : m_items)
             if (item.tblidx == kPotion) {
                 item = {.handle = item.handle, .tblidx = kPotion, .place = 2, .pos = 0, .stack = 3};
@@ -948,10 +956,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
     }
     if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
         return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
-    // The move through the portal: the keeper's map closes, and the keeper is left behind.
-    if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)
-        return {PortalRes(kGameOk, move->byPoint < kPortalsReached.size() ? kPortalsReached[move->byPoint] : 0),
+    // The stone's saved places; the move to one uses the stone up, which leaves the bags as they were.
+    if (Exactly<sUG_QUICK_TELEPORT_LOAD_REQ>(body))
+        return {QuickTeleportLoadRes(kGameOk, kSavedPlaces)};
+    if (const auto use = Exactly<sUG_QUICK_TELEPORT_USE_REQ>(body); use && use->hItem == kTravelStone)
+        return {QuickTeleportUseRes(kGameOk, use->bySlotNum), ItemDelete(kTravelStone, 1, 0),
                 ObjectDestroy(kPortalKeeper)};
+    // The move through the portal: the avatar has no kolda for the trip, and the server says so.
+    if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)
+        return {PortalRes(kGameKoldaNotEnough,
+                          move->byPoint < kPortalsReached.size() ? kPortalsReached[move->byPoint] : 0)};
     return {};
 }
 
@@ -969,7 +983,8 @@ std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
         keeper.direction[0] = -fx;
         keeper.direction[2] = -fz;
     }
-    return {PortalInfo(kRegisteredPortals), NpcCreate(keeper, kPortalKeeperRow)};
+    return {PortalInfo(kRegisteredPortals), NpcCreate(keeper, kPortalKeeperRow),
+            ItemCreate({.handle = kTravelStone, .tblidx = kTravelStoneRow, .place = 1, .pos = 0}, false)};
 }
 
 } // namespace vyr::netpeer
