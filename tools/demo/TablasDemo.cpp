@@ -232,8 +232,8 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CNPCTable")
         return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
                  "Contents_Tblidx", "Job"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "4294967295", "0"},
-                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "0"},
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "4294967295", "255"},
+                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "255"},
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
                   std::to_string(kPortalCampamento), "33"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
