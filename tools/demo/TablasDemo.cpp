@@ -196,8 +196,8 @@ TableData FilasDe(std::string_view clase)
                          {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
                          {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
                          // The travel stone opens the quick teleport's saved places (item type 48).
-                         {"5", "1", "5", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
-                          "105"}}};
+                         {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
+                          "111"}}};
         const std::pair<const char*, const char*> sinValor[] = {
             {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},
             {"Need_Class_Bit_Flag", "4294967295"}, {"Need_Gender_Bit_Flag", "4294967295"},
@@ -278,7 +278,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"},
                                 {101, "Guarda hasta 16 objetos."}, {102, "Guarda hasta 8 objetos."},
                                 {103, "Una poción roja de la llanura."}, {104, "Un anillo sencillo."},
-                                {5, "Piedra de viaje"}, {105, "Lleva a un lugar guardado."}};
+                                {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

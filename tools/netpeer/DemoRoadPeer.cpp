@@ -123,7 +123,7 @@ const Bytes kRegisteredPortals{1, 2, 3};
 constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
 // The travel stone the keeper hands over (he leaves once it is used), first in the main bag, and the places its quick teleport has
 // saved: where the avatar last fainted (by the ford) and the old tower (their map-name texts).
-constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 5;
+constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 11;
 const std::vector<QuickTeleportPlace> kSavedPlaces{
     {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
     {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
