@@ -355,8 +355,10 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
-           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), {}) &&
-           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), {});
+           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(),
+                                                 {{"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."}}) &&
+           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(),
+                                           {{"GAME_KOLDA_NOT_ENOUGH", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}});
 }
 
 namespace {
@@ -507,6 +509,12 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         const float d = dx * dx + dy * dy;
         return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kOro : nullptr;
     };
+    // The travel stone: a violet rhombus with a pale core.
+    static const Color kViaje{150, 70, 200}, kNucleo{235, 215, 250};
+    const Forma piedraViaje = [](float x, float y) -> const Color* {
+        const float d = std::abs(x - 32.0f) + std::abs(y - 32.0f);
+        return d <= 8.0f ? &kNucleo : d <= 26.0f ? &kViaje : nullptr;
+    };
     // The avatar's strike: a gold star on a rust ground (nothing near the blue of the avatar's shirt).
     static const Color kGolpe{150, 62, 28};
     const Forma golpe = [](float x, float y) -> const Color* {
@@ -547,6 +555,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         {"objeto_pocion.png", pocion},
         {"objeto_anillo.png", anillo},
         {"objeto_gaugel.png", gaugel},
+        {"objeto_piedra_viaje.png", piedraViaje},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

@@ -43,6 +43,11 @@ inline constexpr float kPosicionTorre[2] = {300.0f, 500.0f};
 inline constexpr float kPosicionVado[2] = {-300.0f, -200.0f};
 inline constexpr unsigned int kNieblaVado = 1;
 inline constexpr unsigned int kNombreTorre = 1002, kNombreVado = 1003;
+// The portal keeper (an NPC row) and the portals of the demo: the camp's, where the keeper stands, and the
+// two it reaches; their names are map-name texts.
+inline constexpr unsigned int kNpcPortal = 4;
+inline constexpr unsigned int kPortalCampamento = 1, kPortalMolino = 2, kPortalPuesto = 3;
+inline constexpr unsigned int kNombrePortalCampamento = 1010, kNombrePortalMolino = 1011, kNombrePortalPuesto = 1012;
 // The world record's folder of the minimap's tiles, under the GUI textures.
 inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
 

@@ -212,7 +212,10 @@ TableData FilasDe(std::string_view clase)
                          {"8", "1", "8", "34", "255", "0", "1", "255", "0", "2", "objeto_anillo.png", "108"},
                          {"9", "1", "9", "35", "255", "0", "1", "255", "0", "4294967295", "objeto_pocion.png", "109"},
                          // The power-reading device worn in its slot (5): it lets the avatar know the monster.
-                         {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"}}};
+                         {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"},
+                         // The travel stone opens the quick teleport's saved places (item type 48).
+                         {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
+                          "111"}}};
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
@@ -251,13 +254,33 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet and a smith.
+    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet, a smith
+    // and the portal keeper, whose menu offers the travel map of its portal.
     if (clase == "CNPCTable")
-        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Job"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "255"},
-                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "255"},
+        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
+                 "Contents_Tblidx", "Job"},
+                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "4294967295", "255"},
+                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "255"},
                  // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
-                 {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "52"}}};
+                 {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
+                 {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
+                  std::to_string(kPortalCampamento), "33"}}};
+    // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
+    if (clase == "CPortalTable") {
+        const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
+                             std::string uno, std::string dos, std::string coste1, std::string coste2) {
+            return std::vector<std::string>{std::to_string(id), std::to_string(nombre), "1", grado, x, z,
+                                            uno, dos, coste1, coste2};
+        };
+        return {{"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1",
+                 "Kelto_2"},
+                {fila(kPortalCampamento, kNombrePortalCampamento, "0", "256", "256",
+                      std::to_string(kPortalMolino), std::to_string(kPortalPuesto), "120", "250"),
+                 fila(kPortalMolino, kNombrePortalMolino, "0", "150", "140", std::to_string(kPortalCampamento),
+                      "255", "120", "4294967295"),
+                 fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento),
+                      "255", "250", "4294967295")}};
+    }
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
     if (clase == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
@@ -288,14 +311,18 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {106, "Sube un grado un arma o una armadura."},
                                 {8, "Cápsula de moto"}, {9, "Combustible"},
                                 {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
-                                {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."}};
+                                {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."},
+                                {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         TextosDelArbol(textos);
         textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},
                                  {kNombreTorre, "Llanura de Vyr;Campamento;Torre vieja;"},
-                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"}};
+                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"},
+                                 {kNombrePortalCampamento, "Campamento"},
+                                 {kNombrePortalMolino, "Molino del norte"},
+                                 {kNombrePortalPuesto, "Puesto del vado"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};

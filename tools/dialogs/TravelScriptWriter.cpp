@@ -17,33 +17,55 @@ bool TravelScriptWriter::WriteTravelSet(const std::string& folder)
 
 bool TravelScriptWriter::WriteQuickTeleport(const std::string& folder)
 {
+    // The window's back, its slots' panels (a chosen one lit) and its buttons.
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 400, 500, 20, 24, 38, 255);
+    surfaces.ColourSurface("srfPanel", 350, 72, 34, 40, 60, 255);
+    surfaces.ColourSurface("srfPanelDown", 350, 72, 120, 84, 40, 255);
+    surfaces.ColourSurface("srfButton", 110, 30, 56, 64, 90, 255);
+    surfaces.ColourSurface("srfClose", 16, 16, 150, 60, 50, 255);
     GuiScriptWriter form;
     auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default");
     };
-    auto& main = form.Block("dialog", "dlgMain").Rect(312, 134, 400, 500);
-    text(main.Child("staticbox", "stbTitle").Rect(16, 8, 300, 20));
-    main.Child("button", "btnClose").Rect(376, 8, 16, 16);
-    auto& clip = main.Child("dialog", "dlgClippingRect").Rect(16, 36, 350, 400);
-    auto& list = clip.Child("dialog", "dlgContentsScrolled").Rect(0, 0, 350, 770);
+    auto button = [](vyr_guiscript::GuiScriptBlock& block, const char* up,
+                     const char* down) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("surface_file", "QuickTeleport.srf")
+            .Text("surface_up", up)
+            .Text("surface_focus", up)
+            .Text("surface_down", down);
+    };
+    // A slot's texts and icon let the click through to its panel.
+    auto label = [&text](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return text(block).Bool("enabled", false).Bool("clipping", true);
+    };
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(312, 134, 400, 500)
+                     .Text("surface_file", "QuickTeleport.srf")
+                     .Text("surface", "srfBack");
+    text(main.Child("staticbox", "stbTitle").Rect(16, 8, 300, 20)).Number("font_height", 110);
+    button(main.Child("button", "btnClose").Rect(376, 8, 16, 16), "srfClose", "srfClose");
+    auto& clip = main.Child("dialog", "dlgClippingRect").Rect(16, 36, 350, 400).Bool("clipping", true);
+    // The list and all it holds are cut to the clipping window as they scroll.
+    auto& list = clip.Child("dialog", "dlgContentsScrolled").Rect(0, 0, 350, 770).Bool("clipping", true);
     for (int i = 1; i <= 10; ++i) {
         const int top = (i - 1) * 77;
         const std::string n = std::to_string(i);
-        list.Child("button", "btnPanel" + n).Rect(0, top, 350, 72);
-        list.Child("panel", "pnlSlotIcon" + n).Rect(8, top + 12, 48, 48);
-        text(list.Child("staticbox", "stbPosition" + n).Rect(64, top + 10, 280, 18));
-        text(list.Child("staticbox", "stbDate" + n).Rect(64, top + 34, 280, 18));
-        text(list.Child("staticbox", "stbEmpty" + n).Rect(64, top + 22, 280, 18));
+        button(list.Child("button", "btnPanel" + n).Rect(0, top, 350, 72), "srfPanel", "srfPanelDown")
+            .Bool("clipping", true);
+        list.Child("panel", "pnlSlotIcon" + n).Rect(8, top + 12, 48, 48).Bool("enabled", false).Bool("clipping", true);
+        label(list.Child("staticbox", "stbPosition" + n).Rect(64, top + 10, 280, 18));
+        label(list.Child("staticbox", "stbDate" + n).Rect(64, top + 34, 280, 18));
+        label(list.Child("staticbox", "stbEmpty" + n).Rect(64, top + 22, 280, 18));
     }
-    text(list.Child("staticbox", "stbDeadPosition").Rect(64, 52, 280, 16));
-    text(list.Child("staticbox", "stbDeadDate").Rect(64, 52, 280, 16));
+    label(list.Child("staticbox", "stbDeadPosition").Rect(64, 52, 280, 16));
+    label(list.Child("staticbox", "stbDeadDate").Rect(64, 52, 280, 16));
     main.Child("scrollbar", "scbScroll").Rect(372, 36, 14, 400);
-    main.Child("button", "btnSave").Rect(16, 450, 110, 30);
-    main.Child("button", "btnMove").Rect(142, 450, 110, 30);
-    main.Child("button", "btnDelete").Rect(268, 450, 110, 30);
+    for (const auto& [name, x] : {std::pair{"btnSave", 16}, std::pair{"btnMove", 142}, std::pair{"btnDelete", 268}})
+        button(main.Child("button", name).Rect(x, 450, 110, 30), "srfButton", "srfButton");
     const GuiScriptWriter empty;
     return empty.Write(GuiPagePath(folder, "QuickTeleport.rsr")) &&
-           empty.Write(GuiPagePath(folder, "QuickTeleport.srf")) &&
+           surfaces.Write(GuiPagePath(folder, "QuickTeleport.srf")) &&
            form.Write(GuiPagePath(folder, "QuickTeleport.frm"));
 }
 

@@ -17,7 +17,7 @@ public:
     // icons) and "Portal.frm": a 512 x 512 map with its exit, the legend and
     // the land's combo box.
     static bool WritePortal(const std::string& folder);
-    // "QuickTeleport.rsr" (empty), "QuickTeleport.srf" (empty) and
+    // "QuickTeleport.rsr" (empty), "QuickTeleport.srf" (the back, panels and buttons) and
     // "QuickTeleport.frm": the title, the ten slot rows inside a scrolled
     // list, its scroll bar and the four buttons.
     static bool WriteQuickTeleport(const std::string& folder);

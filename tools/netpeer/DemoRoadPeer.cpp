@@ -25,6 +25,7 @@
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "shared/rules/QelCompress.h"
 
 #include <algorithm>
@@ -125,6 +126,18 @@ constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
 // The target road's monster (row 1 of the monster table), beside where the avatar jumps.
 constexpr std::uint32_t kTargetMonster = 0x62;
+// The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
+// keeper's portal reaches, in its point order.
+constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 3;
+constexpr std::uint16_t kGameKoldaNotEnough = 693;
+const Bytes kRegisteredPortals{1, 2, 3};
+constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
+// The travel stone the keeper hands over (he leaves once it is used), first in the main bag, and the places its quick teleport has
+// saved: where the avatar last fainted (by the ford) and the old tower (their map-name texts).
+constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 11;
+const std::vector<QuickTeleportPlace> kSavedPlaces{
+    {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
+    {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
 // The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
 const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
                             .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
@@ -277,7 +290,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
               {DemoRoad::Talk, {JumpAct::GMStart, JumpAct::GMEnd, JumpAct::Broadcast}},
               {DemoRoad::Errand, {JumpAct::Offer}},
-              {DemoRoad::Travel, {JumpAct::TeleportProposal}},
+              {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
@@ -520,6 +533,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
     case JumpAct::TeleportProposal:
         return AnswerTravel(0, {});
+    case JumpAct::PortalKeeper:
+        return PortalKeeperAhead();
     case JumpAct::TargetAppears: {
         ObjectPlacement wild{.handle = kTargetMonster, .direction = {0, 0, -1}};
         {
@@ -887,7 +902,8 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
             if (item.tblidx == kRing)
                 item.pos = 11;
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
-    if (m_road == DemoRoad::Bags)
+    // So does the travel road, whose travel stone then comes first in the bags.
+    if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)
         for (ItemRecord& item : m_items)
             if (item.tblidx == kPotion) {
                 item = {.handle = item.handle, .tblidx = kPotion, .place = 2, .pos = 0, .stack = 3};
@@ -1103,7 +1119,35 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
     }
     if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
         return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
+    // The stone's saved places; the move to one uses the stone up, which leaves the bags as they were.
+    if (Exactly<sUG_QUICK_TELEPORT_LOAD_REQ>(body))
+        return {QuickTeleportLoadRes(kGameOk, kSavedPlaces)};
+    if (const auto use = Exactly<sUG_QUICK_TELEPORT_USE_REQ>(body); use && use->hItem == kTravelStone)
+        return {QuickTeleportUseRes(kGameOk, use->bySlotNum), ItemDelete(kTravelStone, 1, 0),
+                ObjectDestroy(kPortalKeeper)};
+    // The move through the portal: the avatar has no kolda for the trip, and the server says so.
+    if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)
+        return {PortalRes(kGameKoldaNotEnough,
+                          move->byPoint < kPortalsReached.size() ? kPortalsReached[move->byPoint] : 0)};
     return {};
+}
+
+// The keeper stands ahead of where the avatar jumped and to its right, clear of it in the camera's view.
+std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
+{
+    ObjectPlacement keeper{.handle = kPortalKeeper};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const float len = std::hypot(m_jumpedFacing[0], m_jumpedFacing[2]);
+        const float fx = len > 0.01f ? m_jumpedFacing[0] / len : 0.0f, fz = len > 0.01f ? m_jumpedFacing[2] / len : 1.0f;
+        keeper.position[0] = m_jumpedAt[0] + 6 * fx - 3 * fz;
+        keeper.position[1] = m_jumpedAt[1];
+        keeper.position[2] = m_jumpedAt[2] + 6 * fz + 3 * fx;
+        keeper.direction[0] = -fx;
+        keeper.direction[2] = -fz;
+    }
+    return {PortalInfo(kRegisteredPortals), NpcCreate(keeper, kPortalKeeperRow),
+            ItemCreate({.handle = kTravelStone, .tblidx = kTravelStoneRow, .place = 1, .pos = 0}, false)};
 }
 
 } // namespace vyr::netpeer

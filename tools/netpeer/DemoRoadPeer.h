@@ -87,6 +87,7 @@ private:
     std::vector<Bytes> AnswerJump();
     // The travel road's answers: opcode 0 is its jump act.
     std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
+    std::vector<Bytes> PortalKeeperAhead();
     std::vector<Bytes> AnswerSkillTree(const Bytes& body);
     // The mail road's box: opened with its two mails, a mail read, marked mails deleted.
     std::vector<Bytes> AnswerMail(const Bytes& body);
@@ -119,6 +120,7 @@ private:
         Broadcast,
         Offer,
         TeleportProposal,
+        PortalKeeper, // the portal keeper ahead of the avatar, with the portals the avatar has registered
         TargetAppears, // a monster beside where the avatar jumped
         TargetLeaves,
         PetSummoned, // the avatar's own pet beside it

@@ -1,5 +1,6 @@
 #include "tools/netpeer/TravelPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -105,6 +106,35 @@ Bytes DynamicObjectUpdateState(std::uint32_t handle, const std::array<std::uint8
     p.handle = handle;
     p.dynamicObjBrief.bytes = brief;
     p.dynamicObjState.Set(state);
+    return Wire(p);
+}
+
+Bytes QuickTeleportLoadRes(std::uint16_t result, const std::vector<QuickTeleportPlace>& places)
+{
+    sGU_QUICK_TELEPORT_LOAD_RES p;
+    p.wResultCode = result;
+    for (const QuickTeleportPlace& place : places) {
+        WireBytes<vyr_items::kQuickTeleportInfoBytes> record;
+        std::uint8_t* b = record.bytes.data();
+        b[0] = place.slot;
+        b[17] = static_cast<std::uint8_t>(place.year & 0xFF);
+        b[18] = static_cast<std::uint8_t>(place.year >> 8);
+        b[19] = place.month;
+        b[20] = place.day;
+        b[21] = place.hour;
+        b[22] = place.minute;
+        for (int i = 0; i < 4; ++i)
+            b[25 + i] = static_cast<std::uint8_t>(place.mapName >> (8 * i));
+        p.asData.Add(record);
+    }
+    return Wire(p);
+}
+
+Bytes QuickTeleportUseRes(std::uint16_t result, std::uint8_t slot)
+{
+    sGU_QUICK_TELEPORT_USE_RES p;
+    p.wResultCode = result;
+    p.bySlotNum = slot;
     return Wire(p);
 }
 

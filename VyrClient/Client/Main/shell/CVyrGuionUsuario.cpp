@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -619,14 +620,20 @@ bool CVyrGuionUsuario::Dedo(const SPaso& paso)
 bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const
 {
     const std::vector<std::string> args = Palabras(resto);
-    if (args.size() == 3 && args[0] == "objeto") {
+    // A thing in the world by its handle, the point that far above its feet (in hundredths) or, without
+    // one, the middle of its height, where the camera shows it.
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "objeto") {
         char* end = nullptr;
         const auto serial = static_cast<std::uint32_t>(std::strtoul(args[1].c_str(), &end, 0));
-        int above = 0;
-        Entero(args[2], &above);
         CQelSob* sob = end && *end == '\0' ? CQelSobManager::Find(serial) : nullptr;
-        CPos at;
-        if (!sob || !CGuiFunctor::GetInstance()->Calc3DPosTo2D(sob->GetPosition(), above / 100.0f, nullptr, &at))
+        CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
+        int above = 0;
+        if (args.size() == 3)
+            Entero(args[2], &above);
+        const float height = args.size() == 3 ? above / 100.0f : proxy ? proxy->GetPLEntityHeight() / 2 : 0.0f;
+        CPos at{0, 0};
+        if (!sob || (args.size() == 2 && !proxy) ||
+            !CGuiFunctor::GetInstance()->Calc3DPosTo2D(sob->GetPosition(), height, nullptr, &at))
             return false;
         *x = static_cast<float>(at.x);
         *y = static_cast<float>(at.y);

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
@@ -62,6 +63,12 @@ std::uint8_t* RegisteredList()
     return global ? global->GetAvatarInfo()->abyRegisteredPortal : nullptr;
 }
 
+void HideTip(bool onlyOurs)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && (!onlyOurs || info->GetRequestGui() == CPortalGui::kDialogId))
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
+}
 
 } // namespace cportalgui_detail
 
@@ -304,6 +311,13 @@ void CPortalGui::OnMouseMove(int, int x, int y)
                 Logic_PlayGUISound("System\\SYSTEM_PORTAL_MOUSE_OVER.wav");
             }
         }
+        // Its name and cost: the information window reads the three words as the point, its look and the cost.
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
+            CRectangle r;
+            hit->surIcon.GetRect(r);
+            std::uint32_t tip[3] = {hit->uiPortalIndex, static_cast<std::uint32_t>(hit->iIconState), hit->uiCost};
+            info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_PORTAL, r.left, r.top, tip, kDialogId);
+        }
     }
     for (auto& [index, info] : m_mapPoint) {
         if (info == hit || info->iIconState == PORTAL_ICON_HIDDEN || info->iIconState % 2 == 0)
@@ -314,8 +328,10 @@ void CPortalGui::OnMouseMove(int, int x, int y)
         info->surIcon.SetSurface(m_aIconSurface[static_cast<std::size_t>(info->iIconState)]);
         info->surIcon.SetRect(r);
     }
-    if (!hit)
+    if (!hit) {
         m_uiHoveredPoint = 0;
+        HideTip(true);
+    }
 }
 
 void CPortalGui::OnMouseUp(const CKey&)
@@ -330,6 +346,7 @@ void CPortalGui::OnMouseUp(const CKey&)
     const sPORTAL_TBLDAT* record = PortalRecord(m_uiHoveredPoint);
     if (at < 0 || !record)
         return;
+    HideTip(false);
     sMsgBoxData data;
     std::memcpy(data.acKeyData, &m_hNPC, sizeof m_hNPC);
     data.acKeyData[4] = static_cast<std::uint8_t>(at);
@@ -377,6 +394,7 @@ int CPortalGui::SwitchDialog(bool open)
         Show(true);
         return 1;
     }
+    HideTip(true);
     if (!m_bPortalUsed)
         Logic_CancelNpcFacing();
     if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())

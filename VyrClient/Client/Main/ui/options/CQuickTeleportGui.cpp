@@ -100,7 +100,8 @@ int CQuickTeleportGui::Create()
         slot.pEmpty = dynamic_cast<gui::CStaticBox*>(GetComponent(Numbered("stbEmpty", i)));
         if (!slot.pPanel || !slot.pPosition || !slot.pDate || !slot.pEmpty)
             return 0;
-        slot.pPanel->SetToggleMode(true);
+        // A plain button: a toggle's release never gives the click the selection hangs on, and the
+        // selection keeps the chosen panel down itself.
         m_vecSlots.push_back(slot.pPanel->SigClicked().Connect(this, &CQuickTeleportGui::OnClickedBtnPanel));
         if (i == 0) {
             if (auto* dead = dynamic_cast<gui::CStaticBox*>(GetComponent("stbDeadPosition")))
@@ -160,6 +161,9 @@ void CQuickTeleportGui::Open()
 {
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->OpenDialog(kDialogId, CDialogManager::INVALID_SERIAL, 1);
+    // Opened from the inventory the stone lies in: over it, not under it.
+    if (m_pRoot && IsShow())
+        m_pRoot->Raise();
 }
 
 void CQuickTeleportGui::FillSlot(const sQUICK_TELEPORT_INFO& info)

@@ -497,9 +497,12 @@ void CMovilInventarioGui::OnUsar(gui::CComponent*)
         return;
     if (a && a->GetItemTbl() && a->GetItemTbl()->byItem_Type == kTipoTeletransporte) {
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (!dialogs || !dialogs->IsOpenDialog(kTeletransporte))
+        if (!dialogs || !dialogs->IsOpenDialog(kTeletransporte)) {
             CVyrEventGenerator::EventOpenQuickTeleport(item->GetSerialID(), 2, item->GetParentItemSlotIdx(),
                                                        item->GetItemSlotIdx());
+            // The stone's places take the screen, and their questions must not open under the inventory.
+            Cerrar();
+        }
         return;
     }
     if (item->IsUsePossible()) {

@@ -195,4 +195,56 @@ TEST_F(TravelPacketTest, ADynamicObjectsStateUpdatePointsAtItsBriefAndState)
     EXPECT_EQ(state, (std::vector<std::uint8_t>{10, 11, 12}));
 }
 
+// The demo server's quick teleport replies reach the dialog's messages: the saved places as the server laid
+// them out (slot, date at 17 to 22, map-name text at 25), and the move's slot.
+TEST_F(TravelPacketTest, TheQuickTeleportRepliesCarryTheirPlacesAndSlot)
+{
+    std::vector<std::vector<std::uint8_t>> places;
+    std::vector<std::uint8_t> moved;
+    sltest::Recorder recorder({&g_EventQuickTeleportLoad, &g_EventQuickTeleportMove});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventQuickTeleportLoad) {
+            const auto* load = static_cast<const SVyrEventQuickTeleportLoad*>(msg.pData);
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(load->pTeleportInfo);
+            for (std::uint8_t i = 0; i < load->byCount; ++i)
+                places.emplace_back(bytes + 29 * i, bytes + 29 * (i + 1));
+        } else {
+            moved.push_back(static_cast<const SVyrEventQuickTeleportDeleteAndMove*>(msg.pData)->bySlot);
+        }
+    };
+    struct Case {
+        const char* name;
+        np::Bytes packet;
+        std::size_t places;
+        std::vector<std::uint8_t> moved;
+    };
+    const std::vector<np::QuickTeleportPlace> two{
+        {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
+        {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 0x01020304}};
+    const Case cases[] = {
+        {"two places", np::QuickTeleportLoadRes(500, two), 2, {}},
+        {"none", np::QuickTeleportLoadRes(500, {}), 0, {}},
+        {"a refused load", np::QuickTeleportLoadRes(600, two), 0, {}},
+        {"the move to slot 1", np::QuickTeleportUseRes(500, 1), 0, {1}},
+        {"a refused move", np::QuickTeleportUseRes(600, 1), 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        places.clear();
+        moved.clear();
+        DispatchExact(c.packet);
+        EXPECT_EQ(places.size(), c.places);
+        EXPECT_EQ(moved, c.moved);
+    }
+    DispatchExact(np::QuickTeleportLoadRes(500, two));
+    ASSERT_EQ(places.size(), 2u);
+    const std::vector<std::uint8_t> second = places[1];
+    EXPECT_EQ(second[0], 1);
+    EXPECT_EQ(second[17] | second[18] << 8, 2026);
+    EXPECT_EQ((std::vector<std::uint8_t>{second[19], second[20], second[21], second[22]}),
+              (std::vector<std::uint8_t>{12, 31, 1, 40}));
+    EXPECT_EQ((std::vector<std::uint8_t>{second[25], second[26], second[27], second[28]}),
+              (std::vector<std::uint8_t>{4, 3, 2, 1}));
+}
+
 } // namespace travelpackets

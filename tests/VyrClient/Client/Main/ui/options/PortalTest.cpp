@@ -11,6 +11,7 @@
 #include "shared/tables/NPCTable.h"
 
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "shared/tables/PortalTable.h"
@@ -263,3 +264,34 @@ TEST_F(PortalFlowTest, ANewPortalIsRegisteredOnceTheServerAgrees)
 }
 
 } // namespace
+
+// The pointer on an icon shows the point's information window, the dialog its owner; off the icons, or
+// once a destination is chosen, it goes.
+TEST_F(PortalFlowTest, AnIconUnderThePointerShowsItsInformation)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    CVyrEventGenerator::NPCDialogOpen(0x90, CPortalGui::kDialogId);
+    ASSERT_EQ(portal->SwitchDialog(true), 1);
+    struct Case {
+        int x, y;
+        int owner, state;
+        const char* what;
+    };
+    const Case cases[] = {{100, 120, CPortalGui::kDialogId, CInfoWndManager::INFOWND_STATE_PORTAL, "the start"},
+                          {200, 150, CPortalGui::kDialogId, CInfoWndManager::INFOWND_STATE_PORTAL, "the camp"},
+                          {10, 10, CInfoWndManager::INFOWND_REQUEST_NONE, CInfoWndManager::INFOWND_STATE_NONE, "off"}};
+    for (const Case& c : cases) {
+        portal->OnMouseMove(0, c.x, c.y);
+        EXPECT_EQ(info->GetRequestGui(), c.owner) << c.what;
+        EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
+    }
+    portal->OnMouseMove(0, 200, 150);
+    portal->OnMouseUp(CKey());
+    EXPECT_EQ(info->GetRequestGui(), CInfoWndManager::INFOWND_REQUEST_NONE) << "gone with the choice";
+    portal->OnMouseMove(0, 200, 150);
+    ASSERT_EQ(info->GetRequestGui(), CPortalGui::kDialogId);
+    EXPECT_EQ(portal->SwitchDialog(false), 1);
+    EXPECT_EQ(info->GetRequestGui(), CInfoWndManager::INFOWND_REQUEST_NONE) << "gone with the dialog";
+    CInfoWndManager::DeleteInstance();
+}

@@ -6,6 +6,8 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -173,3 +175,26 @@ TEST_F(QuickTeleportTest, AnOkSendsTheItemAndTheSelectedSlot)
 }
 
 } // namespace
+
+// A click on a slot's panel, as the pointer gives it, chooses the slot and keeps its panel down; a click on
+// the chosen one lets it go.
+TEST_F(QuickTeleportTest, AClickOnASlotsPanelChoosesIt)
+{
+    Load({Place(0, 5), Place(1, 7)});
+    ASSERT_EQ(dialog->SwitchDialog(true), 1);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    struct Case {
+        int slot;
+        std::uint8_t chosen;
+    };
+    const Case cases[] = {{1, 1}, {0, 0}, {0, CQuickTeleportGui::kNoSlot}};
+    for (const Case& c : cases) {
+        const CRectangle r = dialog->Slot(c.slot).pPanel->GetScreenRect();
+        const int x = (r.left + r.right) / 2, y = r.top + 4;
+        screen->OnMouseDown(0, x, y, 1, false);
+        screen->OnMouseUp(0, x, y, 0);
+        EXPECT_EQ(dialog->Selected(), c.chosen) << "slot " << c.slot;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(dialog->Slot(i).pPanel->IsDown(), i == c.chosen) << "slot " << c.slot << ", panel " << i;
+    }
+}
