@@ -71,7 +71,7 @@ bool QuestScriptWriter::WriteReward(const std::string& folder)
 bool QuestScriptWriter::WriteProgress(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main = QuestWindow(form);
+    auto& main = QuestWindow(form).Text("surface_file", "QuestWnd.srf").Text("surface", "srfQuestBack");
     main.Child("panel", "pnlConvBack").Rect(12, 100, 396, 140);
     Label(main, "stbQuestLevel", 300, 36, 100);
     Label(main, "stbTargetInfoTitle", 18, 116, 100);
@@ -134,21 +134,35 @@ bool QuestScriptWriter::WriteIndicator(const std::string& folder)
            form.Write(GuiPagePath(folder, "QuestIndicator.frm"));
 }
 
-bool QuestScriptWriter::WriteList(const std::string& folder)
+bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuestListBack", 260, 420, 30, 34, 48, 230);
-    for (const char* name : {"srfQuestStateFail", "srfQuestStateReward", "srfQuestStateProgress"})
-        surfaces.ColourSurface(name, 15, 15, 200, 200, 120);
+    surfaces.ColourSurface("srfQuestStateFail", 15, 15, 220, 70, 60);
+    surfaces.ColourSurface("srfQuestStateReward", 15, 15, 120, 220, 110);
+    surfaces.ColourSurface("srfQuestStateProgress", 15, 15, 200, 200, 120);
+    // A square fold button before the line's title: the title stays readable beside it.
+    for (const char* state : {"Up", "Foc", "Down"}) {
+        surfaces.ColourSurface("srfExpandBtn" + std::string(state), 18, 18, 90, 150, 90);
+        surfaces.ColourSurface("srfReduceBtn" + std::string(state), 18, 18, 160, 110, 60);
+    }
+    return surfaces.Write(GuiPagePath(folder, "QuestList.srf"));
+}
+
+bool QuestScriptWriter::WriteList(const std::string& folder)
+{
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 260, 420);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 260, 420)
+                     .Text("surface_file", "QuestList.srf")
+                     .Text("surface", "srfQuestListBack");
     Label(main, "stbTitle", 12, 8, 120);
-    Label(main, "stbQuestTotalCount", 12, 8, 200);
+    Label(main, "stbQuestTotalCount", 12, 8, 224);
     main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
     main.Child("button", "btnExit").Rect(236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);
     Label(main, "stbInventoryTitle", 12, 290, 200);
-    return surfaces.Write(GuiPagePath(folder, "QuestList.srf")) && form.Write(GuiPagePath(folder, "QuestList.frm"));
+    return WriteListSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }
 
 bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)

@@ -20,6 +20,10 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "QuestList.srf" alone: the list's back, the state icons and the fold
+    // buttons of its region lines, which the help window's category lines and
+    // the chat options' folds share.
+    static bool WriteListSurfaces(const std::string& folder);
     // "QuestIndicator.srf" (the entries' backs and buttons; the state icons are
     // in "QuestList.srf") and "QuestIndicator.frm": the title bar and its
     // buttons, the entry list, its clipping area and scroll bar.

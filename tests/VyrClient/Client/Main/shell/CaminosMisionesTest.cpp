@@ -13,7 +13,7 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 
 // The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
 // card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
-// and the errand leaves the list.
+// and the errand leaves the list. With the touch routes off, the desktop list and its progress window.
 TEST_F(CaminosDemo, Misiones)
 {
 #if !VYR_HAY_MOTOR
@@ -55,4 +55,17 @@ TEST_F(CaminosDemo, Misiones)
                             [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
     };
     EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
+    // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
+    // and no touch window over it; its row opens the progress window beside it.
+    const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
+    const ProcesoPng escritorio(dir + "/captura_misiones_lista.png");
+    ASSERT_EQ(escritorio.w, 1024) << "captura_misiones_lista.png";
+    EXPECT_GT(escritorio.Cerca(40, 110, 290, 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(escritorio.Cerca(70, 40, 210, 58, region, 60), 80) << "the region's line";
+    EXPECT_EQ(escritorio.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    const ProcesoPng progreso(dir + "/captura_misiones_progreso.png");
+    ASSERT_EQ(progreso.w, 1024) << "captura_misiones_progreso.png";
+    EXPECT_GT(progreso.Cerca(310, 120, 720, 260, fondo, 30), 410 * 140 * 3 / 4) << "the progress window's back";
+    EXPECT_GT(progreso.Claros(315, 36, 430, 54, {200, 200, 200}), 60) << "the quest's title";
+    EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
 }
