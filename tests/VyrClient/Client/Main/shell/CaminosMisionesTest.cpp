@@ -68,4 +68,10 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_GT(progreso.Cerca(310, 120, 720, 260, fondo, 30), 410 * 140 * 3 / 4) << "the progress window's back";
     EXPECT_GT(progreso.Claros(315, 36, 430, 54, {200, 200, 200}), 60) << "the quest's title";
     EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
+    const ProcesoPng npc(dir + "/captura_misiones_npc.png");
+    ASSERT_EQ(npc.w, 1024) << "captura_misiones_npc.png";
+    EXPECT_GT(npc.Cerca(80, 382, 160, 412, naranja, 40), 150) << "the NPC's name over its menu";
+    EXPECT_GT(npc.Claros(605, 458, 780, 486, {220, 220, 220}), 200) << "the timed quest's entry";
+    EXPECT_GT(npc.Claros(605, 534, 670, 562, {220, 220, 220}), 60) << "the exit";
 }
