@@ -168,6 +168,13 @@ public:
     ESendResult SendBankLoadReq(std::uint32_t npcHandle);
     ESendResult SendTolvarTrevikInfoReq();
     ESendResult SendShopGambleBuyReq(std::uint32_t npcHandle);
+    // The NPC boards' entries and the party dungeon's choices.
+    ESendResult SendTimeQuestEnterReq(std::uint32_t npcHandle, std::uint8_t difficulty);
+    ESendResult SendUltimateDungeonEnterReq(std::uint32_t npcHandle, std::uint8_t difficulty);
+    ESendResult SendBattleDungeonEnterReq(std::uint32_t npcHandle, std::uint32_t itemHandle);
+    ESendResult SendPartyDungeonChangeReq(std::uint32_t difficulty);
+    ESendResult SendPartyDungeonInitReq();
+    ESendResult SendPartySelectStateReq(std::uint8_t choice);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;
