@@ -187,10 +187,48 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "MultiDialog.srf")) && form.Write(GuiPagePath(folder, "MultiDialog.frm"));
 }
 
+bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBoardBack", 340, 400, 30, 34, 48, 235);
+    surfaces.ColourSurface("srfBoardButton", 96, 26, 70, 80, 110);
+    surfaces.ColourSurface("srfBoardEnter", 96, 26, 200, 120, 40);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 340, 400)
+                     .Text("surface_file", "VURBoard.srf")
+                     .Text("surface", "srfBoardBack");
+    Label(main, "stbTitle", 12, 8, 290);
+    main.Child("button", "btnClose").Rect(316, 8, 16, 16);
+    Label(main, "stbQuestName", 16, 40, 308);
+    main.Child("htmlbox", "qzbQuestSenario").Rect(16, 64, 308, 120);
+    Label(main, "stbDifficulty", 16, 196, 120);
+    main.Child("combobox", "btnDifficultyCombo").Rect(140, 194, 150, 20);
+    Label(main, "stbLimitedLevel", 16, 224, 120);
+    Label(main, "stbLimitedLevelValue", 140, 224, 180);
+    Label(main, "stbLimitedTime", 16, 248, 120);
+    Label(main, "stbLimitedTimeValue", 140, 248, 180);
+    Label(main, "stbFatigability", 16, 272, 120);
+    Label(main, "stbFatigabilityValue", 140, 272, 120);
+    const auto button = [&main](const char* name, long x, const char* surface) {
+        main.Child("button", name)
+            .Rect(x, 360, 96, 26)
+            .Text("surface_file", "VURBoard.srf")
+            .Text("surface_up", surface)
+            .Text("surface_down", surface)
+            .Text("font_name", "Default");
+    };
+    button("btnRequestPartyMatching", 16, "srfBoardButton");
+    button("btnDirectEnter", 122, "srfBoardEnter");
+    button("btnBottomClose", 228, "srfBoardButton");
+    return GuiScriptWriter().Write(GuiPagePath(folder, "VURBoard.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "VURBoard.srf")) && form.Write(GuiPagePath(folder, "VURBoard.frm"));
+}
+
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
     return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
-           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder);
+           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder) && WriteTMQBoard(folder);
 }
 
 } // namespace vyr_dialogs_tools

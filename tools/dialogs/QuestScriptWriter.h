@@ -37,6 +37,10 @@ public:
     // "MultiDialog.srf" (the menu's icons, as flat colours) and
     // "MultiDialog.frm" ("dlgMain" with the hidden "stbMsg").
     static bool WriteMultiDialog(const std::string& folder);
+    // "VURBoard.rsr", "VURBoard.srf" and "VURBoard.frm": the time-machine
+    // quest board with its title, scenario box, level, time and point rows,
+    // difficulty combo and the matching, enter and close buttons.
+    static bool WriteTMQBoard(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -39,3 +39,9 @@ struct sUG_PARTY_SELECT_STATE_REQ : CVyrWirePacket<sUG_PARTY_SELECT_STATE_REQ, U
     std::uint8_t bySelectState = 0;
     static auto Fields(auto& p) { return std::tie(p.bySelectState); }
 };
+
+// The time-machine quest entry's answer: its result alone.
+struct sGU_TIMEQUEST_ENTER_RES : CVyrWirePacket<sGU_TIMEQUEST_ENTER_RES, GU_TIMEQUEST_ENTER_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};

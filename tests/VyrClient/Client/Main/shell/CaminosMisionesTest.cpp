@@ -13,7 +13,8 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 
 // The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
 // card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
-// and the errand leaves the list. With the touch routes off, the desktop list and its progress window.
+// and the errand leaves the list. With the touch routes off, the desktop list and its progress window; then
+// the quest giver's menu and its time-machine board, whose "Entrar" asks to enter.
 TEST_F(CaminosDemo, Misiones)
 {
 #if !VYR_HAY_MOTOR
@@ -73,5 +74,24 @@ TEST_F(CaminosDemo, Misiones)
     ASSERT_EQ(npc.w, 1024) << "captura_misiones_npc.png";
     EXPECT_GT(npc.Cerca(80, 382, 160, 412, naranja, 40), 150) << "the NPC's name over its menu";
     EXPECT_GT(npc.Claros(605, 458, 780, 486, {220, 220, 220}), 200) << "the timed quest's entry";
-    EXPECT_GT(npc.Claros(605, 534, 670, 562, {220, 220, 220}), 60) << "the exit";
+    EXPECT_GT(npc.Claros(605, 534, 830, 562, {220, 220, 220}), 200) << "the time-machine quest's entry";
+    EXPECT_GT(npc.Claros(605, 610, 670, 638, {220, 220, 220}), 60) << "the exit";
+    // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
+    const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
+    const ProcesoPng tablero(dir + "/captura_misiones_tablero.png");
+    ASSERT_EQ(tablero.w, 1024) << "captura_misiones_tablero.png";
+    EXPECT_GT(tablero.Cerca(345, 290, 680, 370, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(tablero.Claros(356, 224, 490, 242, {200, 200, 200}), 60) << "the quest's name";
+    EXPECT_GT(tablero.Claros(356, 246, 660, 282, {200, 200, 200}), 150) << "its story";
+    EXPECT_GT(tablero.Cerca(356, 380, 450, 472, etiqueta, 50), 100) << "the orange labels";
+    EXPECT_GT(tablero.Cerca(466, 546, 558, 566, entrar, 20), 1000) << "\"Entrar\"";
+    const ProcesoPng entrada(dir + "/captura_misiones_entrada.png");
+    ASSERT_EQ(entrada.w, 1024) << "captura_misiones_entrada.png";
+    EXPECT_LT(entrada.Cerca(466, 546, 558, 566, entrar, 20), 50) << "the board closes once the server lets it in";
+    // One entry request, for the quest giver and the first difficulty offered (normal).
+    const auto entradas = peer.GameBodies(4116);
+    ASSERT_EQ(entradas.size(), 1u);
+    ASSERT_EQ(entradas[0].size(), 7u);
+    EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
+    EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
 }
