@@ -187,7 +187,11 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "MultiDialog.srf")) && form.Write(GuiPagePath(folder, "MultiDialog.frm"));
 }
 
-bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
+namespace {
+
+// The NPC boards' shared page: its back, title, name and story boxes, the level, time and point rows,
+// the difficulty combo and the matching, enter and close buttons.
+bool WriteBoard(const std::string& folder, const std::string& page, const char* nameBox, const char* storyBox)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBoardBack", 340, 400, 30, 34, 48, 235);
@@ -196,12 +200,12 @@ bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(0, 0, 340, 400)
-                     .Text("surface_file", "VURBoard.srf")
+                     .Text("surface_file", page + ".srf")
                      .Text("surface", "srfBoardBack");
     Label(main, "stbTitle", 12, 8, 290);
     main.Child("button", "btnClose").Rect(316, 8, 16, 16);
-    Label(main, "stbQuestName", 16, 40, 308);
-    main.Child("htmlbox", "qzbQuestSenario").Rect(16, 64, 308, 120);
+    Label(main, nameBox, 16, 40, 308);
+    main.Child("htmlbox", storyBox).Rect(16, 64, 308, 120);
     Label(main, "stbDifficulty", 16, 196, 120);
     main.Child("combobox", "btnDifficultyCombo").Rect(140, 194, 150, 20);
     Label(main, "stbLimitedLevel", 16, 224, 120);
@@ -210,10 +214,10 @@ bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
     Label(main, "stbLimitedTimeValue", 140, 248, 180);
     Label(main, "stbFatigability", 16, 272, 120);
     Label(main, "stbFatigabilityValue", 140, 272, 120);
-    const auto button = [&main](const char* name, long x, const char* surface) {
+    const auto button = [&main, &page](const char* name, long x, const char* surface) {
         main.Child("button", name)
             .Rect(x, 360, 96, 26)
-            .Text("surface_file", "VURBoard.srf")
+            .Text("surface_file", page + ".srf")
             .Text("surface_up", surface)
             .Text("surface_down", surface)
             .Text("font_name", "Default");
@@ -221,14 +225,27 @@ bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
     button("btnRequestPartyMatching", 16, "srfBoardButton");
     button("btnDirectEnter", 122, "srfBoardEnter");
     button("btnBottomClose", 228, "srfBoardButton");
-    return GuiScriptWriter().Write(GuiPagePath(folder, "VURBoard.rsr")) &&
-           surfaces.Write(GuiPagePath(folder, "VURBoard.srf")) && form.Write(GuiPagePath(folder, "VURBoard.frm"));
+    return GuiScriptWriter().Write(GuiPagePath(folder, page + ".rsr")) &&
+           surfaces.Write(GuiPagePath(folder, page + ".srf")) && form.Write(GuiPagePath(folder, page + ".frm"));
+}
+
+} // namespace
+
+bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
+{
+    return WriteBoard(folder, "VURBoard", "stbQuestName", "qzbQuestSenario");
+}
+
+bool QuestScriptWriter::WriteUltimateDungeon(const std::string& folder)
+{
+    return WriteBoard(folder, "UltimateDungeon", "stbDungeonName", "qzbDungeonInfo");
 }
 
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
     return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
-           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder) && WriteTMQBoard(folder);
+           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder) && WriteTMQBoard(folder) &&
+           WriteUltimateDungeon(folder);
 }
 
 } // namespace vyr_dialogs_tools

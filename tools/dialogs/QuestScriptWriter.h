@@ -41,6 +41,9 @@ public:
     // quest board with its title, scenario box, level, time and point rows,
     // difficulty combo and the matching, enter and close buttons.
     static bool WriteTMQBoard(const std::string& folder);
+    // "UltimateDungeon.rsr", ".srf" and ".frm": the special dungeon board, the
+    // same page with the dungeon's name and information boxes.
+    static bool WriteUltimateDungeon(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -19,6 +19,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialConfirmGui.h"
+#include "VyrClient/Client/Main/ui/quest/CUltimateDungeonGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialDialogFocus.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialExampleGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialMessageGui.h"

@@ -61,6 +61,7 @@ enum class EGameTouchWindow : unsigned char {
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                \
+    X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                  \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                  \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                      \

@@ -1,5 +1,6 @@
 // The time-machine quest board: the difficulties its record offers, the level
-// and entry item of the chosen one, and the enter request it sends or refuses.
+// and entry item of the chosen one, and the enter request it sends or refuses;
+// the special dungeon board: the difficulties of the NPC's dungeon group.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -15,6 +16,8 @@
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
+#include "VyrClient/Client/Main/ui/quest/CUltimateDungeonGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
@@ -187,6 +190,74 @@ TEST_F(TMQBoardTest, EnterSendsTheRequestUnlessTheEntryItemIsMissing)
         }
         global->SetGamePacketGenerator(nullptr);
     }
+}
+
+// The special dungeon board lists its group's records, each labelled one above its type, finds the record of
+// the difficulty chosen and enters with no item at once.
+TEST_F(TMQBoardTest, TheDungeonBoardOffersItsGroupsRecordsAndEntersAtOnce)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteUltimateDungeon("."));
+    ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                                    {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx"},
+                                     {{std::to_string(kNpc), "1", "Aldo", "2", "40"}}}));
+    // Two records of group 40 and one of another group.
+    ASSERT_TRUE(dlgtest::WriteTable("CDungeonTable", "table_dungeon_data",
+                                    {{"Tblidx", "Dungeon_Type", "Min_Level", "Group_Index"},
+                                     {{"1", "1", "10", "40"}, {"2", "2", "30", "40"}, {"3", "1", "50", "41"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[27] = {{1040, "Cueva honda"}};
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                    vyr_tables::CTableWriter::TextToBinary(texts)));
+    tables = std::make_unique<CTableContainer>();
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
+                                              {CTableContainer::TABLE_DUNGEON, "table_dungeon_data"},
+                                              {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+    g_pTableContainer = tables.get();
+    world = std::make_unique<dlgtest::AvatarWorld>();
+    sNPC_BRIEF brief{};
+    brief.tblidx = kNpc;
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kSerial, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0), nullptr);
+    auto* dungeon = new CUltimateDungeonGui("UltimateDungeonGui");
+    ASSERT_EQ(dungeon->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(dungeon);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(CUltimateDungeonGui::kDialogId, dungeon, &CUltimateDungeonGui::SwitchDialog);
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+
+    CVyrEventGenerator::NPCDialogOpen(kSerial, CUltimateDungeonGui::kDialogId);
+    ASSERT_TRUE(dialogs->IsOpenDialog(CUltimateDungeonGui::kDialogId));
+    const struct {
+        int index;
+        const wchar_t* label;
+        unsigned int data;
+        const wchar_t* level;
+    } rows[] = {{0, L"Normal", 0, L"Nivel 10"}, {1, L"Dif\u00EDcil", 1, L"Nivel 30"}};
+    EXPECT_TRUE(dungeon->GetDifficultyCombo()->GetItemText(2).empty()) << "the other group stays out";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(dungeon->GetDifficultyCombo()->GetItemText(r.index), r.label);
+        EXPECT_EQ(dungeon->GetDifficultyCombo()->GetItemData(r.index), r.data);
+        dungeon->GetDifficultyCombo()->SelectItem(r.index, true);
+        dungeon->OnSelectDifficulty(r.index);
+        EXPECT_EQ(dungeon->GetDifficulty(), r.data);
+        EXPECT_EQ(std::wstring(dungeon->GetLimitedLevelValue()->GetText()), r.level);
+        EXPECT_EQ(std::wstring(dungeon->GetDungeonName()->GetText()), L"Cueva honda") << "the name stays";
+    }
+    dungeon->GetDirectEnter()->SigClicked().Call(dungeon->GetDirectEnter());
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xAC, 0x10, 0x01, 0x05, 0, 0, 1}));
+    CQelSLEventGenerator::SLUDEnterRes();
+    EXPECT_FALSE(dialogs->IsOpenDialog(CUltimateDungeonGui::kDialogId)) << "let in: the board closes";
+
+    global->SetGamePacketGenerator(nullptr);
+    dialogs->UnRegistDialog(CUltimateDungeonGui::kDialogId);
+    CQelPLGuiManager::GetInstance()->RemoveGui(dungeon);
+    dungeon->Destroy();
+    delete dungeon;
 }
 
 } // namespace tmqboardtest
