@@ -353,12 +353,15 @@ bool EscribirIdiomaDemo(const std::string& raiz)
           "DST_LOBBY_MUST_CHOICE_SERVER", "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL",
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+    // The server's own texts: a refusal for too little money, in a box the player closes.
+    const std::vector<std::pair<std::string, std::wstring>> servidor = {
+        {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."}};
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
+    alarmasServidor.push_back({"GAME_KOLDA_NOT_ENOUGH", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
-           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(),
-                                                 {{"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."}}) &&
-           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(),
-                                           {{"GAME_KOLDA_NOT_ENOUGH", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}});
+           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), servidor) &&
+           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), alarmasServidor);
 }
 
 namespace {

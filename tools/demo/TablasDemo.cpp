@@ -85,6 +85,9 @@ static_assert(std::size(kTablas) == 55);
 constexpr TablaDemo kObjetosMundo{"CObjectTable", "table_object_demo"};
 constexpr TablaDemo kNpcMundo{"CSpawnTable", "table_npc_spawn_demo"};
 
+// The time-machine quest's name and story on its board.
+constexpr std::uint32_t kTituloTablero = 71301, kTextoTablero = 91301;
+
 std::string Minusculas(std::string texto)
 {
     std::transform(texto.begin(), texto.end(), texto.begin(),
@@ -254,12 +257,13 @@ TableData FilasDe(std::string_view clase)
     // The server's direction play 1 runs the script's Demo_Directo.
     if (clase == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
-    // The quest giver: its function flags mark it as one that starts triggers. Then the avatar's pet, a smith
-    // and the portal keeper, whose menu offers the travel map of its portal.
+    // The quest giver: its function flags (hexadecimal) mark it as one that starts triggers and that enters its
+    // time-machine quest (0x200, the record its contents index names). Then the avatar's pet, a smith and the
+    // portal keeper, whose menu offers the travel map of its portal.
     if (clase == "CNPCTable")
         return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
                  "Contents_Tblidx", "Job"},
-                {{"1", "1", "20", "Aldo", kModeloNpc, "1", "1", "4294967295", "255"},
+                {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", "255"},
                  {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "255"},
                  // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
                  {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
@@ -281,6 +285,13 @@ TableData FilasDe(std::string_view clase)
                  fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento),
                       "255", "250", "4294967295")}};
     }
+    // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
+    if (clase == "CTimeQuestTable")
+        return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",
+                 "QuestStringTblidx_Hard", "MinMemberLevel_Normal", "MinMemberLevel_Hard", "NeedItem_Normal",
+                 "NeedItem_Hard", "NeedLimitCount_Normal", "NeedLimitCount_Hard"},
+                {{"1", "0", "6", std::to_string(kTituloTablero), std::to_string(kTituloTablero),
+                  std::to_string(kTextoTablero), std::to_string(kTextoTablero), "5", "20", "3", "3", "1", "2"}}};
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
     if (clase == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
@@ -343,7 +354,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
              {kMetaEncargo, "Acepta el encargo y recoge tu pago."},
              {kTextoEncargo, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
                              "vuelve cuando quieras."},
-             {kCategoriaEncargo, "Campamento"}});
+             {kCategoriaEncargo, "Campamento"},
+             {kTituloTablero, "La grieta del tiempo"},
+             {kTextoTablero, "Una grieta se abre junto al campamento. Entra con tu grupo antes de que se cierre."}});
     const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));
     return schema ? CTableWriter::ToRdf(*schema, FilasDe(clase)) : std::vector<std::uint8_t>{};
 }

@@ -1408,6 +1408,19 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         // The vehicle panel.
         {"DST_VEHICLE_GET_OFF", L"Bajar del veh\u00EDculo"},
         {"DST_VEHICLE_ONLY_REG_FUEL", L"Solo se puede poner combustible."},
+        // The time-machine quest board.
+        {"DST_VUR_BOARD_LIMITE_LEVEL", L"Nivel m\u00EDnimo"},
+        {"DST_LEVEL_OF_DIFFICULT", L"Dificultad"},
+        {"DST_VUR_BOARD_LIMITE_TIME", L"Tiempo"},
+        {"DST_VUR_BOARD_VUR_LIMITED_POINT", L"Entradas"},
+        {"DST_TMQBOARD_LIMITEDTIME", L"Sin l\u00EDmite"},
+        {"DST_TMQBOARD_COUNTTEXT", L"Sin l\u00EDmite"},
+        {"DST_TMQBOARD_LIMITEDLEVEL", L"Nivel %d"},
+        {"DST_VUR_DEGREE_OF_DIFFICULTY_1", L"F\u00E1cil"},
+        {"DST_VUR_DEGREE_OF_DIFFICULTY_2", L"Normal"},
+        {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"},
+        {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
+        {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
     };
     return textos;
 }

@@ -1,4 +1,5 @@
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/QuestScriptWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -493,10 +494,6 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
     surfaces.ColourSurface("srfBgHelpContentItemUp", 244, 20, 40, 46, 66);
     surfaces.ColourSurface("srfBgHelpContentItemDown", 244, 20, 30, 36, 52);
     surfaces.ColourSurface("srfBgHelpContentItemFocus", 244, 20, 60, 70, 96);
-    GuiScriptWriter lines;
-    for (const char* kind : {"Expand", "Reduce"})
-        for (const char* state : {"Up", "Foc", "Down"})
-            lines.ColourSurface("srf" + std::string(kind) + "Btn" + state, 196, 20, 50, 56, 72);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 348, 460);
     main.Child("staticbox", "stbTitle").Rect(30, 2, 200, 18).Text("font_name", "Default");
@@ -511,7 +508,8 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
     content.Child("button", "btnGoList").Rect(20, 420, 100, 20);
     content.Child("staticbox", "stbGoList").Rect(20, 420, 100, 20).Text("font_name", "Default");
     main.Child("button", "btnRequestPetition").Rect(220, 420, 110, 20).Text("font_name", "Default");
-    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) && lines.Write(GuiPagePath(folder, "QuestList.srf")) &&
+    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) &&
+           QuestScriptWriter::WriteListSurfaces(folder) &&
            form.Write(GuiPagePath(folder, "HelpWindow.frm"));
 }
 

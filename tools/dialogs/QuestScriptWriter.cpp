@@ -71,7 +71,7 @@ bool QuestScriptWriter::WriteReward(const std::string& folder)
 bool QuestScriptWriter::WriteProgress(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main = QuestWindow(form);
+    auto& main = QuestWindow(form).Text("surface_file", "QuestWnd.srf").Text("surface", "srfQuestBack");
     main.Child("panel", "pnlConvBack").Rect(12, 100, 396, 140);
     Label(main, "stbQuestLevel", 300, 36, 100);
     Label(main, "stbTargetInfoTitle", 18, 116, 100);
@@ -134,21 +134,35 @@ bool QuestScriptWriter::WriteIndicator(const std::string& folder)
            form.Write(GuiPagePath(folder, "QuestIndicator.frm"));
 }
 
-bool QuestScriptWriter::WriteList(const std::string& folder)
+bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuestListBack", 260, 420, 30, 34, 48, 230);
-    for (const char* name : {"srfQuestStateFail", "srfQuestStateReward", "srfQuestStateProgress"})
-        surfaces.ColourSurface(name, 15, 15, 200, 200, 120);
+    surfaces.ColourSurface("srfQuestStateFail", 15, 15, 220, 70, 60);
+    surfaces.ColourSurface("srfQuestStateReward", 15, 15, 120, 220, 110);
+    surfaces.ColourSurface("srfQuestStateProgress", 15, 15, 200, 200, 120);
+    // A square fold button before the line's title: the title stays readable beside it.
+    for (const char* state : {"Up", "Foc", "Down"}) {
+        surfaces.ColourSurface("srfExpandBtn" + std::string(state), 18, 18, 90, 150, 90);
+        surfaces.ColourSurface("srfReduceBtn" + std::string(state), 18, 18, 160, 110, 60);
+    }
+    return surfaces.Write(GuiPagePath(folder, "QuestList.srf"));
+}
+
+bool QuestScriptWriter::WriteList(const std::string& folder)
+{
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 260, 420);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 260, 420)
+                     .Text("surface_file", "QuestList.srf")
+                     .Text("surface", "srfQuestListBack");
     Label(main, "stbTitle", 12, 8, 120);
-    Label(main, "stbQuestTotalCount", 12, 8, 200);
+    Label(main, "stbQuestTotalCount", 12, 8, 224);
     main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
     main.Child("button", "btnExit").Rect(236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);
     Label(main, "stbInventoryTitle", 12, 290, 200);
-    return surfaces.Write(GuiPagePath(folder, "QuestList.srf")) && form.Write(GuiPagePath(folder, "QuestList.frm"));
+    return WriteListSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }
 
 bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
@@ -173,10 +187,65 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "MultiDialog.srf")) && form.Write(GuiPagePath(folder, "MultiDialog.frm"));
 }
 
+namespace {
+
+// The NPC boards' shared page: its back, title, name and story boxes, the level, time and point rows,
+// the difficulty combo and the matching, enter and close buttons.
+bool WriteBoard(const std::string& folder, const std::string& page, const char* nameBox, const char* storyBox)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBoardBack", 340, 400, 30, 34, 48, 235);
+    surfaces.ColourSurface("srfBoardButton", 96, 26, 70, 80, 110);
+    surfaces.ColourSurface("srfBoardEnter", 96, 26, 200, 120, 40);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 340, 400)
+                     .Text("surface_file", page + ".srf")
+                     .Text("surface", "srfBoardBack");
+    Label(main, "stbTitle", 12, 8, 290);
+    main.Child("button", "btnClose").Rect(316, 8, 16, 16);
+    Label(main, nameBox, 16, 40, 308);
+    main.Child("htmlbox", storyBox).Rect(16, 64, 308, 120);
+    Label(main, "stbDifficulty", 16, 196, 120);
+    main.Child("combobox", "btnDifficultyCombo").Rect(140, 194, 150, 20);
+    Label(main, "stbLimitedLevel", 16, 224, 120);
+    Label(main, "stbLimitedLevelValue", 140, 224, 180);
+    Label(main, "stbLimitedTime", 16, 248, 120);
+    Label(main, "stbLimitedTimeValue", 140, 248, 180);
+    Label(main, "stbFatigability", 16, 272, 120);
+    Label(main, "stbFatigabilityValue", 140, 272, 120);
+    const auto button = [&main, &page](const char* name, long x, const char* surface) {
+        main.Child("button", name)
+            .Rect(x, 360, 96, 26)
+            .Text("surface_file", page + ".srf")
+            .Text("surface_up", surface)
+            .Text("surface_down", surface)
+            .Text("font_name", "Default");
+    };
+    button("btnRequestPartyMatching", 16, "srfBoardButton");
+    button("btnDirectEnter", 122, "srfBoardEnter");
+    button("btnBottomClose", 228, "srfBoardButton");
+    return GuiScriptWriter().Write(GuiPagePath(folder, page + ".rsr")) &&
+           surfaces.Write(GuiPagePath(folder, page + ".srf")) && form.Write(GuiPagePath(folder, page + ".frm"));
+}
+
+} // namespace
+
+bool QuestScriptWriter::WriteTMQBoard(const std::string& folder)
+{
+    return WriteBoard(folder, "VURBoard", "stbQuestName", "qzbQuestSenario");
+}
+
+bool QuestScriptWriter::WriteUltimateDungeon(const std::string& folder)
+{
+    return WriteBoard(folder, "UltimateDungeon", "stbDungeonName", "qzbDungeonInfo");
+}
+
 bool QuestScriptWriter::WriteQuestSet(const std::string& folder)
 {
     return WriteList(folder) && WriteMultiDialog(folder) && WriteProposal(folder) && WriteReward(folder) &&
-           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder);
+           WriteProgress(folder) && WriteMessage(folder) && WriteIndicator(folder) && WriteTMQBoard(folder) &&
+           WriteUltimateDungeon(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -20,6 +20,10 @@ public:
     // "QuestList.srf" and "QuestList.frm": the list's title, counter, no-quest
     // note, inventory title and the help and close buttons.
     static bool WriteList(const std::string& folder);
+    // "QuestList.srf" alone: the list's back, the state icons and the fold
+    // buttons of its region lines, which the help window's category lines and
+    // the chat options' folds share.
+    static bool WriteListSurfaces(const std::string& folder);
     // "QuestIndicator.srf" (the entries' backs and buttons; the state icons are
     // in "QuestList.srf") and "QuestIndicator.frm": the title bar and its
     // buttons, the entry list, its clipping area and scroll bar.
@@ -33,6 +37,13 @@ public:
     // "MultiDialog.srf" (the menu's icons, as flat colours) and
     // "MultiDialog.frm" ("dlgMain" with the hidden "stbMsg").
     static bool WriteMultiDialog(const std::string& folder);
+    // "VURBoard.rsr", "VURBoard.srf" and "VURBoard.frm": the time-machine
+    // quest board with its title, scenario box, level, time and point rows,
+    // difficulty combo and the matching, enter and close buttons.
+    static bool WriteTMQBoard(const std::string& folder);
+    // "UltimateDungeon.rsr", ".srf" and ".frm": the special dungeon board, the
+    // same page with the dungeon's name and information boxes.
+    static bool WriteUltimateDungeon(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -11,6 +11,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/PetPackets.h"
+#include "tools/netpeer/QuestBoardPackets.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
@@ -21,6 +22,7 @@
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
@@ -630,6 +632,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest given up is granted.
         if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
             return {QuestGiveUpRes(giveUp->tId, 0)};
+        // The quest giver's time-machine quest lets the avatar in.
+        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+            if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))
+                return {TimeQuestEnterRes(kGameOk)};
         // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
         if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
             const std::uint32_t money = m_kolda += kDemoDropKolda;

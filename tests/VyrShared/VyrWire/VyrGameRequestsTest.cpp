@@ -1,5 +1,6 @@
 // The requests of the game-server builder that belong to other features,
 // each in its request-only file.
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
@@ -95,6 +96,31 @@ TEST(VyrGameRequests, TheGuildAndDojoRequestsMatchTheirTables)
     sUG_BANK_LOAD_REQ load;
     load.hNpcHandle = 0x0A0B0C0D;
     CheckLayout(load, 6, {{0, 2, 4154}, {2, 4, 0x0A0B0C0D}});
+
+    sUG_TIMEQUEST_ENTER_REQ timeQuest;
+    timeQuest.hNpcHandle = 0x0A0B0C0D;
+    timeQuest.byDifficulty = 2;
+    CheckLayout(timeQuest, 7, {{0, 2, 4116}, {2, 4, 0x0A0B0C0D}, {6, 1, 2}});
+
+    sUG_ULTIMATE_DUNGEON_ENTER_REQ ultimate;
+    ultimate.hNpcHandle = 0x01020304;
+    ultimate.byDifficulty = 1;
+    CheckLayout(ultimate, 7, {{0, 2, 4268}, {2, 4, 0x01020304}, {6, 1, 1}});
+
+    sUG_BATTLE_DUNGEON_ENTER_REQ battle;
+    battle.hNpcHandle = 0x01020304;
+    battle.hItem = 0x05060708;
+    CheckLayout(battle, 10, {{0, 2, 4285}, {2, 4, 0x01020304}, {6, 4, 0x05060708}});
+
+    sUG_PARTY_DIFF_CHANGE_REQ difficulty;
+    difficulty.eDiff = 3;
+    CheckLayout(difficulty, 6, {{0, 2, 4184}, {2, 4, 3}});
+
+    CheckLayout(sUG_PARTY_DUNGEON_INIT_REQ{}, 2, {{0, 2, 4185}});
+
+    sUG_PARTY_SELECT_STATE_REQ select;
+    select.bySelectState = 1;
+    CheckLayout(select, 3, {{0, 2, 4284}, {2, 1, 1}});
 
     sUG_GUILD_CHANGE_NAME_REQ rename;
     rename.wszGuildName.Set(u"Ry");

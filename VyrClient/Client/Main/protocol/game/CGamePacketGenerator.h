@@ -198,6 +198,13 @@ public:
     ESendResult SendGuildCreateEmblemReq(const std::uint8_t (&emblem)[6]);
     ESendResult SendGuildChangeEmblemReq(const std::uint8_t (&emblem)[6]);
     ESendResult SendGuildWarehouseEnd();
+    // The NPC boards' entries and the party dungeon's choices.
+    ESendResult SendTimeQuestEnterReq(std::uint32_t npcHandle, std::uint8_t difficulty);
+    ESendResult SendUltimateDungeonEnterReq(std::uint32_t npcHandle, std::uint8_t difficulty);
+    ESendResult SendBattleDungeonEnterReq(std::uint32_t npcHandle, std::uint32_t itemHandle);
+    ESendResult SendPartyDungeonChangeReq(std::uint32_t difficulty);
+    ESendResult SendPartyDungeonInitReq();
+    ESendResult SendPartySelectStateReq(std::uint8_t choice);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

@@ -62,6 +62,8 @@ enum class EGameTouchWindow : unsigned char {
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                      \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
+    X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                \
+    X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                  \
     X(43, 62, CMailSystemGui, "MailSystemGui", Id, mail, None, Always)                              \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                  \

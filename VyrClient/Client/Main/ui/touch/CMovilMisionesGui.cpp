@@ -345,7 +345,9 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
         m_idSeleccionada = p->sTSKey.tID;
         m_bHaySeleccion = true;
         if (!m_pRoot || !IsShow()) {
-            Abrir();
+            // With the touch routes off the desktop progress window answers the request alone.
+            if (const CDialogManager* dialogs = CDialogManager::GetInstance(); !dialogs || dialogs->IsTouchRoutesOn())
+                Abrir();
             return;
         }
         if (const int i = IndiceDe(p->sTSKey.tID); i >= 0)

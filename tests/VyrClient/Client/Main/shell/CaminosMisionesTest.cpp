@@ -13,7 +13,8 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 
 // The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
 // card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
-// and the errand leaves the list.
+// and the errand leaves the list. With the touch routes off, the desktop list and its progress window; then
+// the quest giver's menu and its time-machine board, whose "Entrar" asks to enter.
 TEST_F(CaminosDemo, Misiones)
 {
 #if !VYR_HAY_MOTOR
@@ -55,4 +56,42 @@ TEST_F(CaminosDemo, Misiones)
                             [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
     };
     EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
+    // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
+    // and no touch window over it; its row opens the progress window beside it.
+    const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
+    const ProcesoPng escritorio(dir + "/captura_misiones_lista.png");
+    ASSERT_EQ(escritorio.w, 1024) << "captura_misiones_lista.png";
+    EXPECT_GT(escritorio.Cerca(40, 110, 290, 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(escritorio.Cerca(70, 40, 210, 58, region, 60), 80) << "the region's line";
+    EXPECT_EQ(escritorio.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    const ProcesoPng progreso(dir + "/captura_misiones_progreso.png");
+    ASSERT_EQ(progreso.w, 1024) << "captura_misiones_progreso.png";
+    EXPECT_GT(progreso.Cerca(310, 120, 720, 260, fondo, 30), 410 * 140 * 3 / 4) << "the progress window's back";
+    EXPECT_GT(progreso.Claros(315, 36, 430, 54, {200, 200, 200}), 60) << "the quest's title";
+    EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
+    const ProcesoPng npc(dir + "/captura_misiones_npc.png");
+    ASSERT_EQ(npc.w, 1024) << "captura_misiones_npc.png";
+    EXPECT_GT(npc.Cerca(80, 382, 160, 412, naranja, 40), 150) << "the NPC's name over its menu";
+    EXPECT_GT(npc.Claros(605, 458, 780, 486, {220, 220, 220}), 200) << "the timed quest's entry";
+    EXPECT_GT(npc.Claros(605, 534, 830, 562, {220, 220, 220}), 200) << "the time-machine quest's entry";
+    EXPECT_GT(npc.Claros(605, 610, 670, 638, {220, 220, 220}), 60) << "the exit";
+    // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
+    const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
+    const ProcesoPng tablero(dir + "/captura_misiones_tablero.png");
+    ASSERT_EQ(tablero.w, 1024) << "captura_misiones_tablero.png";
+    EXPECT_GT(tablero.Cerca(345, 290, 680, 370, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(tablero.Claros(356, 224, 490, 242, {200, 200, 200}), 60) << "the quest's name";
+    EXPECT_GT(tablero.Claros(356, 246, 660, 282, {200, 200, 200}), 150) << "its story";
+    EXPECT_GT(tablero.Cerca(356, 380, 450, 472, etiqueta, 50), 100) << "the orange labels";
+    EXPECT_GT(tablero.Cerca(466, 546, 558, 566, entrar, 20), 1000) << "\"Entrar\"";
+    const ProcesoPng entrada(dir + "/captura_misiones_entrada.png");
+    ASSERT_EQ(entrada.w, 1024) << "captura_misiones_entrada.png";
+    EXPECT_LT(entrada.Cerca(466, 546, 558, 566, entrar, 20), 50) << "the board closes once the server lets it in";
+    // One entry request, for the quest giver and the first difficulty offered (normal).
+    const auto entradas = peer.GameBodies(4116);
+    ASSERT_EQ(entradas.size(), 1u);
+    ASSERT_EQ(entradas[0].size(), 7u);
+    EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
+    EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
 }

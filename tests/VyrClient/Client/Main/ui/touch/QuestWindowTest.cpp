@@ -250,6 +250,27 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     EXPECT_EQ(ventana->Seleccionada()->clave.tID, 6) << "an empty row does nothing";
 }
 
+// A quest's detail asked for from the desktop list opens this window only while the touch windows answer.
+TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
+{
+    const struct {
+        bool touchRoutes;
+        bool opens;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touchRoutes ? "touch routes on" : "touch routes off");
+        ventana->Cerrar();
+        CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
+        SQelQuestRewards ninguna;
+        uSTOC_EVT_DATA evento{};
+        CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1),
+                                                  300, 401, ninguna, ninguna, 0, 0,
+                                                  static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento, 0xFFFFFFFF, 0, 0, 0);
+        EXPECT_EQ(ventana->EstaAbierta(), c.opens);
+    }
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+}
+
 TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
 {
     SQelQuestRewards fijas, elegibles;

@@ -1,0 +1,348 @@
+#include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
+
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlDoc.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/TimeQuestTable.h"
+#include "shared/text/VyrTextFormat.h"
+
+namespace ctmqboard_detail {
+
+constexpr unsigned int kPriority = 0x8000;
+constexpr unsigned int kLabelColour = 0x44A8FF;
+constexpr int kSlotX = 265, kSlotY = 284, kSlotSize = 32;
+constexpr unsigned int kSlotFlags = 5;
+constexpr std::int32_t kDialogRefused = 7;
+
+RWS::CEventId* const kMessages[] = {&g_EventNPCDialogOpen, &g_EventCharObjDelete, &g_EventDialog,
+                                    &g_EventVUREnterRes};
+
+CDialogManager* Dialogs()
+{
+    return CDialogManager::GetInstance();
+}
+
+// A display string with one number in its conversion; the key itself when the text refuses it.
+std::wstring Formatted(const char* key, int value)
+{
+    const std::wstring format = DisplayText(key);
+    const std::vector<SVyrFormatArg> args{SVyrFormatArg(value)};
+    std::wstring out;
+    VyrFormatText(format, args, out);
+    return out;
+}
+
+} // namespace ctmqboard_detail
+
+using namespace ctmqboard_detail;
+
+CTMQBoardGui::CTMQBoardGui(const char* name) : CQelPLGui(name) {}
+
+CTMQBoardGui::~CTMQBoardGui() = default;
+
+int CTMQBoardGui::Create()
+{
+    if (!CQelPLGui::Create("gui\\VURBoard.rsr", "gui\\VURBoard.srf", "gui\\VURBoard.frm"))
+        return 0;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    auto box = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
+    auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
+    m_pstbTitle = box("stbTitle");
+    m_pbtnClose = button("btnClose");
+    m_phbxSenario = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbQuestSenario"));
+    m_pstbLimitedLevel = box("stbLimitedLevel");
+    m_pstbLimitedLevelValue = box("stbLimitedLevelValue");
+    m_pstbQuestName = box("stbQuestName");
+    m_pstbDifficulty = box("stbDifficulty");
+    m_pstbLimitedTime = box("stbLimitedTime");
+    m_pstbFatigability = box("stbFatigability");
+    m_pstbLimitedTimeValue = box("stbLimitedTimeValue");
+    m_pstbFatigabilityValue = box("stbFatigabilityValue");
+    m_pcbbDifficulty = dynamic_cast<gui::CComboBox*>(GetComponent("btnDifficultyCombo"));
+    m_pbtnRequestPartyMatching = button("btnRequestPartyMatching");
+    m_pbtnDirectEnter = button("btnDirectEnter");
+    m_pbtnBottomClose = button("btnBottomClose");
+    if (!m_pRoot || !m_pstbTitle || !m_pbtnClose || !m_phbxSenario || !m_pstbLimitedLevel ||
+        !m_pstbLimitedLevelValue || !m_pstbQuestName || !m_pstbDifficulty || !m_pstbLimitedTime ||
+        !m_pstbFatigability || !m_pstbLimitedTimeValue || !m_pstbFatigabilityValue || !m_pcbbDifficulty ||
+        !m_pbtnRequestPartyMatching || !m_pbtnDirectEnter || !m_pbtnBottomClose)
+        return 0;
+    m_pstbTitle->SetText(DisplayText("DST_VUR_STATUS_TITLE").c_str());
+    for (gui::CStaticBox* label : {m_pstbLimitedLevel, m_pstbDifficulty, m_pstbLimitedTime, m_pstbFatigability})
+        label->SetTextColor(kLabelColour, 1);
+    m_pstbLimitedLevel->SetText(DisplayText("DST_VUR_BOARD_LIMITE_LEVEL").c_str());
+    m_pstbDifficulty->SetText(DisplayText("DST_LEVEL_OF_DIFFICULT").c_str());
+    m_pstbLimitedTime->SetText(DisplayText("DST_VUR_BOARD_LIMITE_TIME").c_str());
+    m_pstbFatigability->SetText(DisplayText("DST_VUR_BOARD_VUR_LIMITED_POINT").c_str());
+    m_pstbLimitedTimeValue->SetText(DisplayText("DST_TMQBOARD_LIMITEDTIME").c_str());
+    m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());
+    m_pbtnRequestPartyMatching->SetText(DisplayText("DST_PARTY_MATCHING_REGIST").c_str());
+    m_pbtnDirectEnter->SetText(DisplayText("DST_DUNGEON_DIRECT_ENTER").c_str());
+    m_pbtnBottomClose->SetText(DisplayText("DST_QUEST_CLOSE_BTN").c_str());
+    m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
+    m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
+    m_vecSlots.push_back(
+        m_pbtnRequestPartyMatching->SigClicked().Connect(this, &CTMQBoardGui::ClickedRequestPartyMatchingButton));
+    m_vecSlots.push_back(m_pbtnDirectEnter->SigClicked().Connect(this, &CTMQBoardGui::ClickedDirectEnterButton));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CTMQBoardGui::OnPaint));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CTMQBoardGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CTMQBoardGui::OnMouseMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CTMQBoardGui::OnMouseLeave));
+    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CTMQBoardGui::OnMouseUp_Movil));
+    m_vecSlots.push_back(m_pcbbDifficulty->SigSelected().Connect(this, &CTMQBoardGui::OnSelectDifficulty));
+    Show(false);
+    for (RWS::CEventId* id : kMessages)
+        LinkMsg(*id, nullptr, kPriority);
+    return 1;
+}
+
+void CTMQBoardGui::Destroy()
+{
+    HideOwnTooltip();
+    m_slotItem.Destroy();
+    m_bSlotMade = false;
+    for (RWS::CEventId* id : kMessages)
+        UnLinkMsg(*id);
+    m_vecSlots.clear();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CTMQBoardGui::HideOwnTooltip()
+{
+    CInfoWndManager* tips = CInfoWndManager::GetInstance();
+    if (tips && tips->GetRequestGui() == kDialogId)
+        tips->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+}
+
+void CTMQBoardGui::Close()
+{
+    if (CDialogManager* dialogs = Dialogs())
+        dialogs->CloseDialog(kDialogId, 1);
+}
+
+int CTMQBoardGui::SwitchDialog(bool open)
+{
+    if (open) {
+        // An entire-focus dialog stands in the middle of the screen, over the dimmed back.
+        SetPosition((Vyr_ClientWidth() - GetWidth()) / 2, (Vyr_ClientHeight() - GetHeight()) / 2);
+        Show(true);
+        return 1;
+    }
+    Show(false);
+    Logic_CancelNpcFacing();
+    m_hNPC = kNoNpc;
+    m_byDifficulty = kNoDifficulty;
+    m_pTMQTable = nullptr;
+    if (m_pcbbDifficulty)
+        m_pcbbDifficulty->ClearAllItems();
+    HideOwnTooltip();
+    return 1;
+}
+
+void CTMQBoardGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventVUREnterRes) {
+        if (IsShow() && m_hNPC != kNoNpc)
+            Close();
+        return;
+    }
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventNPCDialogOpen) {
+        const auto* open = static_cast<const SVyrNPCDialogOpen*>(msg.pData);
+        if (open->eDialog != kDialogId || open->hSerial == m_hNPC)
+            return;
+        // Another NPC's board asked for while one is open closes it instead.
+        if (m_hNPC != kNoNpc) {
+            Close();
+            return;
+        }
+        CDialogManager* dialogs = Dialogs();
+        if (LoadVurInfo(open->hSerial) && dialogs && dialogs->OpenDialog(kDialogId, open->hSerial, 1))
+            m_hNPC = open->hSerial;
+        else
+            Logic_CancelNpcFacing();
+    } else if (msg.Id == g_EventCharObjDelete) {
+        if (static_cast<const SVyrEventCharObjDelete*>(msg.pData)->uiSerial == m_hNPC)
+            Close();
+    } else if (msg.Id == g_EventDialog) {
+        const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
+        if (dialog->iType == kDialogRefused && dialog->iDestDialog == kDialogId) {
+            Logic_CancelNpcFacing();
+            m_hNPC = kNoNpc;
+        }
+    }
+}
+
+bool CTMQBoardGui::LoadVurInfo(std::uint32_t npcHandle)
+{
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
+    if (!npc) {
+        RWS_WARNING(false, "Unable to get NPC table");
+        return false;
+    }
+    m_pTMQTable = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, npc->contentsTblidx);
+    if (!m_pTMQTable) {
+        RWS_WARNING(false, "Unable to get time quest table");
+        return false;
+    }
+    m_pcbbDifficulty->ClearAllItems();
+    for (int d = 0; d < sTIMEQUEST_TBLDAT::kDifficulties; ++d)
+        if (m_pTMQTable->byDifficultyFlag & (1u << d)) {
+            const std::string key = "DST_VUR_DEGREE_OF_DIFFICULTY_" + std::to_string(d + 1);
+            m_pcbbDifficulty->AddItem(DisplayText(key).c_str(), static_cast<unsigned int>(d));
+        }
+    m_pcbbDifficulty->SelectItem(0, true);
+    m_byDifficulty = static_cast<std::uint8_t>(m_pcbbDifficulty->GetSelectedItemData());
+    if (m_byDifficulty >= sTIMEQUEST_TBLDAT::kDifficulties) {
+        m_byDifficulty = kNoDifficulty;
+        return false;
+    }
+    ShowLevel();
+    const sTIMEQUEST_DIFFICULTY_DATA& entry = m_pTMQTable->sTimeQuestDataset[m_byDifficulty];
+    if (const auto* name =
+            SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, entry.nameTblidx)) {
+        const std::wstring plain =
+            gui::GetHtmlFromMemoryString(name->wstrText.c_str(), static_cast<int>(name->wstrText.size()), false);
+        m_pstbQuestName->SetText(plain.c_str());
+    }
+    if (const auto* story = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA,
+                                                                       entry.questStringTblidx))
+        m_phbxSenario->SetHtmlFromMemory(story->wstrText.c_str(), static_cast<int>(story->wstrText.size()));
+    m_pstbLimitedTimeValue->SetText(DisplayText("DST_TMQBOARD_LIMITEDTIME").c_str());
+    m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());
+    LoadItem();
+    return true;
+}
+
+void CTMQBoardGui::ShowLevel()
+{
+    if (!m_pTMQTable || m_byDifficulty >= sTIMEQUEST_TBLDAT::kDifficulties)
+        return;
+    const int level = m_pTMQTable->sTimeQuestDataset[m_byDifficulty].byMinMemberLevel;
+    m_pstbLimitedLevelValue->SetText(Formatted("DST_TMQBOARD_LIMITEDLEVEL", level).c_str());
+}
+
+void CTMQBoardGui::LoadItem()
+{
+    if (!m_pTMQTable || m_byDifficulty >= sTIMEQUEST_TBLDAT::kDifficulties)
+        return;
+    const sTIMEQUEST_DIFFICULTY_DATA& entry = m_pTMQTable->sTimeQuestDataset[m_byDifficulty];
+    if (!SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, entry.needItemTblidx)) {
+        RWS_WARNING(false, "Could not find item tblidx = " << entry.needItemTblidx);
+        return;
+    }
+    if (m_bSlotMade)
+        m_slotItem.Destroy();
+    m_slotItem.Create(m_pRoot, kDialogId, REGULAR_SLOT_ITEM_TABLE, kSlotFlags);
+    m_bSlotMade = true;
+    m_slotItem.SetSize(kSlotSize);
+    m_slotItem.SetPosition_fromParent(kSlotX, kSlotY);
+    const CRectangle at = m_pRoot->GetScreenRect();
+    m_slotItem.SetParentPosition(at.left, at.top);
+    m_slotItem.SetIcon(entry.needItemTblidx, entry.byNeedLimitCount);
+    m_slotItem.ShowDisable(Logic_FindInventoryItemByTableId(entry.needItemTblidx) ? 0 : 1);
+}
+
+void CTMQBoardGui::ClickedCloseButton(gui::CComponent*)
+{
+    Close();
+}
+
+void CTMQBoardGui::ClickedRequestPartyMatchingButton(gui::CComponent*) {}
+
+void CTMQBoardGui::ClickedDirectEnterButton(gui::CComponent*)
+{
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    if (m_bSlotMade && m_slotItem.IsShowDisable()) {
+        if (alarms)
+            alarms->AlarmMessage("GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM");
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
+    if (!game || game->SendTimeQuestEnterReq(m_hNPC, m_byDifficulty) == ESendResult::Failed) {
+        if (alarms)
+            alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+    }
+}
+
+void CTMQBoardGui::OnSelectDifficulty(int)
+{
+    const unsigned int data = m_pcbbDifficulty->GetSelectedItemData();
+    if (data >= sTIMEQUEST_TBLDAT::kDifficulties)
+        return;
+    m_byDifficulty = static_cast<std::uint8_t>(data);
+    ShowLevel();
+    LoadItem();
+}
+
+void CTMQBoardGui::OnPaint()
+{
+    if (m_bSlotMade && m_slotItem.GetSerial() != CRegularSlotGui::INVALID_SERIAL)
+        m_slotItem.Paint(false);
+}
+
+void CTMQBoardGui::OnMove(int, int)
+{
+    const CRectangle at = m_pRoot->GetScreenRect();
+    if (m_bSlotMade)
+        m_slotItem.SetParentPosition(at.left, at.top);
+    HideOwnTooltip();
+}
+
+void CTMQBoardGui::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* tips = CInfoWndManager::GetInstance();
+    if (!tips)
+        return;
+    const bool onItem =
+        m_bSlotMade && m_slotItem.PtInRect(x, y) && m_slotItem.GetSerial() != CRegularSlotGui::INVALID_SERIAL;
+    if (!onItem) {
+        HideOwnTooltip();
+        return;
+    }
+    if (tips->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_TABLE_ITEM)
+        return;
+    const CRectangle at = m_pRoot->GetScreenRect();
+    tips->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, at.left + m_slotItem.GetX_fromParent(),
+                         at.top + m_slotItem.GetY_fromParent(), m_slotItem.GetItemTable(), kDialogId);
+}
+
+void CTMQBoardGui::OnMouseLeave(gui::CComponent*)
+{
+    HideOwnTooltip();
+}
+
+void CTMQBoardGui::OnMouseUp_Movil(const CKey& key)
+{
+    OnMouseMove(0, static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+}

@@ -1,0 +1,87 @@
+// The time-machine quest board, dialog 101: the NPC's time-machine quest with
+// its difficulties, the level and entry item each asks for, and the enter
+// request for the chosen one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+struct sTIMEQUEST_TBLDAT;
+class CKey;
+namespace gui {
+class CButton;
+class CComboBox;
+class CComponent;
+class CHtmlBox;
+class CStaticBox;
+} // namespace gui
+
+class CTMQBoardGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kDialogId = 101;
+    static constexpr std::uint32_t kNoNpc = 0xFFFFFFFF;
+    static constexpr std::uint8_t kNoDifficulty = 255;
+
+    explicit CTMQBoardGui(const char* name);
+    ~CTMQBoardGui() override;
+
+    int Create();
+    void Destroy() override;
+    int SwitchDialog(bool open);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    bool LoadVurInfo(std::uint32_t npcHandle);
+    void LoadItem();
+
+    void ClickedCloseButton(gui::CComponent* component);
+    void ClickedRequestPartyMatchingButton(gui::CComponent* component);
+    void ClickedDirectEnterButton(gui::CComponent* component);
+    void OnSelectDifficulty(int index);
+    void OnPaint();
+    void OnMove(int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent* component);
+    void OnMouseUp_Movil(const CKey& key);
+
+    std::uint32_t GetNpcHandle() const { return m_hNPC; }
+    std::uint8_t GetDifficulty() const { return m_byDifficulty; }
+    const CRegularSlotGui& GetItemSlot() const { return m_slotItem; }
+    gui::CComboBox* GetDifficultyCombo() const { return m_pcbbDifficulty; }
+    gui::CStaticBox* GetQuestName() const { return m_pstbQuestName; }
+    gui::CStaticBox* GetLimitedLevelValue() const { return m_pstbLimitedLevelValue; }
+    gui::CButton* GetDirectEnter() const { return m_pbtnDirectEnter; }
+
+private:
+    void ShowLevel();
+    void HideOwnTooltip();
+    void Close();
+
+    std::uint32_t m_hNPC = kNoNpc;
+    std::uint8_t m_byDifficulty = kNoDifficulty;
+    const sTIMEQUEST_TBLDAT* m_pTMQTable = nullptr;
+    CRegularSlotGui m_slotItem;
+    bool m_bSlotMade = false;
+
+    gui::CStaticBox* m_pstbTitle = nullptr;
+    gui::CButton* m_pbtnClose = nullptr;
+    gui::CHtmlBox* m_phbxSenario = nullptr;
+    gui::CStaticBox* m_pstbLimitedLevel = nullptr;
+    gui::CStaticBox* m_pstbLimitedLevelValue = nullptr;
+    gui::CStaticBox* m_pstbQuestName = nullptr;
+    gui::CStaticBox* m_pstbDifficulty = nullptr;
+    gui::CStaticBox* m_pstbLimitedTime = nullptr;
+    gui::CStaticBox* m_pstbFatigability = nullptr;
+    gui::CStaticBox* m_pstbLimitedTimeValue = nullptr;
+    gui::CStaticBox* m_pstbFatigabilityValue = nullptr;
+    gui::CComboBox* m_pcbbDifficulty = nullptr;
+    gui::CButton* m_pbtnRequestPartyMatching = nullptr;
+    gui::CButton* m_pbtnDirectEnter = nullptr;
+    gui::CButton* m_pbtnBottomClose = nullptr;
+    std::vector<gui::CSlot> m_vecSlots;
+};

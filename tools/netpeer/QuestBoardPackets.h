@@ -1,0 +1,15 @@
+// The game server's answers to the NPC boards' entry requests that the demo's
+// peer sends, written through their layouts
+// (VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h).
+#pragma once
+
+#include <cstdint>
+
+#include "tools/netpeer/ScriptedPeer.h"
+
+namespace vyr::netpeer {
+
+// GU_TIMEQUEST_ENTER_RES: the entry's result.
+Bytes TimeQuestEnterRes(std::uint16_t result);
+
+} // namespace vyr::netpeer
