@@ -130,7 +130,7 @@ constexpr std::uint32_t kOfferEvent = 9002;
 constexpr std::uint32_t kTargetMonster = 0x62;
 // The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
 // keeper's portal reaches, in its point order.
-constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 3;
+constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 4; // the demo NPC table's portal keeper
 constexpr std::uint16_t kGameKoldaNotEnough = 693;
 const Bytes kRegisteredPortals{1, 2, 3};
 constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
