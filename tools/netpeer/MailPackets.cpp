@@ -77,6 +77,15 @@ Bytes MailReadRes(std::uint32_t mailbox, std::uint32_t mail, std::uint16_t resul
     return Wire(p);
 }
 
+Bytes MailItemReceiveRes(std::uint32_t mailbox, std::uint16_t result, std::uint32_t mail)
+{
+    sGU_MAIL_ITEM_RECEIVE_RES p;
+    p.hObject = mailbox;
+    p.wResultCode = result;
+    p.mailID = mail;
+    return Wire(p);
+}
+
 Bytes MailMultiDelRes(std::uint32_t mailbox, std::uint16_t result, const std::vector<std::uint32_t>& mails)
 {
     sGU_MAIL_MULTI_DEL_RES p;

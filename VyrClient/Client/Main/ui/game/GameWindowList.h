@@ -61,6 +61,7 @@ enum class EGameTouchWindow : unsigned char {
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
     X(43, 62, CMailSystemGui, "MailSystemGui", Id, mail, None, Always)                              \
+    X(44, 63, CMailSystemReadGui, "MailSystemReadGui", Id, mail, None, Always)                      \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                  \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                      \
