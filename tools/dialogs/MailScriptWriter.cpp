@@ -173,7 +173,7 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 330, 360, 22, 28, 44, 240);
-    surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
+    surfaces.ColourSurface("srfInputBack", 130, 18, 12, 14, 22);
     surfaces.ColourSurface("srfContentBack", 298, 120, 12, 14, 22);
     surfaces.ColourSurface("srfAttachBack", 298, 80, 30, 36, 56);
     surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
@@ -206,9 +206,9 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
     MailText(main, "stbTargetNameTitle", 16, 46, 60);
-    main.Child("inputbox", "ipbTargetName").Rect(80, 44, 160, 18).Text("surface_file", kReadPage).Text("surface", "srfInputBack");
-    main.Child("panel", "pnlIconDay").Rect(248, 45, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconDay");
-    MailText(main, "stbDay", 268, 46, 56);
+    main.Child("inputbox", "ipbTargetName").Rect(60, 44, 130, 18).Text("surface_file", kReadPage).Text("surface", "srfInputBack");
+    main.Child("panel", "pnlIconDay").Rect(198, 45, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconDay");
+    MailText(main, "stbDay", 218, 46, 106);
     MailText(main, "stbSendDate", 16, 66, 270);
     main.Child("dialog", "dlgLock").Rect(296, 64, 20, 18).Text("surface_file", kReadPage).Text("surface", "srfUnLock");
     MailText(main, "stbMailContentTitle", 16, 86, 200);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 namespace vyr::netpeer {
@@ -47,6 +48,9 @@ Bytes MailLoadInfo(const DemoMail& mail)
         p.wszFromName.bytes[2 * i] = static_cast<std::uint8_t>(mail.from[i]);
         p.wszFromName.bytes[2 * i + 1] = static_cast<std::uint8_t>(mail.from[i] >> 8);
     }
+    // Sent the afternoon before the demo's day: 2026/12/30 13:05.
+    const std::uint8_t sent[7] = {0xEA, 0x07, 12, 30, 13, 5, 0};
+    std::copy(std::begin(sent), std::end(sent), p.abySendDate.bytes.begin());
     // Kept for a week from now.
     p.endTime = static_cast<std::int64_t>(std::time(nullptr)) + 7 * 86400;
     const std::size_t units = std::min<std::size_t>(mail.text.size(), vyr_mail::kTextUnits);
