@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kMailPage = "MailSystem.srf";
 constexpr const char* kSlotPage = "MailSystemSlot.srf";
+constexpr const char* kReadPage = "MailSystemRead.srf";
 
 GuiScriptBlock& MailText(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
 {
@@ -53,7 +54,7 @@ void MailButtonSurfaces(GuiScriptWriter& surfaces, long w, long h)
 
 bool MailScriptWriter::WriteMailSet(const std::string& folder)
 {
-    return WriteMailSystem(folder) && WriteMailSlot(folder);
+    return WriteMailSystem(folder) && WriteMailSlot(folder) && WriteMailRead(folder);
 }
 
 bool MailScriptWriter::WriteMailSystem(const std::string& folder)
@@ -166,6 +167,72 @@ bool MailScriptWriter::WriteMailSlot(const std::string& folder)
     main.Child("button", "btnLock").Rect(250, 6, 24, 20);
     MailButton(main, kSlotPage, "btnCheckBox", 280, 6, 20, 20, true);
     return surfaces.Write(GuiPagePath(folder, kSlotPage)) && form.Write(GuiPagePath(folder, "MailSystemSlot.frm"));
+}
+
+bool MailScriptWriter::WriteMailRead(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 330, 360, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfInputBack", 130, 18, 12, 14, 22);
+    surfaces.ColourSurface("srfContentBack", 298, 120, 12, 14, 22);
+    surfaces.ColourSurface("srfAttachBack", 298, 80, 30, 36, 56);
+    surfaces.ColourSurface("srfAttachItemBack", 32, 32, 40, 46, 66);
+    surfaces.ColourSurface("srfAttachDisable", 280, 76, 10, 10, 14, 160);
+    surfaces.ColourSurface("srfBtnAttachActionEffect", 84, 20, 255, 230, 120);
+    surfaces.ColourSurface("srfIconDay", 16, 16, 120, 160, 220);
+    surfaces.ColourSurface("srfIconKoldaSend", 16, 16, 90, 220, 120);
+    surfaces.ColourSurface("srfIconKoldaReq", 16, 16, 220, 90, 160);
+    surfaces.ColourSurface("srfLock", 20, 18, 190, 60, 60);
+    surfaces.ColourSurface("srfUnLock", 20, 18, 70, 110, 70);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{84L, 20L}, std::pair{90L, 24L}})
+        MailButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    // Beside the mail window, which stays open under it.
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(684, 120, 330, 360).Text("surface_file", kReadPage).Text("surface", "srfBack");
+    MailText(main, "stbTitle", 30, 2, 200);
+    MailButton(main, kReadPage, "btnClose", 308, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kReadPage).Number("tab_unsel_width", 80);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+    MailText(main, "stbTargetNameTitle", 16, 46, 60);
+    main.Child("inputbox", "ipbTargetName").Rect(60, 44, 130, 18).Text("surface_file", kReadPage).Text("surface", "srfInputBack");
+    main.Child("panel", "pnlIconDay").Rect(198, 45, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconDay");
+    MailText(main, "stbDay", 218, 46, 106);
+    MailText(main, "stbSendDate", 16, 66, 270);
+    main.Child("dialog", "dlgLock").Rect(296, 64, 20, 18).Text("surface_file", kReadPage).Text("surface", "srfUnLock");
+    MailText(main, "stbMailContentTitle", 16, 86, 200);
+    main.Child("inputbox", "ipbMailContent")
+        .Rect(16, 104, 298, 120)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfContentBack");
+    auto& attach =
+        main.Child("dialog", "dlgAttach").Rect(16, 232, 298, 80).Text("surface_file", kReadPage).Text("surface", "srfAttachBack");
+    MailText(attach, "stbAttachTitle", 8, 4, 200);
+    attach.Child("dialog", "dlgAttachItem")
+        .Rect(8, 24, 32, 32)
+        .Text("surface_file", kReadPage)
+        .Text("surface", "srfAttachItemBack");
+    MailText(attach, "stbAttachCategory", 48, 24, 120);
+    MailText(attach, "stbAttachKolda", 48, 42, 100);
+    attach.Child("panel", "pnlIconKoldaSend").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaSend");
+    attach.Child("panel", "pnlIconKoldaReq").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaReq");
+    MailButton(attach, kReadPage, "btnAttachAction", 200, 30, 84, 20);
+    MailText(attach, "stbAttachMessage", 48, 60, 240);
+    MailButton(main, kReadPage, "btnReply", 16, 324, 90, 24);
+    MailButton(main, kReadPage, "btnReturn", 120, 324, 90, 24);
+    MailButton(main, kReadPage, "btnDelete", 224, 324, 90, 24);
+    return surfaces.Write(GuiPagePath(folder, kReadPage)) && form.Write(GuiPagePath(folder, "MailSystemRead.frm"));
 }
 
 } // namespace vyr_dialogs_tools

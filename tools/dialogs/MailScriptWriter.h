@@ -16,6 +16,8 @@ public:
     static bool WriteMailSystem(const std::string& folder);
     // "MailSystemSlot.srf" and "MailSystemSlot.frm": one row of the mail box.
     static bool WriteMailSlot(const std::string& folder);
+    // "MailSystemRead.srf" and "MailSystemRead.frm": the read window, its text and attachment.
+    static bool WriteMailRead(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

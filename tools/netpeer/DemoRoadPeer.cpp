@@ -1107,6 +1107,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
     }
     if (const auto read = Exactly<sUG_MAIL_READ_REQ>(body))
         return {MailReadRes(read->hObject, read->mailID, kGameOk)};
+    // A mail's money goes into the avatar's purse with the server's word that it was taken.
+    if (const auto take = Exactly<sUG_MAIL_ITEM_RECEIVE_REQ>(body)) {
+        for (const DemoMail& mail : demo_road_detail::kDemoMails) {
+            if (mail.id != take->mailID || mail.kolda == 0)
+                continue;
+            const std::uint32_t money = m_kolda += mail.kolda;
+            return {MailItemReceiveRes(take->hObject, kGameOk, mail.id), CharUpdateKolda(money, false, 0)};
+        }
+        return {};
+    }
     if (const auto gone = Exactly<sUG_MAIL_MULTI_DEL_REQ>(body)) {
         const std::vector<std::uint32_t> ids(gone->aMailID.items.begin(),
                                              gone->aMailID.items.begin() + std::min<std::size_t>(gone->byCount, 6));

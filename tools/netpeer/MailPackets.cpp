@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 namespace vyr::netpeer {
@@ -47,6 +48,9 @@ Bytes MailLoadInfo(const DemoMail& mail)
         p.wszFromName.bytes[2 * i] = static_cast<std::uint8_t>(mail.from[i]);
         p.wszFromName.bytes[2 * i + 1] = static_cast<std::uint8_t>(mail.from[i] >> 8);
     }
+    // Sent the afternoon before the demo's day: 2026/12/30 13:05.
+    const std::uint8_t sent[7] = {0xEA, 0x07, 12, 30, 13, 5, 0};
+    std::copy(std::begin(sent), std::end(sent), p.abySendDate.bytes.begin());
     // Kept for a week from now.
     p.endTime = static_cast<std::int64_t>(std::time(nullptr)) + 7 * 86400;
     const std::size_t units = std::min<std::size_t>(mail.text.size(), vyr_mail::kTextUnits);
@@ -74,6 +78,15 @@ Bytes MailReadRes(std::uint32_t mailbox, std::uint32_t mail, std::uint16_t resul
     p.hObject = mailbox;
     p.mailID = mail;
     p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes MailItemReceiveRes(std::uint32_t mailbox, std::uint16_t result, std::uint32_t mail)
+{
+    sGU_MAIL_ITEM_RECEIVE_RES p;
+    p.hObject = mailbox;
+    p.wResultCode = result;
+    p.mailID = mail;
     return Wire(p);
 }
 

@@ -24,6 +24,7 @@ Bytes MailStartRes(std::uint32_t mailbox, std::uint16_t result, bool away);
 Bytes MailLoadInfo(const DemoMail& mail);
 Bytes MailLoadRes(std::uint32_t mailbox, std::uint16_t result);
 Bytes MailReadRes(std::uint32_t mailbox, std::uint32_t mail, std::uint16_t result);
+Bytes MailItemReceiveRes(std::uint32_t mailbox, std::uint16_t result, std::uint32_t mail);
 Bytes MailMultiDelRes(std::uint32_t mailbox, std::uint16_t result, const std::vector<std::uint32_t>& mails);
 Bytes MailReloadNfy(std::uint8_t count, std::uint8_t firstUnread, std::uint8_t secondUnread,
                     const std::vector<std::uint32_t>& mails);

@@ -44,6 +44,7 @@
 #include "VyrClient/Client/Main/ui/hud/notify/CFlashNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CGroupNotifyGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"

@@ -65,6 +65,7 @@ enum class EGameTouchWindow : unsigned char {
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                \
     X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                  \
     X(43, 62, CMailSystemGui, "MailSystemGui", Id, mail, None, Always)                              \
+    X(44, 63, CMailSystemReadGui, "MailSystemReadGui", Id, mail, None, Always)                      \
     X(46, 30, CBackboardGui, "Backboard", Id, framework, None, Always)                              \
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                  \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                      \

@@ -1,6 +1,7 @@
 // The mail road: the server's notice of unread mail, the mail window the
 // touch menu's mail entry opens with the server's two mails, a mail read and
-// a marked mail deleted, and the requests the server read.
+// a marked mail deleted, the money mail read and its money taken, and the
+// requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <cstdint>
@@ -44,13 +45,35 @@ TEST_F(CaminosDemo, Correo)
     // The box opened for the avatar, the older mail read and deleted by its id.
     const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
     ASSERT_EQ(abre.size(), 1u);
-    ASSERT_EQ(lee.size(), 1u);
+    ASSERT_EQ(lee.size(), 2u);
     ASSERT_EQ(borra.size(), 1u);
     ASSERT_EQ(lee[0].size(), 10u);
     EXPECT_EQ(CorreoU32(lee[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
     EXPECT_EQ(CorreoU32(lee[0], 6), 7001u);
+    ASSERT_EQ(lee[1].size(), 10u);
+    EXPECT_EQ(CorreoU32(lee[1], 6), 7002u) << "the money mail read";
     ASSERT_EQ(borra[0].size(), 31u);
     EXPECT_EQ(borra[0][6], 1);
     EXPECT_EQ(CorreoU32(borra[0], 7), 7001u);
     EXPECT_EQ(CorreoU32(borra[0], 11), 0u);
+
+    // The money mail's read window beside the box (its left at 387): its sender, its date, its text, the
+    // money's green mark and amount
+    // in white while it waits; taken, the amount greys and the server was asked once, for that mail.
+    const std::array<std::uint8_t, 4> envia{90, 220, 120, 255};
+    const ProcesoPng lectura(dir + "/captura_correo_lectura.png"), recogido(dir + "/captura_correo_recogido.png");
+    ASSERT_EQ(lectura.w, 1024);
+    ASSERT_EQ(recogido.w, 1024);
+    EXPECT_GT(lectura.Cerca(553, 274, 569, 290, envia, 12), 150) << "the money sent";
+    EXPECT_GT(lectura.Claros(447, 44, 577, 60, {200, 200, 200}), 10) << "the sender";
+    EXPECT_GT(lectura.Claros(403, 66, 640, 82, {200, 200, 200}), 40) << "the send date";
+    EXPECT_GT(lectura.Claros(403, 104, 700, 120, {200, 200, 200}), 40) << "the text";
+    EXPECT_GT(lectura.Claros(451, 274, 540, 290, {225, 225, 225}), 4) << "the amount waiting";
+    EXPECT_EQ(recogido.Claros(451, 274, 540, 290, {225, 225, 225}), 0) << "the amount taken";
+    EXPECT_GT(recogido.Claros(451, 274, 540, 290, {100, 100, 100}), 10) << "the amount still shown";
+    const auto toma = peer.GameBodies(4140);
+    ASSERT_EQ(toma.size(), 1u);
+    ASSERT_EQ(toma[0].size(), 10u);
+    EXPECT_EQ(CorreoU32(toma[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
+    EXPECT_EQ(CorreoU32(toma[0], 6), 7002u);
 }

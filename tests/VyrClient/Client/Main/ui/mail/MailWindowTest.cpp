@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "gui/widgets/CButton.h"
@@ -23,6 +24,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,7 +71,17 @@ protected:
                    {"DST_MAILSYSTEM_MSG_REPLY_MAIL_KOLDA", L"%s pagó %s"},
                    {"DST_MAILSYSTEM_MSG_REPLY_MAIL_ITEM", L"%s recibió %s"},
                    {"DST_MAILSYSTEM_NOT_IDENTIFICATION", L"sin identificar"},
-                   {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY", L"%u días"}});
+                   {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY", L"%u días"},
+                   {"DST_MAILSYSTEM_MAIL_SENDDATE", L"%u/%u/%u %s %u:%02u"},
+                   {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_AM", L"am"},
+                   {"DST_TOLVAR_NEWS_NOTICE_GUIDE_TIME_PM", L"pm"},
+                   {"DST_MAILSYSTEM_MAIL_KOLDA_SEND", L"Enviado"},
+                   {"DST_MAILSYSTEM_MAIL_KOLDA_REQ", L"Pedido"},
+                   {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK", L"Guardado"},
+                   {"DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", L"¿Tomar %s?"},
+                   {"DST_MAILSYSTEM_MSG_RECEIVE_KOLDA", L"Recibes %s"},
+                   {"DST_MAILSYSTEM_MSG_RECEIVE_ACCEPT_MAIL", L"Correo de %s aceptado"},
+                   {"DST_MAILSYSTEM_MSG_DELETE", L"¿Borrar?"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         ASSERT_NE(world->avatar, nullptr);
@@ -78,6 +90,11 @@ protected:
         ASSERT_EQ(window->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(window);
         CDialogManager::GetInstance()->RegistDialog(CMailSystemGui::kDialogId, window, &CMailSystemGui::SwitchDialog);
+        reader = new CMailSystemReadGui("MailSystemReadGui");
+        ASSERT_EQ(reader->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(reader);
+        CDialogManager::GetInstance()->RegistDialog(CMailSystemReadGui::kDialogId, reader,
+                                                    &CMailSystemReadGui::SwitchDialog);
         said = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSayMessage, &g_EventMsgBoxShow});
         said->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventSayMessage.GetRegisteredMsgs())
@@ -89,6 +106,7 @@ protected:
     void TearDown() override
     {
         said.reset();
+        CDialogManager::GetInstance()->UnRegistDialog(CMailSystemReadGui::kDialogId);
         CDialogManager::GetInstance()->UnRegistDialog(CMailSystemGui::kDialogId);
         global->SetGamePacketGenerator(nullptr);
         world.reset();
@@ -117,6 +135,7 @@ protected:
     CGamePacketGenerator game{&sender};
     std::unique_ptr<dlgtest::AvatarWorld> world;
     CMailSystemGui* window = nullptr;
+    CMailSystemReadGui* reader = nullptr;
     std::unique_ptr<sltest::Recorder> said;
     std::vector<std::wstring> lines;
 };
@@ -308,6 +327,187 @@ TEST_F(MailWindowTest, MachineWrittenMailsAreWordedFromTheirContent)
         wchar_t out[CMailSystemMsg::kTextBuffer] = {};
         CMailSystemMsg::ModReplyMsg(out, CMailSystemMsg::kTextBuffer, &mail);
         EXPECT_EQ(std::wstring(out), row.text) << std::wstring(row.content, row.content + 4).size();
+    }
+}
+
+bool ReaderOpen()
+{
+    return CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId) != 0;
+}
+
+TEST_F(MailWindowTest, TheReadNoticeOpensTheMailWithItsSenderTextAndMoneyAsTheyCame)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    // Mark-up and conversions in outside text are shown as typed.
+    sMAIL_PROFILE mail = MailOf(7, CMailSystemMsg::MAIL_TYPE_KOLDA, u"[b]Bo%s", u"Toma %n [font]dinero[/font]");
+    mail.dwKolda = 1500;
+    CQelSLEventGenerator::MailLoadInfo(mail);
+    CQelSLEventGenerator::MailRead(kMailBox, 7, mail.endTime);
+    ASSERT_TRUE(ReaderOpen());
+    EXPECT_EQ(reader->Mail().mailID, 7u);
+    EXPECT_EQ(std::wstring(reader->TargetName()->GetText()), L"[b]Bo%s");
+    EXPECT_EQ(std::wstring(reader->Content()->GetText()), L"Toma %n [font]dinero[/font]");
+    EXPECT_EQ(std::wstring(reader->AttachCategory()->GetText()), L"Enviado");
+    EXPECT_EQ(std::wstring(reader->AttachKolda()->GetText()), L"1,500");
+    EXPECT_TRUE(reader->KoldaSendIcon()->IsVisible());
+    EXPECT_FALSE(reader->KoldaReqIcon()->IsVisible());
+    EXPECT_EQ(reader->AbilitySnapshot(), 0xFFFFFFFFu);
+
+    // The same mail again changes nothing; the close button empties the copy.
+    CQelSLEventGenerator::MailRead(kMailBox, 7, mail.endTime);
+    EXPECT_TRUE(ReaderOpen());
+    reader->OnClickedBtnClose(nullptr);
+    EXPECT_FALSE(ReaderOpen());
+    EXPECT_EQ(reader->Mail().mailID, 0u);
+    EXPECT_EQ(std::wstring(reader->TargetName()->GetText()), L"");
+
+    // A mail the system does not hold opens an empty window.
+    CQelSLEventGenerator::MailRead(kMailBox, 99, mail.endTime);
+    EXPECT_TRUE(ReaderOpen());
+    EXPECT_EQ(reader->Mail().mailID, 0u);
+    EXPECT_FALSE(reader->AttachAction()->IsClickEnable());
+}
+
+TEST_F(MailWindowTest, TheReadWindowsActionsFollowTheMailsKindSenderLockAndTaking)
+{
+    struct Row {
+        std::uint8_t kind, sender, accept, lock;
+        bool area, action, reply, back, erase, flicker, sendIcon, askIcon;
+    };
+    using M = CMailSystemMsg;
+    const Row rows[] = {
+        {M::MAIL_TYPE_BASIC, 0, 0, 0, false, true, true, false, true, false, false, false},
+        {M::MAIL_TYPE_BASIC, 0, 0, 1, false, true, true, false, false, false, false, false},
+        {M::MAIL_TYPE_ITEM, 0, 0, 0, true, true, true, true, false, true, false, false},
+        {M::MAIL_TYPE_ITEM, 0, 1, 0, true, false, true, false, true, false, false, false},
+        {M::MAIL_TYPE_KOLDA, 1, 0, 0, true, true, true, false, false, true, true, false},
+        {M::MAIL_TYPE_ITEM_KOLDA, 2, 0, 0, true, true, true, false, false, true, true, false},
+        {M::MAIL_TYPE_ITEM_KOLDA_REQ, 3, 0, 0, true, true, false, true, false, true, false, true},
+        {M::MAIL_TYPE_KOLDA_REQ, 4, 0, 0, true, true, true, true, false, true, false, true},
+        {M::MAIL_TYPE_KOLDA_REQ, 0, 0, 1, true, true, true, false, false, true, false, true},
+        {M::MAIL_TYPE_KOLDA_REQ, 0, 1, 1, true, false, true, false, false, false, false, true},
+    };
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    std::uint32_t id = 100;
+    for (const Row& row : rows) {
+        sMAIL_PROFILE mail = MailOf(++id, row.kind);
+        mail.bySenderType = row.sender;
+        mail.bIsAccept = row.accept;
+        mail.bIsLock = row.lock;
+        mail.dwKolda = 10;
+        mail.sItemProfile.handle = 5;
+        mail.sItemProfile.tblidx = 12;
+        CQelSLEventGenerator::MailLoadInfo(mail);
+        CQelSLEventGenerator::MailRead(kMailBox, id, mail.endTime);
+        ASSERT_EQ(reader->Mail().mailID, id);
+        const std::string at = "row of mail " + std::to_string(id);
+        EXPECT_EQ(reader->AttachArea()->IsEnabled(), row.area) << at;
+        EXPECT_EQ(reader->AttachAction()->IsClickEnable() != 0, row.action) << at;
+        EXPECT_EQ(reader->ReplyButton()->IsClickEnable() != 0, row.reply) << at;
+        EXPECT_EQ(reader->ReturnButton()->IsClickEnable() != 0, row.back) << at;
+        EXPECT_EQ(reader->DeleteButton()->IsClickEnable() != 0, row.erase) << at;
+        EXPECT_EQ(reader->IsFlickering(), row.flicker) << at;
+        EXPECT_EQ(reader->KoldaSendIcon()->IsVisible(), row.sendIcon) << at;
+        EXPECT_EQ(reader->KoldaReqIcon()->IsVisible(), row.askIcon) << at;
+        EXPECT_EQ(reader->IsLockShown(), row.lock == 1) << at;
+        EXPECT_EQ(std::wstring(reader->DayText()->GetText()) == L"Guardado", row.lock == 1) << at;
+    }
+}
+
+TEST_F(MailWindowTest, TheSendDateKeepsNoonInTheMorning)
+{
+    struct Row {
+        std::uint8_t hour, minute;
+        const wchar_t* shown;
+    };
+    const Row rows[] = {
+        {12, 30, L"2026/12/31 am 12:30"},
+        {0, 15, L"2026/12/31 am 0:15"},
+        {13, 5, L"2026/12/31 pm 1:05"},
+        {23, 59, L"2026/12/31 pm 11:59"},
+    };
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    std::uint32_t id = 200;
+    for (const Row& row : rows) {
+        sMAIL_PROFILE mail = MailOf(++id);
+        const std::uint8_t date[7] = {0xEA, 0x07, 12, 31, row.hour, row.minute, 0};
+        std::memcpy(mail.abySendDate, date, sizeof date);
+        CQelSLEventGenerator::MailLoadInfo(mail);
+        CQelSLEventGenerator::MailRead(kMailBox, id, mail.endTime);
+        EXPECT_EQ(std::wstring(reader->SendDate()->GetText()), row.shown);
+    }
+}
+
+TEST_F(MailWindowTest, TakingTheAttachmentAsksFirstAndTheServersAnswerShowsItTaken)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    sMAIL_PROFILE mail = MailOf(7002, CMailSystemMsg::MAIL_TYPE_KOLDA, u"Bo");
+    mail.dwKolda = 500;
+    CQelSLEventGenerator::MailLoadInfo(mail);
+    CQelSLEventGenerator::MailRead(kMailBox, 7002, mail.endTime);
+    reader->OnClickedBtnAttachAction(nullptr);
+    EXPECT_TRUE(Said(L"¿Tomar 500?"));
+    EXPECT_TRUE(sender.packets.empty()) << "nothing goes before the player confirms";
+    EXPECT_EQ(reader->PendingMail(), 7002u);
+
+    // Another window's answer clears the mail waiting for its own.
+    CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_AWAY_ON", nullptr);
+    EXPECT_EQ(reader->PendingMail(), CMailSystemReadGui::kNoMail);
+    sender.packets.clear();
+    CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", nullptr);
+    EXPECT_TRUE(sender.packets.empty()) << "no mail waits for that answer any more";
+
+    reader->OnClickedBtnAttachAction(nullptr);
+    CVyrEventGenerator::MsgBoxResult(0, "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", nullptr);
+    EXPECT_TRUE(sender.packets.empty()) << "a refusal sends nothing";
+    reader->OnClickedBtnAttachAction(nullptr);
+    CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", nullptr);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x2C, 0x10, 0x90, 0, 0, 0, 0x5A, 0x1B, 0, 0}));
+    EXPECT_TRUE(reader->AttachAction()->IsClickEnable()) << "taken only once the server says so";
+
+    lines.clear();
+    CQelSLEventGenerator::MailItemReceive(kMailBox, 7002);
+    EXPECT_EQ(reader->Mail().bIsAccept, 1);
+    EXPECT_FALSE(reader->AttachAction()->IsClickEnable());
+    EXPECT_FALSE(reader->IsFlickering());
+    EXPECT_TRUE(reader->DeleteButton()->IsClickEnable()) << "an emptied mail can go";
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Recibes 500", L"Correo de Bo aceptado"}));
+
+    reader->OnClickedBtnDelete(nullptr);
+    CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_DELETE", nullptr);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0x28, 0x10, 0x90, 0, 0, 0, 0x5A, 0x1B, 0, 0}));
+}
+
+TEST_F(MailWindowTest, TheReadWindowClosesWhenItsMailGoes)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> gone;
+        bool closes;
+    };
+    const std::uint32_t both[] = {3, 7};
+    const std::uint32_t other[] = {3, 4};
+    const Row rows[] = {
+        {"deleted", [] { CQelSLEventGenerator::MailDel(kMailBox, 7); }, true},
+        {"another deleted", [] { CQelSLEventGenerator::MailDel(kMailBox, 3); }, false},
+        {"returned", [] { CQelSLEventGenerator::MailReturn(kMailBox, 7); }, true},
+        {"among those deleted", [&] { CQelSLEventGenerator::MailMultiDel(kMailBox, 2, both); }, true},
+        {"not among those deleted", [&] { CQelSLEventGenerator::MailMultiDel(kMailBox, 2, other); }, false},
+        {"the box closed", [] { CQelSLEventGenerator::MailCloseNfy(); }, true},
+    };
+    for (const Row& row : rows) {
+        world->avatar->GetMailSystem()->Destroy();
+        CQelSLEventGenerator::MailStart(kMailBox, false, true);
+        for (std::uint32_t id : {3u, 4u, 7u})
+            CQelSLEventGenerator::MailLoadInfo(MailOf(id));
+        CQelSLEventGenerator::MailRead(kMailBox, 7, 0);
+        ASSERT_TRUE(ReaderOpen()) << row.what;
+        row.gone();
+        EXPECT_EQ(!ReaderOpen(), row.closes) << row.what;
+        if (ReaderOpen())
+            reader->OnClickedBtnClose(nullptr);
     }
 }
 
