@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -27,18 +28,6 @@ namespace cmailslotgui_detail {
 constexpr const char* kPage = "MailSystemSlot.srf";
 constexpr const char* kIcons[] = {"srfIconMail", "srfIconMailAttach", "srfIconMailRead", "srfIconMailAttachRead"};
 constexpr int kIconX = 4, kIconY = 24;
-
-CQelMailSystem* MailSystem()
-{
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetMailSystem() : nullptr;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
 
 // Nothing left to take: a plain mail, or its attachment taken.
 bool NothingToTake(const sMAIL_PROFILE& mail)
@@ -124,7 +113,7 @@ void CMailSlotGui::ClearSlot()
 
 void CMailSlotGui::SetMailSlot(unsigned int position, unsigned int)
 {
-    CQelMailSystem* mail = slotd::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     if (!mail || !mail->GetMail(m_sMail, position, 1)) {
         ClearSlot();
         return;
@@ -223,19 +212,19 @@ void CMailSlotGui::OnPaintBtnSlot()
 
 void CMailSlotGui::OnClickedBtnSlot(gui::CComponent*)
 {
-    CQelMailSystem* mail = slotd::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     if (!mail || m_sMail.byMailType == CMailSystemMsg::MAIL_TYPE_NONE)
         return;
     if (m_sMail.bIsRead == 1) {
         CQelSLEventGenerator::MailRead(mail->GetMailboxSerial(), m_sMail.mailID, m_sMail.endTime);
-    } else if (CGamePacketGenerator* game = slotd::Game()) {
+    } else if (CGamePacketGenerator* game = Mail_GamePackets()) {
         game->SendMailReadReq(mail->GetMailboxSerial(), m_sMail.mailID);
     }
 }
 
 void CMailSlotGui::OnClickedBtnLock(gui::CComponent*)
 {
-    CQelMailSystem* mail = slotd::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     if (!mail || m_sMail.byMailType == CMailSystemMsg::MAIL_TYPE_NONE)
         return;
     const bool request = m_sMail.byMailType == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ ||
@@ -244,7 +233,7 @@ void CMailSlotGui::OnClickedBtnLock(gui::CComponent*)
         CMailSystemMsg::MsgSay(CMailSystemMsg::SAY_MAIL_NOT_LOCK);
         return;
     }
-    if (CGamePacketGenerator* game = slotd::Game())
+    if (CGamePacketGenerator* game = Mail_GamePackets())
         game->SendMailLockReq(mail->GetMailboxSerial(), m_sMail.mailID, !m_bLock);
 }
 

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
@@ -34,32 +35,6 @@
 namespace cmailsystemgui_detail {
 
 constexpr const char* kPage = "MailSystem.srf";
-// Just after the avatar, whose mail system must have taken a message before the window reads it.
-constexpr unsigned short kMessagePriority = 0x7FFF;
-
-CQelMailSystem* MailSystem()
-{
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetMailSystem() : nullptr;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-bool IsOpen()
-{
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    return dialogs && dialogs->IsOpenDialog(CMailSystemGui::kDialogId);
-}
-
-void Close()
-{
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(CMailSystemGui::kDialogId, 1);
-}
 
 RWS::CEventId* const kMessages[] = {
     &g_EventSobInfoUpdate,  &g_EventNPCDialogOpen, &g_EventCalcPopupResult,  &g_EventMsgBoxResult,
@@ -79,7 +54,7 @@ CMailSystemGui::~CMailSystemGui() = default;
 
 std::uint32_t CMailSystemGui::MailboxSerial() const
 {
-    CQelMailSystem* mail = mailw::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     return mail ? mail->GetMailboxSerial() : CQelMailSystem::kNoMailbox;
 }
 
@@ -157,7 +132,7 @@ void CMailSystemGui::LinkMessages(bool link)
         return;
     for (RWS::CEventId* id : mailw::kMessages) {
         if (link)
-            LinkMsg(*id, nullptr, mailw::kMessagePriority);
+            LinkMsg(*id, nullptr, kMailMessagePriority);
         else
             UnLinkMsg(*id);
     }
@@ -224,7 +199,7 @@ void CMailSystemGui::OpenUserInterface(std::uint32_t ability)
         m_iSendTab = m_pTabs->AddTab(DisplayText("DST_MAILSYSTEM_TAB_SENDMAIL").c_str(), 1);
     if (m_iMailBoxTab == 0) {
         SetMailBoxPage(m_uiPage);
-        CQelMailSystem* mail = mailw::MailSystem();
+        CQelMailSystem* mail = Mail_AvatarMailSystem();
         SetMailBoxAway(mail && mail->IsAway());
         SelectTab(static_cast<unsigned int>(m_iMailBoxTab));
     } else if (m_iSendTab == 0) {
@@ -276,7 +251,7 @@ void CMailSystemGui::OnChangedTabButton(int index, int)
         OpenSendMail();
     } else if (index == m_iMailBoxTab) {
         SetMailBoxPage(m_uiPage);
-        CQelMailSystem* mail = mailw::MailSystem();
+        CQelMailSystem* mail = Mail_AvatarMailSystem();
         SetMailBoxAway(mail && mail->IsAway());
         SelectTab(static_cast<unsigned int>(m_iMailBoxTab));
     }
@@ -285,7 +260,7 @@ void CMailSystemGui::OnChangedTabButton(int index, int)
 
 void CMailSystemGui::SetMailBoxPage(unsigned int page)
 {
-    CQelMailSystem* mail = mailw::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     const unsigned int count = mail ? mail->GetMailCount() : 0;
     m_pEmptyText->Show(count == 0);
     m_pEmptyPanel->Show(count == 0);
@@ -339,7 +314,7 @@ void CMailSystemGui::UpdateDeleteButton()
 
 void CMailSystemGui::OnClickedBtnClose(gui::CComponent*)
 {
-    mailw::Close();
+    Mail_CloseDialog(kDialogId);
 }
 
 void CMailSystemGui::OnClickedBtnPrevPage(gui::CComponent*)
@@ -360,7 +335,7 @@ void CMailSystemGui::OnClickedBtnReload(gui::CComponent*)
 {
     m_pReload->Enable(false);
     m_fReloadWait = 0.0f;
-    if (CGamePacketGenerator* game = mailw::Game())
+    if (CGamePacketGenerator* game = Mail_GamePackets())
         game->SendMailReloadReq(MailboxSerial());
 }
 
@@ -374,7 +349,7 @@ void CMailSystemGui::OnClickedBtnDelete(gui::CComponent*)
         CAlarmManager::GetInstance()->AlarmMessage("DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL");
         return;
     }
-    if (CGamePacketGenerator* game = mailw::Game())
+    if (CGamePacketGenerator* game = Mail_GamePackets())
         game->SendMailMultiDelReq(MailboxSerial(), static_cast<std::uint8_t>(ids.size()), ids.data());
 }
 
@@ -389,22 +364,22 @@ void CMailSystemGui::OnToggledBtnAway(gui::CComponent*, bool)
 void CMailSystemGui::StartMail(const wchar_t* name)
 {
     SetSendMailTargetName(name);
-    if (mailw::IsOpen()) {
+    if (Mail_IsDialogOpen(kDialogId)) {
         if (!m_wstrTargetName.empty() && m_iSendTab != kNoTab) {
             m_pTargetName->SetText(m_wstrTargetName.c_str());
             OpenSendMail();
         }
-    } else if (CGamePacketGenerator* game = mailw::Game()) {
+    } else if (CGamePacketGenerator* game = Mail_GamePackets()) {
         game->SendMailStartReq(CQelMailSystem::kNoMailbox);
     }
 }
 
 void CMailSystemGui::OnMailStart(bool succeeded)
 {
-    CQelMailSystem* mail = mailw::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     const std::uint32_t ability = mail ? mail->GetAbility() : 0;
     if (succeeded && ability) {
-        if (mailw::IsOpen())
+        if (Mail_IsDialogOpen(kDialogId))
             ClearUserInterface();
         OpenUserInterface(ability);
         if (!m_wstrTargetName.empty() && m_iSendTab != kNoTab) {
@@ -415,8 +390,8 @@ void CMailSystemGui::OnMailStart(bool succeeded)
         CDialogManager::GetInstance()->OpenDialog(kDialogId, 0xFFFFFFFF, 1);
         return;
     }
-    if (mailw::IsOpen())
-        mailw::Close();
+    if (Mail_IsDialogOpen(kDialogId))
+        Mail_CloseDialog(kDialogId);
     else
         SetSendMailTargetName(nullptr);
 }
@@ -428,7 +403,7 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     if (m.Id == g_EventNPCDialogOpen && m.pData) {
         const auto& open = *static_cast<const SVyrNPCDialogOpen*>(m.pData);
         if (open.eDialog == kDialogId)
-            if (CGamePacketGenerator* game = mailw::Game())
+            if (CGamePacketGenerator* game = Mail_GamePackets())
                 game->SendMailStartReq(open.hSerial);
     } else if (m.Id == g_EventOpenSendMail && m.pData) {
         StartMail(static_cast<const SVyrEventOpenSendMail*>(m.pData)->awcTargetName);
@@ -438,7 +413,7 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
         const wchar_t* name = static_cast<const SQelEventMailSend*>(m.pData)->pwcName;
         const std::wstring to = name ? name : L"";
         SetMailBoxPage(m_uiPage);
-        CQelMailSystem* mail = mailw::MailSystem();
+        CQelMailSystem* mail = Mail_AvatarMailSystem();
         SetMailBoxAway(mail && mail->IsAway());
         SelectTab(static_cast<unsigned int>(m_iMailBoxTab));
         ClearSendMail();
@@ -455,8 +430,8 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (m.Id == g_EventCharAway && m.pData) {
         SetMailBoxAway(static_cast<const SQelEventCharAway*>(m.pData)->bIsAway != 0);
     } else if (m.Id == g_EventMailCloseNfy) {
-        if (mailw::IsOpen())
-            mailw::Close();
+        if (Mail_IsDialogOpen(kDialogId))
+            Mail_CloseDialog(kDialogId);
     } else if (m.Id == g_EventMailSlotUpdate && m.pData) {
         if (static_cast<const SVyrEventMailSlotUpdate*>(m.pData)->byType == 0)
             UpdateDeleteButton();
@@ -471,24 +446,24 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (m.Id == g_EventRegMailAttachItem && m.pData) {
         const auto& reg = *static_cast<const SVyrEventRegMailAttachItem*>(m.pData);
         RegisterAttachment(reg.uiSerial, static_cast<std::uint8_t>(reg.uiSlot));
-    } else if (m.Id == g_EventSobInfoUpdate && mailw::IsOpen()) {
-        CQelMailSystem* mail = mailw::MailSystem();
+    } else if (m.Id == g_EventSobInfoUpdate && Mail_IsDialogOpen(kDialogId)) {
+        CQelMailSystem* mail = Mail_AvatarMailSystem();
         if (mail && mail->GetAbility() != m_uiAbility)
-            mailw::Close();
+            Mail_CloseDialog(kDialogId);
     }
 }
 
 void CMailSystemGui::OnConfirmed(const std::string& key)
 {
     if (key == "DST_MAILSYSTEM_MSG_AWAY_ON" || key == "DST_MAILSYSTEM_MSG_AWAY_OFF") {
-        if (CGamePacketGenerator* game = mailw::Game())
+        if (CGamePacketGenerator* game = Mail_GamePackets())
             game->SendCharAwayReq(key == "DST_MAILSYSTEM_MSG_AWAY_ON");
         return;
     }
     for (int kind = CMailSystemMsg::BOX_SEND_BASIC; kind <= CMailSystemMsg::BOX_SEND_KOLDA_REQ; ++kind) {
         if (key != CMailSystemMsg::BoxKey(kind))
             continue;
-        CGamePacketGenerator* game = mailw::Game();
+        CGamePacketGenerator* game = Mail_GamePackets();
         if (!game)
             return;
         const sITEM_POSITION_DATA item{m_hItem, m_byItemPlace, m_byItemPos};

@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -36,34 +37,8 @@
 namespace cmailsystemreadgui_detail {
 
 constexpr const char* kPage = "MailSystemRead.srf";
-// After the avatar, whose mail system must have taken a message before the window reads it.
-constexpr unsigned short kMessagePriority = 0x7FFF;
 constexpr std::uint32_t kItemsUpdate = 4;
 constexpr int kDisableX = 9, kDisableY = -1;
-
-CQelMailSystem* MailSystem()
-{
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    return avatar ? avatar->GetMailSystem() : nullptr;
-}
-
-CGamePacketGenerator* Game()
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global ? global->GetGamePacketGenerator() : nullptr;
-}
-
-bool IsOpen()
-{
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    return dialogs && dialogs->IsOpenDialog(CMailSystemReadGui::kDialogId);
-}
-
-void Close()
-{
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->CloseDialog(CMailSystemReadGui::kDialogId, 1);
-}
 
 // Tooltips are single-byte: each character keeps its low byte.
 std::string NarrowTip(const std::wstring& text)
@@ -196,7 +171,7 @@ void CMailSystemReadGui::LinkMessages(bool link)
         return;
     for (RWS::CEventId* id : readw::kMessages) {
         if (link)
-            LinkMsg(*id, nullptr, readw::kMessagePriority);
+            LinkMsg(*id, nullptr, kMailMessagePriority);
         else
             UnLinkMsg(*id);
     }
@@ -292,7 +267,7 @@ void CMailSystemReadGui::UpdateReadMail()
         if (kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ)
             DisplayReadMailKoldaReq();
     }
-    CQelMailSystem* mail = readw::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     m_uiAbility = mail ? mail->GetAbility() : 0;
     if (kind != CMailSystemMsg::MAIL_TYPE_BASIC)
         m_pAttach->Enable(true);
@@ -423,7 +398,7 @@ void CMailSystemReadGui::ShowInfoWindow(int show)
 
 void CMailSystemReadGui::OnClickedBtnClose(gui::CComponent*)
 {
-    readw::Close();
+    Mail_CloseDialog(kDialogId);
 }
 
 void CMailSystemReadGui::OnClickedBtnReply(gui::CComponent*)
@@ -470,8 +445,8 @@ void CMailSystemReadGui::OnMsgBoxResult(int result, const char* key)
     m_uiPendingMail = kNoMail;
     if (result != 1 || !key || pending == kNoMail)
         return;
-    CGamePacketGenerator* game = readw::Game();
-    CQelMailSystem* mail = readw::MailSystem();
+    CGamePacketGenerator* game = Mail_GamePackets();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     if (!game || !mail)
         return;
     const std::string which = key;
@@ -486,7 +461,7 @@ void CMailSystemReadGui::OnMsgBoxResult(int result, const char* key)
 
 void CMailSystemReadGui::Refresh(std::uint32_t mailId)
 {
-    CQelMailSystem* mail = readw::MailSystem();
+    CQelMailSystem* mail = Mail_AvatarMailSystem();
     if (mail && mail->GetMail(m_sMail, mailId)) {
         UpdateReadMail();
         CVyrEventGenerator::ReadingMail(mailId, 1);
@@ -496,7 +471,7 @@ void CMailSystemReadGui::Refresh(std::uint32_t mailId)
     Clear();
     DisplayReadMailInit();
     m_Flicker.m_nRunning = 0;
-    readw::Close();
+    Mail_CloseDialog(kDialogId);
 }
 
 void CMailSystemReadGui::SayReceived()
@@ -530,7 +505,7 @@ void CMailSystemReadGui::HandleEvents(RWS::CMsg& m)
         const auto& read = *static_cast<const SQelEventMailRead*>(m.pData);
         if (read.mailID == m_sMail.mailID)
             return;
-        if (readw::IsOpen())
+        if (Mail_IsDialogOpen(kDialogId))
             Clear();
         Refresh(read.mailID);
         CDialogManager::GetInstance()->OpenDialog(kDialogId, 0xFFFFFFFF, 1);
@@ -546,23 +521,23 @@ void CMailSystemReadGui::HandleEvents(RWS::CMsg& m)
             Refresh(lock.mailID);
     } else if ((m.Id == g_EventMailDel || m.Id == g_EventMailReturn) && m.pData) {
         if (static_cast<const SQelEventMailDel*>(m.pData)->mailID == m_sMail.mailID)
-            readw::Close();
+            Mail_CloseDialog(kDialogId);
     } else if (m.Id == g_EventMailMultiDelRes && m.pData) {
         const auto& gone = *static_cast<const SQelEventMailMultiDelRes*>(m.pData);
         for (std::uint8_t i = 0; i < gone.byCount && i < 6; ++i)
             if (gone.aMailID[i] == m_sMail.mailID) {
-                readw::Close();
+                Mail_CloseDialog(kDialogId);
                 break;
             }
     } else if (m.Id == g_EventMailCloseNfy) {
-        readw::Close();
-    } else if (m.Id == g_EventSobInfoUpdate && m.pData && readw::IsOpen()) {
+        Mail_CloseDialog(kDialogId);
+    } else if (m.Id == g_EventSobInfoUpdate && m.pData && Mail_IsDialogOpen(kDialogId)) {
         const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(m.pData);
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        CQelMailSystem* mail = readw::MailSystem();
+        CQelMailSystem* mail = Mail_AvatarMailSystem();
         if (avatar && update.hSerialId == avatar->GetSerialID() && (update.uiUpdateType & readw::kItemsUpdate) && mail &&
             mail->GetAbility() != m_uiAbility)
-            readw::Close();
+            Mail_CloseDialog(kDialogId);
     } else if (m.Id == g_EventMsgBoxResult && m.pData) {
         const auto& result = *static_cast<const SVyrEventMsgBoxResult*>(m.pData);
         OnMsgBoxResult(result.iResult, result.pcKey);
