@@ -6,25 +6,6 @@
 // empties a slot.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
-namespace {
-
-// Pixels of a box that differ between two pictures by more than `umbral` in some channel.
-int AtajosDistintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1, int umbral)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto ca = a.At(x, y), cb = b.At(x, y);
-            bool distinto = false;
-            for (std::size_t i = 0; i < 3; ++i)
-                distinto = distinto || std::abs(ca[i] - cb[i]) > umbral;
-            n += distinto ? 1 : 0;
-        }
-    return n;
-}
-
-} // namespace
-
 TEST_F(CaminosDemo, Atajos)
 {
 #if !VYR_HAY_MOTOR
@@ -72,7 +53,7 @@ TEST_F(CaminosDemo, Atajos)
     const ProcesoPng paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");
     ASSERT_EQ(paso1.w, 1024);
     ASSERT_EQ(paso2.w, 1024);
-    EXPECT_GT(AtajosDistintos(paso1, paso2, 300, 150, 900, 480, 40), 5000) << "the world round the avatar";
+    EXPECT_GT(paso1.Distintos(paso2, 300, 150, 900, 480, 40), 5000) << "the world round the avatar";
     // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
     // the first bag (1) and its first slot.
     const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);

@@ -3,25 +3,7 @@
 // HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-// Pixels of a box where two screens differ by more than 60 in a channel.
-int EstadoDistintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto p = a.At(x, y), q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) > 60 || std::abs(p[1] - q[1]) > 60 || std::abs(p[2] - q[2]) > 60)
-                ++n;
-        }
-    return n;
-}
-
-} // namespace
 
 TEST_F(CaminosDemo, Estado)
 {
@@ -74,7 +56,7 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_EQ(nombre.w, 1024) << "captura_estado_titulo_nombre.png";
     ASSERT_EQ(entrada.w, 1024) << "captura_juego.png";
     EXPECT_GT(nombre.Cerca(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
-    EXPECT_GT(EstadoDistintos(nombre, entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    EXPECT_GT(nombre.Distintos(entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
     ASSERT_EQ(pedidos.size(), 1u);

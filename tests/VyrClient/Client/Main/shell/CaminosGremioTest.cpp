@@ -3,25 +3,6 @@
 // the server changed.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
-#include <cstdlib>
-
-namespace {
-
-// Pixels of a box where two screens differ by more than 60 in a channel.
-int GremioDistintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto p = a.At(x, y), q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) > 60 || std::abs(p[1] - q[1]) > 60 || std::abs(p[2] - q[2]) > 60)
-                ++n;
-        }
-    return n;
-}
-
-} // namespace
-
 TEST_F(CaminosDemo, Gremio)
 {
 #if !VYR_HAY_MOTOR
@@ -51,5 +32,5 @@ TEST_F(CaminosDemo, Gremio)
     const ProcesoPng aviso(dir + "/captura_gremio_aviso.png");
     ASSERT_EQ(aviso.w, 1024) << "captura_gremio_aviso.png";
     EXPECT_GT(aviso.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the new notice";
-    EXPECT_GT(GremioDistintos(miembros, aviso, 522, 504, 960, 532), 100) << "another text";
+    EXPECT_GT(miembros.Distintos(aviso, 522, 504, 960, 532), 100) << "another text";
 }

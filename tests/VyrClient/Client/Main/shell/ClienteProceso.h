@@ -292,6 +292,21 @@ struct ProcesoPng {
             }
         return n;
     }
+    // Pixels of a box where this picture and another differ by more than `umbral` in a channel (any
+    // difference for 0, as in two pictures whose channels must match exactly where nothing moved).
+    int Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1, int umbral = 60) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto ca = At(x, y), cb = otra.At(x, y);
+                bool distinto = false;
+                for (std::size_t i = 0; i < 3; ++i)
+                    distinto = distinto || std::abs(ca[i] - cb[i]) > umbral;
+                n += distinto ? 1 : 0;
+            }
+        return n;
+    }
     // Pixels of a box whose blue stands well above their red and is at most `maximo`.
     int Azules(int x0, int y0, int x1, int y1, int maximo) const
     {

@@ -26,15 +26,6 @@ int Tono(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::
     return png.Cerca(x0, y0, x1, y1, color, tolerancia) + png.Cerca(x0, y0, x1, y1, sombra, tolerancia);
 }
 
-int Distintos(const ProcesoPng& a, const ProcesoPng& b, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.At(x, y) != b.At(x, y) ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewOne)
@@ -78,7 +69,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.skin, 40), 100) << "its head and hands";
     const ProcesoPng girada(dir + "/captura_seleccion_girada.png");
     ASSERT_EQ(girada.w, 1024) << "captura_seleccion_girada.png";
-    EXPECT_GT(Distintos(seleccion, girada, 400, 150, 560, 660), 500) << "a drag turns the model";
+    EXPECT_GT(seleccion.Distintos(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
     const ProcesoPng antes(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
     ASSERT_EQ(antes.w, 1024) << "captura_creacion_1.png";
