@@ -13,6 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "shared/text/VyrText.h"
 
@@ -170,7 +172,13 @@ void PacketHandler_GUMailReadRes(void* data, int length)
     if (!mailh::ReadSucceeded(p, data, length, GU_MAIL_READ_RES))
         return;
     Logic_PlayGUISound("System\\SYSTEM_NEW_MAIL.wav");
-    CQelSLEventGenerator::MailRead(p.hObject, p.mailID, p.byEndTime);
+    // The reply's one byte cannot be a keeping time: a mail the box holds keeps its own.
+    std::int64_t endTime = p.byEndTime;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelMailSystem* box = avatar ? avatar->GetMailSystem() : nullptr;
+    if (const sMAIL_PROFILE* mail = box ? box->GetMail(p.mailID) : nullptr)
+        endTime = mail->endTime;
+    CQelSLEventGenerator::MailRead(p.hObject, p.mailID, endTime);
 }
 
 void PacketHandler_GUMailDelRes(void* data, int length)

@@ -126,6 +126,7 @@ TEST_F(MailPacketTest, TheBoxOpensLoadsTwoMailsNewestFirstAndTheRepliesChangeThe
     EXPECT_TRUE(Mail().GetMail(11u)->bIsAccept);
     prottest::DispatchExact(MailBody(5299, {{kBox, 4}, {12, 4}, {500, 2}, {3, 1}}));
     EXPECT_TRUE(Mail().GetMail(12u)->bIsRead);
+    EXPECT_EQ(std::int64_t{Mail().GetMail(12u)->endTime}, 1700000000) << "read, it is kept as long as before";
 
     prottest::DispatchExact(MailBody(5301, {{kBox, 4}, {12, 4}, {500, 2}}));
     EXPECT_EQ(Newest(), (std::vector<std::uint32_t>{11}));
