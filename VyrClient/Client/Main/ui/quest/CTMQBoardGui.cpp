@@ -35,7 +35,6 @@
 namespace ctmqboard_detail {
 
 constexpr unsigned int kPriority = 0x8000;
-constexpr unsigned int kLabelColour = 0x44A8FF;
 constexpr int kSlotX = 265, kSlotY = 284, kSlotSize = 32;
 constexpr unsigned int kSlotFlags = 5;
 constexpr std::int32_t kDialogRefused = 7;
@@ -48,21 +47,12 @@ CDialogManager* Dialogs()
     return CDialogManager::GetInstance();
 }
 
-// A display string with one number in its conversion; the key itself when the text refuses it.
-std::wstring Formatted(const char* key, int value)
-{
-    const std::wstring format = DisplayText(key);
-    const std::vector<SVyrFormatArg> args{SVyrFormatArg(value)};
-    std::wstring out;
-    VyrFormatText(format, args, out);
-    return out;
-}
 
 } // namespace ctmqboard_detail
 
 using namespace ctmqboard_detail;
 
-CTMQBoardGui::CTMQBoardGui(const char* name) : CQelPLGui(name) {}
+CTMQBoardGui::CTMQBoardGui(const char* name) : CDungeonBoardGui(name) {}
 
 CTMQBoardGui::~CTMQBoardGui() = default;
 
@@ -72,40 +62,12 @@ int CTMQBoardGui::Create()
         return 0;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
     m_pRoot = GetComponent("dlgMain");
-    auto box = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
-    auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
-    m_pstbTitle = box("stbTitle");
-    m_pbtnClose = button("btnClose");
-    m_phbxSenario = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbQuestSenario"));
-    m_pstbLimitedLevel = box("stbLimitedLevel");
-    m_pstbLimitedLevelValue = box("stbLimitedLevelValue");
-    m_pstbQuestName = box("stbQuestName");
-    m_pstbDifficulty = box("stbDifficulty");
-    m_pstbLimitedTime = box("stbLimitedTime");
-    m_pstbFatigability = box("stbFatigability");
-    m_pstbLimitedTimeValue = box("stbLimitedTimeValue");
-    m_pstbFatigabilityValue = box("stbFatigabilityValue");
-    m_pcbbDifficulty = dynamic_cast<gui::CComboBox*>(GetComponent("btnDifficultyCombo"));
-    m_pbtnRequestPartyMatching = button("btnRequestPartyMatching");
-    m_pbtnDirectEnter = button("btnDirectEnter");
-    m_pbtnBottomClose = button("btnBottomClose");
-    if (!m_pRoot || !m_pstbTitle || !m_pbtnClose || !m_phbxSenario || !m_pstbLimitedLevel ||
-        !m_pstbLimitedLevelValue || !m_pstbQuestName || !m_pstbDifficulty || !m_pstbLimitedTime ||
-        !m_pstbFatigability || !m_pstbLimitedTimeValue || !m_pstbFatigabilityValue || !m_pcbbDifficulty ||
-        !m_pbtnRequestPartyMatching || !m_pbtnDirectEnter || !m_pbtnBottomClose)
+    if (!BindBoard("DST_VUR_STATUS_TITLE"))
         return 0;
-    m_pstbTitle->SetText(DisplayText("DST_VUR_STATUS_TITLE").c_str());
-    for (gui::CStaticBox* label : {m_pstbLimitedLevel, m_pstbDifficulty, m_pstbLimitedTime, m_pstbFatigability})
-        label->SetTextColor(kLabelColour, 1);
-    m_pstbLimitedLevel->SetText(DisplayText("DST_VUR_BOARD_LIMITE_LEVEL").c_str());
-    m_pstbDifficulty->SetText(DisplayText("DST_LEVEL_OF_DIFFICULT").c_str());
-    m_pstbLimitedTime->SetText(DisplayText("DST_VUR_BOARD_LIMITE_TIME").c_str());
-    m_pstbFatigability->SetText(DisplayText("DST_VUR_BOARD_VUR_LIMITED_POINT").c_str());
-    m_pstbLimitedTimeValue->SetText(DisplayText("DST_TMQBOARD_LIMITEDTIME").c_str());
-    m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());
-    m_pbtnRequestPartyMatching->SetText(DisplayText("DST_PARTY_MATCHING_REGIST").c_str());
-    m_pbtnDirectEnter->SetText(DisplayText("DST_DUNGEON_DIRECT_ENTER").c_str());
-    m_pbtnBottomClose->SetText(DisplayText("DST_QUEST_CLOSE_BTN").c_str());
+    m_phbxSenario = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbQuestSenario"));
+    m_pstbQuestName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbQuestName"));
+    if (!m_phbxSenario || !m_pstbQuestName)
+        return 0;
     m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
     m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CTMQBoardGui::ClickedCloseButton));
     m_vecSlots.push_back(

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/quest/CDungeonBoardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
@@ -21,12 +21,10 @@ class CHtmlBox;
 class CStaticBox;
 } // namespace gui
 
-class CTMQBoardGui : public CQelPLGui, public RWS::CEventHandler
+class CTMQBoardGui : public CDungeonBoardGui, public RWS::CEventHandler
 {
 public:
     static constexpr int kDialogId = 101;
-    static constexpr std::uint32_t kNoNpc = 0xFFFFFFFF;
-    static constexpr std::uint8_t kNoDifficulty = 255;
 
     explicit CTMQBoardGui(const char* name);
     ~CTMQBoardGui() override;
@@ -52,10 +50,7 @@ public:
     std::uint32_t GetNpcHandle() const { return m_hNPC; }
     std::uint8_t GetDifficulty() const { return m_byDifficulty; }
     const CRegularSlotGui& GetItemSlot() const { return m_slotItem; }
-    gui::CComboBox* GetDifficultyCombo() const { return m_pcbbDifficulty; }
     gui::CStaticBox* GetQuestName() const { return m_pstbQuestName; }
-    gui::CStaticBox* GetLimitedLevelValue() const { return m_pstbLimitedLevelValue; }
-    gui::CButton* GetDirectEnter() const { return m_pbtnDirectEnter; }
 
 private:
     void ShowLevel();
@@ -68,20 +63,7 @@ private:
     CRegularSlotGui m_slotItem;
     bool m_bSlotMade = false;
 
-    gui::CStaticBox* m_pstbTitle = nullptr;
-    gui::CButton* m_pbtnClose = nullptr;
     gui::CHtmlBox* m_phbxSenario = nullptr;
-    gui::CStaticBox* m_pstbLimitedLevel = nullptr;
-    gui::CStaticBox* m_pstbLimitedLevelValue = nullptr;
     gui::CStaticBox* m_pstbQuestName = nullptr;
-    gui::CStaticBox* m_pstbDifficulty = nullptr;
-    gui::CStaticBox* m_pstbLimitedTime = nullptr;
-    gui::CStaticBox* m_pstbFatigability = nullptr;
-    gui::CStaticBox* m_pstbLimitedTimeValue = nullptr;
-    gui::CStaticBox* m_pstbFatigabilityValue = nullptr;
-    gui::CComboBox* m_pcbbDifficulty = nullptr;
-    gui::CButton* m_pbtnRequestPartyMatching = nullptr;
-    gui::CButton* m_pbtnDirectEnter = nullptr;
-    gui::CButton* m_pbtnBottomClose = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

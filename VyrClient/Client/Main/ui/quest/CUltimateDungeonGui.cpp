@@ -31,7 +31,6 @@
 namespace cultimatedungeon_detail {
 
 constexpr unsigned int kUdPriority = 0x8000;
-constexpr unsigned int kUdLabelColour = 0x44A8FF;
 constexpr std::int32_t kUdDialogRefused = 7;
 constexpr int kUdNameCategory = 27;
 constexpr std::uint32_t kUdNameOffset = 1000;
@@ -45,19 +44,12 @@ CDungeonTable* UdDungeons()
     return tables ? dynamic_cast<CDungeonTable*>(tables->GetTable(CTableContainer::TABLE_DUNGEON)) : nullptr;
 }
 
-std::wstring UdFormatted(const char* key, int value)
-{
-    const std::vector<SVyrFormatArg> args{SVyrFormatArg(value)};
-    std::wstring out;
-    VyrFormatText(DisplayText(key), args, out);
-    return out;
-}
 
 } // namespace cultimatedungeon_detail
 
 using namespace cultimatedungeon_detail;
 
-CUltimateDungeonGui::CUltimateDungeonGui(const char* name) : CQelPLGui(name) {}
+CUltimateDungeonGui::CUltimateDungeonGui(const char* name) : CDungeonBoardGui(name) {}
 
 CUltimateDungeonGui::~CUltimateDungeonGui() = default;
 
@@ -67,40 +59,12 @@ int CUltimateDungeonGui::Create()
         return 0;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
     m_pRoot = GetComponent("dlgMain");
-    auto box = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
-    auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
-    m_pstbTitle = box("stbTitle");
-    m_pbtnClose = button("btnClose");
-    m_phbxDungeonInfo = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbDungeonInfo"));
-    m_pstbDungeonName = box("stbDungeonName");
-    m_pstbLimitedLevel = box("stbLimitedLevel");
-    m_pstbLimitedLevelValue = box("stbLimitedLevelValue");
-    m_pstbDifficulty = box("stbDifficulty");
-    m_pstbLimitedTime = box("stbLimitedTime");
-    m_pstbFatigability = box("stbFatigability");
-    m_pstbLimitedTimeValue = box("stbLimitedTimeValue");
-    m_pstbFatigabilityValue = box("stbFatigabilityValue");
-    m_pcbbDifficulty = dynamic_cast<gui::CComboBox*>(GetComponent("btnDifficultyCombo"));
-    m_pbtnRequestPartyMatching = button("btnRequestPartyMatching");
-    m_pbtnDirectEnter = button("btnDirectEnter");
-    m_pbtnBottomClose = button("btnBottomClose");
-    if (!m_pRoot || !m_pstbTitle || !m_pbtnClose || !m_phbxDungeonInfo || !m_pstbDungeonName ||
-        !m_pstbLimitedLevel || !m_pstbLimitedLevelValue || !m_pstbDifficulty || !m_pstbLimitedTime ||
-        !m_pstbFatigability || !m_pstbLimitedTimeValue || !m_pstbFatigabilityValue || !m_pcbbDifficulty ||
-        !m_pbtnRequestPartyMatching || !m_pbtnDirectEnter || !m_pbtnBottomClose)
+    if (!BindBoard("DST_ULTIMATE_DUNGEON_TITLE"))
         return 0;
-    m_pstbTitle->SetText(DisplayText("DST_ULTIMATE_DUNGEON_TITLE").c_str());
-    for (gui::CStaticBox* label : {m_pstbLimitedLevel, m_pstbDifficulty, m_pstbLimitedTime, m_pstbFatigability})
-        label->SetTextColor(kUdLabelColour, 1);
-    m_pstbLimitedLevel->SetText(DisplayText("DST_VUR_BOARD_LIMITE_LEVEL").c_str());
-    m_pstbDifficulty->SetText(DisplayText("DST_LEVEL_OF_DIFFICULT").c_str());
-    m_pstbLimitedTime->SetText(DisplayText("DST_VUR_BOARD_LIMITE_TIME").c_str());
-    m_pstbFatigability->SetText(DisplayText("DST_VUR_BOARD_VUR_LIMITED_POINT").c_str());
-    m_pstbLimitedTimeValue->SetText(DisplayText("DST_TMQBOARD_LIMITEDTIME").c_str());
-    m_pstbFatigabilityValue->SetText(DisplayText("DST_TMQBOARD_COUNTTEXT").c_str());
-    m_pbtnRequestPartyMatching->SetText(DisplayText("DST_PARTY_MATCHING_REGIST").c_str());
-    m_pbtnDirectEnter->SetText(DisplayText("DST_DUNGEON_DIRECT_ENTER").c_str());
-    m_pbtnBottomClose->SetText(DisplayText("DST_QUEST_CLOSE_BTN").c_str());
+    m_phbxDungeonInfo = dynamic_cast<gui::CHtmlBox*>(GetComponent("qzbDungeonInfo"));
+    m_pstbDungeonName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbDungeonName"));
+    if (!m_phbxDungeonInfo || !m_pstbDungeonName)
+        return 0;
     m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedCloseButton));
     m_vecSlots.push_back(m_pbtnBottomClose->SigClicked().Connect(this, &CUltimateDungeonGui::ClickedCloseButton));
     m_vecSlots.push_back(m_pbtnRequestPartyMatching->SigClicked().Connect(
@@ -221,7 +185,7 @@ bool CUltimateDungeonGui::LoadUdInfo(std::uint32_t npcHandle)
     const sDUNGEON_TBLDAT* dungeon = ChosenDungeon(npcHandle);
     if (!dungeon)
         return false;
-    m_pstbLimitedLevelValue->SetText(UdFormatted("DST_TMQBOARD_LIMITEDLEVEL", dungeon->byMin_Level).c_str());
+    m_pstbLimitedLevelValue->SetText(Formatted("DST_TMQBOARD_LIMITEDLEVEL", dungeon->byMin_Level).c_str());
     CTableContainer* tables = API_GetTableContainer();
     CTextTable* names = tables && tables->GetTextAllTable() ? tables->GetTextAllTable()->GetTextTable(kUdNameCategory)
                                                             : nullptr;
@@ -253,5 +217,5 @@ void CUltimateDungeonGui::OnSelectDifficulty(int)
 {
     m_byDifficulty = static_cast<std::uint8_t>(m_pcbbDifficulty->GetSelectedItemData());
     if (const sDUNGEON_TBLDAT* dungeon = ChosenDungeon(m_hNPC))
-        m_pstbLimitedLevelValue->SetText(UdFormatted("DST_TMQBOARD_LIMITEDLEVEL", dungeon->byMin_Level).c_str());
+        m_pstbLimitedLevelValue->SetText(Formatted("DST_TMQBOARD_LIMITEDLEVEL", dungeon->byMin_Level).c_str());
 }

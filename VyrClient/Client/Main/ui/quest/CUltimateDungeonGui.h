@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/quest/CDungeonBoardGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
@@ -19,12 +19,10 @@ class CHtmlBox;
 class CStaticBox;
 } // namespace gui
 
-class CUltimateDungeonGui : public CQelPLGui, public RWS::CEventHandler
+class CUltimateDungeonGui : public CDungeonBoardGui, public RWS::CEventHandler
 {
 public:
     static constexpr int kDialogId = 102;
-    static constexpr std::uint32_t kNoNpc = 0xFFFFFFFF;
-    static constexpr std::uint8_t kNoDifficulty = 255;
 
     explicit CUltimateDungeonGui(const char* name);
     ~CUltimateDungeonGui() override;
@@ -43,10 +41,7 @@ public:
 
     std::uint32_t GetNpcHandle() const { return m_hNPC; }
     std::uint8_t GetDifficulty() const { return m_byDifficulty; }
-    gui::CComboBox* GetDifficultyCombo() const { return m_pcbbDifficulty; }
     gui::CStaticBox* GetDungeonName() const { return m_pstbDungeonName; }
-    gui::CStaticBox* GetLimitedLevelValue() const { return m_pstbLimitedLevelValue; }
-    gui::CButton* GetDirectEnter() const { return m_pbtnDirectEnter; }
 
 private:
     // The dungeon record of the NPC's group at the chosen difficulty, with its warnings.
@@ -56,20 +51,7 @@ private:
     std::uint32_t m_hNPC = kNoNpc;
     std::uint8_t m_byDifficulty = kNoDifficulty;
 
-    gui::CStaticBox* m_pstbTitle = nullptr;
-    gui::CButton* m_pbtnClose = nullptr;
     gui::CHtmlBox* m_phbxDungeonInfo = nullptr;
     gui::CStaticBox* m_pstbDungeonName = nullptr;
-    gui::CStaticBox* m_pstbLimitedLevel = nullptr;
-    gui::CStaticBox* m_pstbLimitedLevelValue = nullptr;
-    gui::CStaticBox* m_pstbDifficulty = nullptr;
-    gui::CStaticBox* m_pstbLimitedTime = nullptr;
-    gui::CStaticBox* m_pstbFatigability = nullptr;
-    gui::CStaticBox* m_pstbLimitedTimeValue = nullptr;
-    gui::CStaticBox* m_pstbFatigabilityValue = nullptr;
-    gui::CComboBox* m_pcbbDifficulty = nullptr;
-    gui::CButton* m_pbtnRequestPartyMatching = nullptr;
-    gui::CButton* m_pbtnDirectEnter = nullptr;
-    gui::CButton* m_pbtnBottomClose = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };
