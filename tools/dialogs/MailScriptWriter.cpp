@@ -2,6 +2,7 @@
 // rows expect their components.
 #include "tools/dialogs/MailScriptWriter.h"
 
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
@@ -17,38 +18,6 @@ namespace {
 constexpr const char* kMailPage = "MailSystem.srf";
 constexpr const char* kSlotPage = "MailSystemSlot.srf";
 constexpr const char* kReadPage = "MailSystemRead.srf";
-
-GuiScriptBlock& MailText(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
-{
-    return parent.Child("staticbox", name).Rect(x, y, w, 16).Text("font_name", "Default").Number("font_height", 90);
-}
-
-GuiScriptBlock& MailButton(GuiScriptBlock& parent, const char* page, const std::string& name, long x, long y, long w,
-                           long h, bool toggle = false)
-{
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    auto& button = parent.Child("button", name)
-                       .Rect(x, y, w, h)
-                       .Text("surface_file", page)
-                       .Text("surface_up", "srfButtonUp" + size)
-                       .Text("surface_down", "srfButtonDown" + size)
-                       .Text("surface_focus", "srfButtonFocus" + size)
-                       .Text("surface_disable", "srfButtonDisable" + size)
-                       .Text("font_name", "Default")
-                       .Number("font_height", 90);
-    if (toggle)
-        button.Bool("togglemode", true);
-    return button;
-}
-
-void MailButtonSurfaces(GuiScriptWriter& surfaces, long w, long h)
-{
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    surfaces.ColourSurface("srfButtonUp" + size, w, h, 56, 70, 100);
-    surfaces.ColourSurface("srfButtonDown" + size, w, h, 30, 120, 190);
-    surfaces.ColourSurface("srfButtonFocus" + size, w, h, 80, 96, 130);
-    surfaces.ColourSurface("srfButtonDisable" + size, w, h, 44, 48, 60);
-}
 
 } // namespace
 
@@ -76,47 +45,47 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{44L, 20L}, std::pair{84L, 20L},
                                std::pair{129L, 20L}, std::pair{100L, 24L}})
-        MailButtonSurfaces(surfaces, w, h);
+        SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(340, 120, 340, 456).Text("surface_file", kMailPage).Text("surface", "srfBack");
     auto& box = main.Child("dialog", "dlgMailBox").Rect(0, 0, 340, 420);
     box.Child("panel", "panEmptyMail").Rect(16, 150, 308, 60).Text("surface_file", kMailPage).Text("surface", "srfEmptyMail");
-    MailText(box, "stbEmptyMail", 16, 172, 308);
+    TextLine(box, "stbEmptyMail", 16, 172, 308);
     auto& sendPage = main.Child("dialog", "dlgSendMail").Rect(0, 0, 340, 456);
-    MailText(sendPage, "stbTargetNameTitle", 16, 46, 80);
+    TextLine(sendPage, "stbTargetNameTitle", 16, 46, 80);
     sendPage.Child("inputbox", "ipbTargetName")
         .Rect(100, 44, 160, 18)
         .Text("surface_file", kMailPage)
         .Text("surface", "srfInputBack");
     sendPage.Child("combobox", "cbbFriendList").Rect(264, 44, 60, 18);
-    MailText(sendPage, "stbMailContentTitle", 16, 70, 200);
+    TextLine(sendPage, "stbMailContentTitle", 16, 70, 200);
     sendPage.Child("inputbox", "ipbMailContent")
         .Rect(16, 88, 308, 140)
         .Text("surface_file", kMailPage)
         .Text("surface", "srfContentBack");
-    MailText(sendPage, "stbMaxNumText", 244, 232, 80);
-    MailText(sendPage, "stbLeftDay", 16, 256, 100);
-    MailText(sendPage, "stbDay", 120, 256, 80);
-    MailButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20);
-    MailButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20);
-    MailText(sendPage, "stbAttachTitle", 16, 282, 200);
+    TextLine(sendPage, "stbMaxNumText", 244, 232, 80);
+    TextLine(sendPage, "stbLeftDay", 16, 256, 100);
+    TextLine(sendPage, "stbDay", 120, 256, 80);
+    SizedButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20);
+    SizedButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20);
+    TextLine(sendPage, "stbAttachTitle", 16, 282, 200);
     auto& attach = sendPage.Child("dialog", "dlgAttach").Rect(16, 300, 308, 80);
     attach.Child("dialog", "dlgAttachItem")
         .Rect(8, 8, 32, 32)
         .Text("surface_file", kMailPage)
         .Text("surface", "srfAttachItemBack");
-    MailText(attach, "stbAttachMessage", 48, 8, 250);
-    MailButton(attach, kMailPage, "btnAttachSend", 48, 28, 84, 20, true);
-    MailButton(attach, kMailPage, "btnAttachReq", 136, 28, 84, 20, true);
-    MailButton(attach, kMailPage, "btnAttachKolda", 48, 52, 129, 20);
-    MailText(attach, "stbAttachKolda", 184, 54, 120);
-    MailButton(sendPage, kMailPage, "btnSend", 60, 388, 100, 24);
-    MailButton(sendPage, kMailPage, "btnClear", 180, 388, 100, 24);
+    TextLine(attach, "stbAttachMessage", 48, 8, 250);
+    SizedButton(attach, kMailPage, "btnAttachSend", 48, 28, 84, 20, true);
+    SizedButton(attach, kMailPage, "btnAttachReq", 136, 28, 84, 20, true);
+    SizedButton(attach, kMailPage, "btnAttachKolda", 48, 52, 129, 20);
+    TextLine(attach, "stbAttachKolda", 184, 54, 120);
+    SizedButton(sendPage, kMailPage, "btnSend", 60, 388, 100, 24);
+    SizedButton(sendPage, kMailPage, "btnClear", 180, 388, 100, 24);
     // The pages first: the frame's title, close button and tabs lie over them.
-    MailText(main, "stbTitle", 30, 2, 200);
-    MailButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
+    TextLine(main, "stbTitle", 30, 2, 200);
+    SizedButton(main, kMailPage, "btnClose", 318, 4, 16, 16);
     auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
     tabs.Text("surface_file", kMailPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
@@ -125,12 +94,12 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
 
-    MailButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
-    MailButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
-    MailText(main, "stbPage", 144, 426, 60);
-    MailButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
-    MailButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
-    MailButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
+    SizedButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
+    SizedButton(main, kMailPage, "btnPrevPage", 120, 424, 20, 20);
+    TextLine(main, "stbPage", 144, 426, 60);
+    SizedButton(main, kMailPage, "btnNextPage", 208, 424, 20, 20);
+    SizedButton(main, kMailPage, "btnReload", 232, 424, 44, 20);
+    SizedButton(main, kMailPage, "btnDelete", 280, 424, 44, 20);
 
     return surfaces.Write(GuiPagePath(folder, kMailPage)) && form.Write(GuiPagePath(folder, "MailSystem.frm"));
 }
@@ -150,7 +119,7 @@ bool MailScriptWriter::WriteMailSlot(const std::string& folder)
     surfaces.ColourSurface("srfUnLockBtnUp", 24, 20, 70, 110, 70);
     surfaces.ColourSurface("srfUnLockBtnDown", 24, 20, 50, 90, 50);
     surfaces.ColourSurface("srfUnLockBtnFocus", 24, 20, 90, 140, 90);
-    MailButtonSurfaces(surfaces, 20, 20);
+    SizedButtonSurfaces(surfaces, 20, 20);
 
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 308, 60);
@@ -161,11 +130,11 @@ bool MailScriptWriter::WriteMailSlot(const std::string& folder)
         .Text("surface_down", "srfSlotFocus")
         .Text("surface_focus", "srfSlotFocus")
         .Text("surface_disable", "srfSlotBack");
-    MailText(main, "stbName", 40, 6, 180);
-    MailText(main, "stbContent", 40, 24, 200);
-    MailText(main, "stbDay", 40, 42, 180);
+    TextLine(main, "stbName", 40, 6, 180);
+    TextLine(main, "stbContent", 40, 24, 200);
+    TextLine(main, "stbDay", 40, 42, 180);
     main.Child("button", "btnLock").Rect(250, 6, 24, 20);
-    MailButton(main, kSlotPage, "btnCheckBox", 280, 6, 20, 20, true);
+    SizedButton(main, kSlotPage, "btnCheckBox", 280, 6, 20, 20, true);
     return surfaces.Write(GuiPagePath(folder, kSlotPage)) && form.Write(GuiPagePath(folder, "MailSystemSlot.frm"));
 }
 
@@ -190,14 +159,14 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{84L, 20L}, std::pair{90L, 24L}})
-        MailButtonSurfaces(surfaces, w, h);
+        SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
     // Beside the mail window, which stays open under it.
     auto& main =
         form.Block("dialog", "dlgMain").Rect(684, 120, 330, 360).Text("surface_file", kReadPage).Text("surface", "srfBack");
-    MailText(main, "stbTitle", 30, 2, 200);
-    MailButton(main, kReadPage, "btnClose", 308, 4, 16, 16);
+    TextLine(main, "stbTitle", 30, 2, 200);
+    SizedButton(main, kReadPage, "btnClose", 308, 4, 16, 16);
     auto& tabs = main.Child("tabbutton", "tabButton").Rect(16, 20, 200, 18).Text("font_name", "Default").Number("font_height", 90);
     tabs.Text("surface_file", kReadPage).Number("tab_unsel_width", 80);
     for (const char* part : {"left", "center", "right"}) {
@@ -205,33 +174,33 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
         tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
-    MailText(main, "stbTargetNameTitle", 16, 46, 60);
+    TextLine(main, "stbTargetNameTitle", 16, 46, 60);
     main.Child("inputbox", "ipbTargetName").Rect(60, 44, 130, 18).Text("surface_file", kReadPage).Text("surface", "srfInputBack");
     main.Child("panel", "pnlIconDay").Rect(198, 45, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconDay");
-    MailText(main, "stbDay", 218, 46, 106);
-    MailText(main, "stbSendDate", 16, 66, 270);
+    TextLine(main, "stbDay", 218, 46, 106);
+    TextLine(main, "stbSendDate", 16, 66, 270);
     main.Child("dialog", "dlgLock").Rect(296, 64, 20, 18).Text("surface_file", kReadPage).Text("surface", "srfUnLock");
-    MailText(main, "stbMailContentTitle", 16, 86, 200);
+    TextLine(main, "stbMailContentTitle", 16, 86, 200);
     main.Child("inputbox", "ipbMailContent")
         .Rect(16, 104, 298, 120)
         .Text("surface_file", kReadPage)
         .Text("surface", "srfContentBack");
     auto& attach =
         main.Child("dialog", "dlgAttach").Rect(16, 232, 298, 80).Text("surface_file", kReadPage).Text("surface", "srfAttachBack");
-    MailText(attach, "stbAttachTitle", 8, 4, 200);
+    TextLine(attach, "stbAttachTitle", 8, 4, 200);
     attach.Child("dialog", "dlgAttachItem")
         .Rect(8, 24, 32, 32)
         .Text("surface_file", kReadPage)
         .Text("surface", "srfAttachItemBack");
-    MailText(attach, "stbAttachCategory", 48, 24, 120);
-    MailText(attach, "stbAttachKolda", 48, 42, 100);
+    TextLine(attach, "stbAttachCategory", 48, 24, 120);
+    TextLine(attach, "stbAttachKolda", 48, 42, 100);
     attach.Child("panel", "pnlIconKoldaSend").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaSend");
     attach.Child("panel", "pnlIconKoldaReq").Rect(150, 42, 16, 16).Text("surface_file", kReadPage).Text("surface", "srfIconKoldaReq");
-    MailButton(attach, kReadPage, "btnAttachAction", 200, 30, 84, 20);
-    MailText(attach, "stbAttachMessage", 48, 60, 240);
-    MailButton(main, kReadPage, "btnReply", 16, 324, 90, 24);
-    MailButton(main, kReadPage, "btnReturn", 120, 324, 90, 24);
-    MailButton(main, kReadPage, "btnDelete", 224, 324, 90, 24);
+    SizedButton(attach, kReadPage, "btnAttachAction", 200, 30, 84, 20);
+    TextLine(attach, "stbAttachMessage", 48, 60, 240);
+    SizedButton(main, kReadPage, "btnReply", 16, 324, 90, 24);
+    SizedButton(main, kReadPage, "btnReturn", 120, 324, 90, 24);
+    SizedButton(main, kReadPage, "btnDelete", 224, 324, 90, 24);
     return surfaces.Write(GuiPagePath(folder, kReadPage)) && form.Write(GuiPagePath(folder, "MailSystemRead.frm"));
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -30,36 +31,6 @@ GuiScriptBlock& Texted(GuiScriptBlock& block)
 constexpr const char* kStatusPage = "StatusWnd.srf";
 constexpr const char* kTitlePage = "playertitle.srf";
 
-GuiScriptBlock& StatusText(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
-{
-    return parent.Child("staticbox", name).Rect(x, y, w, 16).Text("font_name", "Default").Number("font_height", 90);
-}
-
-GuiScriptBlock& StatusButton(GuiScriptBlock& parent, const char* page, const std::string& name, long x, long y,
-                             long w, long h, bool toggle = false)
-{
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    auto& button = parent.Child("button", name)
-                       .Rect(x, y, w, h)
-                       .Text("surface_file", page)
-                       .Text("surface_up", "srfButtonUp" + size)
-                       .Text("surface_down", "srfButtonDown" + size)
-                       .Text("surface_focus", "srfButtonFocus" + size)
-                       .Text("surface_disable", "srfButtonDown" + size)
-                       .Text("font_name", "Default")
-                       .Number("font_height", 90);
-    if (toggle)
-        button.Bool("togglemode", true);
-    return button;
-}
-
-// Each button's surfaces have its size: a surface draws at its own size.
-void ButtonSurfaces(GuiScriptWriter& surfaces, const std::string& suffix, long w, long h)
-{
-    surfaces.ColourSurface("srfButtonUp" + suffix, w, h, 56, 70, 100);
-    surfaces.ColourSurface("srfButtonDown" + suffix, w, h, 30, 120, 190);
-    surfaces.ColourSurface("srfButtonFocus" + suffix, w, h, 80, 94, 126);
-}
 } // namespace
 
 bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
@@ -137,10 +108,10 @@ bool StatusScriptWriter::WriteGaugelMeasure(const std::string& folder)
     box.Child("panel", "Pn_EnergyDefence").Rect(164, 36, 32, 16);
     box.Child("progressbar", "Pgb_PhysicalOffence").Rect(40, 8, 120, 8).Text("surface_file", kPage).Text("surface", "srfOffenceSplit");
     box.Child("progressbar", "Pgb_PhysicalDefence").Rect(40, 40, 120, 8).Text("surface_file", kPage).Text("surface", "srfDefenceSplit");
-    StatusText(box, "Stb_PhysicalOffence", 4, 4, 34);
-    StatusText(box, "Stb_EnergyOffece", 164, 4, 34);
-    StatusText(box, "Stb_PhysicalDefence", 4, 36, 34);
-    StatusText(box, "Stb_EnergyDefence", 164, 36, 34);
+    TextLine(box, "Stb_PhysicalOffence", 4, 4, 34);
+    TextLine(box, "Stb_EnergyOffece", 164, 4, 34);
+    TextLine(box, "Stb_PhysicalDefence", 4, 36, 34);
+    TextLine(box, "Stb_EnergyDefence", 164, 36, 34);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelMeasureDlg.frm"));
 }
 
@@ -160,9 +131,9 @@ bool StatusScriptWriter::WriteVehicle(const std::string& folder)
     surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 110, 100);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(450, 578, 124, 62).Text("surface_file", kPage).Text("surface", "srfVehicleBack");
-    StatusButton(main, kPage, "btnStart", 88, 8, 30, 30);
-    StatusButton(main, kPage, "btnStop", 4, 8, 20, 20);
-    StatusButton(main, kPage, "btnPower", 4, 32, 20, 20);
+    SizedButton(main, kPage, "btnStart", 88, 8, 30, 30);
+    SizedButton(main, kPage, "btnStop", 4, 8, 20, 20);
+    SizedButton(main, kPage, "btnPower", 4, 32, 20, 20);
     main.Child("progressbar", "gaugeFuel").Rect(25, 49, 74, 6).Text("surface_file", kPage).Text("surface", "srfFuelGauge");
     main.Child("flash", "flaEngineWorking").Rect(4, 4, 30, 30);
     return GuiScriptWriter().Write(GuiPagePath(folder, "Vehicle.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
@@ -181,10 +152,10 @@ bool StatusScriptWriter::WritePartyMenu(const std::string& folder)
     surfaces.ColourSurface("srfButtonFocus20x20", 20, 20, 110, 100, 70);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 228, 140, 20).Text("surface_file", kPage).Text("surface", "srfPartyMenuBack");
-    StatusText(main, "stbPartyName", 4, -18, 116);
+    TextLine(main, "stbPartyName", 4, -18, 116);
     for (const char* button : {"btnFoldMenu", "btnSpreadMenu", "btnMainMenu", "btnDivideKolda", "btnDivideItem",
                                "btnDungeon", "btnSwitchMenu"})
-        StatusButton(main, kPage, button, 0, 0, 20, 20);
+        SizedButton(main, kPage, button, 0, 0, 20, 20);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PartyMenu.frm"));
 }
 
@@ -219,16 +190,16 @@ bool StatusScriptWriter::WriteGaugelPCInfoViewer(const std::string& folder)
     surfaces.ColourSurface("srfAccessaryBack", 124, 78, 50, 56, 80);
     surfaces.ColourSurface("srfSpecialBack", 84, 36, 50, 56, 80);
     surfaces.ColourSurface("srfCostumeBack", 124, 78, 50, 56, 80);
-    ButtonSurfaces(surfaces, "16x16", 16, 16);
+    SizedButtonSurfaces(surfaces, 16, 16);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 160, 440).Text("surface_file", kPage).Text("surface", "srfBack");
-    StatusButton(main, kPage, "btnClose", 138, 6, 16, 16);
+    SizedButton(main, kPage, "btnClose", 138, 6, 16, 16);
     main.Child("staticbox", "stbDialogName").Rect(10, 6, 120, 18).Text("font_name", "Default").Number("font_height", 110);
-    StatusText(main, "stbWeapon", 10, 38, 140);
-    StatusText(main, "stbDefence", 10, 101, 140);
-    StatusText(main, "stbAccesary", 10, 164, 140);
-    StatusText(main, "stbSpecial", 10, 265, 140);
-    StatusText(main, "stbCostume", 10, 328, 140);
+    TextLine(main, "stbWeapon", 10, 38, 140);
+    TextLine(main, "stbDefence", 10, 101, 140);
+    TextLine(main, "stbAccesary", 10, 164, 140);
+    TextLine(main, "stbSpecial", 10, 265, 140);
+    TextLine(main, "stbCostume", 10, 328, 140);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GaugelPCInfoViewer.frm"));
 }
 
@@ -241,14 +212,14 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 66, 84, 255);
     surfaces.ColourSurface("srfMixGauge", 260, 10, 90, 220, 120, 255);
     for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{18L, 16L}, std::pair{240L, 20L}})
-        ButtonSurfaces(surfaces, std::to_string(w) + "x" + std::to_string(h), w, h);
+        SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(40, 60, 280, 600).Text("surface_file", kStatusPage).Text("surface", "srfBack");
-    StatusText(main, "stbTitle", 10, 6, 200);
-    StatusButton(main, kStatusPage, "btnHelp", 232, 4, 18, 18);
-    StatusButton(main, kStatusPage, "btnClose", 256, 4, 18, 18);
+    TextLine(main, "stbTitle", 10, 6, 200);
+    SizedButton(main, kStatusPage, "btnHelp", 232, 4, 18, 18);
+    SizedButton(main, kStatusPage, "btnClose", 256, 4, 18, 18);
     main.Child("tabbutton", "tabStatus").Rect(8, 28, 264, 20).Text("font_name", "Default").Number("tab_unsel_width", 66);
     const auto root = [&](const char* name) -> GuiScriptBlock& {
         return main.Child("dialog", name).Rect(0, 52, 280, 548).Text("surface_file", kStatusPage).Text("surface",
@@ -266,24 +237,24 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
             .Text("surface_file", kStatusPage)
             .Text("surface", "srfSlotBack");
     const auto pair = [&](const std::string& name, long x, long y, long titleWidth, long valueWidth) {
-        StatusText(avatar, name + "Title", x, y, titleWidth);
-        StatusText(avatar, name, x + titleWidth, y, valueWidth);
+        TextLine(avatar, name + "Title", x, y, titleWidth);
+        TextLine(avatar, name, x + titleWidth, y, valueWidth);
     };
     pair("sttName", 10, 8, 50, 100);
     pair("sttLevel", 170, 8, 44, 56);
     pair("sttClass", 10, 26, 50, 100);
     pair("sttAP", 170, 26, 44, 56);
-    StatusText(avatar, "sttCharTitle", 10, 44, 50);
-    StatusText(avatar, "sttCharActiveTitle", 60, 44, 150);
-    StatusButton(avatar, kStatusPage, "btnCharTitle", 214, 42, 58, 18);
-    StatusText(avatar, "sttLP", 10, 62, 128);
-    StatusText(avatar, "sttEP", 142, 62, 128);
-    StatusText(avatar, "sttEXP_Cur", 10, 78, 128);
-    StatusText(avatar, "sttEXP_Max", 142, 78, 128);
+    TextLine(avatar, "sttCharTitle", 10, 44, 50);
+    TextLine(avatar, "sttCharActiveTitle", 60, 44, 150);
+    SizedButton(avatar, kStatusPage, "btnCharTitle", 214, 42, 58, 18);
+    TextLine(avatar, "sttLP", 10, 62, 128);
+    TextLine(avatar, "sttEP", 142, 62, 128);
+    TextLine(avatar, "sttEXP_Cur", 10, 78, 128);
+    TextLine(avatar, "sttEXP_Max", 142, 78, 128);
     // The preview's turning controls: the drag area over it, the two spins under it.
     avatar.Child("button", "btnCharDrag").Rect(64, 110, 92, 130);
-    StatusButton(avatar, kStatusPage, "btnLeftSpin", 44, 254, 18, 16);
-    StatusButton(avatar, kStatusPage, "btnRightSpin", 156, 254, 18, 16);
+    SizedButton(avatar, kStatusPage, "btnLeftSpin", 44, 254, 18, 16);
+    SizedButton(avatar, kStatusPage, "btnRightSpin", 156, 254, 18, 16);
     pair("sttSTR", 10, 316, 70, 50);
     pair("sttDEX", 140, 316, 70, 60);
     pair("sttCON", 10, 334, 70, 50);
@@ -298,34 +269,34 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     pair("sttEnergyCritical", 140, 412, 70, 60);
     pair("sttAttackRate", 10, 430, 70, 50);
     pair("sttDodgeRate", 140, 430, 70, 60);
-    StatusText(avatar, "sttAttrTitle", 10, 456, 70);
+    TextLine(avatar, "sttAttrTitle", 10, 456, 70);
     avatar.Child("panel", "pnlBattleAttr").Rect(84, 454, 20, 20);
 
     auto& honor = root("dlgHonor");
-    StatusButton(honor, kStatusPage, "btnHonorExpand", 20, 10, 240, 20);
-    StatusButton(honor, kStatusPage, "btnHonorReduce", 20, 10, 240, 20);
+    SizedButton(honor, kStatusPage, "btnHonorExpand", 20, 10, 240, 20);
+    SizedButton(honor, kStatusPage, "btnHonorReduce", 20, 10, 240, 20);
     honor.Child("htmlbox", "htmlHonor").Rect(50, 36, 220, 100);
-    StatusButton(honor, kStatusPage, "btnRankBattleExpand", 20, 10, 240, 20);
-    StatusButton(honor, kStatusPage, "btnRankBattleReduce", 20, 10, 240, 20);
+    SizedButton(honor, kStatusPage, "btnRankBattleExpand", 20, 10, 240, 20);
+    SizedButton(honor, kStatusPage, "btnRankBattleReduce", 20, 10, 240, 20);
     honor.Child("htmlbox", "htmlRankBattle").Rect(50, 36, 220, 120);
 
     auto& technic = root("dlgTechnic");
-    StatusButton(technic, kStatusPage, "btnQuiboExpand", 20, 10, 240, 20);
-    StatusButton(technic, kStatusPage, "btnQuiboReduce", 20, 10, 240, 20);
+    SizedButton(technic, kStatusPage, "btnQuiboExpand", 20, 10, 240, 20);
+    SizedButton(technic, kStatusPage, "btnQuiboReduce", 20, 10, 240, 20);
     auto& mix = technic.Child("dialog", "dlgQuiboMix").Rect(10, 36, 260, 320);
-    StatusText(mix, "stbMixlevel", 0, 0, 130);
-    StatusText(mix, "stbMixLevelData", 130, 0, 130);
-    StatusText(mix, "stbMixExp", 0, 20, 130);
-    StatusText(mix, "stbMixExpData", 130, 20, 130);
+    TextLine(mix, "stbMixlevel", 0, 0, 130);
+    TextLine(mix, "stbMixLevelData", 130, 0, 130);
+    TextLine(mix, "stbMixExp", 0, 20, 130);
+    TextLine(mix, "stbMixExpData", 130, 20, 130);
     mix.Child("progressbar", "pgbMixExpData")
         .Rect(0, 42, 260, 10)
         .Text("surface_file", kStatusPage)
         .Text("surface", "srfMixGauge");
-    StatusText(mix, "stbNormalMix", 0, 62, 260);
-    StatusText(mix, "stbNormalRequireGuide", 0, 82, 260);
+    TextLine(mix, "stbNormalMix", 0, 62, 260);
+    TextLine(mix, "stbNormalRequireGuide", 0, 82, 260);
     mix.Child("htmlbox", "htmlNormalGuide").Rect(0, 102, 260, 80);
-    StatusText(mix, "stbSpecialMix", 0, 190, 260);
-    StatusText(mix, "stbSpecialRequireGuide", 0, 210, 260);
+    TextLine(mix, "stbSpecialMix", 0, 190, 260);
+    TextLine(mix, "stbSpecialRequireGuide", 0, 210, 260);
     mix.Child("htmlbox", "htmlSpecialGuide").Rect(0, 230, 260, 80);
 
     auto& stats = root("dlgStats");
@@ -350,14 +321,14 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
     surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{78L, 18L}})
-        ButtonSurfaces(surfaces, std::to_string(w) + "x" + std::to_string(h), w, h);
+        SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(356, 140, 312, 470).Text("surface_file", kTitlePage).Text("surface", "srfBack");
-    StatusText(main, "sttDialogTitle", 16, 10, 200);
-    StatusButton(main, kTitlePage, "btnHelp", 266, 8, 16, 16);
-    StatusButton(main, kTitlePage, "ExitButton", 288, 8, 16, 16);
+    TextLine(main, "sttDialogTitle", 16, 10, 200);
+    SizedButton(main, kTitlePage, "btnHelp", 266, 8, 16, 16);
+    SizedButton(main, kTitlePage, "ExitButton", 288, 8, 16, 16);
     main.Child("scrollbar", "scbTitleScroll")
         .Rect(298, 40, 10, 295)
         .Number("slider_width", 10)
@@ -368,8 +339,8 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
         .Text("layout_surface", "srfScrollLayout")
         .Text("slider_surface", "srfScrollSlider");
     main.Child("scrollbar", "scbEffectScroll").Rect(298, 365, 10, 90).Bool("visible", false);
-    StatusText(main, "sttApply", 158, 345, 60);
-    StatusButton(main, kTitlePage, "btnApply", 220, 343, 78, 18, true);
+    TextLine(main, "sttApply", 158, 345, 60);
+    SizedButton(main, kTitlePage, "btnApply", 220, 343, 78, 18, true);
     main.Child("outputbox", "EffecteContent").Rect(26, 372, 270, 76).Text("font_name", "Default");
     return surfaces.Write(GuiPagePath(folder, "playertitle.srf")) &&
            form.Write(GuiPagePath(folder, "playertitle.frm"));
