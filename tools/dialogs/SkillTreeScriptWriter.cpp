@@ -261,10 +261,60 @@ bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
     return form.Write(vyr_guiscript::GuiPagePath(folder, "SkillAbilityUse.frm"));
 }
 
+bool SkillTreeScriptWriter::WriteQZBRpUse(const std::string& folder)
+{
+    using vyr_guiscript::GuiPagePath;
+    vyr_guiscript::GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfTimeBack", 146, 22, 24, 30, 48, 230);
+    surfaces.ColourSurface("srfTimeBar", 100, 8, 240, 200, 60);
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 400, 100);
+    main.Child("panel", "pnlTimeBack")
+        .Rect(0, 75, 146, 22)
+        .Text("surface_file", "QZBRpUse.srf")
+        .Text("surface", "srfTimeBack");
+    main.Child("progressbar", "pgbLP").Rect(23, 82, 100, 8).Text("surface_file", "QZBRpUse.srf").Text("surface", "srfTimeBar");
+    // A ball glows and loops while it can be spent, dims and loops when the avatar lacks it, and flashes once
+    // when spent; the cancel icon likewise in red. Each writes its number as it starts.
+    const auto movie = [&](const char* name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        vyr_guiscript::FlashMovieWriter m(64, 64, 8.0f);
+        m.AddImage(r, g, b);
+        m.AddImage(static_cast<std::uint8_t>(r / 3), static_cast<std::uint8_t>(g / 3), static_cast<std::uint8_t>(b / 3));
+        m.AddImage(255, 255, 255);
+        m.Map({0, 0, 1, 1, 2, 0, 2})
+            .Label(0, "gotoAndPlay_start")
+            .Label(2, "gotoAndPlay_disable")
+            .Label(4, "gotoAndPlay_end")
+            .Action(0, "fscommand TextOut")
+            .Action(1, "goto 0 1")
+            .Action(3, "goto 2 1")
+            .Action(6, "stop")
+            .Action(6, "fscommand MovieEnd");
+        return m.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
+    };
+    return movie("QZB_ball", 90, 200, 255) && movie("QZB_cancel", 230, 70, 60) &&
+           surfaces.Write(GuiPagePath(folder, "QZBRpUse.srf")) && form.Write(GuiPagePath(folder, "QZBRpUse.frm"));
+}
+
+bool SkillTreeScriptWriter::WriteQZBRpResult(const std::string& folder)
+{
+    vyr_guiscript::GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 256, 128);
+    main.Child("flash", "flaResult").Rect(0, 0, 256, 128);
+    // The result shows for two seconds and ends.
+    vyr_guiscript::FlashMovieWriter m(256, 128, 4.0f);
+    m.AddImage(250, 210, 70);
+    m.AddImage(255, 255, 255);
+    m.Map({0, 1, 0, 1, 0, 1, 0, 0}).Label(0, "Show_QZB_UI").Action(7, "stop").Action(7, "fscommand MovieEnd");
+    return m.Write((std::filesystem::path(folder) / "flash_cuadros" / "QZB_UI").string()) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "QZBRpResult.frm"));
+}
+
 bool SkillTreeScriptWriter::WriteSkillTreeSet(const std::string& folder)
 {
     return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
-           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder) && WriteSkillAbilityUse(folder);
+           WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder) && WriteSkillAbilityUse(folder) &&
+           WriteQZBRpUse(folder) && WriteQZBRpResult(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -40,6 +40,12 @@ public:
     // row (flash_cuadros/rpbonus_<type>), each with its "start", "disable",
     // "auto" and "end" labels.
     static bool WriteSkillAbilityUse(const std::string& folder);
+    // "QZBRpUse.srf" and ".frm" with the ball and cancel movies of the combo
+    // skill's RP ball dialog (flash_cuadros/QZB_ball, QZB_cancel: "start",
+    // "disable" and "end", each writing its number); "QZBRpResult.frm" and
+    // the result movie (flash_cuadros/QZB_UI, its "Show_QZB_UI").
+    static bool WriteQZBRpUse(const std::string& folder);
+    static bool WriteQZBRpResult(const std::string& folder);
     // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a
     // wave, a kick beside it) and an empty action tree, with the window's pages.
     static bool WriteSkillTreeSet(const std::string& folder);

@@ -51,6 +51,8 @@
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilitySetGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilityUseGui.h"
+#include "VyrClient/Client/Main/ui/skill/CSkillQZBRpResult.h"
+#include "VyrClient/Client/Main/ui/skill/CSkillQzbRpUse.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelMeasureDlgGui.h"
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"

@@ -58,6 +58,7 @@ enum class EGameTouchWindow : unsigned char {
     X(30, -1, CActionNotifyGui, "ActionNotifyGui", None, hud, None, Always)                         \
     X(31, -1, CGroupNotifyGui, "GroupNotifyGui", None, hud, None, Always)                           \
     X(32, -1, CNameNotifyGui, "NameNotifyGui", None, framework, None, Always)                       \
+    X(33, -1, CSkillQZBRpResult, "SkillQZBRpResult", None, skill, None, Always)                     \
     X(34, 58, CWorldMapGui, "CWorldMapGui", Id, options, Map, Always)                               \
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                      \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
@@ -78,6 +79,7 @@ enum class EGameTouchWindow : unsigned char {
     X(59, 44, CBroadCastGui, "BroadCastGui", Id, chat, None, Always)                                \
     X(60, 86, CSkillAbilitySetGui, "SkillAbilitySetGui", Id, skill, None, Always)                   \
     X(61, 87, CSkillAbilityUseGui, "SkillAbilityUseGui", Id, skill, None, Always)                   \
+    X(62, 88, CSkillQzbRpUse, "SkillQzbRpUse", Id, skill, None, Always)                             \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
