@@ -1,5 +1,6 @@
 // The learning state of a skill-tree node as the skill window fills it in for
-// the information window; the flags and counts are 32-bit.
+// the information window (the SP button's tooltip); the flags and counts are
+// 32-bit, each with its value before an evaluation.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct stSkillUpgradeInfo {
     std::int32_t bNeedSkill2 = 0;
     std::uint8_t byNeedAvatarLevel = 0;
     std::int32_t bEnoughAvatarLevel = 0;
-    std::int32_t bChangeClassRight = 0;
-    std::int32_t bClassAllowed = 0;
+    std::int32_t bChangeClassRight = 1;
+    std::int32_t bClassAllowed = 1;
+    bool operator==(const stSkillUpgradeInfo&) const = default;
 };

@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -46,6 +48,11 @@ constexpr std::uint32_t kUpdateSP = 0x80, kUpdateLevel = 0x2, kUpdateSkillAdded 
                         kUpdateSkillReset = 0x20000;
 constexpr int kRPBonusSetDialog = 86;
 constexpr unsigned int kTutorialClose = 5;
+constexpr std::uint32_t kTreeDragPlace = 7;
+// The tutorial's input kinds that lock the tabs, and its end.
+constexpr int kTutorialStatusInput = 53, kTutorialSkillInput = 6;
+constexpr std::uint32_t kTutorialConcept = 0x10001;
+constexpr std::uint32_t kTutorialEnded = 3;
 
 CQelSobAvatar* TreeAvatar()
 {
@@ -126,6 +133,11 @@ int CSkillCustomizeGui::Create()
     LinkMsg(g_EventSobConvertClass, nullptr, 0x7000);
     LinkMsg(g_EventGameServerChangeOut, nullptr, 0x8000);
     LinkMsg(g_EventChangeClassAuthorityChangedNfy, nullptr, 0x8000);
+    LinkMsg(g_EventSobCooling, nullptr, 0x8000);
+    LinkMsg(g_EventPickedUpHide, nullptr, 0x8000);
+    LinkMsg(g_EventTLNotifyLockUnlock, nullptr, 0x8000);
+    LinkMsg(g_EventChangeWorldConceptState, nullptr, 0x8000);
+    LinkMsg(g_EventSkillSelectMode, nullptr, 0x8000);
     m_bLinked = true;
     return 1;
 }
@@ -137,6 +149,11 @@ void CSkillCustomizeGui::Destroy()
         UnLinkMsg(g_EventSobConvertClass);
         UnLinkMsg(g_EventGameServerChangeOut);
         UnLinkMsg(g_EventChangeClassAuthorityChangedNfy);
+        UnLinkMsg(g_EventSobCooling);
+        UnLinkMsg(g_EventPickedUpHide);
+        UnLinkMsg(g_EventTLNotifyLockUnlock);
+        UnLinkMsg(g_EventChangeWorldConceptState);
+        UnLinkMsg(g_EventSkillSelectMode);
         m_bLinked = false;
     }
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
@@ -319,6 +336,66 @@ void CSkillCustomizeGui::HandleEvents(RWS::CMsg& msg)
         m_bGenerated = false;
     } else if (msg.Id == g_EventChangeClassAuthorityChangedNfy) {
         CheckClassGroups();
+    } else if (msg.Id == g_EventSobCooling && msg.pData) {
+        const auto& cooling = *static_cast<const SQelEventSobCooling*>(msg.pData);
+        ForSkillItem(cooling.hSerialId, "CSkillCustomizeGui::CoolingEffectProc : Invalid Serial ID",
+                     [&](CSkillCustomizeItemGroup& group, TBLIDX key) {
+                         group.CoolingEffectProc(key, cooling.bStartOrEnd != 0);
+                     });
+    } else if (msg.Id == g_EventSkillSelectMode && msg.pData) {
+        const auto& select = *static_cast<const SQelEventSkillSelectMode*>(msg.pData);
+        ForSkillItem(select.hSkillSerial, "CSkillCustomizeGui::SelectEffectProc : Invalid Serial ID",
+                     [&](CSkillCustomizeItemGroup& group, TBLIDX key) { group.SelectEffectProc(key, select.bOn); });
+    } else if (msg.Id == g_EventPickedUpHide) {
+        if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == kTreeDragPlace)
+            for (auto& group : m_apGroups)
+                group->HidePickedUp();
+    } else if (msg.Id == g_EventTLNotifyLockUnlock && msg.pData) {
+        const auto& lock = *static_cast<const SQelEventTLNotifyLockUnlock*>(msg.pData);
+        if (lock.byLockType == 0 && (lock.byIndex == kTutorialStatusInput || lock.byIndex == kTutorialSkillInput))
+            EnableTabs(lock.bLock == 0);
+    } else if (msg.Id == g_EventChangeWorldConceptState && msg.pData) {
+        const auto& state = *static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (static_cast<std::uint32_t>(state.eWorldConcept) == kTutorialConcept && state.uiState == kTutorialEnded)
+            EnableTabs(true);
+    }
+}
+
+void CSkillCustomizeGui::EnableTabs(bool enable)
+{
+    for (int i = 0; i < kGroups; ++i)
+        m_pTabs->EnableTab(i, enable);
+}
+
+void CSkillCustomizeGui::ForSkillItem(std::uint32_t serial, const char* unknown,
+                                      const std::function<void(CSkillCustomizeItemGroup&, TBLIDX)>& apply)
+{
+    CQelSob* sob = CQelSobManager::Find(serial);
+    if (!sob) {
+        RWS_ASSERT(false, unknown);
+        return;
+    }
+    if (auto* action = dynamic_cast<CQelSobActionSkillAttr*>(sob->GetSobAttr())) {
+        if (action->m_pActionTbl)
+            apply(*m_apGroups[kActionGroup], action->m_pActionTbl->tblidx);
+        return;
+    }
+    TBLIDX key = INVALID_TBLIDX;
+    std::uint32_t mask = 0;
+    if (auto* combo = dynamic_cast<CQelSobQZBSkillAttr*>(sob->GetSobAttr()); combo && combo->m_pQZBSetTbl) {
+        key = combo->m_pQZBSetTbl->tblidx;
+        mask = combo->m_pQZBSetTbl->dwPC_Class_Bit_Flag;
+    } else if (auto* skill = dynamic_cast<CQelSobSkillAttr*>(sob->GetSobAttr()); skill && skill->m_pSkillTbl) {
+        CSkillTable* table = TreeSkillTable();
+        key = table ? table->FindBasicSkillTblidx(skill->m_pSkillTbl->tblidx) : skill->m_pSkillTbl->tblidx;
+        mask = skill->m_pSkillTbl->dwPC_Class_Bit_Flag;
+    } else {
+        return;
+    }
+    for (int i = 0; i < kActionGroup; ++i) {
+        CSkillCustomizeItemGroup& group = *m_apGroups[static_cast<std::size_t>(i)];
+        if (skill_tree::ShowsInTree(group.GetClassBit(), mask))
+            apply(group, key);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,6 +68,10 @@ private:
     void CheckClassGroups();
     void PostSkillNotices();
     void ShowGroup(std::uint8_t type);
+    void EnableTabs(bool enable);
+    // The tree items the skill object of `serial` has: its group or groups and its key there.
+    void ForSkillItem(std::uint32_t serial, const char* unknown,
+                      const std::function<void(CSkillCustomizeItemGroup&, TBLIDX)>& apply);
 
     std::array<std::unique_ptr<CSkillCustomizeItemGroup>, kGroups> m_apGroups;
     std::uint8_t m_byGroupType = 0;

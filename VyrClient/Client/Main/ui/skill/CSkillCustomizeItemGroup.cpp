@@ -9,6 +9,9 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
@@ -23,8 +26,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CFlash.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CScrollBar.h"
 #include "shared/tables/PCTable.h"
@@ -33,6 +38,12 @@
 namespace cskillcustomizeitemgroup_detail {
 
 constexpr unsigned char kGrey = 120;
+constexpr int kTreeIconSize = 32;
+constexpr int kTreePressedInset = 2;
+constexpr int kTreeDialog = 54;
+constexpr std::uint8_t kTreeIconCooling = 2;
+// The place tree items pick skills up from.
+constexpr std::uint32_t kTreePickUpPlace = 7;
 constexpr float kRPBonusHoldSeconds = 0.5f;
 // A skill is not used by right click while this dialog is open.
 constexpr int kIconMoveBlockingDialog = 76;
@@ -66,9 +77,26 @@ using namespace cskillcustomizeitemgroup_detail;
 
 CSkillCustomizeItem::CSkillCustomizeItem(CSkillCustomizeSkillItem* node) : m_pNode(node)
 {
-    if (gui::CButton* sp = node->GetSPButton())
+    if (gui::CSurfaceManager* surfaces = CSkillCustomizeParser::m_pSurfaceManager) {
+        m_Sweep.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+        m_surFocus.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+        m_surPickedUp.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+        m_surLearnable.SetSurface(surfaces->GetSurface("SkillCustomize.srf", "srfLearnableSkillBack"));
+    }
+    m_surFocus.SetSize(kTreeIconSize, kTreeIconSize);
+    m_surPickedUp.SetSize(kTreeIconSize, kTreeIconSize);
+    for (CSurfaceGui* surface : {&m_surRPType, &m_surFocus, &m_surPickedUp, &m_surLearnable}) {
+        surface->SetClippingMode(1);
+        surface->Show(false);
+    }
+    m_Sweep.SetClippingMode(1);
+    if (gui::CButton* sp = node->GetSPButton()) {
+        m_vecSlots.push_back(sp->SigMouseEnter().Connect(this, &CSkillCustomizeItem::OnSPButtonEnter));
+        m_vecSlots.push_back(sp->SigMouseLeave().Connect(this, &CSkillCustomizeItem::OnSPButtonLeave));
         m_vecSlots.push_back(sp->SigClicked().Connect(this, &CSkillCustomizeItem::OnSPButtonClick));
+    }
     if (gui::CButton* rp = node->GetRPButton()) {
+        rp->SetToolTip(DisplayText("DST_SKILL_RPMODE"));
         rp->ClickEnable(false);
         m_vecSlots.push_back(rp->SigClicked().Connect(this, &CSkillCustomizeItem::OnRPButtonClick));
     }
@@ -77,16 +105,31 @@ CSkillCustomizeItem::CSkillCustomizeItem(CSkillCustomizeSkillItem* node) : m_pNo
         m_vecSlots.push_back(icon->SigMove().Connect(this, &CSkillCustomizeItem::OnIconMove));
         m_vecSlots.push_back(icon->SigMouseDown().Connect(this, &CSkillCustomizeItem::OnIconMouseDown));
         m_vecSlots.push_back(icon->SigMouseUp().Connect(this, &CSkillCustomizeItem::OnIconMouseUp));
+        m_vecSlots.push_back(icon->SigMouseEnter().Connect(this, &CSkillCustomizeItem::OnIconMouseEnter));
+        m_vecSlots.push_back(icon->SigMouseLeave().Connect(this, &CSkillCustomizeItem::OnIconMouseLeave));
     }
-    m_pNode->SetColor(kGrey, kGrey, kGrey);
+    Shade(kGrey);
+    PlaceOverlays();
     ShowDefault();
 }
 
-CSkillCustomizeItem::~CSkillCustomizeItem() = default;
+CSkillCustomizeItem::~CSkillCustomizeItem()
+{
+    m_vecSlots.clear();
+    delete m_pSelect;
+}
+
+void CSkillCustomizeItem::Shade(unsigned char shade)
+{
+    m_pNode->SetColor(shade, shade, shade);
+    for (CSurfaceGui* surface : {&m_surRPType, &m_surFocus, &m_surPickedUp})
+        surface->SetColorOnly(shade, shade, shade);
+}
 
 void CSkillCustomizeItem::SetRPType(const CQelSobSkillAttr* attr)
 {
     m_bRPType = attr && attr->m_bRpBonusAuto && attr->m_byRpBonusType < 7;
+    m_surRPType.Show(m_bRPType);
     if (!m_bRPType)
         return;
     m_surRPType.SetSurface(Logic_GetSmallRPTypeMark(attr->m_byRpBonusType));
@@ -94,34 +137,177 @@ void CSkillCustomizeItem::SetRPType(const CQelSobSkillAttr* attr)
     m_surRPType.SetRectWH(screen.left, screen.top, 12, 12);
 }
 
+void CSkillCustomizeItem::SetPressedLook(bool on)
+{
+    m_bPressedLook = on;
+    m_pNode->SetIconInset(on ? kTreePressedInset : 0);
+}
+
 void CSkillCustomizeItem::OnIconMouseDown(const CKey& key)
 {
     if (key.m_nID == 1 && m_pSobIcon && m_pSobIcon->IsUsePossible())
         m_iRightPress = 1;
+    // Passive skills are not dragged.
+    const sSKILL_TBLDAT* skill = SkillOf(m_pNode);
+    if (key.m_nID == 0 && m_pSobIcon && (m_pNode->GetKind() != skill_tree::kNodeSkill || (skill && skill->bySkill_Class != 0)))
+        m_iLeftPress = 1;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if ((m_iLeftPress || m_iRightPress) && !(moves && moves->IsPickedUp()))
+        SetPressedLook(true);
+    gui::CPanel* icon = m_pNode->GetIconPanel();
+    icon->CaptureMouse();
+    // Both buttons at once is no click at all.
+    if (m_iLeftPress && m_iRightPress) {
+        m_iLeftPress = m_iRightPress = 0;
+        SetPressedLook(false);
+        icon->ReleaseMouse();
+    }
 }
 
 void CSkillCustomizeItem::OnIconMouseUp(const CKey& key)
 {
-    if (key.m_nID != 1)
+    gui::CPanel* icon = m_pNode->GetIconPanel();
+    SetPressedLook(false);
+    icon->ReleaseMouse();
+    if (!icon->IsVisibleTruly()) {
+        m_iLeftPress = m_iRightPress = 0;
         return;
-    CDialogManager* dialogs = CDialogManager::GetInstance();
+    }
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool carrying = moves && moves->IsPickedUp();
     CQelSob* skill = m_pSobIcon ? m_pSobIcon->GetSobObj() : nullptr;
-    if (m_iRightPress == 1 && skill && !(dialogs && dialogs->IsOpenDialog(kIconMoveBlockingDialog)))
-        Logic_UseProc(skill->GetSerialID(), 255, 0xFFFFFFFF, false);
-    m_iRightPress = 0;
-    m_fRightPressTime = 0.0f;
+    if (key.m_nID == 1) {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (m_iRightPress == 1 && skill && !carrying && !(dialogs && dialogs->IsOpenDialog(kIconMoveBlockingDialog)))
+            Logic_UseProc(skill->GetSerialID(), 255, 0xFFFFFFFF, false);
+        m_iRightPress = 0;
+        m_fRightPressTime = 0.0f;
+    } else if (key.m_nID == 0) {
+        if (m_iLeftPress == 1 && skill && moves) {
+            if (carrying && moves->GetSrcSerial() == skill->GetSerialID())
+                moves->IconMoveEnd();
+            else if (!carrying && moves->IconMovePickUp(skill->GetSerialID(), kTreePickUpPlace, 0, 0,
+                                                        m_pSobIcon->GetImage()))
+                m_surPickedUp.Show(true);
+        }
+        m_iLeftPress = 0;
+    }
+}
+
+void CSkillCustomizeItem::OnIconMouseEnter(gui::CComponent*)
+{
+    ShowSkillInfownd(true);
+    if (m_bPressedLook)
+        m_pNode->SetIconInset(kTreePressedInset);
+    m_surFocus.Show(true);
+    if (m_iLeftPress == 2)
+        m_iLeftPress = 1;
+    if (m_iRightPress == 2)
+        m_iRightPress = 1;
+}
+
+void CSkillCustomizeItem::OnIconMouseLeave(gui::CComponent*)
+{
+    ShowSkillInfownd(false);
+    // Drawn normal while the pointer is away, pressed again when it comes back.
+    if (m_bPressedLook)
+        m_pNode->SetIconInset(0);
+    m_surFocus.Show(false);
+    if (m_iLeftPress == 1)
+        m_iLeftPress = 2;
+    if (m_iRightPress == 1)
+        m_iRightPress = 2;
+}
+
+void CSkillCustomizeItem::ShowSkillInfownd(bool show)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (!show) {
+        info->ShowInfoWindow(0, CInfoWndManager::INFOWND_STATE_NONE, 0, 0, nullptr, 255);
+        return;
+    }
+    const CRectangle screen = m_pNode->GetNodePanel()->GetScreenRect();
+    int state = CInfoWndManager::INFOWND_STATE_NONE;
+    void* data = nullptr;
+    const std::uint8_t kind = m_pNode->GetKind();
+    if (m_pSobIcon) {
+        data = m_pSobIcon->GetSobObj();
+        state = kind == skill_tree::kNodeSkill ? CInfoWndManager::INFOWND_STATE_SKILL
+                : kind == skill_tree::kNodeQZB ? CInfoWndManager::INFOWND_STATE_QZB_SKILL
+                                                : CInfoWndManager::INFOWND_STATE_ACTION_SKILL;
+    } else if (kind != skill_tree::kNodeAction) {
+        data = m_pNode->GetCurrentRecord();
+        state = kind == skill_tree::kNodeSkill ? CInfoWndManager::INFOWND_STATE_NOTLEARN_SKILL
+                                               : CInfoWndManager::INFOWND_STATE_NOTLEARN_QZB_SKILL;
+    }
+    info->ShowInfoWindow(1, state, screen.left, screen.top, data, kTreeDialog);
+}
+
+void CSkillCustomizeItem::OnSPButtonEnter(gui::CComponent*)
+{
+    gui::CButton* sp = m_pNode->GetSPButton();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && sp) {
+        const CRectangle screen = sp->GetScreenRect();
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_SKILL_UPGRADE, screen.left, screen.top,
+                             &m_stUpgradeInfo, kTreeDialog);
+    }
+}
+
+void CSkillCustomizeItem::OnSPButtonLeave(gui::CComponent*)
+{
+    ShowSkillInfownd(false);
+}
+
+void CSkillCustomizeItem::SelectEffect(bool on)
+{
+    if (on) {
+        if (m_pSelect) {
+            RWS_WARNING(false, "Select effect already exist");
+            return;
+        }
+        gui::CPanel* icon = m_pNode->GetIconPanel();
+        m_pSelect = new gui::CFlash(CRectangle(-1, -1, 31, 31), icon, icon->GetSurfaceManager(), "Skill_action.swf",
+                                    0, 0, 0);
+        m_pSelect->PlayMovie(1);
+        m_pSelect->Show(true);
+        m_pSelect->Enable(true);
+        return;
+    }
+    if (m_pSelect) {
+        m_pSelect->PlayMovie(0);
+        m_pSelect->Show(false);
+        delete m_pSelect;
+        m_pSelect = nullptr;
+    }
+}
+
+void CSkillCustomizeItem::CoolingEffect(bool start)
+{
+    if (start && m_pSobIcon)
+        m_Sweep.StartProc(m_pSobIcon->GetMaxCoolingTime(), 1, 1);
+    else
+        m_Sweep.EndProc();
 }
 
 void CSkillCustomizeItem::Update(float seconds)
 {
+    if (m_pSobIcon && m_pSobIcon->GetIconState() == kTreeIconCooling)
+        m_Sweep.Update(m_pSobIcon->GetCoolingTime());
+    if (m_pSelect)
+        m_pSelect->Update(seconds);
     if (m_iRightPress != 1)
         return;
     m_fRightPressTime += seconds;
     if (m_fRightPressTime <= kRPBonusHoldSeconds)
         return;
     CQelSob* skill = m_pSobIcon ? m_pSobIcon->GetSobObj() : nullptr;
-    if (skill && Logic_UseProcRpBonusSkill(skill->GetSerialID()))
-        m_iRightPress = 0;
+    if (skill && Logic_UseProcRpBonusSkill(skill->GetSerialID())) {
+        m_iLeftPress = m_iRightPress = 0;
+        SetPressedLook(false);
+        m_pNode->GetIconPanel()->ReleaseMouse();
+    }
     m_fRightPressTime = 0.0f;
 }
 
@@ -129,12 +315,37 @@ void CSkillCustomizeItem::OnIconPaint()
 {
     if (m_bRPType)
         m_surRPType.Render();
+    if (m_surPickedUp.IsShow())
+        m_surPickedUp.Render();
+    if (m_surFocus.IsShow())
+        m_surFocus.Render();
+    m_Sweep.Render();
+    if (m_bLearnableFrame)
+        m_surLearnable.Render();
 }
 
 void CSkillCustomizeItem::OnIconMove(int, int)
 {
-    const CRectangle screen = m_pNode->GetIconPanel()->GetScreenRect();
+    PlaceOverlays();
+}
+
+void CSkillCustomizeItem::PlaceOverlays()
+{
+    gui::CPanel* icon = m_pNode->GetIconPanel();
+    if (!icon)
+        return;
+    const CRectangle screen = icon->GetScreenRect();
+    CRectangle clip = icon->GetClippingRect();
     m_surRPType.SetRectWH(screen.left, screen.top, 12, 12);
+    for (CSurfaceGui* surface : {&m_surRPType, &m_surFocus, &m_surPickedUp}) {
+        surface->SetPosition(screen.left, screen.top);
+        surface->SetClippingRect(clip);
+    }
+    m_Sweep.SetPosition(screen.left, screen.top);
+    m_Sweep.SetClippingRect(clip);
+    gui::CPanel* node = m_pNode->GetNodePanel();
+    m_surLearnable.SetPosition(node->GetScreenRect().left, node->GetScreenRect().top);
+    m_surLearnable.SetClippingRect(node->GetClippingRect());
 }
 
 void CSkillCustomizeItem::ShowDefault()
@@ -149,6 +360,8 @@ void CSkillCustomizeItem::SetSobIcon(CQelSobIcon* icon, sTBLDAT* record)
     m_pSobIcon = icon;
     m_pNode->SetSkillData(record);
     m_pNode->SetIconTexture(icon ? icon->GetImage() : nullptr);
+    if (icon && icon->GetIconState() == kTreeIconCooling)
+        m_Sweep.StartProc(icon->GetMaxCoolingTime(), 1, 1);
     m_pNode->SetActive(true);
     m_pNode->SetLineActive(true, CSkillCustomizeLineItem::OPTION);
     if (gui::CButton* rp = m_pNode->GetRPButton())
@@ -157,7 +370,18 @@ void CSkillCustomizeItem::SetSobIcon(CQelSobIcon* icon, sTBLDAT* record)
         CQelSob* skill = icon ? icon->GetSobObj() : nullptr;
         SetRPType(skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr);
     }
-    m_pNode->SetColor(255, 255, 255);
+    Shade(255);
+    // An open tooltip of this window follows what was learned.
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == kTreeDialog) {
+        if (info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_SKILL_UPGRADE) {
+            CheckSkillUpgrade();
+            if (m_pNode->GetSPButton())
+                OnSPButtonEnter(nullptr);
+        } else {
+            ShowSkillInfownd(true);
+        }
+    }
     m_pNode->Show(true);
 }
 
@@ -165,13 +389,16 @@ void CSkillCustomizeItem::SetInitSkill()
 {
     m_pSobIcon = nullptr;
     m_bRPType = false;
+    m_surRPType.Show(false);
+    m_surPickedUp.Show(false);
+    m_Sweep.EndProc();
     m_pNode->SetInitSkill();
     // Back to not learned: the plain background and lines too, so a reset tree reads as new.
     m_pNode->SetActive(false);
     m_pNode->SetLineActive(false, CSkillCustomizeLineItem::OPTION);
     if (gui::CButton* rp = m_pNode->GetRPButton())
         rp->ClickEnable(false);
-    m_pNode->SetColor(kGrey, kGrey, kGrey);
+    Shade(kGrey);
     ShowDefault();
 }
 
@@ -184,7 +411,7 @@ void CSkillCustomizeItem::CheckSkillUpgrade()
     stSkillUpgradeInfo& info = m_stUpgradeInfo;
     info = stSkillUpgradeInfo{};
     info.bSelfTrain = current->bSelf_Train;
-    info.byGrade = current->bySkill_Grade;
+    info.byCurrentGrade = current->bySkill_Grade;
     const sSKILL_TBLDAT* target = current;
     bool allowed = current->bSelf_Train;
     if (m_pSobIcon) {
@@ -194,7 +421,7 @@ void CSkillCustomizeItem::CheckSkillUpgrade()
                                : static_cast<const sSKILL_TBLDAT*>(
                                      CSkillCustomizeParser::m_pSkillTable->FindData(current->dwNext_Skill_Tblidx));
         if (!next) {
-            info.bMastered = 1;
+            info.bMaster = 1;
             sp->ClickEnable(false);
             sp->SetColor(255, 255, 255, 1);
             m_bLearnableFrame = false;
@@ -203,31 +430,31 @@ void CSkillCustomizeItem::CheckSkillUpgrade()
         target = next;
         allowed = true;
     }
-    info.nRequiredSP = target->wRequire_SP;
-    info.tblidxRequiredSkill1 = target->dwRequire_Skill_Tblidx_Min_1;
-    info.tblidxRequiredSkill2 = target->dwRequire_Skill_Tblidx_Min_2;
-    info.byRequiredLevel = target->byRequire_Train_Level;
-    info.bSPEnough = Logic_GetSp() >= target->wRequire_SP;
-    allowed = allowed && info.bSPEnough;
+    info.uiNeedSP = target->wRequire_SP;
+    info.uiNeedSkill1 = target->dwRequire_Skill_Tblidx_Min_1;
+    info.uiNeedSkill2 = target->dwRequire_Skill_Tblidx_Min_2;
+    info.byNeedAvatarLevel = target->byRequire_Train_Level;
+    info.bEnoughSP = Logic_GetSp() >= target->wRequire_SP;
+    allowed = allowed && info.bEnoughSP;
     CQelAvatarSkillContainer* skills = ItemSkills();
-    info.bSkill1Met = RangeMet(skills, target->dwRequire_Skill_Tblidx_Min_1, target->dwRequire_Skill_Tblidx_Max_1);
-    info.bSkill2Met = RangeMet(skills, target->dwRequire_Skill_Tblidx_Min_2, target->dwRequire_Skill_Tblidx_Max_2);
-    allowed = allowed && info.bSkill1Met && info.bSkill2Met;
+    info.bNeedSkill1 = RangeMet(skills, target->dwRequire_Skill_Tblidx_Min_1, target->dwRequire_Skill_Tblidx_Max_1);
+    info.bNeedSkill2 = RangeMet(skills, target->dwRequire_Skill_Tblidx_Min_2, target->dwRequire_Skill_Tblidx_Max_2);
+    allowed = allowed && info.bNeedSkill1 && info.bNeedSkill2;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    info.bLevelMet = avatar && Logic_GetLevel(avatar) >= target->byRequire_Train_Level;
-    allowed = allowed && info.bLevelMet;
+    info.bEnoughAvatarLevel = avatar && Logic_GetLevel(avatar) >= target->byRequire_Train_Level;
+    allowed = allowed && info.bEnoughAvatarLevel;
     auto* attr = avatar ? dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr()) : nullptr;
     const sPC_TBLDAT* pc = attr ? attr->m_pPcTbl : nullptr;
     if (!pc || !(pc->dwClass_Bit_Flag & target->dwPC_Class_Bit_Flag)) {
-        info.bClassMet = 0;
+        info.bClassAllowed = 0;
         allowed = false;
     }
     if (target->byPC_Class_Change != 0xFF && pc) {
         if (Logic_IsFirstClass(avatar)) {
-            info.bClassChangeRightMet = attr->m_byChangeClassAuthority != 0;
-            allowed = allowed && info.bClassChangeRightMet;
+            info.bChangeClassRight = attr->m_byChangeClassAuthority != 0;
+            allowed = allowed && info.bChangeClassRight;
         } else if (pc->byClass != target->byPC_Class_Change) {
-            info.bClassMet = 0;
+            info.bClassAllowed = 0;
             allowed = false;
         }
     }
@@ -329,6 +556,24 @@ void CSkillCustomizeItemGroup::CheckUpgradebleSkill()
 {
     for (const auto& [tblidx, item] : m_mapItems)
         item->CheckSkillUpgrade();
+}
+
+void CSkillCustomizeItemGroup::CoolingEffectProc(TBLIDX tblidx, bool start)
+{
+    if (CSkillCustomizeItem* item = GetItem(tblidx))
+        item->CoolingEffect(start);
+}
+
+void CSkillCustomizeItemGroup::SelectEffectProc(TBLIDX tblidx, bool on)
+{
+    if (CSkillCustomizeItem* item = GetItem(tblidx))
+        item->SelectEffect(on);
+}
+
+void CSkillCustomizeItemGroup::HidePickedUp()
+{
+    for (auto& [tblidx, item] : m_mapItems)
+        item->HidePickedUp();
 }
 
 void CSkillCustomizeItemGroup::SetInitSkill()

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/item/stSkillUpgradeInfo.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"
+#include "gui/widgets/CRadarEffect.h"
 #include "shared/tables/Table.h"
 
 class CKey;
@@ -23,27 +25,9 @@ class CSkillCustomizeSkillItem;
 namespace gui {
 class CComponent;
 class CDialog;
+class CFlash;
 class CScrollBar;
 } // namespace gui
-
-// What the SP button's check found, the payload of its tooltip.
-struct stSkillUpgradeInfo {
-    std::int32_t bLearned = 0;
-    std::int32_t bMastered = 0;
-    std::int32_t bSelfTrain = 0;
-    std::uint8_t byGrade = 0;
-    std::int32_t nRequiredSP = 0;
-    std::int32_t bSPEnough = 0;
-    std::uint32_t tblidxRequiredSkill1 = 0xFFFFFFFF;
-    std::int32_t bSkill1Met = 0;
-    std::uint32_t tblidxRequiredSkill2 = 0xFFFFFFFF;
-    std::int32_t bSkill2Met = 0;
-    std::uint8_t byRequiredLevel = 0;
-    std::int32_t bLevelMet = 0;
-    std::int32_t bClassChangeRightMet = 1;
-    std::int32_t bClassMet = 1;
-    bool operator==(const stSkillUpgradeInfo&) const = default;
-};
 
 class CSkillCustomizeItem
 {
@@ -61,13 +45,24 @@ public:
     void SetRPType(const CQelSobSkillAttr* attr);
 
     void OnSPButtonClick(gui::CComponent*);
+    void OnSPButtonEnter(gui::CComponent*);
+    void OnSPButtonLeave(gui::CComponent*);
     void OnRPButtonClick(gui::CComponent*);
     void OnIconPaint();
     void OnIconMove(int x, int y);
-    // A short right click uses the skill; held longer it applies the RP bonus instead.
+    // A short right click uses the skill; held longer it applies the RP bonus instead. A left click picks the
+    // skill up for the quick slots.
     void OnIconMouseDown(const CKey& key);
     void OnIconMouseUp(const CKey& key);
+    void OnIconMouseEnter(gui::CComponent*);
+    void OnIconMouseLeave(gui::CComponent*);
     void Update(float seconds);
+
+    void ShowSkillInfownd(bool show);
+    void SelectEffect(bool on);
+    // The cooling sweep over the icon, started with the icon's whole cooling time.
+    void CoolingEffect(bool start);
+    void HidePickedUp() { m_surPickedUp.Show(false); }
 
     CSkillCustomizeSkillItem* GetNode() const { return m_pNode; }
     CQelSobIcon* GetSobIcon() const { return m_pSobIcon; }
@@ -75,16 +70,32 @@ public:
     bool IsLearnableFrameShown() const { return m_bLearnableFrame; }
     bool IsRPTypeShown() const { return m_bRPType; }
     int GetRightPress() const { return m_iRightPress; }
+    int GetLeftPress() const { return m_iLeftPress; }
+    bool IsPressedLook() const { return m_bPressedLook; }
+    bool IsFocusShown() const { return m_surFocus.IsShow(); }
+    bool IsPickedUpShown() const { return m_surPickedUp.IsShow(); }
+    bool IsCooling() const { return m_Sweep.m_nRunning != 0; }
+    gui::CFlash* GetSelectEffect() const { return m_pSelect; }
 
 private:
     void ShowDefault();
+    void SetPressedLook(bool on);
+    void Shade(unsigned char shade);
+    void PlaceOverlays();
 
     CSkillCustomizeSkillItem* m_pNode;
     CQelSobIcon* m_pSobIcon = nullptr;
     stSkillUpgradeInfo m_stUpgradeInfo;
     bool m_bLearnableFrame = false;
     CSurfaceGui m_surRPType;
+    CSurfaceGui m_surFocus;
+    CSurfaceGui m_surPickedUp;
+    CSurfaceGui m_surLearnable;
+    gui::CRadarEffect m_Sweep;
+    gui::CFlash* m_pSelect = nullptr;
     bool m_bRPType = false;
+    bool m_bPressedLook = false;
+    int m_iLeftPress = 0;
     int m_iRightPress = 0;
     float m_fRightPressTime = 0.0f;
     std::vector<gui::CSlot> m_vecSlots;
@@ -106,6 +117,9 @@ public:
     void SetSkillItem(TBLIDX tblidx, CQelSobIcon* icon, sTBLDAT* record);
     void SetRPType(TBLIDX tblidx, const CQelSobSkillAttr* attr);
     void CheckUpgradebleSkill();
+    void CoolingEffectProc(TBLIDX tblidx, bool start);
+    void SelectEffectProc(TBLIDX tblidx, bool on);
+    void HidePickedUp();
     void SetInitSkill();
     void CheckSkillGroupShowAndSize();
     void CalcScrollBar();

@@ -230,6 +230,21 @@ void CSkillCustomizeSkillItem::ShowTexture(gui::CTexture* texture)
         surface.m_pTexture = texture;
 }
 
+void CSkillCustomizeSkillItem::SetIconInset(int inset)
+{
+    const int change = inset - m_iIconInset;
+    m_iIconInset = inset;
+    if (!change)
+        return;
+    for (gui::CSurface& surface : *m_pIcon->GetSurface())
+        for (CRectangle* r : {&surface.m_BaseShot.rtRect, &surface.m_DrawShot.rtRect}) {
+            r->left += change;
+            r->top += change;
+            r->right -= change;
+            r->bottom -= change;
+        }
+}
+
 void CSkillCustomizeSkillItem::SetLineActive(bool active, std::uint8_t lineKind)
 {
     for (const auto& line : m_vecLines)

@@ -69,6 +69,9 @@ public:
     void SetSkillData(sTBLDAT* record);
     // A texture someone else owns (the learned skill's icon).
     void SetIconTexture(gui::CTexture* texture);
+    // The icon drawn that many pixels in on every side (a pressed icon), 0 for its own size.
+    void SetIconInset(int inset);
+    int GetIconInset() const { return m_iIconInset; }
     void SetLineActive(bool active, std::uint8_t lineKind);
     std::int32_t GetBottomPos() const;
     void Show(bool show);
@@ -110,4 +113,5 @@ private:
     bool m_bMastery;
     bool m_bOwnTexture = false;
     bool m_bLearnedLook = false;
+    int m_iIconInset = 0;
 };

@@ -7,6 +7,8 @@
 
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilitySetGui.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilityUseGui.h"
@@ -14,7 +16,11 @@
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeItemGroup.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "core/RwsMsg.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
@@ -22,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
@@ -193,10 +200,10 @@ TEST_F(SkillTreeWindowTest, EachSPButtonFollowsTheLearningRules)
         EXPECT_EQ(item->IsLearnableFrameShown(), r.enabled) << "a learnable skill not learned yet is framed";
         const stSkillUpgradeInfo& info = item->GetUpgradeInfo();
         EXPECT_EQ(info.bLearned, 0);
-        EXPECT_EQ(info.nRequiredSP, 2);
-        EXPECT_EQ(info.bSPEnough, r.spEnough);
-        EXPECT_EQ(info.bLevelMet, r.levelMet);
-        EXPECT_EQ(info.bClassMet, r.classMet);
+        EXPECT_EQ(info.uiNeedSP, 2u);
+        EXPECT_EQ(info.bEnoughSP, r.spEnough);
+        EXPECT_EQ(info.bEnoughAvatarLevel, r.levelMet);
+        EXPECT_EQ(info.bClassAllowed, r.classMet);
     }
     ASSERT_NE(Item(2030), nullptr);
     EXPECT_EQ(Item(2030)->GetNode()->GetSPButton(), nullptr) << "a book skill of one level has nothing to learn here";
@@ -345,5 +352,119 @@ TEST_F(SkillTreeWindowTest, AHeldRightPressOnALearnedSkillAsksForItsRPBonus)
     EXPECT_TRUE(user->IsRowOpen()) << "a skill set by hand asks which bonus";
     EXPECT_EQ(strike->GetRightPress(), 0) << "the release then uses nothing";
     user->SwitchDialog(false);
+    window->SwitchDialog(false);
+}
+
+// The pointer over a node: its tooltip by what is learned, the SP button's
+// learning tooltip, the focus frame, and the icon pressed in while the
+// button is down over it.
+TEST_F(SkillTreeWindowTest, ThePointerOverANodeShowsItsTooltipFocusAndPressedIcon)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    window->SwitchDialog(true);
+    CSkillCustomizeItem* kick = Item(2030);
+    ASSERT_NE(kick, nullptr);
+    kick->OnIconMouseEnter(nullptr);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NOTLEARN_SKILL);
+    EXPECT_EQ(info->GetRequestGui(), CSkillCustomizeGui::kDialogId);
+    EXPECT_TRUE(kick->IsFocusShown());
+    kick->OnIconMouseLeave(nullptr);
+    EXPECT_EQ(info->GetRequestGui(), 255);
+    EXPECT_FALSE(kick->IsFocusShown());
+
+    ASSERT_NE(LearnStrike(), nullptr);
+    CSkillCustomizeItem* strike = Item(2010);
+    strike->OnIconMouseEnter(nullptr);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_SKILL);
+    strike->OnSPButtonEnter(nullptr);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_SKILL_UPGRADE);
+    strike->OnSPButtonLeave(nullptr);
+    EXPECT_EQ(info->GetRequestGui(), 255);
+
+    CKey right;
+    right.m_nID = 1;
+    strike->OnIconMouseDown(right);
+    EXPECT_TRUE(strike->IsPressedLook());
+    EXPECT_EQ(strike->GetNode()->GetIconInset(), 2);
+    strike->OnIconMouseLeave(nullptr);
+    EXPECT_EQ(strike->GetNode()->GetIconInset(), 0) << "drawn normal while the pointer is away";
+    EXPECT_EQ(strike->GetRightPress(), 2);
+    strike->OnIconMouseEnter(nullptr);
+    EXPECT_EQ(strike->GetNode()->GetIconInset(), 2);
+    EXPECT_EQ(strike->GetRightPress(), 1);
+    CKey left;
+    left.m_nID = 0;
+    strike->OnIconMouseDown(left);
+    EXPECT_EQ(strike->GetRightPress(), 0) << "both buttons down is no click";
+    EXPECT_EQ(strike->GetLeftPress(), 0);
+    EXPECT_FALSE(strike->IsPressedLook());
+    window->SwitchDialog(false);
+    CInfoWndManager::DeleteInstance();
+}
+
+// A left click picks a learned skill up for the quick slots and marks it;
+// the drag's end takes the mark away; a second click on it puts it back.
+TEST_F(SkillTreeWindowTest, ALeftClickPicksALearnedSkillUpAndTheDragsEndUnmarksIt)
+{
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    window->SwitchDialog(true);
+    CKey left;
+    left.m_nID = 0;
+    CSkillCustomizeItem* kick = Item(2030);
+    kick->OnIconMouseDown(left);
+    kick->OnIconMouseUp(left);
+    EXPECT_FALSE(drag->IsPickedUp()) << "a skill not learned stays";
+
+    CQelSob* skill = LearnStrike();
+    ASSERT_NE(skill, nullptr);
+    CSkillCustomizeItem* strike = Item(2010);
+    strike->OnIconMouseDown(left);
+    strike->OnIconMouseUp(left);
+    ASSERT_TRUE(drag->IsPickedUp());
+    EXPECT_EQ(drag->GetSrcSerial(), skill->GetSerialID());
+    EXPECT_EQ(drag->GetSrcPlace(), 7u);
+    EXPECT_TRUE(strike->IsPickedUpShown());
+    strike->OnIconMouseDown(left);
+    strike->OnIconMouseUp(left);
+    EXPECT_FALSE(drag->IsPickedUp()) << "clicked again, the drag ends";
+    EXPECT_FALSE(strike->IsPickedUpShown());
+    window->SwitchDialog(false);
+    CIconMoveManager::DeleteInstance();
+}
+
+// The cooling sweep and the selection movie follow the simulation's messages
+// for the skill's object; a serial nobody knows changes nothing.
+TEST_F(SkillTreeWindowTest, CoolingAndSelectionFollowTheSkillsMessages)
+{
+    // The sweep's surface, a slot mark of the game's common page.
+    ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
+    window->SwitchDialog(true);
+    CQelSob* skill = LearnStrike();
+    ASSERT_NE(skill, nullptr);
+    CSkillCustomizeItem* strike = Item(2010);
+    const auto cooling = [&](std::uint32_t serial, int start) {
+        SQelEventSobCooling payload{serial, start};
+        RWS::CMsg msg(g_EventSobCooling, &payload);
+        window->HandleEvents(msg);
+    };
+    cooling(skill->GetSerialID(), 1);
+    EXPECT_TRUE(strike->IsCooling());
+    cooling(0xBADu, 0);
+    EXPECT_TRUE(strike->IsCooling());
+    cooling(skill->GetSerialID(), 0);
+    EXPECT_FALSE(strike->IsCooling());
+
+    SQelEventSkillSelectMode on{true, skill->GetSerialID()};
+    RWS::CMsg selectOn(g_EventSkillSelectMode, &on);
+    window->HandleEvents(selectOn);
+    EXPECT_NE(strike->GetSelectEffect(), nullptr);
+    window->HandleEvents(selectOn);
+    EXPECT_NE(strike->GetSelectEffect(), nullptr) << "a second one is not made";
+    SQelEventSkillSelectMode off{false, skill->GetSerialID()};
+    RWS::CMsg selectOff(g_EventSkillSelectMode, &off);
+    window->HandleEvents(selectOff);
+    EXPECT_EQ(strike->GetSelectEffect(), nullptr);
     window->SwitchDialog(false);
 }
