@@ -6,7 +6,9 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/skill/SkillAbilityLayout.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -23,8 +25,16 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/text/VyrTextFormat.h"
 
 namespace cskillabilitysetgui_detail {
+
+constexpr const char* kBonusTooltips[CSkillAbilitySetGui::kTypes] = {
+    "DST_SKILL_RPBONUS_TOOLTIP_KNOCKDOWN",         "DST_SKILL_RPBONUS_TOOLTIP_RESULT_ABSOLUTE",
+    "DST_SKILL_RPBONUS_TOOLTIP_EP_MINUS",          "DST_SKILL_RPBONUS_TOOLTIP_KEEPTIME_PLUS",
+    "DST_SKILL_RPBONUS_TOOLTIP_CASTING_TIME_MINUS", "DST_SKILL_RPBONUS_TOOLTIP_COOLTIME_MINUS",
+    "DST_SKILL_RPBONUS_TOOLTIP_GUARD_CRASH"};
+constexpr std::size_t kTooltipLength = 512;
 
 constexpr const char* kTypeButtons[CSkillAbilitySetGui::kTypes] = {
     "btnKnockDown", "btnResult", "btnEp", "btnKeepTime", "btnCastingTime", "btnCoolTime", "btnGuardCrash"};
@@ -73,6 +83,9 @@ int CSkillAbilitySetGui::Create()
     m_vecSlots.push_back(m_pManual->SigClicked().Connect(this, &CSkillAbilitySetGui::OnClickedManual));
     m_vecSlots.push_back(m_pDisable->SigClicked().Connect(this, &CSkillAbilitySetGui::OnClickedDisable));
     m_vecSlots.push_back(m_pAccept->SigClicked().Connect(this, &CSkillAbilitySetGui::OnClickedAccept));
+    // Every pointer move, over a bonus button or not, reaches the GUI manager's capture signal.
+    if (gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager())
+        m_vecSlots.push_back(manager->SigCaptureMouseMove().Connect(this, &CSkillAbilitySetGui::OnMouseMove));
     m_pTitle->SetText(DisplayText("DST_SKILL_RPBONUS_TEXT_TITLE").c_str());
     m_pManualText->SetText(DisplayText("DST_SKILL_RPBONUS_TEXT_MANUAL").c_str());
     m_pDisableText->SetText(DisplayText("DST_SKILL_RPBONUS_TEXT_DISABLE").c_str());
@@ -102,7 +115,51 @@ void CSkillAbilitySetGui::Destroy()
 int CSkillAbilitySetGui::SwitchDialog(bool open)
 {
     Show(open);
+    if (!open)
+        HideOwnTooltip();
     return 1;
+}
+
+void CSkillAbilitySetGui::HideOwnTooltip()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, CInfoWndManager::INFOWND_STATE_NONE, 0, 0, nullptr, 255);
+}
+
+void CSkillAbilitySetGui::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || !IsShow())
+        return;
+    for (int p = 0; p < kPositions; ++p) {
+        const sICONPOS& at = m_aIconPos[static_cast<std::size_t>(p)];
+        if (!m_artHit[static_cast<std::size_t>(p)].PtInRect(x, y) || at.byType >= kTypes)
+            continue;
+        const std::wstring format = DisplayText(kBonusTooltips[at.byType]);
+        if (at.byType == 0) {
+            m_strTooltip = format;
+        } else {
+            const SVyrFormatArg args[] = {SVyrFormatArg(Logic_NumToWchar(at.fValue))};
+            VyrFormatText(format, args, m_strTooltip);
+            if (m_strTooltip.size() > kTooltipLength)
+                m_strTooltip.resize(kTooltipLength);
+        }
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, at.nX, at.nY, m_strTooltip.data(),
+                             kDialogId);
+        return;
+    }
+    for (const auto& [button, key] : {std::pair{m_pManual, "DST_SKILL_RPBONUS_TOOLTIP_MANUAL"},
+                                      std::pair{m_pDisable, "DST_SKILL_RPBONUS_TOOLTIP_INVALID"}}) {
+        const CRectangle screen = button->GetScreenRect();
+        if (!screen.PtInRect(x, y))
+            continue;
+        m_strTooltip = DisplayText(key);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left, screen.top,
+                             m_strTooltip.data(), kDialogId);
+        return;
+    }
+    HideOwnTooltip();
 }
 
 void CSkillAbilitySetGui::HandleEvents(RWS::CMsg& msg)

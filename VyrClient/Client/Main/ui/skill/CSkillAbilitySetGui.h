@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void OnClickedManual(gui::CComponent*);
     void OnClickedDisable(gui::CComponent*);
     void OnClickedAccept(gui::CComponent*);
+    // The tooltip of the bonus, manual or disable choice under the pointer (screen coordinates).
+    void OnMouseMove(int flags, int x, int y);
 
     std::uint8_t GetSkillSlot() const { return m_bySkillSlot; }
     std::uint8_t GetChosenType() const { return m_byChosenType; }
@@ -58,8 +61,11 @@ public:
     gui::CButton* GetManual() const { return m_pManual; }
     gui::CButton* GetDisable() const { return m_pDisable; }
     gui::CComponent* GetFocus() const { return m_pFocus; }
+    // The text of the tooltip it last showed.
+    const std::wstring& GetTooltip() const { return m_strTooltip; }
 
 private:
+    void HideOwnTooltip();
     void SetAbility(int position, std::uint8_t type, float value, bool enabled);
     void FocusOn(std::uint8_t type);
 
@@ -81,4 +87,5 @@ private:
     gui::CComponent* m_pFocus = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
+    std::wstring m_strTooltip;
 };

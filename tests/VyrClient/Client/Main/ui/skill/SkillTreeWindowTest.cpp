@@ -468,3 +468,45 @@ TEST_F(SkillTreeWindowTest, CoolingAndSelectionFollowTheSkillsMessages)
     EXPECT_EQ(strike->GetSelectEffect(), nullptr);
     window->SwitchDialog(false);
 }
+
+// The setting dialog's tooltips under the pointer: a bonus with its amount,
+// knock-down without one, the manual and disable choices, nothing elsewhere.
+TEST_F(SkillTreeWindowTest, TheRPBonusSettingNamesTheBonusUnderThePointer)
+{
+    LoadTexts({{"DST_SKILL_RPBONUS_TOOLTIP_KNOCKDOWN", L"Derriba"},
+               {"DST_SKILL_RPBONUS_TOOLTIP_KEEPTIME_PLUS", L"Dura %s s más"},
+               {"DST_SKILL_RPBONUS_TOOLTIP_MANUAL", L"A mano"},
+               {"DST_SKILL_RPBONUS_TOOLTIP_INVALID", L"Sin bono"}});
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    window->SwitchDialog(true);
+    CQelSob* skill = LearnStrike();
+    ASSERT_NE(skill, nullptr);
+    setter->Setup(100, 100, skill->GetIcon());
+    const auto over = [&](const CRectangle& r) { setter->OnMouseMove(0, r.left + 5, r.top + 5); };
+    struct Row {
+        const char* name;
+        CRectangle at;
+        const wchar_t* text;
+    };
+    const Row rows[] = {
+        {"knock-down", setter->GetTypeButton(0)->GetScreenRect(), L"Derriba"},
+        {"the keep time and its amount", setter->GetTypeButton(3)->GetScreenRect(), L"Dura 1.50 s más"},
+        {"by hand", setter->GetManual()->GetScreenRect(), L"A mano"},
+        {"no bonus", setter->GetDisable()->GetScreenRect(), L"Sin bono"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        over(r.at);
+        EXPECT_EQ(info->GetRequestGui(), CSkillAbilitySetGui::kDialogId);
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT);
+        EXPECT_EQ(setter->GetTooltip(), r.text);
+    }
+    setter->OnMouseMove(0, 2, 2);
+    EXPECT_EQ(info->GetRequestGui(), 255) << "away from the dialog's choices";
+    over(setter->GetTypeButton(0)->GetScreenRect());
+    CDialogManager::GetInstance()->CloseDialog(CSkillAbilitySetGui::kDialogId);
+    EXPECT_EQ(info->GetRequestGui(), 255) << "closing takes its tooltip";
+    window->SwitchDialog(false);
+    CInfoWndManager::DeleteInstance();
+}
