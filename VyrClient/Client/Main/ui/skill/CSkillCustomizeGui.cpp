@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeItemGroup.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
@@ -29,6 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
@@ -109,7 +111,10 @@ int CSkillCustomizeGui::Create()
     m_vecSlots.push_back(m_pScroll->SigSliderMoved().Connect(this, &CSkillCustomizeGui::OnScrollChanged));
     m_vecSlots.push_back(m_pHelp->SigClicked().Connect(this, &CSkillCustomizeGui::OnClickedHelp));
     if (gui::CGUIManager* manager = guis->GetGuiManager())
+    {
         m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CSkillCustomizeGui::OnCaptureWheelMove));
+        m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CSkillCustomizeGui::OnCaptureMouseDown));
+    }
 
     m_pTitle->SetText(DisplayText("DST_SKILL_WINDOW_TITLE").c_str());
     m_pTabs->AddTab("Skill1", 0);
@@ -425,11 +430,28 @@ int CSkillCustomizeGui::SwitchDialog(bool open)
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             if (dialogs->IsOpenDialog(kRPBonusSetDialog))
                 dialogs->CloseDialog(kRPBonusSetDialog);
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+            info->ShowInfoWindow(0, CInfoWndManager::INFOWND_STATE_NONE, 0, 0, nullptr, 255);
         Logic_SendTutorialCondition(4, static_cast<int>(0xFFFFFFFF));
         if (guis)
             guis->RemoveUpdateFunc(this);
     }
     return 1;
+}
+
+void CSkillCustomizeGui::OnCaptureMouseDown(const CKey& key)
+{
+    if (!m_pRoot || !m_pRoot->GetParent() || !IsShow())
+        return;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    if (m_pRoot->GetParent()->GetChildComponentReverseAt(x, y) != m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    if (x < screen.left || x >= screen.right || y < screen.top || y >= screen.bottom)
+        return;
+    RaiseLinked();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RaiseDialogbyUser(kDialogId);
 }
 
 void CSkillCustomizeGui::Update(float elapsed)

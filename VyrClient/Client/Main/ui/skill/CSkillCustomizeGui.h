@@ -16,6 +16,7 @@
 #include "shared/tables/Table.h"
 
 class CQelSob;
+class CKey;
 class CSkillCustomizeItemGroup;
 struct CPos;
 namespace gui {
@@ -52,6 +53,8 @@ public:
     void OnClickedHelp(gui::CComponent*);
     void OnScrollChanged(int value);
     void OnCaptureWheelMove(int flags, short delta, CPos& pos);
+    // A press on the window raises it and the dialogs linked to it.
+    void OnCaptureMouseDown(const CKey& key);
 
     std::uint8_t GetShownGroup() const { return m_byGroupType; }
     CSkillCustomizeItemGroup* GetGroup(int index) const { return m_apGroups[static_cast<std::size_t>(index)].get(); }

@@ -399,7 +399,9 @@ TEST_F(SkillTreeWindowTest, ThePointerOverANodeShowsItsTooltipFocusAndPressedIco
     EXPECT_EQ(strike->GetRightPress(), 0) << "both buttons down is no click";
     EXPECT_EQ(strike->GetLeftPress(), 0);
     EXPECT_FALSE(strike->IsPressedLook());
+    EXPECT_EQ(info->GetRequestGui(), CSkillCustomizeGui::kDialogId);
     window->SwitchDialog(false);
+    EXPECT_EQ(info->GetRequestGui(), 255) << "closing the window takes its tooltip";
     CInfoWndManager::DeleteInstance();
 }
 
