@@ -175,7 +175,27 @@ bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
         .Number("text_color_red", 170)
         .Number("text_color_green", 185)
         .Number("text_color_blue", 215);
-    return surfaces.Write(GuiPagePath(folder, "QuickSlot.srf")) && form.Write(GuiPagePath(folder, "QuickSlot.frm"));
+    // The slots' highlight ("Skill_action.swf", also the skill tree's): a gold ring around the 32-pixel icon
+    // that pulses, bright and dim, for as long as it plays.
+    constexpr int kRing = 42;
+    const auto ring = [](std::uint8_t alpha) {
+        std::vector<std::uint8_t> rgba(kRing * kRing * 4, 0);
+        for (int y = 0; y < kRing; ++y)
+            for (int x = 0; x < kRing; ++x) {
+                const int edge = std::min(std::min(x, y), std::min(kRing - 1 - x, kRing - 1 - y));
+                if (edge < 2 || edge > 5)
+                    continue;
+                std::uint8_t* px = &rgba[static_cast<std::size_t>(y * kRing + x) * 4];
+                px[0] = 255, px[1] = 210, px[2] = 60, px[3] = alpha;
+            }
+        return rgba;
+    };
+    vyr_guiscript::FlashMovieWriter highlight(kRing, kRing, 6.0f);
+    highlight.AddPicture(ring(230));
+    highlight.AddPicture(ring(110));
+    highlight.Map({0, 0, 1, 1}).Action(3, "goto 0 1");
+    return surfaces.Write(GuiPagePath(folder, "QuickSlot.srf")) && form.Write(GuiPagePath(folder, "QuickSlot.frm")) &&
+           highlight.Write((std::filesystem::path(folder) / "flash_cuadros" / "Skill_action").string());
 }
 
 bool HudScriptWriter::WriteMainMenu(const std::string& folder)

@@ -38,6 +38,16 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/widgets/CFlash.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/ActionTable.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -334,10 +344,14 @@ int CQuickSlotGui::Create()
     m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CQuickSlotGui::OnMouseLeave);
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     m_surBack.SetSurface(surfaces->GetSurface("QuickSlot.srf", "srfQuickSlotBack"));
-    m_surCool.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+    m_surFocus.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_surGrayed.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
     m_surDisable.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotDisableEffect"));
+    for (gui::CRadarEffect& radar : m_aRadar)
+        radar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
     m_pNum->SetText(m_iCurrentBar + 1);
     CreateSlotLabels();
+    CreateFlashes();
     m_pRoot->SetPriority(32567);
     LinkEvents();
     return 1;
@@ -361,6 +375,7 @@ void CQuickSlotGui::Destroy()
     std::fill(std::begin(m_apStack), std::end(m_apStack), nullptr);
     std::fill(std::begin(m_apKeyName), std::end(m_apKeyName), nullptr);
     std::fill(std::begin(m_apCool), std::end(m_apCool), nullptr);
+    std::fill(std::begin(m_apFlash), std::end(m_apFlash), nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -375,38 +390,325 @@ void CQuickSlotGui::OnPaint()
     for (int row = 0; row < m_iVisibleRows; ++row) {
         const int bar = BarOfRow(row);
         for (int slot = 0; slot < kSlots; ++slot) {
+            const int p = row * kSlots + slot;
             const CRectangle r = SlotRect(row, slot);
             const int x = dialog.left + r.left, y = dialog.top + r.top;
             m_surBack.SetRectWH(x, y, 34, 36);
             m_surBack.Render();
             const CQuickSlotItem& item = m_aSlot[bar][slot];
-            if (gui::CStaticBox* label = m_apStack[row * kSlots + slot]) {
-                const int count = StackCount(item);
-                if (count > 0)
-                    label->SetText(count);
-                label->Show(count > 0);
-            }
             CQelSobIcon* icon = item.GetFirstIcon();
-            if (!icon || !icon->GetImage())
-                continue;
-            const int inset = m_abKeyHeld[row * kSlots + slot] ? 2 : 0;
-            m_surIcon.SetTexture(icon->GetImage(), 0);
-            m_surIcon.SetRectWH(x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset);
-            m_surIcon.Render();
-            if (icon->GetIconState() == ICON_STATE_COOLING && icon->GetMaxCoolingTime() > 0.0f) {
-                const float left = std::clamp(1.0f - icon->GetCoolingTime() / icon->GetMaxCoolingTime(), 0.0f, 1.0f);
-                const int height = static_cast<int>(32.0f * left + 0.5f);
-                if (height > 0) {
-                    m_surCool.SetRectWH(x, y, 32, height);
-                    m_surCool.Render();
-                }
+            if (icon && icon->GetImage()) {
+                const int inset = m_abKeyHeld[p] || m_iLeftPressed == p || m_iRightPressed == p ? 2 : 0;
+                m_surIcon.SetTexture(icon->GetImage(), 0);
+                m_surIcon.SetRectWH(x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset);
+                m_surIcon.Render();
             }
-            if (item.m_iIconState != 0) {
+            if (m_aRPMark[p].IsShow()) {
+                m_aRPMark[p].SetRectWH(x + 21, y + 21, 12, 12);
+                m_aRPMark[p].Render();
+            }
+            if (m_iHover == p) {
+                m_surFocus.SetRectWH(x, y, 32, 32);
+                m_surFocus.Render();
+            }
+            if (m_aRadar[p].m_nRunning) {
+                m_aRadar[p].SetPosition(x, y);
+                m_aRadar[p].Render();
+            }
+            if (m_abGrayed[p]) {
+                m_surGrayed.SetRectWH(x, y, 32, 32);
+                m_surGrayed.Render();
+            }
+            if (!item.IsEmpty() && item.m_iIconState != 0) {
                 m_surDisable.SetRectWH(x, y, 32, 32);
                 m_surDisable.Render();
             }
         }
     }
+}
+
+void CQuickSlotGui::CreateFlashes()
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    for (int p = 0; p < kPositions; ++p) {
+        const CRectangle r = SlotRect(p / kSlots, p % kSlots);
+        auto* flash = new gui::CFlash(CRectangle(r.left - 5, r.top - 5, r.left + 37, r.top + 37), m_pRoot, surfaces,
+                                      "Skill_action.swf", 0, 0, 0);
+        flash->Show(false);
+        flash->Enable(false);
+        m_apFlash[p] = flash;
+    }
+}
+
+bool CQuickSlotGui::IsFlashShown(int position) const
+{
+    return position >= 0 && position < kPositions && m_apFlash[position] && m_apFlash[position]->IsVisible();
+}
+
+int CQuickSlotGui::CreateFlashEffect(int position)
+{
+    if (position < 0 || position >= m_iVisibleRows * kSlots || !m_apFlash[position])
+        return 0;
+    gui::CFlash* flash = m_apFlash[position];
+    if (!flash->IsVisible()) {
+        // Every flash starts where the last one stands, so all blink in step.
+        flash->GotoFrame(m_uiFlashFrame);
+        flash->PlayMovie(1);
+        flash->Show(true);
+    }
+    return 1;
+}
+
+void CQuickSlotGui::DestroyFlashEffect(int position)
+{
+    if (position < 0 || position >= m_iVisibleRows * kSlots || !m_apFlash[position])
+        return;
+    m_apFlash[position]->PlayMovie(0);
+    m_apFlash[position]->Show(false);
+}
+
+int CQuickSlotGui::CreateStackNumber(int position, int count)
+{
+    if (position < 0 || position >= m_iVisibleRows * kSlots || !m_apStack[position])
+        return 0;
+    m_apStack[position]->SetText(count);
+    m_apStack[position]->Show(true);
+    return 1;
+}
+
+bool CQuickSlotGui::UseableCheck_ItemNeed(const sSKILL_TBLDAT* skill)
+{
+    if (!skill || skill->byRequire_Item_Type == 0xFF)
+        return true;
+    CQelSobAvatar* avatar = Avatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!inventory)
+        return false;
+    for (int slot : {0, 1}) {
+        auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetEquipItem(slot)));
+        CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+        if (attr && attr->GetItemTbl() && attr->GetItemTbl()->byItem_Type == skill->byRequire_Item_Type)
+            return true;
+    }
+    return false;
+}
+
+std::int32_t CQuickSlotGui::SkillDisableReasons(const sSKILL_TBLDAT* skill, bool combo, std::int32_t old,
+                                                std::uint32_t flags) const
+{
+    std::int32_t mask = old;
+    const auto set = [&mask](std::int32_t bit, bool on) { mask = on ? (mask | bit) : (mask & ~bit); };
+    CQelSobAvatar* avatar = Avatar();
+    if (flags & 1) {
+        if (combo) {
+            set(1, Logic_GetRpStock(avatar) == 0);
+        } else if (skill) {
+            const unsigned int lp = Logic_GetLp(avatar), ep = Logic_GetEp(avatar);
+            set(1, skill->dwRequire_LP > lp || ep < skill->wRequire_EP ||
+                       ((skill->dwFunction_Bit_Flag & 1) && lp > Logic_GetMaxLp(avatar) / 2));
+        }
+    }
+    if (flags & 2)
+        set(2, false);
+    if (flags & 4)
+        set(4, !UseableCheck_ItemNeed(skill));
+    if ((flags & 16) && skill) {
+        const sCHARSTATE_BASE* state = avatar ? avatar->GetServerFullState() : nullptr;
+        set(16, !state || !Vyr_IsValidStateToUseSkill(skill->dwTransform_Use_Info_Bit_Flag, 2, 255,
+                                                      state->sAspectState.byAspectStateId, state->qwCharCondition,
+                                                      false, false, 0, nullptr));
+    }
+    return mask;
+}
+
+void CQuickSlotGui::UpdateAllSlot(std::uint32_t flags)
+{
+    CSkillTable* skills = dynamic_cast<CSkillTable*>(
+        API_GetTableContainer() ? API_GetTableContainer()->GetTable(CTableContainer::TABLE_SKILL) : nullptr);
+    for (int row = 0; row < m_iVisibleRows; ++row) {
+        const int bar = BarOfRow(row);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const int p = row * kSlots + slot;
+            CQuickSlotItem& item = m_aSlot[bar][slot];
+            gui::CStaticBox* stack = m_apStack[p];
+            m_aRPMark[p].Show(false);
+            m_abGrayed[p] = false;
+            if (stack)
+                stack->Show(false);
+            CQelSobIcon* icon = item.GetFirstIcon();
+            if (item.IsEmpty() || !icon) {
+                m_aRadar[p].EndProc();
+                continue;
+            }
+            CQelSob* owner = icon->GetSobObj();
+            CQelSobAttr* attr = owner ? owner->GetSobAttr() : nullptr;
+            switch (icon->GetClassID()) {
+            case kItemIcon:
+                if (const int count = StackCount(item); count > 0)
+                    CreateStackNumber(p, count);
+                break;
+            case kSkillIcon: {
+                auto* skill = dynamic_cast<CQelSobSkillAttr*>(attr);
+                if (skill && skill->m_bRpBonusAuto && skill->m_byRpBonusType < 7) {
+                    m_aRPMark[p].SetSurface(Logic_GetSmallRPTypeMark(skill->m_byRpBonusType));
+                    m_aRPMark[p].Show(true);
+                }
+                item.m_iDisableReasons =
+                    SkillDisableReasons(skill ? skill->m_pSkillTbl : nullptr, false, item.m_iDisableReasons, flags);
+                m_abGrayed[p] = item.m_iDisableReasons != 0;
+                break;
+            }
+            case kQZBSkillIcon: {
+                auto* combo = dynamic_cast<CQelSobQZBSkillAttr*>(attr);
+                const sSKILL_TBLDAT* first = nullptr;
+                if (combo && combo->m_pQZBSetTbl && skills)
+                    for (const sQZB_SET_STEP& step : combo->m_pQZBSetTbl->aStep)
+                        if (step.skill_Tblidx != kNone) {
+                            first = static_cast<const sSKILL_TBLDAT*>(skills->FindData(step.skill_Tblidx));
+                            break;
+                        }
+                item.m_iDisableReasons = SkillDisableReasons(first, true, item.m_iDisableReasons, flags);
+                m_abGrayed[p] = item.m_iDisableReasons != 0;
+                break;
+            }
+            case kActionSkillIcon: {
+                auto* action = dynamic_cast<CQelSobActionSkillAttr*>(attr);
+                const sACTION_TBLDAT* record = action ? action->m_pActionTbl : nullptr;
+                if (record && record->byAction_Type == 1) {
+                    if (record->byETC_Action_Type == 3 && m_bAttackMode)
+                        CreateFlashEffect(p);
+                    else
+                        DestroyFlashEffect(p);
+                }
+                if (flags & 16) {
+                    CQelSobAvatar* avatar = Avatar();
+                    const std::uint8_t aspect =
+                        avatar ? avatar->GetServerFullState()->sAspectState.byAspectStateId : 255;
+                    const bool locked = avatar && Logic_IsTransform(avatar) && aspect >= 4 && aspect <= 6;
+                    item.m_iDisableReasons = locked ? (item.m_iDisableReasons | 16) : (item.m_iDisableReasons & ~16);
+                }
+                m_abGrayed[p] = item.m_iDisableReasons != 0;
+                break;
+            }
+            default: break;
+            }
+            if (icon->GetIconState() == ICON_STATE_COOLING)
+                m_aRadar[p].StartProc(icon->GetMaxCoolingTime(), 1, 0);
+            else
+                m_aRadar[p].EndProc();
+        }
+    }
+}
+
+int CQuickSlotGui::PositionOf(int bar, int slot) const
+{
+    for (int row = 0; row < m_iVisibleRows; ++row)
+        if (BarOfRow(row) == bar)
+            return row * kSlots + slot;
+    return -1;
+}
+
+void CQuickSlotGui::StopRadarOf(int bar, int slot)
+{
+    if (const int p = PositionOf(bar, slot); p >= 0)
+        m_aRadar[p].EndProc();
+}
+
+void CQuickSlotGui::RedrawIfShown(int bar)
+{
+    for (int row = 0; row < m_iVisibleRows; ++row)
+        if (BarOfRow(row) == bar) {
+            UpdateAllSlot(0);
+            return;
+        }
+}
+
+void CQuickSlotGui::ShowIconDestination()
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (!moves)
+        return;
+    if (!moves->IsPickedUp()) {
+        for (int p = 0; p < m_iVisibleRows * kSlots; ++p)
+            DestroyFlashEffect(p);
+        return;
+    }
+    CQelSob* object = CQelSobManager::Find(moves->GetSrcSerial());
+    const std::uint32_t place = moves->GetSrcPlace();
+    if (!object || (place != kPlaceSkillWindow && place != kPlaceBag && place != kPlaceQuickSlot))
+        return;
+    if (place == kPlaceBag && !MayBagItemGoToASlot(dynamic_cast<CQelSobItem*>(object)))
+        return;
+    for (int p = 0; p < m_iVisibleRows * kSlots; ++p)
+        CreateFlashEffect(p);
+}
+
+void CQuickSlotGui::AddItemIcon(std::uint32_t serial)
+{
+    auto* added = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    CQelSobItemAttr* addedAttr = added ? added->GetItemAttr() : nullptr;
+    if (!addedAttr)
+        return;
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            CQuickSlotItem& item = m_aSlot[bar][slot];
+            if (item.IsEmpty() || item.m_iIconClass != static_cast<std::int32_t>(kItemIcon) || item.HasSerial(serial))
+                continue;
+            CQelSobItemAttr* acting = ItemAttrOf(item.GetObjects().front().pIcon);
+            if (!acting || acting->GetTblIdx() != addedAttr->GetTblIdx())
+                continue;
+            item.SetItem(serial, added->GetIcon(), item.m_bySlotId);
+            if (bar == m_iCurrentBar)
+                UpdateAllSlot(0);
+        }
+}
+
+void CQuickSlotGui::DeleteItemIcon(std::uint32_t serial)
+{
+    CGamePacketGenerator* game = Game();
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            CQuickSlotItem& item = m_aSlot[bar][slot];
+            if (!item.HasSerial(serial))
+                continue;
+            if (!m_bNotLoaded && bar == 0 && slot == 0 && item.m_iIconClass == static_cast<std::int32_t>(kSkillIcon) &&
+                Logic_CanMouseInput_in_Tutorial(kTutorialFirstDrop))
+                Logic_SendTutorialCondition(5, static_cast<int>(kNone));
+            const auto id = item.m_bySlotId;
+            item.UnSetItem(serial);
+            if (!item.IsEmpty() && item.m_iIconClass == static_cast<std::int32_t>(kItemIcon)) {
+                SendPacketToSetIcon(bar, slot, item.GetObjects().front().pIcon);
+            } else if (item.IsEmpty()) {
+                item.Clear();
+                if (game && id < kBars * kSlots)
+                    game->SendUnsetIconFromQuickSlot(id);
+            }
+            StopRadarOf(bar, slot);
+            Logic_PlayGUISound("System\\SYSTEM_ICON_WASTE.wav");
+            if (bar == m_iCurrentBar)
+                UpdateAllSlot(0);
+        }
+}
+
+void CQuickSlotGui::EnableStateIcon(std::uint32_t serial, int state)
+{
+    bool redraw = false;
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            CQuickSlotItem& item = m_aSlot[bar][slot];
+            if (!item.HasSerial(serial))
+                continue;
+            // A finished drag frees the slot but keeps one locked elsewhere disabled.
+            if (state == 3) {
+                if (item.m_iIconState != 1)
+                    item.m_iIconState = 0;
+            } else {
+                item.m_iIconState = state;
+            }
+            redraw = redraw || PositionOf(bar, slot) >= 0;
+        }
+    if (redraw)
+        UpdateAllSlot(0);
 }
 
 int CQuickSlotGui::GetQuickSlotIdx(int x, int y)
@@ -554,6 +856,24 @@ void CQuickSlotGui::LinkEvents()
     // After the action map has taken the new keys.
     LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x7000);
     LinkMsg(g_EventActionMapUpdateRes, nullptr, 0x7000);
+    LinkMsg(g_EventIconMoveClick, nullptr, 0x8000);
+    LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000);
+    LinkMsg(g_EventSobCooling, nullptr, 0x8000);
+    LinkMsg(g_EventSobItemDelete, nullptr, 0x8000);
+    LinkMsg(g_EventSobDeleteQuickSlotIcon, nullptr, 0x8000);
+    LinkMsg(g_EventEnableItemIcon, nullptr, 0x8000);
+    LinkMsg(g_EventCapsuleLockItemWithoutBag, nullptr, 0x8000);
+    LinkMsg(g_EventAvatarTargetStateChange, nullptr, 0x8000);
+    LinkMsg(g_EventSobTargetInfoUpdate, nullptr, 0x8000);
+    LinkMsg(g_EventChangeWorldConceptState, nullptr, 0x8000);
+    LinkMsg(g_EventQuickSlotDelNfy, nullptr, 0x8000);
+    LinkMsg(g_EventSobAttackMode, nullptr, 0x8000);
+    LinkMsg(g_EventTransform, nullptr, 0x8000);
+    LinkMsg(g_EventSkillSelectMode, nullptr, 0x8000);
+    // After the inventory has taken the item.
+    LinkMsg(g_EventSobItemAdd, nullptr, 0x7000);
+    LinkMsg(g_EventSobServerUpdateState, nullptr, 0x7900);
+    LinkMsg(g_EventSobServerUpdateCondition, nullptr, 0x7900);
     m_bLinked = true;
 }
 
@@ -576,6 +896,23 @@ void CQuickSlotGui::UnLinkEvents()
     UnLinkMsg(g_EventGameServerChangeOut);
     UnLinkMsg(g_EventActionMapLoadInfo);
     UnLinkMsg(g_EventActionMapUpdateRes);
+    UnLinkMsg(g_EventIconMoveClick);
+    UnLinkMsg(g_EventSobInfoUpdate);
+    UnLinkMsg(g_EventSobCooling);
+    UnLinkMsg(g_EventSobItemDelete);
+    UnLinkMsg(g_EventSobDeleteQuickSlotIcon);
+    UnLinkMsg(g_EventEnableItemIcon);
+    UnLinkMsg(g_EventCapsuleLockItemWithoutBag);
+    UnLinkMsg(g_EventAvatarTargetStateChange);
+    UnLinkMsg(g_EventSobTargetInfoUpdate);
+    UnLinkMsg(g_EventChangeWorldConceptState);
+    UnLinkMsg(g_EventQuickSlotDelNfy);
+    UnLinkMsg(g_EventSobAttackMode);
+    UnLinkMsg(g_EventTransform);
+    UnLinkMsg(g_EventSkillSelectMode);
+    UnLinkMsg(g_EventSobItemAdd);
+    UnLinkMsg(g_EventSobServerUpdateState);
+    UnLinkMsg(g_EventSobServerUpdateCondition);
     m_bLinked = false;
 }
 
@@ -602,7 +939,159 @@ void CQuickSlotGui::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventActionMapUpdateRes && msg.pData) {
         if (static_cast<const SQelEventActionMapUpdateRes*>(msg.pData)->bSuccess != 0)
             RegisterShortCutkeyName();
+    } else {
+        HandleSlotEvents(msg);
     }
+}
+
+void CQuickSlotGui::HandleSlotEvents(RWS::CMsg& msg)
+{
+    const std::uint32_t avatar = Logic_GetAvatarHandle();
+    if (msg.Id == g_EventIconMoveClick) {
+        const bool picked = reinterpret_cast<std::intptr_t>(msg.pData) != 0;
+        ShowIconDestination();
+        if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+            EnableStateIcon(moves->GetSrcSerial(), picked ? 2 : 3);
+    } else if (msg.Id == g_EventSobInfoUpdate && msg.pData) {
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (update.hSerialId != avatar)
+            return;
+        if (update.uiUpdateType & 0x8004)
+            UpdateAllSlot(4);
+        if (update.uiUpdateType & 0x40)
+            SkillUpgraded(static_cast<int>(update.uiParam1));
+        if (update.uiUpdateType & 1)
+            UpdateAllSlot(1);
+        if (update.uiUpdateType & 0x20000)
+            SkillsReset();
+    } else if (msg.Id == g_EventSobCooling && msg.pData) {
+        const auto& cooling = *static_cast<const SQelEventSobCooling*>(msg.pData);
+        CQelSob* object = CQelSobManager::Find(cooling.hSerialId);
+        CQelSobIcon* icon = object ? object->GetIcon() : nullptr;
+        for (int p = 0; p < m_iVisibleRows * kSlots; ++p) {
+            CQuickSlotItem* item = SlotAt(p);
+            if (!item || !item->HasSerial(cooling.hSerialId))
+                continue;
+            if (cooling.bStartOrEnd && icon)
+                m_aRadar[p].StartProc(icon->GetMaxCoolingTime(), 1, 0);
+            else if (!cooling.bStartOrEnd)
+                m_aRadar[p].EndProc();
+        }
+    } else if (msg.Id == g_EventSobItemAdd && msg.pData) {
+        AddItemIcon(static_cast<const SQelEventSobItemAdd*>(msg.pData)->hItemSerialId);
+    } else if (msg.Id == g_EventSobItemDelete && msg.pData) {
+        const std::uint32_t serial = static_cast<const SQelEventSobItemDelete*>(msg.pData)->hItemSerialId;
+        EnableStateIcon(serial, 0);
+        DeleteItemIcon(serial);
+    } else if (msg.Id == g_EventSobDeleteQuickSlotIcon && msg.pData) {
+        DeleteItemIcon(static_cast<const SQelEventSobDeleteQuickSlotIcon*>(msg.pData)->hSerialId);
+    } else if (msg.Id == g_EventEnableItemIcon && msg.pData) {
+        const auto& enable = *static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
+        if (enable.ePlace != static_cast<std::int32_t>(kPlaceBag))
+            return;
+        CQelSobAvatar* sob = Avatar();
+        CQelInventory* inventory = sob ? sob->GetInventory() : nullptr;
+        auto* bag = inventory && enable.nPlaceIdx >= 0 && enable.nPlaceIdx < kBagPositions
+                        ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(inventory->GetBagItem(enable.nPlaceIdx)))
+                        : nullptr;
+        CQelSobItem* child = bag && enable.uiSlotIdx < static_cast<std::uint32_t>(bag->GetChildCount())
+                                 ? bag->GetChildItem(static_cast<int>(enable.uiSlotIdx))
+                                 : nullptr;
+        if (child)
+            EnableStateIcon(child->GetSerialID(), enable.bEnable ? 0 : 1);
+    } else if (msg.Id == g_EventAvatarTargetStateChange) {
+        UpdateAllSlot(2);
+    } else if (msg.Id == g_EventSobTargetInfoUpdate && msg.pData) {
+        if (static_cast<const SQelEventSobTargetChanged*>(msg.pData)->bShow != 0 ||
+            Logic_GetAvatarTargetHandle() == kNone)
+            UpdateAllSlot(2);
+    } else if (msg.Id == g_EventChangeWorldConceptState && msg.pData) {
+        const auto& state = *static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (static_cast<std::uint32_t>(state.eWorldConcept) == 0x20000 && (state.uiState == 2 || state.uiState == 3))
+            UpdateAllSlot(2);
+    } else if (msg.Id == g_EventQuickSlotDelNfy && msg.pData) {
+        QuickSlotDelNfy(*static_cast<const SVyrEventQuickSlotDelNfy*>(msg.pData));
+    } else if (msg.Id == g_EventSobAttackMode && msg.pData) {
+        const auto& mode = *static_cast<const SQelEventSobAttackMode*>(msg.pData);
+        if (mode.hSerialId == avatar) {
+            m_bAttackMode = mode.bAttackMode != 0;
+            UpdateAllSlot(0);
+        }
+    } else if (msg.Id == g_EventTransform || msg.Id == g_EventSobServerUpdateState ||
+               msg.Id == g_EventSobServerUpdateCondition) {
+        // Each of the three carries the actor's handle first.
+        if (msg.pData && *static_cast<const std::uint32_t*>(msg.pData) == avatar)
+            UpdateAllSlot(16);
+    } else if (msg.Id == g_EventSkillSelectMode && msg.pData) {
+        const auto& select = *static_cast<const SQelEventSkillSelectMode*>(msg.pData);
+        for (int row = 0; row < m_iVisibleRows; ++row)
+            for (int slot = 0; slot < kSlots; ++slot) {
+                const CQuickSlotItem& item = m_aSlot[BarOfRow(row)][slot];
+                if (item.IsEmpty() || item.GetFirstSerialID() != select.hSkillSerial)
+                    continue;
+                if (select.bOn)
+                    CreateFlashEffect(row * kSlots + slot);
+                else
+                    DestroyFlashEffect(row * kSlots + slot);
+                break;
+            }
+    }
+}
+
+void CQuickSlotGui::SkillUpgraded(int skillSlot)
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelAvatarSkillContainer* skills = avatar ? avatar->GetSkillContainer() : nullptr;
+    CQelSob* skill = skills ? skills->GetSkill(skillSlot) : nullptr;
+    if (!skill || !skill->GetIcon())
+        return;
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const CQuickSlotItem& item = m_aSlot[bar][slot];
+            if (item.IsEmpty() || item.m_iIconClass == static_cast<std::int32_t>(kItemIcon) ||
+                item.GetFirstSerialID() != skill->GetSerialID())
+                continue;
+            SendPacketToSetIcon(bar, slot, skill->GetIcon());
+            const int p = PositionOf(bar, slot);
+            CInfoWndManager* info = CInfoWndManager::GetInstance();
+            if (p >= 0 && p == m_iHover && info && info->GetRequestGui() == kDialogId) {
+                const CRectangle r = SlotRect(p / kSlots, p % kSlots);
+                const CRectangle dialog = m_pRoot ? m_pRoot->GetScreenRect() : CRectangle();
+                info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_SKILL, r.left + dialog.left, r.top + dialog.top,
+                                     skill, kDialogId);
+            }
+        }
+}
+
+void CQuickSlotGui::SkillsReset()
+{
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const CQuickSlotItem& item = m_aSlot[bar][slot];
+            const bool skillSlot = item.m_iIconClass == static_cast<std::int32_t>(kSkillIcon) ||
+                                   item.m_iIconClass == static_cast<std::int32_t>(kQZBSkillIcon);
+            if (item.IsEmpty() || !skillSlot || CQelSobManager::Find(item.GetFirstSerialID()))
+                continue;
+            StopRadarOf(bar, slot);
+            UnsetIconFromQuickSlot(bar, slot, kNone, 1);
+        }
+    UpdateAllSlot(0);
+}
+
+void CQuickSlotGui::QuickSlotDelNfy(const SVyrEventQuickSlotDelNfy& notice)
+{
+    const int p = notice.bySlotIdx;
+    if (!m_bNotLoaded && notice.nOrigin && p < m_iVisibleRows * kSlots) {
+        const bool first = p % kSlots == 0 && BarOfRow(p / kSlots) == 0;
+        if (Logic_CanMouseInput_in_Tutorial(first ? kTutorialFirstPick : kTutorialOtherPick) && !CheckIconMoveLock()) {
+            m_aRadar[p].EndProc();
+            UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
+        }
+    }
+    if (notice.nOrigin)
+        EndDrag();
+    else
+        UpdateAllSlot(0);
 }
 
 void CQuickSlotGui::LoadQuickSlot()
@@ -637,6 +1126,7 @@ void CQuickSlotGui::LoadQuickSlot()
         }
         SetIconToQuickSlot(record.bySlot / kSlots, record.bySlot % kSlots, object->GetSerialID(), icon);
     }
+    UpdateAllSlot(0xFFFFFFFF);
 }
 
 void CQuickSlotGui::SetIconToQuickSlot(int bar, int slot, std::uint32_t serial, CQelSobIcon* icon)
@@ -752,6 +1242,9 @@ void CQuickSlotGui::ClearQuickSlot()
     for (auto& bar : m_aSlot)
         for (CQuickSlotItem& item : bar)
             item.Clear();
+    for (gui::CRadarEffect& radar : m_aRadar)
+        radar.EndProc();
+    UpdateAllSlot(0);
 }
 
 void CQuickSlotGui::SetVisibleRowCount(int rows)
@@ -780,6 +1273,7 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
         if (m_apStack[p])
             m_apStack[p]->Show(false);
     UpdateCoolLabels();
+    UpdateAllSlot(0xFFFFFFFF);
     RegisterShortCutkeyName();
 }
 
@@ -788,6 +1282,7 @@ void CQuickSlotGui::ChangeBar(bool next)
     m_iCurrentBar = (m_iCurrentBar + (next ? 1 : kBars - 1)) % kBars;
     if (m_pNum)
         m_pNum->SetText(m_iCurrentBar + 1);
+    UpdateAllSlot(0xFFFFFFFF);
 }
 
 int CQuickSlotGui::ActionMapQuickSlotChange(unsigned int next)
@@ -856,6 +1351,21 @@ int CQuickSlotGui::KeyUp(int set, unsigned int key)
 }
 
 void CQuickSlotGui::Update(float elapsed)
+{
+    for (int p = 0; p < m_iVisibleRows * kSlots; ++p) {
+        if (m_aRadar[p].m_nRunning)
+            if (CQuickSlotItem* item = SlotAt(p))
+                if (CQelSobIcon* icon = item->GetFirstIcon())
+                    m_aRadar[p].Update(icon->GetCoolingTime());
+        if (m_apFlash[p] && m_apFlash[p]->IsVisible()) {
+            m_apFlash[p]->Update(elapsed);
+            m_uiFlashFrame = static_cast<unsigned int>(std::max(0, m_apFlash[p]->GetCurrentFrame()));
+        }
+    }
+    UpdateKeyHolds(elapsed);
+}
+
+void CQuickSlotGui::UpdateKeyHolds(float elapsed)
 {
     constexpr float kHold = 0.5f;
     for (int p = 0; p < m_iVisibleRows * kSlots; ++p) {
@@ -956,6 +1466,7 @@ void CQuickSlotGui::IconPutDownProc(std::uint32_t serial, std::uint32_t place, i
         Alarm("DST_ITEM_CAN_NOT_MOVE_THERE");
         return;
     }
+    UpdateAllSlot(0xFFFFFFFF);
     EndDrag();
     Logic_PlayGUISound("System\\SYSTEM_ICON_SET.wav");
 }

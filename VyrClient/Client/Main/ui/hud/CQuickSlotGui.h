@@ -10,15 +10,19 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/widgets/CRadarEffect.h"
 
 namespace gui {
 class CButton;
 class CComponent;
+class CFlash;
 class CStaticBox;
 } // namespace gui
 
 class CKey;
 class CQelSobIcon;
+struct sSKILL_TBLDAT;
+struct SVyrEventQuickSlotDelNfy;
 
 // One quick slot. An item slot holds every bag stack of its item kind, the
 // placed one first; any other slot holds one object.
@@ -83,6 +87,19 @@ public:
     int SwitchDialog(bool bOpen);
     void HandleEvents(RWS::CMsg& msg) override;
 
+    // The redraw pass: each shown slot's icon, stack count, RP mark, cool-down sweep, grayed and disabled
+    // marks and flash; `flags` says which disable reasons to recompute (0 none, 0xFFFFFFFF all).
+    void UpdateAllSlot(std::uint32_t flags);
+    int CreateStackNumber(int position, int count);
+    int CreateFlashEffect(int position);
+    void DestroyFlashEffect(int position);
+    // Every shown slot flashes while an icon that may land on the bar is dragged.
+    void ShowIconDestination();
+    void AddItemIcon(std::uint32_t serial);
+    void DeleteItemIcon(std::uint32_t serial);
+    void EnableStateIcon(std::uint32_t serial, int state);
+    static bool UseableCheck_ItemNeed(const sSKILL_TBLDAT* skill);
+
     void LoadQuickSlot();
     void SetIconToQuickSlot(int bar, int slot, std::uint32_t serial, CQelSobIcon* icon);
     void UnsetIconFromQuickSlot(int bar, int slot, std::uint32_t serial, int send);
@@ -129,6 +146,17 @@ public:
     // Writes the keys' names into the rows of their key sets.
     void RegisterShortCutkeyName();
 
+    bool IsFlashShown(int position) const;
+    bool IsGrayed(int position) const { return position >= 0 && position < kRows * kSlots && m_abGrayed[position]; }
+    bool IsRadarRunning(int position) const
+    {
+        return position >= 0 && position < kRows * kSlots && m_aRadar[position].m_nRunning != 0;
+    }
+    bool IsRPMarkShown(int position) const
+    {
+        return position >= 0 && position < kRows * kSlots && m_aRPMark[position].IsShow();
+    }
+
     // The bar shown on a row, -1 for a row not shown.
     int BarOfRow(int row) const;
     // The row a key set acts on, -1 when none.
@@ -142,6 +170,17 @@ private:
     void CreateSlotLabels();
     // The summed count of a slot's identified stacks, 0 for a slot that is no stackable item.
     static int StackCount(const CQuickSlotItem& item);
+    void CreateFlashes();
+    // The disable reasons of a skill slot's record, recomputed for the flags asked.
+    std::int32_t SkillDisableReasons(const sSKILL_TBLDAT* skill, bool combo, std::int32_t old, std::uint32_t flags) const;
+    void StopRadarOf(int bar, int slot);
+    void HandleSlotEvents(RWS::CMsg& msg);
+    void UpdateKeyHolds(float elapsed);
+    void SkillUpgraded(int skillSlot);
+    void SkillsReset();
+    void QuickSlotDelNfy(const SVyrEventQuickSlotDelNfy& notice);
+    int PositionOf(int bar, int slot) const;
+    void RedrawIfShown(int bar);
 
     CQuickSlotItem m_aSlot[kBars][kSlots];
     int m_iCurrentBar = 0;
@@ -169,5 +208,11 @@ private:
     int m_iRightPressed = -1;
     int m_iHover = -1;
     gui::CSlot m_slotPrev, m_slotNext, m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
-    CSurfaceGui m_surBack, m_surIcon, m_surCool, m_surDisable;
+    CSurfaceGui m_surBack, m_surIcon, m_surFocus, m_surGrayed, m_surDisable;
+    gui::CRadarEffect m_aRadar[kRows * kSlots];
+    CSurfaceGui m_aRPMark[kRows * kSlots];
+    bool m_abGrayed[kRows * kSlots] = {};
+    gui::CFlash* m_apFlash[kRows * kSlots] = {};
+    unsigned int m_uiFlashFrame = 0;
+    bool m_bAttackMode = false;
 };

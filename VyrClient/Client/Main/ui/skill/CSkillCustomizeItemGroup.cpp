@@ -286,7 +286,7 @@ void CSkillCustomizeItem::SelectEffect(bool on)
 void CSkillCustomizeItem::CoolingEffect(bool start)
 {
     if (start && m_pSobIcon)
-        m_Sweep.StartProc(m_pSobIcon->GetMaxCoolingTime(), 1, 1);
+        m_Sweep.StartProc(m_pSobIcon->GetMaxCoolingTime(), 1, 0);
     else
         m_Sweep.EndProc();
 }
@@ -361,7 +361,7 @@ void CSkillCustomizeItem::SetSobIcon(CQelSobIcon* icon, sTBLDAT* record)
     m_pNode->SetSkillData(record);
     m_pNode->SetIconTexture(icon ? icon->GetImage() : nullptr);
     if (icon && icon->GetIconState() == kTreeIconCooling)
-        m_Sweep.StartProc(icon->GetMaxCoolingTime(), 1, 1);
+        m_Sweep.StartProc(icon->GetMaxCoolingTime(), 1, 0);
     m_pNode->SetActive(true);
     m_pNode->SetLineActive(true, CSkillCustomizeLineItem::OPTION);
     if (gui::CButton* rp = m_pNode->GetRPButton())

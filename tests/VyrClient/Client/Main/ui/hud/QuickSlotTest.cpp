@@ -22,6 +22,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "core/RwsMsg.h"
+#include "gui/core/CSurfaceManager.h"
+#include "shared/tables/SkillTable.h"
 #include "core/RwsEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
@@ -833,3 +838,151 @@ TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheKeysAndClicksFromTheSlots)
 }
 
 } // namespace
+
+namespace {
+
+// A bag stack of the test's potion kind, in the object manager.
+struct QuickSlotStack {
+    QuickSlotStack(std::uint32_t serial, int count)
+    {
+        record.tblidx = 7710;
+        record.byMax_Stack = 20;
+        record.byItem_Type = 34;
+        record.dwUse_Item_Tblidx = 0xFFFFFFFF;
+        attr.m_uiTblidx = 7710;
+        attr.m_pItemTbl = &record;
+        attr.m_byStackCount = static_cast<std::uint8_t>(count);
+        item.SetSobAttr(&attr);
+        item.SetSerialID(serial);
+        CQelSobManager::GetInstance()->AddObject(7, &item);
+    }
+    ~QuickSlotStack()
+    {
+        CQelSobManager::GetInstance()->RemoveObject(7, &item);
+        item.SetSobAttr(nullptr);
+    }
+    sITEM_TBLDAT record{};
+    CQelSobItemAttr attr;
+    CQelSobItem item;
+};
+
+template <typename Payload>
+void QuickSlotSend(CQuickSlotGui& bar, RWS::CEventId& id, Payload payload)
+{
+    RWS::CMsg msg(id, &payload);
+    bar.HandleEvents(msg);
+}
+
+} // namespace
+
+// An item slot counts every stack of its kind: a stack the bags gain joins it,
+// a used-up one leaves it (the next stack is sent as the slot's item), and the
+// last one gone empties the slot on the server.
+TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    auto first = std::make_unique<QuickSlotStack>(810, 5);
+    auto second = std::make_unique<QuickSlotStack>(811, 3);
+    ASSERT_NE(first->item.GetIcon(), nullptr);
+    bar->SetIconToQuickSlot(0, 4, 810, first->item.GetIcon());
+    bar->UpdateAllSlot(0);
+    EXPECT_EQ(bar->GetStackLabel(4)->GetText(), L"5");
+    SQelEventSobItemAdd added{};
+    added.hItemSerialId = 811;
+    QuickSlotSend(*bar, g_EventSobItemAdd, added);
+    EXPECT_TRUE(bar->GetSlot(0, 4).HasSerial(811));
+    EXPECT_EQ(bar->GetStackLabel(4)->GetText(), L"8");
+
+    sender.packets.clear();
+    SQelEventSobItemDelete gone{};
+    gone.hItemSerialId = 810;
+    QuickSlotSend(*bar, g_EventSobItemDelete, gone);
+    first.reset();
+    EXPECT_FALSE(bar->GetSlot(0, 4).HasSerial(810)) << "no icon of a deleted item is kept";
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 4100);
+    EXPECT_EQ(U32(0, 2), 7710u) << "the kind stays on the slot";
+    EXPECT_EQ(sender.packets[0][6], 4);
+    EXPECT_EQ(sender.packets[0][7], 0) << "an item";
+    EXPECT_EQ(bar->GetStackLabel(4)->GetText(), L"3");
+    gone.hItemSerialId = 811;
+    QuickSlotSend(*bar, g_EventSobItemDelete, gone);
+    second.reset();
+    EXPECT_TRUE(bar->GetSlot(0, 4).IsEmpty());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(1), 4101);
+    EXPECT_FALSE(bar->GetStackLabel(4)->IsVisible());
+    bar->OnPaint();
+    bar->Destroy();
+}
+
+// While a skill is dragged every shown slot flashes where it may land, and
+// its own slot is disabled until the drag ends.
+TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    Action wave(900, 500);
+    bar->SetIconToQuickSlot(0, 0, wave.Serial(), &wave.icon);
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    ASSERT_EQ(drag->IconMovePickUp(wave.Serial(), 6, 0, 0, nullptr), 1);
+    for (int p = 0; p < CQuickSlotGui::kSlots; ++p)
+        EXPECT_TRUE(bar->IsFlashShown(p)) << p;
+    EXPECT_FALSE(bar->IsFlashShown(CQuickSlotGui::kSlots)) << "a row not shown stays dark";
+    EXPECT_EQ(bar->GetSlot(0, 0).m_iIconState, 2) << "picked up";
+    drag->IconMoveEnd();
+    for (int p = 0; p < CQuickSlotGui::kSlots; ++p)
+        EXPECT_FALSE(bar->IsFlashShown(p)) << p;
+    EXPECT_EQ(bar->GetSlot(0, 0).m_iIconState, 0);
+
+    // Locked elsewhere, a finished drag leaves the slot disabled.
+    bar->EnableStateIcon(wave.Serial(), 1);
+    bar->EnableStateIcon(wave.Serial(), 3);
+    EXPECT_EQ(bar->GetSlot(0, 0).m_iIconState, 1);
+    bar->Destroy();
+}
+
+// A skill is grayed while the avatar cannot pay for it, and its slot flashes
+// while the skill waits for its target; its cool-down sweeps from the
+// simulation's start to its end.
+TEST_F(QuickSlotTest, ASkillSlotGraysWhatCannotBePaidFlashesInSelectModeAndSweepsItsCoolDown)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    QuickSlotHoldObject strike(920, 12, 19, false, 0xFF);
+    sSKILL_TBLDAT record{};
+    record.tblidx = 2010;
+    record.byRequire_Item_Type = 0xFF;
+    record.wRequire_EP = 60000;
+    strike.skill.m_pSkillTbl = &record;
+    bar->SetIconToQuickSlot(0, 1, 920, &strike.icon);
+    bar->UpdateAllSlot(1);
+    EXPECT_TRUE(bar->IsGrayed(1)) << "more EP than the avatar has";
+    record.wRequire_EP = 0;
+    bar->UpdateAllSlot(4);
+    EXPECT_TRUE(bar->IsGrayed(1)) << "only the EP check clears the EP reason";
+    bar->UpdateAllSlot(1);
+    EXPECT_FALSE(bar->IsGrayed(1));
+
+    QuickSlotSend(*bar, g_EventSkillSelectMode, SQelEventSkillSelectMode{true, 920});
+    EXPECT_TRUE(bar->IsFlashShown(1));
+    QuickSlotSend(*bar, g_EventSkillSelectMode, SQelEventSkillSelectMode{false, 920});
+    EXPECT_FALSE(bar->IsFlashShown(1));
+
+    strike.icon.SetIconState(ICON_STATE_COOLING, 10.0f, 0.0f);
+    QuickSlotSend(*bar, g_EventSobCooling, SQelEventSobCooling{920, 1});
+    EXPECT_TRUE(bar->IsRadarRunning(1));
+    QuickSlotSend(*bar, g_EventSobCooling, SQelEventSobCooling{921, 0});
+    EXPECT_TRUE(bar->IsRadarRunning(1)) << "another object's end";
+    QuickSlotSend(*bar, g_EventSobCooling, SQelEventSobCooling{920, 0});
+    EXPECT_FALSE(bar->IsRadarRunning(1));
+    bar->Destroy();
+}
