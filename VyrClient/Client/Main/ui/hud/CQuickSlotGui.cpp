@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/RwsDebugStream.h"
@@ -1253,15 +1254,7 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
         RWS_WARNING(false, "Quickslot VisibleCount Error!!!");
         return;
     }
-    // A held key stays on its slot: rows count from the top, the bottom one
-    // keeps the current bar.
-    const int shift = ((rows - m_iVisibleRows) % kRows + kRows) % kRows;
-    if (shift) {
-        bool held[kPositions] = {};
-        for (int p = 0; p < kPositions; ++p)
-            held[((p / kSlots + shift) % kRows) * kSlots + p % kSlots] = m_abKeyHeld[p];
-        std::copy(std::begin(held), std::end(held), std::begin(m_abKeyHeld));
-    }
+    SwapKeyInputData(m_iVisibleRows, rows);
     m_iVisibleRows = rows;
     if (m_pRoot) {
         m_pRoot->SetHeight(36 * rows + 3);
@@ -1275,6 +1268,24 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
     UpdateCoolLabels();
     UpdateAllSlot(0xFFFFFFFF);
     RegisterShortCutkeyName();
+}
+
+void CQuickSlotGui::SwapKeyInputData(int oldRows, int newRows)
+{
+    // A held key stays on its slot: rows count from the top, the bottom one keeps the current bar.
+    const int shift = ((newRows - oldRows) % kRows + kRows) % kRows;
+    if (!shift)
+        return;
+    const auto move = [shift](auto& values) {
+        auto moved = std::to_array(values);
+        for (int p = 0; p < kPositions; ++p)
+            moved[static_cast<std::size_t>(((p / kSlots + shift) % kRows) * kSlots + p % kSlots)] = values[p];
+        std::copy(moved.begin(), moved.end(), std::begin(values));
+    };
+    move(m_abKeyHeld);
+    move(m_afHoldTime);
+    move(m_abRpBonusDone);
+    move(m_abRpBonusResult);
 }
 
 void CQuickSlotGui::ChangeBar(bool next)

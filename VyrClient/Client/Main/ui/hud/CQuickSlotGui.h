@@ -106,6 +106,8 @@ public:
     void SendPacketToSetIcon(int bar, int slot, CQelSobIcon* icon);
     void ClearQuickSlot();
     void SetVisibleRowCount(int rows);
+    // Held keys and their hold timers follow their slots when the bar grows or shrinks by rows.
+    void SwapKeyInputData(int oldRows, int newRows);
     void ChangeBar(bool next);
 
     int ActionMapQuickSlotDown(unsigned int key) { return KeyDown(0, key); }

@@ -986,3 +986,19 @@ TEST_F(QuickSlotTest, ASkillSlotGraysWhatCannotBePaidFlashesInSelectModeAndSweep
     EXPECT_FALSE(bar->IsRadarRunning(1));
     bar->Destroy();
 }
+
+// A key held while the bar grows from one row to two stays on its slot, now
+// on the second row; shrinking back returns it.
+TEST_F(QuickSlotTest, AHeldKeyFollowsItsSlotWhenTheBarChangesRows)
+{
+    Load();
+    bar->ActionMapQuickSlotDown(3);
+    ASSERT_TRUE(bar->IsKeyHeld(3));
+    bar->SetVisibleRowCount(2);
+    EXPECT_FALSE(bar->IsKeyHeld(3));
+    EXPECT_TRUE(bar->IsKeyHeld(CQuickSlotGui::kSlots + 3));
+    bar->SetVisibleRowCount(1);
+    EXPECT_TRUE(bar->IsKeyHeld(3));
+    bar->ActionMapQuickSlotUp(3);
+    EXPECT_FALSE(bar->IsKeyHeld(3));
+}
