@@ -315,11 +315,14 @@ void CItemUpgradeGui::MovilUbicar()
         column.apLine[2]->SetPosition(x, 358);
         column.pQuitar->SetPosition(x, 402);
     }
-    m_pMovilNivelTitulo->SetPosition(660, 100);
-    m_pMovilNivel->SetPosition(660, 134);
+    // A panel narrower than 1080 (a 4:3 screen) draws its right-hand columns in from its edge, so that
+    // "Mejorar" and "Volver" are never cut.
+    const int rightX = std::min(660, w - 400), sideX = std::min(860, w - 208);
+    m_pMovilNivelTitulo->SetPosition(rightX, 100);
+    m_pMovilNivel->SetPosition(rightX, 134);
     for (int i = 0; i < 4; ++i)
-        m_apMovilInfo[i]->SetPosition(660, 224 + 34 * i);
-    m_pMovilMejorar->SetPosition(660, hp - 154);
+        m_apMovilInfo[i]->SetPosition(rightX, 224 + 34 * i);
+    m_pMovilMejorar->SetPosition(rightX, hp - 154);
     for (int i = 0; i < kCells; ++i) {
         const int col = i % cum::kColumns, row = i / cum::kColumns;
         m_aMovilCelda[i].pButton->SetPosition(32 + 100 * col, 100 + 100 * row);
@@ -331,8 +334,8 @@ void CItemUpgradeGui::MovilUbicar()
     m_pMovilNext->SetPosition(312, hp - 116);
     m_pMovilVacio->SetPosition(32, 200);
     for (int i = 0; i < 4; ++i)
-        m_apMovilLado[i]->SetPosition(860, 110 + 34 * i);
-    m_pMovilVolver->SetPosition(860, hp - 116);
+        m_apMovilLado[i]->SetPosition(sideX, 110 + 34 * i);
+    m_pMovilVolver->SetPosition(sideX, hp - 116);
     const int mx = (w - 560) / 2, my = (hp - 324) / 2;
     GuiPanelRect(m_pMovilSombra, 0, 0, w, h);
     m_pMovilMensaje->SetPosition(mx, my);

@@ -150,6 +150,11 @@ TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
         EXPECT_EQ(at.GetWidth(), row.w);
         EXPECT_EQ(at.GetHeight(), row.h);
         EXPECT_EQ(dialog->MovilFilas(), row.rows);
+        // Every button and line of the layout stays on its panel, "Mejorar" and "Volver" too.
+        for (const gui::CComponent* child : dialog->GetComponent("dlgMain")->GetChildren()) {
+            const CRectangle r = child->GetScreenRect();
+            EXPECT_LE(r.right, at.right) << "a widget runs past the panel's right edge at " << r.left;
+        }
     }
 }
 
