@@ -377,6 +377,8 @@ unsigned int Logic_GetIdleAnimationID(CQelSob* sob);
 unsigned int Logic_GetCountEmptySlotofBag();
 void Logic_GetFirstEmptySlot_of_Bag(unsigned int& bagPlace, unsigned int& bagHandle, unsigned int& slot);
 void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& bagHandle, unsigned char& slot);
+// The guild warehouse's first free slot, pages 0-2 and slots 0-31 in order; 255 and 255 when all are used.
+void Logic_GetFirstEmptySlot_of_GuildWarehouse(unsigned char& page, unsigned char& slot);
 bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsigned char& slot);
 
 // Plays an interface sound by its path below the sound folder and answers its

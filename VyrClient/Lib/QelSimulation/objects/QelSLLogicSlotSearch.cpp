@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 
@@ -89,6 +90,22 @@ void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& ba
     place = 255;
     bagHandle = kNoHandle;
     slot = 255;
+}
+
+void Logic_GetFirstEmptySlot_of_GuildWarehouse(unsigned char& page, unsigned char& slot)
+{
+    page = slot = 255;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelGuildWarehouse* guild = avatar ? avatar->GetGuildWarehouse() : nullptr;
+    if (!guild)
+        return;
+    for (unsigned char p = 0; p < CQelGuildWarehouse::kPages; ++p)
+        for (unsigned char i = 0; i < CQelGuildWarehouse::kSlots; ++i)
+            if (const sGuildWarehouseSlot* held = guild->GetItem(p, i); held && held->hHandle == kNoHandle) {
+                page = p;
+                slot = i;
+                return;
+            }
 }
 
 bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsigned char& slot)

@@ -840,15 +840,25 @@ void CBagBaseGui::RightButtonProc(int slot)
                                                  count);
         return;
     }
-    // The guild warehouse's pages and the trade's partner are not kept by the client yet: the click
-    // offers nothing rather than a request the server cannot place.
-    case EBagRightClick::GuildWarehouse: return;
+    case EBagRightClick::GuildWarehouse: {
+        unsigned char page = 255, freeSlot = 255;
+        Logic_GetFirstEmptySlot_of_GuildWarehouse(page, freeSlot);
+        if (page == 255) {
+            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+                alarms->AlarmMessage("DST_WAREHOUSE_FULL");
+            return;
+        }
+        Logic_ItemMoveSubProcBagChildToGuildWarehouse(serial, static_cast<std::uint8_t>(slot), page, freeSlot, count);
+        return;
+    }
     case EBagRightClick::PrivateShop: CVyrEventGenerator::RegPrivateShopItem(bagwin::kPlaceBagChild, bag, slot); return;
     case EBagRightClick::Mail: CVyrEventGenerator::RegMailAttatchItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
     case EBagRightClick::DojoUpgrade:
         CVyrEventGenerator::DirectMoveIcon(serial, bagwin::kPlaceBagChild, 17, static_cast<std::uint32_t>(slot), count);
         return;
     case EBagRightClick::Auction: CVyrEventGenerator::RegAuctionHouseItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
+    // The trade's partner is not kept by the client yet: the click offers nothing rather than a request
+    // the server cannot place.
     case EBagRightClick::Trade: return;
     case EBagRightClick::Sell:
         CVyrEventGenerator::ShopEvent(4, serial, 0, nullptr, bagwin::kPlaceBagChild, slot, static_cast<int>(count), 0);

@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include <vector>
 
@@ -73,6 +74,31 @@ TEST_F(GuildWarehouseTest, MovedItemsBecomeRecordsAndRecordsBecomeItems)
     ASSERT_NE(Item(200), nullptr);
     EXPECT_EQ(Item(100)->GetChildSerial(5), 200u);
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10);
+}
+
+// The first free slot runs through the pages in order; a full warehouse has none.
+TEST_F(GuildWarehouseTest, TheFirstFreeSlotRunsPageByPage)
+{
+    MakeAvatar();
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    unsigned char page = 7, slot = 7;
+    Logic_GetFirstEmptySlot_of_GuildWarehouse(page, slot);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(slot, 0);
+    sGuildWarehouseSlot held;
+    held.hHandle = 1;
+    for (unsigned char i = 0; i < CQelGuildWarehouse::kSlots; ++i)
+        guild->SetGuildWarehouseItem(1000u + i, 0, i, held);
+    guild->SetGuildWarehouseItem(2000, 1, 0, held);
+    Logic_GetFirstEmptySlot_of_GuildWarehouse(page, slot);
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(slot, 1);
+    for (unsigned char p = 1; p < CQelGuildWarehouse::kPages; ++p)
+        for (unsigned char i = 0; i < CQelGuildWarehouse::kSlots; ++i)
+            guild->SetGuildWarehouseItem(3000u + p * 100u + i, p, i, held);
+    Logic_GetFirstEmptySlot_of_GuildWarehouse(page, slot);
+    EXPECT_EQ(page, 255);
+    EXPECT_EQ(slot, 255);
 }
 
 } // namespace
