@@ -1,6 +1,9 @@
 // The framework's singletons report no failure the set could act on: a popup
 // whose pages are missing only leaves that popup out.
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "gui/core/CPos.h"
+#include "VyrClient/Client/Main/ui/quest/CTutorialDialogFocus.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
 
@@ -258,6 +261,12 @@ int CGameGuiGroup::Create()
     CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CDiceManager::CreateInstance();
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
+    CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        const auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
+        const CPos offset = bar ? bar->GetInitialRowPosOffset() : CPos();
+        return RwV2d{static_cast<float>(offset.x), static_cast<float>(offset.y)};
+    });
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
         if (!CreateDrivers(done, row.iStep) || !CreateStep(row))

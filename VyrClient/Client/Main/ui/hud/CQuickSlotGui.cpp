@@ -39,6 +39,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "gui/widgets/CFlash.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/ActionTable.h"
@@ -615,13 +616,14 @@ void CQuickSlotGui::StopRadarOf(int bar, int slot)
         m_aRadar[p].EndProc();
 }
 
-void CQuickSlotGui::RedrawIfShown(int bar)
+CPos CQuickSlotGui::GetInitialRowPosOffset() const
 {
     for (int row = 0; row < m_iVisibleRows; ++row)
-        if (BarOfRow(row) == bar) {
-            UpdateAllSlot(0);
-            return;
+        if (BarOfRow(row) == 0) {
+            const CRectangle first = SlotRect(row, 0), top = SlotRect(0, 0);
+            return CPos(first.left - top.left, first.top - top.top);
         }
+    return CPos(0, 0);
 }
 
 void CQuickSlotGui::ShowIconDestination()

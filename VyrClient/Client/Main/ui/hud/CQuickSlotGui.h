@@ -20,6 +20,7 @@ class CStaticBox;
 } // namespace gui
 
 class CKey;
+struct CPos;
 class CQelSobIcon;
 struct sSKILL_TBLDAT;
 struct SVyrEventQuickSlotDelNfy;
@@ -159,6 +160,9 @@ public:
         return position >= 0 && position < kRows * kSlots && m_aRPMark[position].IsShow();
     }
 
+    // From row 0's first slot to the first slot of the row showing bar 0 (0, 0 when none shows it).
+    CPos GetInitialRowPosOffset() const;
+
     // The bar shown on a row, -1 for a row not shown.
     int BarOfRow(int row) const;
     // The row a key set acts on, -1 when none.
@@ -182,7 +186,6 @@ private:
     void SkillsReset();
     void QuickSlotDelNfy(const SVyrEventQuickSlotDelNfy& notice);
     int PositionOf(int bar, int slot) const;
-    void RedrawIfShown(int bar);
 
     CQuickSlotItem m_aSlot[kBars][kSlots];
     int m_iCurrentBar = 0;

@@ -91,7 +91,7 @@ int CTutorialDialogFocus::TargetDialog(std::uint32_t kind, bool& quickSlotRow)
 }
 
 // Over the dialog of the kind; without one, or unregistered, the movie stays where it is. The quick
-// slots' row offset is (0, 0) while there are no quick slots.
+// slots' row offset is (0, 0) while nothing answers it.
 void CTutorialDialogFocus::Place()
 {
     bool quickSlotRow = false;
@@ -102,6 +102,8 @@ void CTutorialDialogFocus::Place()
         return;
     const CRectangle at = dialog->GetPosition();
     const CRectangle frame = m_pFlash->GetFrameResolution();
-    const int x = at.left + static_cast<int>(m_vOffset.x), y = at.top + static_cast<int>(m_vOffset.y);
+    const RwV2d row = quickSlotRow && s_pfnRowOffset ? s_pfnRowOffset() : RwV2d{0, 0};
+    const int x = at.left + static_cast<int>(row.x) + static_cast<int>(m_vOffset.x),
+              y = at.top + static_cast<int>(row.y) + static_cast<int>(m_vOffset.y);
     m_pFlash->SetPosition(CRectangle(x, y, x + frame.GetWidth(), y + frame.GetHeight()));
 }

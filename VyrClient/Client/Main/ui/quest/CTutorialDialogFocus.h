@@ -32,10 +32,15 @@ public:
     gui::CFlash* GetMovie() const { return m_pFlash; }
     // The dialog a kind highlights, -1 for none, and whether the quick slots' row offset is added.
     static int TargetDialog(std::uint32_t kind, bool& quickSlotRow);
+    // The offset from the quick slot bar's first row to the row showing bar 0; the game's GUI group links
+    // the bar's own answer (the bar lives in a library above this one).
+    using RowOffsetFn = RwV2d (*)();
+    static void LinkQuickSlotRowOffset(RowOffsetFn offset) { s_pfnRowOffset = offset; }
 
 private:
     void Place();
 
+    static inline RowOffsetFn s_pfnRowOffset = nullptr;
     gui::CFlash* m_pFlash = nullptr;
     std::uint8_t m_byKind = 0xFF;
     RwV2d m_vOffset{0, 0};

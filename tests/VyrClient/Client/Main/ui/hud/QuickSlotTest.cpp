@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
@@ -1001,4 +1002,18 @@ TEST_F(QuickSlotTest, AHeldKeyFollowsItsSlotWhenTheBarChangesRows)
     EXPECT_TRUE(bar->IsKeyHeld(3));
     bar->ActionMapQuickSlotUp(3);
     EXPECT_FALSE(bar->IsKeyHeld(3));
+}
+
+// The tutorial's highlight finds bar 0 on the bottom row as the bar grows.
+TEST_F(QuickSlotTest, TheRowShowingBarZeroLiesLowerAsTheBarGrows)
+{
+    Load();
+    const struct {
+        int rows;
+        CPos offset;
+    } rows[] = {{1, {0, 0}}, {2, {0, 36}}, {3, {0, 72}}};
+    for (const auto& r : rows) {
+        bar->SetVisibleRowCount(r.rows);
+        EXPECT_EQ(bar->GetInitialRowPosOffset(), r.offset) << r.rows << " rows";
+    }
 }
