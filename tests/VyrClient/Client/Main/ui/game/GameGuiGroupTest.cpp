@@ -197,6 +197,11 @@ TEST_F(GameGuiGroupTest, EveryWindowOfTheListIsMadeUnderItsIdAndGoesWithTheSet)
             EXPECT_GT(row.iStep, previous) << "the list keeps the creation order";
             previous = row.iStep;
             CQelPLGui* dialog = group.GetStepDialog(row.iStep);
+            // This avatar is no game master.
+            if (row.eWhen == EGameWindowWhen::GameMasterOnly) {
+                EXPECT_EQ(dialog, nullptr);
+                continue;
+            }
             ASSERT_NE(dialog, nullptr);
             switch (row.eRegist) {
             case GAMEGUI_REGIST_ID:
