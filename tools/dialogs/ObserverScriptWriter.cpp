@@ -42,7 +42,9 @@ bool WriteSide(const std::string& folder)
         .Child("button", "btnIcon")
         .Rect(0, 0, 32, 32)
         .Text("surface_file", "GMSideIcon.srf")
-        .Text("surface_up", "srfGMSideIcon");
+        .Text("surface_up", "srfGMSideIcon")
+        .Text("surface_focus", "srfGMSideIcon")
+        .Text("surface_down", "srfGMSideIcon");
     GuiScriptWriter view;
     view.Block("dialog", "dlgMain").Rect(0, 0, 32, 32);
     return surfaces.Write(GuiPagePath(folder, "GMSideIcon.srf")) && icon.Write(GuiPagePath(folder, "GMSideIcon.frm")) &&
@@ -73,7 +75,9 @@ bool WriteQuickSlot(const std::string& folder)
         main.Child("button", b.name)
             .Rect(2 + kSlot * b.slot, 2, 32, 32)
             .Text("surface_file", "GMQuickSlot.srf")
-            .Text("surface_up", b.surface);
+            .Text("surface_up", b.surface)
+            .Text("surface_focus", b.surface)
+            .Text("surface_down", b.surface);
     return surfaces.Write(GuiPagePath(folder, "GMQuickSlot.srf")) &&
            form.Write(GuiPagePath(folder, "GMQuickSlot.frm"));
 }

@@ -1,5 +1,6 @@
 #include "tools/netpeer/ObserverPackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrObserverPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -61,9 +62,22 @@ Bytes GMTolvarMatchArenaLeaveRes(std::uint16_t result)
     return ObserverResult<sGU_GM_TOLVAR_MATCH_ARENA_LEAVE_REQ>(result);
 }
 
-std::vector<Bytes> AnswerObserver(const Bytes& body)
+std::vector<Bytes> AnswerObserver(const Bytes& body, std::uint32_t avatar)
 {
     switch (OpcodeOf(body)) {
+    case UG_SERVER_COMMAND: {
+        // "@hide 1" hides the avatar, "@hide 0" shows it: 7 units from byte 4.
+        static constexpr char16_t kHide[] = u"@hide ";
+        if (body.size() < 4 + 2 * 7)
+            return {};
+        for (std::size_t i = 0; i < 6; ++i)
+            if (body[4 + 2 * i] != kHide[i] || body[5 + 2 * i] != 0)
+                return {};
+        sGU_UPDATE_CHAR_CONDITION p;
+        p.hSubject = avatar;
+        p.qwCharConditionFlag = body[4 + 2 * 6] == '1' ? 0x20 : 0;
+        return {Wire(p.Body())};
+    }
     case UG_TOLVAR_GM_TOLVAR_SERVER_ENTER_REQ: return {GMTolvarServerEnterRes(kObserverOk)};
     case UG_TOLVAR_GM_TOLVAR_SERVER_LEAVE_REQ: return {GMTolvarServerLeaveRes(kObserverOk)};
     case UG_TOLVAR_GM_MATCH_PROGRESS_INFO_REQ: {

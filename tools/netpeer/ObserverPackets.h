@@ -20,8 +20,9 @@ Bytes GMTolvarMatchProgressInfoRes(std::uint16_t result, std::uint8_t matchType,
                                    std::uint8_t stage2, const std::vector<ObserverMatch>& matches);
 Bytes GMTolvarMatchArenaEnterRes(std::uint16_t result);
 Bytes GMTolvarMatchArenaLeaveRes(std::uint16_t result);
-// The road's answers to the five requests: the demo's matches in progress,
-// the others granted; nothing for another request.
-std::vector<Bytes> AnswerObserver(const Bytes& body);
+// The road's answers to the five requests (the demo's matches in progress,
+// the others granted) and to the hiding commands (the avatar's condition,
+// hidden or not); nothing for another request.
+std::vector<Bytes> AnswerObserver(const Bytes& body, std::uint32_t avatar);
 
 } // namespace vyr::netpeer
