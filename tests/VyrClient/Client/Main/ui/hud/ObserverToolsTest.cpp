@@ -17,6 +17,11 @@
 #include "VyrClient/Client/Main/ui/hud/observer/CGMQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
+#include "VyrClient/Client/Main/ui/hud/observer/CPlayerInfoGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "core/QelEventQueue.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -25,12 +30,70 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/HudScriptWriter.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Bar = CGMQuickSlotGui;
+
+// A minor match's team information as the server gives it: one team, its
+// fighters' records and names in the variable-data block the payload borrows.
+class ObserverTeamInfo
+{
+public:
+    struct Fighter {
+        std::uint32_t serial;
+        std::u16string name;
+        std::u16string guild; // empty: no guild
+    };
+    SQelMinorMatchTeamInfo Payload(const std::u16string& team, const std::vector<Fighter>& fighters)
+    {
+        Bytes members;
+        for (const Fighter& f : fighters) {
+            const std::uint16_t guild = f.guild.empty() ? 0xFFFF : Text(f.guild);
+            const std::uint16_t name = Text(f.name);
+            for (int i = 0; i < 4; ++i)
+                members.push_back(static_cast<std::uint8_t>(f.serial >> (8 * i)));
+            members.insert(members.end(), {1, 30, 4});
+            for (std::uint16_t v : {guild, std::uint16_t(7), std::uint16_t(9), std::uint16_t(8), name})
+                Put16(members, v);
+        }
+        const std::uint16_t membersAt = Entry(members);
+        const std::uint16_t teamName = Text(team);
+        Bytes array;
+        Put16(array, 0);
+        Put16(array, teamName);
+        array.insert(array.end(), {0, static_cast<std::uint8_t>(fighters.size())});
+        Put16(array, membersAt);
+        const std::uint16_t teamsAt = Entry(array);
+        m_block.clear();
+        Put16(m_block, 0);
+        Put16(m_block, static_cast<std::uint16_t>(m_data.size()));
+        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
+        return {0, 1, teamsAt, reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
+    }
+
+private:
+    using Bytes = std::vector<std::uint8_t>;
+    static void Put16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+    std::uint16_t Entry(const Bytes& bytes)
+    {
+        const auto at = static_cast<std::uint16_t>(m_data.size());
+        m_data.push_back(static_cast<std::uint8_t>(bytes.size()));
+        m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+        return at;
+    }
+    std::uint16_t Text(const std::u16string& text)
+    {
+        Bytes bytes(text.size() * 2);
+        std::memcpy(bytes.data(), text.data(), bytes.size());
+        return Entry(bytes);
+    }
+    Bytes m_data;
+    Bytes m_block;
+};
 
 class ObserverToolsTest : public dlgtest::GuiFixture
 {
@@ -235,6 +298,59 @@ TEST_F(ObserverToolsTest, ThePopupShowsFiveRecordsAtATime)
     EXPECT_EQ(Caption(last[4]), Cancel());
     popup->PopupType(CGMPopupGui::POPUP_CAMERA_LOC);
     EXPECT_EQ(Shown(*popup).size(), 4u) << "fewer than five: all of them";
+}
+
+// The players menu lists the running match's fighters; picking one opens his
+// window once, with his level, his guild or the not-joined text, and his team
+// only when it has a name; its close button ends it once the pump runs.
+TEST_F(ObserverToolsTest, APickedFighterGetsOneWindowWithHisRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(1));
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    auto* match = static_cast<CQelWorldConceptQVT*>(concepts.GetWorldConceptController(WORLD_PLAY_TOLVAR));
+    match->SetMatchTbl(0xFFFFFFFF);
+    match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MINOR);
+    ObserverTeamInfo info;
+    SQelMinorMatchTeamInfo payload = info.Payload(u"Lobos", {{40, u"Ana", u"Halcones"}, {41, u"Teo", u""}});
+    match->EventHandler_MinorMatchTeamInfo(&payload);
+    ASSERT_NE(match->FindMember(41), nullptr);
+
+    Click(icon->GetIconButton());
+    Bar* bar = group.GetQuickSlot();
+    ASSERT_NE(bar, nullptr);
+    Click(bar->GetButton(Bar::BTN_OSKARU));
+    Click(bar->GetButton(Bar::BTN_PLAYER_INFO));
+    CGMPopupGui* popup = bar->GetPopup();
+    EXPECT_EQ(bar->GetPopupSlot(), 3);
+    EXPECT_EQ(Captions(*popup), (std::vector<std::wstring>{L"Ana", L"Teo", Cancel()}));
+    Click(Shown(*popup)[1]);
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    CPlayerInfoGui* teo = bar->GetPlayerInfo(41);
+    ASSERT_NE(teo, nullptr);
+    EXPECT_TRUE(teo->IsShow());
+    EXPECT_EQ(teo->GetName()->GetText(), L"Teo");
+    EXPECT_EQ(teo->GetContent(CPlayerInfoGui::ROW_LEVEL)->GetText(), L"30");
+    EXPECT_EQ(teo->GetContent(CPlayerInfoGui::ROW_GUILD)->GetText(), DisplayText("DST_NOT_JOINED_GUILD"));
+    EXPECT_EQ(teo->GetContent(CPlayerInfoGui::ROW_TEAM)->GetText(), L"Lobos");
+    EXPECT_TRUE(teo->GetContent(CPlayerInfoGui::ROW_TEAM)->IsVisible());
+    CVyrEventGenerator::ObserverMenu(2, 41, 0xFFFFFFFF, nullptr);
+    EXPECT_EQ(bar->GetPlayerInfo(41), teo) << "one window a fighter";
+    CVyrEventGenerator::ObserverMenu(2, 40, 0xFFFFFFFF, nullptr);
+    ASSERT_NE(bar->GetPlayerInfo(40), nullptr);
+    EXPECT_EQ(bar->GetPlayerInfo(40)->GetContent(CPlayerInfoGui::ROW_GUILD)->GetText(), L"Halcones");
+    CVyrEventGenerator::ObserverMenu(2, 99, 0xFFFFFFFF, nullptr);
+    EXPECT_EQ(bar->GetPlayerInfo(99), nullptr) << "no such fighter";
+
+    Dialogs()->CloseDialog(DIALOG_GM_QUICKSLOT);
+    EXPECT_FALSE(teo->IsShow()) << "the bar's windows close with it";
+    Dialogs()->OpenDialog(DIALOG_GM_QUICKSLOT);
+    EXPECT_TRUE(teo->IsShow());
+    static_cast<gui::CButton*>(teo->GetComponent("btnExit"))->SigClicked().Call(nullptr);
+    EXPECT_NE(bar->GetPlayerInfo(41), nullptr) << "not during the click";
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    EXPECT_EQ(bar->GetPlayerInfo(41), nullptr);
+    EXPECT_NE(bar->GetPlayerInfo(40), nullptr);
 }
 
 } // namespace
