@@ -1443,6 +1443,24 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"},
         {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
         {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
+        // The game master's observer bar, its popup and the fighter window.
+        {"DST_OBSERVER_SHOW_AVATAR", L"Mostrar personaje"},
+        {"DST_OBSERVER_HIDE_AVATAR", L"Ocultar personaje"},
+        {"DST_OBSERVER_OSKARU", L"Torneo"},
+        {"DST_OBSERVER_PORTAL", L"Portal"},
+        {"DST_OBSERVER_FREE_CAMERA", L"C\u00E1mara libre"},
+        {"DST_OBSERVER_NORMAL_CAMERA", L"C\u00E1mara normal"},
+        {"DST_OBSERVER_CAMERA_LOC", L"Posiciones de c\u00E1mara"},
+        {"DST_OBSERVER_CAMERA_MOVE", L"Movimientos de c\u00E1mara"},
+        {"DST_OBSERVER_MENU_ON", L"Mostrar men\u00FA"},
+        {"DST_OBSERVER_MENU_OFF", L"Ocultar men\u00FA"},
+        {"DST_OBSERVER_PLAYER_INFO", L"Luchadores"},
+        {"DST_OBSERVER_TOURNAMENT", L"Cuadro del torneo"},
+        {"DST_OBSERVER_RECORD", L"%d combates (%d G, %d P)"},
+        {"DST_RECORD", L"Historial"},
+        {"DST_GUILD", L"Gremio"},
+        {"DST_TAB_PARTY", L"Equipo"},
+        {"DST_NOT_JOINED_GUILD", L"Sin gremio"},
     };
     return textos;
 }

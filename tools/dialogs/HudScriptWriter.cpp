@@ -1,4 +1,5 @@
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/dialogs/ObserverScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 
 #include <algorithm>
@@ -565,7 +566,7 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
            WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
            WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
            WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
-           WriteTMQReward(folder);
+           WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)

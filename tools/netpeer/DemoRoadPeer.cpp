@@ -1,5 +1,6 @@
 // The demo servers' answers, request by request.
 #include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/ObserverPackets.h"
 
 #include "tools/netpeer/ChatPackets.h"
 #include "tools/netpeer/GuildPackets.h"
@@ -276,7 +277,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}};
+        {"mejora", DemoRoad::Upgrade}, {"observador", DemoRoad::Observer}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -590,6 +591,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                          : std::string()));
         if (server == Chat)
             return AnswerChat(static_cast<std::uint16_t>(opcode), body);
+        // The game master's tools: only the observer road's character is one.
+        if (Plays(DemoRoad::Observer))
+            if (std::vector<Bytes> observer = AnswerObserver(body, kDemoAvatar); !observer.empty())
+                return observer;
         // The avatar's life falls with the reply to the item request after the first stack move, so the
         // client has drawn its full life first.
         std::vector<Bytes> lifeDrop;
@@ -785,6 +790,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                                  .attackRange = 2.0f,
                                  .stateDetailBytes = 9};
         avatar.money = m_kolda;
+        avatar.gameMaster = m_road == DemoRoad::Observer ? 1 : 0;
         if (m_road == DemoRoad::Combat)
             std::copy(kAfterTheWalk.begin(), kAfterTheWalk.end(), avatar.position);
         // After the fight's road the avatar is at the level and experience the kill brought.

@@ -57,6 +57,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     profile.bindWorldId = a.bindWorld;
     profile.bindObjectTblidx = a.bindObject;
     profile.bCanChangeClass = a.canChangeClass ? 1 : 0;
+    profile.bIsGameMaster = a.gameMaster;
 
     sGU_AVATAR_CHAR_INFO p;
     p.handle = a.handle;

@@ -42,6 +42,8 @@ struct AvatarDescription {
     std::uint32_t bindWorld = 0xFFFFFFFF;
     std::uint32_t bindObject = 0xFFFFFFFF;
     bool canChangeClass = false;
+    // The account's game-master flag (1 marks one).
+    std::uint8_t gameMaster = 0;
 };
 
 Bytes AvatarCharInfo(const AvatarDescription& avatar);

@@ -69,6 +69,8 @@ public:
     std::uint16_t GetMyTeamIndex() const { return m_wMyTeam; }
 
     stTTolvarMember* FindMember(std::uint32_t serial) const;
+    // Every fighter of the match, by handle.
+    const std::map<std::uint32_t, std::unique_ptr<stTTolvarMember>>& GetMembers() const { return m_mapMember; }
     stTTolvarTeam* FindTeam(std::uint16_t index) const;
     stTTolvarTeam* GetMyTeam() const { return FindTeam(m_wMyTeam); }
     stTTolvarTeam* GetEnemyTeam() const;

@@ -206,6 +206,16 @@ public:
     ESendResult SendPartyDungeonInitReq();
     ESendResult SendPartySelectStateReq(std::uint8_t choice);
 
+    // The game master's tournament tools; each fails, sending nothing, for a
+    // character that is no game master.
+    ESendResult SendGMTolvarServerEnterReq();
+    ESendResult SendGMTolvarServerLeaveReq();
+    // 1 the team matches, 0 the individual ones.
+    ESendResult SendGMTolvarMatchProgressInfoReq(std::uint8_t matchType);
+    ESendResult SendGMTolvarMatchArenaEnterReq(std::uint8_t matchType, std::uint8_t stage1, std::uint8_t stage2,
+                                               std::uint8_t matchIndex);
+    ESendResult SendGMTolvarMatchArenaLeaveReq();
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

@@ -39,6 +39,7 @@
 #include "VyrClient/Client/Main/ui/hud/help/CHelpWindowGui.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/ui/hud/menu/CMainMenuGroup.h"
+#include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CCautionNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/notify/CFlashNotifyGui.h"

@@ -839,10 +839,8 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
     m_iLeftPressed = -1;
 }
 
-void CQuickSlotGui::LinkEvents()
+void CQuickSlotGui::LinkActionMap()
 {
-    if (m_bLinked)
-        return;
     if (CInputActionMap* map = CInputActionMap::GetInstance()) {
         map->LinkSkillQuickSlotChange(this, &CQuickSlotGui::ActionMapQuickSlotChange);
         map->LinkSkillQuickSlotUp(this, &CQuickSlotGui::ActionMapQuickSlotUp);
@@ -852,6 +850,26 @@ void CQuickSlotGui::LinkEvents()
         map->LinkSkillQuickSlotEx2Up(this, &CQuickSlotGui::ActionMapQuickSlotEx2Up);
         map->LinkSkillQuickSlotEx2Down(this, &CQuickSlotGui::ActionMapQuickSlotEx2Down);
     }
+}
+
+void CQuickSlotGui::UnLinkActionMap()
+{
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->UnLinkSkillQuickSlotChange();
+        map->UnLinkSkillQuickSlotUp();
+        map->UnLinkSkillQuickSlotDown();
+        map->UnLinkSkillQuickSlotExUp();
+        map->UnLinkSkillQuickSlotExDown();
+        map->UnLinkSkillQuickSlotEx2Up();
+        map->UnLinkSkillQuickSlotEx2Down();
+    }
+}
+
+void CQuickSlotGui::LinkEvents()
+{
+    if (m_bLinked)
+        return;
+    LinkActionMap();
     LinkMsg(g_EventQuickSlotInfo, nullptr, 0x8000);
     LinkMsg(g_EventQuickSlotGuiMode, nullptr, 0x8000);
     LinkMsg(g_EventQuickSlotLockMode, nullptr, 0x8000);
@@ -884,15 +902,7 @@ void CQuickSlotGui::UnLinkEvents()
 {
     if (!m_bLinked)
         return;
-    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
-        map->UnLinkSkillQuickSlotChange();
-        map->UnLinkSkillQuickSlotUp();
-        map->UnLinkSkillQuickSlotDown();
-        map->UnLinkSkillQuickSlotExUp();
-        map->UnLinkSkillQuickSlotExDown();
-        map->UnLinkSkillQuickSlotEx2Up();
-        map->UnLinkSkillQuickSlotEx2Down();
-    }
+    UnLinkActionMap();
     UnLinkMsg(g_EventQuickSlotInfo);
     UnLinkMsg(g_EventQuickSlotGuiMode);
     UnLinkMsg(g_EventQuickSlotLockMode);

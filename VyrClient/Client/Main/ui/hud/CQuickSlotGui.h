@@ -84,6 +84,9 @@ public:
 
     // Links the slot keys and the messages the store follows.
     void LinkEvents();
+    // The quick-slot keys alone, lent to the observer bar while it stands.
+    void LinkActionMap();
+    void UnLinkActionMap();
     void UnLinkEvents();
     int SwitchDialog(bool bOpen);
     void HandleEvents(RWS::CMsg& msg) override;

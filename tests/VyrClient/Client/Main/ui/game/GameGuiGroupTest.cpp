@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
+#include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInventarioGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilMenuGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilSocialGui.h"
@@ -197,6 +198,11 @@ TEST_F(GameGuiGroupTest, EveryWindowOfTheListIsMadeUnderItsIdAndGoesWithTheSet)
             EXPECT_GT(row.iStep, previous) << "the list keeps the creation order";
             previous = row.iStep;
             CQelPLGui* dialog = group.GetStepDialog(row.iStep);
+            // This avatar is no game master.
+            if (row.eWhen == EGameWindowWhen::GameMasterOnly) {
+                EXPECT_EQ(dialog, nullptr);
+                continue;
+            }
             ASSERT_NE(dialog, nullptr);
             switch (row.eRegist) {
             case GAMEGUI_REGIST_ID:
@@ -245,6 +251,26 @@ TEST_F(GameGuiGroupTest, AGameMastersWindowIsMadeOnlyForOneAndItsFailureKeepsThe
         group.Destroy();
         ExpectAllGone();
     }
+}
+
+// The list's observer tools are the game master's: the group owns no bar until observer mode starts.
+TEST_F(GameGuiGroupTest, TheObserverToolsAreMadeForAGameMasterOnly)
+{
+    for (std::uint8_t flag : {0, 1}) {
+        SCOPED_TRACE(int(flag));
+        dlgtest::AvatarWorld world([&](_SAvatarInfo& info) { info.sCharPf.bIsGameMaster = flag; });
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1);
+        auto* tools = dynamic_cast<CGMGuiGroup*>(group.GetStepDialog(63));
+        EXPECT_EQ(tools != nullptr, flag == 1);
+        if (tools) {
+            EXPECT_EQ(tools->GetQuickSlot(), nullptr);
+        }
+        EXPECT_EQ(Dialogs()->GetDialog(DIALOG_GM_QUICKSLOT), nullptr);
+        group.Destroy();
+        MovilVentanas_Destruir();
+    }
+    ExpectAllGone();
 }
 
 TEST_F(GameGuiGroupTest, TheTouchWindowsTakeTheRequestsTheirDialogsWouldHaveTaken)
