@@ -1433,6 +1433,24 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"},
         {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
         {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
+        // The ranking board.
+        {"DST_RANKBOARD_TITLE", L"Clasificaci\u00F3n"},
+        {"DST_RANKBOARD_BOARD_DATALOADING", L"Cargando la clasificaci\u00F3n..."},
+        {"DST_RANKBOARD_BOARD_TITLE_PVP", L"Combate por puestos"},
+        {"DST_RANKBOARD_BOARD_PREV", L"Anterior"},
+        {"DST_RANKBOARD_BOARD_NEXT", L"Siguiente"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_RANK", L"Puesto"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_NAME", L"Nombre"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_LEVEL", L"Nivel"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_CLASS", L"Clase"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_GUILD", L"Gremio"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_POINT", L"Puntos"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_STRAIGHTWIN", L"Racha"},
+        {"DST_RANKBOARD_RANKBATTLE_SUBJECT_COMPARE", L"Cambio"},
+        {"DST_RANKBOARD_BOARD_MSGBOX_TOPPAGE", L"Ya est\u00E1s en la primera p\u00E1gina."},
+        {"DST_RANKBOARD_BOARD_MSGBOX_INPUTSEARCH", L"Escribe qu\u00E9 buscar."},
+        {"DST_RANKBOARD_BOARD_MSGBOX_NODATA", L"No hay datos de clasificaci\u00F3n."},
+        {"DST_RANKBOARD_BOARD_MSGBOX_NOTPAGE", L"No hay m\u00E1s p\u00E1ginas."},
     };
     return textos;
 }

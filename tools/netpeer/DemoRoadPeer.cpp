@@ -15,6 +15,8 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
+#include "tools/netpeer/RankBattlePackets.h"
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/UpgradePackets.h"
@@ -276,7 +278,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}};
+        {"mejora", DemoRoad::Upgrade},
+        {"rango", DemoRoad::RankBattle}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -869,6 +872,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
     }
+    // The ranking board's pages of the demo ladder.
+    if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every)
+        if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
+            return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
+                                          static_cast<std::uint8_t>(list->byCompareDay))};
     // A said line comes back to everyone around, its speaker too; Bea answers the first.
     if (opcode == UT_CHAT_MESSAGE_SAY) {
         const std::u16string line = SaidLine(body);

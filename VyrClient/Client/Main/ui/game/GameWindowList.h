@@ -72,6 +72,7 @@ enum class EGameTouchWindow : unsigned char {
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                             \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                         \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                       \
+    X(54, 78, CRankBoardGui, "RankBoardGui", Id, pvp, None, Always)                                \
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(57, 11, CPartyMenu, "PartyMenuGui", Id, status, None, Always)                                 \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \
