@@ -1451,6 +1451,23 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_RANKBOARD_BOARD_MSGBOX_INPUTSEARCH", L"Escribe qu\u00E9 buscar."},
         {"DST_RANKBOARD_BOARD_MSGBOX_NODATA", L"No hay datos de clasificaci\u00F3n."},
         {"DST_RANKBOARD_BOARD_MSGBOX_NOTPAGE", L"No hay m\u00E1s p\u00E1ginas."},
+        // The rank battle's arena board and side view.
+        {"DST_RANK_BATTLE", L"Combate por puestos"},
+        {"DST_RB_TITLE", L"Modalidad"},
+        {"DST_RB_FIELD", L"Arena"},
+        {"DST_RB_CHALLENGER_COUNT", L"Aspirantes"},
+        {"DST_RB_BTN_INDIVIDUAL", L"Individual"},
+        {"DST_RB_BTN_PARTY", L"Grupo"},
+        {"DST_RB_BTN_RELAY", L"Relevos"},
+        {"DST_RANKBATTLE_DIRECT_REGISTER", L"Inscribirse"},
+        {"DST_RB_BTN_CANCEL", L"Retirarse"},
+        {"DST_RB_COUNT_INFO", L"Combates de hoy: %d"},
+        {"DST_RB_INFO_1", L"Pr\u00F3ximo combate en %s."},
+        {"DST_RB_INFO_2", L"Inscrito (%s) en %s. Faltan %s."},
+        {"DST_RANKBATTLE_MATCH_READY", L"El combate ya se est\u00E1 preparando."},
+        {"DST_RANKBATTLE_MUST_SELECT_ROOMID", L"Elige antes una arena."},
+        {"DST_RANKBATTLE_SIDEVIEW_MESSAGE_JOIN", L"Inscrito en %s. Espera al rival."},
+        {"DST_RANKBATTLE_SIDEVIEW_MESSAGE_MATCHFAIL", L"No se ha encontrado rival."},
     };
     return textos;
 }

@@ -14,7 +14,7 @@ constexpr const char* kRankingPage = "RankingGui.srf";
 
 bool RankScriptWriter::WriteRankSet(const std::string& folder)
 {
-    return WriteRankingBoard(folder);
+    return WriteRankingBoard(folder) && WriteRBBoard(folder) && WriteRankBattleSide(folder);
 }
 
 bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
@@ -62,6 +62,69 @@ bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
         .Text("surface", "srfInputBack");
     SizedButton(main, kRankingPage, "btnRankBattleSearch", 572, 344, 80, 22);
     return surfaces.Write(GuiPagePath(folder, kRankingPage)) && form.Write(GuiPagePath(folder, "RankingGui.frm"));
+}
+
+bool RankScriptWriter::WriteRBBoard(const std::string& folder)
+{
+    constexpr const char* kPage = "RBBoard.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 250, 330, 24, 30, 46, 240);
+    surfaces.ColourSurface("srfRBGaugeBack", 105, 13, 12, 14, 22);
+    surfaces.ColourSurface("srfRBGauge", 105, 13, 230, 150, 40);
+    surfaces.ColourSurface("srfFocus", 234, 24, 90, 140, 230, 110);
+    surfaces.ColourSurface("srfScroll", 10, 120, 40, 46, 66);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{74L, 22L}, std::pair{110L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 250, 330).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "sttTitle", 10, 8, 200);
+    SizedButton(main, kPage, "btnClose", 228, 6, 16, 16);
+    SizedButton(main, kPage, "btnHelp", 208, 6, 16, 16);
+    TextLine(main, "stbBattleApplyTitle", 10, 30, 230);
+    SizedButton(main, kPage, "btnIndividual", 8, 50, 74, 22);
+    SizedButton(main, kPage, "btnParty", 88, 50, 74, 22);
+    SizedButton(main, kPage, "btnRelay", 168, 50, 74, 22);
+    main.Child("panel", "pnlRankBattleType").Rect(8, 74, 234, 2);
+    TextLine(main, "stbBattleFieldTitle", 16, 108, 100);
+    TextLine(main, "stbAppliedChallenger", 130, 108, 110);
+    main.Child("panel", "pnlFocus").Rect(8, 129, 234, 24).Text("surface_file", kPage).Text("surface", "srfFocus");
+    main.Child("scrollbar", "scbScroll").Rect(242, 129, 6, 120);
+    TextLine(main, "stbRankBattleCount", 10, 80, 230);
+    main.Child("staticbox", "stbInfo")
+        .Rect(10, 252, 232, 34)
+        .Text("font_name", "Default")
+        .Number("font_height", 90);
+    SizedButton(main, kPage, "btnRequestPartyMatching", 8, 296, 110, 24);
+    SizedButton(main, kPage, "btnDirectEnter", 132, 296, 110, 24);
+    SizedButton(main, kPage, "btnCancel", 132, 296, 110, 24);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "RBBoard.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "RBBoard.frm"));
+}
+
+bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
+{
+    constexpr const char* kPage = "RankBattleSide.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfRankBattleSideIcon", 32, 32, 230, 150, 40);
+    surfaces.ColourSurface("srfSideViewBack", 320, 50, 18, 22, 34, 230);
+    SizedButtonSurfaces(surfaces, 14, 14);
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfRankBattleSideIcon")
+        .Text("font_name", "Default");
+    GuiScriptWriter view;
+    auto& main =
+        view.Block("dialog", "dlgMain").Rect(0, 0, 320, 50).Text("surface_file", kPage).Text("surface", "srfSideViewBack");
+    SizedButton(main, kPage, "btnClose", 301, 6, 14, 14);
+    main.Child("staticbox", "stbInfo").Rect(8, 8, 290, 30).Text("font_name", "Default").Number("font_height", 90);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && icon.Write(GuiPagePath(folder, "RankBattleSideIcon.frm")) &&
+           view.Write(GuiPagePath(folder, "RankBattleSideView.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -13,6 +13,12 @@ public:
     // board choice, loading line, the PvP board's headers, paging and search,
     // and the underline, highlight and compare-arrow surfaces its rows take.
     static bool WriteRankingBoard(const std::string& folder);
+    // "RBBoard.rsr", ".srf" and ".frm": the arena board's titles, its five
+    // rows' place, kind buttons, apply and cancel, scroll and focus.
+    static bool WriteRBBoard(const std::string& folder);
+    // "RankBattleSide.srf", "RankBattleSideIcon.frm", "RankBattleSideView.frm":
+    // the side icon and its view's message and close button.
+    static bool WriteRankBattleSide(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -17,6 +17,7 @@
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/UpgradePackets.h"
@@ -300,6 +301,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -575,6 +577,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    // The party's application for the valley's arena, made for the avatar.
+    case JumpAct::ArenaApplied:
+        return {RankBattleJoinNfy(kDemoArena)};
     }
     return {};
 }
@@ -635,6 +640,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest given up is granted.
         if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
             return {QuestGiveUpRes(giveUp->tId, 0)};
+        // The arena board lists the demo's arenas; a withdrawal is granted.
+        if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every) {
+            if (const auto info = Exactly<sUG_RANKBATTLE_INFO_REQ>(body))
+                return {RankBattleInfoRes(info->byBattleMode)};
+            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body))
+                return {RankBattleLeaveRes()};
+        }
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))

@@ -129,6 +129,7 @@ private:
         GuildInvitation, // the guild Lobos invites the avatar
         GuildNotice,     // the guild's notice changes
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
+        ArenaApplied, // the avatar's application for an arena stands
     };
     struct Pushed {
         Bytes body;

@@ -1,6 +1,7 @@
 #include "tools/netpeer/RankBattlePackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
@@ -109,6 +110,47 @@ Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay)
     p.wRankInfo = 0;
     p.sData.Set(block);
     return Wire(p);
+}
+
+Bytes RankBattleInfoRes(std::uint8_t battleMode)
+{
+    constexpr std::uint16_t kGameOk = 500;
+    sGU_RANKBATTLE_INFO_RES p;
+    p.wResultCode = kGameOk;
+    p.byBattleMode = battleMode;
+    p.dwRemainTime = 60;
+    std::vector<std::uint8_t> arenas;
+    const auto arena = [&arenas](std::uint32_t id, std::uint16_t applicants) {
+        PutLadder(arenas, id, 4);
+        PutLadder(arenas, applicants, 2);
+    };
+    if (battleMode == 0) {
+        arena(kDemoArena, 7);
+        arena(kDemoArenaCrag, 3);
+    } else {
+        arena(kDemoArenaGuilds, 5);
+    }
+    p.byArenaCount = static_cast<std::uint8_t>(arenas.size() / 6);
+    p.asArenaInfo.Set(arenas);
+    return Wire(p);
+}
+
+Bytes RankBattleJoinNfy(std::uint32_t arena)
+{
+    sGU_RANKBATTLE_JOIN_NFY p;
+    p.dwArena = arena;
+    return Wire(p);
+}
+
+Bytes RankBattleLeaveRes()
+{
+    constexpr std::uint16_t kGameOk = 500;
+    Bytes body(4, 0);
+    body[0] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES & 0xFF);
+    body[1] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES >> 8);
+    body[2] = static_cast<std::uint8_t>(kGameOk & 0xFF);
+    body[3] = static_cast<std::uint8_t>(kGameOk >> 8);
+    return body;
 }
 
 } // namespace vyr::netpeer

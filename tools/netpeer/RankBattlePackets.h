@@ -24,6 +24,16 @@ struct DemoLadderEntry {
 };
 DemoLadderEntry DemoLadder(int rank);
 
+// The demo's arenas (rank battle table rows): the valley's and the crag's
+// for single fighters, the guilds' for parties.
+inline constexpr std::uint32_t kDemoArena = 80, kDemoArenaCrag = 81, kDemoArenaGuilds = 82;
+
+// The arena board of that kind: its arenas with their applicants, a minute to the next match.
+Bytes RankBattleInfoRes(std::uint8_t battleMode);
+// The server's word that the avatar's application for the arena stands.
+Bytes RankBattleJoinNfy(std::uint32_t arena);
+Bytes RankBattleLeaveRes();
+
 // The page of ten the board asked for; a page past the ladder comes back with no records.
 Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay);
 

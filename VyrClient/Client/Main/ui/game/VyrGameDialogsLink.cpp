@@ -28,6 +28,8 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideViewGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideViewGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideViewGui.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 
 namespace {
@@ -108,6 +110,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
         case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
         case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
+        case SIDEICON_RB: return Made<CRBSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -122,6 +125,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
         case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
         case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
+        case SIDEVIEW_RB: return Made<CRBSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

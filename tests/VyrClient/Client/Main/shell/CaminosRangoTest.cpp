@@ -1,6 +1,11 @@
-// The rank battle road: the ranking board's first page of ten players as the
-// chat server sent it, and the next page its button asked for.
+// The rank battle road: the application's side icon and view, the arena
+// board it opens with the arenas and applicants the game server listed, the
+// withdrawal; the ranking board's first page of ten players as the chat
+// server sent it, and the next page its button asked for.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+#include <vector>
 
 TEST_F(CaminosDemo, Rango)
 {
@@ -9,6 +14,33 @@ TEST_F(CaminosDemo, Rango)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
     ASSERT_TRUE(Jugar(peer, "rango"));
+    // The application stands: the side icon in the column at the top and its view naming the arena.
+    const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
+    const ProcesoPng inscrito(dir + "/captura_rango_inscrito.png");
+    ASSERT_EQ(inscrito.w, 1024) << "captura_rango_inscrito.png";
+    EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 30), 800) << "the side icon";
+    EXPECT_GT(inscrito.Claros(375, 108, 680, 130, {200, 200, 200}), 150) << "the view's line";
+    // The icon's board asked for the single fighters' arenas and lists both, the valley's fuller.
+    const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
+    ASSERT_EQ(tablero.size(), 1u);
+    EXPECT_EQ(tablero[0], (vyr::netpeer::Bytes{0x15, 0x10, 0}));
+    const ProcesoPng arenas(dir + "/captura_rango_arenas.png");
+    ASSERT_EQ(arenas.w, 1024) << "captura_rango_arenas.png";
+    EXPECT_GT(arenas.Claros(45, 133, 160, 150, {180, 180, 180}), 60) << "the valley's arena";
+    EXPECT_GT(arenas.Claros(45, 157, 160, 174, {180, 180, 180}), 60) << "the crag's arena";
+    const int valle = arenas.Cerca(167, 135, 272, 146, icono, 30);
+    const int risco = arenas.Cerca(167, 159, 272, 170, icono, 30);
+    EXPECT_GT(valle, 400) << "seven applicants";
+    EXPECT_GT(valle, risco + 300) << "more than the crag's three";
+    EXPECT_GT(arenas.Claros(45, 250, 280, 290, {200, 200, 200}), 150) << "the application's line";
+    // "Retirarse" withdrew the valley's application; the board and the icon are gone.
+    const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
+    ASSERT_EQ(retiro.size(), 1u);
+    EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 80, 0, 0, 0}));
+    const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
+    ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
+    EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 30), 50) << "no icon";
+    EXPECT_GT(arenas.Distintos(retirado, 37, 0, 287, 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
     const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
     ASSERT_EQ(paginas.size(), 2u);
