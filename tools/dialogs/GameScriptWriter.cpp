@@ -2,6 +2,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "tools/dialogs/BagScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -10,6 +11,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
+#include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
@@ -50,6 +52,12 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfHalfFritzSlotEffect", 32, 32, 255, 160, 0, 90);
     common.ColourSurface("srfFritzSlotEffect", 32, 32, 255, 30, 30, 110);
     common.ColourSurface("srfIconSlotBack", 34, 36, 30, 34, 46, 220);
+    // The player classes' icons of the demo characters (the ranking board's rows show them).
+    const std::tuple<const char*, int, int, int> classes[] = {{"srfHuman_Fighter", 230, 90, 50},
+                                                              {"srfHuman_Mystic", 70, 140, 240},
+                                                              {"srfHuman_Engineer", 240, 200, 60}};
+    for (const auto& [name, r, g, b] : classes)
+        common.ColourSurface(name, 19, 19, r, g, b);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
         const bool warning = std::string(set) == "srfTimeLimitWarning_";
@@ -295,7 +303,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
-           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder);
+           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
+           RankScriptWriter::WriteRankSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

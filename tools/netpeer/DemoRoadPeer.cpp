@@ -16,6 +16,9 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
+#include "tools/netpeer/RankBattlePackets.h"
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/UpgradePackets.h"
@@ -277,7 +280,9 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}, {"observador", DemoRoad::Observer}};
+        {"mejora", DemoRoad::Upgrade},
+        {"observador", DemoRoad::Observer},
+        {"rango", DemoRoad::RankBattle}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -298,6 +303,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -573,6 +579,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    // The party's application for the valley's arena, made for the avatar.
+    case JumpAct::ArenaApplied:
+        return {RankBattleJoinNfy(kDemoArena)};
     }
     return {};
 }
@@ -637,6 +646,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // A quest given up is granted.
         if (const auto giveUp = Exactly<sUG_QUEST_GIVEUP_REQ>(body))
             return {QuestGiveUpRes(giveUp->tId, 0)};
+        // The arena board lists the demo's arenas; a withdrawal is granted.
+        if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every) {
+            if (const auto info = Exactly<sUG_RANKBATTLE_INFO_REQ>(body))
+                return {RankBattleInfoRes(info->byBattleMode)};
+            if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body))
+                return {RankBattleLeaveRes()};
+        }
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))
@@ -875,6 +891,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
     }
+    // The ranking board's pages of the demo ladder.
+    if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every)
+        if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
+            return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
+                                          static_cast<std::uint8_t>(list->byCompareDay))};
     // A said line comes back to everyone around, its speaker too; Bea answers the first.
     if (opcode == UT_CHAT_MESSAGE_SAY) {
         const std::u16string line = SaidLine(body);

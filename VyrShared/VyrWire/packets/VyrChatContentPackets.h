@@ -76,3 +76,66 @@ struct STolvarInfoRes : CVyrWirePacket<STolvarInfoRes<Opcode>, Opcode> {
 };
 using sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES = STolvarInfoRes<TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES>;
 using sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES = STolvarInfoRes<TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES>;
+
+// The rank-battle board's pages: the page and compare day asked for, the
+// number of records and where their entry lies in the variable block.
+struct sTU_RANKBATTLE_RANK_LIST_RES : CVyrWirePacket<sTU_RANKBATTLE_RANK_LIST_RES, TU_RANK_BATTLE_RANK_LIST_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwPage = 0;
+    std::uint8_t byCompareDay = 0;
+    std::uint8_t byInfoCount = 0;
+    std::uint16_t wRankInfo = 0;
+    WireRest<kChatContentLargestBody> sData;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.byInfoCount, p.wRankInfo, p.sData);
+    }
+};
+
+struct sTU_RANKBATTLE_RANK_FIND_CHARACTER_RES
+    : CVyrWirePacket<sTU_RANKBATTLE_RANK_FIND_CHARACTER_RES, TU_RANK_BATTLE_RANK_FIND_CHARACTER_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwPage = 0;
+    std::uint8_t byCompareDay = 0;
+    WireText<17> wszCharName;
+    std::uint8_t byInfoCount = 0;
+    std::uint16_t wRankInfo = 0;
+    WireRest<kChatContentLargestBody> sData;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.wszCharName, p.byInfoCount, p.wRankInfo,
+                        p.sData);
+    }
+};
+
+// The compare day's ranks: whole records when the flag is set, else one u32
+// compare rank per record of the last page.
+struct sTU_RANKBATTLE_RANK_COMPARE_DAY_RES
+    : CVyrWirePacket<sTU_RANKBATTLE_RANK_COMPARE_DAY_RES, TU_RANK_BATTLE_RANK_COMPARE_DAY_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwPage = 0;
+    std::uint8_t byCompareDay = 0;
+    std::uint8_t bIsFullList = 0;
+    std::uint8_t byInfoCount = 0;
+    std::uint16_t wRankInfo = 0;
+    WireRest<kChatContentLargestBody> sData;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.wResultCode, p.dwPage, p.byCompareDay, p.bIsFullList, p.byInfoCount, p.wRankInfo,
+                        p.sData);
+    }
+};
+
+// The time-machine quest records and their members: three values the board
+// reads and the variable block.
+template <eVyrOpcode Opcode>
+struct STmqListRes : CVyrWirePacket<STmqListRes<Opcode>, Opcode> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t dwValue = 0;
+    std::uint8_t byFirst = 0;
+    std::uint8_t bySecond = 0;
+    WireRest<kChatContentLargestBody> sData;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.dwValue, p.byFirst, p.bySecond, p.sData); }
+};
+using sTU_TMQ_RECORD_LIST_RES = STmqListRes<TU_TMQ_RECORD_LIST_RES>;
+using sTU_TMQ_MEMBER_LIST_RES = STmqListRes<TU_TMQ_MEMBER_LIST_RES>;

@@ -2,7 +2,7 @@
 // joining, the match's start, and the battle's teams, states, scores and
 // end. The arena, result and score records go on to the rank battle as they
 // came, so their layouts keep them as the rest of the body. The client's
-// rank battle requests live with the other requests.
+// requests: the board, joining an arena and leaving it.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
@@ -108,4 +108,27 @@ struct sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY
     std::uint8_t byBattleMode = 0;
     WireRest<kRankBattleRestBytes> sTotalScore;
     static auto Fields(auto& p) { return std::tie(p.byBattleMode, p.sTotalScore); }
+};
+
+// The avatar's rank-battle score record at world entry, kept as it came.
+struct sGU_CHAR_RANKBATTLE_SCORE : CVyrWirePacket<sGU_CHAR_RANKBATTLE_SCORE, GU_CHAR_RANKBATTLE_SCORE> {
+    WireBytes<24> sScoreInfo;
+    static auto Fields(auto& p) { return std::tie(p.sScoreInfo); }
+};
+
+// 0 the individual board, 1 the party board.
+struct sUG_RANKBATTLE_INFO_REQ : CVyrWirePacket<sUG_RANKBATTLE_INFO_REQ, UG_RANKBATTLE_INFO_REQ> {
+    std::uint8_t byBattleMode = 0;
+    static auto Fields(auto& p) { return std::tie(p.byBattleMode); }
+};
+
+struct sUG_RANKBATTLE_JOIN_REQ : CVyrWirePacket<sUG_RANKBATTLE_JOIN_REQ, UG_RANKBATTLE_JOIN_REQ> {
+    std::uint32_t hBoardObject = 0;
+    std::uint32_t rankBattleTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.hBoardObject, p.rankBattleTblidx); }
+};
+
+struct sUG_RANKBATTLE_LEAVE_REQ : CVyrWirePacket<sUG_RANKBATTLE_LEAVE_REQ, UG_RANKBATTLE_LEAVE_REQ> {
+    std::uint32_t rankBattleTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.rankBattleTblidx); }
 };

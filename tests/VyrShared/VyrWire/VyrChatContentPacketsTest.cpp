@@ -2,6 +2,8 @@
 
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
+#include <array>
+
 using wire_test::CheckLayout;
 
 TEST(VyrChatContentPackets, TheRankBoardTournamentAndDojoRequestsMatchTheirTables)
@@ -89,4 +91,59 @@ TEST(VyrChatContentPackets, TheBracketsBlockIsKeptWholeUpToTheLargestBody)
     ASSERT_EQ(reply.sData.size, kChatContentLargestBody - 9);
     EXPECT_EQ(reply.sData.bytes[0], 9);
     EXPECT_EQ(reply.sData.bytes[kChatContentLargestBody - 10], static_cast<std::uint8_t>(kChatContentLargestBody - 1));
+}
+
+TEST(VyrChatContentPackets, TheRankBoardRepliesMatchTheirTables)
+{
+    const std::array<std::uint8_t, 3> block = {0xC1, 0xC2, 0xC3};
+    sTU_RANKBATTLE_RANK_LIST_RES list;
+    list.wResultCode = 300;
+    list.dwPage = 0x01020304;
+    list.byCompareDay = 1;
+    list.byInfoCount = 10;
+    list.wRankInfo = 0x0506;
+    list.sData.Set(block);
+    CheckLayout(list, 15,
+                {{0, 2, 7051}, {2, 2, 300}, {4, 4, 0x01020304}, {8, 1, 1}, {9, 1, 10}, {10, 2, 0x0506},
+                 {12, 3, 0xC3C2C1}},
+                12);
+
+    sTU_RANKBATTLE_RANK_FIND_CHARACTER_RES find;
+    find.wResultCode = 344;
+    find.dwPage = 7;
+    find.byCompareDay = 2;
+    find.wszCharName.Set(u"Kai");
+    find.byInfoCount = 3;
+    find.wRankInfo = 0x0A0B;
+    find.sData.Set(block);
+    CheckLayout(find, 49,
+                {{0, 2, 7052}, {2, 2, 344}, {4, 4, 7}, {8, 1, 2}, {9, 2, 'K'}, {13, 2, 'i'}, {15, 2, 0}, {43, 1, 3},
+                 {44, 2, 0x0A0B}, {46, 3, 0xC3C2C1}},
+                46);
+
+    sTU_RANKBATTLE_RANK_COMPARE_DAY_RES compare;
+    compare.wResultCode = 300;
+    compare.dwPage = 2;
+    compare.byCompareDay = 3;
+    compare.bIsFullList = 1;
+    compare.byInfoCount = 5;
+    compare.wRankInfo = 0x0C0D;
+    compare.sData.Set(block);
+    CheckLayout(compare, 16,
+                {{0, 2, 7053}, {2, 2, 300}, {4, 4, 2}, {8, 1, 3}, {9, 1, 1}, {10, 1, 5}, {11, 2, 0x0C0D},
+                 {13, 3, 0xC3C2C1}},
+                13);
+
+    const auto records = [&](auto reply, std::uint16_t opcode) {
+        SCOPED_TRACE(opcode);
+        reply.wResultCode = 300;
+        reply.dwValue = 0x0A0B0C0D;
+        reply.byFirst = 1;
+        reply.bySecond = 2;
+        reply.sData.Set(block);
+        CheckLayout(reply, 13, {{0, 2, opcode}, {2, 2, 300}, {4, 4, 0x0A0B0C0D}, {8, 1, 1}, {9, 1, 2}, {10, 3, 0xC3C2C1}},
+                    10);
+    };
+    records(sTU_TMQ_RECORD_LIST_RES{}, 7059);
+    records(sTU_TMQ_MEMBER_LIST_RES{}, 7060);
 }

@@ -116,4 +116,25 @@ TEST(VyrRankBattlePackets, TheBattleNoticesMatchTheirTables)
     CheckLayout(total, 6, {{0, 2, GU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY}, {2, 1, 1}, {3, 1, 0xE1}, {5, 1, 0xE3}}, 3);
 }
 
+TEST(VyrRankBattlePackets, TheRequestsAndTheScoreRecordMatchTheirTables)
+{
+    sUG_RANKBATTLE_INFO_REQ info;
+    info.byBattleMode = 1;
+    CheckLayout(info, 3, {{0, 2, 4117}, {2, 1, 1}});
+
+    sUG_RANKBATTLE_JOIN_REQ join;
+    join.hBoardObject = 0x01020304;
+    join.rankBattleTblidx = 81;
+    CheckLayout(join, 10, {{0, 2, 4118}, {2, 4, 0x01020304}, {6, 4, 81}});
+
+    sUG_RANKBATTLE_LEAVE_REQ leave;
+    leave.rankBattleTblidx = 82;
+    CheckLayout(leave, 6, {{0, 2, 4119}, {2, 4, 82}});
+
+    sGU_CHAR_RANKBATTLE_SCORE score;
+    for (std::size_t i = 0; i < score.sScoreInfo.bytes.size(); ++i)
+        score.sScoreInfo.bytes[i] = static_cast<std::uint8_t>(i + 1);
+    CheckLayout(score, 26, {{0, 2, 5046}, {2, 1, 1}, {25, 1, 24}});
+}
+
 } // namespace rankbattlewire

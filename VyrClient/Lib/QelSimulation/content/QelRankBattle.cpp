@@ -10,7 +10,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/RankBattleTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include <cstring>
@@ -20,7 +23,10 @@ namespace {
 constexpr unsigned short kRbPriority = 0x9000;
 constexpr std::size_t kRbMemberEntry = 6;
 
-RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo, &g_EventRBBattlePlayerState};
+RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo, &g_EventRBBattlePlayerState,
+                                    &g_EventRBJoin};
+// The join message's kinds.
+constexpr std::uint32_t kJoined = 0, kLeft = 2, kCancelled = 3;
 
 template <typename T>
 T RbRead(const void* payload, std::size_t at)
@@ -71,6 +77,27 @@ void CQelRankBattle::HandleEvents(RWS::CMsg& msg)
         BattleTeamInfo(msg.pData);
     else if (msg.Id == g_EventRBBattlePlayerState.GetRegisteredMsgs())
         BattlePlayerState(msg.pData);
+    else if (msg.Id == g_EventRBJoin.GetRegisteredMsgs())
+        Join(msg.pData);
+}
+
+void CQelRankBattle::Join(const void* payload)
+{
+    const auto& join = *static_cast<const SQelEventRBBoardJoin*>(payload);
+    if (join.uiKind == kJoined) {
+        m_uiRBState = RB_STATE_APPLIED;
+        m_uiArenaTblidx = join.uiArena;
+    } else if (join.uiKind == kLeft || join.uiKind == kCancelled) {
+        m_uiRBState = RB_STATE_NONE;
+        m_uiArenaTblidx = 0xFFFFFFFF;
+    }
+}
+
+const sRANKBATTLE_TBLDAT* CQelRankBattle::GetRankBattleTbl() const
+{
+    if (m_uiRBState == RB_STATE_NONE)
+        return nullptr;
+    return SLFindTableRecord<sRANKBATTLE_TBLDAT>(CTableContainer::TABLE_RANKBATTLE, m_uiArenaTblidx);
 }
 
 void CQelRankBattle::LogAvatarState() const
@@ -107,6 +134,7 @@ void CQelRankBattle::BattleTeamInfo(const void* payload)
     m_mapMyTeam.clear();
     m_mapEnemyTeam.clear();
     m_bMyTeamIsTeam1 = 0;
+    m_uiRBState = RB_STATE_BATTLE;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
     for (std::size_t i = 0; i < count; ++i)

@@ -1,5 +1,7 @@
-// The avatar's view of the rank battle: both teams with each member's state,
-// and the arena state it passes on to the rank-battle world concept.
+// The avatar's view of the rank battle: its application (none, applied and
+// waiting, in battle) and the arena applied for, both teams with each
+// member's state, and the arena state it passes on to the rank-battle world
+// concept.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
@@ -10,6 +12,7 @@
 #include <string>
 
 class CQelSobActor;
+struct sRANKBATTLE_TBLDAT;
 
 class CQelRankBattle : public RWS::CEventHandler, public CQelSobAvatarPart
 {
@@ -31,6 +34,15 @@ public:
     int Create();
     void Destroy();
 
+    // The application: 0 none, 1 applied and waiting for a match, 3 in battle.
+    enum : std::uint32_t { RB_STATE_NONE = 0, RB_STATE_APPLIED = 1, RB_STATE_MATCH_READY = 2, RB_STATE_BATTLE = 3 };
+    std::uint32_t GetRBState() const { return m_uiRBState; }
+    // The board may open unless a match is being made or fought.
+    bool IsEnableRBBoard() const { return m_uiRBState != RB_STATE_MATCH_READY && m_uiRBState != RB_STATE_BATTLE; }
+    // The arena applied for, while applied; its table record, or null.
+    std::uint32_t GetArenaTblidx() const { return m_uiArenaTblidx; }
+    const sRANKBATTLE_TBLDAT* GetRankBattleTbl() const;
+
     // Without a joined room every battle counts as a solo battle.
     bool IsPartyBattle() const { return false; }
     // The own team first, then the enemy team.
@@ -45,9 +57,12 @@ private:
     void BattleTeamInfo(const void* payload);
     void BattlePlayerState(const void* payload);
     void LogAvatarState() const;
+    void Join(const void* payload);
 
     MapMember m_mapMyTeam;
     MapMember m_mapEnemyTeam;
     std::uint32_t m_bMyTeamIsTeam1 = 0;
+    std::uint32_t m_uiRBState = RB_STATE_NONE;
+    std::uint32_t m_uiArenaTblidx = 0xFFFFFFFF;
     bool m_bLinked = false;
 };

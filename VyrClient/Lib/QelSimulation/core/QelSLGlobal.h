@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -121,6 +123,15 @@ public:
     bool SetPetSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
     const std::uint8_t* GetPetSkillInfo(std::size_t index) const { return m_abyPetSkillInfo[index]; }
 
+    // The avatar's rank-battle score record as world entry sends it, kept
+    // for the windows while no avatar object holds one.
+    static constexpr std::size_t kRankBattleScoreBytes = 24;
+    std::span<const std::uint8_t, kRankBattleScoreBytes> GetRankBattleScore() const { return m_abyRankBattleScore; }
+    void SetRankBattleScore(std::span<const std::uint8_t, kRankBattleScoreBytes> record)
+    {
+        std::copy(record.begin(), record.end(), m_abyRankBattleScore.begin());
+    }
+
     static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
     static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
     static bool m_bSelectSkillMode;
@@ -138,6 +149,7 @@ private:
 
     std::unique_ptr<_SAvatarInfo> m_pAvatarInfo;
     SQelTolvarStateBlock m_sTolvarState{};
+    std::array<std::uint8_t, kRankBattleScoreBytes> m_abyRankBattleScore{};
     SAdjustKoldaInfo m_sAdjustKolda;
     std::list<SPassiveEffect> m_listPassiveEffect;
     CQelSobAvatar* m_pSobAvatar = nullptr;

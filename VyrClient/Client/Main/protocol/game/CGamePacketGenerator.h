@@ -205,6 +205,11 @@ public:
     ESendResult SendPartyDungeonChangeReq(std::uint32_t difficulty);
     ESendResult SendPartyDungeonInitReq();
     ESendResult SendPartySelectStateReq(std::uint8_t choice);
+    // The rank battle: the arena board (0 individual, 1 party), joining the
+    // board's entry and leaving the joined one.
+    ESendResult SendRBInfoReq(std::uint8_t battleMode);
+    ESendResult SendRBJoinReq(std::uint32_t npcHandle, std::uint32_t entry);
+    ESendResult SendRBLeaveReq(std::uint32_t entry);
 
     // The game master's tournament tools; each fails, sending nothing, for a
     // character that is no game master.

@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 
 #include <algorithm>
@@ -20,6 +21,15 @@ namespace vyrrankbattle_detail {
 
 constexpr std::uint16_t kSuccess = 500;
 constexpr std::size_t kMemberEntryBytes = 6; // u32 handle, u8 team, u8 state
+constexpr std::size_t kArenaEntryBytes = 6;  // u32 arena table id, u16 applicants
+constexpr int kInfoHeadBytes = 10, kJoinHeadBytes = 17;
+
+// An arena count names no more records than the bytes after the head hold.
+std::uint8_t ArenasPresent(std::uint8_t claimed, int length, int head)
+{
+    const std::size_t room = length > head ? static_cast<std::size_t>(length - head) / kArenaEntryBytes : 0;
+    return static_cast<std::uint8_t>(std::min<std::size_t>(claimed, room));
+}
 
 } // namespace vyrrankbattle_detail
 
@@ -33,7 +43,9 @@ void PacketHandler_GSRBInfoRes(void* data, int length)
         return;
     sGU_RANKBATTLE_INFO_RES p;
     if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBBoardInfo(p.byBattleMode, p.dwRemainTime, p.byArenaCount, p.asArenaInfo.bytes.data());
+        CQelSLEventGenerator::RBBoardInfo(p.byBattleMode, p.dwRemainTime,
+                                          rb::ArenasPresent(p.byArenaCount, length, rb::kInfoHeadBytes),
+                                          p.asArenaInfo.bytes.data());
 }
 
 void PacketHandler_GSRBJoinRes(void* data, int length)
@@ -44,7 +56,9 @@ void PacketHandler_GSRBJoinRes(void* data, int length)
     }
     sGU_RANKBATTLE_JOIN_RES p;
     if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::RBJoin(true, p.hObject, p.dwArena, p.dwValue, p.byArenaCount, p.asArenaInfo.bytes.data());
+        CQelSLEventGenerator::RBJoin(true, p.hObject, p.dwArena, p.dwValue,
+                                     rb::ArenasPresent(p.byArenaCount, length, rb::kJoinHeadBytes),
+                                     p.asArenaInfo.bytes.data());
 }
 
 void PacketHandler_GSRBJoinNfy(void* data, int length)
@@ -152,4 +166,13 @@ void PacketHandler_GSRBTotalScoreUpdateNfy(void* data, int length)
     sGU_RANKBATTLE_TOTAL_SCORE_UPDATE_NFY p;
     if (Vyr_ReadPacket(p, data, length))
         CQelSLEventGenerator::RBTotalScoreUpdate(p.byBattleMode, p.sTotalScore.bytes.data());
+}
+
+void PacketHandler_GUCharRankBattleScore(void* data, int length)
+{
+    sGU_CHAR_RANKBATTLE_SCORE p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetRankBattleScore(std::span<const std::uint8_t, CQelSLGlobal::kRankBattleScoreBytes>(p.sScoreInfo.bytes));
 }

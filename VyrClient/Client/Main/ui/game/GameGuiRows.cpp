@@ -47,6 +47,8 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSystemGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"

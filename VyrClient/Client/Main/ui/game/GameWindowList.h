@@ -63,6 +63,7 @@ enum class EGameTouchWindow : unsigned char {
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                      \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                  \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                              \
+    X(40, 98, CRBBoardGui, "RBBoardGui", Id, pvp, None, Always)                                    \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                \
     X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                  \
     X(43, 62, CMailSystemGui, "MailSystemGui", Id, mail, None, Always)                              \
@@ -73,6 +74,7 @@ enum class EGameTouchWindow : unsigned char {
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                             \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                         \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                       \
+    X(54, 78, CRankBoardGui, "RankBoardGui", Id, pvp, None, Always)                                \
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                       \
     X(57, 11, CPartyMenu, "PartyMenuGui", Id, status, None, Always)                                 \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \

@@ -30,6 +30,8 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideViewGui.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 
 namespace {
@@ -111,6 +113,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
         case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
         case SIDEICON_GM: return Made<CGMSideIconGui>(name, failed);
+        case SIDEICON_RB: return Made<CRBSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -126,6 +129,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
         case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
         case SIDEVIEW_GM: return Made<CGMSideViewGui>(name, failed);
+        case SIDEVIEW_RB: return Made<CRBSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

@@ -12,7 +12,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "shared/tables/RankBattleTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
@@ -30,6 +34,7 @@ RWS::CEventId* const kMessages[] = {&g_EventRegQuest_Nfy,
                                     &g_EventUnregQuest_Nfy,
                                     &g_EventTSRemovingVURQuest_Nfy,
                                     &g_EventChangeWorldConceptState,
+                                    &g_EventRBBattleStateUpdate,
                                     &g_EventRBBattleStageFinish,
                                     &g_EventMinorMatchStateUpdate,
                                     &g_EventMinorMatchStageFinish,
@@ -218,6 +223,8 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
         if (static_cast<unsigned int>(p->eWorldConcept) == ctimenotify_detail::kConceptTimeMachine && p->uiState == 3 &&
             m_byType == TIME_QUEST)
             CloseCountdown();
+    } else if (msg.Id == g_EventRBBattleStateUpdate) {
+        StartRankBattleStage(static_cast<const SQelEventRBBattleStateUpdate*>(msg.pData)->byBattleState);
     } else if (msg.Id == g_EventRBBattleStageFinish) {
         if (m_byType == TIME_RANK_BATTLE)
             CloseCountdown();
@@ -233,6 +240,22 @@ void CTimeNotifyGui::HandleEvents(RWS::CMsg& msg)
         if (!static_cast<const SQelMajorMatchStageFinish*>(msg.pData)->bFlag && m_byType == TIME_MATCH)
             CloseCountdown();
     }
+}
+
+// A ranked-battle stage that lets the fighters attack counts down the joined
+// arena's stage run time, in whole seconds; without an arena record, or with
+// no run time in it, there is nothing to count.
+void CTimeNotifyGui::StartRankBattleStage(std::uint8_t battleState)
+{
+    constexpr std::uint8_t kStageFight = 5;
+    constexpr std::uint32_t kNoTime = 0xFFFFFFFF;
+    if (battleState != kStageFight || !ctimenotify_detail::ConceptExists(WORLD_PLAY_RANK_BATTLE))
+        return;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelRankBattle* rb = avatar ? avatar->GetRankBattle() : nullptr;
+    const sRANKBATTLE_TBLDAT* arena = rb ? rb->GetRankBattleTbl() : nullptr;
+    if (arena && arena->dwStageRunTime != kNoTime)
+        StartCountdown(TIME_RANK_BATTLE, static_cast<float>(arena->dwStageRunTime));
 }
 
 // A time-machine quest counts from its running time limit.

@@ -32,6 +32,7 @@ public:
 
     // A countdown of the kind, restarted when one runs.
     void StartCountdown(eTIMETYPE type, float fRemainSeconds, std::uint16_t uiQuestId = 0xFFFF);
+    void StartRankBattleStage(std::uint8_t battleState);
 
     std::uint8_t GetType() const { return m_byType; }
     float GetRemainTime() const { return m_fRemainTime; }

@@ -555,4 +555,44 @@ TEST_F(ContentPacketTest, TournamentRepliesFreeTheirLocksAndPassTheirResultOn)
                                               "state 4", "match state", "left Leo", "failure shown", "winners 0 2"}));
 }
 
+
+// The board and the join carry 6-byte arena records after a head of 10 and
+// 17 bytes: a count past the records that came names only those.
+TEST_F(ContentPacketTest, TheArenaCountNamesNoMoreArenasThanTheBytesHold)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t opcode;
+        std::size_t head;
+        std::uint8_t claimed;
+        std::size_t records;
+        std::uint8_t count;
+    };
+    const Case cases[] = {
+        {"board, all there", 5254, 10, 3, 3, 3},
+        {"board, a count past the body", 5254, 10, 9, 2, 2},
+        {"board, a record cut short", 5254, 10, 2, 1, 1},
+        {"join, all there", 5255, 17, 2, 2, 2},
+        {"join, a count past the body", 5255, 17, 200, 1, 1},
+        {"join, none came", 5255, 17, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sltest::Recorder board({&g_EventRBBoardInfo, &g_EventRBJoin});
+        int count = -1;
+        board.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventRBBoardInfo)
+                count = static_cast<SQelEventRBBoardInfo*>(msg.pData)->byArenaCount;
+            else
+                count = static_cast<SQelEventRBBoardJoin*>(msg.pData)->byArenaCount;
+        };
+        const bool cut = std::string(c.name).find("cut") != std::string::npos;
+        Bytes b = prottest::Body(c.opcode, c.head + 6 * c.records + (cut ? 4 : 0));
+        Put16(b, 2, 500);
+        b[c.head - 1] = c.claimed;
+        Dispatch(b);
+        EXPECT_EQ(count, c.count);
+    }
+}
+
 } // namespace contentpackets

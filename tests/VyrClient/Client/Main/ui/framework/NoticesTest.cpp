@@ -278,6 +278,45 @@ TEST_F(TimeNoticeTest, TheActivitysEndClosesOnlyItsOwnKindOfCountdown)
     EXPECT_FALSE(countdown.IsShow()) << "the time-machine quest ended";
 }
 
+// A ranked-battle stage counts its arena's run time from the state that lets
+// the fighters attack (5), not from the one that refuses attacks (4); with no
+// arena joined, or no run time in its record, nothing counts.
+TEST_F(TimeNoticeTest, ARankedBattleStageCountsItsArenasRunTimeFromTheFightingState)
+{
+    ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                    {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "StageRunTime"},
+                                     {{"80", "0", "0", "Valle", "90"}, {"81", "0", "0", "Risco", "4294967295"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
+    g_pTableContainer = &tables;
+    API_LinkSLAvatarParts();
+    dlgtest::AvatarWorld world;
+    ASSERT_NE(world.avatar->GetRankBattle(), nullptr);
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+    CQelSLEventGenerator::RBBattleStateUpdate(5, 0);
+    EXPECT_FALSE(countdown.IsShow()) << "no arena joined";
+    struct Case {
+        std::uint32_t arena;
+        std::uint8_t state;
+        bool counts;
+    };
+    for (const Case& c : {Case{80, 4, false}, Case{80, 5, true}, Case{81, 5, false}}) {
+        SCOPED_TRACE(c.arena * 10 + c.state);
+        countdown.SwitchDialog(false);
+        CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, c.arena, 0, 0, nullptr);
+        CQelSLEventGenerator::RBBattleStateUpdate(c.state, 0);
+        EXPECT_EQ(countdown.IsShow(), c.counts);
+        if (c.counts) {
+            EXPECT_EQ(countdown.GetType(), CTimeNotifyGui::TIME_RANK_BATTLE);
+            EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 90.0f);
+            CQelSLEventGenerator::RBBattleStageFinish(1, nullptr);
+            EXPECT_FALSE(countdown.IsShow()) << "the stage's end closes it";
+        }
+    }
+    g_pTableContainer = nullptr;
+}
+
 // A time-machine quest counts from its time limit when it is registered, and
 // from its progress notice while the time-machine quest concept runs.
 TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)

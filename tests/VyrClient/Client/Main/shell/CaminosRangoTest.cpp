@@ -1,0 +1,75 @@
+// The rank battle road: the application's side icon and view, the arena
+// board it opens with the arenas and applicants the game server listed, the
+// withdrawal; the ranking board's first page of ten players as the chat
+// server sent it, and the next page its button asked for.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+#include <vector>
+
+TEST_F(CaminosDemo, Rango)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
+    ASSERT_TRUE(Jugar(peer, "rango"));
+    // The application stands: the side icon in the column at the top and its view naming the arena.
+    const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
+    const ProcesoPng inscrito(dir + "/captura_rango_inscrito.png");
+    ASSERT_EQ(inscrito.w, 1024) << "captura_rango_inscrito.png";
+    EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 30), 800) << "the side icon";
+    EXPECT_GT(inscrito.Claros(375, 108, 680, 130, {200, 200, 200}), 150) << "the view's line";
+    // The icon's board asked for the single fighters' arenas and lists both, the valley's fuller.
+    const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
+    ASSERT_EQ(tablero.size(), 1u);
+    EXPECT_EQ(tablero[0], (vyr::netpeer::Bytes{0x15, 0x10, 0}));
+    const ProcesoPng arenas(dir + "/captura_rango_arenas.png");
+    ASSERT_EQ(arenas.w, 1024) << "captura_rango_arenas.png";
+    EXPECT_GT(arenas.Claros(45, 133, 160, 150, {180, 180, 180}), 60) << "the valley's arena";
+    EXPECT_GT(arenas.Claros(45, 157, 160, 174, {180, 180, 180}), 60) << "the crag's arena";
+    const int valle = arenas.Cerca(167, 135, 272, 146, icono, 30);
+    const int risco = arenas.Cerca(167, 159, 272, 170, icono, 30);
+    EXPECT_GT(valle, 400) << "seven applicants";
+    EXPECT_GT(valle, risco + 300) << "more than the crag's three";
+    EXPECT_GT(arenas.Claros(45, 250, 280, 290, {200, 200, 200}), 150) << "the application's line";
+    // "Retirarse" withdrew the valley's application; the board and the icon are gone.
+    const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
+    ASSERT_EQ(retiro.size(), 1u);
+    EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 80, 0, 0, 0}));
+    const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
+    ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
+    EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 30), 50) << "no icon";
+    EXPECT_GT(arenas.Distintos(retirado, 37, 0, 287, 330), 5000) << "no board";
+    // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
+    const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0], (vyr::netpeer::Bytes{0x87, 0x17, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(paginas[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
+    // The board stands in the middle of the screen; its rows start 25 below the PvP board's top.
+    constexpr int kTablaX = 194, kFilaY = 281, kPaso = 24;
+    const ProcesoPng tabla(dir + "/captura_rango_tabla.png");
+    ASSERT_EQ(tabla.w, 1024) << "captura_rango_tabla.png";
+    for (int i = 0; i < 10; ++i) {
+        const int y = kFilaY + kPaso * i;
+        EXPECT_GT(tabla.Claros(kTablaX + 6, y + 4, kTablaX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
+        EXPECT_GT(tabla.Claros(kTablaX + 61, y + 4, kTablaX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
+        EXPECT_GT(tabla.Claros(kTablaX + 432, y + 4, kTablaX + 498, y + 21, {150, 150, 150}), 20) << "points of row " << i;
+    }
+    // Kael, first, climbed two places since the compare day; Bea, second, fell one.
+    EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + 8, kTablaX + 601, kFilaY + 15, {80, 220, 90, 255}, 40), 30)
+        << "the climb's arrow";
+    EXPECT_GT(tabla.Cerca(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40),
+              30)
+        << "the fall's arrow";
+    EXPECT_GT(tabla.Cerca(kTablaX + 252, kFilaY + 2, kTablaX + 271, kFilaY + 21, {230, 90, 50, 255}, 40), 150)
+        << "the fighter's class icon";
+    // The next page lists other players in the same rows.
+    const ProcesoPng pagina(dir + "/captura_rango_pagina.png");
+    ASSERT_EQ(pagina.w, 1024) << "captura_rango_pagina.png";
+    EXPECT_GT(tabla.Distintos(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300) << "ranks 11 to 20";
+    EXPECT_GT(pagina.Claros(kTablaX + 61, kFilaY + 9 * kPaso + 4, kTablaX + 181, kFilaY + 9 * kPaso + 21,
+                            {150, 150, 150}),
+              20)
+        << "the tenth row of the next page";
+}

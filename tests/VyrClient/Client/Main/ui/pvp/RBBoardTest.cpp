@@ -1,0 +1,170 @@
+// The rank battle arena board and its side icon: an NPC's board asks for the
+// single fighters' arenas, lists them with their applicants and applies for
+// the chosen one; an application shows the icon, whose click reopens the
+// board, where withdrawing asks the server and the leave closes it; a match
+// being fought keeps the board shut.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/netpeer/RankBattlePackets.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rbboardtest {
+
+using vyr::netpeer::Bytes;
+constexpr std::uint32_t kArenaNpc = 0x1001;
+
+class RBBoardTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        LoadTexts({{"DST_RB_INFO_1", L"Faltan %s"},
+                   {"DST_RB_INFO_2", L"%s en %s, faltan %s"},
+                   {"DST_RB_BTN_INDIVIDUAL", L"Individual"},
+                   {"DST_RANKBATTLE_MATCH_READY", L"preparando"}});
+        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index"},
+                                         {{"80", "0", "0", "Valle", "4294967295"},
+                                          {"81", "0", "0", "Risco", "4294967295"},
+                                          {"82", "0", "1", "Gremios", "4294967295"}}}));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The avatar's rank battle record is one of its parts, as the simulation's start links them.
+        API_LinkSLAvatarParts();
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_NE(world->avatar->GetRankBattle(), nullptr);
+        ASSERT_NE(world->avatar, nullptr);
+        global->SetGamePacketGenerator(&game);
+        board = new CRBBoardGui("RBBoardGui");
+        ASSERT_EQ(board->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(board);
+        CDialogManager::GetInstance()->RegistDialog(CRBBoardGui::kDialogId, board, &CRBBoardGui::SwitchDialog);
+        icon = std::make_unique<CRBSideIconGui>("RBSideIconGui");
+        ASSERT_TRUE(icon->Create());
+        said = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSayMessage});
+        said->onMessage = [this](RWS::CMsg& msg) {
+            lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+        };
+    }
+    void TearDown() override
+    {
+        said.reset();
+        icon->Destroy();
+        icon.reset();
+        CDialogManager::GetInstance()->UnRegistDialog(CRBBoardGui::kDialogId);
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        GuiFixture::TearDown();
+    }
+    // The server's arena list of that kind, raised as its handler raises it.
+    static void Arenas(std::uint8_t kind)
+    {
+        const Bytes reply = vyr::netpeer::RankBattleInfoRes(kind);
+        CQelSLEventGenerator::RBBoardInfo(kind, 60, reply[9], reply.data() + 10);
+    }
+    std::vector<Bytes> Sent(std::uint16_t opcode) const
+    {
+        std::vector<Bytes> found;
+        for (const auto& p : sender.packets)
+            if ((p[0] | p[1] << 8) == opcode)
+                found.push_back(p);
+        return found;
+    }
+    static bool IsOpen() { return CDialogManager::GetInstance()->IsOpenDialog(CRBBoardGui::kDialogId) != 0; }
+    CQelRankBattle& Rb() const { return *world->avatar->GetRankBattle(); }
+
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CRBBoardGui* board = nullptr;
+    std::unique_ptr<CRBSideIconGui> icon;
+    std::unique_ptr<sltest::Recorder> said;
+    std::vector<std::wstring> lines;
+};
+
+TEST_F(RBBoardTest, AnNpcsBoardListsTheArenasAndAppliesForTheChosenOne)
+{
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    ASSERT_TRUE(IsOpen());
+    ASSERT_EQ(Sent(4117).size(), 1u);
+    EXPECT_EQ(Sent(4117)[0], (Bytes{0x15, 0x10, 0}));
+    Arenas(0);
+    ASSERT_EQ(board->GetRows().size(), 2u);
+    EXPECT_EQ(board->GetItem(0).GetName(), L"Valle");
+    EXPECT_EQ(board->GetItem(1).GetName(), L"Risco");
+    EXPECT_TRUE(board->GetItem(1).IsShown());
+    EXPECT_FALSE(board->GetItem(2).IsShown());
+    EXPECT_EQ(board->GetSelectedArena(), 80u) << "the first arena is chosen until another is";
+    EXPECT_FALSE(board->GetCancel()->IsVisible()) << "nothing to withdraw";
+    board->SelectArena(81, 1);
+    board->OnClickChallenge(nullptr);
+    ASSERT_EQ(Sent(4118).size(), 1u);
+    EXPECT_EQ(Sent(4118)[0], (Bytes{0x16, 0x10, 0x01, 0x10, 0, 0, 81, 0, 0, 0}));
+}
+
+TEST_F(RBBoardTest, AnApplicationShowsTheIconWhichReopensTheBoardToWithdraw)
+{
+    EXPECT_FALSE(icon->IsShownFlag());
+    icon->OnIconButtonClicked(nullptr);
+    EXPECT_FALSE(IsOpen()) << "no application, no board from the icon";
+    CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, 80, 0, 0, nullptr);
+    EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_APPLIED);
+    EXPECT_TRUE(icon->IsShownFlag());
+    icon->OnIconButtonClicked(nullptr);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(board->GetBoardNpc(), 0xFFFFFFFFu);
+    Arenas(0);
+    EXPECT_EQ(board->GetSelectedArena(), 80u) << "the arena applied for";
+    EXPECT_TRUE(board->GetCancel()->IsVisible());
+    EXPECT_NE(std::wstring(board->GetInfo()->GetText()).find(L"Valle"), std::wstring::npos);
+    // Without its NPC the board cannot apply again.
+    board->OnClickChallenge(nullptr);
+    EXPECT_TRUE(Sent(4118).empty());
+    board->OnClickCancel(nullptr);
+    ASSERT_EQ(Sent(4119).size(), 1u);
+    EXPECT_EQ(Sent(4119)[0], (Bytes{0x17, 0x10, 80, 0, 0, 0}));
+    CQelSLEventGenerator::RBLeave();
+    EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_NONE);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(icon->IsShownFlag());
+}
+
+TEST_F(RBBoardTest, AMatchBeingFoughtKeepsTheBoardShut)
+{
+    const std::uint8_t members[6] = {70, 0, 0, 0, 1, 0};
+    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 1, members, L"", L"");
+    EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_BATTLE);
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(Sent(4117).empty());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"preparando"), lines.end());
+}
+
+} // namespace rbboardtest

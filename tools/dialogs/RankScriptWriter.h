@@ -1,0 +1,24 @@
+// The rank battle and ranking pages of the demo data: flat colours laid out
+// where their windows look for their components.
+#pragma once
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class RankScriptWriter
+{
+public:
+    static bool WriteRankSet(const std::string& folder);
+    // "RankingGui.srf" and ".frm": the ranking board's title, close button,
+    // board choice, loading line, the PvP board's headers, paging and search,
+    // and the underline, highlight and compare-arrow surfaces its rows take.
+    static bool WriteRankingBoard(const std::string& folder);
+    // "RBBoard.rsr", ".srf" and ".frm": the arena board's titles, its five
+    // rows' place, kind buttons, apply and cancel, scroll and focus.
+    static bool WriteRBBoard(const std::string& folder);
+    // "RankBattleSide.srf", "RankBattleSideIcon.frm", "RankBattleSideView.frm":
+    // the side icon and its view's message and close button.
+    static bool WriteRankBattleSide(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools

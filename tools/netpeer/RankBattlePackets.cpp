@@ -1,0 +1,156 @@
+#include "tools/netpeer/RankBattlePackets.h"
+
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "tools/netpeer/PacketBytes.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace vyr::netpeer {
+
+namespace rankbattlepackets_detail {
+
+constexpr std::uint16_t kLadderChatOk = 300;
+constexpr int kLadderPageRows = 10;
+constexpr std::size_t kLadderRecordBytes = 16;
+
+void PutLadder(std::vector<std::uint8_t>& to, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// An entry of the block: its length (one byte below 128, else two) and its bytes.
+std::uint16_t AddLadderEntry(std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& bytes)
+{
+    const auto at = static_cast<std::uint16_t>(data.size());
+    if (bytes.size() < 128) {
+        data.push_back(static_cast<std::uint8_t>(bytes.size()));
+    } else {
+        data.push_back(static_cast<std::uint8_t>(128 + bytes.size() % 128));
+        data.push_back(static_cast<std::uint8_t>(bytes.size() / 128));
+    }
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return at;
+}
+
+std::vector<std::uint8_t> LadderUnits(const std::u16string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t unit : text)
+        PutLadder(bytes, unit, 2);
+    return bytes;
+}
+
+} // namespace rankbattlepackets_detail
+
+namespace rbp = rankbattlepackets_detail;
+using rbp::kLadderChatOk;
+using rbp::kLadderPageRows;
+using rbp::kLadderRecordBytes;
+using rbp::AddLadderEntry;
+using rbp::LadderUnits;
+using rbp::PutLadder;
+
+DemoLadderEntry DemoLadder(int rank)
+{
+    static const std::array<const char16_t*, kDemoLadderPlayers> kNames = {
+        u"Kael", u"Bea", u"Orin", u"Ria", u"Tomas", u"Ines", u"Goku", u"Lia", u"Marco", u"Sora",
+        u"Nube", u"Pablo", u"Vera", u"Hugo", u"Alba", u"Dario", u"Luz", u"Iker", u"Noa", u"Ciro"};
+    static const std::array<const char16_t*, 3> kGuilds = {u"Lobos", u"Halcones", u""};
+    const auto i = static_cast<std::size_t>((rank - 1) % kDemoLadderPlayers);
+    DemoLadderEntry entry;
+    entry.name = kNames[i];
+    entry.guild = kGuilds[i % kGuilds.size()];
+    entry.level = static_cast<std::uint8_t>(40 - i);
+    entry.charClass = static_cast<std::uint8_t>(i % 3);
+    entry.points = 2000 - 75 * static_cast<std::int32_t>(i);
+    entry.straightWins = static_cast<std::uint16_t>(i % 4);
+    // Some climbed since the compare day, some fell, one is new.
+    entry.compareRank = i == 3 ? 0xFFFFFFFF : static_cast<std::uint32_t>(rank + (i % 3 == 0 ? 2 : -1));
+    return entry;
+}
+
+Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay)
+{
+    sTU_RANKBATTLE_RANK_LIST_RES p;
+    p.wResultCode = kLadderChatOk;
+    p.dwPage = page;
+    p.byCompareDay = compareDay;
+    const int first = static_cast<int>(page) * kLadderPageRows + 1;
+    const int count = first > kDemoLadderPlayers ? 0 : std::min(kLadderPageRows, kDemoLadderPlayers - first + 1);
+    // The records' entry first, its name offsets filled once the texts follow it.
+    std::vector<std::uint8_t> data;
+    const std::size_t recordsLength = kLadderRecordBytes * static_cast<std::size_t>(count);
+    const std::size_t recordsAt = recordsLength < 128 ? 1 : 2;
+    data.resize(recordsAt + recordsLength);
+    std::vector<std::uint8_t> records;
+    for (int m = 0; m < count; ++m) {
+        const DemoLadderEntry entry = DemoLadder(first + m);
+        const std::uint16_t name = AddLadderEntry(data, LadderUnits(entry.name));
+        const std::uint16_t guild = AddLadderEntry(data, LadderUnits(entry.guild));
+        PutLadder(records, name, 2);
+        records.push_back(entry.level);
+        records.push_back(entry.charClass);
+        PutLadder(records, guild, 2);
+        PutLadder(records, static_cast<std::uint32_t>(entry.points), 4);
+        PutLadder(records, entry.straightWins, 2);
+        PutLadder(records, entry.compareRank, 4);
+    }
+    std::vector<std::uint8_t> head;
+    AddLadderEntry(head, records);
+    std::copy(head.begin(), head.end(), data.begin());
+    std::vector<std::uint8_t> block;
+    PutLadder(block, 0, 2);
+    PutLadder(block, data.size(), 2);
+    block.insert(block.end(), data.begin(), data.end());
+    p.byInfoCount = static_cast<std::uint8_t>(count);
+    p.wRankInfo = 0;
+    p.sData.Set(block);
+    return Wire(p);
+}
+
+Bytes RankBattleInfoRes(std::uint8_t battleMode)
+{
+    constexpr std::uint16_t kGameOk = 500;
+    sGU_RANKBATTLE_INFO_RES p;
+    p.wResultCode = kGameOk;
+    p.byBattleMode = battleMode;
+    p.dwRemainTime = 60;
+    std::vector<std::uint8_t> arenas;
+    const auto arena = [&arenas](std::uint32_t id, std::uint16_t applicants) {
+        PutLadder(arenas, id, 4);
+        PutLadder(arenas, applicants, 2);
+    };
+    if (battleMode == 0) {
+        arena(kDemoArena, 7);
+        arena(kDemoArenaCrag, 3);
+    } else {
+        arena(kDemoArenaGuilds, 5);
+    }
+    p.byArenaCount = static_cast<std::uint8_t>(arenas.size() / 6);
+    p.asArenaInfo.Set(arenas);
+    return Wire(p);
+}
+
+Bytes RankBattleJoinNfy(std::uint32_t arena)
+{
+    sGU_RANKBATTLE_JOIN_NFY p;
+    p.dwArena = arena;
+    return Wire(p);
+}
+
+Bytes RankBattleLeaveRes()
+{
+    constexpr std::uint16_t kGameOk = 500;
+    Bytes body(4, 0);
+    body[0] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES & 0xFF);
+    body[1] = static_cast<std::uint8_t>(GU_RANKBATTLE_LEAVE_RES >> 8);
+    body[2] = static_cast<std::uint8_t>(kGameOk & 0xFF);
+    body[3] = static_cast<std::uint8_t>(kGameOk >> 8);
+    return body;
+}
+
+} // namespace vyr::netpeer
