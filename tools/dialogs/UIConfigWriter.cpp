@@ -1,6 +1,8 @@
 // The UI configuration writer over pugixml.
 #include "tools/dialogs/UIConfigWriter.h"
 
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include <filesystem>
