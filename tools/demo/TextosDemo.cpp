@@ -1365,6 +1365,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_STATUS_TECHNIC_QUIBOMIX_SPECIAL_SKILL_GUIDE_HTML", L"A\u00FAn no la tienes."},
         {"DST_NOTIFY_GAIN_MIX_EXP", L"Ganas %d de experiencia de mezcla."},
         {"DST_NOTIFY_GAIN_MIX_EXP_MAX", L"Tu experiencia de mezcla est\u00E1 completa."},
+        // Crafting.
+        {"DST_QUIBOMIX_REGISTER_RECIPE", L"Has aprendido la receta: %s."},
         {"DST_CHAR_CAN_CHANGE_CLASS", L"Ya puedes cambiar de clase."},
         {"DST_CHAR_TITLE", L"T\u00EDtulo"},
         {"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"},

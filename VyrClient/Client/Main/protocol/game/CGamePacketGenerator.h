@@ -205,6 +205,11 @@ public:
     ESendResult SendPartyDungeonChangeReq(std::uint32_t difficulty);
     ESendResult SendPartyDungeonInitReq();
     ESendResult SendPartySelectStateReq(std::uint8_t choice);
+    // One craft of a recipe at the object that offered it, with the bag
+    // positions (container type, slot) of its registered materials; at most
+    // five pairs are sent.
+    ESendResult SendQuiboMixItemCreateReq(std::uint32_t objectSerial, std::uint32_t recipeIdx,
+                                          std::uint8_t materialCount, const std::uint8_t (*pairs)[2]);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;
