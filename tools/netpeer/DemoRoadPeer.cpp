@@ -447,6 +447,8 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
         around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
     }
     around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+    // The avatar is a first-level crafter; its information here carries no crafting level, the notice does.
+    around.push_back(QuiboMixItemMakeExpNfy(0, 0, 1));
     // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
     around.push_back(PartyInfo({.name = u"Vyr",
                                 .leader = kDemoPlayer.handle,

@@ -38,7 +38,7 @@ std::optional<std::uint8_t> FreeMainBagSlot(const std::vector<ItemRecord>& items
 
 } // namespace quibomix_peer_detail
 
-using namespace quibomix_peer_detail;
+namespace qpd = quibomix_peer_detail;
 
 Bytes QuiboMixRecipeInfo(const std::vector<std::pair<std::uint32_t, std::uint8_t>>& recipes)
 {
@@ -80,10 +80,10 @@ Bytes QuiboMixItemMakeExpNfy(std::uint32_t gained, std::uint32_t total, std::uin
 std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& request, std::vector<ItemRecord>& items,
                                         CraftProgress& progress)
 {
-    const std::vector<Bytes> refused{QuiboMixItemMakeRes(kCraftRefusal, kNoItemHandle, {0, 0, 0})};
-    const auto& recipes = DemoRecipes();
+    const std::vector<Bytes> refused{QuiboMixItemMakeRes(qpd::kCraftRefusal, kNoItemHandle, {0, 0, 0})};
+    const auto& recipes = qpd::DemoRecipes();
     const auto recipe = std::find_if(recipes.begin(), recipes.end(),
-                                     [&](const DemoRecipe& r) { return r.tblidx == request.recipeTblidx; });
+                                     [&](const qpd::DemoRecipe& r) { return r.tblidx == request.recipeTblidx; });
     if (recipe == recipes.end() || request.byMaterialCount != recipe->materials.size())
         return refused;
     std::vector<ItemRecord*> spent;
@@ -98,7 +98,7 @@ std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& requ
         spent.push_back(&*at);
     }
     // The result's slot is looked for before the materials go: a full bag refuses the craft.
-    const std::optional<std::uint8_t> slot = FreeMainBagSlot(items);
+    const std::optional<std::uint8_t> slot = qpd::FreeMainBagSlot(items);
     if (!slot)
         return refused;
     std::vector<Bytes> replies;
@@ -113,8 +113,10 @@ std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& requ
             replies.push_back(ItemStackUpdate(item.handle, item.stack, false));
         }
     }
-    std::erase_if(items, [&](const ItemRecord& i) { return std::find(gone.begin(), gone.end(), i.handle) != gone.end(); });
-    const ItemRecord made{.handle = progress.nextHandle++, .tblidx = recipe->result, .place = kCraftBag, .pos = *slot};
+    std::erase_if(items,
+                  [&](const ItemRecord& i) { return std::find(gone.begin(), gone.end(), i.handle) != gone.end(); });
+    const ItemRecord made{
+        .handle = progress.nextHandle++, .tblidx = recipe->result, .place = qpd::kCraftBag, .pos = *slot};
     items.push_back(made);
     progress.exp += kCraftExp;
     replies.push_back(ItemCreate(made, true));

@@ -59,5 +59,8 @@ struct sGU_QUIBO_MIX_ITEM_MAKE_RES : CVyrWirePacket<sGU_QUIBO_MIX_ITEM_MAKE_RES,
     std::uint16_t wResultCode = 0;
     std::uint32_t hItem = 0xFFFFFFFF;
     std::uint32_t adwValue[3] = {};
-    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.hItem, p.adwValue[0], p.adwValue[1], p.adwValue[2]); }
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.wResultCode, p.hItem, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
+    }
 };

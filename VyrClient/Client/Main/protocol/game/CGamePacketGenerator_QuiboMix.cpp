@@ -7,8 +7,7 @@
 #include <algorithm>
 
 ESendResult CGamePacketGenerator::SendQuiboMixItemCreateReq(std::uint32_t objectSerial, std::uint32_t recipeIdx,
-                                                            std::uint8_t materialCount,
-                                                            const std::uint8_t (*pairs)[2])
+                                                            std::uint8_t materialCount, const std::uint8_t (*pairs)[2])
 {
     sUG_QUIBOMIX_ITEM_CREATE_REQ p;
     p.hObject = objectSerial;

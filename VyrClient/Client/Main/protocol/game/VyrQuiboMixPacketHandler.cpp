@@ -69,7 +69,8 @@ void PacketHandelr_GUQuiboMixItemRecipeInfo(void* data, int length)
     static bool s_bUnknownLogged = false;
     if (unknown != 0 && !s_bUnknownLogged) {
         s_bUnknownLogged = true;
-        RWS_WARNING(false, "GU_QUIBOMIX_ITEM_RECIPE_INFO: " << unknown << " recipes the recipe table lacks are skipped");
+        RWS_WARNING(false,
+                    "GU_QUIBOMIX_ITEM_RECIPE_INFO: " << unknown << " recipes the recipe table lacks are skipped");
     }
     if (CQelSLGlobal::FindAvatar()) {
         CQelSLEventGenerator::QuiboMixItemRecipeInfo(kept, records.data());

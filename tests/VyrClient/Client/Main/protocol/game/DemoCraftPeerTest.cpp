@@ -2,6 +2,7 @@
 // recipes, and a craft spends the materials its pairs name and makes the
 // recipe's result in the main bag, or is refused and spends nothing.
 #include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
@@ -24,7 +25,8 @@ std::uint16_t CraftOpcode(const Bytes& body)
     return body.size() < 2 ? 0 : static_cast<std::uint16_t>(body[0] | (body[1] << 8));
 }
 
-sUG_QUIBOMIX_ITEM_CREATE_REQ CraftRequest(std::uint32_t recipe, std::vector<std::pair<std::uint8_t, std::uint8_t>> pairs)
+sUG_QUIBOMIX_ITEM_CREATE_REQ CraftRequest(std::uint32_t recipe,
+                                          std::vector<std::pair<std::uint8_t, std::uint8_t>> pairs)
 {
     sUG_QUIBOMIX_ITEM_CREATE_REQ r;
     r.hObject = 0xE01;
@@ -122,9 +124,19 @@ TEST(DemoCraftPeer, TheAvatarEntersKnowingTheDemosTwoRecipes)
     std::vector<std::uint32_t> recipes;
     for (const Bytes& reply : peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(enter))) {
         sGU_QUIBOMIX_ITEM_RECIPE_INFO info;
-        if (CraftOpcode(reply) == GU_QUIBOMIX_ITEM_RECIPE_INFO && info.Read(reply.data(), static_cast<int>(reply.size())))
+        if (CraftOpcode(reply) == GU_QUIBOMIX_ITEM_RECIPE_INFO &&
+            info.Read(reply.data(), static_cast<int>(reply.size())))
             for (const sQUIBOMIX_RECIPE_DATA& r : info.asRecipe)
                 recipes.push_back(r.recipeTblidx);
     }
     EXPECT_EQ(recipes, (std::vector<std::uint32_t>{60, 61}));
+    // Standing in the world it is a first-level crafter, with nothing gained to announce.
+    std::vector<int> levels;
+    for (const Bytes& reply : peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(sUG_CHAR_READY{}))) {
+        sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY exp;
+        if (CraftOpcode(reply) == GU_QUIBOMIX_ITEM_CREATE_EXP_NFY &&
+            exp.Read(reply.data(), static_cast<int>(reply.size())) && exp.dwGainedExp == 0)
+            levels.push_back(exp.byMixLevel);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1}));
 }

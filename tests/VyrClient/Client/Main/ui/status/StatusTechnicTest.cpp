@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM_MIX_EXP, "table_item_mix_exp_data"}}));
         g_pTableContainer = tables.get();
         world = std::make_unique<dlgtest::AvatarWorld>();
-        world->slGlobal.SetMixInfo(1, 12);
+        world->slGlobal.SetMixInfo(0, 12);
         ASSERT_NE(world->avatar, nullptr);
         world->avatar->GetQuiboMix()->Create();
         window = new CStatusWindowGui("StatusWindowGui");
@@ -63,6 +63,8 @@ protected:
 TEST_F(StatusTechnicTest, TheTabShowsTheMixLevelAndExperienceTheAvatarKeeps)
 {
     window->SelectTab(2);
+    EXPECT_EQ(Text("stbMixLevelData"), L"") << "level 0 has no experience record: nothing is shown";
+    CQelSLEventGenerator::QuiboMixItemMakeExp(12, 1, 0);
     EXPECT_EQ(Text("stbMixLevelData"), L"1");
     EXPECT_EQ(Text("stbMixExpData").substr(0, 5), L"12 / ");
     CQelSLEventGenerator::QuiboMixItemMakeExp(40, 3, 28);
