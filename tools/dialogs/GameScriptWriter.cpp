@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tools/dialogs/BagScriptWriter.h"
+#include "tools/dialogs/CraftScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/OptionScriptWriter.h"
@@ -295,7 +296,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
-           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder);
+           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
+           CraftScriptWriter::WriteCraftSet(folder);
 }
 
 } // namespace vyr_dialogs_tools
