@@ -407,13 +407,8 @@ void CQuiBoMixRecipeGui::OnMove(int oldX, int oldY)
 {
     if (!oldX || !oldY)
         return;
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    CQelPLGui* craft = dialogs ? dialogs->GetDialog(kCraftDialogId) : nullptr;
-    if (!craft)
-        return;
     const CRectangle now = m_pRoot->GetScreenRect();
-    const CRectangle there = craft->GetPosition();
-    craft->SetPosition(there.left + now.left - oldX, there.top + now.top - oldY);
+    MoveLinkedPLGui(now.left - oldX, now.top - oldY);
 }
 
 void CQuiBoMixRecipeGui::OnSelectTab(int index, int)
@@ -449,11 +444,21 @@ void CQuiBoMixRecipeGui::Open(std::uint32_t serial)
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!dialogs)
         return;
+    const auto beside = [this, dialogs] {
+        if (CQelPLGui* craft = dialogs->GetDialog(kCraftDialogId)) {
+            const CRectangle mine = GetPosition();
+            craft->SetPosition(mine.right + 5, mine.top);
+        }
+    };
+    beside();
+    dialogs->OpenDialog(kDialogId, CQelSLGlobal::FindAvatarSerial(), 1);
+    // The row of open windows places both as they open, the crafting window first, the list after it: the
+    // list takes the row's first place and the crafting window goes back beside it.
     if (CQelPLGui* craft = dialogs->GetDialog(kCraftDialogId)) {
         const CRectangle mine = GetPosition();
-        craft->SetPosition(mine.right + 5, mine.top);
+        SetPosition(std::min(mine.left, craft->GetPosition().left), mine.top);
     }
-    dialogs->OpenDialog(kDialogId, CQelSLGlobal::FindAvatarSerial(), 1);
+    beside();
     SelectRecipe(m_vecAll.empty() ? nullptr : m_vecAll.front().get());
 }
 

@@ -14,18 +14,22 @@
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/CraftScriptWriter.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,8 @@ protected:
         CQelPLGuiManager::GetInstance()->AddGui(craft);
         CDialogManager::GetInstance()->RegistDialog(CQuiBoMixCraftGui::kDialogId, craft,
                                                     &CQuiBoMixCraftGui::SwitchDialog);
+        // As the game group links them: the crafting window follows the list.
+        list->Link(dynamic_cast<gui::CDialog*>(craft->GetRoot()));
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
@@ -108,6 +114,7 @@ protected:
     void TearDown() override
     {
         boxes.reset();
+        list->UnLinkAll();
         CDialogManager::GetInstance()->UnRegistDialog(CQuiBoMixCraftGui::kDialogId);
         CDialogManager::GetInstance()->UnRegistDialog(CQuiBoMixRecipeGui::kDialogId);
         CDialogManager::DestoryInstance();
@@ -294,6 +301,48 @@ TEST_F(QuiboMixWindowTest, WrongOrRepeatedMaterialsAreRefusedAndClosingLetsThemG
     EXPECT_FALSE(list->IsShow());
     EXPECT_FALSE(craft->IsShow());
     EXPECT_EQ(craft->GetMaterial(0).stackCount, 0u);
+}
+
+TEST_F(QuiboMixWindowTest, ACraftingObjectOpensTheListWithItsFirstRecipeAndItsCraftsNameIt)
+{
+    sOBJECT_TBLDAT table{}, door{};
+    table.tblidx = 60;
+    table.dwFunction = 0x1000 | 0x1;
+    door.tblidx = 61;
+    door.dwFunction = 0x1;
+    for (const auto& [serial, record] : {std::pair{kMixTable, &table}, std::pair{kMixTable + 1, &door}}) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, record->tblidx, {0, 0, 0}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
+    // Neither a door, nor nothing, nor an unknown handle opens it.
+    for (std::uint32_t serial : {kMixTable + 1, 0xFFFFFFFFu, 0x7777u}) {
+        CVyrEventGenerator::NPCDialogOpen(serial, CQuiBoMixRecipeGui::kDialogId);
+        EXPECT_FALSE(list->IsShow()) << serial;
+        EXPECT_FALSE(craft->IsShow()) << serial;
+    }
+
+    CVyrEventGenerator::NPCDialogOpen(kMixTable, CQuiBoMixRecipeGui::kDialogId);
+    ASSERT_TRUE(list->IsShow());
+    ASSERT_TRUE(craft->IsShow());
+    EXPECT_EQ(list->GetSelectedRow(), list->GetAllRows()[0].get());
+    EXPECT_EQ(craft->GetRecipeIdx(), kMixTonicRecipe);
+    EXPECT_EQ(craft->GetObjectSerial(), kMixTable);
+    // Beside the list, on its right.
+    EXPECT_EQ(craft->GetPosition().left, list->GetPosition().right + 5);
+    EXPECT_EQ(craft->GetPosition().top, list->GetPosition().top);
+    EXPECT_LE(craft->GetPosition().right, 1024) << "both fit on the screen";
+    EXPECT_GE(list->GetPosition().left, 0);
+
+    Register(kMixHerbSerial, 0);
+    Register(kMixOreSerial, 1);
+    craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
+    craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
+    craft->Update(2.0f);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    std::uint32_t object = 0;
+    std::memcpy(&object, sender.packets[0].data() + 2, sizeof object);
+    EXPECT_EQ(object, kMixTable);
 }
 
 } // namespace
