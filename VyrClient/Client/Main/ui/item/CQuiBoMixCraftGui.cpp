@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -15,7 +16,6 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
-#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -503,7 +503,7 @@ void CQuiBoMixCraftGui::OnReply(std::uint16_t result, std::uint32_t itemSerial)
             alarms->FormattedAlarmMessage("DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", 0, nullptr, name.c_str());
         SetOutputLog(text, kSuccessColour);
     } else {
-        craftw::Alarm(Logic_GetResultCodeString(result, "GU_QUIBOMIX_ITEM_CREATE_RES").c_str());
+        Vyr_ShowResult(result, "GU_QUIBOMIX_ITEM_CREATE_RES");
         Stop();
     }
     if (m_bCreating)

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -264,12 +265,14 @@ TEST_F(QuiboMixWindowTest, ARefusedCraftStopsTheRunAndSaysWhy)
     craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
     craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
     craft->Update(2.0f);
-    shown.clear();
+    sltest::Recorder said({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    said.onMessage = [&keys](RWS::CMsg& msg) { keys.emplace_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
     CVyrEventGenerator::QuiboMixItemMake(501, 0, 0, 0, 0xFFFFFFFF);
     EXPECT_FALSE(craft->IsCreating());
     EXPECT_EQ(craft->GetRemainingCount(), 0);
     EXPECT_EQ(craft->GetLogLineCount(), 0u);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(keys.size(), 1u);
 }
 
 TEST_F(QuiboMixWindowTest, WrongOrRepeatedMaterialsAreRefusedAndClosingLetsThemGo)
