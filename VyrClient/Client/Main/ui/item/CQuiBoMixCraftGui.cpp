@@ -125,6 +125,10 @@ int CQuiBoMixCraftGui::Create()
     control->SetText(DisplayText("DST_QUIBOMIX_CONCENT_CATEGORY_EX").c_str());
     m_pCreate->SetText(DisplayText("DST_QUIBOMIX_BUTTON_CREATE").c_str());
     m_pStop->SetText(DisplayText("DST_QUIBOMIX_BUTTON_STOP").c_str());
+    m_pMax->SetToolTip(DisplayText("DST_QUIBOMIX_TOOLTIP_MAX"));
+    m_pCalc->SetToolTip(DisplayText("DST_QUIBOMIX_TOOLTIP_CALC"));
+    m_pCreate->SetToolTip(DisplayText("DST_QUIBOMIX_TOOLTIP_CREATE_NEW"));
+    m_pStop->SetToolTip(DisplayText("DST_QUIBOMIX_TOOLTIP_STOP"));
     m_vecSlots.push_back(m_pMax->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnMax));
     m_vecSlots.push_back(m_pCalc->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnCalc));
     m_vecSlots.push_back(m_pCreate->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnCreate));

@@ -63,7 +63,8 @@ protected:
         LoadTexts({{"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel %d"},
                    {"DST_QUIBOMIX_REQUIRED_KOLDA", L"%u zeni"},
                    {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NEW", L"Hecho: %s (%s)"},
-                   {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", L"Creaste %s"}});
+                   {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", L"Creaste %s"},
+                   {"DST_QUIBOMIX_TOOLTIP_MAX", L"Todos"}});
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability",
              "Icon_Name"},
@@ -214,6 +215,7 @@ TEST_F(QuiboMixWindowTest, APickedRecipeShowsItsResultAndMaterials)
     EXPECT_EQ(craft->GetCountBox(1)->GetText(), L"0/1");
     EXPECT_EQ(craft->GetCountBox(2)->GetText(), L"");
     EXPECT_EQ(craft->GetAmountBox()->GetText(), L"0");
+    EXPECT_EQ(craft->GetMaxButton()->GetToolTip(), L"Todos");
 
     list->SelectRecipe(list->GetAllRows()[1].get());
     EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 0);
