@@ -336,6 +336,13 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
         {"DST_PORTAL_ADD_NOTIFY", 0x10 | 0x04},
     };
+    // The crafting window's refusals and its made item say so where gains do.
+    for (const char* mezcla :
+         {"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",
+          "DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL",
+          "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
+          "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
+        alarmas.push_back({mezcla, 0x10 | 0x04});
     for (const char* pregunta :
          {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
           "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE",

@@ -219,6 +219,14 @@ TableData FilasDe(std::string_view clase)
                          // The travel stone opens the quick teleport's saved places (item type 48).
                          {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
                           "111"}}};
+        // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
+        for (std::vector<std::string> fila :
+             {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
+                                       "objeto_pocion.png", "160"},
+              {"61", "1", "61", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "161"},
+              {"62", "1", "62", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "162"},
+              {"63", "1", "63", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "163"}})
+            filas.rows.push_back(std::move(fila));
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
@@ -240,6 +248,20 @@ TableData FilasDe(std::string_view clase)
         }
         return filas;
     }
+    // The crafting road's two recipes: the tonic (type 0) of two herbs and an ore, the charm (type 3) of three
+    // ores. Their names are item texts 64 and 65.
+    if (clase == "CItemRecipeTable")
+        return {{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
+                 "Create_Item_Tblidx_1", "Create_Item_Rate_1", "Create_Item_Tblidx_2", "Create_Item_Tblidx_3",
+                 "Material_Tblidx_1", "Material_Quantity_1", "Material_Tblidx_2", "Material_Quantity_2",
+                 "Material_Tblidx_3", "Material_Tblidx_4", "Material_Tblidx_5"},
+                {{"60", "1", "64", "0", "1", "50", "62", "100", "4294967295", "4294967295", "60", "2", "61", "1",
+                  "4294967295", "4294967295", "4294967295"},
+                 {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3",
+                  "4294967295", "0", "4294967295", "4294967295", "4294967295"}}};
+    // The crafting levels, by level.
+    if (clase == "CItemMixExpTable")
+        return {{"Tblidx"}, {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
     // may go on a quick slot.
     if (clase == "CUseItemTable")
@@ -329,7 +351,13 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {8, "Cápsula de moto"}, {9, "Combustible"},
                                 {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
                                 {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."},
-                                {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."}};
+                                {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."},
+                                // The crafting road's items and recipes.
+                                {60, "Hierba de la llanura"}, {160, "Crece junto al vado."},
+                                {61, "Mineral de hierro"}, {161, "Se saca de la torre vieja."},
+                                {62, "Tónico de hierbas"}, {162, "Un tónico hecho a mano."},
+                                {63, "Amuleto de hierro"}, {163, "Un amuleto forjado a mano."},
+                                {64, "Receta: tónico de hierbas"}, {65, "Receta: amuleto de hierro"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tools/dialogs/BagScriptWriter.h"
+#include "tools/dialogs/CraftScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/OptionScriptWriter.h"
@@ -304,7 +305,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
-           RankScriptWriter::WriteRankSet(folder);
+           RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

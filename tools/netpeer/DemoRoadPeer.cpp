@@ -454,6 +454,8 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
         around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
     }
     around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+    // The avatar is a first-level crafter; its information here carries no crafting level, the notice does.
+    around.push_back(QuiboMixItemMakeExpNfy(0, 0, 1));
     // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
     around.push_back(PartyInfo({.name = u"Vyr",
                                 .leader = kDemoPlayer.handle,
@@ -665,6 +667,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        // A craft spends its registered materials and makes its recipe's result.
+        if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return AnswerQuiboMixCreate(*craft, m_items, m_craft);
+        }
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
@@ -821,6 +828,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 ItemProfiles(0, ItemsAtEntry()),
                 AvatarQuestProgressInfo(QuestsAtEntry()),
                 AvatarInfoEnd()};
+        // The avatar knows the demo's two recipes, the tonic's (type 0) and the charm's (type 3).
+        enter.insert(enter.end() - 1, QuiboMixRecipeInfo({{kTonicRecipe, 0}, {kCharmRecipe, 3}}));
         // The status road's avatar holds the explorer's title from the start.
         if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));

@@ -8,6 +8,7 @@
 // the road has the client send next, or at once where nothing follows.
 #pragma once
 #include "tools/netpeer/ItemPackets.h"
+#include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -174,6 +175,7 @@ private:
     std::vector<DemoCharacter> m_created; // the characters the player made, at their first level
     DemoCharacter m_chosen;               // the one the player picked to play
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
+    CraftProgress m_craft;            // what the avatar's crafts have made
     std::uint32_t m_nextItemHandle = 0x7100;
 };
 

@@ -92,6 +92,8 @@ VYR_SL_SENDER(QuiboMixRecipeReg, g_EventQuiboMixRecipeRegNfy, (std::uint32_t rec
 // The records are the notice's own, read while the message is handled.
 VYR_SL_SENDER(QuiboMixItemRecipeInfo, g_EventQuiboMixItemRecipeInfo, (std::uint16_t count, const void* data), count, data)
 VYR_SL_SENDER(QuiboMixItemMakeExp, g_EventQuiboMixItemMakeExpNfy, (std::uint32_t first, std::uint8_t second, std::uint32_t third), first, second, third)
+// The trigger system's word that an item was mixed.
+VYR_SL_SIGNAL(TSQuiboMix, g_EventTSQuiboMix)
 VYR_SL_SENDER(TolvarProgressMessageNfy, g_EventTolvarProgressMessageNfy, (std::uint8_t code), code)
 VYR_SL_SENDER(GambleAniStart, g_EventGambleAniStart, (std::uint32_t value), value)
 VYR_SL_SENDER(GambleAniEnd, g_EventGambleAniEnd, (std::uint32_t serial), serial)

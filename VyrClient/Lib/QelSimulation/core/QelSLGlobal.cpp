@@ -22,6 +22,15 @@ CQelSLGlobal::CQelSLGlobal() : m_pAvatarInfo(std::make_unique<_SAvatarInfo>())
     m_sTolvarState.sJoinInfo.byJoinKind = 0xFF;
     m_sTolvarState.sJoinInfo.byJoinState = 0xFF;
     m_sTolvarState.sJoinInfo.byJoinResult = 0xFF;
+    std::memset(m_abyRecipe, 0xFF, sizeof m_abyRecipe);
+}
+
+void CQelSLGlobal::SetRecipeStore(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    const std::size_t kept = std::min<std::size_t>({count, kRecipeStoreRoom, records.size() / kRecipeRecordSize});
+    if (kept != 0)
+        std::memcpy(m_abyRecipe, records.data(), kept * kRecipeRecordSize);
+    m_wRecipeCount = static_cast<std::uint16_t>(kept);
 }
 
 bool CQelSLGlobal::SetTolvarStateInfo(std::span<const std::uint8_t> body)

@@ -131,6 +131,22 @@ public:
     {
         std::copy(record.begin(), record.end(), m_abyRankBattleScore.begin());
     }
+    // The mixing recipes a notice listed before the avatar existed (u16 count,
+    // 8-byte records), and the mix level and experience of the avatar's
+    // information: the avatar's mixing component takes them over.
+    static constexpr std::size_t kRecipeStoreRoom = 200;
+    static constexpr std::size_t kRecipeRecordSize = 8;
+    std::uint16_t GetRecipeStoreCount() const { return m_wRecipeCount; }
+    const std::uint8_t* GetRecipeStoreData() const { return &m_abyRecipe[0][0]; }
+    // Keeps at most the room's records; the rest are dropped.
+    void SetRecipeStore(std::uint32_t count, std::span<const std::uint8_t> records);
+    std::uint8_t GetMixLevel() const { return m_byMixLevel; }
+    std::uint32_t GetMixExp() const { return m_dwMixExp; }
+    void SetMixInfo(std::uint8_t level, std::uint32_t exp)
+    {
+        m_byMixLevel = level;
+        m_dwMixExp = exp;
+    }
 
     static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
     static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
@@ -165,4 +181,8 @@ private:
     std::size_t m_uiPetProfileSize = 0;
     std::uint8_t m_byPetSkillCount = 0;
     std::uint8_t m_abyPetSkillInfo[kPetSkills][kPetSkillInfoSize] = {};
+    std::uint16_t m_wRecipeCount = 0;
+    std::uint8_t m_abyRecipe[kRecipeStoreRoom][kRecipeRecordSize];
+    std::uint8_t m_byMixLevel = 0;
+    std::uint32_t m_dwMixExp = 0;
 };

@@ -220,6 +220,11 @@ public:
     ESendResult SendGMTolvarMatchArenaEnterReq(std::uint8_t matchType, std::uint8_t stage1, std::uint8_t stage2,
                                                std::uint8_t matchIndex);
     ESendResult SendGMTolvarMatchArenaLeaveReq();
+    // One craft of a recipe at the object that offered it, with the bag
+    // positions (container type, slot) of its registered materials; at most
+    // five pairs are sent.
+    ESendResult SendQuiboMixItemCreateReq(std::uint32_t objectSerial, std::uint32_t recipeIdx,
+                                          std::uint8_t materialCount, const std::uint8_t (*pairs)[2]);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

@@ -31,6 +31,8 @@
 #include "VyrClient/Client/Main/ui/item/CDropItemInfoGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
+#include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
+#include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"

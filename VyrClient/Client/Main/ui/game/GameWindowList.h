@@ -84,6 +84,8 @@ enum class EGameTouchWindow : unsigned char {
     X(62, 88, CSkillQzbRpUse, "SkillQzbRpUse", Id, skill, None, Always)                             \
     X(63, -1, CGMGuiGroup, "GMGuiGroup", NotAdded, hud, None, GameMasterOnly)                       \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
+    X(68, 66, CQuiBoMixRecipeGui, "CQuiBoMixRecipeGui", Id, item, None, Always)                     \
+    X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                       \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
 

@@ -8,6 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/richtext/CHtmlBox.h"
@@ -78,12 +80,12 @@ bool CStatusTechnicTab::Create(CQelPLGui* owner)
 
 void CStatusTechnicTab::Refresh(const void* payload)
 {
-    if (!CQelSLGlobal::FindAvatar())
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelSLQuiboMix* mix = avatar ? avatar->GetQuiboMix() : nullptr;
+    if (!mix)
         return;
-    // The crafting state keeps no level or experience of its own yet: the
-    // avatar starts at level 0 with nothing gained.
-    const std::uint8_t level = 0;
-    const std::uint32_t exp = 0;
+    const std::uint8_t level = mix->GetMixLevel();
+    const std::uint32_t exp = mix->GetMixExp();
     CTableContainer* tables = API_GetTableContainer();
     CTable* table = tables ? tables->GetTable(CTableContainer::TABLE_ITEM_MIX_EXP) : nullptr;
     auto* record = table ? dynamic_cast<sITEM_MIX_EXP_TBLDAT*>(table->FindData(level)) : nullptr;

@@ -169,6 +169,18 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"battle attribute",
          [](CGamePacketGenerator& g) { return g.SendItemChangeBattleAttributeReq(5, 1, 2, 3, 4, 9); },
          {0xCD, 0x10, 5, 0, 0, 0, 1, 2, 9, 3, 4}},
+        {"quibo mix create, two pairs",
+         [](CGamePacketGenerator& g) {
+             const std::uint8_t pairs[2][2] = {{1, 4}, {2, 9}};
+             return g.SendQuiboMixItemCreateReq(0x01020304, 0x0A0B0C0D, 2, pairs);
+         },
+         {0x61, 0x10, 4, 3, 2, 1, 0x0D, 0x0C, 0x0B, 0x0A, 2, 1, 4, 2, 9, 0, 0, 0, 0, 0, 0}},
+        {"quibo mix create, a count above five sends five",
+         [](CGamePacketGenerator& g) {
+             const std::uint8_t pairs[5][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
+             return g.SendQuiboMixItemCreateReq(7, 62, 9, pairs);
+         },
+         {0x61, 0x10, 7, 0, 0, 0, 62, 0, 0, 0, 5, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5}},
         {"seal", [](CGamePacketGenerator& g) { return g.SendItemSealReq(1, 2, 3, 4); }, {0xC5, 0x10, 1, 2, 3, 4}},
         {"seal extract", [](CGamePacketGenerator& g) { return g.SendItemSealExtractReq(1, 2); }, {0xC6, 0x10, 1, 2}},
         {"repair",

@@ -1,0 +1,100 @@
+// The game server's item-mixing notices and the crafting reply. What the
+// avatar knows becomes simulation messages its mixing component keeps; the
+// crafting result is a client event the crafting dialog judges.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
+#include "core/RwsDebugStream.h"
+#include "shared/tables/ItemRecipeTable.h"
+#include "shared/tables/TableContainer.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace vyrquibomix_detail {
+
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+constexpr std::size_t kRecordSize = CQelSLGlobal::kRecipeRecordSize;
+static_assert(CQelSLGlobal::kRecipeStoreRoom == vyr_quibomix::kRecipesMost);
+
+bool IsKnownRecipe(std::uint32_t index)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* table = tables ? tables->GetTable(CTableContainer::TABLE_ITEM_RECIPE) : nullptr;
+    return table && table->FindData(index) != nullptr;
+}
+
+} // namespace vyrquibomix_detail
+
+void PacketHandler_GUQuiboMixRecipeRegNfy(void* data, int length)
+{
+    sGU_QUIBOMIX_RECIPE_REG_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const std::wstring name = Logic_GetQuiboMixRecipeName(p.recipeTblidx);
+    CQelSLEventGenerator::FormatSysMsg(vyrquibomix_detail::kNoSerial, "DST_QUIBOMIX_REGISTER_RECIPE", 0, name);
+    CQelSLEventGenerator::QuiboMixRecipeReg(p.recipeTblidx);
+}
+
+// The list is outside input: its count is cut to the records present and to
+// the store's room, and indices the recipe table lacks are dropped.
+void PacketHandelr_GUQuiboMixItemRecipeInfo(void* data, int length)
+{
+    using namespace vyrquibomix_detail;
+    sGU_QUIBOMIX_ITEM_RECIPE_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    std::array<std::uint8_t, vyr_quibomix::kRecipesMost * kRecordSize> records{};
+    std::uint16_t kept = 0;
+    std::size_t unknown = 0;
+    for (const sQUIBOMIX_RECIPE_DATA& r : p.asRecipe) {
+        if (!IsKnownRecipe(r.recipeTblidx)) {
+            ++unknown;
+            continue;
+        }
+        std::uint8_t* at = records.data() + kept * kRecordSize;
+        std::memcpy(at, &r.recipeTblidx, sizeof r.recipeTblidx);
+        at[4] = r.byRecipeType;
+        ++kept;
+    }
+    static bool s_bUnknownLogged = false;
+    if (unknown != 0 && !s_bUnknownLogged) {
+        s_bUnknownLogged = true;
+        RWS_WARNING(false,
+                    "GU_QUIBOMIX_ITEM_RECIPE_INFO: " << unknown << " recipes the recipe table lacks are skipped");
+    }
+    if (CQelSLGlobal::FindAvatar()) {
+        CQelSLEventGenerator::QuiboMixItemRecipeInfo(kept, records.data());
+        return;
+    }
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetRecipeStore(kept, std::span(records).first(kept * kRecordSize));
+}
+
+void PacketHandler_GUQuiboMixItemMakeExpNfy(void* data, int length)
+{
+    sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::QuiboMixItemMakeExp(p.dwTotalExp, p.byMixLevel, p.dwGainedExp);
+}
+
+// Whatever the result: the crafting dialog shows a refusal itself.
+void PacketHandler_GUQuiboMixItemMakeRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_QUIBO_MIX_ITEM_MAKE_RES);
+    sGU_QUIBO_MIX_ITEM_MAKE_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrEventGenerator::QuiboMixItemMake(p.wResultCode, p.adwValue[0], p.adwValue[1], p.adwValue[2], p.hItem);
+    CQelSLEventGenerator::TSQuiboMix();
+}

@@ -1,0 +1,353 @@
+// The recipe list and the crafting window against the avatar's recipes and
+// bag: the list's rows by filter, a picked recipe in the crafting window,
+// registered materials, the cast that sends the create request and the
+// answer in the log.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
+#include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/CraftScriptWriter.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : std::uint32_t {
+    kMixBag = 1000,
+    kMixHerb = 60,
+    kMixOre = 61,
+    kMixTonic = 62,
+    kMixCharm = 63,
+    kMixTonicRecipe = 60, // type 0: two herbs and an ore
+    kMixCharmRecipe = 61, // type 3: three ores
+};
+enum : std::uint32_t {
+    kMixBagSerial = 500,
+    kMixHerbSerial = 601, // bag 1 slot 0, five herbs
+    kMixOreSerial = 602,  // slot 1, two ores
+    kMixTonicSerial = 603,
+};
+constexpr std::uint32_t kMixTable = 0x7001;
+
+class QuiboMixWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::CraftScriptWriter::WriteCraftSet("."));
+        LoadTexts({{"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel %d"},
+                   {"DST_QUIBOMIX_REQUIRED_KOLDA", L"%u zeni"},
+                   {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NEW", L"Hecho: %s (%s)"},
+                   {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", L"Creaste %s"},
+                   {"DST_QUIBOMIX_TOOLTIP_MAX", L"Todos"}});
+        const vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability",
+             "Icon_Name"},
+            {{std::to_string(kMixBag), "1", "27", "255", "1", "16", "255", "bag.png"},
+             {std::to_string(kMixHerb), "1", "10", "255", "20", "0", "255", "herb.png"},
+             {std::to_string(kMixOre), "1", "10", "255", "20", "0", "255", "ore.png"},
+             {std::to_string(kMixTonic), "1", "10", "255", "20", "0", "255", "tonic.png"},
+             {std::to_string(kMixCharm), "1", "2", "255", "1", "0", "255", "charm.png"}}};
+        const vyr_tables::TableData recipes{
+            {"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
+             "Create_Item_Tblidx_1", "Create_Item_Rate_1", "Create_Item_Tblidx_2", "Create_Item_Tblidx_3",
+             "Material_Tblidx_1", "Material_Quantity_1", "Material_Tblidx_2", "Material_Quantity_2",
+             "Material_Tblidx_3", "Material_Tblidx_4", "Material_Tblidx_5"},
+            {{"60", "1", "64", "0", "1", "50", "62", "100", "4294967295", "4294967295", "60", "2", "61", "1",
+              "4294967295", "4294967295", "4294967295"},
+             {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3", "4294967295",
+              "0", "4294967295", "4294967295", "4294967295"}}};
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemRecipeTable", "table_item_recipe_data", recipes));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                                 {CTableContainer::TABLE_ITEM_RECIPE, "table_item_recipe_data"}}));
+        g_pTableContainer = &tables;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        ASSERT_NE(world->avatar, nullptr);
+        world->avatar->GetQuiboMix()->AddRecipeData(kMixCharmRecipe, 3);
+        world->avatar->GetQuiboMix()->AddRecipeData(kMixTonicRecipe, 0);
+        AddItem(kMixBagSerial, kMixBag, CONTAINER_TYPE_BAGSLOT, 0);
+        AddItem(kMixHerbSerial, kMixHerb, CONTAINER_TYPE_BAG1, 0, 5);
+        AddItem(kMixOreSerial, kMixOre, CONTAINER_TYPE_BAG1, 1, 2);
+        global->SetGamePacketGenerator(&game);
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        list = new CQuiBoMixRecipeGui("CQuiBoMixRecipeGui");
+        ASSERT_EQ(list->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(list);
+        CDialogManager::GetInstance()->RegistDialog(CQuiBoMixRecipeGui::kDialogId, list,
+                                                    &CQuiBoMixRecipeGui::SwitchDialog);
+        craft = new CQuiBoMixCraftGui("CQuiBoMixCraftGui");
+        ASSERT_EQ(craft->Create(), 1);
+        CQelPLGuiManager::GetInstance()->AddGui(craft);
+        CDialogManager::GetInstance()->RegistDialog(CQuiBoMixCraftGui::kDialogId, craft,
+                                                    &CQuiBoMixCraftGui::SwitchDialog);
+        // As the game group links them: the crafting window follows the list.
+        list->Link(dynamic_cast<gui::CDialog*>(craft->GetRoot()));
+        boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+        boxes->onMessage = [this](RWS::CMsg& msg) {
+            shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+        };
+    }
+    void TearDown() override
+    {
+        boxes.reset();
+        list->UnLinkAll();
+        CDialogManager::GetInstance()->UnRegistDialog(CQuiBoMixCraftGui::kDialogId);
+        CDialogManager::GetInstance()->UnRegistDialog(CQuiBoMixRecipeGui::kDialogId);
+        CDialogManager::DestoryInstance();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        g_pTableContainer = nullptr;
+        GuiFixture::TearDown();
+    }
+    static void AddItem(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
+                        std::uint8_t stack = 1)
+    {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
+                                         nullptr, 0, 0, 0);
+    }
+    // The object's menu names the crafting object, then the pair opens.
+    void OpenPair()
+    {
+        CVyrEventGenerator::NPCDialogOpen(kMixTable, CQuiBoMixRecipeGui::kDialogId);
+        CDialogManager::GetInstance()->OpenDialog(CQuiBoMixRecipeGui::kDialogId, 0xFFFFFFFF, 0);
+        ASSERT_TRUE(list->IsShow());
+        ASSERT_TRUE(craft->IsShow());
+    }
+    // The bag's right click while the crafting window is open.
+    static void Register(std::uint32_t serial, std::uint32_t slot)
+    {
+        CVyrEventGenerator::RegQuiBoMixMaterialItem(serial, 2, 0, slot);
+    }
+    // A click on a filter button: it goes down and says so.
+    void Filter(int button)
+    {
+        list->GetFilter(button)->SetDown(true);
+        list->OnToggledFilter(list->GetFilter(button), true);
+    }
+    static std::vector<std::wstring> Names(const std::vector<CRecipeDlgItem*>& rows)
+    {
+        std::vector<std::wstring> out;
+        for (const CRecipeDlgItem* row : rows)
+            out.push_back(row->GetNameStatic()->GetText());
+        return out;
+    }
+    CTableContainer tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CQuiBoMixRecipeGui* list = nullptr;
+    CQuiBoMixCraftGui* craft = nullptr;
+    std::unique_ptr<sltest::Recorder> boxes;
+    std::vector<std::string> shown;
+};
+
+TEST_F(QuiboMixWindowTest, TheListHasARowPerKnownRecipeAndTheFilterPicksTheirKind)
+{
+    OpenPair();
+    ASSERT_EQ(list->GetAllRows().size(), 2u);
+    EXPECT_EQ(list->GetAllRows()[0]->GetRecipeTblidx(), kMixTonicRecipe); // ascending index
+    EXPECT_EQ(Names(list->GetFilteredRows()), std::vector<std::wstring>{L"(ITEM_T_TBL)64"});
+    EXPECT_TRUE(list->GetFilteredRows()[0]->GetRowDialog()->IsVisible());
+    EXPECT_FALSE(list->GetAllRows()[1]->GetRowDialog()->IsVisible());
+
+    Filter(3);
+    EXPECT_EQ(Names(list->GetFilteredRows()), std::vector<std::wstring>{L"(ITEM_T_TBL)65"});
+    EXPECT_FALSE(list->GetFilter(0)->IsDown());
+    EXPECT_FALSE(list->GetFilter(3)->IsClickEnable());
+    EXPECT_TRUE(list->GetAllRows()[1]->GetRowDialog()->IsVisible());
+    EXPECT_EQ(list->GetAllRows()[1]->GetRowDialog()->GetPosition().top, 10);
+    // Kinds no recipe has leave the list empty.
+    Filter(1);
+    EXPECT_TRUE(list->GetFilteredRows().empty());
+}
+
+TEST_F(QuiboMixWindowTest, ANewRecipeJoinsTheOpenList)
+{
+    OpenPair();
+    Filter(3);
+    ASSERT_EQ(list->GetFilteredRows().size(), 1u);
+    SQelEventQuiboMixRecipeRegNfy added{kMixCharmRecipe};
+    RWS::CMsg msg(g_EventQuiboMixRecipeRegNfy, &added);
+    RWS::_SendMsg(msg);
+    ASSERT_EQ(list->GetFilteredRows().size(), 2u);
+    EXPECT_EQ(list->GetFilteredRows()[1]->GetRowDialog()->GetPosition().top, 10 + CRecipeDlgItem::kPitch);
+}
+
+TEST_F(QuiboMixWindowTest, APickedRecipeShowsItsResultAndMaterials)
+{
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 1);
+    EXPECT_EQ(craft->GetRecipeIdx(), kMixTonicRecipe);
+    EXPECT_EQ(craft->GetTitleCreate()->GetText(), L"(ITEM_T_TBL)64");
+    EXPECT_EQ(craft->GetMaterialSlot(0)->GetSerial(), kMixHerb);
+    EXPECT_EQ(craft->GetMaterialSlot(1)->GetSerial(), kMixOre);
+    EXPECT_EQ(craft->GetMaterialSlot(2)->GetSerial(), CRegularSlotGui::INVALID_SERIAL);
+    EXPECT_EQ(craft->GetResultSlot(0)->GetSerial(), kMixTonic);
+    EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"0/2");
+    EXPECT_EQ(craft->GetCountBox(1)->GetText(), L"0/1");
+    EXPECT_EQ(craft->GetCountBox(2)->GetText(), L"");
+    EXPECT_EQ(craft->GetAmountBox()->GetText(), L"0");
+    EXPECT_EQ(craft->GetMaxButton()->GetToolTip(), L"Todos");
+
+    list->SelectRecipe(list->GetAllRows()[1].get());
+    EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 0);
+    EXPECT_EQ(craft->GetRecipeIdx(), kMixCharmRecipe);
+    EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"0/3");
+}
+
+TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequest)
+{
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_QUIBOMIX_CREATE_NEED_MATERIAL"});
+    Register(kMixHerbSerial, 0);
+    Register(kMixOreSerial, 1);
+    EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"5/2");
+    EXPECT_EQ(craft->GetCountBox(1)->GetText(), L"2/1");
+    EXPECT_EQ(craft->GetMaterial(0).containerType, CONTAINER_TYPE_BAG1);
+    EXPECT_EQ(craft->AmountEnableCreate(), 2u);
+    craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
+    EXPECT_EQ(craft->GetAmountBox()->GetText(), L"2");
+
+    craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
+    EXPECT_TRUE(craft->IsCreating());
+    craft->Update(1.5f);
+    EXPECT_TRUE(sender.packets.empty()); // the cast lasts two seconds
+    craft->Update(0.5f);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t> expected{0x61, 0x10, 0x01, 0x70, 0, 0, 60, 0, 0, 0, 2,
+                                             CONTAINER_TYPE_BAG1, 0, CONTAINER_TYPE_BAG1, 1, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(sender.packets[0], expected);
+    EXPECT_EQ(craft->GetAmountBox()->GetText(), L"1");
+    craft->Update(5.0f);
+    EXPECT_EQ(sender.packets.size(), 1u); // waits for the answer
+
+    AddItem(kMixTonicSerial, kMixTonic, CONTAINER_TYPE_BAG1, 2);
+    CVyrEventGenerator::QuiboMixItemMake(500, 0, 0, 0, kMixTonicSerial);
+    EXPECT_EQ(craft->GetLogLineCount(), 1u);
+    EXPECT_NE(craft->GetLastLogText().find(L"Hecho: "), std::wstring::npos);
+    EXPECT_TRUE(craft->IsCreating()); // the second cast is counting
+}
+
+TEST_F(QuiboMixWindowTest, ARefusedCraftStopsTheRunAndSaysWhy)
+{
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    Register(kMixHerbSerial, 0);
+    Register(kMixOreSerial, 1);
+    craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
+    craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
+    craft->Update(2.0f);
+    sltest::Recorder said({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    said.onMessage = [&keys](RWS::CMsg& msg) { keys.emplace_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    CVyrEventGenerator::QuiboMixItemMake(501, 0, 0, 0, 0xFFFFFFFF);
+    EXPECT_FALSE(craft->IsCreating());
+    EXPECT_EQ(craft->GetRemainingCount(), 0);
+    EXPECT_EQ(craft->GetLogLineCount(), 0u);
+    EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST_F(QuiboMixWindowTest, WrongOrRepeatedMaterialsAreRefusedAndClosingLetsThemGo)
+{
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[1].get()); // three ores
+    const struct {
+        std::uint32_t serial, slot;
+        const char* refusal;
+    } cases[] = {
+        {kMixHerbSerial, 0, "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL"},
+        {kMixOreSerial, 1, nullptr},
+        {kMixOreSerial, 1, "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL"},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        Register(c.serial, c.slot);
+        EXPECT_EQ(shown, c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{}) << c.serial;
+    }
+    EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"2/3");
+    EXPECT_TRUE(craft->GetMaterialSlot(0)->IsShowDisable());
+    EXPECT_EQ(craft->AmountEnableCreate(), 0u);
+    shown.clear();
+    craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
+    EXPECT_FALSE(craft->IsCreating());
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_QUIBOMIX_CREATE_NEED_SET_NUMBER"});
+
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 0);
+    EXPECT_FALSE(list->IsShow());
+    EXPECT_FALSE(craft->IsShow());
+    EXPECT_EQ(craft->GetMaterial(0).stackCount, 0u);
+}
+
+TEST_F(QuiboMixWindowTest, ACraftingObjectOpensTheListWithItsFirstRecipeAndItsCraftsNameIt)
+{
+    sOBJECT_TBLDAT table{}, door{};
+    table.tblidx = 60;
+    table.dwFunction = 0x1000 | 0x1;
+    door.tblidx = 61;
+    door.dwFunction = 0x1;
+    for (const auto& [serial, record] : {std::pair{kMixTable, &table}, std::pair{kMixTable + 1, &door}}) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, record->tblidx, {0, 0, 0}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
+    // Neither a door, nor nothing, nor an unknown handle opens it.
+    for (std::uint32_t serial : {kMixTable + 1, 0xFFFFFFFFu, 0x7777u}) {
+        CVyrEventGenerator::NPCDialogOpen(serial, CQuiBoMixRecipeGui::kDialogId);
+        EXPECT_FALSE(list->IsShow()) << serial;
+        EXPECT_FALSE(craft->IsShow()) << serial;
+    }
+
+    CVyrEventGenerator::NPCDialogOpen(kMixTable, CQuiBoMixRecipeGui::kDialogId);
+    ASSERT_TRUE(list->IsShow());
+    ASSERT_TRUE(craft->IsShow());
+    EXPECT_EQ(list->GetSelectedRow(), list->GetAllRows()[0].get());
+    EXPECT_EQ(craft->GetRecipeIdx(), kMixTonicRecipe);
+    EXPECT_EQ(craft->GetObjectSerial(), kMixTable);
+    // Beside the list, on its right.
+    EXPECT_EQ(craft->GetPosition().left, list->GetPosition().right + 5);
+    EXPECT_EQ(craft->GetPosition().top, list->GetPosition().top);
+    EXPECT_LE(craft->GetPosition().right, 1024) << "both fit on the screen";
+    EXPECT_GE(list->GetPosition().left, 0);
+
+    Register(kMixHerbSerial, 0);
+    Register(kMixOreSerial, 1);
+    craft->GetMaxButton()->SigClicked().Call(craft->GetMaxButton());
+    craft->GetCreateButton()->SigClicked().Call(craft->GetCreateButton());
+    craft->Update(2.0f);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    std::uint32_t object = 0;
+    std::memcpy(&object, sender.packets[0].data() + 2, sizeof object);
+    EXPECT_EQ(object, kMixTable);
+}
+
+} // namespace
