@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
@@ -78,6 +79,9 @@ int CMailSystemGui::Create()
     m_vecSlots.push_back(m_pTabs->SigSelectChanged().Connect(this, &CMailSystemGui::OnChangedTabButton));
     if (!CreateSendMail() || !CreateMailBox())
         return 0;
+    // Built after the desktop widgets, so that it takes only those for desktop ones.
+    m_pMovil = std::make_unique<CMailBuzonMovil>(this);
+    m_pMovil->Crear();
     LinkMessages(true);
     guis->AddUpdateFunc(this);
     m_pTabs->ClearTab();
@@ -154,6 +158,7 @@ void CMailSystemGui::Destroy()
     if (m_pAttachSlot)
         m_pAttachSlot->Destroy();
     m_pAttachSlot.reset();
+    m_pMovil.reset();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -164,8 +169,14 @@ int CMailSystemGui::SwitchDialog(bool open)
     Show(open);
     if (open) {
         RaiseTop();
+        // The touch routes on, the touch form stands in for the desktop one.
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (m_pMovil && !m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer())
+            m_pMovil->Abrir();
         return 1;
     }
+    if (m_pMovil)
+        m_pMovil->Cerrar();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_bTextInputFocus = 0;
     if (m_pTabs)
@@ -179,6 +190,8 @@ int CMailSystemGui::SwitchDialog(bool open)
 
 void CMailSystemGui::Update(float elapsed)
 {
+    if (m_pMovil)
+        m_pMovil->Actualizar(elapsed);
     if (!m_pReload || m_pReload->IsEnabled())
         return;
     m_fReloadWait += elapsed;

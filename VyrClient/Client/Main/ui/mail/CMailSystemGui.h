@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CMailBuzonMovil;
 class CMailSlotGui;
 class CRegularSlotGui;
 namespace gui {
@@ -115,6 +116,9 @@ public:
     gui::CButton* AttachKoldaButton() const { return m_pAttachKolda; }
     gui::CStaticBox* AttachKoldaText() const { return m_pAttachKoldaText; }
     gui::CButton* SendButton() const { return m_pSend; }
+    CRegularSlotGui* AttachSlot() const { return m_pAttachSlot.get(); }
+    // The touch form, restyling this window while the touch routes are on.
+    CMailBuzonMovil* Movil() const { return m_pMovil.get(); }
 
 private:
     bool CreateMailBox();
@@ -147,6 +151,7 @@ private:
 
     std::array<CMailSlotGui*, kRows> m_apRows{};
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;
+    std::unique_ptr<CMailBuzonMovil> m_pMovil;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CTabButton* m_pTabs = nullptr;
