@@ -185,7 +185,8 @@ void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int uso, std::vector
     m_pElegidor = elegidor;
     m_iUso = uso;
     m_vecExcluidos = std::move(excluidos);
-    m_pTitulo->SetText(titulo ? titulo : L"");
+    // A long title is set smaller rather than cut.
+    GuiTouchFitText(m_pTitulo, titulo ? titulo : L"", 260);
     m_bActivo = true;
     m_iPagina = 0;
     m_fTiempo = 0.0f;

@@ -272,7 +272,8 @@ void CMailBuzonMovil::Disponer()
     for (int i = 0; i < kFilas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int x = i % 2 == 0 ? 24 : C + 48, y = 146 + 112 * (i / 2);
-        m_apTarjeta[k]->SetPosition(x, y);
+        // A card spans its column: at the full 614 the left ones would run under the right ones.
+        GuiButtonRect(m_apTarjeta[k], x, y, std::min(614, C), 100);
         m_apRemitente[k]->SetPosition(x + 18, y + 8);
         m_apVista[k]->SetPosition(x + 18, y + 54);
         m_apEstado[k]->SetPosition(x + C - 290, y + 10);
@@ -284,9 +285,16 @@ void CMailBuzonMovil::Disponer()
     m_pPaginaTexto->SetPosition(94, H - 78);
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(240, H - 88);
-    m_pRecargar->SetPosition(424, H - 88);
-    m_pAusente->SetPosition(656, H - 88);
-    m_pBorrar->SetPosition(W - 284, H - 88);
+    if (W >= 1180) {
+        m_pRecargar->SetPosition(424, H - 88);
+        m_pAusente->SetPosition(656, H - 88);
+        m_pBorrar->SetPosition(W - 284, H - 88);
+    } else {
+        // Narrower, the three buttons close up so that the away button does not run under "Borrar marcados".
+        GuiButtonRect(m_pRecargar, 316, H - 88, 200, 56);
+        GuiButtonRect(m_pAusente, 528, H - 88, 200, 56);
+        GuiButtonRect(m_pBorrar, W - 264, H - 88, 240, 56);
+    }
 
     GuiPanelRect(m_pFondoDestino, 24, 188, W - 472, 64);
     GuiPanelRect(m_pFondoTexto, 24, 296, W - 472, H - 420);
