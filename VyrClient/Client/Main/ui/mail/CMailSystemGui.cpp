@@ -43,6 +43,7 @@ RWS::CEventId* const kMessages[] = {
     &g_EventMailDel,        &g_EventMailMultiDelRes, &g_EventMailReturn,     &g_EventMailLoad,
     &g_EventMailLock,       &g_EventCharAway,      &g_EventMailCloseNfy,     &g_EventRegMailAttachItem,
     &g_EventMailSlotUpdate, &g_EventMailItemReceive, &g_EventReadingMail,
+    &g_EventFriendList_Info, &g_EventFriendAdd_Res, &g_EventFriendDel_Res, &g_EventFriendMove_Res,
 };
 
 } // namespace cmailsystemgui_detail
@@ -459,6 +460,9 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (m.Id == g_EventRegMailAttachItem && m.pData) {
         const auto& reg = *static_cast<const SVyrEventRegMailAttachItem*>(m.pData);
         RegisterAttachment(reg.uiSerial, static_cast<std::uint8_t>(reg.uiSlot));
+    } else if (m.Id == g_EventFriendList_Info || m.Id == g_EventFriendAdd_Res || m.Id == g_EventFriendDel_Res ||
+               m.Id == g_EventFriendMove_Res) {
+        OnFriendMessage(m);
     } else if (m.Id == g_EventSobInfoUpdate && Mail_IsDialogOpen(kDialogId)) {
         CQelMailSystem* mail = Mail_AvatarMailSystem();
         if (mail && mail->GetAbility() != m_uiAbility)

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
@@ -22,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
@@ -345,6 +347,45 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     leer->OnCerrar(leer->CerrarBoton());
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
     EXPECT_FALSE(leer->EnBase());
+}
+
+// The desktop page, the touch routes off: a bag item dragged onto the attachment slot.
+TEST_F(MailTouchWindowTest, ABagStackDroppedWholeOnTheDesktopSlotIsAttachedAndARightClickTakesItOff)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, kTouchBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0,
+                                     0, nullptr, 0, 0, 0);
+    Open(0);
+    window->SelectTab(static_cast<unsigned int>(window->SendTab()));
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CKey left;
+    left.m_fX = left.m_fY = 5.0f;
+    CKey right = left;
+    right.m_nID = 1;
+    CKey outside = left;
+    outside.m_fX = 500.0f;
+
+    ASSERT_TRUE(moves->IconMovePickUp(0x7A01, 2, 4, 3, nullptr));
+    window->OnMouseDownDlgAttachItem(left);
+    window->OnMouseUpDlgAttachItem(left);
+    EXPECT_EQ(window->AttachedItem(), CMailSystemGui::kNoItem) << "part of a stack stays in the bag";
+    ASSERT_TRUE(moves->IconMovePickUp(0x7A01, 2, 4, 7, nullptr));
+    window->OnMouseUpDlgAttachItem(outside);
+    EXPECT_EQ(window->AttachedItem(), CMailSystemGui::kNoItem) << "let go beside the slot";
+    window->OnMouseUpDlgAttachItem(left);
+    EXPECT_EQ(window->AttachedItem(), 0x7A01u);
+    EXPECT_FALSE(moves->IsPickedUp()) << "the drag ends in the slot";
+    EXPECT_EQ(window->Fee(), 20u);
+    window->OnPaintDlgAttachItem();
+
+    window->OnMouseUpDlgAttachItem(right);
+    EXPECT_EQ(window->AttachedItem(), CMailSystemGui::kNoItem);
+    EXPECT_EQ(window->Fee(), 10u);
+    CIconMoveManager::DeleteInstance();
 }
 
 TEST(MailMovilWTest, ALineTakesSpacesForBreaksAndEndsInDotsPastItsLength)
