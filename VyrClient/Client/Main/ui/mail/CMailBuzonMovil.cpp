@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CInputBox.h"
@@ -353,6 +354,10 @@ void CMailBuzonMovil::Actualizar(float dt)
             VaciarEntradas();
             m_bEnviado = false;
         }
+        // The hidden page's inputs give up the keyboard, so that typing stops with them.
+        if (!escribiendo && m_bIniciado)
+            if (gui::CGUIManager* guis = CQelPLGuiManager::GetInstance()->GetGuiManager())
+                guis->SetFocus(nullptr);
         m_bEscribirPrevio = escribiendo;
         m_bIniciado = true;
         m_bRefrescar = true;

@@ -108,6 +108,9 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_GT(redactado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 5000) << "the name's field";
     EXPECT_EQ(enviado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
     EXPECT_GT(enviado.Cerca(40, 225, 230, 275, tarjeta, 10), 4000) << "its cards";
+    const ProcesoPng fuera(dir + "/captura_correo_movil_cerrado.png");
+    ASSERT_EQ(fuera.w, 1024);
+    EXPECT_EQ(fuera.Cerca(40, 248, 200, 272, tarjeta, 10), 0) << "its X closed the mailbox";
     EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
     ASSERT_EQ(toma[1].size(), 10u);
     EXPECT_EQ(CorreoU32(toma[1], 6), 7003u) << "its potions taken";

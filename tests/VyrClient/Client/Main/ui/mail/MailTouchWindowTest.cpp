@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
@@ -347,6 +348,31 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     leer->OnCerrar(leer->CerrarBoton());
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
     EXPECT_FALSE(leer->EnBase());
+}
+
+// Taps through the GUI manager: the X closes the mailbox after a mail was written and sent.
+TEST_F(MailTouchWindowTest, TheXClosesTheMailboxAfterAMailWasSent)
+{
+    gui::CGUIManager* guis = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto tap = [guis](int x, int y) {
+        guis->OnMouseDown(0, x, y, 1, false);
+        guis->OnMouseUp(0, x, y, 1);
+    };
+    Open(1);
+    touch->OnTabEscribir(touch->TabEscribir());
+    touch->Actualizar(0.0f);
+    const CRectangle to = touch->Destino()->GetScreenRect();
+    tap((to.left + to.right) / 2, (to.top + to.bottom) / 2);
+    touch->Destino()->SetText(L"Kia");
+    touch->Texto()->SetText(L"Hola");
+    touch->OnEnviar(touch->Enviar());
+    CVyrEventGenerator::MsgBoxResult(1, CMailSystemMsg::BoxKey(CMailSystemMsg::BOX_SEND_BASIC), nullptr);
+    CQelSLEventGenerator::MailSend(kTouchMailBox, L"Kia");
+    Frame();
+    ASSERT_FALSE(touch->Destino()->IsVisible());
+    const CRectangle x = touch->CerrarBoton()->GetScreenRect();
+    tap((x.left + x.right) / 2, (x.top + x.bottom) / 2);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId)) << "the X closes it";
 }
 
 // The desktop page, the touch routes off: a bag item dragged onto the attachment slot.
