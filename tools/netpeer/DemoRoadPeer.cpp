@@ -50,6 +50,18 @@ const DemoMail kDemoMails[] = {
     {.id = 7002, .type = 3, .senderType = 0, .from = u"Bo", .text = u"Para tus pociones.", .kolda = 500},
 };
 
+// The mail waiting at the box's second opening: three potions (item handle range 0x7A00-0x7AFF) that go
+// into the main bag's slot 12, which no other road fills.
+const DemoMail kDemoItemMail{.id = 7003,
+                             .type = 2,
+                             .senderType = 0,
+                             .from = u"Kai",
+                             .text = u"Tres pociones para el camino.",
+                             .itemHandle = 0x7A00,
+                             .itemTblidx = 3,
+                             .itemStack = 3};
+constexpr std::uint8_t kMailItemBag = 1, kMailItemPos = 12;
+
 // " <builder> <body in hex>", and the size the server expects when it differs.
 std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>& body)
 {
@@ -1135,16 +1147,44 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
     const auto box = [](std::uint32_t asked) { return asked == 0xFFFFFFFF ? kDemoAvatar : asked; };
     if (const auto start = Exactly<sUG_MAIL_START_REQ>(body)) {
         std::vector<Bytes> replies{MailStartRes(box(start->hObject), kGameOk, false)};
-        for (const DemoMail& mail : demo_road_detail::kDemoMails)
-            replies.push_back(MailLoadInfo(mail));
+        // The box keeps what it was sent; a later opening adds only the mail that came meanwhile.
+        if (m_iMailStarts++ == 0) {
+            for (const DemoMail& mail : demo_road_detail::kDemoMails)
+                replies.push_back(MailLoadInfo(mail));
+        } else if (!m_bMailItemTaken && m_iMailStarts == 2) {
+            replies.push_back(MailLoadInfo(demo_road_detail::kDemoItemMail));
+        }
         // The records' end, on which the window shows them.
         replies.push_back(MailLoadRes(box(start->hObject), kGameOk));
+        return replies;
+    }
+    // A mail sent with an item takes it out of the bag.
+    if (const auto send = Exactly<sUG_MAIL_SEND_REQ>(body)) {
+        std::vector<Bytes> replies{MailSendRes(send->hObject, std::u16string(send->wszTargetName.View()), kGameOk)};
+        if (send->hItem != 0xFFFFFFFF) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            std::erase_if(m_items, [&](const ItemRecord& item) { return item.handle == send->hItem; });
+            replies.push_back(ItemDelete(send->hItem, send->byItemPlace, send->byItemPos));
+        }
         return replies;
     }
     if (const auto read = Exactly<sUG_MAIL_READ_REQ>(body))
         return {MailReadRes(read->hObject, read->mailID, kGameOk)};
     // A mail's money goes into the avatar's purse with the server's word that it was taken.
     if (const auto take = Exactly<sUG_MAIL_ITEM_RECEIVE_REQ>(body)) {
+        if (const DemoMail& mail = demo_road_detail::kDemoItemMail; take->mailID == mail.id && !m_bMailItemTaken) {
+            m_bMailItemTaken = true;
+            const ItemRecord item{.handle = mail.itemHandle,
+                                  .tblidx = mail.itemTblidx,
+                                  .place = demo_road_detail::kMailItemBag,
+                                  .pos = demo_road_detail::kMailItemPos,
+                                  .stack = mail.itemStack};
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_items.push_back(item);
+            }
+            return {MailItemReceiveRes(take->hObject, kGameOk, mail.id), ItemCreate(item, true)};
+        }
         for (const DemoMail& mail : demo_road_detail::kDemoMails) {
             if (mail.id != take->mailID || mail.kolda == 0)
                 continue;

@@ -159,6 +159,8 @@ private:
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
+    std::atomic<int> m_iMailStarts{0};        // the mail road's box openings: the second finds a new mail
+    std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag
     std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted

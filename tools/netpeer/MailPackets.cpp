@@ -40,9 +40,15 @@ Bytes MailLoadInfo(const DemoMail& mail)
     p.bIsRead = mail.read ? 1 : 0;
     p.byMailType = mail.type;
     p.bySenderType = mail.senderType;
+    p.bIsAccept = mail.accepted ? 1 : 0;
     p.dwKolda = mail.kolda;
-    // No item: its handle and table index read as none.
+    // The item's handle, table row and stack (at 0, 4 and 10); none reads as all bits set.
     std::fill_n(p.sItemProfile.bytes.begin(), 8, std::uint8_t{0xFF});
+    for (int i = 0; i < 4 && mail.itemHandle != 0xFFFFFFFF; ++i) {
+        p.sItemProfile.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mail.itemHandle >> (8 * i));
+        p.sItemProfile.bytes[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(mail.itemTblidx >> (8 * i));
+    }
+    p.sItemProfile.bytes[10] = mail.itemStack;
     const std::size_t name = std::min<std::size_t>(mail.from.size(), vyr_mail::kNameUnits - 1);
     for (std::size_t i = 0; i < name; ++i) {
         p.wszFromName.bytes[2 * i] = static_cast<std::uint8_t>(mail.from[i]);
@@ -68,6 +74,15 @@ Bytes MailLoadRes(std::uint32_t mailbox, std::uint16_t result)
 {
     sGU_MAIL_LOAD_RES p;
     p.hObject = mailbox;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes MailSendRes(std::uint32_t mailbox, const std::u16string& to, std::uint16_t result)
+{
+    sGU_MAIL_SEND_RES p;
+    p.hObject = mailbox;
+    p.wszTargetName.Set(to);
     p.wResultCode = result;
     return Wire(p);
 }

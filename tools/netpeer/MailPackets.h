@@ -18,11 +18,17 @@ struct DemoMail {
     std::u16string text;
     std::uint32_t kolda = 0;
     bool read = false;
+    bool accepted = false;
+    // The attached item, none by default: its handle, table row and stack.
+    std::uint32_t itemHandle = 0xFFFFFFFF;
+    std::uint32_t itemTblidx = 0xFFFFFFFF;
+    std::uint8_t itemStack = 0;
 };
 
 Bytes MailStartRes(std::uint32_t mailbox, std::uint16_t result, bool away);
 Bytes MailLoadInfo(const DemoMail& mail);
 Bytes MailLoadRes(std::uint32_t mailbox, std::uint16_t result);
+Bytes MailSendRes(std::uint32_t mailbox, const std::u16string& to, std::uint16_t result);
 Bytes MailReadRes(std::uint32_t mailbox, std::uint32_t mail, std::uint16_t result);
 Bytes MailItemReceiveRes(std::uint32_t mailbox, std::uint16_t result, std::uint32_t mail);
 Bytes MailMultiDelRes(std::uint32_t mailbox, std::uint16_t result, const std::vector<std::uint32_t>& mails);

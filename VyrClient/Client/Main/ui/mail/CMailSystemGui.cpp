@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
@@ -42,6 +43,7 @@ RWS::CEventId* const kMessages[] = {
     &g_EventMailDel,        &g_EventMailMultiDelRes, &g_EventMailReturn,     &g_EventMailLoad,
     &g_EventMailLock,       &g_EventCharAway,      &g_EventMailCloseNfy,     &g_EventRegMailAttachItem,
     &g_EventMailSlotUpdate, &g_EventMailItemReceive, &g_EventReadingMail,
+    &g_EventFriendList_Info, &g_EventFriendAdd_Res, &g_EventFriendDel_Res, &g_EventFriendMove_Res,
 };
 
 } // namespace cmailsystemgui_detail
@@ -78,6 +80,9 @@ int CMailSystemGui::Create()
     m_vecSlots.push_back(m_pTabs->SigSelectChanged().Connect(this, &CMailSystemGui::OnChangedTabButton));
     if (!CreateSendMail() || !CreateMailBox())
         return 0;
+    // Built after the desktop widgets, so that it takes only those for desktop ones.
+    m_pMovil = std::make_unique<CMailBuzonMovil>(this);
+    m_pMovil->Crear();
     LinkMessages(true);
     guis->AddUpdateFunc(this);
     m_pTabs->ClearTab();
@@ -154,6 +159,7 @@ void CMailSystemGui::Destroy()
     if (m_pAttachSlot)
         m_pAttachSlot->Destroy();
     m_pAttachSlot.reset();
+    m_pMovil.reset();
     m_vecSlots.clear();
     DestroyComponents();
     CQelPLGui::Destroy();
@@ -164,8 +170,14 @@ int CMailSystemGui::SwitchDialog(bool open)
     Show(open);
     if (open) {
         RaiseTop();
+        // The touch routes on, the touch form stands in for the desktop one.
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (m_pMovil && !m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer())
+            m_pMovil->Abrir();
         return 1;
     }
+    if (m_pMovil)
+        m_pMovil->Cerrar();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_bTextInputFocus = 0;
     if (m_pTabs)
@@ -179,6 +191,8 @@ int CMailSystemGui::SwitchDialog(bool open)
 
 void CMailSystemGui::Update(float elapsed)
 {
+    if (m_pMovil)
+        m_pMovil->Actualizar(elapsed);
     if (!m_pReload || m_pReload->IsEnabled())
         return;
     m_fReloadWait += elapsed;
@@ -446,6 +460,9 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (m.Id == g_EventRegMailAttachItem && m.pData) {
         const auto& reg = *static_cast<const SVyrEventRegMailAttachItem*>(m.pData);
         RegisterAttachment(reg.uiSerial, static_cast<std::uint8_t>(reg.uiSlot));
+    } else if (m.Id == g_EventFriendList_Info || m.Id == g_EventFriendAdd_Res || m.Id == g_EventFriendDel_Res ||
+               m.Id == g_EventFriendMove_Res) {
+        OnFriendMessage(m);
     } else if (m.Id == g_EventSobInfoUpdate && Mail_IsDialogOpen(kDialogId)) {
         CQelMailSystem* mail = Mail_AvatarMailSystem();
         if (mail && mail->GetAbility() != m_uiAbility)

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+class CKey;
+class CMailBuzonMovil;
 class CMailSlotGui;
 class CRegularSlotGui;
 namespace gui {
 class CButton;
+class CComboBox;
 class CComponent;
 class CDialog;
 class CInputBox;
@@ -83,6 +86,12 @@ public:
     void OnCharChangedIpbMailContent(int length);
     void OnGotFocus();
     void OnLostFocus();
+    void OnSelectedFriend(int index);
+    // The attachment slot: painted, moved with its area, and a bag item dropped on it.
+    void OnPaintDlgAttachItem();
+    void OnMoveDlgAttachItem(int, int);
+    void OnMouseDownDlgAttachItem(const CKey& key);
+    void OnMouseUpDlgAttachItem(const CKey& key);
 
     int MailBoxTab() const { return m_iMailBoxTab; }
     int SendTab() const { return m_iSendTab; }
@@ -115,6 +124,10 @@ public:
     gui::CButton* AttachKoldaButton() const { return m_pAttachKolda; }
     gui::CStaticBox* AttachKoldaText() const { return m_pAttachKoldaText; }
     gui::CButton* SendButton() const { return m_pSend; }
+    gui::CComboBox* FriendList() const { return m_pFriendList; }
+    CRegularSlotGui* AttachSlot() const { return m_pAttachSlot.get(); }
+    // The touch form, restyling this window while the touch routes are on.
+    CMailBuzonMovil* Movil() const { return m_pMovil.get(); }
 
 private:
     bool CreateMailBox();
@@ -127,6 +140,8 @@ private:
     void OnMailStart(bool succeeded);
     void OnConfirmed(const std::string& key);
     void RegisterAttachment(std::uint32_t item, std::uint8_t slot);
+    // The friend list of the send page follows the community's friend messages.
+    void OnFriendMessage(RWS::CMsg& msg);
     std::uint32_t MailboxSerial() const;
 
     int m_iMailBoxTab = kNoTab;
@@ -147,6 +162,7 @@ private:
 
     std::array<CMailSlotGui*, kRows> m_apRows{};
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;
+    std::unique_ptr<CMailBuzonMovil> m_pMovil;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CTabButton* m_pTabs = nullptr;
@@ -175,6 +191,7 @@ private:
     gui::CStaticBox* m_pAttachKoldaText = nullptr;
     gui::CButton* m_pSend = nullptr;
     gui::CButton* m_pClear = nullptr;
+    gui::CComboBox* m_pFriendList = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

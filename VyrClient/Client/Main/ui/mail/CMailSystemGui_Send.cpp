@@ -10,8 +10,12 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -19,19 +23,27 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CListBox.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
 #include "shared/text/VyrTextFormat.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <cwchar>
 
 namespace cmailsystemgui_send_detail {
 
 // The mail's own slot of the avatar's pending money adjustments.
 constexpr int kMailAdjust = 2;
+// Where a dragged icon came from: a bag.
+constexpr std::uint32_t kDragFromBag = 2;
+constexpr int kLeftButton = 0, kRightButton = 1;
 
 CQelSobItemAttr* ItemAttr(std::uint32_t item)
 {
@@ -97,12 +109,22 @@ bool CMailSystemGui::CreateSendMail()
     m_vecSlots.push_back(m_pAttachSend->SigToggled().Connect(this, &CMailSystemGui::OnToggledBtnAttachSend));
     m_vecSlots.push_back(m_pAttachReq->SigToggled().Connect(this, &CMailSystemGui::OnToggledBtnAttachReq));
     m_vecSlots.push_back(m_pAttachKolda->SigClicked().Connect(this, &CMailSystemGui::OnClickedBtnAttachKolda));
+    if ((m_pFriendList = dynamic_cast<gui::CComboBox*>(GetComponent("cbbFriendList")))) {
+        if (gui::CButton* open = m_pFriendList->GetButton())
+            open->SetToolTip(DisplayText("DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST"));
+        m_vecSlots.push_back(m_pFriendList->SigSelected().Connect(this, &CMailSystemGui::OnSelectedFriend));
+    }
     m_vecSlots.push_back(m_pSend->SigClicked().Connect(this, &CMailSystemGui::OnClickedBtnSend));
     m_vecSlots.push_back(m_pClear->SigClicked().Connect(this, &CMailSystemGui::OnClickedBtnClear));
 
     m_pAttachSlot = std::make_unique<CRegularSlotGui>();
     m_pAttachSlot->Create(m_pAttachItem, kDialogId, REGULAR_SLOT_ITEM_SOB, 1);
     m_pAttachSlot->SetPosition_fromParent(0, 0);
+    m_vecSlots.push_back(m_pAttachItem->SigPaint().Connect(this, &CMailSystemGui::OnPaintDlgAttachItem));
+    m_vecSlots.push_back(m_pAttachItem->SigMove().Connect(this, &CMailSystemGui::OnMoveDlgAttachItem));
+    m_vecSlots.push_back(m_pAttachItem->SigMouseDown().Connect(this, &CMailSystemGui::OnMouseDownDlgAttachItem));
+    m_vecSlots.push_back(m_pAttachItem->SigMouseUp().Connect(this, &CMailSystemGui::OnMouseUpDlgAttachItem));
+    OnMoveDlgAttachItem(0, 0);
     return true;
 }
 
@@ -203,6 +225,8 @@ void CMailSystemGui::SetSendMailItem(std::uint32_t item, std::uint8_t container,
                                         0xFFFFFFFF);
         m_pAttachItem->SetToolTip(std::wstring());
         m_pAttachSlot->SetIcon(item, count);
+        if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+            moves->IconMoveEnd();
     }
     m_hItem = item;
     m_byItemPlace = container;
@@ -221,9 +245,100 @@ void CMailSystemGui::RegisterAttachment(std::uint32_t item, std::uint8_t slot)
     SetSendMailItem(item, Logic_WhichBagHasItem(item), slot, attr->m_byStackCount);
 }
 
+void CMailSystemGui::OnPaintDlgAttachItem()
+{
+    if (m_pAttachSlot)
+        m_pAttachSlot->Paint(false);
+}
+
+void CMailSystemGui::OnMoveDlgAttachItem(int, int)
+{
+    const CRectangle at = m_pAttachItem->GetScreenRect();
+    m_pAttachSlot->SetParentPosition(at.left, at.top);
+}
+
+void CMailSystemGui::OnMouseDownDlgAttachItem(const CKey&)
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (moves && moves->IsPickedUp())
+        m_pAttachItem->CaptureMouse();
+}
+
+void CMailSystemGui::OnMouseUpDlgAttachItem(const CKey& key)
+{
+    m_pAttachItem->ReleaseMouse();
+    if (!m_pAttachSlot->PtInRect(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)))
+        return;
+    if (key.m_nID == send::kRightButton) {
+        SetSendMailItem(kNoItem, 0, 0, 0);
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+            info->ShowInfoWindow(0, CInfoWndManager::INFOWND_NOTSHOW, 0, 0, nullptr, 255);
+        return;
+    }
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (key.m_nID != send::kLeftButton || !moves || !moves->IsPickedUp() || moves->GetSrcPlace() != send::kDragFromBag ||
+        m_hItem != kNoItem || moves->GetSrcSerial() == kNoItem)
+        return;
+    const std::uint32_t item = moves->GetSrcSerial();
+    CQelSobItemAttr* attr = send::ItemAttr(item);
+    // Only a whole stack goes into a mail.
+    if (!attr || moves->GetSrcStackCount() != attr->m_byStackCount)
+        return;
+    SetSendMailItem(item, Logic_WhichBagHasItem(item), static_cast<std::uint8_t>(moves->GetSrcSlotIdx()),
+                    static_cast<std::uint8_t>(moves->GetSrcStackCount()));
+}
+
+void CMailSystemGui::OnSelectedFriend(int)
+{
+    if (m_pFriendList && m_pTargetName && m_pFriendList->GetSelectedItemIndex() >= 0)
+        m_pTargetName->SetText(m_pFriendList->GetSelectedItemText().c_str());
+}
+
+void CMailSystemGui::OnFriendMessage(RWS::CMsg& m)
+{
+    if (!m_pFriendList || !m.pData)
+        return;
+    // A friend's entry carries the character id, by which it goes again.
+    const auto remove = [this](std::uint32_t id) {
+        for (int i = 0; i < m_pFriendList->GetListBox()->GetItemCount(); ++i)
+            if (m_pFriendList->GetItemData(i) == id) {
+                m_pFriendList->RemoveItem(i);
+                return;
+            }
+    };
+    const auto name = [](const auto* units, std::size_t most) {
+        std::wstring text;
+        for (std::size_t i = 0; i < most && units[i]; ++i)
+            text.push_back(static_cast<wchar_t>(units[i]));
+        return text;
+    };
+    if (m.Id == g_EventFriendList_Info) {
+        const auto& list = *static_cast<const SQelEventFriendListInfo*>(m.pData);
+        const int count = std::min<int>(list.byCount, SQelEventFriendListInfo::kMaxEntries);
+        for (int i = 0; i < count; ++i) {
+            // The records are packed: copied out before their names are read.
+            sFRIEND_FULL_INFO entry;
+            std::memcpy(&entry, &list.asInfo[i], sizeof entry);
+            char16_t units[std::size(entry.wchName)];
+            std::memcpy(units, entry.wchName, sizeof units);
+            if (!(entry.byFlag & 1))
+                m_pFriendList->AddItem(name(units, std::size(units)).c_str(), entry.charID);
+        }
+    } else if (m.Id == g_EventFriendAdd_Res) {
+        const auto& added = *static_cast<const SQelEventFriendAddRes*>(m.pData);
+        m_pFriendList->AddItem(name(added.wchName, std::size(added.wchName)).c_str(), added.uiTargetID);
+    } else if (m.Id == g_EventFriendDel_Res) {
+        remove(static_cast<const SQelEventFriendDelRes*>(m.pData)->uiTargetID);
+    } else if (m.Id == g_EventFriendMove_Res) {
+        remove(static_cast<const SQelEventFriendMoveRes*>(m.pData)->uiTargetID);
+    }
+}
+
 void CMailSystemGui::ClearSendMail()
 {
     SetSendMailTargetName(nullptr);
+    if (m_pFriendList && m_pFriendList->GetListBox()->GetItemCount() > 0)
+        m_pFriendList->SelectItem(0, true);
     if (m_pTargetName)
         m_pTargetName->Clear();
     if (m_pContent)

@@ -2,6 +2,7 @@
 // the confirmations that ask the server, and the notices that refresh or
 // close the window.
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
+#include "VyrClient/Client/Main/ui/mail/CMailLeerMovil.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -158,6 +159,9 @@ int CMailSystemReadGui::Create()
     OnMoveDlgAttach(0, 0);
     OnMoveDlgAttachItem(0, 0);
     OnMoveBtnAttachAction(0, 0);
+    // Built after the desktop widgets, so that it takes only those for desktop ones.
+    m_pMovil = std::make_unique<CMailLeerMovil>(this);
+    m_pMovil->Crear();
     LinkMessages(true);
     guis->AddUpdateFunc(this);
     Clear();
@@ -183,6 +187,7 @@ void CMailSystemReadGui::Destroy()
     if (m_pAttachSlot)
         m_pAttachSlot->Destroy();
     m_pAttachSlot.reset();
+    m_pMovil.reset();
     LinkMessages(false);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
@@ -221,9 +226,14 @@ int CMailSystemReadGui::SwitchDialog(bool open)
     Show(open);
     if (open) {
         RaiseTop();
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (m_pMovil && !m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer())
+            m_pMovil->Entrar();
         return 1;
     }
     ShowInfoWindow(0);
+    if (m_pMovil)
+        m_pMovil->Salir();
     Clear();
     m_Flicker.m_nRunning = 0;
     CVyrEventGenerator::ReadingMail(0, 0);
@@ -233,6 +243,8 @@ int CMailSystemReadGui::SwitchDialog(bool open)
 void CMailSystemReadGui::Update(float elapsed)
 {
     m_Flicker.Update(elapsed);
+    if (m_pMovil)
+        m_pMovil->Actualizar(elapsed);
 }
 
 void CMailSystemReadGui::DisplayReadMailInit()

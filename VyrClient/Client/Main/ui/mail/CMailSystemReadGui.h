@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class CMailLeerMovil;
 class CRegularSlotGui;
 namespace gui {
 class CButton;
@@ -87,6 +88,8 @@ public:
     gui::CButton* ReplyButton() const { return m_pReply; }
     gui::CButton* ReturnButton() const { return m_pReturn; }
     gui::CButton* DeleteButton() const { return m_pDelete; }
+    // The touch form, restyling this window while the touch routes are on.
+    CMailLeerMovil* Movil() const { return m_pMovil.get(); }
 
 private:
     void LinkMessages(bool link);
@@ -103,6 +106,7 @@ private:
     std::uint32_t m_uiAbility = 0;
     bool m_bLockShown = false;
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;
+    std::unique_ptr<CMailLeerMovil> m_pMovil;
     CSurfaceGui m_surGrayed;
     CSurfaceGui m_surAttachDisable;
     gui::CFlickerEffect m_Flicker;

@@ -44,8 +44,8 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(cerrado.Cerca(57, 64, 80, 87, conDinero, 12), 0) << "the window closed";
     // The box opened for the avatar, the older mail read and deleted by its id.
     const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
-    ASSERT_EQ(abre.size(), 1u);
-    ASSERT_EQ(lee.size(), 2u);
+    ASSERT_EQ(abre.size(), 2u) << "the desktop box, then the touch one";
+    ASSERT_EQ(lee.size(), 3u);
     ASSERT_EQ(borra.size(), 1u);
     ASSERT_EQ(lee[0].size(), 10u);
     EXPECT_EQ(CorreoU32(lee[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
@@ -72,8 +72,56 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(recogido.Claros(451, 274, 540, 290, {225, 225, 225}), 0) << "the amount taken";
     EXPECT_GT(recogido.Claros(451, 274, 540, 290, {100, 100, 100}), 10) << "the amount still shown";
     const auto toma = peer.GameBodies(4140);
-    ASSERT_EQ(toma.size(), 1u);
+    ASSERT_EQ(toma.size(), 2u);
     ASSERT_EQ(toma[0].size(), 10u);
     EXPECT_EQ(CorreoU32(toma[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
     EXPECT_EQ(CorreoU32(toma[0], 6), 7002u);
+
+    // The touch mailbox, the touch routes on again: the new potion mail and the money mail, both cards drawn
+    // in their columns with their senders, the new one marked new with its attachment.
+    const std::array<std::uint8_t, 4> tarjeta{48, 55, 70, 255}, pocion{200, 35, 47, 255}, recibir{237, 131, 21, 255};
+    const ProcesoPng movil(dir + "/captura_correo_movil_buzon.png"), leyendo(dir + "/captura_correo_movil_lectura.png"),
+        tomado(dir + "/captura_correo_movil_recogido.png"), selector(dir + "/captura_correo_movil_selector.png"),
+        redactado(dir + "/captura_correo_movil_escrito.png"), enviado(dir + "/captura_correo_movil_enviado.png");
+    for (const ProcesoPng* png : {&movil, &leyendo, &tomado, &selector, &redactado, &enviado})
+        ASSERT_EQ(png->w, 1024);
+    EXPECT_GT(movil.Cerca(40, 225, 230, 275, tarjeta, 10), 4000) << "the left card";
+    EXPECT_GT(movil.Cerca(530, 225, 830, 275, tarjeta, 10), 4000) << "the right card";
+    EXPECT_GT(movil.Claros(54, 196, 90, 218, {200, 200, 200}), 10) << "the new mail's sender";
+    EXPECT_GT(movil.Claros(542, 196, 580, 218, {200, 200, 200}), 10) << "the money mail's sender";
+    EXPECT_GT(movil.Cerca(236, 198, 400, 214, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
+    EXPECT_EQ(movil.Cerca(40, 330, 980, 600, tarjeta, 10), 0) << "no third card";
+    // The touch reader: the text, the potions in the attachment slot and the orange take button; taken,
+    // the button greys and the note says so.
+    EXPECT_GT(leyendo.Claros(60, 198, 400, 222, {200, 200, 200}), 60) << "the mail's text";
+    EXPECT_GT(leyendo.Cerca(690, 230, 760, 300, pocion, 40), 300) << "the potions attached";
+    EXPECT_GT(leyendo.Cerca(690, 545, 950, 590, recibir, 20), 5000) << "the take button";
+    EXPECT_EQ(tomado.Cerca(690, 545, 950, 590, recibir, 20), 0) << "taken once";
+    EXPECT_GT(tomado.Cerca(680, 428, 840, 448, {130, 235, 120, 255}, 50), 30) << "the taken note";
+    // The picker shows the bag with the potions the mail brought beside the avatar's own; written, the
+    // page shows them attached and the fee for an attachment.
+    EXPECT_GT(selector.Cerca(232, 204, 312, 284, pocion, 40), 300) << "the avatar's potions";
+    EXPECT_GT(selector.Cerca(328, 204, 408, 284, pocion, 40), 300) << "the potions from the mail";
+    EXPECT_EQ(selector.Cerca(424, 204, 504, 284, pocion, 40), 0) << "nothing more";
+    EXPECT_GT(redactado.Cerca(608, 226, 684, 302, pocion, 40), 300) << "attached";
+    EXPECT_GT(redactado.Claros(704, 230, 820, 250, {200, 200, 200}), 20) << "its name";
+    EXPECT_GT(redactado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 5000) << "the name's field";
+    EXPECT_EQ(enviado.Cerca(40, 225, 560, 280, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
+    EXPECT_GT(enviado.Cerca(40, 225, 230, 275, tarjeta, 10), 4000) << "its cards";
+    const ProcesoPng fuera(dir + "/captura_correo_movil_cerrado.png");
+    ASSERT_EQ(fuera.w, 1024);
+    EXPECT_EQ(fuera.Cerca(40, 248, 200, 272, tarjeta, 10), 0) << "its X closed the mailbox";
+    EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
+    ASSERT_EQ(toma[1].size(), 10u);
+    EXPECT_EQ(CorreoU32(toma[1], 6), 7003u) << "its potions taken";
+    // Written on the touch page with the potions picked: the item's handle, bag and slot, and the name.
+    const auto escrito = peer.GameBodies(4134);
+    ASSERT_EQ(escrito.size(), 1u);
+    ASSERT_GE(escrito[0].size(), 20u);
+    EXPECT_EQ(CorreoU32(escrito[0], 2), CorreoU32(abre[1], 2)) << "the box it opened";
+    EXPECT_EQ(escrito[0][6], 2) << "a mail with an item";
+    EXPECT_EQ(CorreoU32(escrito[0], 7), 0x7A00u) << "the potions the mail brought";
+    EXPECT_EQ(escrito[0][11], 1) << "in the main bag";
+    EXPECT_EQ(escrito[0][12], 12) << "at its slot";
+    EXPECT_EQ(escrito[0][18], 'K');
 }

@@ -18,6 +18,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CListBox.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
@@ -509,6 +512,41 @@ TEST_F(MailWindowTest, TheReadWindowClosesWhenItsMailGoes)
         if (ReaderOpen())
             reader->OnClickedBtnClose(nullptr);
     }
+}
+
+TEST_F(MailWindowTest, TheSendPagesFriendListFollowsTheFriendMessagesAndAChoiceNamesTheRecipient)
+{
+    gui::CComboBox* friends = window->FriendList();
+    ASSERT_NE(friends, nullptr);
+    const auto names = [friends] {
+        std::vector<std::wstring> shown;
+        for (int i = 0; i < friends->GetListBox()->GetItemCount(); ++i)
+            shown.push_back(friends->GetItemText(i));
+        return shown;
+    };
+    sFRIEND_FULL_INFO list[3]{};
+    const char16_t* const who[] = {u"Ana", u"Rival", u"Teo"};
+    for (int i = 0; i < 3; ++i) {
+        list[i].charID = 100u + static_cast<std::uint32_t>(i);
+        std::u16string name = who[i];
+        std::copy(name.begin(), name.end(), list[i].wchName);
+    }
+    list[1].byFlag = 1; // on the black list
+    CQelSLEventGenerator::FriendListInfo(3, list);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Ana", L"Teo"})) << "no black-list entry";
+    CQelSLEventGenerator::FriendAddRes(300, L"Lua", 200);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Ana", L"Teo", L"Lua"}));
+    CQelSLEventGenerator::FriendDelRes(300, 100);
+    CQelSLEventGenerator::FriendMoveRes(300, 999, L"Nadie");
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Teo", L"Lua"})) << "by the character id";
+    CQelSLEventGenerator::FriendMoveRes(300, 102, L"Teo");
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"Lua"})) << "moved to the black list";
+
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    window->SelectTab(static_cast<unsigned int>(window->SendTab()));
+    friends->SelectItem(0, true);
+    window->OnSelectedFriend(0);
+    EXPECT_EQ(std::wstring(window->TargetNameBox()->GetText()), L"Lua");
 }
 
 } // namespace

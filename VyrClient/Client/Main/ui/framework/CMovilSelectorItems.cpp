@@ -1,0 +1,334 @@
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilRestilo.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+
+namespace cmovilselector_detail {
+constexpr int kBolsas = 5;
+
+CQelSobItem* Objeto(std::uint32_t serial)
+{
+    return serial == CMovilSelectorItems::kVacia ? nullptr
+                                                 : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+
+void PonerIcono(gui::CPanel* panel, gui::CTexture* texture)
+{
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, 72, 72);
+    surface.m_pTexture = texture;
+    panel->ClearSurface();
+    panel->AddSurface(surface);
+}
+
+int Columna(int i)
+{
+    return i % CMovilSelectorItems::kColumnas;
+}
+
+int Fila(int i)
+{
+    return i / CMovilSelectorItems::kColumnas;
+}
+} // namespace cmovilselector_detail
+
+CMovilSelectorItems*& CMovilSelectorItems::Inst()
+{
+    static CMovilSelectorItems* s_pInst = nullptr;
+    return s_pInst;
+}
+
+CMovilSelectorItems* CMovilSelectorItems::Instancia()
+{
+    CMovilSelectorItems*& inst = Inst();
+    if (inst)
+        return inst;
+    auto* selector = new CMovilSelectorItems();
+    inst = selector;
+    if (selector->Create()) {
+        CQelPLGuiManager::GetInstance()->AddGui(selector);
+        return selector;
+    }
+    selector->Destroy();
+    delete selector;
+    inst = nullptr;
+    return nullptr;
+}
+
+void CMovilSelectorItems::Destruir()
+{
+    CMovilSelectorItems* selector = Inst();
+    if (!selector)
+        return;
+    CQelPLGuiManager::GetInstance()->RemoveGui(selector);
+    selector->Destroy();
+    delete selector;
+    Inst() = nullptr;
+}
+
+CMovilSelectorItems::CMovilSelectorItems() : CQelPLGui("MovilSelectorItems")
+{
+    m_auiCelda.fill(kVacia);
+}
+
+CMovilSelectorItems::~CMovilSelectorItems()
+{
+    // The GUI manager may delete what is left at its end: no opener may find it afterwards.
+    if (Inst() == this)
+        Inst() = nullptr;
+}
+
+bool CMovilSelectorItems::Create()
+{
+    if (!CQelPLGui::Create("", "", "gui\\Backboard.frm"))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    if (!m_pRoot)
+        return false;
+    m_pRoot->SetPriority(33067);
+    CrearComponentes();
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_bActualizando = true;
+    Show(false);
+    return true;
+}
+
+void CMovilSelectorItems::CrearComponentes()
+{
+    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_panel_alto.png", 14, 18, 32, 240}, kAncho, kAlto);
+    // The backdrop takes the taps between the cells so that they reach nothing behind it.
+    m_pFondo->Enable(true);
+    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
+    for (int i = 0; i < kCeldas; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        m_apCelda[k] = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
+        m_aslotCelda[k] = m_apCelda[k]->SigClicked().Connect(this, &CMovilSelectorItems::OnCelda);
+        m_apIcono[k] = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+        m_apIcono[k]->Show(false);
+        m_apCuenta[k] = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+    }
+    // Text colours hold red in the low byte.
+    m_pTitulo = GuiTouchText(m_pRoot, 500, 46, 260, 0x32AAFF, 0x04);
+    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pVacio = GuiTouchText(m_pRoot, 560, 80, 170, 0xBEBEBE, 0x08, L"No tienes objetos que se puedan usar aquí");
+    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                   "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_slotCerrar = m_pCerrar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
+    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 200, 56, L"Cancelar", 180, "qirna_sel_boton2.png",
+                                     "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_slotCancelar = m_pCancelar->SigClicked().Connect(this, &CMovilSelectorItems::OnCerrar);
+    const char* flecha = "qirna_crear_flecha.png";
+    const char* flechaAbajo = "qirna_crear_flecha_abajo.png";
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, 56, L"<", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSelectorItems::OnPrev);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, 56, L">", 280, flecha, flechaAbajo, 50, 56, 72);
+    m_slotNext = m_pNext->SigClicked().Connect(this, &CMovilSelectorItems::OnNext);
+}
+
+void CMovilSelectorItems::Destroy()
+{
+    if (m_bActualizando) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_bActualizando = false;
+    }
+    for (gui::CSlot& slot : m_aslotCelda)
+        slot = gui::CSlot();
+    m_slotCerrar = m_slotCancelar = m_slotPrev = m_slotNext = gui::CSlot();
+    m_pElegidor = nullptr;
+    m_bActivo = false;
+    DestroyComponents();
+    m_pRoot = nullptr;
+    m_pFondo = nullptr;
+    m_apCelda.fill(nullptr);
+    m_apIcono.fill(nullptr);
+    m_apCuenta.fill(nullptr);
+    m_pTitulo = m_pPagina = m_pVacio = nullptr;
+    m_pCerrar = m_pCancelar = m_pPrev = m_pNext = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CMovilSelectorItems::Update(float fElapsed)
+{
+    CQelPLGui::Update(fElapsed);
+    if (!m_bActivo)
+        return;
+    m_fTiempo += fElapsed;
+    if (m_fTiempo > kRefresco) {
+        m_fTiempo = 0.0f;
+        Refrescar();
+    }
+}
+
+void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int uso, std::vector<std::uint32_t> excluidos,
+                                const wchar_t* titulo)
+{
+    if (!m_pRoot)
+        return;
+    m_pElegidor = elegidor;
+    m_iUso = uso;
+    m_vecExcluidos = std::move(excluidos);
+    // A long title is set smaller rather than cut.
+    GuiTouchFitText(m_pTitulo, titulo ? titulo : L"", 260);
+    m_bActivo = true;
+    m_iPagina = 0;
+    m_fTiempo = 0.0f;
+    Ubicar();
+    Show(true);
+    m_pRoot->Raise();
+    Refrescar();
+}
+
+void CMovilSelectorItems::Cerrar()
+{
+    m_bActivo = false;
+    m_pElegidor = nullptr;
+    Show(false);
+}
+
+bool CMovilSelectorItems::Elegible(std::uint32_t serial) const
+{
+    CQelSobItem* item = cmovilselector_detail::Objeto(serial);
+    auto* attr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+    if (!attr)
+        return false;
+    if (std::find(m_vecExcluidos.begin(), m_vecExcluidos.end(), serial) != m_vecExcluidos.end())
+        return false;
+    if (m_iUso != USO_CORREO_O_VENTA)
+        return Logic_IsCanUserTradeItem(attr);
+    if (!attr->GetItemTbl())
+        return true;
+    return Logic_IsCanSellItem(attr) && Logic_IsCanUserTradeItem(attr) && Logic_IsCanSaveWarehouse(attr) &&
+           Logic_IsCanSaveCommonWarehouse(attr);
+}
+
+void CMovilSelectorItems::Refrescar()
+{
+    using namespace cmovilselector_detail;
+    if (!m_pRoot)
+        return;
+    m_vecItems.clear();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
+        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
+        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
+            if (const CQelSobItem* child = bolsa->GetChildItem(k); child && Elegible(child->GetSerialID()))
+                m_vecItems.push_back(child->GetSerialID());
+    }
+    const int n = static_cast<int>(m_vecItems.size());
+    m_iPaginas = n == 0 ? 1 : (n + kCeldas - 1) / kCeldas;
+    m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
+    for (int i = 0; i < kCeldas; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int j = m_iPagina * kCeldas + i;
+        CQelSobItem* item = j < n ? Objeto(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
+        m_auiCelda[k] = item ? item->GetSerialID() : kVacia;
+        m_apCelda[k]->Show(item != nullptr);
+        if (!item) {
+            m_apIcono[k]->Show(false);
+            m_apCuenta[k]->Show(false);
+            continue;
+        }
+        CQelSobIcon* icon = item->GetIcon();
+        gui::CTexture* texture = icon ? icon->GetImage() : nullptr;
+        PonerIcono(m_apIcono[k], texture);
+        m_apIcono[k]->Show(texture != nullptr);
+        const auto* attr = dynamic_cast<const CQelSobItemAttr*>(item->GetSobAttr());
+        const bool cuenta = item->IsStackable() && attr && attr->m_byStackCount > 1;
+        m_apCuenta[k]->Show(cuenta);
+        if (cuenta)
+            m_apCuenta[k]->SetText(static_cast<unsigned int>(attr->m_byStackCount));
+    }
+    const bool paginas = m_iPaginas > 1;
+    wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
+    m_pPagina->SetText(text);
+    m_pPagina->Show(paginas);
+    m_pPrev->Show(paginas);
+    m_pNext->Show(paginas);
+    m_pPrev->Enable(m_iPagina > 0);
+    m_pNext->Enable(m_iPagina < m_iPaginas - 1);
+    m_pVacio->Show(n == 0);
+}
+
+void CMovilSelectorItems::Ubicar()
+{
+    using namespace cmovilselector_detail;
+    if (!m_pRoot)
+        return;
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    const int width = global ? global->m_iClientWidth : 0;
+    const int height = global ? global->m_iClientHeight : 0;
+    const int x = std::max(0, (width - kAncho) / 2);
+    const int y = std::max(0, (height - kAlto) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + kAncho, y + kAlto));
+    GuiPanelRect(m_pFondo, 0, 0, kAncho, kAlto);
+    for (int i = 0; i < kCeldas; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int c = Columna(i), r = Fila(i);
+        m_apCelda[k]->SetPosition(36 + 96 * c, 96 + 96 * r);
+        GuiPanelRect(m_apIcono[k], 44 + 96 * c, 104 + 96 * r, 72, 72);
+        m_apCuenta[k]->SetPosition(38 + 96 * c, 156 + 96 * r);
+    }
+    m_pTitulo->SetPosition(28, 18);
+    m_pPagina->SetPosition(97, 490);
+    m_pVacio->SetPosition(40, 216);
+    m_pCerrar->SetPosition(552, 10);
+    m_pCancelar->SetPosition(412, 480);
+    m_pPrev->SetPosition(28, 480);
+    m_pNext->SetPosition(302, 480);
+}
+
+void CMovilSelectorItems::OnCelda(gui::CComponent* pComponent)
+{
+    const auto at = std::find(m_apCelda.begin(), m_apCelda.end(), pComponent);
+    if (at == m_apCelda.end())
+        return;
+    const std::uint32_t serial = m_auiCelda[static_cast<std::size_t>(at - m_apCelda.begin())];
+    if (serial == kVacia)
+        return;
+    IMovilElegirItem* elegidor = m_pElegidor;
+    Cerrar();
+    // Last: the chooser may open the picker again from its callback.
+    if (elegidor)
+        elegidor->ItemElegido(serial);
+}
+
+void CMovilSelectorItems::OnCerrar(gui::CComponent*)
+{
+    Cerrar();
+}
+
+void CMovilSelectorItems::OnPrev(gui::CComponent*)
+{
+    if (m_iPagina > 0) {
+        --m_iPagina;
+        Refrescar();
+    }
+}
+
+void CMovilSelectorItems::OnNext(gui::CComponent*)
+{
+    if (m_iPagina < m_iPaginas - 1) {
+        ++m_iPagina;
+        Refrescar();
+    }
+}

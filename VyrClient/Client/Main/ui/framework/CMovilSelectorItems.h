@@ -1,0 +1,99 @@
+// The touch picker of one bag item: the eligible items of the avatar's bags
+// in pages of 6 x 4 cells, handed by serial to the window that opened it. One
+// picker serves every opener for as long as the client runs; each opener sets
+// the opening values again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "gui/core/CSlot.h"
+
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+class IMovilElegirItem;
+
+class CMovilSelectorItems : public CQelPLGui
+{
+public:
+    static constexpr int kCeldas = 24, kColumnas = 6;
+    static constexpr int kAncho = 640, kAlto = 560;
+    static constexpr std::uint32_t kVacia = 0xFFFFFFFF;
+    static constexpr float kRefresco = 0.4f;
+    // A mail attachment or a private-shop sale; any other use is a player trade.
+    static constexpr int USO_CORREO_O_VENTA = 1;
+
+    // Made on first use; null when it cannot be made, and the opener then does nothing.
+    static CMovilSelectorItems* Instancia();
+    // The picker if it was made, without making it.
+    static CMovilSelectorItems* Existente() { return Inst(); }
+    // Taken out of the GUI manager, destroyed and deleted; the next use makes a new one.
+    static void Destruir();
+
+    CMovilSelectorItems();
+    ~CMovilSelectorItems() override;
+
+    void Destroy() override;
+    void Update(float fElapsed) override;
+    virtual bool Create();
+
+    // Opening in the order every opener keeps: chooser, use, exclusions, title, then shown and refreshed.
+    void Abrir(IMovilElegirItem* elegidor, int uso, std::vector<std::uint32_t> excluidos, const wchar_t* titulo);
+    // The opener's own window closed: no callback.
+    void Cerrar();
+    void Refrescar();
+    void Ubicar();
+
+    void OnCelda(gui::CComponent* pComponent);
+    void OnCerrar(gui::CComponent* pComponent);
+    void OnPrev(gui::CComponent* pComponent);
+    void OnNext(gui::CComponent* pComponent);
+
+    IMovilElegirItem* m_pElegidor = nullptr;
+    int m_iUso = 0;
+    bool m_bActivo = false;
+    int m_iPagina = 0;
+    int m_iPaginas = 1;
+    float m_fTiempo = 0.0f;
+    std::array<std::uint32_t, kCeldas> m_auiCelda{};
+    std::vector<std::uint32_t> m_vecItems;
+    std::vector<std::uint32_t> m_vecExcluidos;
+
+    gui::CPanel* GetFondo() const { return m_pFondo; }
+    gui::CButton* GetCelda(int i) const { return m_apCelda[static_cast<std::size_t>(i)]; }
+    gui::CPanel* GetIcono(int i) const { return m_apIcono[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetCuenta(int i) const { return m_apCuenta[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* GetTitulo() const { return m_pTitulo; }
+    gui::CStaticBox* GetPaginaTexto() const { return m_pPagina; }
+    gui::CStaticBox* GetVacio() const { return m_pVacio; }
+    gui::CButton* GetCerrar() const { return m_pCerrar; }
+    gui::CButton* GetCancelar() const { return m_pCancelar; }
+    gui::CButton* GetPrev() const { return m_pPrev; }
+    gui::CButton* GetNext() const { return m_pNext; }
+
+private:
+    static CMovilSelectorItems*& Inst();
+    void CrearComponentes();
+    bool Elegible(std::uint32_t serial) const;
+
+    bool m_bActualizando = false;
+    gui::CPanel* m_pFondo = nullptr;
+    std::array<gui::CButton*, kCeldas> m_apCelda{};
+    std::array<gui::CPanel*, kCeldas> m_apIcono{};
+    std::array<gui::CStaticBox*, kCeldas> m_apCuenta{};
+    std::array<gui::CSlot, kCeldas> m_aslotCelda;
+    gui::CStaticBox* m_pTitulo = nullptr;
+    gui::CStaticBox* m_pPagina = nullptr;
+    gui::CStaticBox* m_pVacio = nullptr;
+    gui::CButton* m_pCerrar = nullptr;
+    gui::CButton* m_pCancelar = nullptr;
+    gui::CButton* m_pPrev = nullptr;
+    gui::CButton* m_pNext = nullptr;
+    gui::CSlot m_slotCerrar, m_slotCancelar, m_slotPrev, m_slotNext;
+};

@@ -1,0 +1,271 @@
+#include "VyrClient/Client/Main/ui/mail/CMailLeerMovil.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
+#include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+
+namespace cmailleermovil_detail {
+constexpr const char* kSel = "qirna_sel_boton2.png";
+constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
+
+gui::CStaticBox* Caja(gui::CComponent* root, int w, int h, int size, unsigned int color, const wchar_t* text = nullptr)
+{
+    return GuiTouchText(root, w, h, size, color, 0x04, text);
+}
+
+void Mostrar(gui::CComponent* widget, bool show)
+{
+    if (widget->IsVisible() != show)
+        widget->Show(show);
+}
+
+std::wstring TextoDe(gui::CInputBox* box)
+{
+    const wchar_t* text = box ? box->GetText() : nullptr;
+    return text ? text : L"";
+}
+
+bool Pulsable(gui::CButton* button)
+{
+    return button && button->IsClickEnable() != 0;
+}
+} // namespace cmailleermovil_detail
+
+namespace lm = cmailleermovil_detail;
+
+CMailLeerMovil::CMailLeerMovil(CMailSystemReadGui* owner) : m_pOwner(owner) {}
+
+CMailLeerMovil::~CMailLeerMovil()
+{
+    m_vecSlots.clear();
+}
+
+void CMailLeerMovil::Crear()
+{
+    using namespace lm;
+    CapturarPc(m_pOwner, dynamic_cast<gui::CDialog*>(m_pOwner->GetRoot()));
+    gui::CComponent* root = m_pOwner->GetRoot();
+    const auto poner = [this](auto* widget) {
+        m_vecMovil.push_back(widget);
+        return widget;
+    };
+    const auto clic = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
+        m_vecSlots.push_back(b->SigClicked().Connect(this, f));
+    };
+    m_pFondo = poner(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
+    m_pFondo->Enable(true);
+    m_pFondoContenido = poner(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100));
+    m_pMarco = poner(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84));
+    m_pContenido = poner(MovilW::NuevoInput(root, 400, 300, 170, CMailSystemReadGui::kContentMost, true));
+    m_pContenido->SetTextColor(0xF5EBEB);
+    m_pContenido->SetReadOnly(1);
+    m_pIcono = poner(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
+    m_pTitulo = poner(Caja(root, 800, 46, 240, 0x32AAFF));
+    m_pFecha = poner(Caja(root, 800, 34, 140, 0xC8B8B4));
+    m_pAdjunto = poner(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
+    m_pNombre1 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pNombre2 = poner(Caja(root, 204, 32, 160, 0xFFFFFF));
+    m_pCantidad = poner(Caja(root, 204, 30, 140, 0x82CDFF));
+    m_pKolda = poner(Caja(root, 300, 32, 150, 0xC8B8B4));
+    m_pMonto = poner(Caja(root, 300, 44, 230, 0x82CDFF));
+    m_pRecibido = poner(Caja(root, 300, 36, 170, 0x82EB78));
+    m_pCerrar = poner(MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                         "qirna_boton_redondo_abajo.png", 160, 60, 40));
+    clic(m_pCerrar, &CMailLeerMovil::OnCerrar);
+    m_pInfo = poner(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelAbajo, 50, 56, 72));
+    clic(m_pInfo, &CMailLeerMovil::OnInfo);
+    m_pRecibir = poner(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
+                                          "qirna_crear_sig_abajo.png", 255, 140, 20));
+    clic(m_pRecibir, &CMailLeerMovil::OnRecibir);
+    m_pResponder = poner(MovilW::NuevoBoton(root, 210, 56, L"Responder", 170, kSel, kSelAbajo, 50, 56, 72));
+    clic(m_pResponder, &CMailLeerMovil::OnResponder);
+    m_pDevolver = poner(MovilW::NuevoBoton(root, 210, 56, L"Devolver", 170, kSel, kSelAbajo, 50, 56, 72));
+    clic(m_pDevolver, &CMailLeerMovil::OnDevolver);
+    m_pBorrar = poner(MovilW::NuevoBoton(root, 210, 56, L"Borrar", 170, kSel, kSelAbajo, 110, 40, 40));
+    clic(m_pBorrar, &CMailLeerMovil::OnBorrar);
+    for (gui::CComponent* widget : m_vecMovil)
+        widget->Show(false);
+}
+
+void CMailLeerMovil::Entrar()
+{
+    if (m_bEnBase)
+        return;
+    EntrarBase();
+    m_bDispuesto = false;
+    for (std::wstring* cache : {&m_strTitulo, &m_strContenido, &m_strItem, &m_strKolda, &m_strMonto})
+        cache->clear();
+    m_pContenido->Clear();
+    Actualizar(0.0f);
+}
+
+void CMailLeerMovil::Salir()
+{
+    SalirBase();
+}
+
+void CMailLeerMovil::Disponer()
+{
+    const int Sw = m_iAnchoPantalla, Sh = m_iAltoPantalla;
+    const int W = std::max(Sw < 1140 ? Sw - 40 : 1100, 900);
+    const int H = std::max(Sh < 664 ? Sh - 24 : 640, 600);
+    m_iAnchoBase = W;
+    m_iAltoBase = H;
+    const int C = m_bConAdjunto ? W - 372 : W - 48;
+    GuiPanelRect(m_pFondo, 0, 0, W, H);
+    m_pTitulo->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
+    m_pCerrar->SetPosition(W - 88, 8);
+    m_pFecha->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
+    GuiPanelRect(m_pFondoContenido, 24, 120, C, H - 224);
+    m_pContenido->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
+    m_pAdjunto->SetPosition(W - 324, 120);
+    GuiPanelRect(m_pMarco, W - 324, 160, 84, 84);
+    GuiPanelRect(m_pIcono, W - 314, 170, 64, 64);
+    m_pNombre1->SetPosition(W - 228, 164);
+    m_pNombre2->SetPosition(W - 228, 196);
+    m_pCantidad->SetPosition(W - 228, 228);
+    m_pKolda->SetPosition(W - 324, 270);
+    m_pMonto->SetPosition(W - 324, 302);
+    m_pRecibido->SetPosition(W - 324, 356);
+    m_pInfo->SetPosition(W - 324, 410);
+    m_pRecibir->SetPosition(W - 324, H - 168);
+    m_pResponder->SetPosition(24, H - 84);
+    m_pDevolver->SetPosition(250, H - 84);
+    m_pBorrar->SetPosition(476, H - 84);
+}
+
+void CMailLeerMovil::Texto(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text)
+{
+    if (text == cache)
+        return;
+    cache = text;
+    box->SetText(text.c_str());
+}
+
+void CMailLeerMovil::Actualizar(float)
+{
+    using namespace lm;
+    if (!m_bEnBase)
+        return;
+    MantenerBase();
+    const sMAIL_PROFILE& mail = m_pOwner->Mail();
+    const std::wstring from = TextoDe(m_pOwner->TargetName());
+    Texto(m_pTitulo, m_strTitulo, L"Correo de " + from);
+    const std::wstring content = TextoDe(m_pOwner->Content());
+    if (content != m_strContenido) {
+        m_strContenido = content;
+        m_pContenido->SetText(content.c_str());
+    }
+    const unsigned int year = mail.abySendDate[0] | mail.abySendDate[1] << 8;
+    wchar_t date[160];
+    std::swprintf(date, std::size(date), L"Enviado: %02u/%02u/%u  %02u:%02u      Vence: ",
+                  static_cast<unsigned int>(mail.abySendDate[3]), static_cast<unsigned int>(mail.abySendDate[2]), year,
+                  static_cast<unsigned int>(mail.abySendDate[4]), static_cast<unsigned int>(mail.abySendDate[5]));
+    std::wstring line = date;
+    if (mail.bIsLock) {
+        line += DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK");
+    } else {
+        const wchar_t* left = Logic_GetMailRemainTimeString(std::int64_t{mail.endTime});
+        line += left ? left : L"";
+    }
+    Texto(m_pFecha, m_strFecha, line);
+
+    const std::uint8_t kind = mail.byMailType;
+    const bool adjunto = kind > CMailSystemMsg::MAIL_TYPE_BASIC;
+    if (!m_bDispuesto || adjunto != m_bConAdjunto) {
+        m_bDispuesto = true;
+        m_bConAdjunto = adjunto;
+        Disponer();
+    }
+    const bool item = kind == CMailSystemMsg::MAIL_TYPE_ITEM || kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA ||
+                      kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ;
+    const bool kolda = kind >= CMailSystemMsg::MAIL_TYPE_KOLDA && kind <= CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
+    const bool recibido = adjunto && mail.bIsAccept == 1;
+    Mostrar(m_pAdjunto, adjunto);
+    Mostrar(m_pRecibir, adjunto);
+    for (gui::CComponent* widget : std::initializer_list<gui::CComponent*>{m_pMarco, m_pNombre1, m_pNombre2,
+                                                                           m_pCantidad, m_pInfo})
+        Mostrar(widget, item);
+    Mostrar(m_pKolda, kolda);
+    Mostrar(m_pMonto, kolda);
+    Mostrar(m_pRecibido, recibido);
+    CRegularSlotGui* slot = m_pOwner->AttachSlot();
+    gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, 64, 64);
+    surface.m_pTexture = texture;
+    m_pIcono->ClearSurface();
+    m_pIcono->AddSurface(surface);
+    Mostrar(m_pIcono, texture != nullptr);
+    if (item) {
+        const std::wstring name = CMailSystemMsg::GetItemName(&mail, 1);
+        if (name != m_strItem) {
+            m_strItem = name;
+            std::wstring line1, line2;
+            MovilW::PartirNombre(name, line1, line2, 16);
+            m_pNombre1->SetText(line1.c_str());
+            m_pNombre2->SetText(line2.c_str());
+        }
+        wchar_t count[48];
+        std::swprintf(count, std::size(count), L"Cantidad: %d", static_cast<int>(mail.sItemProfile.byStackcount));
+        Texto(m_pCantidad, m_strCantidad, count);
+    }
+    if (kolda) {
+        const bool pide = kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
+        Texto(m_pKolda, m_strKolda, DisplayText(pide ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
+        Texto(m_pMonto, m_strMonto, Logic_FormatKold(mail.dwKolda));
+    }
+    if (recibido)
+        Texto(m_pRecibido, m_strRecibido, L"Ya lo recibiste");
+    m_pRecibir->ClickEnable(Pulsable(m_pOwner->AttachAction()) ? 1 : 0);
+    m_pResponder->ClickEnable(Pulsable(m_pOwner->ReplyButton()) ? 1 : 0);
+    m_pDevolver->ClickEnable(Pulsable(m_pOwner->ReturnButton()) ? 1 : 0);
+    m_pBorrar->ClickEnable(Pulsable(m_pOwner->DeleteButton()) ? 1 : 0);
+    Mostrar(m_pDevolver, adjunto || Pulsable(m_pOwner->ReturnButton()));
+}
+
+void CMailLeerMovil::OnCerrar(gui::CComponent*)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(CMailSystemReadGui::kDialogId, 1);
+}
+
+void CMailLeerMovil::OnInfo(gui::CComponent*)
+{
+    m_pOwner->ShowInfoWindow(1);
+}
+
+void CMailLeerMovil::OnRecibir(gui::CComponent*)
+{
+    m_pOwner->OnClickedBtnAttachAction(nullptr);
+}
+
+void CMailLeerMovil::OnResponder(gui::CComponent*)
+{
+    CVyrEventGenerator::OpenSendMail(lm::TextoDe(m_pOwner->TargetName()).c_str());
+    OnCerrar(nullptr);
+}
+
+void CMailLeerMovil::OnDevolver(gui::CComponent*)
+{
+    m_pOwner->OnClickedBtnReturn(nullptr);
+}
+
+void CMailLeerMovil::OnBorrar(gui::CComponent*)
+{
+    m_pOwner->OnClickedBtnDelete(nullptr);
+}
