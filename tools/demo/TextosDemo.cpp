@@ -1434,16 +1434,6 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
         {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
         // The auction house.
-        {"DST_EQUIP_SLOT_TYPE_BOOTS", L"Botas"},
-        {"DST_EQUIP_SLOT_TYPE_DOGI", L"Dogi"},
-        {"DST_EQUIP_SLOT_TYPE_EARRING", L"Pendiente"},
-        {"DST_EQUIP_SLOT_TYPE_HAIR", L"Peinado"},
-        {"DST_EQUIP_SLOT_TYPE_JACKET", L"Chaqueta"},
-        {"DST_EQUIP_SLOT_TYPE_NECKLACE", L"Collar"},
-        {"DST_EQUIP_SLOT_TYPE_PANTS", L"Pantal\u00F3n"},
-        {"DST_EQUIP_SLOT_TYPE_RING", L"Anillo"},
-        {"DST_HUMAN_FIGHTER", L"Luchador humano"},
-        {"DST_HUMAN_MYSTIC", L"M\u00EDstico humano"},
         {"DST_ITEM_CAN_NOT_SELL", L"Este objeto no se puede vender."},
         {"DST_MARKET_ACCESSORY", L"Accesorios"},
         {"DST_MARKET_ACCESSORY1", L"Adorno 1"},
@@ -1512,11 +1502,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MARKET_UP_MARK", L" ^"},
         {"DST_MARKET_USELEVLE", L"Nivel"},
         {"DST_MARKET_WEAPON", L"Armas"},
-        {"DST_MIGHTY_GUMERI", L"Gumeri fuerte"},
         {"DST_QUIBOMIX_REQUIRED_LEVEL", L"Hace falta el nivel %u."},
-        {"DST_VUREVO_FIGHTER", L"Luchador vurevo"},
-        {"DST_VUREVO_MYSTIC", L"M\u00EDstico vurevo"},
-        {"DST_WONDER_GUMERI", L"Gumeri prodigio"},
     };
     return textos;
 }

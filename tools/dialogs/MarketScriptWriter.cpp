@@ -57,6 +57,9 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     s.ColourSurface("srfStaticMidMidStd", 97, 23, 14, 16, 26);
     s.ColourSurface("srfStaticMidMid", 97, 19, 70, 90, 140);
     s.ColourSurface("srfComboBoxShort", 97, 116, 14, 16, 26);
+    s.ColourSurface("srfComboBoxShortEmpty", 97, 70, 14, 16, 26);
+    s.ColourSurface("srfComboBoxlong", 97, 439, 14, 16, 26);
+    s.ColourSurface("srfComboBoxBig", 197, 60, 14, 16, 26);
     s.ColourSurface("srfStaticShot", 38, 22, 14, 16, 26);
     s.ColourSurface("srfStaticKolda", 115, 20, 14, 16, 26);
     s.ColourSurface("srfStaticKoldaDis", 115, 20, 40, 40, 44);

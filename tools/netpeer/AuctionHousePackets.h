@@ -1,10 +1,13 @@
 // The game server's auction house packets as the scripted peer sends them,
 // through their layouts (VyrShared/VyrWire/packets/VyrAuctionHousePackets.h).
 #pragma once
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vyr::netpeer {
 
@@ -28,5 +31,26 @@ Bytes AuctionHouseListRes(std::uint16_t result, std::uint32_t site, std::uint32_
 Bytes AuctionHouseSellRes(std::uint16_t result, std::uint8_t place, std::uint8_t position, std::uint8_t count);
 Bytes AuctionHouseSellCancelRes(std::uint16_t result, std::uint64_t auction);
 Bytes AuctionHouseBuyRes(std::uint16_t result, std::uint64_t auction, std::uint32_t money);
+
+// The demo's auction house as the game server keeps it: three sales of
+// other players, and the avatar's own sale once it sells. Answer takes one
+// request body and returns the replies, or nothing for a body of no auction
+// request; the avatar's money and items change as a real server's would.
+class AuctionHouseDesk
+{
+public:
+    AuctionHouseDesk();
+    std::vector<Bytes> Answer(const Bytes& body, std::uint32_t& money, std::vector<ItemRecord>& items,
+                              std::uint32_t& nextHandle);
+    // The three sales the list shows to begin with.
+    static std::vector<DemoSale> DemoSales();
+
+private:
+    std::vector<Bytes> List(std::uint8_t kind) const;
+
+    std::vector<DemoSale> m_sales;
+    std::optional<DemoSale> m_ownSale;
+    ItemRecord m_ownItem;
+};
 
 } // namespace vyr::netpeer

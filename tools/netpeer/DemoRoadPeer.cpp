@@ -276,7 +276,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}};
+        {"mejora", DemoRoad::Upgrade}, {"subasta", DemoRoad::Auction}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -297,7 +297,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -572,6 +573,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    case JumpAct::AuctioneerArrives:
+        return AuctioneerArrives();
     }
     return {};
 }
@@ -650,6 +653,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
+        if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
+                return auction;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
@@ -949,6 +955,37 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
     const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
     return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
             ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+}
+
+// The auctioneer (row 40 of the NPC table) ahead of the avatar as it jumped, a little to the left, facing it.
+// The auction house trades from level 29: the avatar grows to 30 and has money to buy with.
+std::vector<Bytes> DemoRoadPeer::AuctioneerArrives()
+{
+    constexpr std::uint32_t kAuctioneer = 0xC01, kAuctioneerRow = 40, kAuctionMoney = 20000;
+    constexpr std::uint8_t kTradingLevel = 30;
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    ObjectPlacement auctioneer{.handle = kAuctioneer, .direction = {-fx, 0, -fz}};
+    const std::array<float, 3> standsAt{at[0] + fx * 4.5f + fz * 1.5f, at[1], at[2] + fz * 4.5f - fx * 1.5f};
+    std::copy(standsAt.begin(), standsAt.end(), auctioneer.position);
+    const std::uint32_t money = m_kolda += kAuctionMoney;
+    return {NpcCreate(auctioneer, kAuctioneerRow), CharUpdateLevel(kDemoAvatar, Chosen().level, kTradingLevel, 100000),
+            CharUpdateKolda(money, false, 0)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerAuction(const Bytes& body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::uint32_t money = m_kolda;
+    std::vector<Bytes> replies = m_auction.Answer(body, money, m_items, m_nextItemHandle);
+    m_kolda = money;
+    return replies;
 }
 
 // The stone on the ground joins the bag's stones; the smith's upgrade takes one and raises the item a grade.

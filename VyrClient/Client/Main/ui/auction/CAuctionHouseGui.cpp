@@ -151,21 +151,24 @@ gui::CButton* CAuctionHouseGui::MakeButton(gui::CComponent* parent, int l, int t
     return button;
 }
 
-gui::CComboBox* CAuctionHouseGui::MakeCombo(gui::CComponent* parent, int l, int t, int r, int b, int itemHeight)
+gui::CComboBox* CAuctionHouseGui::MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
+                                            const char* list)
 {
-    auto* combo = new gui::CComboBox(parent, auctionw::Surfaces());
-    combo->SetPosition(CRectangle(l, t, r, b));
+    auto* combo = new gui::CComboBox(rect, parent, auctionw::Surfaces(), shape.marginX, shape.marginY, shape.buttonWidth,
+                                     shape.buttonHeight, shape.listHeight, shape.scrollBar);
     combo->SetTextFont(const_cast<char*>("Default"), 90, 0);
     combo->SetListFont(const_cast<char*>("Default"), 90, 0);
     combo->SetTextColor(auctionw::kWhite);
-    combo->SetItemHeight(itemHeight);
+    combo->SetTextStyle(auctionw::kStyleCentre);
+    combo->SetListTextStyle(auctionw::kStyleCentre);
+    combo->SetItemHeight(shape.itemHeight);
     combo->AddSurfaceButtonUp(auctionw::Surface("srfcbbButtonUp"));
     combo->AddSurfaceButtonDown(auctionw::Surface("srfcbbButtonDown"));
     combo->AddSurfaceButtonFocus(auctionw::Surface("srfcbbButtonFocus"));
     combo->AddSurfaceButtonDisabled(auctionw::Surface("srfcbbButtonDisable"));
     combo->AddStaticBoxSurface(auctionw::Surface("srfStaticMidMidStd"));
     combo->AddListBoxMaskSurface(auctionw::Surface("srfStaticMidMid"));
-    combo->AddLIstBoxSurface(auctionw::Surface("srfComboBoxShort"));
+    combo->AddLIstBoxSurface(auctionw::Surface(list));
     return combo;
 }
 
@@ -264,7 +267,7 @@ bool CAuctionHouseGui::Create()
     InitSellPage();
     sellPanel->Show(false);
 
-    pageCombo = MakeCombo(dlgMain, 562, 18, 759, 41, 30);
+    pageCombo = MakeCombo(dlgMain, CRectangle(562, 18, 759, 41), {0, 0, 20, 20, 60, 2, 30}, "srfComboBoxBig");
     pageCombo->AddItem(DisplayText("DST_MARKET_BUYTEXT").c_str(), 0);
     pageCombo->AddItem(DisplayText("DST_MARKET_SELLTEXT").c_str(), 1);
     pageCombo->SelectItem(0, true);

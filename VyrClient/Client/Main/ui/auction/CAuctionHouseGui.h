@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
+#include "gui/core/CRectangle.h"
 #include "gui/core/CSignal.h"
 
 #include <array>
@@ -193,7 +194,12 @@ private:
     gui::CStaticBox* MakeStatic(gui::CComponent* parent, int l, int t, int r, int b, unsigned int style);
     gui::CButton* MakeButton(gui::CComponent* parent, int l, int t, int r, int b, const char* up, const char* focus,
                              const char* down, const char* disabled);
-    gui::CComboBox* MakeCombo(gui::CComponent* parent, int l, int t, int r, int b, int itemHeight);
+    // A combo's construction numbers (margins, drop button, list height, scroll-bar option) and item height.
+    struct SComboShape {
+        int marginX, marginY, buttonWidth, buttonHeight, listHeight, scrollBar, itemHeight;
+    };
+    gui::CComboBox* MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
+                              const char* list);
     void LockInBag(bool lock);
 
     gui::CComponent* dlgMain = nullptr;

@@ -207,12 +207,12 @@ void CAuctionHouseGui::InitBuyPage()
     typeRightArrow = MakeButton(buyPanel, 720, 91, 753, 112, "srfArrowRightUp", "srfArrowRightFoc",
                                 "srfArrowRightDown", "srfArrowRightDisable");
     Connect(typeRightArrow, &CAuctionHouseGui::OnClicked_RightArrowItemType);
-    rankCombo = MakeCombo(buyPanel, 422, 3, 519, 26, 19);
+    rankCombo = MakeCombo(buyPanel, CRectangle(422, 3, 519, 26), {0, -1, 20, 20, 116, 6, 19}, "srfComboBoxShort");
     for (const auto& [key, data] : search::kRanks)
         rankCombo->AddItem(DisplayText(key).c_str(), data);
     rankCombo->SelectItem(0, true);
     m_vecSlots.push_back(rankCombo->SigSelected().Connect(this, &CAuctionHouseGui::OnSelectedItemRank));
-    classCombo = MakeCombo(buyPanel, 297, 3, 394, 26, 23);
+    classCombo = MakeCombo(buyPanel, CRectangle(297, 3, 394, 26), {0, -1, 20, 20, 439, 19, 23}, "srfComboBoxlong");
     for (const auto& [key, data] : search::kClasses)
         classCombo->AddItem(DisplayText(key).c_str(), data);
     classCombo->SelectItem(0, true);

@@ -65,7 +65,7 @@ void CAuctionHouseGui::InitSellPage()
     priceButton = MakeButton(sellPanel, 340, 50, 455, 70, "srfStaticKolda", "srfStaticKolda", "srfStaticKolda",
                              "srfStaticKoldaDis");
     Connect(priceButton, &CAuctionHouseGui::OnClicked_SetItemPrice);
-    periodCombo = MakeCombo(sellPanel, 468, 49, 565, 71, 19);
+    periodCombo = MakeCombo(sellPanel, CRectangle(468, 49, 565, 71), {0, -1, 20, 20, 70, 1, 19}, "srfComboBoxShortEmpty");
     periodCombo->AddItem(DisplayText("DST_MARKET_ENDTIME").c_str(), 24);
     periodCombo->SelectItem(0, true);
     feeStatic = MakeStatic(sellPanel, 569, 49, 649, 72, 8);
