@@ -103,7 +103,7 @@ protected:
         return found;
     }
     // The server's answer to the last list request: its records, then its reply.
-    void Answer(int records, std::uint32_t site, std::uint32_t siteCount, std::uint8_t page)
+    void Answer(int records, std::uint32_t site, std::uint32_t siteCount, std::uint8_t page, int announced = -1)
     {
         for (int i = 0; i < records; ++i) {
             vyr::netpeer::DemoSale sale;
@@ -114,7 +114,8 @@ protected:
             const vyr::netpeer::Bytes packet = vyr::netpeer::AuctionHouseData(sale);
             CQelSLEventGenerator::AuctionHouseListData(packet.data() + 2);
         }
-        CQelSLEventGenerator::AuctionHouseListRes(site, siteCount, static_cast<std::uint8_t>(records), page);
+        CQelSLEventGenerator::AuctionHouseListRes(site, siteCount,
+                                                  static_cast<std::uint8_t>(announced < 0 ? records : announced), page);
     }
     void Open()
     {
@@ -168,21 +169,27 @@ TEST_F(AuctionHouseTest, TheAuctioneerOpensTheWindowWithAListRequest)
     EXPECT_FALSE(window->BuyPanel()->IsEnabled()) << "it waits for the list";
 }
 
-// A site's records fill its rows in arrival order, never more than ten; the
-// reply enables the page's panel again.
+// A site's records fill its rows in arrival order, never more than ten and
+// never more than came, whatever count the reply claims; the reply enables
+// the page's panel again.
 TEST_F(AuctionHouseTest, ASitesRecordsFillAtMostTenRows)
 {
     struct Case {
         const char* what;
         int records;
+        int announced;
         int rows;
     };
-    const Case cases[] = {{"none", 0, 0}, {"one", 1, 1}, {"a full site", 10, 10}, {"one past the site", 11, 10}};
+    const Case cases[] = {{"none", 0, 0, 0},
+                          {"one", 1, 1, 1},
+                          {"a full site", 10, 10, 10},
+                          {"one past the site", 11, 11, 10},
+                          {"a count past the records that came", 2, 10, 2}};
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window->DeleteItems();
-        Answer(c.records, 1, 1, 0);
+        Answer(c.records, 1, 1, 0, c.announced);
         EXPECT_EQ(Filled(), c.rows);
         EXPECT_EQ(window->RecordCount(), static_cast<std::size_t>(c.rows));
         EXPECT_TRUE(window->BuyPanel()->IsEnabled());
@@ -317,4 +324,22 @@ TEST_F(AuctionHouseTest, ACancelledSaleIsNamedAndTheOwnSalesRelisted)
     Unlock();
     CQelSLEventGenerator::AuctionHouseSellCancelRes(1001);
     EXPECT_EQ(Sent(4252).back()[147], 1) << "the own sales again";
+}
+
+// The calculator's price sets the asking price and its fee (a hundredth, at
+// least 1); a price of 0 changes nothing.
+TEST_F(AuctionHouseTest, ThePriceChosenShowsItsFee)
+{
+    Open();
+    struct Case {
+        std::uint32_t value, price;
+        const wchar_t* fee;
+    };
+    const Case cases[] = {{99, 99, L"1"}, {100, 100, L"1"}, {12345, 12345, L"123"}, {0, 12345, L"123"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CVyrEventGenerator::CalcPopupResult(0xFFFFFFFF, 44, c.value);
+        EXPECT_EQ(window->SellPrice(), c.price);
+        EXPECT_EQ(window->FeeStatic()->GetText(), c.fee);
+    }
 }
