@@ -297,8 +297,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
-              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}}};
+              // The whole demo leaves the upgrade road to its own case: the auction road's jump comes first.
+              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
