@@ -297,9 +297,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
-              // The whole demo leaves the upgrade road to its own case: the auction road's jump comes first.
-              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
