@@ -218,7 +218,12 @@ TableData FilasDe(std::string_view clase)
                          {"10", "1", "10", "24", "3", "20", "1", "100", "0", "4294967295", "objeto_gaugel.png", "110"},
                          // The travel stone opens the quick teleport's saved places (item type 48).
                          {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
-                          "111"}}};
+                          "111"},
+                         // The auction road's sales: two tonics that stack and a pair of gloves.
+                         {"40", "1", "40", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "140"},
+                         {"41", "1", "41", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "141"},
+                         {"42", "1", "42", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
+                          "142"}}};
         // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
         for (std::vector<std::string> fila :
              {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
@@ -290,7 +295,9 @@ TableData FilasDe(std::string_view clase)
                  // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
                  {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
-                  std::to_string(kPortalCampamento), "33"}}};
+                  std::to_string(kPortalCampamento), "33"},
+                 // The auction road's auctioneer: his function flag 0x20000000 offers the auction house.
+                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
@@ -357,7 +364,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {61, "Mineral de hierro"}, {161, "Se saca de la torre vieja."},
                                 {62, "Tónico de hierbas"}, {162, "Un tónico hecho a mano."},
                                 {63, "Amuleto de hierro"}, {163, "Un amuleto forjado a mano."},
-                                {64, "Receta: tónico de hierbas"}, {65, "Receta: amuleto de hierro"}};
+                                {64, "Receta: tónico de hierbas"}, {65, "Receta: amuleto de hierro"},
+                                {40, "Tónico azul"}, {140, "Devuelve algo de energía."},
+                                {41, "Tónico verde"}, {141, "Devuelve algo de vida."},
+                                {42, "Anillo de plata"}, {142, "Un anillo bien labrado."}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

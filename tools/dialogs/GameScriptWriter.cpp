@@ -13,6 +13,7 @@
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
+#include "tools/dialogs/MarketScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
@@ -305,7 +306,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
-           RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder);
+           RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
+           MarketScriptWriter::WriteMarket(folder);
 }
 
 } // namespace vyr_dialogs_tools

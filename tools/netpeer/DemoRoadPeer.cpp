@@ -294,7 +294,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"gremio", DemoRoad::Guild},
         {"mejora", DemoRoad::Upgrade},
         {"observador", DemoRoad::Observer},
-        {"rango", DemoRoad::RankBattle}};
+        {"rango", DemoRoad::RankBattle},
+        {"subasta", DemoRoad::Auction}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -316,6 +317,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -596,6 +598,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // The party's application for the valley's arena, made for the avatar.
     case JumpAct::ArenaApplied:
         return {RankBattleJoinNfy(kDemoArena)};
+    case JumpAct::AuctioneerArrives:
+        return AuctioneerArrives();
     }
     return {};
 }
@@ -690,6 +694,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
+        if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
+                return auction;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
@@ -997,6 +1004,37 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
     const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
     return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
             ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+}
+
+// The auctioneer (row 40 of the NPC table) ahead of the avatar as it jumped, a little to the left, facing it.
+// The auction house trades from level 29: the avatar grows to 30 and has money to buy with.
+std::vector<Bytes> DemoRoadPeer::AuctioneerArrives()
+{
+    constexpr std::uint32_t kAuctioneer = 0xC01, kAuctioneerRow = 40, kAuctionMoney = 20000;
+    constexpr std::uint8_t kTradingLevel = 30;
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    ObjectPlacement auctioneer{.handle = kAuctioneer, .direction = {-fx, 0, -fz}};
+    const std::array<float, 3> standsAt{at[0] + fx * 4.5f + fz * 1.5f, at[1], at[2] + fz * 4.5f - fx * 1.5f};
+    std::copy(standsAt.begin(), standsAt.end(), auctioneer.position);
+    const std::uint32_t money = m_kolda += kAuctionMoney;
+    return {NpcCreate(auctioneer, kAuctioneerRow), CharUpdateLevel(kDemoAvatar, Chosen().level, kTradingLevel, 100000),
+            CharUpdateKolda(money, false, 0)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerAuction(const Bytes& body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::uint32_t money = m_kolda;
+    std::vector<Bytes> replies = m_auction.Answer(body, money, m_items, m_nextItemHandle);
+    m_kolda = money;
+    return replies;
 }
 
 // The stone on the ground joins the bag's stones; the smith's upgrade takes one and raises the item a grade.

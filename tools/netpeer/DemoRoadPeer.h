@@ -7,6 +7,7 @@
 // a notice that would come "later" comes with the reply to the request that
 // the road has the client send next, or at once where nothing follows.
 #pragma once
+#include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -28,7 +29,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -107,6 +108,9 @@ private:
     // The upgrade road's smith beside the avatar, and his upgrade.
     std::vector<Bytes> UpgradeArrivals();
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
+    // The auction road's auctioneer beside the avatar, and the auction house's answers.
+    std::vector<Bytes> AuctioneerArrives();
+    std::vector<Bytes> AnswerAuction(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -131,6 +135,7 @@ private:
         GuildNotice,     // the guild's notice changes
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         ArenaApplied, // the avatar's application for an arena stands
+        AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
     };
     struct Pushed {
         Bytes body;
@@ -179,6 +184,7 @@ private:
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
     CraftProgress m_craft;            // what the avatar's crafts have made
     std::uint32_t m_nextItemHandle = 0x7100;
+    AuctionHouseDesk m_auction; // under m_mutex
 };
 
 } // namespace vyr::netpeer

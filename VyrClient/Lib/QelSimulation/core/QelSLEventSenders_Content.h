@@ -33,6 +33,11 @@ VYR_SL_SENDER(MailReloadNfy, g_EventMailReloadNfy, (const std::uint32_t* mails, 
 VYR_SL_SENDER(MailLoad, g_EventMailLoad, (std::uint32_t mailbox), mailbox)
 VYR_SL_SENDER(MailLock, g_EventMailLock, (std::uint32_t mailbox, std::uint32_t mail, bool lock, std::int64_t endTime), mailbox, mail, lock ? 1 : 0, endTime)
 VYR_SL_SIGNAL(MailCloseNfy, g_EventMailCloseNfy)
+VYR_SL_SENDER(AuctionHouseListRes, g_EventAuctionHouseListRes, (std::uint32_t page, std::uint32_t pageCount, std::uint8_t listCount, std::uint8_t listKind), page, pageCount, listCount, listKind)
+VYR_SL_SENDER(AuctionHouseListData, g_EventAuctionHouseListData, (const void* record), record)
+VYR_SL_SENDER(AuctionHouseSellRes, g_EventAuctionHouseSellRes, (std::uint8_t place, std::uint8_t position, std::uint8_t count), place, position, count)
+VYR_SL_SENDER(AuctionHouseSellCancelRes, g_EventAuctionHouseSellCancelRes, (std::uint64_t auction), auction)
+VYR_SL_SENDER(AuctionHouseBuyRes, g_EventAuctionHouseBuyRes, (std::uint64_t auction), auction)
 VYR_SL_SENDER(ZRXSchedule_Info, g_EventZRXShedule_Info, (std::uint8_t flag, std::uint8_t value, std::int64_t start, std::int64_t end, std::uint32_t value1, std::uint32_t value2, std::uint8_t value3), flag, value, start, end, value1, value2, value3)
 VYR_SL_SENDER(TolvarNoticeNfy, g_EventTolvarNoticeNfy, (std::uint8_t kind, std::uint32_t textIndex, const wchar_t* text), kind, textIndex, text)
 // The variable blocks are borrowed for the delivery; the caller vouches for their size.

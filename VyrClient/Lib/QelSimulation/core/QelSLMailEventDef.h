@@ -107,3 +107,31 @@ struct SQelEventMailMultiDelRes {
     std::uint8_t byCount;
     std::uint32_t aMailID[QEL_MAX_MAIL_MULTI_DEL];
 };
+
+// The auction house's messages: one list site's numbers, one sale record
+// (its 177 bytes as the list-data packet carries them, borrowed for the
+// delivery) and the three results.
+struct SQelEventAuctionHouseListRes {
+    std::uint32_t uiPage;
+    std::uint32_t uiMaxPage;
+    std::uint8_t byListNum;
+    std::uint8_t byPage;
+};
+
+struct SQelEventAuctionHouseListData {
+    const void* pData;
+};
+
+struct SQelEventAuctionHouseSellRes {
+    std::uint8_t byPlace;
+    std::uint8_t byPosition;
+    std::uint8_t byCount;
+};
+
+struct SQelEventAuctionHouseSellCancelRes {
+    std::uint64_t nItem;
+};
+
+struct SQelEventAuctionHouseBuyRes {
+    std::uint64_t nItem;
+};

@@ -226,6 +226,19 @@ public:
     ESendResult SendQuiboMixItemCreateReq(std::uint32_t objectSerial, std::uint32_t recipeIdx,
                                           std::uint8_t materialCount, const std::uint8_t (*pairs)[2]);
 
+    // The auction house: a list site of the sales that match the filters (255:
+    // none), of all sales (list kind 0) or of the avatar's own (1); the search
+    // text is cut to 64 units.
+    ESendResult SendAuctionHouseListReq(std::uint32_t charId, const wchar_t* name, std::uint8_t classFilter,
+                                        std::uint8_t categoryFilter, std::uint8_t itemTypeFilter,
+                                        std::uint8_t minLevel, std::uint8_t maxLevel, std::uint8_t rankFilter,
+                                        std::uint32_t site, std::uint8_t sortType, std::uint8_t page);
+    // The place is the bag's index among the avatar's bags plus 1.
+    ESendResult SendAuctionHouseSellReq(std::uint32_t price, std::uint8_t place, std::uint8_t position,
+                                        std::uint8_t count, std::uint8_t period);
+    ESendResult SendAuctionHouseSellCancelReq(std::uint64_t auctionId);
+    ESendResult SendAuctionHouseBuyReq(std::uint64_t auctionId);
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

@@ -137,6 +137,26 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
              b.insert(b.end(), {2, 'H', 0, 'i', 0});
              return b;
          }()},
+        {"auction house list, a category and its item type on the second site",
+         [](CGamePacketGenerator& g) {
+             return g.SendAuctionHouseListReq(0x01020304, L"Po", 255, 6, 30, 1, 70, 255, 2, 1, 0);
+         },
+         [] {
+             std::vector<std::uint8_t> b = {0x9C, 0x10, 0x04, 0x03, 0x02, 0x01};
+             const std::uint8_t name[130] = {'P', 0, 'o', 0};
+             b.insert(b.end(), std::begin(name), std::end(name));
+             b.insert(b.end(), {255, 6, 30, 1, 70, 255, 2, 0, 0, 0, 1, 0});
+             return b;
+         }()},
+        {"auction house sell",
+         [](CGamePacketGenerator& g) { return g.SendAuctionHouseSellReq(0x01020304, 1, 5, 3, 24); },
+         {0x99, 0x10, 0x04, 0x03, 0x02, 0x01, 1, 5, 3, 24}},
+        {"auction house sell cancel",
+         [](CGamePacketGenerator& g) { return g.SendAuctionHouseSellCancelReq(0x0102030405060708); },
+         {0x9A, 0x10, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {"auction house buy",
+         [](CGamePacketGenerator& g) { return g.SendAuctionHouseBuyReq(0x0102030405060708); },
+         {0x9B, 0x10, 8, 7, 6, 5, 4, 3, 2, 1}},
         {"away on", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(true); }, {0x8F, 0x10, 1}},
         {"away off", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(false); }, {0x8F, 0x10, 0}},
         {"power reading",
@@ -495,6 +515,26 @@ TEST_F(GamePacketLockTest, HeldRequestsSendNothingAndSaySo)
     EXPECT_EQ(generator.SendBankStart(4, &held), ESendResult::Held);
     EXPECT_EQ(held, 1);
     EXPECT_EQ(sender.packets.size(), 3u);
+}
+
+// One list request at a time; selling waits on the list's group too, and a
+// purchase and a cancel share theirs.
+TEST_F(GamePacketLockTest, TheAuctionHouseRequestsWaitForTheirReplies)
+{
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_EQ(generator.SendAuctionHouseListReq(1, L"", 255, 255, 255, 255, 255, 255, 1, 255, 0), ESendResult::Sent);
+    EXPECT_EQ(generator.SendAuctionHouseListReq(1, L"", 255, 255, 255, 255, 255, 255, 2, 255, 0), ESendResult::Held);
+    EXPECT_EQ(generator.SendAuctionHouseSellReq(10, 1, 0, 1, 24), ESendResult::Held) << "it shares the list's group";
+    vyr::netpeer::Bytes reply = prottest::Body(5531, 14);
+    reply[2] = 0xF4; // 500
+    reply[3] = 0x01;
+    CQelPacketHandler::DetectPacketHeader(reply.data(), static_cast<int>(reply.size()));
+    EXPECT_EQ(generator.SendAuctionHouseBuyReq(7), ESendResult::Sent);
+    EXPECT_EQ(generator.SendAuctionHouseSellCancelReq(7), ESendResult::Held) << "it shares the purchase's group";
+    EXPECT_EQ(generator.SendAuctionHouseListReq(1, L"", 255, 255, 255, 255, 255, 255, 1, 255, 0), ESendResult::Held)
+        << "the purchase holds the auction group";
+    EXPECT_EQ(sender.packets.size(), 2u);
 }
 
 TEST_F(GamePacketLockTest, OneInvitationByNameAtATime)

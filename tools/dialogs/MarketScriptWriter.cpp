@@ -1,0 +1,73 @@
+// The auction house's page: flat colours for every look the window builds in
+// code, and its one scripted component, "dlgMain", 780 by 680.
+#include "tools/dialogs/MarketScriptWriter.h"
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr const char* kMarketPage = "Market.srf";
+
+// A button's looks of one size: up, focus, down (both spellings) and disabled.
+void MarketButtonLooks(GuiScriptWriter& s, const std::string& stem, long w, long h, int r, int g, int b)
+{
+    s.ColourSurface(stem + "Up", w, h, r, g, b);
+    s.ColourSurface(stem + "Foc", w, h, r + 30, g + 30, b + 30);
+    s.ColourSurface(stem + "Focus", w, h, r + 30, g + 30, b + 30);
+    s.ColourSurface(stem + "Down", w, h, r / 2, g / 2, b / 2);
+    s.ColourSurface(stem + "Dwon", w, h, r / 2, g / 2, b / 2);
+    s.ColourSurface(stem + "Dis", w, h, 60, 60, 66);
+    s.ColourSurface(stem + "Disable", w, h, 60, 60, 66);
+}
+
+} // namespace
+
+bool MarketScriptWriter::WriteMarket(const std::string& folder)
+{
+    GuiScriptWriter s;
+    s.ColourSurface("srfBack", 780, 680, 20, 24, 38, 245);
+    MarketButtonLooks(s, "srfButtonColorBig", 99, 29, 60, 110, 170);
+    MarketButtonLooks(s, "srfButtonColorMid", 80, 26, 60, 110, 170);
+    MarketButtonLooks(s, "srfButtonMid", 88, 24, 46, 56, 84);
+    MarketButtonLooks(s, "srfButtonShot", 61, 24, 46, 56, 84);
+    MarketButtonLooks(s, "srfCloseBtn", 14, 14, 200, 70, 60);
+    for (const char* arrow : {"srfArrowNextLeft", "srfArrowLeft", "srfArrowRight", "srfArrowNextRight"})
+        MarketButtonLooks(s, arrow, 33, 21, 90, 100, 130);
+    MarketButtonLooks(s, "srfcbbButton", 20, 20, 90, 100, 130);
+    for (const char* part : {"Left", "Mid", "Right"}) {
+        const long w = std::string(part) == "Mid" ? 74 : 4;
+        s.ColourSurface(std::string("srfCategory") + part + "Up", w, 26, 40, 48, 72);
+        s.ColourSurface(std::string("srfCategory") + part + "Down", w, 26, 80, 100, 150);
+        s.ColourSurface(std::string("srfCategory") + part + "Foc", w, 26, 56, 68, 100);
+    }
+    s.ColourSurface("srfCategoryLine", 752, 2, 80, 100, 150);
+    s.ColourSurface("srfline", 687, 38, 30, 36, 54);
+    s.ColourSurface("srfItemIcon", 36, 36, 44, 50, 70);
+    s.ColourSurface("srfKolda", 12, 12, 240, 200, 60);
+    s.ColourSurface("srfLastline", 750, 3, 80, 90, 120);
+    s.ColourSurface("SelectFocBtn", 687, 40, 255, 255, 255, 40);
+    s.ColourSurface("SelectDwonBtn", 687, 40, 90, 160, 255, 90);
+    s.ColourSurface("srfStaticMidMidStd", 97, 23, 14, 16, 26);
+    s.ColourSurface("srfStaticMidMid", 97, 19, 70, 90, 140);
+    s.ColourSurface("srfComboBoxShort", 97, 116, 14, 16, 26);
+    s.ColourSurface("srfComboBoxShortEmpty", 97, 70, 14, 16, 26);
+    s.ColourSurface("srfComboBoxlong", 97, 439, 14, 16, 26);
+    s.ColourSurface("srfComboBoxBig", 197, 60, 14, 16, 26);
+    s.ColourSurface("srfStaticShot", 38, 22, 14, 16, 26);
+    s.ColourSurface("srfStaticKolda", 115, 20, 14, 16, 26);
+    s.ColourSurface("srfStaticKoldaDis", 115, 20, 40, 40, 44);
+    s.ColourSurface("BuyNotButton", 109, 25, 50, 50, 56);
+
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(122, 44, 780, 680).Text("surface_file", kMarketPage).Text("surface", "srfBack");
+    return s.Write(GuiPagePath(folder, kMarketPage)) && form.Write(GuiPagePath(folder, "Market.frm"));
+}
+
+} // namespace vyr_dialogs_tools
