@@ -1433,6 +1433,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"},
         {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
         {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
+        // The NPC shop and the trade.
+        {"DST_NPCSHOP_MYKOLDA", L"Tu kolda"},
+        {"DST_NPCSHOP_TREVA_POINT", L"Tus puntos"},
+        {"DST_NPCSHOP_ITEM_ALL_REPAIR", L"Reparar todo"},
+        {"DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM", L"No hay nada que reparar."},
+        {"DST_TRADE_OTHER_CANCLE_TRADE", L"El otro jugador ha cancelado el intercambio."},
     };
     return textos;
 }

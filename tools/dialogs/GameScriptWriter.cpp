@@ -11,6 +11,7 @@
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
+#include "tools/dialogs/ShopScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
@@ -295,7 +296,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
-           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder);
+           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
+           ShopScriptWriter::WriteShopSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -31,6 +31,7 @@
 #include "VyrClient/Client/Main/ui/item/CDropItemInfoGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"
