@@ -276,7 +276,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}};
+        {"mejora", DemoRoad::Upgrade}, {"tienda", DemoRoad::Shop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -297,6 +297,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -307,6 +308,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
 {
     // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
     m_bSceneArmed = road == DemoRoad::Scene;
+    // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
+    if (road == DemoRoad::Shop)
+        m_kolda = 750;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -572,6 +576,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    case JumpAct::MerchantArrives:
+        return ShopArrivals();
     }
     return {};
 }
@@ -650,6 +656,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
+        if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
+                return shop;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;

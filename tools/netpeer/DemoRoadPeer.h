@@ -27,7 +27,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Shop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -106,6 +106,9 @@ private:
     // The upgrade road's smith beside the avatar, and his upgrade.
     std::vector<Bytes> UpgradeArrivals();
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
+    // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
+    std::vector<Bytes> ShopArrivals();
+    std::vector<Bytes> AnswerShop(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -129,6 +132,7 @@ private:
         GuildInvitation, // the guild Lobos invites the avatar
         GuildNotice,     // the guild's notice changes
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
+        MerchantArrives, // the shop road's merchant ahead of the avatar
     };
     struct Pushed {
         Bytes body;
@@ -174,6 +178,8 @@ private:
     DemoCharacter m_chosen;               // the one the player picked to play
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
     std::uint32_t m_nextItemHandle = 0x7100;
+    std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+
 };
 
 } // namespace vyr::netpeer

@@ -642,7 +642,8 @@ void CNPCShop::MovilRefrescar()
                              : kind == cnm::kSell   ? (m_bMvVentaArmada ? L"\u00BFSeguro? Vender" : L"Vender")
                              : kind == cnm::kRepair ? L"Reparar"
                                                     : L"Revelar";
-    m_pMvAccion->SetText(caption);
+    // The armed sale's longer caption takes a smaller size to fit the button.
+    GuiTouchButtonText(m_pMvAccion, caption, m_bMvVentaArmada && kind == cnm::kSell ? 160 : 200, 0x969696);
 }
 
 void CNPCShop::MovilLimpiar()
