@@ -12,7 +12,20 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ShopScriptWriter::WriteShopSet(const std::string& folder)
 {
-    return WriteNPCShop(folder, "NPCShop") && WriteNPCShop(folder, "OskaruShop");
+    return WriteNPCShop(folder, "NPCShop") && WriteNPCShop(folder, "OskaruShop") && WriteTradeCart(folder);
+}
+
+bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 300, 420);
+    main.Child("staticbox", "stbTitle").Rect(16, 8, 240, 20).Text("font_name", "Default");
+    main.Child("button", "ExitButton").Rect(276, 6, 16, 16);
+    main.Child("button", "SellButton").Rect(160, 380, 110, 26);
+    main.Child("button", "BtnKolda").Rect(30, 380, 110, 26);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "TradeCart.rsr")) && empty.Write(GuiPagePath(folder, "TradeCart.srf")) &&
+           form.Write(GuiPagePath(folder, "TradeCart.frm"));
 }
 
 bool ShopScriptWriter::WriteNPCShop(const std::string& folder, const char* page)

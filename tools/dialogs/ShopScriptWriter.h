@@ -13,6 +13,9 @@ public:
     // "<page>.rsr" and "<page>.srf" (empty) and "<page>.frm": the tabs, the
     // six item panels, the page, repair, identify and exit buttons.
     static bool WriteNPCShop(const std::string& folder, const char* page);
+    // "TradeCart.rsr" and "TradeCart.srf" (empty) and "TradeCart.frm": the
+    // title, the exit, accept and money buttons.
+    static bool WriteTradeCart(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools
