@@ -224,13 +224,14 @@ TableData FilasDe(std::string_view clase)
                           "130"},
                          {"31", "1", "31", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
                           "131"}}};
-        // What the shops ask and pay: only the shop road's goods have a price.
+        // What the shops ask and pay: only the shop road's goods have a price; the other rows keep the
+        // columns' defaults.
         filas.columns.push_back("Cost");
         filas.columns.push_back("Sell_Price");
         for (auto& fila : filas.rows) {
             const bool te = fila[0] == "30", anillo = fila[0] == "31";
-            fila.push_back(te ? "40" : anillo ? "250" : "0");
-            fila.push_back(te ? "10" : anillo ? "60" : "0");
+            fila.push_back(te ? "40" : anillo ? "250" : "4294967295");
+            fila.push_back(te ? "10" : anillo ? "60" : "4294967295");
         }
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
