@@ -566,6 +566,18 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         {"objeto_anillo.png", anillo},
         {"objeto_gaugel.png", gaugel},
         {"objeto_piedra_viaje.png", piedraViaje},
+        // The shop road's green tea: a cream cup, its green tea showing at the brim, its handle right.
+        {"objeto_te.png",
+         [](float x, float y) -> const Color* {
+             static const Color kTaza{236, 230, 214}, kTe{80, 170, 60};
+             const float dx = x - 28.0f, hx = x - 48.0f, hy = y - 36.0f;
+             if (y >= 20.0f && y < 26.0f && std::abs(dx) <= 18.0f)
+                 return &kTe;
+             if (y >= 26.0f && y < 50.0f && std::abs(dx) <= 18.0f - (y - 26.0f) / 4.0f)
+                 return &kTaza;
+             const float h = hx * hx + hy * hy;
+             return h <= 9.0f * 9.0f && h >= 5.0f * 5.0f && x > 44.0f ? &kTaza : nullptr;
+         }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

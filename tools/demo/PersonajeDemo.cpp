@@ -47,7 +47,7 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kFightPoseEnd};
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
-constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kLanzarCapsula = 51, kEsperaUna = 3, kEsperaOtra = 4,
+constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3, kEsperaOtra = 4,
                        kCorrerAtras = 18;
 
 std::string ArchivoDe(unsigned int id)
@@ -94,11 +94,12 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
         }
         r.animations.push_back(a);
     }
-    // The social greetings, the idle's variations and the capsule's throw have no motion of their own in the
+    // The social greetings (the merchant's nod at a sale among them), the idle's variations and the capsule's throw have no motion of their own in the
     // demo figure: the greetings and variations stand as the idle does, the throw swings as the blow, and a
     // step back walks.
     const std::pair<unsigned int, unsigned int> prestadas[] = {{kSaludo, FigureModelWriter::kIdle},
                                                                {kAlegria, FigureModelWriter::kIdle},
+                                                               {kAcuerdo, FigureModelWriter::kIdle},
                                                                {kLanzarCapsula, FigureModelWriter::kAttack},
                                                                {kEsperaUna, FigureModelWriter::kIdle},
                                                                {kEsperaOtra, FigureModelWriter::kIdle},

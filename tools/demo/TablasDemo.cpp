@@ -223,7 +223,12 @@ TableData FilasDe(std::string_view clase)
                          {"40", "1", "40", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "140"},
                          {"41", "1", "41", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "141"},
                          {"42", "1", "42", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
-                          "142"}}};
+                          "142"},
+                         // The shop road's merchant sells green tea and a copper ring.
+                         {"30", "1", "30", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_te.png",
+                          "130"},
+                         {"31", "1", "31", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png",
+                          "131"}}};
         // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
         for (std::vector<std::string> fila :
              {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
@@ -232,6 +237,15 @@ TableData FilasDe(std::string_view clase)
               {"62", "1", "62", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "162"},
               {"63", "1", "63", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "163"}})
             filas.rows.push_back(std::move(fila));
+        // What the shops ask and pay: only the shop road's goods have a price; the other rows keep the
+        // columns' defaults.
+        filas.columns.push_back("Cost");
+        filas.columns.push_back("Sell_Price");
+        for (auto& fila : filas.rows) {
+            const bool te = fila[0] == "30", anillo = fila[0] == "31";
+            fila.push_back(te ? "40" : anillo ? "250" : "4294967295");
+            fila.push_back(te ? "10" : anillo ? "60" : "4294967295");
+        }
         // Only the fuel's use is timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
@@ -287,8 +301,8 @@ TableData FilasDe(std::string_view clase)
     // The quest giver: its function flags (hexadecimal) mark it as one that starts triggers and that enters its
     // time-machine quest (0x200, the record its contents index names). Then the avatar's pet, a smith and the
     // portal keeper, whose menu offers the travel map of its portal.
-    if (clase == "CNPCTable")
-        return {{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
+    if (clase == "CNPCTable") {
+        TableData filas{{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
                  "Contents_Tblidx", "Job"},
                 {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", "255"},
                  {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "255"},
@@ -297,7 +311,18 @@ TableData FilasDe(std::string_view clase)
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
                   std::to_string(kPortalCampamento), "33"},
                  // The auction road's auctioneer: his function flag 0x20000000 offers the auction house.
-                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"}}};
+                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"}},
+                 // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
+                 {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
+                 {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"}}};
+        // The merchant's one tab of goods.
+        filas.columns.push_back("Merchant_Tblidx_1");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "30" ? "30" : "0");
+        return filas;
+    }
+    if (clase == "CMerchantTable")
+        return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"30", "1", "30", "31"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
@@ -367,7 +392,11 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {64, "Receta: tónico de hierbas"}, {65, "Receta: amuleto de hierro"},
                                 {40, "Tónico azul"}, {140, "Devuelve algo de energía."},
                                 {41, "Tónico verde"}, {141, "Devuelve algo de vida."},
-                                {42, "Anillo de plata"}, {142, "Un anillo bien labrado."}};
+                                {42, "Anillo de plata"}, {142, "Un anillo bien labrado."},
+                                {30, "Té verde"}, {130, "Templa el ánimo del viajero."},
+                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."}};
+        // The merchants' tab names.
+        textos.categories[4] = {{1, "Comida"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

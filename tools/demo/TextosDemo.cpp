@@ -1594,6 +1594,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MARKET_USELEVLE", L"Nivel"},
         {"DST_MARKET_WEAPON", L"Armas"},
         {"DST_QUIBOMIX_REQUIRED_LEVEL", L"Hace falta el nivel %u."},
+        // The NPC shop and the trade.
+        {"DST_NPCSHOP_MYKOLDA", L"Tu kolda"},
+        {"DST_NPCSHOP_TREVA_POINT", L"Tus puntos"},
+        {"DST_NPCSHOP_ITEM_ALL_REPAIR", L"Reparar todo"},
+        {"DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM", L"No hay nada que reparar."},
+        {"DST_TRADE_OTHER_CANCLE_TRADE", L"El otro jugador ha cancelado el intercambio."},
     };
     return textos;
 }

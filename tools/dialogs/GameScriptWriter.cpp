@@ -15,6 +15,7 @@
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/MarketScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
+#include "tools/dialogs/ShopScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/StatusScriptWriter.h"
 #include "tools/dialogs/TravelScriptWriter.h"
@@ -307,7 +308,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
-           MarketScriptWriter::WriteMarket(folder);
+           MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -295,7 +295,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"mejora", DemoRoad::Upgrade},
         {"observador", DemoRoad::Observer},
         {"rango", DemoRoad::RankBattle},
-        {"subasta", DemoRoad::Auction}};
+        {"subasta", DemoRoad::Auction},
+        {"tienda", DemoRoad::Shop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -318,6 +319,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
+              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -328,6 +330,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
 {
     // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
     m_bSceneArmed = road == DemoRoad::Scene;
+    // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
+    if (road == DemoRoad::Shop)
+        m_kolda = 750;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -600,6 +605,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {RankBattleJoinNfy(kDemoArena)};
     case JumpAct::AuctioneerArrives:
         return AuctioneerArrives();
+    case JumpAct::MerchantArrives:
+        return ShopArrivals();
     }
     return {};
 }
@@ -697,6 +704,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
+        if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
+                return shop;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;

@@ -29,7 +29,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -111,6 +111,9 @@ private:
     // The auction road's auctioneer beside the avatar, and the auction house's answers.
     std::vector<Bytes> AuctioneerArrives();
     std::vector<Bytes> AnswerAuction(const Bytes& body);
+    // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
+    std::vector<Bytes> ShopArrivals();
+    std::vector<Bytes> AnswerShop(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -136,6 +139,7 @@ private:
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         ArenaApplied, // the avatar's application for an arena stands
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
+        MerchantArrives, // the shop road's merchant ahead of the avatar
     };
     struct Pushed {
         Bytes body;
@@ -185,6 +189,8 @@ private:
     CraftProgress m_craft;            // what the avatar's crafts have made
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex
+    std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+
 };
 
 } // namespace vyr::netpeer

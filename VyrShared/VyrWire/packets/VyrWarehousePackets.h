@@ -85,6 +85,10 @@ struct sUG_BANK_START_REQ : CVyrWirePacket<sUG_BANK_START_REQ, UG_BANK_START_REQ
     static auto Fields(auto& p) { return std::tie(p.handle); }
 };
 
+struct sUG_BANK_END_REQ : CVyrWirePacket<sUG_BANK_END_REQ, UG_BANK_END_REQ> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
 // The NPC, then where the item is and where it goes.
 struct sWAREHOUSE_MOVE_DATA : CVyrWireRecord<sWAREHOUSE_MOVE_DATA> {
     std::uint32_t handle = 0;

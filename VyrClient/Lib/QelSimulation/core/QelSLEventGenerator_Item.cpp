@@ -101,6 +101,12 @@ void CQelSLEventGenerator::TSItemIdentity()
     RWS::_SendMsg(msg);
 }
 
+void CQelSLEventGenerator::TSSlotMachine()
+{
+    RWS::CMsg msg(g_EventTSSlotMachine, nullptr);
+    RWS::_SendMsg(msg);
+}
+
 void CQelSLEventGenerator::TSItemUpgrade()
 {
     RWS::CMsg msg(g_EventTSItemUpgrade, nullptr);

@@ -31,6 +31,8 @@ void SobItemUpdate(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx
 void SobEquipItemDurDown(std::uint8_t* durabilities);
 void SobCheckItemInOut();
 void TSItemIdentity();
+// The gamble merchant's draw, for the client triggers.
+void TSSlotMachine();
 void TSItemUpgrade();
 void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
                                 sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,

@@ -146,6 +146,12 @@ struct sSHOP_BUY_CART {
     std::uint8_t byItemPos;
     std::uint8_t byStack;
 };
+// One shop sale line: the item's bag and slot and how many go.
+struct sSHOP_SELL_CART {
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint8_t byStack;
+};
 #pragma pack(pop)
 
 // Message boxes, chat and notices.

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 struct sSHOP_BUY_CART;
+struct sSHOP_SELL_CART;
 
 // Where an item lies: its handle, container and slot.
 struct sITEM_POSITION_DATA {
@@ -238,6 +239,21 @@ public:
                                         std::uint8_t count, std::uint8_t period);
     ESendResult SendAuctionHouseSellCancelReq(std::uint64_t auctionId);
     ESendResult SendAuctionHouseBuyReq(std::uint64_t auctionId);
+
+    // The NPC shop, the event-item shop, a trade between players and the
+    // warehouse's closing. A cart without a line sends nothing and reports sent.
+    ESendResult SendNPCShopSell(std::uint32_t npcHandle, const sSHOP_SELL_CART* const (&lines)[12]);
+    ESendResult SendNPCShopClose();
+    ESendResult SendEventItemShopBuyReq(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12]);
+    ESendResult SendEventItemShopEndReq();
+    ESendResult SendTradeStartReq(std::uint32_t targetHandle);
+    ESendResult SendTradeAddReq(std::uint32_t targetHandle, std::uint32_t itemHandle, std::uint8_t count);
+    ESendResult SendTradeDelReq(std::uint32_t targetHandle, std::uint32_t itemHandle);
+    ESendResult SendTradeUpdateItem(std::uint32_t targetHandle, std::uint32_t itemHandle, std::uint8_t count);
+    // The counter is the trade cart's; the flag confirms (1) or takes the confirmation back (0).
+    ESendResult SendTradeEndReq(std::uint32_t targetHandle, std::uint32_t counter, bool confirm);
+    ESendResult SendTradeCancelReq(std::uint32_t targetHandle);
+    ESendResult SendBankEnd();
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

@@ -49,6 +49,7 @@ enum class EGameTouchWindow : unsigned char {
     X(12, 53, CStatusWindowGui, "StatusWindowGui", Id, status, Equipment, Always)                    \
     X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                         \
     X(14, 54, CSkillCustomizeGui, "SkillWindow", Id, skill, Skills, Always)                         \
+    X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseCommonGui.h"
@@ -80,6 +81,11 @@ void Vyr_LinkItemMoveDialogs(bool link)
     hooks.pWarehouseNPC = [] {
         CWarehouseBarGui* bar = Registered<CWarehouseBarGui>(DIALOG_WAREHOUSEBAR);
         return bar ? bar->GetNPCSerial() : CVyrItemMoveLink::kNone;
+    };
+    // A repair at an open shop is paid to its NPC.
+    hooks.pNpcShopNPC = [] {
+        CNPCShop* shop = Registered<CNPCShop>(CNPCShop::kDialogId);
+        return shop ? shop->GetNPCSerial() : CVyrItemMoveLink::kNone;
     };
     hooks.pCommonWarehouseNPC = [] {
         CWarehouseCommonGui* page = Registered<CWarehouseCommonGui>(DIALOG_WAREHOUSE_COMMON);

@@ -101,6 +101,41 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
              return g.SendNPCShopBuy(0x01020304, lines);
          },
          {0xE1, 0x0F, 0x04, 0x03, 0x02, 0x01, 2, 1, 7, 2, 2, 9, 1}},
+        {"shop sell, empty lines skipped",
+         [](CGamePacketGenerator& g) {
+             static const sSHOP_SELL_CART first{1, 3, 4}, none{1, 4, 0};
+             const sSHOP_SELL_CART* const lines[12] = {nullptr, &none, &first};
+             return g.SendNPCShopSell(0x01020304, lines);
+         },
+         {0xE2, 0x0F, 0x04, 0x03, 0x02, 0x01, 1, 1, 3, 4}},
+        {"shop close", [](CGamePacketGenerator& g) { return g.SendNPCShopClose(); }, {0xE3, 0x0F}},
+        {"event shop buy",
+         [](CGamePacketGenerator& g) {
+             static const sSHOP_BUY_CART line{0, 5, 1};
+             const sSHOP_BUY_CART* const lines[12] = {&line};
+             return g.SendEventItemShopBuyReq(0x01020304, lines);
+         },
+         {0x55, 0x10, 0x04, 0x03, 0x02, 0x01, 1, 0, 5, 1}},
+        {"event shop close", [](CGamePacketGenerator& g) { return g.SendEventItemShopEndReq(); }, {0x56, 0x10}},
+        {"trade start",
+         [](CGamePacketGenerator& g) { return g.SendTradeStartReq(0x01020304); },
+         {0x07, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"trade add",
+         [](CGamePacketGenerator& g) { return g.SendTradeAddReq(0x01020304, 0x0A0B0C0D, 3); },
+         {0x09, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A, 3}},
+        {"trade remove",
+         [](CGamePacketGenerator& g) { return g.SendTradeDelReq(0x01020304, 0x0A0B0C0D); },
+         {0x0A, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},
+        {"trade recount",
+         [](CGamePacketGenerator& g) { return g.SendTradeUpdateItem(0x01020304, 0x0A0B0C0D, 2); },
+         {0x0B, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A, 2}},
+        {"trade confirm",
+         [](CGamePacketGenerator& g) { return g.SendTradeEndReq(0x01020304, 7, true); },
+         {0x0D, 0x10, 0x04, 0x03, 0x02, 0x01, 7, 0, 0, 0, 1}},
+        {"trade cancel",
+         [](CGamePacketGenerator& g) { return g.SendTradeCancelReq(0x01020304); },
+         {0x0E, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"warehouse close", [](CGamePacketGenerator& g) { return g.SendBankEnd(); }, {0xF2, 0x0F}},
         {"duration renew",
          [](CGamePacketGenerator& g) { return g.SendDurationRenewReq(0x01020304, 0x0A0B0C0D); },
          {0x7D, 0x10, 0x04, 0x03, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}},

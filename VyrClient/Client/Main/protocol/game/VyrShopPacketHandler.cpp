@@ -1,0 +1,123 @@
+// The NPC shop's and the event-item shop's replies and the gamble merchant's
+// draw. Each frees its request's lock first; a failure shows its result, a
+// success raises the shop event the shop window follows.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrShared/VyrWire/packets/VyrShopPackets.h"
+
+#include <cstdint>
+
+namespace vyrshoppackethandler_detail {
+
+constexpr std::uint16_t kOk = 500;
+constexpr int kShopDialog = 100;
+// Shop event kinds.
+enum : int { kBought = 5, kSold = 6, kClosed = 7 };
+
+void Shop(int kind, std::uint32_t npc)
+{
+    CVyrEventGenerator::ShopEvent(kind, npc, 0, nullptr, 0, 0, 0, 0);
+}
+
+// Frees the reply's lock and reads it; true when it came whole and succeeded,
+// else the result is shown.
+template <class Reply>
+bool Succeeded(Reply& reply, const void* data, int length)
+{
+    Vyr_UnlockReply(Reply::kOpcode);
+    if (!Vyr_ReadPacket(reply, data, length))
+        return false;
+    if (reply.wResultCode == kOk)
+        return true;
+    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
+    return false;
+}
+
+// An opening: the talk with the NPC moves on to its shop state, or the shop
+// window that waited closes before the result is shown.
+template <class Reply>
+bool Opened(Reply& reply, const void* data, int length)
+{
+    Vyr_UnlockReply(Reply::kOpcode);
+    if (!Vyr_ReadPacket(reply, data, length))
+        return false;
+    if (reply.wResultCode != kOk) {
+        CVyrEventGenerator::DialogEvent(7, 0, kShopDialog, 0, 0);
+        Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
+        return false;
+    }
+    if (CQelWorldConcept* world = CQelWorldConcept::GetInstance())
+        if (CQelWorldConceptController* talk = world->GetWorldConceptController(WORLD_PLAY_NPC_COMMU))
+            talk->ChangeState(4);
+    return true;
+}
+
+} // namespace vyrshoppackethandler_detail
+
+namespace shop = vyrshoppackethandler_detail;
+
+void PacketHandler_GSNPCShopStartRes(void* data, int length)
+{
+    sGU_SHOP_START_RES p;
+    if (shop::Opened(p, data, length))
+        shop::Shop(p.byType, p.handle);
+}
+
+void PacketHandler_GSNPCShopBuyRes(void* data, int length)
+{
+    sGU_SHOP_BUY_RES p;
+    if (shop::Succeeded(p, data, length))
+        shop::Shop(shop::kBought, p.handle);
+}
+
+void PacketHandler_GSNPCShopSellRes(void* data, int length)
+{
+    sGU_SHOP_SELL_RES p;
+    if (shop::Succeeded(p, data, length))
+        shop::Shop(shop::kSold, 0);
+}
+
+void PacketHandler_GSNPCShopEndRes(void* data, int length)
+{
+    sGU_SHOP_END_RES p;
+    if (shop::Succeeded(p, data, length))
+        shop::Shop(shop::kClosed, 0);
+}
+
+void PacketHandler_GSNPCEventShopStartRes(void* data, int length)
+{
+    sGU_SHOP_EVENTITEM_START_RES p;
+    if (shop::Opened(p, data, length))
+        shop::Shop(0, p.handle);
+}
+
+void PacketHandler_GSNPCEventShopBuyRes(void* data, int length)
+{
+    sGU_SHOP_EVENTITEM_BUY_RES p;
+    if (shop::Succeeded(p, data, length))
+        shop::Shop(shop::kBought, p.handle);
+}
+
+void PacketHandler_GSNPCEventShopEndRes(void* data, int length)
+{
+    sGU_SHOP_EVENTITEM_END_RES p;
+    if (shop::Succeeded(p, data, length))
+        shop::Shop(shop::kClosed, 0);
+}
+
+// Whatever the result, the merchant's window shows the draw.
+void PacketHandler_GUShopGambleBuyRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_SHOP_GAMBLE_BUY_RES);
+    sGU_SHOP_GAMBLE_BUY_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrEventGenerator::ShopGambleBuyRes(p.wResultCode, p.handle, p.hItem);
+    CQelSLEventGenerator::TSSlotMachine();
+}

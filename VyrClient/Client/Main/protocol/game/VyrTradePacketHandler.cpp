@@ -1,0 +1,269 @@
+// A trade between players: the ask, its start, the items and money either
+// side offers, the confirmations and the cancel. The avatar's own changes
+// come back as replies, the partner's as notices; both drive the trade cart
+// through the trade event, whose kinds the cart documents.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptTrade.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vyrtradepackethandler_detail {
+
+constexpr std::uint16_t kOk = 500;
+constexpr std::uint32_t kNobody = 0xFFFFFFFF;
+constexpr int kTradeCart = 19;
+constexpr int kQuestProposalDialog = 94, kQuestRewardDialog = 95;
+constexpr const char* kAskBox = "DST_TRADE_ACCEPT_TRADE";
+// Trade event kinds.
+enum : std::uint8_t {
+    kStarted = 0,
+    kAdded = 1,
+    kRemoved = 2,
+    kRecounted = 3,
+    kMoney = 4,
+    kConfirmed = 5,
+    kPartnerAdded = 6,
+    kPartnerRemoved = 7,
+    kPartnerRecounted = 8,
+    kPartnerMoney = 9,
+    kPartnerConfirmed = 10,
+    kCancelled = 11,
+    kDenyOn = 12,
+    kDenyOff = 13
+};
+
+void Trade(std::uint8_t kind, std::uint32_t value = 0, std::uint8_t count = 0, void* data = nullptr)
+{
+    CVyrEventGenerator::UserTrade(kind, kNobody, value, count, data);
+}
+
+void ForgetAsker()
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->m_hTradeRequester = kNobody;
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+// The same rule the avatar's other asks follow: not while a quest asks for
+// an answer, nor where the world forbids talking to others.
+bool CanAcceptAsk()
+{
+    if (Vyr_IsOpenDialog(kQuestProposalDialog) || Vyr_IsOpenDialog(kQuestRewardDialog))
+        return false;
+    CQelWorldConcept* world = CQelWorldConcept::GetInstance();
+    return !world || world->IsEnableAction(E_ACTION_CAN_COMMUNICATION);
+}
+
+template <class Reply>
+bool Succeeded(Reply& reply, const void* data, int length, bool unlock = true)
+{
+    if (unlock)
+        Vyr_UnlockReply(Reply::kOpcode);
+    if (!Vyr_ReadPacket(reply, data, length))
+        return false;
+    if (reply.wResultCode == kOk)
+        return true;
+    Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
+    return false;
+}
+
+// Both sides of an accepted ask: the trade concept begins with its partner.
+template <class Start>
+void Begin(const Start& p)
+{
+    ForgetAsker();
+    CQelWorldConcept* world = CQelWorldConcept::GetInstance();
+    if (world) {
+        world->AddWorldPlayConcept(WORLD_PLAY_TRADE);
+        if (auto* trade = dynamic_cast<CQelWorldConceptTrade*>(world->GetWorldConceptController(WORLD_PLAY_TRADE)))
+            trade->SetOtherPCHandle(p.hTarget);
+    }
+    CVyrEventGenerator::UserTrade(kStarted, p.hTarget, p.dwValue, p.byEmptyInven, nullptr);
+}
+
+// A cancel from either side: the cart closes whatever the result said.
+void Cancelled(std::uint16_t result, const char* name, bool byPartner)
+{
+    if (result != kOk)
+        Vyr_ShowResult(result, name);
+    ForgetAsker();
+    if (byPartner)
+        CQelSLEventGenerator::SysMsg(kNobody, "DST_TRADE_OTHER_CANCLE_TRADE", 0);
+    if (Vyr_IsOpenDialog(kTradeCart))
+        Trade(kCancelled);
+}
+
+} // namespace vyrtradepackethandler_detail
+
+namespace trade = vyrtradepackethandler_detail;
+
+void PacketHandler_GSTradeStartNfy(void* data, int length)
+{
+    sGU_TRADE_START_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != trade::kOk) {
+        Vyr_DeleteMsgBox(trade::kAskBox);
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TRADE_START_NFY));
+        return;
+    }
+    trade::Begin(p);
+}
+
+void PacketHandler_GSTradeStartRes(void* data, int length)
+{
+    sGU_TRADE_START_RES p;
+    if (trade::Succeeded(p, data, length))
+        trade::Begin(p);
+}
+
+// An ask from a player who is not in sight has no name to show; it is
+// answered as one the avatar could not take.
+void PacketHandler_GSTradeOKReq(void* data, int length)
+{
+    sGU_TRADE_OK_REQ p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CGamePacketGenerator* game = trade::Game();
+    const wchar_t* name = nullptr;
+    if (CQelSob* asker = CQelSobManager::Find(p.handle))
+        name = Logic_GetName(asker);
+    std::uint8_t answer = 2;
+    if (!trade::CanAcceptAsk() || !name || !*name)
+        answer = 2;
+    else if (Logic_IsBlackList(p.handle))
+        answer = 0;
+    else {
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+            global->m_hTradeRequester = p.handle;
+        const std::wstring text = Vyr_FormatDisplayText(trade::kAskBox, {std::wstring(name)});
+        CVyrEventGenerator::MsgBoxShow(trade::kAskBox, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, nullptr,
+                                       nullptr, 0, 0);
+        return;
+    }
+    trade::ForgetAsker();
+    if (game)
+        game->SendTradeOkReq(p.handle, answer);
+}
+
+void PacketHandler_GSTradeAddNfy(void* data, int length)
+{
+    sGU_TRADE_ADD_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &p.sItem);
+}
+
+void PacketHandler_GSTradeAddRes(void* data, int length)
+{
+    sGU_TRADE_ADD_RES p;
+    if (!trade::Succeeded(p, data, length))
+        return;
+    CVyrItemMoveLink::IconMoveEnd();
+    trade::Trade(trade::kAdded, p.hItem, p.byCount);
+}
+
+void PacketHandler_GSTradeDelNfy(void* data, int length)
+{
+    sGU_TRADE_DEL_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Trade(trade::kPartnerRemoved, p.hItem);
+}
+
+void PacketHandler_GSTradeDelRes(void* data, int length)
+{
+    sGU_TRADE_DEL_RES p;
+    if (trade::Succeeded(p, data, length))
+        trade::Trade(trade::kRemoved, p.hItem);
+}
+
+void PacketHandler_GSTradeModifyNfy(void* data, int length)
+{
+    sGU_TRADE_MODIFY_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Trade(trade::kPartnerRecounted, p.hItem, p.byCount);
+}
+
+void PacketHandler_GSTradeModifyRes(void* data, int length)
+{
+    sGU_TRADE_MODIFY_RES p;
+    if (trade::Succeeded(p, data, length))
+        trade::Trade(trade::kRecounted, p.hItem, p.byCount);
+}
+
+void PacketHandler_GSTradeKoldaUpdateNfy(void* data, int length)
+{
+    sGU_TRADE_KOLDA_UPDATE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Trade(trade::kPartnerMoney, p.dwKolda);
+}
+
+void PacketHandler_GSTradeKoldaUpdateRes(void* data, int length)
+{
+    sGU_TRADE_KOLDA_UPDATE_RES p;
+    if (!trade::Succeeded(p, data, length))
+        return;
+    CVyrItemMoveLink::IconMoveEnd();
+    trade::Trade(trade::kMoney, p.dwKolda);
+}
+
+void PacketHandler_GSTradeEndNfy(void* data, int length)
+{
+    sGU_TRADE_END_NFY p;
+    if (!trade::Succeeded(p, data, length, false))
+        return;
+    trade::ForgetAsker();
+    trade::Trade(trade::kPartnerConfirmed, 0, 0, &p.bIsSet);
+}
+
+void PacketHandler_GSTradeEndRes(void* data, int length)
+{
+    sGU_TRADE_END_RES p;
+    if (!trade::Succeeded(p, data, length))
+        return;
+    trade::ForgetAsker();
+    trade::Trade(trade::kConfirmed, 0, 0, &p.bIsSet);
+}
+
+// A pending ask of the avatar's ends with it.
+void PacketHandler_GSTradeCancelNfy(void* data, int length)
+{
+    Vyr_UnlockReply(GU_TRADE_START_RES);
+    sGU_TRADE_CANCEL_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_NFY), true);
+}
+
+void PacketHandler_GSTradeCancelRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_TRADE_START_RES);
+    Vyr_UnlockReply(GU_TRADE_CANCEL_RES);
+    sGU_TRADE_CANCEL_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_RES), false);
+}
+
+void PacketHandler_GSTradeDeclineRes(void* data, int length)
+{
+    sGU_TRADE_DENY_RES p;
+    if (trade::Succeeded(p, data, length))
+        trade::Trade(p.bIsOn == 1 ? trade::kDenyOn : trade::kDenyOff);
+}

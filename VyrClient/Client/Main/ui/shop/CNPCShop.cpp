@@ -1,0 +1,601 @@
+// The NPC shop's data and its script-built face: the goods of the NPC's
+// merchants, the start and end requests, the money labels and the messages
+// that open, refresh and close it.
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/MerchantTable.h"
+#include "shared/tables/NPCTable.h"
+
+#include <cstdio>
+#include <string>
+
+namespace cnpcshop_detail {
+
+// Icons dragged out of this dialog come from this place.
+constexpr std::uint32_t kPlaceNPCShop = 9;
+constexpr int kTradeCart = 18;
+// Text categories of the tables' names.
+constexpr int kItemTexts = 3, kMerchantTexts = 4, kNpcTexts = 6;
+// Shop event kinds.
+enum : int { kShopOpened = 0, kBought = 5, kSold = 6, kClosed = 7 };
+// Update flags of the avatar's money and tournament points.
+constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
+
+bool TournamentMerchant(std::uint8_t job)
+{
+    return job == 36 || job == 60 || job == 61;
+}
+
+CDialogManager* Dialogs()
+{
+    return CDialogManager::GetInstance();
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+void EndDragFromShop()
+{
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (drag && drag->IsPickedUp() && drag->GetSrcPlace() == kPlaceNPCShop)
+        drag->IconMoveEnd();
+}
+
+void HideOwnInfoWindow()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == CNPCShop::kDialogId)
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CNPCShop::kDialogId);
+}
+
+std::wstring Text(int category, std::uint32_t id)
+{
+    std::wstring text;
+    Logic_GetTableText(category, id, text);
+    return text;
+}
+
+std::wstring Display(const char* key)
+{
+    CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+    const wchar_t* text = strings ? strings->GetString(key) : nullptr;
+    return text ? text : L"";
+}
+
+void SetLabel(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
+
+sITEM_TBLDAT* ItemRecord(std::uint32_t index)
+{
+    return index == 0 || index == CNPCShop::kNone ? nullptr : Logic_GetItemDataFromTable(index);
+}
+
+} // namespace cnpcshop_detail
+
+namespace cns = cnpcshop_detail;
+
+CNPCShop::CNPCShop(const char* name) : CQelPLGui(name)
+{
+    m_aiMvCeldaEntrada.fill(-1);
+}
+
+CNPCShop::~CNPCShop() = default;
+
+bool CNPCShop::Create()
+{
+    const bool tournament = m_eShopType == SHOP_TYPE_TENKAICHI;
+    if (m_eShopType != SHOP_TYPE_NORMAL && !tournament)
+        RWS_ASSERT(false, "Wrong shop type");
+    if (!CQelPLGui::Create(tournament ? "gui\\OskaruShop.rsr" : "gui\\NPCShop.rsr",
+                           tournament ? "gui\\OskaruShop.srf" : "gui\\NPCShop.srf",
+                           tournament ? "gui\\OskaruShop.frm" : "gui\\NPCShop.frm"))
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pDlgMain = GetComponent("dlgMain");
+    m_pTabButton = dynamic_cast<gui::CTabButton*>(GetComponent("TabButton"));
+    m_pExitButton = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pRepairButton = dynamic_cast<gui::CButton*>(GetComponent("RepairButton"));
+    m_pRepairAllButton = dynamic_cast<gui::CButton*>(GetComponent("RepairAllButton"));
+    m_pIdentifyButton = dynamic_cast<gui::CButton*>(GetComponent("IdentifyItemButton"));
+    m_pPrePageButton = dynamic_cast<gui::CButton*>(GetComponent("PrePageButton"));
+    m_pNextPageButton = dynamic_cast<gui::CButton*>(GetComponent("NextPageButton"));
+    if (!m_pDlgMain || !m_pTabButton || !m_pExitButton || !m_pRepairButton || !m_pRepairAllButton ||
+        !m_pIdentifyButton || !m_pPrePageButton || !m_pNextPageButton)
+        return false;
+    m_pRoot = m_pDlgMain;
+    m_vecSlots.push_back(m_pTabButton->SigSelectChanged().Connect(this, &CNPCShop::OnSelectChangeTabButton));
+    m_vecSlots.push_back(m_pExitButton->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
+    m_vecSlots.push_back(m_pRepairButton->SigClicked().Connect(this, &CNPCShop::ClickedRepairButton));
+    m_vecSlots.push_back(m_pRepairAllButton->SigClicked().Connect(this, &CNPCShop::ClickedRepairAllButton));
+    m_vecSlots.push_back(m_pIdentifyButton->SigClicked().Connect(this, &CNPCShop::ClickedIdentifyButton));
+    m_vecSlots.push_back(m_pPrePageButton->SigClicked().Connect(this, &CNPCShop::ClickedPrePageButton));
+    m_vecSlots.push_back(m_pNextPageButton->SigClicked().Connect(this, &CNPCShop::ClickedNextPageButton));
+    for (int i = 0; i < kPanels; ++i) {
+        m_aPanel[i].pPanel = GetComponent(("ItemPanel" + std::to_string(i)).c_str());
+        if (m_aPanel[i].pPanel)
+            m_aPanel[i].pPanel->Enable(false);
+    }
+    MovilCrear();
+    for (RWS::CEventId* id : {&g_EventShop, &g_EventDialog, &g_EventNPCDialogOpen, &g_EventSobInfoUpdate,
+                              &g_EventCharObjDelete, &g_EventPickedUpHide})
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    ClearShop();
+    Show(false);
+    return true;
+}
+
+void CNPCShop::Destroy()
+{
+    MovilDestruir();
+    cns::HideOwnInfoWindow();
+    if (m_bLinked) {
+        for (RWS::CEventId* id : {&g_EventShop, &g_EventDialog, &g_EventNPCDialogOpen, &g_EventSobInfoUpdate,
+                                  &g_EventCharObjDelete, &g_EventPickedUpHide})
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    m_vecSlots.clear();
+    m_aPanel = {};
+    DestroyComponents();
+    m_pDlgMain = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CNPCShop::Update(float)
+{
+    if (m_bMvRefrescar && IsShow() && m_hNPCSerial != kNone)
+        MovilRefrescar();
+}
+
+bool CNPCShop::TalkConceptActive() const
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts && concepts->IsActivePlayConcept(WORLD_PLAY_NPC_COMMU);
+}
+
+int CNPCShop::SwitchDialog(bool open)
+{
+    if (open) {
+        Show(true);
+        RaiseTop();
+        MovilUbicar();
+        m_bMvRefrescar = 1;
+        return 1;
+    }
+    MovilCerrarFicha();
+    if (m_hNPCSerial != kNone)
+        Logic_SetActorAnimation(m_hNPCSerial, 2, 1);
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (CQelWorldConceptController* talk =
+            concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr) {
+        // The shop stays shown until the server confirms its end.
+        if (talk->GetState() == 4)
+            ClickedCloseButton();
+        return 1;
+    }
+    Show(false);
+    cns::EndDragFromShop();
+    cns::HideOwnInfoWindow();
+    Logic_CancelNpcFacing();
+    return 1;
+}
+
+void CNPCShop::StartShopFor(std::uint32_t npcHandle)
+{
+    if (m_hNPCSerial == npcHandle)
+        return;
+    if (m_hNPCSerial != kNone) {
+        ClickedCloseButton();
+        return;
+    }
+    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
+    if (!npc) {
+        RWS_ASSERT(false, "Not exist npc table of sob object of handle of : " << npcHandle);
+        return;
+    }
+    CGamePacketGenerator* game = cns::Game();
+    if (!game)
+        return;
+    int held = 0;
+    if (cns::TournamentMerchant(npc->byJob))
+        game->SendEventItemShopStartReq(npcHandle, &held);
+    else
+        game->SendNPCShopStartReq(npcHandle, 0, &held);
+}
+
+void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle)
+{
+    sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
+    if (!npc) {
+        RWS_ASSERT(false, "Not exist npc table of sob handle : " << npcHandle);
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_TARGET_NONE");
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        if (concepts && concepts->IsActivePlayConcept(WORLD_PLAY_NPC_COMMU))
+            ClickedCloseButton();
+        Logic_CancelNpcFacing();
+        return;
+    }
+    const eShopType type = cns::TournamentMerchant(npc->byJob) ? SHOP_TYPE_TENKAICHI : SHOP_TYPE_NORMAL;
+    if (type != m_eShopType)
+        ResetCartTexture(type);
+    OpenShop(npcHandle, npc);
+    if (CDialogManager* dialogs = cns::Dialogs(); dialogs && dialogs->GetDialog(cns::kTradeCart))
+        dialogs->CloseDialog(cns::kTradeCart, 0);
+}
+
+void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
+{
+    m_hNPCSerial = npcHandle;
+    m_vecMvTabs.clear();
+    std::wstring title = cns::Text(cns::kNpcTexts, npc->Name);
+    if (title.empty())
+        title.assign(npc->wszNameText, npc->wszNameText + std::char_traits<char16_t>::length(npc->wszNameText));
+    cns::SetLabel(m_pTitle, title);
+    SetRepairAllTooltip();
+    for (int s = 0; s < kMerchantTabs; ++s) {
+        if (npc->amerchant_Tblidx[s] == 0)
+            continue;
+        sMERCHANT_TBLDAT* merchant = Logic_GetMerchantDataFromTable(npc->amerchant_Tblidx[s]);
+        if (!merchant)
+            continue;
+        const std::wstring label = cns::Text(cns::kMerchantTexts, merchant->dwTab_Name);
+        std::string narrow;
+        for (wchar_t c : label.substr(0, 255))
+            narrow += static_cast<char>(c & 0xFF);
+        m_pTabButton->AddTab(narrow.c_str(), 1);
+        if (static_cast<int>(m_vecMvTabs.size()) < kMaxTouchBuyTabs)
+            m_vecMvTabs.push_back({0, s, label});
+        for (int p = 0; p < kGoodsPerTab; ++p) {
+            ShopItem& goods = m_aShopItem[s][p];
+            sITEM_TBLDAT* record = cns::ItemRecord(merchant->adwItem_Tblidx[p]);
+            if (!record)
+                continue;
+            goods.uiIndex = record->tblidx;
+            goods.wstrName = cns::Text(cns::kItemTexts, record->dwName);
+            goods.pItemData = record;
+            if (m_eShopType == SHOP_TYPE_NORMAL) {
+                goods.uiPrice = record->dwCost;
+            } else {
+                goods.uiPoint = record->dwCommon_Point;
+                goods.pNeedItemData = cns::ItemRecord(record->dwNeed_Item_Tblidx);
+            }
+        }
+    }
+    if (m_eShopType == SHOP_TYPE_NORMAL) {
+        cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetKolda()));
+        cns::SetLabel(m_pMoneyName, cns::Display("DST_NPCSHOP_MYKOLDA"));
+    } else {
+        cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetTrevikPoint()));
+        cns::SetLabel(m_pMoneyName, cns::Display("DST_NPCSHOP_TREVA_POINT"));
+    }
+    m_pTabButton->SelectTab(0, 0);
+    MovilIniciar();
+    if (CDialogManager* dialogs = cns::Dialogs())
+        dialogs->OpenDialog(kDialogId, npcHandle, 1);
+    MovilUbicar();
+    MovilRefrescar();
+}
+
+void CNPCShop::CloseShop()
+{
+    if (CDialogManager* dialogs = cns::Dialogs()) {
+        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
+            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
+            dialogs->OffMode();
+        dialogs->CloseDialog(kDialogId, 1);
+    }
+    ClearShop();
+}
+
+void CNPCShop::ClearShop()
+{
+    m_hNPCSerial = kNone;
+    cns::SetLabel(m_pTitle, L"");
+    ClearPanels();
+    MovilLimpiar();
+    cns::SetLabel(m_pMoneyValue, L"");
+    cns::SetLabel(m_pPageLabel, L"");
+    for (auto& tab : m_aShopItem)
+        for (ShopItem& goods : tab) {
+            goods.uiIndex = kNone;
+            goods.wstrName.clear();
+            goods.pItemData = nullptr;
+            goods.pNeedItemData = nullptr;
+        }
+    if (m_pTabButton)
+        m_pTabButton->ClearTab();
+    m_iCurTab = 0;
+    m_iCurPage = -1;
+    m_iPickedPanel = -1;
+}
+
+void CNPCShop::ClearPanels()
+{
+    for (ItemPanel& panel : m_aPanel) {
+        cns::SetLabel(panel.pName, L"");
+        cns::SetLabel(panel.pPrice, L"");
+        if (panel.pPanel)
+            panel.pPanel->Show(false);
+    }
+}
+
+int CNPCShop::GetPageCount_of_CurTab() const
+{
+    int last = 0;
+    for (int p = 0; p < kGoodsPerTab; ++p)
+        if (m_aShopItem[m_iCurTab][p].uiIndex != kNone)
+            last = p / kPanels;
+    return last + 1;
+}
+
+void CNPCShop::SetPanel(int page)
+{
+    for (int i = 0; i < kPanels; ++i) {
+        const ShopItem& goods = m_aShopItem[m_iCurTab][page * kPanels + i];
+        if (goods.uiIndex == kNone || !goods.pItemData)
+            continue;
+        cns::SetLabel(m_aPanel[i].pName, goods.wstrName);
+        if (m_aPanel[i].pPanel)
+            m_aPanel[i].pPanel->Show(true);
+        const std::uint32_t price = m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : goods.uiPoint;
+        if (m_eShopType == SHOP_TYPE_NORMAL || goods.uiPoint != kNone)
+            cns::SetLabel(m_aPanel[i].pPrice, Logic_FormatKold(price));
+    }
+    m_iPickedPanel = -1;
+    SetPageButton();
+}
+
+void CNPCShop::SetPageButton()
+{
+    const auto pageHolds = [this](int page) {
+        if (page < 0 || page >= kGoodsPerTab / kPanels)
+            return false;
+        for (int i = 0; i < kPanels; ++i)
+            if (m_aShopItem[m_iCurTab][page * kPanels + i].uiIndex != kNone)
+                return true;
+        return false;
+    };
+    m_pPrePageButton->ClickEnable(m_iCurPage > 0);
+    m_pNextPageButton->ClickEnable(m_iCurPage < kGoodsPerTab / kPanels - 1 && pageHolds(m_iCurPage + 1));
+}
+
+void CNPCShop::SetRepairAllTooltip()
+{
+    const std::uint32_t cost = Logic_AllRepairCost();
+    if (cost == 0) {
+        m_wstrRepairAllTip = cns::Display("DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM");
+    } else {
+        m_wstrRepairAllTip = cns::Display("DST_NPCSHOP_ITEM_ALL_REPAIR") + L" : " + Logic_FormatKold(cost) + L" K";
+        if (m_wstrRepairAllTip.size() > 511)
+            m_wstrRepairAllTip.resize(511);
+    }
+    if (m_pRepairAllButton)
+        m_pRepairAllButton->SetToolTip(m_wstrRepairAllTip);
+}
+
+void CNPCShop::SetKolda()
+{
+    cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetKolda()));
+}
+
+void CNPCShop::SetTrevikPoint()
+{
+    cns::SetLabel(m_pMoneyValue, Logic_FormatKold(Logic_GetTrevikPoint()));
+}
+
+void CNPCShop::ResetCartTexture(eShopType type)
+{
+    if (type == m_eShopType)
+        return;
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
+    Destroy();
+    m_eShopType = type;
+    Create();
+    if (m_pDlgMain)
+        m_pDlgMain->SetPosition(at);
+}
+
+void CNPCShop::OnSelectChangeTabButton(int selected, int)
+{
+    cns::EndDragFromShop();
+    if (selected < 0 || selected >= kMerchantTabs)
+        return;
+    m_iCurTab = selected;
+    ClearPanels();
+    m_iCurPage = 0;
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", 1, GetPageCount_of_CurTab());
+    cns::SetLabel(m_pPageLabel, page);
+    SetPanel(0);
+}
+
+void CNPCShop::ClickedCloseButton(gui::CComponent*)
+{
+    CGamePacketGenerator* game = cns::Game();
+    if (!game)
+        return;
+    if (m_eShopType == SHOP_TYPE_NORMAL)
+        game->SendNPCShopClose();
+    else if (m_eShopType == SHOP_TYPE_TENKAICHI)
+        game->SendEventItemShopEndReq();
+    else
+        RWS_ASSERT(false, "Wrong shop type");
+}
+
+void CNPCShop::ClickedRepairButton(gui::CComponent*)
+{
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (drag && drag->IsPickedUp())
+        drag->IconMoveEnd();
+    CDialogManager* dialogs = cns::Dialogs();
+    if (!dialogs)
+        return;
+    const CDialogManager::eDialogMode mode = dialogs->GetMode();
+    if (mode == CDialogManager::DIALOGMODE_ITEM_REPAIR)
+        return;
+    if (mode == CDialogManager::DIALOGMODE_UNKNOWN || mode == CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2) {
+        dialogs->OffMode();
+        dialogs->OnMode(CDialogManager::DIALOGMODE_ITEM_REPAIR);
+        return;
+    }
+    Logic_DialogModeMessage(mode);
+}
+
+void CNPCShop::ClickedIdentifyButton(gui::CComponent*)
+{
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (drag && drag->IsPickedUp())
+        drag->IconMoveEnd();
+    CDialogManager* dialogs = cns::Dialogs();
+    if (!dialogs)
+        return;
+    const CDialogManager::eDialogMode mode = dialogs->GetMode();
+    if (mode == CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2)
+        return;
+    if (mode == CDialogManager::DIALOGMODE_UNKNOWN || mode == CDialogManager::DIALOGMODE_ITEM_REPAIR) {
+        dialogs->OffMode();
+        dialogs->OnMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2);
+        return;
+    }
+    Logic_DialogModeMessage(mode);
+}
+
+void CNPCShop::ClickedRepairAllButton(gui::CComponent*)
+{
+    cns::EndDragFromShop();
+    if (CGamePacketGenerator* game = cns::Game())
+        game->SendItemAllRepair(m_hNPCSerial);
+}
+
+void CNPCShop::ClickedPrePageButton(gui::CComponent*)
+{
+    cns::EndDragFromShop();
+    if (m_iCurPage <= 0)
+        return;
+    --m_iCurPage;
+    ClearPanels();
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", m_iCurPage + 1, GetPageCount_of_CurTab());
+    cns::SetLabel(m_pPageLabel, page);
+    SetPanel(m_iCurPage);
+}
+
+void CNPCShop::ClickedNextPageButton(gui::CComponent*)
+{
+    cns::EndDragFromShop();
+    if (m_iCurPage >= kGoodsPerTab / kPanels - 1)
+        return;
+    bool next = false;
+    for (int i = 0; i < kPanels; ++i)
+        next = next || m_aShopItem[m_iCurTab][(m_iCurPage + 1) * kPanels + i].uiIndex != kNone;
+    if (!next)
+        return;
+    ++m_iCurPage;
+    ClearPanels();
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", m_iCurPage + 1, GetPageCount_of_CurTab());
+    cns::SetLabel(m_pPageLabel, page);
+    SetPanel(m_iCurPage);
+}
+
+void CNPCShop::HandleEvents(RWS::CMsg& msg)
+{
+    const bool open = m_hNPCSerial != kNone;
+    if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
+        msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
+        m_bMvRefrescar = 1;
+    } else if (msg.Id == g_EventResize) {
+        if (open && IsShow()) {
+            MovilUbicar();
+            m_bMvRefrescar = 1;
+        }
+    } else if (msg.Id == g_EventShop) {
+        const auto& shop = *static_cast<const SVyrEventShop*>(msg.pData);
+        if (shop.iType == cns::kShopOpened) {
+            OpenShopFromReply(shop.uiSerial);
+        } else if (shop.iType == cns::kBought || shop.iType == cns::kSold) {
+            m_iMvCantidad = 1;
+            m_bMvVentaArmada = 0;
+            m_bMvRefrescar = 1;
+            if (open)
+                Logic_SetActorAnimation(m_hNPCSerial, 1500, 0);
+        } else if (shop.iType == cns::kClosed && open) {
+            if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+                concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+            CloseShop();
+        }
+    } else if (msg.Id == g_EventSobInfoUpdate) {
+        m_bMvRefrescar = 1;
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (open && update.hSerialId == CQelSLGlobal::FindAvatarSerial()) {
+            if (m_eShopType == SHOP_TYPE_NORMAL && (update.uiUpdateType & cns::kMoneyChanged))
+                SetKolda();
+            else if (m_eShopType == SHOP_TYPE_TENKAICHI && (update.uiUpdateType & cns::kPointsChanged))
+                SetTrevikPoint();
+        }
+    } else if (msg.Id == g_EventDialog) {
+        m_bMvRefrescar = 1;
+        const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
+        if (dialog.iDestDialog != kDialogId)
+            return;
+        if (dialog.iType == 7) {
+            // A refused start comes before any shop is open.
+            Logic_CancelNpcFacing();
+            ClearShop();
+        } else if (open && (dialog.iType == 14 || dialog.iType == 15)) {
+            SetRepairAllTooltip();
+        } else if (open && dialog.iType == 0) {
+            ClickedCloseButton();
+        }
+    } else if (msg.Id == g_EventNPCDialogOpen) {
+        const auto& request = *static_cast<const SVyrNPCDialogOpen*>(msg.pData);
+        if (request.eDialog == kDialogId)
+            StartShopFor(request.hSerial);
+    } else if (msg.Id == g_EventCharObjDelete) {
+        const auto& gone = *static_cast<const SVyrEventCharObjDelete*>(msg.pData);
+        if (open && gone.uiSerial == m_hNPCSerial)
+            ClickedCloseButton();
+    } else if (msg.Id == g_EventPickedUpHide) {
+        if (static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(msg.pData)) == cns::kPlaceNPCShop)
+            m_iPickedPanel = -1;
+    }
+}

@@ -1,0 +1,225 @@
+// The NPC shop (dialog 100): a merchant's goods by tab, bought from the
+// server, and the bag items sold, repaired or identified at the same NPC. The
+// server runs the shop: the dialog asks for it when the NPC's menu picks it,
+// fills itself when the server opens it, and clears itself when the server
+// confirms its end. The script-built face still exists and is kept filled;
+// the touch layout (CNPCShop_Movil.cpp) covers it and is what the player
+// touches. Its own texts are Spanish, as the other touch layouts'.
+#pragma once
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSignal.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sITEM_TBLDAT;
+struct sNPC_TBLDAT;
+class CQelSobItem;
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+class CTabButton;
+class CTexture;
+} // namespace gui
+
+class CNPCShop : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kDialogId = 100;
+    static constexpr int kMerchantTabs = 6;
+    static constexpr int kGoodsPerTab = 36;
+    static constexpr int kPanels = 6;
+    static constexpr int kCells = 15;
+    static constexpr int kMaxTouchBuyTabs = 4;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    enum eShopType : int { SHOP_TYPE_NORMAL = 0, SHOP_TYPE_TENKAICHI = 1 };
+
+    struct ShopItem {
+        std::uint32_t uiIndex = kNone;
+        std::wstring wstrName;
+        std::uint32_t uiPrice = 0;
+        std::uint32_t uiPoint = 0;
+        sITEM_TBLDAT* pItemData = nullptr;
+        sITEM_TBLDAT* pNeedItemData = nullptr;
+    };
+
+    // One touch tab: 0 buy (a merchant slot's goods), 1 sell, 2 repair, 3 identify.
+    struct sMvTab {
+        int iKind = 0;
+        int iMerchant = -1;
+        std::wstring wstrLabel;
+    };
+    // One entry of the current touch tab.
+    struct sMvEntrada {
+        int iPos = -1;
+        std::uint32_t hItem = kNone;
+        int iEquipSlot = -1;
+        std::wstring wstrName;
+        std::uint32_t uiPrice = 0;
+        sITEM_TBLDAT* pItem = nullptr;
+        int iCount = 1;
+    };
+
+    explicit CNPCShop(const char* name);
+    ~CNPCShop() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float elapsed) override;
+    int SwitchDialog(bool open);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc);
+    void CloseShop();
+    void ClearShop();
+    void ClearPanels();
+    void SetPanel(int page);
+    int GetPageCount_of_CurTab() const;
+    void SetPageButton();
+    void SetRepairAllTooltip();
+    void SetKolda();
+    void SetTrevikPoint();
+    void ResetCartTexture(eShopType type);
+
+    unsigned int GetNPCSerial() const { return m_hNPCSerial; }
+    eShopType GetShopType() const { return m_eShopType; }
+
+    void OnSelectChangeTabButton(int selected, int previous);
+    void ClickedCloseButton(gui::CComponent* = nullptr);
+    void ClickedRepairButton(gui::CComponent* = nullptr);
+    void ClickedIdentifyButton(gui::CComponent* = nullptr);
+    void ClickedRepairAllButton(gui::CComponent* = nullptr);
+    void ClickedPrePageButton(gui::CComponent* = nullptr);
+    void ClickedNextPageButton(gui::CComponent* = nullptr);
+
+    // The touch layout.
+    void MovilCrear();
+    void MovilDestruir();
+    void MovilIniciar();
+    void MovilUbicar();
+    void MovilRefrescar();
+    void MovilLimpiar();
+    void MovilReunir();
+    void MovilLiberarTex();
+    void MovilFicha();
+    void MovilOnTab(gui::CComponent* button);
+    void MovilOnCelda(gui::CComponent* button);
+    void MovilOnPrev(gui::CComponent* = nullptr);
+    void MovilOnNext(gui::CComponent* = nullptr);
+    void MovilOnMenos(gui::CComponent* = nullptr);
+    void MovilOnMas(gui::CComponent* = nullptr);
+    void MovilOnMax(gui::CComponent* = nullptr);
+    void MovilOnAccion(gui::CComponent* = nullptr);
+    gui::CButton* MvBoton(gui::CComponent* parent, int w, int h, const wchar_t* caption, int fontSize,
+                          const char* image, const char* pressedImage, unsigned char r, unsigned char g,
+                          unsigned char b);
+    gui::CStaticBox* MvTexto(gui::CComponent* parent, int w, int h, int fontSize, unsigned int colour,
+                             unsigned int alignment);
+    CQelSobItem* MvBuscarItem(unsigned int handle) const;
+
+    // What the layout shows, for tests.
+    const std::vector<sMvTab>& GetMvTabs() const { return m_vecMvTabs; }
+    const std::vector<sMvEntrada>& GetMvEntradas() const { return m_vecMvEntradas; }
+    int GetMvTab() const { return m_iMvTab; }
+    int GetMvSeleccion() const { return m_iMvSel; }
+    int GetMvCantidad() const { return m_iMvCantidad; }
+    bool IsMvVentaArmada() const { return m_bMvVentaArmada != 0; }
+    const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
+    gui::CButton* GetMvCelda(int c) const { return m_apMvCelda[c]; }
+    gui::CButton* GetMvAccion() const { return m_pMvAccion; }
+    gui::CButton* GetMvTabBoton(int i) const { return m_apMvTab[i]; }
+    gui::CStaticBox* GetMvTotal() const { return m_pMvTotal; }
+
+private:
+    struct ItemPanel {
+        gui::CStaticBox* pName = nullptr;
+        gui::CStaticBox* pPrice = nullptr;
+        gui::CComponent* pPanel = nullptr;
+    };
+    struct sMvCeldaVista {
+        gui::CPanel* pIcon = nullptr;
+        gui::CStaticBox* pCount = nullptr;
+        gui::CStaticBox* pPrice = nullptr;
+    };
+
+    void StartShopFor(std::uint32_t npcHandle);
+    void OpenShopFromReply(std::uint32_t npcHandle);
+    bool TalkConceptActive() const;
+    void MovilCerrarFicha();
+    bool BuyTab() const;
+    int CurrentKind() const;
+    gui::CTexture* MovilIcono(const sMvEntrada& entry, gui::CTexture*& made);
+
+    eShopType m_eShopType = SHOP_TYPE_NORMAL;
+    std::uint32_t m_hNPCSerial = kNone;
+    std::array<std::array<ShopItem, kGoodsPerTab>, kMerchantTabs> m_aShopItem{};
+    int m_iCurTab = 0;
+    int m_iCurPage = 0;
+    int m_iPickedPanel = -1;
+    std::array<ItemPanel, kPanels> m_aPanel{};
+
+    gui::CComponent* m_pDlgMain = nullptr;
+    gui::CTabButton* m_pTabButton = nullptr;
+    gui::CButton* m_pExitButton = nullptr;
+    gui::CButton* m_pRepairButton = nullptr;
+    gui::CButton* m_pRepairAllButton = nullptr;
+    gui::CButton* m_pIdentifyButton = nullptr;
+    gui::CButton* m_pPrePageButton = nullptr;
+    gui::CButton* m_pNextPageButton = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pMoneyName = nullptr;
+    gui::CStaticBox* m_pMoneyValue = nullptr;
+    gui::CStaticBox* m_pPageLabel = nullptr;
+    std::wstring m_wstrRepairAllTip;
+    std::vector<gui::CSlot> m_vecSlots;
+    bool m_bLinked = false;
+
+    // Touch state.
+    std::vector<sMvTab> m_vecMvTabs;
+    std::vector<sMvEntrada> m_vecMvEntradas;
+    int m_iMvTab = -1;
+    int m_iMvPagina = 0;
+    int m_iMvPaginas = 1;
+    int m_iMvSel = -1;
+    int m_iMvSelPos = -1;
+    std::uint32_t m_hMvSel = kNone;
+    int m_iMvCantidad = 1;
+    int m_iMvIzquierda = 0;
+    int m_bMvVentaArmada = 0;
+    int m_bMvRefrescar = 0;
+    std::array<int, kCells> m_aiMvCeldaEntrada{};
+    std::array<gui::CTexture*, kCells + 1> m_apMvTex{};
+    bool m_bMovilCreado = false;
+    bool m_bMovilLinked = false;
+
+    gui::CPanel* m_pMvFondo = nullptr;
+    gui::CButton* m_pMvCerrar = nullptr;
+    std::array<gui::CButton*, 7> m_apMvTab{};
+    std::array<gui::CStaticBox*, 7> m_apMvTabLabel{};
+    gui::CPanel* m_pMvTabMarca = nullptr;
+    std::array<gui::CButton*, kCells> m_apMvCelda{};
+    std::array<sMvCeldaVista, kCells> m_aMvCeldaVista{};
+    gui::CPanel* m_pMvCeldaMarca = nullptr;
+    gui::CStaticBox* m_pMvVacio = nullptr;
+    gui::CButton* m_pMvPrev = nullptr;
+    gui::CButton* m_pMvNext = nullptr;
+    gui::CPanel* m_pMvIcono = nullptr;
+    gui::CStaticBox* m_pMvPista = nullptr;
+    gui::CStaticBox* m_pMvNombre1 = nullptr;
+    gui::CStaticBox* m_pMvNombre2 = nullptr;
+    gui::CStaticBox* m_pMvDescripcion = nullptr;
+    gui::CButton* m_pMvMenos = nullptr;
+    gui::CStaticBox* m_pMvCantidadLabel = nullptr;
+    gui::CButton* m_pMvMas = nullptr;
+    gui::CStaticBox* m_pMvRequisito = nullptr;
+    gui::CButton* m_pMvMax = nullptr;
+    gui::CStaticBox* m_pMvTotal = nullptr;
+    gui::CButton* m_pMvAccion = nullptr;
+    gui::CButton* m_pMvRepararTodo = nullptr;
+};

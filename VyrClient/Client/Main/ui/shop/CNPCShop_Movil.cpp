@@ -1,0 +1,817 @@
+// The NPC shop's touch layout: tabs over a grid of fifteen cells and a detail
+// column. Besides the merchants' goods the ordinary shop offers three tabs
+// of its own: selling bag items, repairing equipped ones and identifying
+// unidentified ones. Every action goes to the server from here.
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/rules/VyrItemRules.h"
+#include "shared/tables/ItemTable.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+namespace cnpcshop_movil_detail {
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kCaption = 0xC8B8B4;
+constexpr unsigned int kBlue = 0x82CDFF;
+constexpr unsigned int kTitle = 0x32AAFF;
+constexpr unsigned int kShort = 0x646EFF;
+constexpr unsigned int kDim = 0xBEBEBE;
+constexpr unsigned int kNeed = 0xEEE6E6;
+constexpr unsigned int kLeft = 4, kCentre = 8, kRight = 16;
+constexpr int kBags = 5;
+constexpr int kEquipSlots = 17;
+constexpr std::uint8_t kEquipContainer = 6;
+constexpr std::uint8_t kSealed = 100;
+constexpr std::uint32_t kIdentifyCost = 100;
+// Tab kinds.
+enum : int { kBuy = 0, kSell = 1, kRepair = 2, kIdentify = 3 };
+constexpr int kInfoOwner = 255;
+
+CQelSobItemAttr* Attr(const CQelSobItem* item)
+{
+    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+}
+
+gui::CTexture* ItemIcon(const CQelSobItem* item)
+{
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return icon ? icon->GetImage() : nullptr;
+}
+
+std::wstring ItemName(const sITEM_TBLDAT* record)
+{
+    std::wstring text;
+    if (record)
+        Logic_GetTableText(3, record->dwName, text);
+    return text;
+}
+
+void ShowIf(gui::CComponent* c, bool show)
+{
+    if (c && c->IsVisible() != show)
+        c->Show(show);
+}
+
+void Clickable(gui::CButton* b, bool on)
+{
+    if (b && (b->IsClickEnable() != 0) != on)
+        b->ClickEnable(on);
+}
+
+void SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
+
+void SetColour(gui::CStaticBox* label, unsigned int rgb)
+{
+    if (label)
+        label->SetTextColor(rgb, 1);
+}
+
+// The panel's one image, or nothing and hidden.
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
+{
+    if (!panel)
+        return;
+    panel->ClearSurface();
+    if (!texture) {
+        panel->Show(false);
+        return;
+    }
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
+    surface.m_pTexture = texture;
+    panel->AddSurface(surface);
+    panel->Show(true);
+}
+
+std::wstring Formatted(const wchar_t* format, const std::wstring& value)
+{
+    wchar_t out[96];
+    std::swprintf(out, 96, format, value.c_str());
+    return out;
+}
+
+// A name over two lines: cut at the last space at index 15 or less, else
+// after fifteen characters; a long rest is shortened with "...".
+void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
+{
+    if (name.size() <= 15) {
+        first = name;
+        second.clear();
+        return;
+    }
+    std::size_t cut = name.rfind(L' ', 15);
+    std::size_t restAt = cut;
+    if (cut == std::wstring::npos || cut == 0) {
+        cut = 15;
+        restAt = 15;
+    }
+    first = name.substr(0, cut);
+    second = name.substr(restAt);
+    second.erase(0, second.find_first_not_of(L' ') == std::wstring::npos ? second.size()
+                                                                         : second.find_first_not_of(L' '));
+    if (second.size() > 18)
+        second = second.substr(0, 15) + L"...";
+}
+
+int ScreenWidth()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientWidth : 1024;
+}
+
+int ScreenHeight()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientHeight : 768;
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+} // namespace cnpcshop_movil_detail
+
+namespace cnm = cnpcshop_movil_detail;
+
+gui::CButton* CNPCShop::MvBoton(gui::CComponent* parent, int w, int h, const wchar_t* caption, int fontSize,
+                                const char* image, const char* pressedImage, unsigned char r, unsigned char g,
+                                unsigned char b)
+{
+    return MovilW::NuevoBoton(parent, w, h, caption, fontSize, image, pressedImage, r, g, b);
+}
+
+gui::CStaticBox* CNPCShop::MvTexto(gui::CComponent* parent, int w, int h, int fontSize, unsigned int colour,
+                                   unsigned int alignment)
+{
+    gui::CStaticBox* label = GuiTouchText(parent, w, h, fontSize, colour, alignment);
+    if (label)
+        label->Enable(false);
+    return label;
+}
+
+CQelSobItem* CNPCShop::MvBuscarItem(unsigned int handle) const
+{
+    return handle == kNone ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
+}
+
+void CNPCShop::MovilCrear()
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
+    if (!main)
+        return;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        surfaces->clear();
+    for (gui::CComponent* child : main->GetChildren())
+        child->Show(false);
+    const auto text = [this](int w, int h, int size, unsigned int colour, unsigned int align) {
+        return MvTexto(m_pDlgMain, w, h, size, colour, align);
+    };
+    const auto grey = [this](int w, int h, const wchar_t* caption, int size, const char* up, const char* down) {
+        return MvBoton(m_pDlgMain, w, h, caption, size, up, down, 50, 56, 72);
+    };
+    m_pMvFondo = GuiTouchPanel(m_pDlgMain, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);
+    m_pMvFondo->Enable(false);
+    for (int i = 0; i < 7; ++i) {
+        m_apMvTab[i] = grey(100, 56, nullptr, 150, "qirna_pestana.png", "qirna_pestana_on.png");
+        m_vecSlots.push_back(m_apMvTab[i]->SigClicked().Connect(this, &CNPCShop::MovilOnTab));
+    }
+    m_pMvTabMarca = GuiTouchPanel(m_pDlgMain, {"qirna_pestana_on.png", 255, 150, 30, 255}, 100, 56);
+    m_pMvTabMarca->Enable(false);
+    m_pMvTabMarca->Show(false);
+    for (gui::CStaticBox*& label : m_apMvTabLabel)
+        label = text(92, 30, 150, cnm::kCaption, cnm::kCentre);
+    for (gui::CButton*& cell : m_apMvCelda) {
+        const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
+        cell = GuiTouchButton(m_pDlgMain, 88, 88, look, look, look, look);
+        m_vecSlots.push_back(cell->SigClicked().Connect(this, &CNPCShop::MovilOnCelda));
+    }
+    m_pMvCeldaMarca = GuiTouchPanel(m_pDlgMain, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMvCeldaMarca->Enable(false);
+    m_pMvCeldaMarca->Show(false);
+    for (sMvCeldaVista& view : m_aMvCeldaVista) {
+        view.pIcon = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 72, 72);
+        view.pIcon->Enable(false);
+        view.pIcon->Show(false);
+    }
+    for (sMvCeldaVista& view : m_aMvCeldaVista)
+        view.pCount = text(78, 26, 150, cnm::kWhite, cnm::kRight);
+    for (sMvCeldaVista& view : m_aMvCeldaVista)
+        view.pPrice = text(96, 28, 150, cnm::kBlue, cnm::kCentre);
+    m_pMvVacio = text(480, 60, 170, cnm::kDim, cnm::kCentre);
+    m_pMvVacio->Show(false);
+    m_pTitle = text(430, 44, 240, cnm::kTitle, cnm::kLeft);
+    m_pMoneyName = text(130, 36, 180, cnm::kCaption, cnm::kLeft);
+    m_pMoneyValue = text(300, 36, 190, cnm::kBlue, cnm::kLeft);
+    m_pPageLabel = text(200, 36, 180, cnm::kWhite, cnm::kCentre);
+    m_pMvIcono = GuiTouchPanel(m_pDlgMain, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pMvIcono->Enable(false);
+    m_pMvIcono->Show(false);
+    m_pMvNombre1 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
+    m_pMvNombre2 = text(228, 32, 165, cnm::kWhite, cnm::kCentre);
+    m_pMvDescripcion = text(228, 32, 150, cnm::kBlue, cnm::kCentre);
+    m_pMvRequisito = text(228, 44, 140, cnm::kNeed, cnm::kCentre);
+    m_pMvCantidadLabel = text(92, 40, 220, cnm::kWhite, cnm::kCentre);
+    m_pMvTotal = text(228, 34, 170, cnm::kBlue, cnm::kCentre);
+    m_pMvPista = text(228, 60, 150, cnm::kDim, cnm::kCentre);
+    m_pMvCerrar =
+        MvBoton(m_pDlgMain, 72, 72, L"X", 260, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(m_pMvCerrar->SigClicked().Connect(this, &CNPCShop::ClickedCloseButton));
+    m_pMvPrev = grey(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    m_vecSlots.push_back(m_pMvPrev->SigClicked().Connect(this, &CNPCShop::MovilOnPrev));
+    m_pMvNext = grey(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    m_vecSlots.push_back(m_pMvNext->SigClicked().Connect(this, &CNPCShop::MovilOnNext));
+    m_pMvMenos = grey(64, 56, L"-", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    m_vecSlots.push_back(m_pMvMenos->SigClicked().Connect(this, &CNPCShop::MovilOnMenos));
+    m_pMvMas = grey(64, 56, L"+", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    m_vecSlots.push_back(m_pMvMas->SigClicked().Connect(this, &CNPCShop::MovilOnMas));
+    m_pMvMax = grey(228, 46, L"M\u00E1x", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    m_vecSlots.push_back(m_pMvMax->SigClicked().Connect(this, &CNPCShop::MovilOnMax));
+    m_pMvAccion =
+        MvBoton(m_pDlgMain, 228, 64, L"Comprar", 200, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 255, 140, 20);
+    m_vecSlots.push_back(m_pMvAccion->SigClicked().Connect(this, &CNPCShop::MovilOnAccion));
+    m_pMvRepararTodo = grey(228, 56, L"Reparar todo", 160, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    m_vecSlots.push_back(m_pMvRepararTodo->SigClicked().Connect(this, &CNPCShop::ClickedRepairAllButton));
+    for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove, &g_EventSobItemUpdate,
+                              &g_EventSobItemStackMove, &g_EventResize})
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bMovilLinked = true;
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->AddUpdateFunc(this);
+    m_bMovilCreado = true;
+}
+
+void CNPCShop::MovilDestruir()
+{
+    if (m_bMovilLinked) {
+        for (RWS::CEventId* id : {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobItemMove,
+                                  &g_EventSobItemUpdate, &g_EventSobItemStackMove, &g_EventResize})
+            UnLinkMsg(*id);
+        m_bMovilLinked = false;
+    }
+    if (m_bMovilCreado)
+        if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+            guis->RemoveUpdateFunc(this);
+    MovilCerrarFicha();
+    MovilLiberarTex();
+    m_pMvFondo = nullptr;
+    m_bMovilCreado = false;
+}
+
+void CNPCShop::MovilIniciar()
+{
+    if (m_eShopType == SHOP_TYPE_NORMAL) {
+        m_vecMvTabs.push_back({cnm::kSell, -1, L"Vender"});
+        m_vecMvTabs.push_back({cnm::kRepair, -1, L"Reparar"});
+        m_vecMvTabs.push_back({cnm::kIdentify, -1, L"Revelar"});
+    }
+    m_iMvTab = m_vecMvTabs.empty() ? -1 : 0;
+    m_iMvPagina = 0;
+    m_iMvCantidad = 1;
+    m_iMvSelPos = -1;
+    m_hMvSel = kNone;
+    m_bMvVentaArmada = 0;
+    m_bMvRefrescar = 1;
+}
+
+void CNPCShop::MovilUbicar()
+{
+    if (!m_pMvFondo || !m_pDlgMain)
+        return;
+    const int w = std::max(cnm::ScreenWidth(), 796);
+    const int h = std::max(cnm::ScreenHeight(), 624);
+    m_iMvIzquierda = w - 796;
+    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
+    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_pTitle->SetPosition(28, 12);
+    m_pMoneyName->SetPosition(28, 60);
+    m_pMoneyValue->SetPosition(160, 60);
+    m_pMvCerrar->SetPosition(692, 10);
+    for (int i = 0; i < 7; ++i) {
+        m_apMvTab[i]->SetPosition(24 + 104 * i, 104);
+        m_apMvTabLabel[i]->SetPosition(28 + 104 * i, 117);
+    }
+    for (int c = 0; c < kCells; ++c) {
+        const int col = c % 5, row = c / 5;
+        m_apMvCelda[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
+        m_aMvCeldaVista[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
+        m_aMvCeldaVista[c].pCount->SetPosition(26 + 96 * col, 232 + 128 * row);
+        m_aMvCeldaVista[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
+    }
+    m_pMvVacio->SetPosition(24, 252);
+    m_pMvPrev->SetPosition(24, 590);
+    m_pPageLabel->SetPosition(160, 600);
+    m_pMvNext->SetPosition(432, 590);
+    m_pMvIcono->SetPosition(594, 172);
+    m_pMvPista->SetPosition(528, 192);
+    m_pMvNombre1->SetPosition(528, 274);
+    m_pMvNombre2->SetPosition(528, 304);
+    m_pMvDescripcion->SetPosition(528, 340);
+    m_pMvMenos->SetPosition(528, 376);
+    m_pMvCantidadLabel->SetPosition(596, 384);
+    m_pMvMas->SetPosition(692, 376);
+    m_pMvRequisito->SetPosition(528, 436);
+    m_pMvMax->SetPosition(528, 438);
+    m_pMvTotal->SetPosition(528, 490);
+    m_pMvAccion->SetPosition(528, 528);
+    m_pMvRepararTodo->SetPosition(528, 606);
+}
+
+int CNPCShop::CurrentKind() const
+{
+    return m_iMvTab >= 0 && m_iMvTab < static_cast<int>(m_vecMvTabs.size()) ? m_vecMvTabs[m_iMvTab].iKind : cnm::kBuy;
+}
+
+bool CNPCShop::BuyTab() const
+{
+    return CurrentKind() == cnm::kBuy;
+}
+
+void CNPCShop::MovilReunir()
+{
+    m_vecMvEntradas.clear();
+    if (m_iMvTab < 0 || m_iMvTab >= static_cast<int>(m_vecMvTabs.size()))
+        return;
+    const sMvTab& tab = m_vecMvTabs[m_iMvTab];
+    if (tab.iKind == cnm::kBuy) {
+        if (tab.iMerchant < 0 || tab.iMerchant >= kMerchantTabs)
+            return;
+        for (int p = 0; p < kGoodsPerTab; ++p) {
+            const ShopItem& goods = m_aShopItem[tab.iMerchant][p];
+            if (goods.uiIndex == kNone || !goods.pItemData)
+                continue;
+            sMvEntrada entry;
+            entry.iPos = p;
+            entry.wstrName = goods.wstrName;
+            entry.uiPrice = m_eShopType == SHOP_TYPE_NORMAL ? goods.uiPrice : (goods.uiPoint == kNone ? 0 : goods.uiPoint);
+            entry.pItem = goods.pItemData;
+            entry.iCount = std::max<int>(1, goods.pItemData->byMax_Stack);
+            m_vecMvEntradas.push_back(entry);
+        }
+        return;
+    }
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!inventory)
+        return;
+    if (tab.iKind == cnm::kSell || tab.iKind == cnm::kIdentify) {
+        for (int b = 0; b < cnm::kBags; ++b) {
+            CQelSobItem* bag = MvBuscarItem(inventory->GetBagItem(b));
+            for (int i = 0; bag && i < bag->GetChildCount(); ++i) {
+                CQelSobItem* item = bag->GetChildItem(i);
+                CQelSobItemAttr* attr = cnm::Attr(item);
+                if (!attr)
+                    continue;
+                sMvEntrada entry;
+                entry.hItem = item->GetSerialID();
+                if (tab.iKind == cnm::kIdentify) {
+                    if (!attr->IsNeedToIdentify())
+                        continue;
+                    entry.wstrName = L"Objeto sin identificar (?)";
+                    entry.uiPrice = cnm::kIdentifyCost;
+                    entry.pItem = attr->GetItemTbl();
+                } else {
+                    sITEM_TBLDAT* record = attr->GetItemTbl();
+                    if (!record || attr->IsNeedToIdentify() || !Logic_IsCanSellItem(attr) ||
+                        attr->m_byRestrictState == cnm::kSealed)
+                        continue;
+                    entry.wstrName = cnm::ItemName(record);
+                    entry.uiPrice = record->dwSell_Price;
+                    entry.pItem = record;
+                    entry.iCount = std::max<int>(1, attr->m_byStackCount);
+                }
+                m_vecMvEntradas.push_back(entry);
+            }
+        }
+        return;
+    }
+    for (int slot = 0; slot < cnm::kEquipSlots; ++slot) {
+        CQelSobItem* item = MvBuscarItem(inventory->GetEquipItem(slot));
+        CQelSobItemAttr* attr = cnm::Attr(item);
+        sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
+        if (!record)
+            continue;
+        const std::uint32_t cost = Vyr_GetRepairPay(record->dwCost, attr->m_byMaxDurability, attr->m_byDurability);
+        if (cost == 0)
+            continue;
+        sMvEntrada entry;
+        entry.hItem = item->GetSerialID();
+        entry.iEquipSlot = slot;
+        entry.wstrName = cnm::ItemName(record);
+        entry.uiPrice = cost;
+        entry.pItem = record;
+        m_vecMvEntradas.push_back(entry);
+    }
+}
+
+void CNPCShop::MovilLiberarTex()
+{
+    for (int i = 0; i <= kCells; ++i) {
+        if (!m_apMvTex[i])
+            continue;
+        gui::CPanel* panel = i < kCells ? m_aMvCeldaVista[i].pIcon : m_pMvIcono;
+        if (panel)
+            panel->ClearSurface();
+        Logic_DeleteTexture(m_apMvTex[i]);
+        m_apMvTex[i] = nullptr;
+    }
+}
+
+gui::CTexture* CNPCShop::MovilIcono(const sMvEntrada& entry, gui::CTexture*& made)
+{
+    if (entry.hItem != kNone)
+        return cnm::ItemIcon(MvBuscarItem(entry.hItem));
+    if (!entry.pItem)
+        return nullptr;
+    made = Logic_CreateTexture(entry.pItem->szIcon_Name, TEXTTYPE_ICON);
+    return made;
+}
+
+void CNPCShop::MovilCerrarFicha()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, cnm::kInfoOwner);
+}
+
+void CNPCShop::MovilRefrescar()
+{
+    if (!m_pMvFondo || m_hNPCSerial == kNone)
+        return;
+    m_bMvRefrescar = 0;
+    MovilReunir();
+    MovilLiberarTex();
+    const int n = static_cast<int>(m_vecMvEntradas.size());
+    const int kind = CurrentKind();
+
+    m_iMvSel = -1;
+    for (int e = 0; e < n; ++e) {
+        const sMvEntrada& entry = m_vecMvEntradas[e];
+        if ((kind == cnm::kBuy && m_iMvSelPos >= 0 && entry.iPos == m_iMvSelPos) ||
+            (kind != cnm::kBuy && m_hMvSel != kNone && entry.hItem == m_hMvSel)) {
+            m_iMvSel = e;
+            break;
+        }
+    }
+    if (m_iMvSel < 0) {
+        if (m_iMvSelPos >= 0 || m_hMvSel != kNone)
+            MovilCerrarFicha();
+        m_iMvSelPos = -1;
+        m_hMvSel = kNone;
+        m_bMvVentaArmada = 0;
+    }
+
+    const int tabs = static_cast<int>(m_vecMvTabs.size());
+    for (int i = 0; i < 7; ++i) {
+        cnm::ShowIf(m_apMvTab[i], i < tabs);
+        cnm::ShowIf(m_apMvTabLabel[i], i < tabs);
+        if (i < tabs) {
+            cnm::SetText(m_apMvTabLabel[i], m_vecMvTabs[i].wstrLabel);
+            cnm::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? cnm::kWhite : cnm::kCaption);
+        }
+    }
+    if (m_iMvTab >= 0)
+        m_pMvTabMarca->SetPosition(24 + 104 * m_iMvTab, 104);
+    cnm::ShowIf(m_pMvTabMarca, m_iMvTab >= 0);
+
+    m_iMvPaginas = std::max(1, (n + kCells - 1) / kCells);
+    m_iMvPagina = std::clamp(m_iMvPagina, 0, m_iMvPaginas - 1);
+
+    const bool tournament = m_eShopType == SHOP_TYPE_TENKAICHI;
+    const std::uint32_t money = tournament && kind == cnm::kBuy ? Logic_GetTrevikPoint() : Logic_GetKolda();
+    cnm::ShowIf(m_pMvCeldaMarca, false);
+    for (int c = 0; c < kCells; ++c) {
+        const int e = m_iMvPagina * kCells + c;
+        sMvCeldaVista& view = m_aMvCeldaVista[c];
+        const bool shown = e < n;
+        m_aiMvCeldaEntrada[c] = shown ? e : -1;
+        cnm::ShowIf(m_apMvCelda[c], shown);
+        cnm::ShowIf(view.pPrice, shown);
+        if (!shown) {
+            cnm::PutIcon(view.pIcon, nullptr, 72);
+            cnm::ShowIf(view.pCount, false);
+            continue;
+        }
+        const sMvEntrada& entry = m_vecMvEntradas[e];
+        cnm::PutIcon(view.pIcon, MovilIcono(entry, m_apMvTex[c]), 72);
+        cnm::SetText(view.pPrice, Logic_FormatKold(entry.uiPrice));
+        const bool priced = kind == cnm::kBuy || kind == cnm::kIdentify;
+        cnm::SetColour(view.pPrice, priced && entry.uiPrice > money ? cnm::kShort : cnm::kBlue);
+        const bool counted = kind == cnm::kSell && entry.iCount >= 2;
+        if (counted)
+            cnm::SetText(view.pCount, std::to_wstring(entry.iCount));
+        cnm::ShowIf(view.pCount, counted);
+        if (e == m_iMvSel) {
+            m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
+            cnm::ShowIf(m_pMvCeldaMarca, true);
+        }
+    }
+
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
+    cnm::SetText(m_pPageLabel, page);
+    const bool paged = m_iMvPaginas > 1;
+    cnm::ShowIf(m_pPageLabel, paged);
+    cnm::ShowIf(m_pMvPrev, paged);
+    cnm::ShowIf(m_pMvNext, paged);
+    cnm::Clickable(m_pMvPrev, m_iMvPagina > 0);
+    cnm::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+
+    if (n == 0) {
+        const wchar_t* empty = kind == cnm::kSell       ? L"No tienes nada que vender"
+                               : kind == cnm::kIdentify ? L"No tienes objetos por revelar"
+                               : kind == cnm::kRepair   ? L"Nada que reparar"
+                                                        : L"Sin art\u00EDculos";
+        cnm::SetText(m_pMvVacio, empty);
+    }
+    cnm::ShowIf(m_pMvVacio, n == 0);
+
+    cnm::ShowIf(m_pMvRepararTodo, !tournament);
+    cnm::Clickable(m_pMvRepararTodo, !tournament && Logic_AllRepairCost() != 0);
+
+    const bool selected = m_iMvSel >= 0;
+    cnm::SetText(m_pMvPista, L"Toca un art\u00EDculo");
+    cnm::ShowIf(m_pMvPista, !selected);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
+                               static_cast<gui::CComponent*>(m_pMvDescripcion),
+                               static_cast<gui::CComponent*>(m_pMvTotal), static_cast<gui::CComponent*>(m_pMvAccion)})
+        cnm::ShowIf(c, selected);
+    for (gui::CComponent* c :
+         {static_cast<gui::CComponent*>(m_pMvRequisito), static_cast<gui::CComponent*>(m_pMvMenos),
+          static_cast<gui::CComponent*>(m_pMvMas), static_cast<gui::CComponent*>(m_pMvCantidadLabel),
+          static_cast<gui::CComponent*>(m_pMvMax)})
+        cnm::ShowIf(c, false);
+    if (!selected) {
+        cnm::PutIcon(m_pMvIcono, nullptr, 96);
+        return;
+    }
+
+    const sMvEntrada& s = m_vecMvEntradas[m_iMvSel];
+    const bool duration = s.pItem && (s.pItem->byDuration_Type == 1 || s.pItem->byDuration_Type == 2);
+    const int most = kind == cnm::kRepair || kind == cnm::kIdentify || (kind == cnm::kBuy && duration) ? 1 : s.iCount;
+    m_iMvCantidad = std::clamp(m_iMvCantidad, 1, most);
+    std::wstring first, second;
+    cnm::SplitName(s.wstrName, first, second);
+    cnm::SetText(m_pMvNombre1, first);
+    cnm::SetText(m_pMvNombre2, second);
+    cnm::PutIcon(m_pMvIcono, MovilIcono(s, m_apMvTex[kCells]), 96);
+
+    const std::uint32_t total = static_cast<std::uint32_t>(m_iMvCantidad) * s.uiPrice;
+    std::wstring description, sum;
+    unsigned int sumColour = cnm::kBlue;
+    switch (kind) {
+    case cnm::kBuy:
+        description = cnm::Formatted(tournament ? L"Puntos: %ls" : L"Precio: %ls", Logic_FormatKold(s.uiPrice));
+        sum = cnm::Formatted(L"Total: %ls", Logic_FormatKold(total));
+        sumColour = money < total ? cnm::kShort : cnm::kBlue;
+        break;
+    case cnm::kSell:
+        description = cnm::Formatted(L"Vale: %ls c/u", Logic_FormatKold(s.uiPrice));
+        sum = cnm::Formatted(L"Total: %ls", Logic_FormatKold(total));
+        break;
+    case cnm::kRepair: {
+        CQelSobItemAttr* attr = cnm::Attr(MvBuscarItem(s.hItem));
+        wchar_t text[96];
+        std::swprintf(text, 96, L"Durabilidad: %d/%d", attr ? attr->m_byDurability : 0,
+                      attr ? attr->m_byMaxDurability : 0);
+        description = text;
+        sum = cnm::Formatted(L"Costo: %ls", Logic_FormatKold(s.uiPrice));
+        break;
+    }
+    default:
+        description = L"Revela qu\u00E9 objeto es";
+        sum = cnm::Formatted(L"Costo: %ls", Logic_FormatKold(s.uiPrice));
+        sumColour = Logic_GetKolda() < s.uiPrice ? cnm::kShort : cnm::kBlue;
+        break;
+    }
+    cnm::SetText(m_pMvDescripcion, description);
+    cnm::SetText(m_pMvTotal, sum);
+    cnm::SetColour(m_pMvTotal, sumColour);
+
+    if (most > 1) {
+        cnm::ShowIf(m_pMvMenos, true);
+        cnm::ShowIf(m_pMvMas, true);
+        cnm::ShowIf(m_pMvCantidadLabel, true);
+        cnm::SetText(m_pMvCantidadLabel, std::to_wstring(m_iMvCantidad));
+        cnm::Clickable(m_pMvMenos, m_iMvCantidad > 1);
+        cnm::Clickable(m_pMvMas, m_iMvCantidad < most);
+        cnm::ShowIf(m_pMvMax, most >= 4 && !tournament);
+    }
+    if (kind == cnm::kBuy && tournament && s.pItem && s.pItem->dwNeed_Item_Tblidx != kNone) {
+        const ShopItem& goods = m_aShopItem[m_vecMvTabs[m_iMvTab].iMerchant][s.iPos];
+        const std::wstring need = goods.pNeedItemData ? cnm::ItemName(goods.pNeedItemData) : L"?";
+        cnm::SetText(m_pMvRequisito, cnm::Formatted(L"Requiere: %ls", need));
+        cnm::ShowIf(m_pMvRequisito, true);
+    }
+    const wchar_t* caption = kind == cnm::kBuy      ? L"Comprar"
+                             : kind == cnm::kSell   ? (m_bMvVentaArmada ? L"\u00BFSeguro? Vender" : L"Vender")
+                             : kind == cnm::kRepair ? L"Reparar"
+                                                    : L"Revelar";
+    // The armed sale's longer caption takes a smaller size to fit the button.
+    GuiTouchButtonText(m_pMvAccion, caption, m_bMvVentaArmada && kind == cnm::kSell ? 160 : 200, 0x969696);
+}
+
+void CNPCShop::MovilLimpiar()
+{
+    m_vecMvTabs.clear();
+    m_vecMvEntradas.clear();
+    m_iMvTab = -1;
+    m_iMvPagina = 0;
+    m_iMvSel = -1;
+    m_iMvSelPos = -1;
+    m_hMvSel = kNone;
+    m_iMvCantidad = 1;
+    m_bMvVentaArmada = 0;
+    MovilCerrarFicha();
+    MovilLiberarTex();
+}
+
+void CNPCShop::MovilFicha()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size())) {
+        MovilCerrarFicha();
+        return;
+    }
+    const sMvEntrada& s = m_vecMvEntradas[m_iMvSel];
+    if (s.hItem == kNone) {
+        info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, s.pItem, cnm::kInfoOwner);
+    } else if (CurrentKind() == cnm::kIdentify) {
+        info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr, cnm::kInfoOwner);
+    } else if (CQelSobItem* item = MvBuscarItem(s.hItem)) {
+        info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, 0, 0, item, cnm::kInfoOwner);
+    }
+}
+
+void CNPCShop::MovilOnTab(gui::CComponent* button)
+{
+    const auto at = std::find(m_apMvTab.begin(), m_apMvTab.end(), button);
+    const int tab = static_cast<int>(at - m_apMvTab.begin());
+    if (at == m_apMvTab.end() || tab >= static_cast<int>(m_vecMvTabs.size()))
+        return;
+    m_iMvTab = tab;
+    m_iMvPagina = 0;
+    m_iMvCantidad = 1;
+    m_iMvSelPos = -1;
+    m_hMvSel = kNone;
+    m_bMvVentaArmada = 0;
+    MovilCerrarFicha();
+    MovilRefrescar();
+}
+
+void CNPCShop::MovilOnCelda(gui::CComponent* button)
+{
+    const auto at = std::find(m_apMvCelda.begin(), m_apMvCelda.end(), button);
+    if (at == m_apMvCelda.end())
+        return;
+    const int e = m_aiMvCeldaEntrada[at - m_apMvCelda.begin()];
+    if (e < 0 || e >= static_cast<int>(m_vecMvEntradas.size()))
+        return;
+    m_iMvSelPos = m_vecMvEntradas[e].iPos;
+    m_hMvSel = m_vecMvEntradas[e].hItem;
+    m_iMvCantidad = 1;
+    m_bMvVentaArmada = 0;
+    MovilRefrescar();
+    MovilFicha();
+}
+
+void CNPCShop::MovilOnPrev(gui::CComponent*)
+{
+    if (m_iMvPagina > 0) {
+        --m_iMvPagina;
+        MovilRefrescar();
+    }
+}
+
+void CNPCShop::MovilOnNext(gui::CComponent*)
+{
+    if (m_iMvPagina < m_iMvPaginas - 1) {
+        ++m_iMvPagina;
+        MovilRefrescar();
+    }
+}
+
+void CNPCShop::MovilOnMenos(gui::CComponent*)
+{
+    if (m_iMvCantidad > 1) {
+        --m_iMvCantidad;
+        m_bMvVentaArmada = 0;
+        MovilRefrescar();
+    }
+}
+
+void CNPCShop::MovilOnMas(gui::CComponent*)
+{
+    ++m_iMvCantidad;
+    m_bMvVentaArmada = 0;
+    MovilRefrescar();
+}
+
+void CNPCShop::MovilOnMax(gui::CComponent*)
+{
+    m_iMvCantidad = 255;
+    m_bMvVentaArmada = 0;
+    MovilRefrescar();
+}
+
+void CNPCShop::MovilOnAccion(gui::CComponent*)
+{
+    if (m_iMvSel < 0 || m_iMvSel >= static_cast<int>(m_vecMvEntradas.size()) || m_iMvTab < 0)
+        return;
+    const sMvEntrada s = m_vecMvEntradas[m_iMvSel];
+    CGamePacketGenerator* game = cnm::Game();
+    switch (CurrentKind()) {
+    case cnm::kBuy: {
+        sSHOP_BUY_CART line{static_cast<std::uint8_t>(m_vecMvTabs[m_iMvTab].iMerchant),
+                            static_cast<std::uint8_t>(s.iPos), static_cast<std::uint8_t>(m_iMvCantidad)};
+        if (s.pItem && (s.pItem->byDuration_Type == 1 || s.pItem->byDuration_Type == 2)) {
+            line.byStack = 1;
+            CVyrEventGenerator::StartProcessBuyDurItemNPC(s.pItem->tblidx, m_hNPCSerial, line);
+            return;
+        }
+        const sSHOP_BUY_CART* const lines[12] = {&line};
+        if (!game)
+            return;
+        if (m_eShopType == SHOP_TYPE_TENKAICHI)
+            game->SendEventItemShopBuyReq(m_hNPCSerial, lines);
+        else
+            game->SendNPCShopBuy(m_hNPCSerial, lines);
+        return;
+    }
+    case cnm::kSell: {
+        if (!m_bMvVentaArmada) {
+            m_bMvVentaArmada = 1;
+            MovilRefrescar();
+            return;
+        }
+        m_bMvVentaArmada = 0;
+        CQelSobItem* item = MvBuscarItem(s.hItem);
+        const std::uint8_t container = item ? Logic_WhichBagHasItem(s.hItem) : 0xFF;
+        if (!item || container == 0xFF || !game) {
+            MovilRefrescar();
+            return;
+        }
+        const sSHOP_SELL_CART line{container, static_cast<std::uint8_t>(item->GetItemSlotIdx()),
+                                   static_cast<std::uint8_t>(m_iMvCantidad)};
+        const sSHOP_SELL_CART* const lines[12] = {&line};
+        game->SendNPCShopSell(m_hNPCSerial, lines);
+        return;
+    }
+    case cnm::kRepair:
+        Logic_ItemRepairProc(cnm::kEquipContainer, static_cast<std::uint8_t>(s.iEquipSlot));
+        return;
+    default: {
+        CQelSobItem* item = MvBuscarItem(s.hItem);
+        CQelSobItemAttr* attr = cnm::Attr(item);
+        const std::uint8_t container = item ? Logic_WhichBagHasItem(s.hItem) : 0xFF;
+        if (!attr || !attr->IsNeedToIdentify() || container == 0xFF || !game) {
+            MovilRefrescar();
+            return;
+        }
+        if (Logic_GetKolda() < cnm::kIdentifyCost) {
+            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+                alarms->AlarmMessage("DST_LACK_OF_KOLDA");
+            return;
+        }
+        game->SendItemIdentifyReq(m_hNPCSerial, container, static_cast<std::uint8_t>(item->GetItemSlotIdx()));
+        return;
+    }
+    }
+}

@@ -1,0 +1,65 @@
+// The shop road: the merchant's shop in its touch layout, the two purchases
+// and the sale the server read, the money each changed, and the tea left in
+// the touch inventory.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+// The tea's green in a cell or icon of the screen.
+int TiendaVerdeTe(const ProcesoPng& png, int x0, int y0, int x1, int y1)
+{
+    return png.Cerca(x0, y0, x1, y1, {80, 170, 60, 255}, 40);
+}
+} // namespace
+
+TEST_F(CaminosDemo, Tienda)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Shop);
+    ASSERT_TRUE(Jugar(peer, "tienda"));
+    // The shop asked of the merchant, 0xB00, as the NPC shop (kind 0).
+    const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_SHOP_START_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xE0, 0x0F, 0x00, 0x0B, 0, 0, 0}));
+    // Its touch layout right of the screen (x 228 to 1008): the dark panel, the first tab marked in orange,
+    // the tea's cup first in the grid and the ring beside it.
+    const ProcesoPng tienda(dir + "/captura_tienda.png");
+    ASSERT_EQ(tienda.w, 1024) << "captura_tienda.png";
+    EXPECT_GT(tienda.Cerca(240, 330, 740, 560, {14, 18, 32, 255}, 30), 300 * 150) << "the panel";
+    EXPECT_GT(tienda.Cerca(256, 120, 348, 168, {255, 150, 30, 255}, 40), 2000) << "the goods' tab marked";
+    EXPECT_GT(TiendaVerdeTe(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
+    EXPECT_GT(tienda.Cerca(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
+    EXPECT_GT(tienda.Claros(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
+    // Two purchases of one tea each: 10 bytes, the merchant, one line of the first tab's first place.
+    const std::vector<vyr::netpeer::Bytes> buys = peer.GameBodies(UG_SHOP_BUY_REQ);
+    ASSERT_EQ(buys.size(), 2u);
+    for (const vyr::netpeer::Bytes& buy : buys)
+        EXPECT_EQ(buy, (vyr::netpeer::Bytes{0xE1, 0x0F, 0x00, 0x0B, 0, 0, 1, 0, 0, 1}));
+    // The money label changed with them (750 less 80), and the tea stands chosen with its price and total.
+    const ProcesoPng compra(dir + "/captura_tienda_compra.png");
+    ASSERT_EQ(compra.w, 1024) << "captura_tienda_compra.png";
+    EXPECT_GT(tienda.Distintos(compra, 380, 72, 470, 108), 30) << "the money spent";
+    EXPECT_GT(TiendaVerdeTe(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
+    EXPECT_GT(compra.Cerca(756, 540, 984, 604, {232, 190, 72, 255}, 40), 5000) << "Comprar";
+    // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
+    const ProcesoPng seguro(dir + "/captura_tienda_seguro.png");
+    ASSERT_EQ(seguro.w, 1024) << "captura_tienda_seguro.png";
+    EXPECT_GT(seguro.Cerca(360, 120, 452, 168, {255, 150, 30, 255}, 40), 2000) << "Vender marked";
+    const std::vector<vyr::netpeer::Bytes> sales = peer.GameBodies(UG_SHOP_SELL_REQ);
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0], (vyr::netpeer::Bytes{0xE2, 0x0F, 0x00, 0x0B, 0, 0, 1, 1, 1, 1}));
+    // The sale's money back (670 and 10), and one tea cell fewer on the sale tab.
+    const ProcesoPng venta(dir + "/captura_tienda_venta.png");
+    ASSERT_EQ(venta.w, 1024) << "captura_tienda_venta.png";
+    EXPECT_GT(seguro.Distintos(venta, 380, 72, 470, 108), 30) << "the money earned";
+    EXPECT_GT(TiendaVerdeTe(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
+    EXPECT_LT(TiendaVerdeTe(venta, 448, 190, 528, 270), 10) << "and not after";
+    // The shop ended, and the touch inventory holds the potions and the tea left.
+    const std::vector<vyr::netpeer::Bytes> ends = peer.GameBodies(UG_SHOP_END_REQ);
+    ASSERT_EQ(ends.size(), 1u);
+    const ProcesoPng bolsa(dir + "/captura_tienda_bolsa.png");
+    ASSERT_EQ(bolsa.w, 1024) << "captura_tienda_bolsa.png";
+    EXPECT_GT(TiendaVerdeTe(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
+    EXPECT_LT(TiendaVerdeTe(bolsa, 448, 112, 528, 192), 10) << "one tea only";
+}

@@ -1,0 +1,50 @@
+// The NPC shop's scripts, written through the GUI script writer.
+#include "tools/dialogs/ShopScriptWriter.h"
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+bool ShopScriptWriter::WriteShopSet(const std::string& folder)
+{
+    return WriteNPCShop(folder, "NPCShop") && WriteNPCShop(folder, "OskaruShop") && WriteTradeCart(folder);
+}
+
+bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 300, 420);
+    main.Child("staticbox", "stbTitle").Rect(16, 8, 240, 20).Text("font_name", "Default");
+    main.Child("button", "ExitButton").Rect(276, 6, 16, 16);
+    main.Child("button", "SellButton").Rect(160, 380, 110, 26);
+    main.Child("button", "BtnKolda").Rect(30, 380, 110, 26);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "TradeCart.rsr")) && empty.Write(GuiPagePath(folder, "TradeCart.srf")) &&
+           form.Write(GuiPagePath(folder, "TradeCart.frm"));
+}
+
+bool ShopScriptWriter::WriteNPCShop(const std::string& folder, const char* page)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 320, 480);
+    main.Child("tabbutton", "TabButton").Rect(12, 28, 296, 18).Text("font_name", "Default").Number("font_height", 90);
+    main.Child("button", "ExitButton").Rect(296, 6, 16, 16);
+    for (int i = 0; i < 6; ++i)
+        main.Child("panel", "ItemPanel" + std::to_string(i)).Rect(20, 64 + 54 * i, 280, 50);
+    main.Child("button", "PrePageButton").Rect(180, 406, 18, 18);
+    main.Child("button", "NextPageButton").Rect(280, 406, 18, 18);
+    main.Child("button", "RepairButton").Rect(20, 440, 40, 24);
+    main.Child("button", "RepairAllButton").Rect(64, 440, 40, 24);
+    main.Child("button", "IdentifyItemButton").Rect(108, 440, 40, 24);
+    const GuiScriptWriter empty;
+    const std::string name = page;
+    return empty.Write(GuiPagePath(folder, name + ".rsr")) && empty.Write(GuiPagePath(folder, name + ".srf")) &&
+           form.Write(GuiPagePath(folder, name + ".frm"));
+}
+
+} // namespace vyr_dialogs_tools

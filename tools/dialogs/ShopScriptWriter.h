@@ -1,0 +1,21 @@
+// Writes the GUI scripts of the NPC shop: the ordinary shop's and the
+// tournament merchant's, whose faces have the same components.
+#pragma once
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class ShopScriptWriter
+{
+public:
+    static bool WriteShopSet(const std::string& folder);
+    // "<page>.rsr" and "<page>.srf" (empty) and "<page>.frm": the tabs, the
+    // six item panels, the page, repair, identify and exit buttons.
+    static bool WriteNPCShop(const std::string& folder, const char* page);
+    // "TradeCart.rsr" and "TradeCart.srf" (empty) and "TradeCart.frm": the
+    // title, the exit, accept and money buttons.
+    static bool WriteTradeCart(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
