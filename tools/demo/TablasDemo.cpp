@@ -268,7 +268,9 @@ TableData FilasDe(std::string_view clase)
                  // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
                  {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
-                  std::to_string(kPortalCampamento), "33"}}};
+                  std::to_string(kPortalCampamento), "33"},
+                 // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
+                 {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,

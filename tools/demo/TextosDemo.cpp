@@ -1433,6 +1433,13 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"},
         {"DST_PARTY_MATCHING_REGIST", L"Buscar grupo"},
         {"DST_DUNGEON_DIRECT_ENTER", L"Entrar"},
+        // The battle dungeon.
+        {"DST_QWXJ_BOARD_SETUP", L"Mazmorra de batalla"},
+        {"DST_QWXJ_BOARD_CHALLEGNE", L"Desaf\u00EDo por pisos"},
+        {"DST_QWXJ_BOARD_EXPLAIN", L"Vence a los guardianes de cada piso con tu grupo. Un cup\u00F3n te deja empezar "
+                                   L"en un piso m\u00E1s alto."},
+        {"DST_QWXJ_BOARD_YOU_CAN_ENTER_QWXJ", L"Empiezas en el piso %d"},
+        {"DST_QWXJ_BOARD_INAVLID_ITEM", L"Ese objeto no es un cup\u00F3n de la mazmorra."},
     };
     return textos;
 }

@@ -8,6 +8,7 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/DungeonPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/PetPackets.h"
@@ -276,7 +277,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"habilidades", DemoRoad::Skills}, {"misiones", DemoRoad::Quests}, {"objetivo", DemoRoad::Target},
         {"estado", DemoRoad::Status}, {"atajos", DemoRoad::QuickSlots}, {"bolsas", DemoRoad::Bags}, {"correo", DemoRoad::Mail},
         {"gremio", DemoRoad::Guild},
-        {"mejora", DemoRoad::Upgrade}};
+        {"mejora", DemoRoad::Upgrade},
+        {"mazmorras", DemoRoad::Dungeons}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -297,6 +299,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -572,6 +575,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    case JumpAct::DungeonKeeperArrives: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
+    }
     }
     return {};
 }
@@ -650,6 +657,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
+        if (Plays(DemoRoad::Dungeons))
+            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kGameOk); !dungeons.empty())
+                return dungeons;
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
