@@ -68,7 +68,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DUALDST_GUN", L"Dos pistolas"},
         {"DST_FALCON_OLVRO", L"Olvro halc\u00F3n"},
         {"DST_FAN", L"Abanico"},
-        {"DST_FREEPVP_CHALLENGE", L"\u00BFAceptar el duelo?"},
+        {"DST_FREEPVP_CHALLENGE", L"%s te reta a un duelo. \u00BFAceptas?"},
         {"DST_FREEPVP_OUTSIDE_STAGE", L"Has salido de la zona del duelo."},
         {"DST_FRIDAY", L"Viernes"},
         {"DST_FRIEND_ERR_EXIST_BLACK", L"Esa persona ya est\u00E1 en tu lista de bloqueados."},
@@ -1440,6 +1440,14 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
                                    L"en un piso m\u00E1s alto."},
         {"DST_QWXJ_BOARD_YOU_CAN_ENTER_QWXJ", L"Empiezas en el piso %d"},
         {"DST_QWXJ_BOARD_INAVLID_ITEM", L"Ese objeto no es un cup\u00F3n de la mazmorra."},
+        // The dojo's scramble.
+        {"DST_DOJO_ACCEPTED_SCRAMBLE", L"El desaf\u00EDo al dojo ha sido aceptado."},
+        {"DST_DOJO_ASK_SCRAMBLE", L"Has desafiado al dojo. Espera su respuesta."},
+        {"DST_DOJO_REJECT_SCRAMBLE", L"El dojo ha rechazado el desaf\u00EDo."},
+        // The free battle's outcome.
+        {"DST_FREEPVP_WIN", L"%s gana el duelo."},
+        {"DST_FREEPVP_LOSE", L"%s pierde el duelo."},
+        {"DST_FREEPVP_DRAW", L"El duelo acaba en empate."},
     };
     return textos;
 }

@@ -299,7 +299,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
-              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives}},
+              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -579,6 +579,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
     }
+    case JumpAct::DuelChallenge: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DuelChallenge(m_jumpedAt, m_jumpedFacing);
+    }
+    case JumpAct::DuelEnds:
+        return DuelEnds();
     }
     return {};
 }
@@ -657,9 +663,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
-        if (Plays(DemoRoad::Dungeons))
-            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kGameOk); !dungeons.empty())
+        if (Plays(DemoRoad::Dungeons)) {
+            std::array<float, 3> centre{};
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                centre = m_jumpedAt;
+            }
+            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kGameOk, centre); !dungeons.empty())
                 return dungeons;
+        }
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;

@@ -130,6 +130,8 @@ private:
         GuildNotice,     // the guild's notice changes
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
+        DuelChallenge,        // Duro beside the avatar challenges it to a free battle
+        DuelEnds,             // the avatar wins the duel
     };
     struct Pushed {
         Bytes body;

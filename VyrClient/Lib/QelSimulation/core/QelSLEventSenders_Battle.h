@@ -73,6 +73,7 @@ VYR_SL_SENDER(QuestMark, g_EventQuestMark, (std::uint32_t serial, std::uint8_t m
 VYR_SL_SIGNAL(TSBindStone, g_EventTSBindStone)
 VYR_SL_SIGNAL(TSTeleport, g_EventTSTeleport)
 VYR_SL_SIGNAL(TSParty, g_EventTSParty)
+VYR_SL_SIGNAL(TSFreeBattle, g_EventTSFreeBattle)
 VYR_SL_SIGNAL(TSUseMail, g_EventTSUseMail)
 VYR_SL_SENDER(EventPartySelectState, g_EventPartySelectState, (std::uint32_t serial, std::uint8_t state), serial, state)
 VYR_SL_SENDER(EventPartySelectStateInit, g_EventPartySelectStateInit, (std::uint8_t state, std::uint32_t time, bool flag), state, time, static_cast<std::uint8_t>(flag ? 1 : 0))

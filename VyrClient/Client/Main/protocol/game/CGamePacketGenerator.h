@@ -205,6 +205,8 @@ public:
     ESendResult SendPartyDungeonChangeReq(std::uint32_t difficulty);
     ESendResult SendPartyDungeonInitReq();
     ESendResult SendPartySelectStateReq(std::uint8_t choice);
+    // The free battle: a challenge to the player of that handle.
+    ESendResult SendFreeBattleChallengeReq(std::uint32_t targetHandle);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

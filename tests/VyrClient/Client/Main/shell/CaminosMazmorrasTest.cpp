@@ -1,6 +1,8 @@
 // The dungeons road: the keeper's menu offers the battle dungeon, its entry
 // board tells the first stage beside the empty coupon slot, its "Entrar" asks
-// to enter for the keeper without a coupon, and "Cancelar" closes it.
+// to enter for the keeper without a coupon, and "Cancelar" closes it. Then a
+// free battle: Duro's challenge asks, its OK accepts, and the server's end
+// notice tells the avatar won.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Mazmorras)
@@ -34,4 +36,21 @@ TEST_F(CaminosDemo, Mazmorras)
     const ProcesoPng cerrado(dir + "/captura_mazmorras_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_mazmorras_cerrado.png";
     EXPECT_LT(cerrado.Cerca(116, 219, 222, 305, cupon, 12), 200) << "the board is gone";
+    // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
+    const ProcesoPng reto(dir + "/captura_mazmorras_reto.png");
+    ASSERT_EQ(reto.w, 1024) << "captura_mazmorras_reto.png";
+    EXPECT_GT(reto.Claros(260, 305, 660, 335, {220, 220, 220}), 300) << "the challenge naming Duro";
+    EXPECT_GT(reto.Cerca(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(reto.Claros(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
+    const std::vector<vyr::netpeer::Bytes> respuestas = peer.GameBodies(UG_FREEBATTLE_ACCEPT_RES);
+    ASSERT_EQ(respuestas.size(), 1u);
+    EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x03, 0x10, 1})) << "accepted";
+    // The server's end notice: the winner's words over the avatar and in the notice lines, which the
+    // duel's start did not show.
+    const ProcesoPng duelo(dir + "/captura_mazmorras_duelo.png"), fin(dir + "/captura_mazmorras_duelo_fin.png");
+    ASSERT_EQ(duelo.w, 1024) << "captura_mazmorras_duelo.png";
+    ASSERT_EQ(fin.w, 1024) << "captura_mazmorras_duelo_fin.png";
+    EXPECT_GT(fin.Claros(12, 648, 205, 668, {200, 90, 80}), 100) << "the win in the notice lines";
+    EXPECT_LT(duelo.Claros(12, 648, 205, 668, {200, 90, 80}), 20);
+    EXPECT_GT(fin.Distintos(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
 }
