@@ -24,3 +24,30 @@ TEST(VyrCollectionEventPackets, TheScheduleMatchesItsTable)
                  {24, 4, 0x55667788},
                  {28, 1, 9}});
 }
+
+TEST(VyrCollectionEventPackets, TheAltarsAndTheDicesRepliesMatchTheirTables)
+{
+    const auto altar = [](auto reply, std::uint16_t opcode, std::uint16_t value) {
+        SCOPED_TRACE(opcode);
+        reply.hObject = 0x01020304;
+        CheckLayout(reply, 8, {{0, 2, opcode}, {2, 4, 0x01020304}, {6, 2, value}});
+    };
+    sGU_WISHGEM_CHECK_RES check;
+    check.wResultCode = 500;
+    altar(check, 5274, 500);
+    sGU_WISHGEM_REWARD_RES reward;
+    reward.wResultCode = 501;
+    altar(reward, 5275, 501);
+    sGU_WISHGEM_COLLECT_NFY collect;
+    collect.wValue = 3;
+    altar(collect, 5276, 3);
+
+    sGU_DICE_ROLL_RES roll;
+    roll.wResultCode = 500;
+    roll.byDice = 77;
+    CheckLayout(roll, 5, {{0, 2, 5334}, {2, 2, 500}, {4, 1, 77}});
+    sGU_DICE_ROLLED_NFY rolled;
+    rolled.hPlayer = 0x11121314;
+    rolled.byDice = 12;
+    CheckLayout(rolled, 7, {{0, 2, 5335}, {2, 4, 0x11121314}, {6, 1, 12}});
+}
