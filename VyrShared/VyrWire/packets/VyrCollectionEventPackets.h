@@ -49,3 +49,36 @@ struct sGU_DICE_ROLLED_NFY : CVyrWirePacket<sGU_DICE_ROLLED_NFY, GU_DICE_ROLLED_
     std::uint8_t byDice = 0;
     static auto Fields(auto& p) { return std::tie(p.hPlayer, p.byDice); }
 };
+
+// ---- the requests the game-server builder writes
+
+// An item of the altar's seven: its handle, place and position.
+struct sWISHGEM_ITEM_POSITION : CVyrWireRecord<sWISHGEM_ITEM_POSITION> {
+    std::uint32_t hItem = 0xFFFFFFFF;
+    std::uint8_t byPlace = 0;
+    std::uint8_t byPos = 0;
+    static auto Fields(auto& p) { return std::tie(p.hItem, p.byPlace, p.byPos); }
+};
+
+struct sUG_WISHGEM_CHECK_REQ : CVyrWirePacket<sUG_WISHGEM_CHECK_REQ, UG_WISHGEM_CHECK_REQ> {
+    std::uint32_t hObject = 0;
+    WireArray<sWISHGEM_ITEM_POSITION, 7> asItems;
+    static auto Fields(auto& p) { return std::tie(p.hObject, p.asItems); }
+};
+
+struct sUG_WISHGEM_REWARD_REQ : CVyrWirePacket<sUG_WISHGEM_REWARD_REQ, UG_WISHGEM_REWARD_REQ> {
+    std::uint32_t hObject = 0;
+    std::uint32_t uiReward = 0;
+    static auto Fields(auto& p) { return std::tie(p.hObject, p.uiReward); }
+};
+
+struct sUG_DICE_ROLL_REQ : CVyrWirePacket<sUG_DICE_ROLL_REQ, UG_DICE_ROLL_REQ> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
+// Both fields are the server's to read; the client sends 0.
+struct sUG_ITEM_DICE_REQ : CVyrWirePacket<sUG_ITEM_DICE_REQ, UG_ITEM_DICE_REQ> {
+    std::uint32_t hHandle = 0;
+    std::uint8_t byValue = 0;
+    static auto Fields(auto& p) { return std::tie(p.hHandle, p.byValue); }
+};

@@ -25,6 +25,11 @@ struct sUG_DOJO_SCRAMBLE_REQ : CVyrWirePacket<sUG_DOJO_SCRAMBLE_REQ, UG_DOJO_SCR
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
 };
 
+struct sUG_DOJO_NPC_INFO_REQ : CVyrWirePacket<sUG_DOJO_NPC_INFO_REQ, UG_DOJO_NPC_INFO_REQ> {
+    std::uint32_t hNpcHandle = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
+};
+
 struct sUG_DOJO_SCRAMBLE_RESPONSE_REQ : CVyrWirePacket<sUG_DOJO_SCRAMBLE_RESPONSE_REQ, UG_DOJO_SCRAMBLE_RESPONSE_REQ> {
     std::uint8_t bIsAccept = 0;
     static auto Fields(auto& p) { return std::tie(p.bIsAccept); }

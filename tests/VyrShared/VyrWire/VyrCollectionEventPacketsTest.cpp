@@ -51,3 +51,21 @@ TEST(VyrCollectionEventPackets, TheAltarsAndTheDicesRepliesMatchTheirTables)
     rolled.byDice = 12;
     CheckLayout(rolled, 7, {{0, 2, 5335}, {2, 4, 0x11121314}, {6, 1, 12}});
 }
+
+TEST(VyrCollectionEventPackets, TheAltarsAndTheDicesRequestsMatchTheirTables)
+{
+    sUG_WISHGEM_CHECK_REQ check;
+    check.hObject = 0x01020304;
+    for (std::size_t i = 0; i < 7; ++i) {
+        check.asItems[i].hItem = static_cast<std::uint32_t>(0x10 + i);
+        check.asItems[i].byPlace = 1;
+        check.asItems[i].byPos = static_cast<std::uint8_t>(i);
+    }
+    CheckLayout(check, 48, {{0, 2, 4114}, {2, 4, 0x01020304}, {6, 4, 0x10}, {10, 1, 1}, {11, 1, 0}, {42, 4, 0x16}, {47, 1, 6}});
+    sUG_WISHGEM_REWARD_REQ reward;
+    reward.hObject = 0x01020304;
+    reward.uiReward = 2;
+    CheckLayout(reward, 10, {{0, 2, 4115}, {2, 4, 0x01020304}, {6, 4, 2}});
+    CheckLayout(sUG_DICE_ROLL_REQ{}, 2, {{0, 2, 4161}});
+    CheckLayout(sUG_ITEM_DICE_REQ{}, 7, {{0, 2, 4296}, {2, 4, 0}, {6, 1, 0}});
+}

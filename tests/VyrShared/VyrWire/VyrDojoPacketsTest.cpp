@@ -86,3 +86,10 @@ TEST(VyrDojoPackets, TheRepliesMatchTheirTables)
     result.dojoTblidx = 4;
     CheckLayout(result, 6, {{0, 2, 7089}, {2, 4, 4}});
 }
+
+TEST(VyrDojoPackets, TheNpcInformationRequestMatchesItsTable)
+{
+    sUG_DOJO_NPC_INFO_REQ info;
+    info.hNpcHandle = 0x01020304;
+    CheckLayout(info, 6, {{0, 2, 4217}, {2, 4, 0x01020304}});
+}

@@ -85,6 +85,22 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"free battle challenge",
          [](CGamePacketGenerator& g) { return g.SendFreeBattleChallengeReq(0x01020304); },
          {0x02, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"collection altar check",
+         [](CGamePacketGenerator& g) {
+             const sITEM_POSITION_DATA items[7] = {{0x11, 1, 2}, {0x12, 1, 3}, {0x13, 1, 4}, {0x14, 1, 5},
+                                                   {0x15, 2, 0}, {0x16, 2, 1}, {0x17, 2, 2}};
+             return g.SendZRXCheckReq(0x01020304, items);
+         },
+         {0x12, 0x10, 0x04, 0x03, 0x02, 0x01, 0x11, 0, 0, 0, 1, 2, 0x12, 0, 0, 0, 1, 3, 0x13, 0, 0, 0, 1, 4,
+          0x14, 0, 0, 0, 1, 5, 0x15, 0, 0, 0, 2, 0, 0x16, 0, 0, 0, 2, 1, 0x17, 0, 0, 0, 2, 2}},
+        {"collection altar reward",
+         [](CGamePacketGenerator& g) { return g.SendZRXRewardReq(0x01020304, 3); },
+         {0x13, 0x10, 0x04, 0x03, 0x02, 0x01, 3, 0, 0, 0}},
+        {"dice roll", [](CGamePacketGenerator& g) { return g.SendRoolReq(); }, {0x41, 0x10}},
+        {"item dice", [](CGamePacketGenerator& g) { return g.SendItemDiceReq(0, 0); }, {0xC8, 0x10, 0, 0, 0, 0, 0}},
+        {"dojo NPC information",
+         [](CGamePacketGenerator& g) { return g.SendDojo_NPCInfoReq(0x01020304); },
+         {0x79, 0x10, 0x04, 0x03, 0x02, 0x01}},
         {"gamble",
          [](CGamePacketGenerator& g) { return g.SendShopGambleBuyReq(0x01020304); },
          {0x57, 0x10, 0x04, 0x03, 0x02, 0x01}},
