@@ -48,6 +48,21 @@ struct sGU_DOJO_SCRAMBLE_RES : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RES, GU_DOJO_SCR
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };
 
+struct sGU_DOJO_FUNCTION_ADD_RES : CVyrWirePacket<sGU_DOJO_FUNCTION_ADD_RES, GU_DOJO_FUNCTION_ADD_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint8_t byFunction = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.byFunction); }
+};
+
+// The challenging guild, and 1 when the challenge was accepted.
+struct sGU_DOJO_SCRAMBLE_RESPONSE_RES
+    : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RESPONSE_RES, GU_DOJO_SCRAMBLE_RESPONSE_RES> {
+    std::uint16_t wResultCode = 0;
+    WireText<17> wszGuildName;
+    std::uint8_t byIsAccept = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.wszGuildName, p.byIsAccept); }
+};
+
 struct sGU_DOJO_LEVEL_CHANGED_NFY : CVyrWirePacket<sGU_DOJO_LEVEL_CHANGED_NFY, GU_DOJO_LEVEL_CHANGED_NFY> {
     std::uint32_t dojoTblidx = 0;
     std::uint8_t byLevel = 0;
@@ -83,6 +98,25 @@ struct sTU_DOJO_BRIEF_NFY : CVyrWirePacket<sTU_DOJO_BRIEF_NFY, TU_DOJO_BRIEF_NFY
     std::uint8_t byLevel = 0;
     WireBytes<6> abyEmblem;
     static auto Fields(auto& p) { return std::tie(p.guildId, p.dojoTblidx, p.byLevel, p.abyEmblem); }
+};
+
+// A guild challenges the avatar's dojo.
+struct sTU_DOJO_SCRAMBLE_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_NFY, TU_DOJO_SCRAMBLE_NFY> {
+    WireText<17> wszGuildName;
+    static auto Fields(auto& p) { return std::tie(p.wszGuildName); }
+};
+
+struct sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES
+    : CVyrWirePacket<sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES, TU_DOJO_ADD_TOLVAR_SEED_ADD_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t uiValue = 0;
+    WireText<17> wszCharName;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.uiValue, p.wszCharName); }
+};
+
+struct sTU_DOJO_NOTICE_CHANGE_RES : CVyrWirePacket<sTU_DOJO_NOTICE_CHANGE_RES, TU_DOJO_NOTICE_CHANGE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };
 
 struct sTU_DOJO_SCRAMBLE_INFORM_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_INFORM_NFY, TU_DOJO_SCRAMBLE_INFORM_NFY> {

@@ -93,3 +93,27 @@ TEST(VyrDojoPackets, TheNpcInformationRequestMatchesItsTable)
     info.hNpcHandle = 0x01020304;
     CheckLayout(info, 6, {{0, 2, 4217}, {2, 4, 0x01020304}});
 }
+
+TEST(VyrDojoPackets, TheChallengeSeedAndNoticeRepliesMatchTheirTables)
+{
+    sGU_DOJO_FUNCTION_ADD_RES function;
+    function.wResultCode = 500;
+    function.byFunction = 26;
+    CheckLayout(function, 5, {{0, 2, 5399}, {2, 2, 500}, {4, 1, 26}});
+    sGU_DOJO_SCRAMBLE_RESPONSE_RES answer;
+    answer.wResultCode = 500;
+    answer.wszGuildName.Set(u"Lobos");
+    answer.byIsAccept = 1;
+    CheckLayout(answer, 39, {{0, 2, 5423}, {2, 2, 500}, {4, 2, 'L'}, {36, 2, 0}, {38, 1, 1}});
+    sTU_DOJO_SCRAMBLE_NFY challenge;
+    challenge.wszGuildName.Set(u"Lobos");
+    CheckLayout(challenge, 36, {{0, 2, 7077}, {2, 2, 'L'}});
+    sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES seed;
+    seed.wResultCode = 300;
+    seed.uiValue = 0x01020304;
+    seed.wszCharName.Set(u"Kael");
+    CheckLayout(seed, 42, {{0, 2, 7080}, {2, 2, 300}, {4, 4, 0x01020304}, {8, 2, 'K'}});
+    sTU_DOJO_NOTICE_CHANGE_RES notice;
+    notice.wResultCode = 300;
+    CheckLayout(notice, 4, {{0, 2, 7084}, {2, 2, 300}});
+}

@@ -3,6 +3,7 @@
 // count only while a scramble is under way.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
@@ -20,8 +21,10 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace vyrdojopackethandler_detail {
@@ -30,9 +33,16 @@ constexpr std::uint16_t kGameOk = 500;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr unsigned char kDojoWorldRule = 3;
 
+constexpr std::uint16_t kChatOk = 300;
+// The challenge's price the answer names.
+constexpr unsigned int kScramblePrice = 150000000;
+// Functions bought without leaving the NPC's conversation.
+constexpr std::uint8_t kKeepTalking[] = {19, 22, 26, 27, 30, 32};
+
 enum : std::uint8_t {
     kBrief = 0,
     kLevel = 1,
+    kSeed = 2,
     kScrambleAccepted = 6,
     kSealState = 8,
     kSealAttackBegin = 9,
@@ -45,6 +55,12 @@ enum : std::uint8_t {
 void Alarm(const char* key)
 {
     CQelSLEventGenerator::FormatSysMsg(kNone, key, 0);
+}
+
+template <class... A>
+void Alarm(const char* key, const A&... args)
+{
+    CQelSLEventGenerator::FormatSysMsg(kNone, key, 0, args...);
 }
 
 bool InScramble()
@@ -92,6 +108,31 @@ void PacketHandler_GSDojo_CreateRes(void* data, int length)
     Logic_CancelNpcFacing();
     if (p.wResultCode != vdh::kGameOk)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_CREATE_RES");
+}
+
+void PacketHandler_GSDojo_FunctionAddRes(void* data, int length)
+{
+    sGU_DOJO_FUNCTION_ADD_RES p;
+    Vyr_UnlockReply(sGU_DOJO_FUNCTION_ADD_RES::kOpcode);
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (std::find(std::begin(vdh::kKeepTalking), std::end(vdh::kKeepTalking), p.byFunction) ==
+        std::end(vdh::kKeepTalking))
+        Logic_CancelNpcFacing();
+    if (p.wResultCode != vdh::kGameOk)
+        Vyr_ShowResult(p.wResultCode, "GU_DOJO_FUNCTION_ADD_RES");
+}
+
+void PacketHandler_GSDojo_ScrambleResponseRes(void* data, int length)
+{
+    sGU_DOJO_SCRAMBLE_RESPONSE_RES p;
+    Vyr_UnlockReply(sGU_DOJO_SCRAMBLE_RESPONSE_RES::kOpcode);
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.byIsAccept == 1)
+        vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
+    if (p.wResultCode != vdh::kGameOk)
+        Vyr_ShowResult(p.wResultCode, "GU_DOJO_SCRAMBLE_RESPONSE_RES");
 }
 
 void PacketHandler_GSDojo_ScrambleRes(void* data, int length)
@@ -150,6 +191,43 @@ void PacketHandler_TUDojo_BriefNfy(void* data, int length)
     sVYR_DOJO_BRIEF brief{p.guildId, p.dojoTblidx, p.byLevel, {}};
     std::memcpy(brief.abyEmblem, p.abyEmblem.bytes.data(), sizeof brief.abyEmblem);
     CQelSLEventGenerator::DojoEvent(vdh::kBrief, vdh::kNone, &brief, nullptr, nullptr);
+}
+
+// The challenge asks the dojo's master; the answer goes back from the message-box manager.
+void PacketHandler_TUDojo_ScrambleNfy(void* data, int length)
+{
+    sTU_DOJO_SCRAMBLE_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
+}
+
+void PacketHandler_TUDojo_AddTolvarSeedAddRes(void* data, int length)
+{
+    sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES p;
+    Vyr_UnlockReply(sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES::kOpcode);
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != vdh::kChatOk) {
+        Vyr_ShowResult(p.wResultCode, "TU_DOJO_TOLVAR_SEED_ADD_RES");
+        return;
+    }
+    const std::wstring name = vdh::Text(p.wszCharName);
+    CQelSLEventGenerator::DojoEvent(vdh::kSeed, p.uiValue, const_cast<wchar_t*>(name.c_str()), nullptr, nullptr);
+}
+
+// The notice dialog hears the request before the result and the second one after a failure's alarm.
+void PacketHandler_TUDojo_NoticeChangeRes(void* data, int length)
+{
+    sTU_DOJO_NOTICE_CHANGE_RES p;
+    Vyr_UnlockReply(sTU_DOJO_NOTICE_CHANGE_RES::kOpcode);
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode == vdh::kChatOk) {
+        CVyrEventGenerator::DialogPostEvent(12, 0, 0, 0, 0, vdh::kNone, vdh::kNone);
+        return;
+    }
+    Vyr_ShowResult(p.wResultCode, "TU_DOJO_NOTICE_CHANGE_RES");
+    CVyrEventGenerator::DialogPostEvent(13, 0, 0, 0, 0, vdh::kNone, vdh::kNone);
 }
 
 void PacketHandler_TUDojo_ScrambleInformNfy(void* data, int length)

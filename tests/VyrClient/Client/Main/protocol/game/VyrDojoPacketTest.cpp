@@ -97,10 +97,18 @@ Bytes DojoIndex(std::uint16_t opcode, std::uint32_t dojo, std::size_t size = 6)
     return body;
 }
 
-Bytes DojoResult(std::uint16_t opcode, std::uint16_t result)
+Bytes DojoResult(std::uint16_t opcode, std::uint16_t result, std::size_t size = 4)
 {
-    Bytes body = Body(opcode, 4);
+    Bytes body = Body(opcode, size);
     DojoPut(body, 2, result);
+    return body;
+}
+
+Bytes DojoChallenge(std::uint16_t opcode, std::size_t at, std::size_t size)
+{
+    Bytes body = Body(opcode, size);
+    const std::u16string name = u"Lobos";
+    std::memcpy(body.data() + at, name.data(), 2 * name.size());
     return body;
 }
 
@@ -187,6 +195,25 @@ TEST_F(DojoPacketTest, EachReplyChangesTheDojoRecordAsItSays)
         {"the scramble's reward and result", {DojoIndex(7088, kDojo, 14), DojoIndex(7089, kDojo)}, [](CQelDojo&) {},
          {"dojo 14", "dojo 13"}},
         {"a challenge refused", {Body(7079)}, [](CQelDojo&) {}, {"DST_DOJO_REJECT_SCRAMBLE"}},
+        {"a challenge received, answered and accepted",
+         {DojoChallenge(7077, 2, 36),
+          [] {
+              Bytes answer = DojoChallenge(5423, 4, 39);
+              DojoPut(answer, 2, std::uint16_t{500});
+              answer[38] = 1;
+              return answer;
+          }()},
+         [](CQelDojo&) {},
+         {"DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", "DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE"}},
+        {"a seed added, a function refused, a notice refused",
+         {[] {
+              Bytes seed = DojoChallenge(7080, 8, 42);
+              DojoPut(seed, 2, std::uint16_t{300});
+              return seed;
+          }(),
+          DojoResult(5399, 501, 5), DojoResult(7084, 301)},
+         [](CQelDojo&) {},
+         {"dojo 2", "result GAME_FAIL", "result COMMUNITY_FAIL"}},
         {"a challenge sent, a dojo refused",
          {DojoResult(5422, 500), DojoResult(5397, 501)},
          [](CQelDojo&) {},
