@@ -7,7 +7,6 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
-#include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -64,7 +63,7 @@ void PacketHandler_GSFreeBattleAcceptReq(void* data, int length)
     if (global)
         global->m_hTradeRequester = p.hChallenger;
     const bool blackListed = Logic_IsBlackList(p.hChallenger);
-    if (Logic_CanAcceptOthersAsk() && !blackListed) {
+    if (Vyr_CanAcceptOthersAsk() && !blackListed) {
         CQelSob* challenger = CQelSobManager::Find(p.hChallenger);
         const wchar_t* name = challenger ? Logic_GetName(challenger) : nullptr;
         const std::wstring text = Vyr_FormatDisplayText("DST_FREEPVP_CHALLENGE", {std::wstring(name ? name : L"")});

@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "tools/netpeer/DungeonPackets.h"
 
 #include <cstring>
@@ -42,6 +43,9 @@ protected:
     void SetUp() override
     {
         ProtocolFixture::SetUp();
+        SVyrDialogLink link;
+        link.pfnCanAcceptOthersAsk = [] { return true; };
+        Vyr_LinkDialogs(link);
         sobs.Create();
         sl.GetAvatarInfo()->uiSerialID = 70;
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
@@ -64,6 +68,7 @@ protected:
         recorder.reset();
         sobs.RemoveAllObject();
         sobs.Destroy();
+        Vyr_LinkDialogs({});
         ProtocolFixture::TearDown();
     }
     CQelWorldConceptPVP* Duel() const
