@@ -311,10 +311,12 @@ TableData FilasDe(std::string_view clase)
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
                   std::to_string(kPortalCampamento), "33"},
                  // The auction road's auctioneer: his function flag 0x20000000 offers the auction house.
-                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"}},
+                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"},
                  // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
                  {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
-                 {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"}}};
+                 {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
+                 {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"}}};
         // The merchant's one tab of goods.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)

@@ -68,7 +68,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DUALDST_GUN", L"Dos pistolas"},
         {"DST_FALCON_OLVRO", L"Olvro halc\u00F3n"},
         {"DST_FAN", L"Abanico"},
-        {"DST_FREEPVP_CHALLENGE", L"\u00BFAceptar el duelo?"},
+        {"DST_FREEPVP_CHALLENGE", L"%s te reta a un duelo. \u00BFAceptas?"},
         {"DST_FREEPVP_OUTSIDE_STAGE", L"Has salido de la zona del duelo."},
         {"DST_FRIDAY", L"Viernes"},
         {"DST_FRIEND_ERR_EXIST_BLACK", L"Esa persona ya est\u00E1 en tu lista de bloqueados."},
@@ -1600,6 +1600,21 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_NPCSHOP_ITEM_ALL_REPAIR", L"Reparar todo"},
         {"DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM", L"No hay nada que reparar."},
         {"DST_TRADE_OTHER_CANCLE_TRADE", L"El otro jugador ha cancelado el intercambio."},
+        // The battle dungeon.
+        {"DST_QWXJ_BOARD_SETUP", L"Mazmorra de batalla"},
+        {"DST_QWXJ_BOARD_CHALLEGNE", L"Desaf\u00EDo por pisos"},
+        {"DST_QWXJ_BOARD_EXPLAIN", L"Vence a los guardianes de cada piso con tu grupo. Un cup\u00F3n te deja empezar "
+                                   L"en un piso m\u00E1s alto."},
+        {"DST_QWXJ_BOARD_YOU_CAN_ENTER_QWXJ", L"Empiezas en el piso %d"},
+        {"DST_QWXJ_BOARD_INAVLID_ITEM", L"Ese objeto no es un cup\u00F3n de la mazmorra."},
+        // The dojo's scramble.
+        {"DST_DOJO_ACCEPTED_SCRAMBLE", L"El desaf\u00EDo al dojo ha sido aceptado."},
+        {"DST_DOJO_ASK_SCRAMBLE", L"Has desafiado al dojo. Espera su respuesta."},
+        {"DST_DOJO_REJECT_SCRAMBLE", L"El dojo ha rechazado el desaf\u00EDo."},
+        // The free battle's outcome.
+        {"DST_FREEPVP_WIN", L"%s gana el duelo."},
+        {"DST_FREEPVP_LOSE", L"%s pierde el duelo."},
+        {"DST_FREEPVP_DRAW", L"El duelo acaba en empate."},
     };
     return textos;
 }

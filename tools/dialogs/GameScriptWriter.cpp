@@ -11,6 +11,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/MarketScriptWriter.h"
@@ -308,7 +309,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
-           MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder);
+           MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
+           DungeonScriptWriter::WriteDungeonSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

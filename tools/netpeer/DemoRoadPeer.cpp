@@ -9,6 +9,7 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/DungeonPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
 #include "tools/netpeer/PetPackets.h"
@@ -296,7 +297,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"observador", DemoRoad::Observer},
         {"rango", DemoRoad::RankBattle},
         {"subasta", DemoRoad::Auction},
-        {"tienda", DemoRoad::Shop}};
+        {"tienda", DemoRoad::Shop},
+        {"mazmorras", DemoRoad::Dungeons}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -320,6 +322,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
+              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -607,6 +610,14 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return AuctioneerArrives();
     case JumpAct::MerchantArrives:
         return ShopArrivals();
+    case JumpAct::DungeonKeeperArrives: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DuelChallenge: {
+        return DuelChallenge(m_jumpedAt, m_jumpedFacing);
+    case JumpAct::DuelEnds:
+        return DuelEnds();
     }
     return {};
 }
@@ -707,6 +718,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
+        if (Plays(DemoRoad::Dungeons)) {
+            std::array<float, 3> centre{};
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                centre = m_jumpedAt;
+            }
+            if (std::vector<Bytes> dungeons = AnswerDungeons(body, kGameOk, centre); !dungeons.empty())
+                return dungeons;
+        }
         if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;

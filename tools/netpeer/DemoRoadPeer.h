@@ -29,7 +29,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -140,6 +140,9 @@ private:
         ArenaApplied, // the avatar's application for an arena stands
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
         MerchantArrives, // the shop road's merchant ahead of the avatar
+        DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
+        DuelChallenge,        // Duro beside the avatar challenges it to a free battle
+        DuelEnds,             // the avatar wins the duel
     };
     struct Pushed {
         Bytes body;

@@ -1,5 +1,6 @@
 // The client's dojo requests that the game-server builder sends: creating a
-// dojo, adding a function, challenging a dojo and answering a challenge.
+// dojo, adding a function, challenging a dojo and answering a challenge; and
+// the dojo's replies and notices of both servers.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
@@ -24,7 +25,150 @@ struct sUG_DOJO_SCRAMBLE_REQ : CVyrWirePacket<sUG_DOJO_SCRAMBLE_REQ, UG_DOJO_SCR
     static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
 };
 
+struct sUG_DOJO_NPC_INFO_REQ : CVyrWirePacket<sUG_DOJO_NPC_INFO_REQ, UG_DOJO_NPC_INFO_REQ> {
+    std::uint32_t hNpcHandle = 0;
+    static auto Fields(auto& p) { return std::tie(p.hNpcHandle); }
+};
+
 struct sUG_DOJO_SCRAMBLE_RESPONSE_REQ : CVyrWirePacket<sUG_DOJO_SCRAMBLE_RESPONSE_REQ, UG_DOJO_SCRAMBLE_RESPONSE_REQ> {
     std::uint8_t bIsAccept = 0;
     static auto Fields(auto& p) { return std::tie(p.bIsAccept); }
+};
+
+// ---- the dojo's replies and notices of both servers
+
+// A reply that carries its result alone.
+struct sGU_DOJO_CREATE_RES : CVyrWirePacket<sGU_DOJO_CREATE_RES, GU_DOJO_CREATE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+struct sGU_DOJO_SCRAMBLE_RES : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RES, GU_DOJO_SCRAMBLE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+struct sGU_DOJO_FUNCTION_ADD_RES : CVyrWirePacket<sGU_DOJO_FUNCTION_ADD_RES, GU_DOJO_FUNCTION_ADD_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint8_t byFunction = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.byFunction); }
+};
+
+// The challenging guild, and 1 when the challenge was accepted.
+struct sGU_DOJO_SCRAMBLE_RESPONSE_RES
+    : CVyrWirePacket<sGU_DOJO_SCRAMBLE_RESPONSE_RES, GU_DOJO_SCRAMBLE_RESPONSE_RES> {
+    std::uint16_t wResultCode = 0;
+    WireText<17> wszGuildName;
+    std::uint8_t byIsAccept = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.wszGuildName, p.byIsAccept); }
+};
+
+struct sGU_DOJO_LEVEL_CHANGED_NFY : CVyrWirePacket<sGU_DOJO_LEVEL_CHANGED_NFY, GU_DOJO_LEVEL_CHANGED_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    std::uint8_t byLevel = 0;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.byLevel); }
+};
+
+// A seal's state: its owner byte and its eight bytes of place.
+struct sGU_DOJO_SEAL_CURRENT_STATE_NFY
+    : CVyrWirePacket<sGU_DOJO_SEAL_CURRENT_STATE_NFY, GU_DOJO_SEAL_CURRENT_STATE_NFY> {
+    std::uint32_t sealObjectTblidx = 0;
+    std::uint8_t byState = 0;
+    WireBytes<8> abySealData;
+    static auto Fields(auto& p) { return std::tie(p.sealObjectTblidx, p.byState, p.abySealData); }
+};
+
+struct sGU_DOJO_SEAL_ATTACK_BEGIN_NFY
+    : CVyrWirePacket<sGU_DOJO_SEAL_ATTACK_BEGIN_NFY, GU_DOJO_SEAL_ATTACK_BEGIN_NFY> {
+    std::uint32_t sealObjectTblidx = 0;
+    std::uint8_t byState = 0;
+    WireBytes<8> abySealData;
+    static auto Fields(auto& p) { return std::tie(p.sealObjectTblidx, p.byState, p.abySealData); }
+};
+
+struct sGU_DOJO_SEAL_ATTACK_END_NFY : CVyrWirePacket<sGU_DOJO_SEAL_ATTACK_END_NFY, GU_DOJO_SEAL_ATTACK_END_NFY> {
+    std::uint32_t sealObjectTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.sealObjectTblidx); }
+};
+
+// The dojo brief as the world entry carries it (guild, dojo, level, emblem).
+struct sTU_DOJO_BRIEF_NFY : CVyrWirePacket<sTU_DOJO_BRIEF_NFY, TU_DOJO_BRIEF_NFY> {
+    std::uint32_t guildId = 0;
+    std::uint32_t dojoTblidx = 0;
+    std::uint8_t byLevel = 0;
+    WireBytes<6> abyEmblem;
+    static auto Fields(auto& p) { return std::tie(p.guildId, p.dojoTblidx, p.byLevel, p.abyEmblem); }
+};
+
+// A guild challenges the avatar's dojo.
+struct sTU_DOJO_SCRAMBLE_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_NFY, TU_DOJO_SCRAMBLE_NFY> {
+    WireText<17> wszGuildName;
+    static auto Fields(auto& p) { return std::tie(p.wszGuildName); }
+};
+
+struct sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES
+    : CVyrWirePacket<sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES, TU_DOJO_ADD_TOLVAR_SEED_ADD_RES> {
+    std::uint16_t wResultCode = 0;
+    std::uint32_t uiValue = 0;
+    WireText<17> wszCharName;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.uiValue, p.wszCharName); }
+};
+
+struct sTU_DOJO_NOTICE_CHANGE_RES : CVyrWirePacket<sTU_DOJO_NOTICE_CHANGE_RES, TU_DOJO_NOTICE_CHANGE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+struct sTU_DOJO_SCRAMBLE_INFORM_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_INFORM_NFY, TU_DOJO_SCRAMBLE_INFORM_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    std::uint8_t byState = 0;
+    std::uint64_t tmNextStepTime = 0;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.byState, p.tmNextStepTime); }
+};
+
+struct sTU_DOJO_SCRAMBLE_REJECT_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_REJECT_NFY, TU_DOJO_SCRAMBLE_REJECT_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
+// The scores of both sides, each pair team 1's first; the dojo index starts the record.
+struct sTU_DOJO_SCRAMBLE_POINT_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_POINT_NFY, TU_DOJO_SCRAMBLE_POINT_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    WireBytes<20> abyPoints;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.abyPoints); }
+};
+
+// The scramble accepted: what follows the dojo is passed on as it came.
+struct sTU_DOJO_SCRAMBLE_RECEIVE_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_RECEIVE_NFY, TU_DOJO_SCRAMBLE_RECEIVE_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    WireRest<64> rest;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.rest); }
+};
+
+// The scramble's two sides: the defending guild first.
+struct sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY
+    : CVyrWirePacket<sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY, TU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    std::uint32_t defGuildId = 0;
+    std::uint32_t attGuildId = 0;
+    WireText<17> wszDefGuildName;
+    WireText<17> wszAttGuildName;
+    WireBytes<6> abyDefEmblem;
+    WireBytes<6> abyAttEmblem;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.dojoTblidx, p.defGuildId, p.attGuildId, p.wszDefGuildName, p.wszAttGuildName,
+                        p.abyDefEmblem, p.abyAttEmblem);
+    }
+};
+
+struct sTU_DOJO_SCRAMBLE_REWARD_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_REWARD_NFY, TU_DOJO_SCRAMBLE_REWARD_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    std::uint32_t dwFirstReward = 0;
+    std::uint32_t dwSecondReward = 0;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.dwFirstReward, p.dwSecondReward); }
+};
+
+struct sTU_DOJO_SCRAMBLE_RESULT_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_RESULT_NFY, TU_DOJO_SCRAMBLE_RESULT_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx); }
 };

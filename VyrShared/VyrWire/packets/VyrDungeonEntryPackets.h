@@ -45,3 +45,9 @@ struct sGU_TIMEQUEST_ENTER_RES : CVyrWirePacket<sGU_TIMEQUEST_ENTER_RES, GU_TIME
     std::uint16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.wResultCode); }
 };
+
+// The battle-dungeon entry's answer: its result alone.
+struct sGU_BATTLE_DUNGEON_ENTER_RES : CVyrWirePacket<sGU_BATTLE_DUNGEON_ENTER_RES, GU_BATTLE_DUNGEON_ENTER_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};

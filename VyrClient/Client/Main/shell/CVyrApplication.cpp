@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
@@ -581,6 +582,7 @@ void CVyrApplication::LinkConnectingBox(bool link)
         if (auto* chat = manager ? dynamic_cast<CGMChatGui*>(manager->GetDialog(CGMChatGui::kDialogId)) : nullptr)
             chat->SetGMText(text);
     };
+    dialogs.pfnCanAcceptOthersAsk = [] { return Logic_CanAcceptOthersAsk(); };
     Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(
         [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); });

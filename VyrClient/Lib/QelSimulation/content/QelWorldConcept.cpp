@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptDirect.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptFreePvpZone.h"
@@ -95,11 +96,17 @@ bool CQelWorldConcept::Create()
 {
     for (RWS::CEventId* id : kLinkedEvents)
         LinkMsg(*id, nullptr, 0x8000);
+    CQelDojo::LinkScrambleEndHook([] {
+        CQelWorldConcept* concepts = GetInstance();
+        if (concepts && concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+            concepts->DeleteGradeWorldPlayConcept(0x10000);
+    });
     return true;
 }
 
 void CQelWorldConcept::Destroy()
 {
+    CQelDojo::LinkScrambleEndHook(nullptr);
     for (RWS::CEventId* id : kLinkedEvents)
         UnLinkMsg(*id);
 }

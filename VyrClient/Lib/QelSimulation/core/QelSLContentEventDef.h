@@ -190,6 +190,35 @@ struct SQelEventDojoNotify {
     void* pExData3;
 };
 
+// A dojo event from the server: its kind, a parameter and the packet's data
+// for that kind (borrowed; null where the kind has none).
+struct SQelEventDojo {
+    std::uint8_t byDojoEventType;
+    std::uint32_t uiParam;
+    void* pExData;
+    void* pExData2;
+    void* pExData3;
+};
+
+// A dojo's state from the server: the dojo, its state and the state's end (seconds).
+struct SQelEventDojoMessage {
+    std::uint32_t uiDojoTableIndex;
+    std::uint8_t byDojoState;
+    std::uint64_t ui64time;
+};
+
+// The running scramble's dojo and its two sides, team 1 first (names and
+// 6-byte emblems borrowed).
+struct SQelEventScrambleDefaultInfo {
+    std::uint32_t uiDojoTableIndex;
+    std::uint32_t uiDefGuildId;
+    std::uint32_t uiAttGuildId;
+    const wchar_t* pwcDefGuildName;
+    const wchar_t* pwcAttGuildName;
+    const void* pDefEmblem;
+    const void* pAttEmblem;
+};
+
 // A dojo war's stage: the dojo, the scramble state (0 to 7) and its time in seconds.
 struct SQelEventDojoMessageNotify {
     std::uint32_t uiDojoTableIndex;

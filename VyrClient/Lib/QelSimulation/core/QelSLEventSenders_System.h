@@ -47,6 +47,11 @@ VYR_SL_SENDER(SobCondHidingKi, g_EventSobCondHindingKi, (bool on, std::uint32_t 
 VYR_SL_SENDER(SobUpdateLPStatusNfy, g_EventSobUpdateLPStatusNfy, (std::uint32_t serial, bool emergency), serial, emergency ? 1 : 0)
 VYR_SL_SENDER(ZRXNarration, g_EventZRXNarration, (const char* image, const wchar_t* text, std::int32_t type), image, text, type)
 VYR_SL_SIGNAL(ZRXScatter, g_EventZRXScatter)
+VYR_SL_SIGNAL(ZRXNarrationEnd, g_EventZRXNarrationEnd)
+// The payload holds the altar first, then the result.
+VYR_SL_SENDER(ZRXCheck_Res, g_EventZRXCheck_Res, (std::uint16_t result, std::uint32_t altar), altar, result)
+VYR_SL_SENDER(ZRXReward_Res, g_EventZRXReward_Res, (std::uint16_t result, std::uint32_t altar), altar, result)
+VYR_SL_SENDER(ZRXCollect_Nfy, g_EventZRXCollect_Nfy, (std::uint16_t value, std::uint32_t altar), altar, value)
 VYR_SL_SENDER(TLNotifyLockUnlock, g_EventTLNotifyLockUnlock, (std::uint8_t lockType, std::uint8_t index, std::int32_t lock), lockType, index, lock)
 VYR_SL_SIGNAL(ESCinNarrationMode, g_EventESCinNarrationMode)
 VYR_SL_SIGNAL(UIConfigReload, g_EventUIConfigReload)

@@ -233,6 +233,13 @@ struct SQelEventZRXNarration {
     std::int32_t iType;
 };
 
+// The collection event's check, reward and collection answers: the altar
+// object and the server's result (or, for a collection, its value).
+struct SQelEventZRX_Res {
+    std::uint32_t hObject;
+    std::uint16_t wResult;
+};
+
 // An actor that reports its own selection: its serial and whether it is now
 // selected. The message registers this structure under its format name.
 struct SQelEventSobTargetChanged {

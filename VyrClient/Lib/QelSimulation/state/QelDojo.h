@@ -6,8 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+
+class CQelGuild;
+struct SQelEventScrambleDefaultInfo;
 
 #pragma pack(push, 1)
 // A dojo as the server describes it in the world entry and its notices.
@@ -58,8 +63,17 @@ public:
 
     CQelDojo();
     ~CQelDojo() override;
+    // The scramble's end reaches the world concepts through this hook: they
+    // sit above this layer and link it when they are made.
+    using ScrambleEndHook = void (*)();
+    static void LinkScrambleEndHook(ScrambleEndHook hook);
+
     // It links no message itself: the avatar hands it the dojo events.
-    void HandleEvents(RWS::CMsg&) override {}
+    void HandleEvents(RWS::CMsg& msg) override;
+    // The avatar's guild, which tells the avatar's scramble team.
+    void LinkGuild(const CQelGuild* guild) { m_pGuild = guild; }
+    // Seconds since the epoch; the system clock unless a test sets its own.
+    void SetClock(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
     // A record for every dojo of the avatar information.
     int Create();
@@ -78,6 +92,14 @@ public:
     void Update(float elapsed);
 
 private:
+    void OnDojoEvent(std::uint8_t kind, std::uint32_t value, void* data1, void* data2, void* data3);
+    void OnDojoState(std::uint32_t dojo, std::uint8_t state, std::uint64_t endTime);
+    void OnScrambleDefaultInfo(const SQelEventScrambleDefaultInfo& info);
+    bool OnSealOwner(std::uint32_t dojo, const void* sealIndex, const void* guildId);
+    void OnScramblePoints(const std::uint8_t* points);
+
+    const CQelGuild* m_pGuild = nullptr;
+    std::function<std::int64_t()> m_now;
     std::map<std::uint32_t, std::unique_ptr<sQelDojoInfo>> m_mapDojo;
     std::array<std::unique_ptr<sQelScrambleTeam>, kTeamCount> m_apTeam;
     sQelScrambleInfo m_sScramble;

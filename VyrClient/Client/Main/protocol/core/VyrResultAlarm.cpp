@@ -90,6 +90,11 @@ bool Vyr_IsOpenDialog(int dialogId)
     return g_sDialogLink.pfnIsOpenDialog && g_sDialogLink.pfnIsOpenDialog(dialogId);
 }
 
+bool Vyr_CanAcceptOthersAsk()
+{
+    return g_sDialogLink.pfnCanAcceptOthersAsk && g_sDialogLink.pfnCanAcceptOthersAsk();
+}
+
 int Vyr_GuardGaugeState()
 {
     return g_sDialogLink.pfnGuardGaugeState ? g_sDialogLink.pfnGuardGaugeState() : 0;

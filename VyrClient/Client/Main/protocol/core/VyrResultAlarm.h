@@ -49,10 +49,13 @@ struct SVyrDialogLink {
     gui::CSurfaceManager* (*pfnSurfaceManager)() = nullptr;
     // A game master's line for the GM chat window, when that window exists.
     void (*pfnGMChatText)(const wchar_t* text) = nullptr;
+    // Whether another player's ask (a duel's challenge) may be put to the player now.
+    bool (*pfnCanAcceptOthersAsk)() = nullptr;
 };
 void Vyr_LinkDialogs(const SVyrDialogLink& link);
 int Vyr_OpenNpcDialog();
 bool Vyr_IsOpenDialog(int dialogId);
+bool Vyr_CanAcceptOthersAsk();
 // The guard gauge's state, 0 when it is ready (and while no gauge is linked).
 int Vyr_GuardGaugeState();
 gui::CSurfaceManager* Vyr_SurfaceManager();

@@ -254,6 +254,15 @@ public:
     ESendResult SendTradeEndReq(std::uint32_t targetHandle, std::uint32_t counter, bool confirm);
     ESendResult SendTradeCancelReq(std::uint32_t targetHandle);
     ESendResult SendBankEnd();
+    // The free battle: a challenge to the player of that handle.
+    ESendResult SendFreeBattleChallengeReq(std::uint32_t targetHandle);
+    // The collection event's altar (its seven items, the reward chosen), the
+    // dice, and the dojo NPC's information.
+    ESendResult SendZRXCheckReq(std::uint32_t altarHandle, const sITEM_POSITION_DATA (&items)[7]);
+    ESendResult SendZRXRewardReq(std::uint32_t altarHandle, std::uint32_t reward);
+    ESendResult SendRoolReq();
+    ESendResult SendItemDiceReq(std::uint32_t handle, std::uint8_t value);
+    ESendResult SendDojo_NPCInfoReq(std::uint32_t npcHandle);
 
 private:
     std::uint8_t m_byRequestedChannel = 255;

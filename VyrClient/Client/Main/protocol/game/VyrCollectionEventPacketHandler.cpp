@@ -1,9 +1,13 @@
 // The game server's collection-event notices: the season's schedule, kept in
-// the global object before it is announced.
-// Raises simulation messages only.
+// the global object before it is announced, and the altar's check, reward and
+// collection answers; and the dice's rolls, the avatar's and another player's.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrShared/VyrWire/packets/VyrCollectionEventPackets.h"
@@ -25,4 +29,50 @@ void PacketHandler_GUZRXSchedule(void* data, int length)
         global->m_sZRXSchedule = schedule;
     CQelSLEventGenerator::ZRXSchedule_Info(p.bySeason, p.byValue, schedule.tmStart, schedule.tmEnd, schedule.uiValue1,
                                            schedule.uiValue2, schedule.byValue3);
+}
+
+// The altar's answers go to the collection concept and its dialogs, which judge the result.
+void PacketHandler_GUZRXCheckRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_WISHGEM_CHECK_RES);
+    sGU_WISHGEM_CHECK_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::ZRXCheck_Res(p.wResultCode, p.hObject);
+}
+
+void PacketHandler_GUZRXRewardRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_WISHGEM_REWARD_RES);
+    sGU_WISHGEM_REWARD_RES p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::ZRXReward_Res(p.wResultCode, p.hObject);
+}
+
+void PacketHandler_GUZRXCollectNfy(void* data, int length)
+{
+    sGU_WISHGEM_COLLECT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CQelSLEventGenerator::ZRXCollect_Nfy(p.wValue, p.hObject);
+}
+
+// ---- the dice
+
+void PacketHandler_GUDiceRollRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_DICE_ROLL_RES);
+    sGU_DICE_ROLL_RES p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (p.wResultCode != 500) {
+        Vyr_ShowResult(p.wResultCode, "GU_DICE_ROLL_RES");
+        return;
+    }
+    CVyrEventGenerator::DiceResult(Logic_GetAvatarHandle(), 0, p.byDice);
+}
+
+void PacketHandler_GUDiceRolledNfy(void* data, int length)
+{
+    sGU_DICE_ROLLED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::DiceResult(p.hPlayer, 0, p.byDice);
 }

@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJBoardGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialConfirmGui.h"
 #include "VyrClient/Client/Main/ui/quest/CUltimateDungeonGui.h"

@@ -89,7 +89,8 @@ enum class EGameTouchWindow : unsigned char {
     X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                       \
     X(79, 121, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                      \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
-    X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
+    X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                          \
+    X(83, 122, CQWXJBoardGui, "QWXJBoardGui", Id, event, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the
 // dialogs a sub-group registers (51 by the main menu group, 74 by the quest

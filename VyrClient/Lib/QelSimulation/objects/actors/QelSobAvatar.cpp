@@ -305,6 +305,7 @@ int CQelSobAvatar::CreateContents()
     if (m_pTolvarPart)
         m_pTolvarPart->CreatePart();
     m_pQuiboMix->Create();
+    m_pDojo->LinkGuild(m_pGuild.get());
     m_pDojo->Create();
     m_bContentsCreated = 1;
     return 1;

@@ -19,6 +19,11 @@
 #include "shared/tables/ItemTable.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace {
 
@@ -220,6 +225,56 @@ TEST_F(ItemProcTest, ADropOutOfTheInventoryAsksFirstOrSaysWhyNot)
     EXPECT_EQ(asked[0].nPlaceIdx, 0) << "the basic bag";
     EXPECT_EQ(asked[0].nSlotIdx, 3);
     EXPECT_EQ(asked[1].nPlaceIdx, 1);
+}
+
+} // namespace
+
+namespace {
+
+// During a scramble the dojo's seal item (the dojo record's controller, here
+// the potion) is kept: the delete says why and sends nothing; any other item,
+// an unidentified one, or the same item outside a scramble goes.
+class ItemDeleteScrambleTest : public ItemProcTest
+{
+protected:
+    static constexpr std::uint32_t kScrambleDojo = 4;
+
+    void WriteMoreTables(const std::filesystem::path& data) override
+    {
+        const vyr_tables::TableData dojos{{"Tblidx", "Controller_Tblidx"},
+                                          {{std::to_string(kScrambleDojo), std::to_string(kPotion)}}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((data / "table_dojo_data").string(),
+                                                            *vyr_tables::FindTableSchema("CDojoTable"), dojos,
+                                                            kTableKey));
+    }
+};
+
+TEST_F(ItemDeleteScrambleTest, TheScramblesSealItemStaysWhileTheScrambleRuns)
+{
+    std::vector<std::string> said;
+    sltest::Recorder messages({&g_EventSysMsg});
+    messages.onMessage = [&](RWS::CMsg& msg) { said.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    avatar->GetDojo()->GetScramble()->uiScrambleDojo = kScrambleDojo;
+    int pending = 0;
+    sMsgVyrItemInfo potion{200, PLACE_BAGCHILD, 0, 3};
+    sMsgVyrItemInfo ring{201, PLACE_BAGCHILD, 0, 4};
+
+    EXPECT_TRUE(Logic_ItemDeleteProc(&potion, &pending)) << "no scramble yet";
+    EXPECT_EQ(Last(), (Bytes{0xD8, 0x0F, 1, 3}));
+
+    CQelWorldConcept::GetInstance()->AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    ASSERT_TRUE(CQelWorldConcept::GetInstance()->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE));
+    EXPECT_FALSE(Logic_ItemDeleteProc(&potion, &pending)) << "the seal item";
+    EXPECT_EQ(Last(), Bytes{});
+    EXPECT_EQ(said, std::vector<std::string>{"DST_WORLD_CONCEPT_DOJO_SCRAMBLE"});
+    EXPECT_TRUE(Logic_ItemDeleteProc(&ring, &pending)) << "another item";
+    EXPECT_EQ(Last(), (Bytes{0xD8, 0x0F, 1, 4}));
+    Item(200)->GetItemAttr()->m_uiUnidentified = 1;
+    EXPECT_TRUE(Logic_ItemDeleteProc(&potion, &pending)) << "not yet known as the seal";
+
+    Item(200)->GetItemAttr()->m_uiUnidentified = 0;
+    avatar->GetDojo()->GetScramble()->uiScrambleDojo = 9;
+    EXPECT_FALSE(Logic_ItemDeleteProc(&ring, &pending)) << "a scramble dojo without a record";
 }
 
 } // namespace

@@ -596,3 +596,53 @@ TEST_F(ContentPacketTest, TheArenaCountNamesNoMoreArenasThanTheBytesHold)
 }
 
 } // namespace contentpackets
+
+namespace contentpackets {
+
+// The altar's answers reach the collection concept with the altar and the
+// result, whatever the result; the dice tell whose roll and its number, and a
+// refused roll tells nothing but its result.
+TEST_F(ContentPacketTest, TheAltarsAnswersAndTheDiceReachTheirListeners)
+{
+    std::vector<std::string> seen;
+    sltest::Recorder altar({&g_EventZRXCheck_Res, &g_EventZRXReward_Res, &g_EventZRXCollect_Nfy});
+    altar.onMessage = [&](RWS::CMsg& msg) {
+        const auto& r = *static_cast<const SQelEventZRX_Res*>(msg.pData);
+        const char* kind = msg.Id == g_EventZRXCheck_Res ? "check" : msg.Id == g_EventZRXReward_Res ? "reward" : "collect";
+        seen.push_back(std::string(kind) + " " + std::to_string(r.hObject) + " " + std::to_string(r.wResult));
+    };
+    sltest::Recorder results({&g_EventSysMsg});
+    results.onMessage = [&](RWS::CMsg& msg) {
+        seen.push_back("result " + static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    };
+    const auto altarBody = [this](std::uint16_t opcode, std::uint32_t object, std::uint16_t value) {
+        Bytes body = prottest::Body(opcode, 8);
+        Put32(body, 2, object);
+        Put16(body, 6, value);
+        return body;
+    };
+    Dispatch(altarBody(5274, 0x31, 500));
+    Dispatch(altarBody(5275, 0x31, 501));
+    Dispatch(altarBody(5276, 0x31, 4));
+
+    std::vector<SVyrEventDiceResult> dice;
+    sltest::Recorder rolls({&g_EventDiceResult});
+    rolls.onMessage = [&](RWS::CMsg& msg) { dice.push_back(*static_cast<const SVyrEventDiceResult*>(msg.pData)); };
+    Bytes roll = prottest::Body(5334, 5);
+    Put16(roll, 2, 500);
+    roll[4] = 77;
+    Dispatch(roll);
+    Put16(roll, 2, 501);
+    Dispatch(roll);
+    Bytes rolled = prottest::Body(5335, 7);
+    Put32(rolled, 2, 0x42);
+    rolled[6] = 12;
+    Dispatch(rolled);
+    EXPECT_EQ(seen, (std::vector<std::string>{"check 49 500", "reward 49 501", "collect 49 4", "result GAME_FAIL"}));
+    ASSERT_EQ(dice.size(), 2u);
+    EXPECT_EQ(dice[0].byResultNum, 77);
+    EXPECT_EQ(dice[1].hHandle, 0x42u);
+    EXPECT_EQ(dice[1].byResultNum, 12);
+}
+
+} // namespace contentpackets

@@ -1,0 +1,133 @@
+// The free battle's replies: a challenge asks the player in a box (or is
+// answered at once when the player cannot be asked or the challenger is on
+// the black list), the start opens the duel's concept with its opponent and
+// stage, and the end tells the outcome and closes it.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace vyrfreebattlepackethandler_detail {
+
+constexpr std::uint16_t kGameOk = 500;
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr std::uint8_t kDeclined = 0, kNotAsked = 2;
+constexpr int kOutsideSeconds = 10;
+
+void ClearAsker()
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->m_hTradeRequester = kNone;
+}
+
+void Answer(std::uint8_t answer)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendFreeBattleAcceptRes(answer);
+}
+
+} // namespace vyrfreebattlepackethandler_detail
+
+namespace vfb = vyrfreebattlepackethandler_detail;
+
+void PacketHandler_GSFreeBattleChallengeRes(void* data, int length)
+{
+    Vyr_UnlockReply(GU_FREEBATTLE_CHALLENGE_RES);
+    sGU_FREEBATTLE_CHALLENGE_RES p;
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != vfb::kGameOk)
+        Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
+}
+
+void PacketHandler_GSFreeBattleAcceptReq(void* data, int length)
+{
+    sGU_FREEBATTLE_ACCEPT_REQ p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (global)
+        global->m_hTradeRequester = p.hChallenger;
+    const bool blackListed = Logic_IsBlackList(p.hChallenger);
+    if (Vyr_CanAcceptOthersAsk() && !blackListed) {
+        CQelSob* challenger = CQelSobManager::Find(p.hChallenger);
+        const wchar_t* name = challenger ? Logic_GetName(challenger) : nullptr;
+        const std::wstring text = Vyr_FormatDisplayText("DST_FREEPVP_CHALLENGE", {std::wstring(name ? name : L"")});
+        // The box carries the challenger it asks about, so that it can be refused as well.
+        sMsgBoxData about;
+        std::memcpy(about.acKeyData, &p.hChallenger, sizeof p.hChallenger);
+        CVyrEventGenerator::MsgBoxShow("DST_FREEPVP_CHALLENGE", text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f,
+                                       &about, nullptr, 0, 0);
+        return;
+    }
+    vfb::Answer(blackListed ? vfb::kDeclined : vfb::kNotAsked);
+    vfb::ClearAsker();
+}
+
+void PacketHandler_GSFreeBattleCancelNfy(void* data, int length)
+{
+    sGU_FREEBATTLE_CANCEL_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    vfb::ClearAsker();
+    if (p.wResultCode != vfb::kGameOk)
+        Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
+}
+
+void PacketHandler_GSFreeBattleStartNfy(void* data, int length)
+{
+    sGU_FREEBATTLE_START_NFY p;
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (!Vyr_ReadPacket(p, data, length) || !concepts)
+        return;
+    concepts->AddWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
+    auto* duel = dynamic_cast<CQelWorldConceptPVP*>(concepts->GetWorldConceptController(WORLD_PLAY_FREEBATTLE));
+    if (!duel)
+        return;
+    duel->SetFreePvpStage(RwV3d{p.fX, p.fY, p.fZ});
+    duel->SetFreePvpTarget(p.hTarget);
+    duel->SetPvpName(p.hTarget);
+}
+
+void PacketHandler_GSFreeBattleOutSideNfy(void*, int)
+{
+    CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_OUTSIDE_STAGE", 0, vfb::kOutsideSeconds);
+}
+
+void PacketHandler_GSFreeBattleInSideNfy(void*, int)
+{
+    CVyrEventGenerator::TimeFixedNotifyMessage(0, "DST_FREEPVP_OUTSIDE_STAGE", nullptr);
+}
+
+void PacketHandler_GSFreeBattleEndNfy(void* data, int length)
+{
+    sGU_FREEBATTLE_END_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    const wchar_t* avatar = Logic_GetAvatarName();
+    const std::wstring me = avatar ? avatar : L"";
+    if (p.byOutcome == 0)
+        CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_WIN", 0, me);
+    else if (p.byOutcome == 1)
+        CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_LOSE", 0, me);
+    else
+        CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_DRAW", 0);
+    vfb::ClearAsker();
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
+    CQelSLEventGenerator::TSFreeBattle();
+}

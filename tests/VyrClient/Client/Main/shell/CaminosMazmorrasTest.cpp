@@ -1,0 +1,56 @@
+// The dungeons road: the keeper's menu offers the battle dungeon, its entry
+// board tells the first stage beside the empty coupon slot, its "Entrar" asks
+// to enter for the keeper without a coupon, and "Cancelar" closes it. Then a
+// free battle: Duro's challenge asks, its OK accepts, and the server's end
+// notice tells the avatar won.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Mazmorras)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dungeons);
+    ASSERT_TRUE(Jugar(peer, "mazmorras"));
+    // The keeper's menu: its battle-dungeon entry first, then the exit.
+    const ProcesoPng menu(dir + "/captura_mazmorras_menu.png");
+    ASSERT_EQ(menu.w, 1024) << "captura_mazmorras_menu.png";
+    EXPECT_GT(menu.Claros(600, 455, 830, 490, {200, 200, 200}), 200) << "the battle-dungeon entry";
+    EXPECT_GT(menu.Claros(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
+    // The board in the regular place: its back, the coupon slot's picture, its words and stage line.
+    const std::array<std::uint8_t, 4> fondo{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
+    const ProcesoPng tablero(dir + "/captura_mazmorras_tablero.png");
+    ASSERT_EQ(tablero.w, 1024) << "captura_mazmorras_tablero.png";
+    EXPECT_GT(tablero.Cerca(40, 120, 310, 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
+    EXPECT_GT(tablero.Cerca(116, 219, 222, 305, cupon, 12), 106 * 86 * 9 / 10) << "the empty coupon slot";
+    EXPECT_GT(tablero.Claros(45, 8, 200, 28, {200, 200, 200}), 80) << "the title";
+    EXPECT_GT(tablero.Claros(45, 60, 310, 115, {200, 200, 200}), 400) << "the explanation";
+    EXPECT_GT(tablero.Claros(45, 320, 200, 338, {200, 200, 200}), 80) << "the first stage's line";
+    EXPECT_GT(tablero.Cerca(40, 360, 310, 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
+    EXPECT_GT(tablero.Claros(150, 362, 210, 384, {200, 200, 200}), 40) << "\"Entrar\"";
+    // One entry request, for the keeper (0x1100) and no coupon.
+    const std::vector<vyr::netpeer::Bytes> entradas = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
+    ASSERT_EQ(entradas.size(), 1u);
+    EXPECT_EQ(entradas[0], (vyr::netpeer::Bytes{0xBD, 0x10, 0x00, 0x11, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    // "Cancelar" closes it.
+    const ProcesoPng cerrado(dir + "/captura_mazmorras_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_mazmorras_cerrado.png";
+    EXPECT_LT(cerrado.Cerca(116, 219, 222, 305, cupon, 12), 200) << "the board is gone";
+    // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
+    const ProcesoPng reto(dir + "/captura_mazmorras_reto.png");
+    ASSERT_EQ(reto.w, 1024) << "captura_mazmorras_reto.png";
+    EXPECT_GT(reto.Claros(260, 305, 660, 335, {220, 220, 220}), 300) << "the challenge naming Duro";
+    EXPECT_GT(reto.Cerca(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(reto.Claros(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
+    const std::vector<vyr::netpeer::Bytes> respuestas = peer.GameBodies(UG_FREEBATTLE_ACCEPT_RES);
+    ASSERT_EQ(respuestas.size(), 1u);
+    EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x03, 0x10, 1})) << "accepted";
+    // The server's end notice: the winner's words over the avatar and in the notice lines, which the
+    // duel's start did not show.
+    const ProcesoPng duelo(dir + "/captura_mazmorras_duelo.png"), fin(dir + "/captura_mazmorras_duelo_fin.png");
+    ASSERT_EQ(duelo.w, 1024) << "captura_mazmorras_duelo.png";
+    ASSERT_EQ(fin.w, 1024) << "captura_mazmorras_duelo_fin.png";
+    EXPECT_GT(fin.Claros(12, 648, 205, 668, {200, 90, 80}), 100) << "the win in the notice lines";
+    EXPECT_LT(duelo.Claros(12, 648, 205, 668, {200, 90, 80}), 20);
+    EXPECT_GT(fin.Distintos(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
+}

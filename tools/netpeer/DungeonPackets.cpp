@@ -1,0 +1,92 @@
+#include "tools/netpeer/DungeonPackets.h"
+
+#include <cmath>
+
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
+#include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
+#include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+
+namespace vyr::netpeer {
+
+Bytes BattleDungeonEnterRes(std::uint16_t result)
+{
+    sGU_BATTLE_DUNGEON_ENTER_RES p;
+    p.wResultCode = result;
+    return Wire(p.Body());
+}
+
+Bytes DungeonKeeperAhead(const std::array<float, 3>& at, const std::array<float, 3>& way)
+{
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    // The right of one facing +z is -x.
+    constexpr float kForward = 4.5f, kRight = 1.8f;
+    ObjectPlacement keeper{.handle = kDungeonKeeper, .direction = {-fx, 0, -fz}};
+    keeper.position[0] = at[0] + fx * kForward - fz * kRight;
+    keeper.position[1] = at[1];
+    keeper.position[2] = at[2] + fz * kForward + fx * kRight;
+    return NpcCreate(keeper, kDungeonKeeperRow);
+}
+
+Bytes FreeBattleAcceptReq(std::uint32_t challenger)
+{
+    sGU_FREEBATTLE_ACCEPT_REQ p;
+    p.hChallenger = challenger;
+    return Wire(p.Body());
+}
+
+Bytes FreeBattleStartNfy(std::uint32_t opponent, const std::array<float, 3>& centre)
+{
+    sGU_FREEBATTLE_START_NFY p;
+    p.hTarget = opponent;
+    p.fX = centre[0];
+    p.fY = centre[1];
+    p.fZ = centre[2];
+    return Wire(p.Body());
+}
+
+Bytes FreeBattleEndNfy(std::uint8_t outcome)
+{
+    sGU_FREEBATTLE_END_NFY p;
+    p.byOutcome = outcome;
+    return Wire(p.Body());
+}
+
+std::vector<Bytes> DuelChallenge(const std::array<float, 3>& at, const std::array<float, 3>& way)
+{
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    // Ahead and to the left of the avatar, facing it.
+    constexpr float kForward = 5.0f, kLeft = 2.0f;
+    ObjectPlacement duro{.handle = kDuelChallenger, .direction = {-fx, 0, -fz}};
+    duro.position[0] = at[0] + fx * kForward + fz * kLeft;
+    duro.position[1] = at[1];
+    duro.position[2] = at[2] + fz * kForward - fx * kLeft;
+    return {PlayerCreate(duro, 1, u"Duro", 8.0f), FreeBattleAcceptReq(kDuelChallenger)};
+}
+
+std::vector<Bytes> DuelEnds()
+{
+    return {FreeBattleEndNfy(0), ObjectDestroy(kDuelChallenger)};
+}
+
+namespace {
+template <class Layout>
+bool Reads(const Bytes& body, Layout& layout)
+{
+    return body.size() >= 2 && (body[0] | body[1] << 8) == Layout::kOpcode &&
+           layout.Read(body.data(), static_cast<int>(body.size()));
+}
+} // namespace
+
+std::vector<Bytes> AnswerDungeons(const Bytes& body, std::uint16_t ok, const std::array<float, 3>& centre)
+{
+    if (sUG_BATTLE_DUNGEON_ENTER_REQ enter; Reads(body, enter) && enter.hNpcHandle == kDungeonKeeper)
+        return {BattleDungeonEnterRes(ok)};
+    if (sUG_FREEBATTLE_ACCEPT_RES answer; Reads(body, answer) && answer.byAccept == 1)
+        return {FreeBattleStartNfy(kDuelChallenger, centre)};
+    return {};
+}
+
+} // namespace vyr::netpeer
