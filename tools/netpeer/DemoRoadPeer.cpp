@@ -615,7 +615,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
     }
     case JumpAct::DuelChallenge: {
+        std::lock_guard<std::mutex> lock(m_mutex);
         return DuelChallenge(m_jumpedAt, m_jumpedFacing);
+    }
     case JumpAct::DuelEnds:
         return DuelEnds();
     }
