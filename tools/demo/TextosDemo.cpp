@@ -1382,7 +1382,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUIBOMIX_RECIPE_FILTER_NORMAL", L"Normal"},
         {"DST_QUIBOMIX_RECIPE_FILTER__EVENT", L"Evento"},
         {"DST_QUIBOMIX_RECIPE_FILTER_SPECIAL", L"Especial"},
-        {"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel de mezcla %d"},
+        {"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel necesario: %d"},
         {"DST_QUIBOMIX_REQUIRED_KOLDA", L"Coste: %u kolda"},
         {"DST_QUIBOMIX_MATERIAL_CATEGORY", L"Materiales"},
         {"DST_QUIBOMIX_PREVIEW_CATEGORY", L"Resultado"},
@@ -1593,7 +1593,6 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MARKET_UP_MARK", L" ^"},
         {"DST_MARKET_USELEVLE", L"Nivel"},
         {"DST_MARKET_WEAPON", L"Armas"},
-        {"DST_QUIBOMIX_REQUIRED_LEVEL", L"Hace falta el nivel %u."},
         // The NPC shop and the trade.
         {"DST_NPCSHOP_MYKOLDA", L"Tu kolda"},
         {"DST_NPCSHOP_TREVA_POINT", L"Tus puntos"},

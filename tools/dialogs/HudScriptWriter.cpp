@@ -1,5 +1,6 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/ObserverScriptWriter.h"
+#include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 
 #include <algorithm>
@@ -566,7 +567,8 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
            WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
            WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
            WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
-           WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder);
+           WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder) &&
+           RankScriptWriter::WriteRankBattleSide(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)

@@ -82,7 +82,7 @@ TEST_F(RepairSideTest, TheColumnMakesThePairHiddenAtItsTypesAndAFailedPageFailsI
     EXPECT_FALSE(view->IsShow());
     EXPECT_EQ(icon->GetRoot()->GetPriority(), 31000);
     EXPECT_EQ(view->GetRoot()->GetPriority(), 31000);
-    EXPECT_EQ(column.GetSideIcon(SIDEICON_RB), nullptr) << "types not built are skipped";
+    EXPECT_EQ(column.GetSideIcon(SIDEICON_UNUSED), nullptr) << "types not built are skipped";
 
     std::filesystem::remove("gui/DoRepairSideView.frm");
     CSideIconGui broken("Broken");
