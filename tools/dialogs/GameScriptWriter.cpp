@@ -9,6 +9,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/dialogs/SkillTreeScriptWriter.h"
@@ -295,7 +296,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            HudScriptWriter::WriteHudSet(folder) && TravelScriptWriter::WriteTravelSet(folder) &&
            OptionScriptWriter::WriteOptionWindow(folder) && SkillTreeScriptWriter::WriteSkillTreeSet(folder) &&
            StatusScriptWriter::WriteStatusSet(folder) && ItemScriptWriter::WriteItemSet(folder) &&
-           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder);
+           BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
+           CashShopScriptWriter::WriteCashShopSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

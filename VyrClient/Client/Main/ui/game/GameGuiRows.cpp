@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CObjectClickGui.h"
 #include "VyrClient/Client/Main/ui/framework/CPetitionGui.h"
 #include "VyrClient/Client/Main/ui/framework/CPetitionSatisfaction.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
 #include "VyrClient/Client/Main/ui/chat/CBroadCastGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/chat/CDeveloperPreviewGui.h"

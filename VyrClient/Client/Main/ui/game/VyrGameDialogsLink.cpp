@@ -6,6 +6,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
@@ -108,6 +110,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_TOLVAR: return Made<CTolvarSideIconGui>(name, failed);
         case SIDEICON_ZRX: return Made<CZRXSideIconGui>(name, failed);
         case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
+        case SIDEICON_QMX: return Made<CQMXSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -122,6 +125,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_TOLVAR: return Made<CTolvarSideViewGui>(name, failed);
         case SIDEVIEW_ZRX: return Made<CZRXSideViewGui>(name, failed);
         case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
+        case SIDEVIEW_QMX: return Made<CQMXSideViewGui>(name, failed);
         default: return nullptr;
         }
     };
