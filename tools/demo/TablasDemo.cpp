@@ -219,11 +219,20 @@ TableData FilasDe(std::string_view clase)
                          // The travel stone opens the quick teleport's saved places (item type 48).
                          {"11", "1", "11", "48", "255", "0", "1", "255", "0", "4294967295", "objeto_piedra_viaje.png",
                           "111"}}};
-        // Only the fuel's use is timed.
+        // The cash shop's goods: a stack of tonics, a traveller's charm and wings that last a while.
+        for (std::vector<std::string> fila :
+             {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255", "0", "4294967295",
+                                       "objeto_pocion.png", "150"},
+              std::vector<std::string>{"51", "1", "51", "10", "255", "0", "1", "255", "0", "4294967295",
+                                       "objeto_anillo.png", "151"},
+              std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
+                                       "objeto_piedra.png", "152"}})
+            filas.rows.push_back(std::move(fila));
+        // Only the fuel's use and the cash shop's wings are timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
         for (auto& fila : filas.rows) {
-            const bool combustible = fila[0] == "9";
+            const bool combustible = fila[0] == "9" || fila[0] == "52";
             fila.push_back(combustible ? "36000" : "4294967295");
             fila.push_back(combustible ? "1" : "255");
         }
@@ -240,6 +249,10 @@ TableData FilasDe(std::string_view clase)
         }
         return filas;
     }
+    // The cash shop's three products on sale: two new ones and the wings among the consumables.
+    if (clase == "CQMXItemTable")
+        return {{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"},
+                {{"50", "50", "0", "1", "300", "5"}, {"51", "51", "0", "1", "1200", "1"}, {"52", "52", "1", "1", "800", "1"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
     // may go on a quick slot.
     if (clase == "CUseItemTable")
@@ -337,6 +350,18 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
+        // The cash shop's goods and its categories (the shop texts).
+        for (const auto& [id, texto] : std::initializer_list<std::pair<std::uint32_t, const char*>>{
+                 {50, "Tónico de cash"}, {51, "Amuleto del viajero"}, {52, "Alas de prueba"},
+                 {150, "Cinco tónicos que curan de golpe."}, {151, "Un amuleto para el camino."},
+                 {152, "Unas alas que duran un tiempo."}})
+            textos.categories[3].push_back({id, texto});
+        {
+            const char* const categorias[] = {"Novedades", "Consumibles", "Equipo", "Apariencia", "Mascotas",
+                                              "Vehículos", "Servicios", "Paquetes", "Ofertas"};
+            for (std::uint32_t i = 0; i < std::size(categorias); ++i)
+                textos.categories[4].push_back({100001 + i, categorias[i]});
+        }
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -21,13 +21,39 @@ constexpr const char* kShopPage = "QMX.srf";
 
 bool CashShopScriptWriter::WriteCashShopSet(const std::string& folder)
 {
-    return WriteShop(folder) && WriteSide(folder);
+    return WriteShop(folder) && WriteSide(folder) && WritePurchase(folder) && WriteWarehouse(folder);
+}
+
+bool CashShopScriptWriter::WriteWarehouse(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 220, 600, 20, 24, 40, 240);
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(572, 12, 440, 744);
+    return surfaces.Write(GuiPagePath(folder, "VelmorWarehouse.srf")) &&
+           form.Write(GuiPagePath(folder, "VelmorWarehouse.frm"));
+}
+
+bool CashShopScriptWriter::WritePurchase(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfConfirmBack", 334, 395, 20, 24, 40, 240);
+    bool ok = surfaces.Write(GuiPagePath(folder, "QMXConfirm.srf"));
+    for (const auto& [file, height] :
+         {std::pair{"QMXConfirm.frm", 395L}, std::pair{"QMXFinalConfirm.frm", 373L},
+          std::pair{"QMXGiftConfirm.frm", 476L}, std::pair{"QMXGiftFinalConfirm.frm", 395L}}) {
+        GuiScriptWriter form;
+        auto& main = form.Block("dialog", "dlgMain").Rect(345, 180, 334, height);
+        main.Child("panel", "pnlBlackSlot").Rect(20, 60, 36, 36);
+        ok = ok && form.Write(GuiPagePath(folder, file));
+    }
+    return ok;
 }
 
 bool CashShopScriptWriter::WriteShop(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 570, 560, 20, 24, 40, 240);
+    surfaces.ColourSurface("srfBack", 570, 530, 20, 24, 40, 240);
     surfaces.ColourSurface("srfTabBtnUp", 97, 36, 44, 52, 80);
     surfaces.ColourSurface("srfTabBtnDown", 97, 36, 200, 120, 40);
     surfaces.ColourSurface("srfTabBtnDisable", 97, 36, 30, 32, 40);
@@ -46,8 +72,9 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
+    // Below the screen's top notices, above the quick-slot bar, left of the cash-item warehouse.
     auto& main = form.Block("dialog", "dlgMain")
-                     .Rect(220, 90, 570, 560)
+                     .Rect(0, 162, 570, 530)
                      .Text("surface_file", kShopPage)
                      .Text("surface", "srfBack");
     TextLine(main, "stbQMXTitle", 16, 10, 300);
@@ -58,25 +85,25 @@ bool CashShopScriptWriter::WriteShop(const std::string& folder)
         .Text("surface", "srfInputBack");
     SizedButton(main, kShopPage, "btnSearch", 270, 27, 60, 20);
     SizedButton(main, kShopPage, "btnInitSearchList", 334, 27, 90, 20);
-    TextLine(main, "stbHaveCashTitle", 16, 508, 80);
-    TextLine(main, "stbHaveCash", 100, 508, 80);
+    TextLine(main, "stbHaveCashTitle", 16, 504, 70);
+    TextLine(main, "stbHaveCash", 86, 504, 70);
     main.Child("panel", "pnlHaveCashMark")
-        .Rect(182, 508, 16, 16)
+        .Rect(158, 504, 16, 16)
         .Text("surface_file", kShopPage)
         .Text("surface", "srfCashMark");
-    TextLine(main, "stbHaveZumboCoinTitle", 16, 528, 80);
-    TextLine(main, "stbHaveZumboCoin", 100, 528, 80);
-    main.Child("panel", "pnlHaveZumboCoinMark").Rect(182, 528, 16, 16);
-    TextLine(main, "stbHaveEventCoinTitle", 210, 528, 80);
-    TextLine(main, "stbHaveEventCoin", 290, 528, 60);
-    main.Child("panel", "pnlHaveEventCoinMark").Rect(350, 528, 16, 16);
+    TextLine(main, "stbHaveZumboCoinTitle", 184, 504, 60);
+    TextLine(main, "stbHaveZumboCoin", 244, 504, 30);
+    main.Child("panel", "pnlHaveZumboCoinMark").Rect(276, 504, 16, 16);
+    TextLine(main, "stbHaveEventCoinTitle", 184, 520, 60);
+    TextLine(main, "stbHaveEventCoin", 244, 520, 30);
+    main.Child("panel", "pnlHaveEventCoinMark").Rect(276, 520, 16, 16);
     SizedButton(main, kShopPage, "btnVelmar", 3, 420, 90, 20);
     SizedButton(main, kShopPage, "btnCashRecharge", 3, 444, 90, 20);
-    SizedButton(main, kShopPage, "btnProductFirstList", 300, 508, 20, 20);
-    SizedButton(main, kShopPage, "btnProductPrevList", 324, 508, 20, 20);
-    TextLine(main, "stbPage", 350, 510, 80);
-    SizedButton(main, kShopPage, "btnProductNextList", 436, 508, 20, 20);
-    SizedButton(main, kShopPage, "btnProductLastList", 460, 508, 20, 20);
+    SizedButton(main, kShopPage, "btnProductFirstList", 330, 502, 20, 20);
+    SizedButton(main, kShopPage, "btnProductPrevList", 354, 502, 20, 20);
+    TextLine(main, "stbPage", 380, 504, 60);
+    SizedButton(main, kShopPage, "btnProductNextList", 446, 502, 20, 20);
+    SizedButton(main, kShopPage, "btnProductLastList", 470, 502, 20, 20);
     return GuiScriptWriter().Write(GuiPagePath(folder, "QMX.rsr")) && surfaces.Write(GuiPagePath(folder, kShopPage)) &&
            form.Write(GuiPagePath(folder, "QMX.frm"));
 }

@@ -8,6 +8,7 @@
 // the road has the client send next, or at once where nothing follows.
 #pragma once
 #include "tools/netpeer/ItemPackets.h"
+#include "tools/netpeer/CashShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -27,7 +28,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, CashShop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -156,6 +157,7 @@ private:
     std::atomic<bool> m_bStunted{false};      // the vehicle's stunt, once, as the first drive starts
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
+    DemoCashShop m_cashShop; // the cash shop road's balance and store
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once

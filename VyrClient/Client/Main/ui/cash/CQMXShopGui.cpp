@@ -345,8 +345,9 @@ void CQMXShopGui::CreateItems()
         product->nameBox =
             cqs::CellText(product->cell, surfaces, CRectangle(50, 15, 215, 29), cqs::Colour(255, 218, 75));
         product->nameBox->SetText(product->name.c_str());
+        // Reaching left into the name's column, so that a price in the thousands is not cut.
         product->priceBox =
-            cqs::CellText(product->cell, surfaces, CRectangle(168, 36, 198, 50), cqs::Colour(255, 168, 68));
+            cqs::CellText(product->cell, surfaces, CRectangle(128, 36, 198, 50), cqs::Colour(255, 168, 68));
         product->priceBox->SetText(Logic_FormatKold(record->dwCash).c_str());
         product->cashMark = new gui::CPanel(CRectangle(203, 35, 219, 51), product->cell, surfaces,
                                             surfaces->GetSurface(cqs::kPage, "srfCashMark"));

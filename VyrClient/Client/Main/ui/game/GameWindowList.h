@@ -80,6 +80,9 @@ enum class EGameTouchWindow : unsigned char {
     X(61, 87, CSkillAbilityUseGui, "SkillAbilityUseGui", Id, skill, None, Always)                   \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(71, 115, CQMXShopGui, "QMXShopGui", Id, cash, None, Always)                                   \
+    X(72, 116, CVelmorWarehouseGui, "CVelmorWarehouseGui", Id, cash, None, Always)                  \
+    X(73, 117, CQMXShopBuyGui, "QMXShopBuyGui", Id, cash, None, Always)                             \
+    X(74, 118, CQMXShopBuyConfirmGui, "QMXShopBuyConfirmGui", Id, cash, None, Always)               \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)
 

@@ -8,7 +8,11 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXPurchaseGui.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
+#include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -188,4 +192,105 @@ TEST_F(CashShopTest, TheSideIconAsksForOneVisitAndNoneWhileTheShopIsOpen)
     EXPECT_EQ(sender.opcodes.size(), 1u) << "the shop is open";
     column.Destroy();
     CSideIconGui::LinkMakers({});
+}
+
+TEST_F(CashShopTest, ABuyGoesThroughItsConfirmWhichSendsItOnlyWhenTheBalanceCoversIt)
+{
+    auto* buy = new CQMXShopBuyGui("QMXShopBuyGui");
+    auto* confirm = new CQMXShopBuyConfirmGui("QMXShopBuyConfirmGui");
+    for (CQMXPurchaseGui* dialog : {static_cast<CQMXPurchaseGui*>(buy), static_cast<CQMXPurchaseGui*>(confirm)}) {
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(vyr_cash::kBuyDialog, buy, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kBuyConfirmDialog, confirm, &CQMXPurchaseGui::SwitchDialog);
+    struct Row {
+        std::uint32_t balance;
+        const wchar_t* result;
+        std::vector<std::uint16_t> sent;
+    };
+    // Product 52 costs 300: a balance equal to the price buys, one below does not.
+    for (const Row& row : {Row{300, L"Te quedar\u00E1n: 0 Cash", {4202}}, Row{299, L"Te faltan: 1 Cash", {}}}) {
+        SCOPED_TRACE(row.balance);
+        sender.opcodes.clear();
+        Logic_SetQmxCash(row.balance);
+        CVyrEventGenerator::QMXShopEventBuy(false, 52);
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog));
+        EXPECT_EQ(std::wstring(buy->PriceLabel()->GetText()), L"Precio: 300 Cash");
+        buy->OnClickedBtnBuy(nullptr);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "the confirm takes over";
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+        EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), row.result);
+        confirm->OnClickedBtnBuy(nullptr);
+        EXPECT_EQ(sender.opcodes, row.sent);
+        EXPECT_EQ(confirm->EnoughCash(), !row.sent.empty());
+        if (!row.sent.empty())
+            CVyrEventGenerator::QMXShopEventItemBuyRes(0);
+        else
+            confirm->OnClickedBtnClose(nullptr);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+        EXPECT_TRUE(confirm->EnoughCash()) << "closed, it forgets the shortfall";
+    }
+    CVyrEventGenerator::QMXShopEventBuy(false, 99);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "an unknown product is ignored";
+    dialogs->UnRegistDialog(vyr_cash::kBuyConfirmDialog);
+    dialogs->UnRegistDialog(vyr_cash::kBuyDialog);
+}
+
+namespace {
+
+template <class Packet>
+void CashShopFeed(void (*handler)(void*, int), const Packet& p)
+{
+    const CQelBodyWriter body = p.Body();
+    std::vector<std::uint8_t> bytes(body.Bytes().begin(), body.Bytes().end());
+    handler(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+sCASHITEM_BRIEF CashShopStored(std::uint64_t id, std::uint32_t product)
+{
+    sCASHITEM_BRIEF b{};
+    b.qwProductId = id;
+    b.dwCashItemTblidx = product;
+    b.byStackCount = 1;
+    return b;
+}
+
+} // namespace
+
+TEST_F(CashShopTest, TheWarehouseKeepsTheStoreAsTheServerNoticesChangeIt)
+{
+    auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+    ASSERT_TRUE(store->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(store);
+    sGU_CASHITEM_INFO list;
+    list.aInfo.Add({CashShopStored(7, 50)});
+    list.aInfo.Add({CashShopStored(3, 51)});
+    list.aInfo.Add({CashShopStored(4, 99)}); // no such product: left out
+    CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+    const std::vector<std::uint64_t> before{3, 7};
+    EXPECT_EQ(store->TabIds(1), before) << "items of type 10 wait in the functional tab, by id";
+
+    sGU_CASHITEM_ADD_NFY add;
+    add.sInfo.value = CashShopStored(9, 52);
+    CashShopFeed(&PacketHandler_GUCashItemAddNfy, add);
+    EXPECT_EQ(store->TabIds(1), (std::vector<std::uint64_t>{3, 7, 9}));
+    sGU_CASHITEM_DEL_NFY del;
+    del.qwProductId = 9;
+    CashShopFeed(&PacketHandler_GUCashItemDelNfy, del);
+    EXPECT_EQ(store->TabIds(1), before) << "an item added then deleted leaves the store as it was";
+
+    sGU_CASHITEM_MOVE_RES refused;
+    refused.wResultCode = 501;
+    refused.qwProductId = 7;
+    CashShopFeed(&PacketHandler_GUCashItemMoveRes, refused);
+    EXPECT_EQ(store->TabIds(1), before) << "a refused move changes nothing";
+    sGU_CASHITEM_MOVE_RES moved;
+    moved.wResultCode = 500;
+    moved.qwProductId = 7;
+    CashShopFeed(&PacketHandler_GUCashItemMoveRes, moved);
+    EXPECT_EQ(store->TabIds(1), (std::vector<std::uint64_t>{3}));
+    EXPECT_EQ(CVelmorWarehouseGui::TabOfType(38), 0);
+    EXPECT_EQ(CVelmorWarehouseGui::TabOfType(65), 2);
 }
