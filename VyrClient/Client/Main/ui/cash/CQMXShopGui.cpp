@@ -195,6 +195,8 @@ bool CQMXShopGui::Create()
     CreateItems();
     SelectCategory(0);
     m_pMain->SetPriority(49100);
+    m_rtHome = m_pMain->GetPosition();
+    guis->AddUpdateFunc(this);
     LinkMsg(g_EventQMXShopEvent, nullptr, 0x8000);
     LinkMsg(g_EventQMXShopEventItemBuyRes, nullptr, 0x8000);
     LinkMsg(g_EventQMXShopEventItemGiftRes, nullptr, 0x8000);
@@ -211,6 +213,8 @@ void CQMXShopGui::Destroy()
         UnLinkMsg(g_EventQMXShopEventItemGiftRes);
         m_bLinked = false;
     }
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(this);
     m_vecShown.clear();
     m_bSearchMode = false;
     m_vecSearch.clear();
@@ -240,9 +244,20 @@ void CQMXShopGui::DestroyProduct(sQMX_PRODUCTS* product)
     delete product;
 }
 
+// The dialog manager lines its regular dialogs up as they open; the shop opens where its page puts it,
+// beside the warehouse, and stays where the player then moves it.
+void CQMXShopGui::Update(float)
+{
+    if (!m_bPlaceOnOpen || !m_pMain || !IsShow())
+        return;
+    m_bPlaceOnOpen = false;
+    m_pMain->SetPosition(m_rtHome);
+}
+
 int CQMXShopGui::SwitchDialog(bool open)
 {
     Show(open);
+    m_bPlaceOnOpen = open;
     if (!open) {
         CInfoWndManager* info = CInfoWndManager::GetInstance();
         if (info && info->GetRequestGui() == vyr_cash::kShopDialog)

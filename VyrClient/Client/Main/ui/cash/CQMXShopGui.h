@@ -52,6 +52,7 @@ public:
 
     bool Create();
     void Destroy() override;
+    void Update(float fElapsed) override;
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -125,4 +126,7 @@ private:
     gui::CStaticBox* m_pPage = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
+    // Where the page puts the shop, taken again on each opening.
+    CRectangle m_rtHome;
+    bool m_bPlaceOnOpen = false;
 };
