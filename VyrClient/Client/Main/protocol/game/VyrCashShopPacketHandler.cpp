@@ -62,7 +62,7 @@ void PacketHandler_GUItemExpiredNfy(void* data, int length)
     sGU_ITEM_EXPIRED_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::GetInstance()->GetSobObject(p.hItem));
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(p.hItem));
     CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
     if (!attr)
         return;
