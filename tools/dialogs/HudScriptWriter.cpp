@@ -1,5 +1,4 @@
 #include "tools/dialogs/HudScriptWriter.h"
-
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 
@@ -314,7 +313,8 @@ std::vector<uint8_t> LevelUpPicture(int width, int height, float light)
             for (int dy = -kGlow; dy <= kGlow; ++dy)
                 for (int dx = -kGlow; dx <= kGlow; ++dx) {
                     const int qx = x + dx, qy = y + dy;
-                    if (qx >= 0 && qx < width && qy >= 0 && qy < height && ink[size_t(qy) * size_t(width) + size_t(qx)])
+                    if (qx >= 0 && qx < width && qy >= 0 && qy < height &&
+                        ink[size_t(qy) * size_t(width) + size_t(qx)])
                         nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
                 }
             if (nearest <= kGlow) {
@@ -509,7 +509,8 @@ bool HudScriptWriter::WriteHelpWindow(const std::string& folder)
     content.Child("button", "btnGoList").Rect(20, 420, 100, 20);
     content.Child("staticbox", "stbGoList").Rect(20, 420, 100, 20).Text("font_name", "Default");
     main.Child("button", "btnRequestPetition").Rect(220, 420, 110, 20).Text("font_name", "Default");
-    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) && QuestScriptWriter::WriteListSurfaces(folder) &&
+    return surfaces.Write(GuiPagePath(folder, "HelpWindow.srf")) &&
+           QuestScriptWriter::WriteListSurfaces(folder) &&
            form.Write(GuiPagePath(folder, "HelpWindow.frm"));
 }
 
@@ -541,12 +542,11 @@ bool HudScriptWriter::WriteZRXSide(const std::string& folder)
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteTutorialSide(folder) && WriteCaution(folder) &&
-           WriteActionNotify(folder) && WriteExpBar(folder) && WriteQuickSlot(folder) && WriteMainMenu(folder) &&
-           WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder) && WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) &&
-           WriteTolvarSide(folder) && WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) &&
-           WriteTMQStatus(folder) && WriteTMQReward(folder) &&
-           CashShopScriptWriter::WriteCashShopSet(folder); // its side icon is in the column
+           WriteActionNotify(folder) && WriteExpBar(folder) && WriteQuickSlot(folder) && WriteMainMenu(folder) && WriteEscMenu(folder) &&
+           WriteInterfaceShake(folder) && WriteGroupNotify(folder) && WriteFlashNotify(folder) &&
+           WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
+           WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
+           WriteTMQReward(folder) && CashShopScriptWriter::WriteCashShopSet(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
