@@ -5,7 +5,7 @@
 
 struct sQMX_ITEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwItem_Tblidx;
-    std::uint8_t abyReserved0[1];
+    std::uint8_t byCategory; // the shop's category list, 0-11
     bool bOn_Sale;
     std::uint8_t abyReserved1[2];
     std::uint32_t dwCash;

@@ -237,6 +237,15 @@ TableData FilasDe(std::string_view clase)
               {"62", "1", "62", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "162"},
               {"63", "1", "63", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "163"}})
             filas.rows.push_back(std::move(fila));
+        // The cash shop's goods: a stack of tonics, a traveller's charm and wings that last a while.
+        for (std::vector<std::string> fila :
+             {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255", "0", "4294967295",
+                                       "objeto_pocion.png", "150"},
+              std::vector<std::string>{"51", "1", "51", "10", "255", "0", "1", "255", "0", "4294967295",
+                                       "objeto_anillo.png", "151"},
+              std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
+                                       "objeto_piedra.png", "152"}})
+            filas.rows.push_back(std::move(fila));
         // What the shops ask and pay: only the shop road's goods have a price; the other rows keep the
         // columns' defaults.
         filas.columns.push_back("Cost");
@@ -246,11 +255,11 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(te ? "40" : anillo ? "250" : "4294967295");
             fila.push_back(te ? "10" : anillo ? "60" : "4294967295");
         }
-        // Only the fuel's use is timed.
+        // Only the fuel's use and the cash shop's wings are timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
         for (auto& fila : filas.rows) {
-            const bool combustible = fila[0] == "9";
+            const bool combustible = fila[0] == "9" || fila[0] == "52";
             fila.push_back(combustible ? "36000" : "4294967295");
             fila.push_back(combustible ? "1" : "255");
         }
@@ -281,6 +290,10 @@ TableData FilasDe(std::string_view clase)
     // The crafting levels, by level.
     if (clase == "CItemMixExpTable")
         return {{"Tblidx"}, {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}}};
+    // The cash shop's three products on sale: two new ones and the wings among the consumables.
+    if (clase == "CQMXItemTable")
+        return {{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"},
+                {{"50", "50", "0", "1", "300", "5"}, {"51", "51", "0", "1", "1200", "1"}, {"52", "52", "1", "1", "800", "1"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
     // may go on a quick slot.
     if (clase == "CUseItemTable")
@@ -412,6 +425,18 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
+        // The cash shop's goods and its categories (the shop texts).
+        for (const auto& [id, texto] : std::initializer_list<std::pair<std::uint32_t, const char*>>{
+                 {50, "Tónico de cash"}, {51, "Amuleto del viajero"}, {52, "Alas de prueba"},
+                 {150, "Cinco tónicos que curan de golpe."}, {151, "Un amuleto para el camino."},
+                 {152, "Unas alas que duran un tiempo."}})
+            textos.categories[3].push_back({id, texto});
+        {
+            const char* const categorias[] = {"Novedades", "Consumibles", "Equipo", "Apariencia", "Mascotas",
+                                              "Vehículos", "Servicios", "Paquetes", "Ofertas"};
+            for (std::uint32_t i = 0; i < std::size(categorias); ++i)
+                textos.categories[4].push_back({100001 + i, categorias[i]});
+        }
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

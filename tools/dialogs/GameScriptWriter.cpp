@@ -12,6 +12,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
+#include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/MarketScriptWriter.h"
@@ -310,7 +311,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
-           DungeonScriptWriter::WriteDungeonSet(folder);
+           DungeonScriptWriter::WriteDungeonSet(folder) &&
+           CashShopScriptWriter::WriteCashShopSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

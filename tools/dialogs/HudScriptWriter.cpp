@@ -1,6 +1,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/ObserverScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
+#include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 
 #include <algorithm>
@@ -568,7 +569,8 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
            WriteDojoSide(folder) && WriteHpPanel(folder) && WriteMinimap(folder) && WriteTolvarSide(folder) &&
            WriteHintSide(folder) && WriteHelpWindow(folder) && WriteZRXSide(folder) && WriteTMQStatus(folder) &&
            WriteTMQReward(folder) && ObserverScriptWriter::WriteObserverSet(folder) &&
-           RankScriptWriter::WriteRankBattleSide(folder);
+           RankScriptWriter::WriteRankBattleSide(folder) &&
+           CashShopScriptWriter::WriteCashShopSet(folder);
 }
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)

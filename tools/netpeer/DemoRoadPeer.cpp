@@ -298,7 +298,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"rango", DemoRoad::RankBattle},
         {"subasta", DemoRoad::Auction},
         {"tienda", DemoRoad::Shop},
-        {"mazmorras", DemoRoad::Dungeons}};
+        {"mazmorras", DemoRoad::Dungeons},
+        {"tiendacash", DemoRoad::CashShop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -711,6 +712,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
+        if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> cash = m_cashShop.Answer(body); !cash.empty())
+                return cash;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;

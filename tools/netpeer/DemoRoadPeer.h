@@ -10,6 +10,7 @@
 #include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/QuiboMixPackets.h"
+#include "tools/netpeer/CashShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -29,7 +30,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -170,6 +171,7 @@ private:
     std::atomic<bool> m_bStunted{false};      // the vehicle's stunt, once, as the first drive starts
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
+    DemoCashShop m_cashShop; // the cash shop road's balance and store
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     std::atomic<int> m_iMailStarts{0};        // the mail road's box openings: the second finds a new mail
     std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag

@@ -937,6 +937,7 @@ Use_Range_Max bytef 112 0
 const char* const kQMXItem = R"(
 Tblidx tblidx 0 0xFFFFFFFF
 Item_Tblidx tblidx 4 0xFFFFFFFF
+Category byte 8 0
 On_Sale bool 9 0
 Cash tblidx 12 0xFFFFFFFF
 Item_Stack_Count byte 16 255

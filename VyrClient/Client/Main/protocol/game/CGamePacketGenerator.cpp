@@ -2,7 +2,6 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrShared/VyrWire/VyrOpcode.h"
-#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
@@ -330,20 +329,6 @@ bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t fir
     p.hNpcHandle = npcHandle;
     p.byMerchantTab = first;
     p.byPos = warehouseIndex;
-    return SendWire(p.Body());
-}
-
-bool CGamePacketGenerator::SendCashItemMoveReq(std::uint64_t itemId)
-{
-    sUG_CASHITEM_MOVE_REQ p;
-    p.qwProductId = itemId;
-    return SendWire(p.Body());
-}
-
-bool CGamePacketGenerator::SendCashItemUseReq(std::uint64_t itemId)
-{
-    sUG_CASHITEM_USE_REQ p;
-    p.qwProductId = itemId;
     return SendWire(p.Body());
 }
 

@@ -165,8 +165,16 @@ public:
     bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
     bool SendPCInfoView(std::uint32_t targetHandle);
     ESendResult SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
-    bool SendCashItemMoveReq(std::uint64_t itemId);
-    bool SendCashItemUseReq(std::uint64_t itemId);
+    // The cash shop's visit, purchases and gifts, and the cash-item store's
+    // moves into the bag and uses in place; each locked until its reply.
+    ESendResult SendCashItemMoveReq(std::uint64_t itemId);
+    ESendResult SendCashItemUseReq(std::uint64_t itemId);
+    ESendResult SendCashItemQMXShopStartReq();
+    ESendResult SendCashItemQMXShopEndReq();
+    ESendResult SendCashItemQMXShopRefreshReq();
+    ESendResult SendCashItemQMXShopBuyReq(std::uint32_t productIndex);
+    // The recipient goes out as at most 16 units.
+    ESendResult SendCashItemQMXShopGiftReq(std::uint32_t productIndex, const wchar_t* recipient);
     // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
     bool SendClientInfoNfy(bool flag);
     // The item services: the renewal of a time-limited item (its serial and its record's index).

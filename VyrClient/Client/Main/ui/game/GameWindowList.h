@@ -88,6 +88,10 @@ enum class EGameTouchWindow : unsigned char {
     X(68, 66, CQuiBoMixRecipeGui, "CQuiBoMixRecipeGui", Id, item, None, Always)                     \
     X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                       \
     X(79, 121, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                      \
+    X(71, 115, CQMXShopGui, "QMXShopGui", Id, cash, None, Always)                                   \
+    X(72, 116, CVelmorWarehouseGui, "CVelmorWarehouseGui", Id, cash, None, Always)                  \
+    X(73, 117, CQMXShopBuyGui, "QMXShopBuyGui", Id, cash, None, Always)                             \
+    X(74, 118, CQMXShopBuyConfirmGui, "QMXShopBuyConfirmGui", Id, cash, None, Always)               \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                          \
     X(83, 122, CQWXJBoardGui, "QWXJBoardGui", Id, event, None, Always)

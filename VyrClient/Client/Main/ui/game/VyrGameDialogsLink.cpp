@@ -6,6 +6,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/item/CInfoWindowGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilInfoItemGui.h"
@@ -120,6 +122,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEICON_TUTORIAL: return Made<CTutorialSideIconGui>(name, failed);
         case SIDEICON_GM: return Made<CGMSideIconGui>(name, failed);
         case SIDEICON_RB: return Made<CRBSideIconGui>(name, failed);
+        case SIDEICON_QMX: return Made<CQMXSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -136,6 +139,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         case SIDEVIEW_TUTORIAL: return Made<CTutorialSideViewGui>(name, failed);
         case SIDEVIEW_GM: return Made<CGMSideViewGui>(name, failed);
         case SIDEVIEW_RB: return Made<CRBSideViewGui>(name, failed);
+        case SIDEVIEW_QMX: return Made<CQMXSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

@@ -1,0 +1,190 @@
+// The game server's answers about the cash shop, the cash-item store and the
+// time-limited items. Each reply frees its request's lock and shows a refusal
+// as an alarm; only a success reaches the shop dialogs, as their messages.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vyrcashshophandler_detail {
+
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+// The shop messages' kinds: opened, refreshed, closed.
+constexpr std::uint8_t kShopOpened = 0;
+constexpr std::uint8_t kShopRefreshed = 1;
+constexpr std::uint8_t kShopClosed = 2;
+// The bags' refresh asked of the simulation after an item changed.
+constexpr std::uint32_t kBagsRefresh = 4;
+
+void Alarm(const char* key)
+{
+    CQelSLEventGenerator::SysMsg(kNoSerial, key, 0);
+}
+
+// Frees the lock, shows a refusal; the body read whole on success.
+template <class Packet>
+bool Succeeded(Packet& p, void* data, int length, eVyrOpcode reply)
+{
+    if (Vyr_ReplyFailed(data, reply))
+        return false;
+    return Vyr_ReadPacket(p, data, length);
+}
+
+} // namespace vyrcashshophandler_detail
+
+namespace csh = vyrcashshophandler_detail;
+
+void PacketHandler_GUDurationItemBuyRes(void* data, int length)
+{
+    sGU_DURATION_ITEM_BUY_RES p;
+    // The result is read at byte 7, past the five bytes the client leaves.
+    Vyr_UnlockReply(GU_DURATION_ITEM_BUY_RES);
+    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != 500)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_DURATION_ITEM_BUY_RES));
+}
+
+void PacketHandler_GUItemExpiredNfy(void* data, int length)
+{
+    sGU_ITEM_EXPIRED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(p.hItem));
+    CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    if (!attr)
+        return;
+    attr->m_nUseEndTime = 0;
+    attr->m_nRemainTime = 0;
+    sMsgBoxData box;
+    sMsgVyrItemInfo info;
+    info.hItem = p.hItem;
+    info.ePlace = 2;
+    info.nPlaceIdx = static_cast<std::int32_t>(item->GetParentItemSlotIdx());
+    info.nSlotIdx = static_cast<std::int32_t>(item->GetItemSlotIdx());
+    std::memcpy(box.acKeyData, &info, sizeof info);
+    CQelSLEventGenerator::SobUpdate(CQelSLGlobal::FindAvatarSerial(), csh::kBagsRefresh, 0);
+    const wchar_t* name = Logic_GetItemName(attr->m_uiTblidx);
+    const std::wstring text =
+        Vyr_FormatDisplayText("DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_MSG", {SVyrFormatArg(name ? name : L"")});
+    CVyrEventGenerator::MsgBoxShow("DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_MSG", text.c_str(), 0, 0, 0.0f, &box,
+                                   nullptr, 0, 0);
+}
+
+void PacketHandler_GUInventoryCapsuleUnlockNfy(void*, int)
+{
+    CVyrEventGenerator::CapsuleLockItem(0, 2, 0, -1);
+}
+
+void PacketHandler_GUCashItemQMXShopStartRes(void* data, int length)
+{
+    sGU_CASHITEM_QMXSHOP_START_RES p;
+    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_START_RES))
+        CVyrEventGenerator::QMXShopEvent(csh::kShopOpened, p.dwValue);
+}
+
+void PacketHandler_GUCashItemQMXShopEndRes(void* data, int length)
+{
+    sGU_CASHITEM_QMXSHOP_END_RES p;
+    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_END_RES))
+        CVyrEventGenerator::QMXShopEvent(csh::kShopClosed, 0);
+}
+
+void PacketHandler_GUCashItemQMXShopRefreshRes(void* data, int length)
+{
+    sGU_CASHITEM_QMXSHOP_REFRESH_RES p;
+    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_REFRESH_RES))
+        CVyrEventGenerator::QMXShopEvent(csh::kShopRefreshed, p.dwValue);
+}
+
+void PacketHandler_GUCashItemInfoRes(void* data, int length)
+{
+    // The list's end takes no lock of its own.
+    sGU_CASHITEM_INFO_RES p;
+    if (!Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_CASHITEM_INFO_RES)) && Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::QMXShopEventItemInfoRes();
+}
+
+void PacketHandler_GUCashItemInfo(void* data, int length)
+{
+    sGU_CASHITEM_INFO p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    std::vector<sCASHITEM_BRIEF> records;
+    for (const WireRaw<sCASHITEM_BRIEF>& record : p.aInfo)
+        records.push_back(record.value);
+    CVyrEventGenerator::QMXShopEventItemInfo(static_cast<std::uint8_t>(records.size()), records.data());
+}
+
+void PacketHandler_GUCashItemMoveRes(void* data, int length)
+{
+    sGU_CASHITEM_MOVE_RES p;
+    if (!csh::Succeeded(p, data, length, GU_CASHITEM_MOVE_RES))
+        return;
+    csh::Alarm("DST_VELMOR_MOVE_SUCCESS");
+    CVyrEventGenerator::QMXShopEventItemMoveRes(p.qwProductId);
+}
+
+void PacketHandler_GUCashItemUseRes(void* data, int length)
+{
+    sGU_CASHITEM_USE_RES p;
+    if (!csh::Succeeded(p, data, length, GU_CASHITEM_USE_RES))
+        return;
+    csh::Alarm("DST_VELMOR_USE_SUCCESS");
+    CVyrEventGenerator::QMXShopEventItemUseRes(p.qwProductId);
+}
+
+void PacketHandler_GUCashItemAddNfy(void* data, int length)
+{
+    sGU_CASHITEM_ADD_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+}
+
+void PacketHandler_GUCashItemDelNfy(void* data, int length)
+{
+    sGU_CASHITEM_DEL_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        CVyrEventGenerator::QMXShopEventItemDelNfy(p.qwProductId);
+}
+
+void PacketHandler_GUCashItemBuyRes(void* data, int length)
+{
+    sGU_CASHITEM_BUY_RES p;
+    if (!csh::Succeeded(p, data, length, GU_CASHITEM_BUY_RES))
+        return;
+    csh::Alarm("DST_QMX_ITEM_BUY_SUCCESS");
+    CVyrEventGenerator::QMXShopEventItemBuyRes(p.dwValue);
+}
+
+void PacketHandler_GUCashItemSendGiftRes(void* data, int length)
+{
+    sGU_CASHITEM_SEND_GIFT_RES p;
+    if (!csh::Succeeded(p, data, length, GU_CASHITEM_SEND_GIFT_RES))
+        return;
+    csh::Alarm("DST_QMX_ITEM_GIFT_SUCCESS");
+    CVyrEventGenerator::QMXShopEventItemGiftRes(p.dwValue);
+}
+
+void PacketHandler_GUCashItemRecvGiftNfy(void* data, int length)
+{
+    sGU_CASHITEM_RECV_GIFT_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+    const std::wstring title = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TITLE", {});
+    const std::wstring text = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TEXT", {});
+    CQelSLEventGenerator::TumoNotify(title.c_str(), text.c_str(), 1, 5.0f);
+}

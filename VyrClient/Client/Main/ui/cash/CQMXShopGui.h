@@ -1,0 +1,132 @@
+// The cash shop (dialog 115): every product of the cash-item table on sale,
+// in nine categories of ten-cell pages, the cash balance, a name search and,
+// per product, the buy and gift buttons that hand it to the purchase dialogs.
+// It sends only the visit's end and refresh; the start and end replies open
+// and close it.
+#pragma once
+#include "VyrClient/Client/Main/ui/cash/VyrCashShopIds.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gui {
+class CButton;
+class CComponent;
+class CInputBox;
+class CPanel;
+class CStaticBox;
+} // namespace gui
+
+class CQMXShopGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kCellWidth = 229, kCellHeight = 86, kPageCells = 10;
+
+    struct sQMX_PRODUCTS {
+        std::uint32_t cashItemTblidx = 0;
+        gui::CPanel* cell = nullptr;
+        int homeX = 0, homeY = 0;
+        CRegularSlotGui slot;
+        gui::CPanel* iconPanel = nullptr;
+        gui::CSlot iconEnterSlot, iconLeaveSlot;
+        CSurfaceGui background;
+        gui::CStaticBox* nameBox = nullptr;
+        gui::CStaticBox* priceBox = nullptr;
+        gui::CPanel* cashMark = nullptr;
+        gui::CButton* buyButton = nullptr;
+        gui::CSlot buySlot;
+        gui::CButton* giftButton = nullptr;
+        gui::CSlot giftSlot;
+        std::wstring name;
+    };
+
+    explicit CQMXShopGui(const char* name);
+    ~CQMXShopGui() override;
+
+    bool Create();
+    void Destroy() override;
+    void Update(float fElapsed) override;
+    int SwitchDialog(bool open);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void CreateCategoryButton();
+    void CreateItems();
+    void SelectCategory(int category);
+    void ShowItemInfoWindow(bool show, sQMX_PRODUCTS* product);
+
+    void OnClickedBtnSearch(gui::CComponent*);
+    void OnClickedBtnInitSearchList(gui::CComponent*);
+    void OnClickedBtnClose(gui::CComponent*);
+    void OnClickedBtnVelmar(gui::CComponent*);
+    void OnClickedBtnCashRecharge(gui::CComponent*) {}
+    void OnClickedBtnProductFirstList(gui::CComponent*);
+    void OnClickedBtnProductPrevList(gui::CComponent*);
+    void OnClickedBtnProductNextList(gui::CComponent*);
+    void OnClickedBtnProductLastList(gui::CComponent*);
+    void OnClickUpButtonCategory(gui::CComponent* button);
+    void OnClickBuyButton(gui::CComponent* button);
+    void OnClickGiftButton(gui::CComponent* button);
+    void OnMouseEnterItem(gui::CComponent* component);
+    void OnMouseLeaveItem(gui::CComponent* component);
+    void OnMove(int, int) {}
+    void OnPaint();
+
+    // What the rules and the tests read.
+    const std::vector<sQMX_PRODUCTS*>& Shown() const { return m_vecShown; }
+    const std::vector<sQMX_PRODUCTS*>& CategoryProducts(int category) const { return m_aCategory[category]; }
+    int SelectedCategory() const { return m_iSelectedCategory; }
+    int CurrentPage() const { return m_iCurrentPage; }
+    int PageCount() const { return m_iPageCount; }
+    bool IsSearching() const { return m_bSearchMode; }
+    gui::CButton* CategoryButton(int category) const { return m_apCategory[category]; }
+    gui::CStaticBox* PageLabel() const { return m_pPage; }
+    gui::CStaticBox* CashLabel() const { return m_pHaveCash; }
+    gui::CInputBox* SearchInput() const { return m_pSearch; }
+    gui::CButton* CloseButton() const { return m_pClose; }
+    gui::CButton* RefreshButton() const { return m_pVelmar; }
+
+private:
+    void StoreCash(std::uint32_t cash);
+    void ShowPage(const std::vector<sQMX_PRODUCTS*>& list, std::size_t start, int page);
+    void EndSearch();
+    void SetPageLabel();
+    const std::vector<sQMX_PRODUCTS*>& CurrentList() const;
+    static int PagesOf(std::size_t count);
+    static void Place(sQMX_PRODUCTS& product, int left, int top);
+    void DestroyProduct(sQMX_PRODUCTS* product);
+    bool PurchaseDialogOpen() const;
+
+    std::array<std::vector<sQMX_PRODUCTS*>, vyr_cash::kCategories> m_aCategory;
+    std::vector<sQMX_PRODUCTS*> m_vecShown;
+    bool m_bSearchMode = false;
+    std::vector<sQMX_PRODUCTS*> m_vecSearch;
+    int m_iSelectedCategory = -1;
+    int m_iCurrentPage = 1;
+    int m_iPageCount = 1;
+    std::array<gui::CButton*, vyr_cash::kCategories> m_apCategory{};
+    std::vector<gui::CSlot> m_vecCategorySlots;
+
+    gui::CComponent* m_pMain = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CInputBox* m_pSearch = nullptr;
+    gui::CButton* m_pSearchButton = nullptr;
+    gui::CButton* m_pInitSearch = nullptr;
+    gui::CButton* m_pClose = nullptr;
+    gui::CStaticBox* m_pHaveCash = nullptr;
+    gui::CStaticBox* m_pHaveCoin = nullptr;
+    gui::CButton* m_pVelmar = nullptr;
+    gui::CButton* m_pRecharge = nullptr;
+    gui::CStaticBox* m_pPage = nullptr;
+    std::vector<gui::CSlot> m_vecSlots;
+    bool m_bLinked = false;
+    // Where the page puts the shop, taken again on each opening.
+    CRectangle m_rtHome;
+    bool m_bPlaceOnOpen = false;
+};

@@ -1,0 +1,532 @@
+// The cash-item warehouse's touch panel along the screen's right edge: three
+// tabs, a grid of the current tab's items, the selected item's name and its
+// action. Every change only marks the panel; it is redrawn once per frame.
+#include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/QMXItemTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+namespace cvelmorwarehousegui_detail {
+
+constexpr const char* kTabKeys[CVelmorWarehouseGui::kTabs] = {"DST_VELMOR_TAB_WAITING", "DST_VELMOR_TAB_FUNCTIONAL",
+                                                              "DST_VELMOR_TAB_EQUIPMENT"};
+constexpr int kItemTextCategory = 3;
+constexpr int kWidth = 440;
+
+const sITEM_TBLDAT* ItemOf(std::uint32_t itemTblidx)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
+    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(itemTblidx)) : nullptr;
+}
+
+std::wstring NameOf(const sITEM_TBLDAT* item)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(kItemTextCategory) : nullptr;
+    std::wstring name;
+    if (texts && item)
+        texts->GetText(item->dwName, &name);
+    return name;
+}
+
+bool UsedInPlace(std::uint8_t itemType)
+{
+    return itemType == 38 || itemType == 82;
+}
+
+void ShowIf(gui::CComponent* c, bool show)
+{
+    if (c && c->IsVisible() != show)
+        c->Show(show);
+}
+
+} // namespace cvelmorwarehousegui_detail
+
+namespace cvw = cvelmorwarehousegui_detail;
+
+CVelmorWarehouseGui::CVelmorWarehouseGui(const char* name) : CQelPLGui(name)
+{
+    m_aCellIds.fill(kNoSelection);
+}
+
+CVelmorWarehouseGui::~CVelmorWarehouseGui() = default;
+
+bool CVelmorWarehouseGui::Create()
+{
+    if (!CQelPLGui::Create("gui\\QMX.rsr", "gui\\VelmorWarehouse.srf", "gui\\VelmorWarehouse.frm"))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    if (!m_pRoot)
+        return false;
+    m_pRoot->SetPriority(49100);
+    for (RWS::CEventId* id : {&g_EventQMXShopEvent, &g_EventQMXShopEventItemInfo, &g_EventQMXShopEventItemInfoRes,
+                              &g_EventQMXShopEventItemAddNfy, &g_EventQMXShopEventItemDelNfy,
+                              &g_EventQMXShopEventItemMoveRes, &g_EventQMXShopEventItemUseRes})
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    MovilCrear();
+    Show(false);
+    return true;
+}
+
+void CVelmorWarehouseGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : {&g_EventQMXShopEvent, &g_EventQMXShopEventItemInfo, &g_EventQMXShopEventItemInfoRes,
+                                  &g_EventQMXShopEventItemAddNfy, &g_EventQMXShopEventItemDelNfy,
+                                  &g_EventQMXShopEventItemMoveRes, &g_EventQMXShopEventItemUseRes, &g_EventResize})
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(this);
+    ReleaseCells();
+    m_pBackground = nullptr;
+    for (auto& tab : m_aTabItems)
+        tab.clear();
+    m_vecSlots.clear();
+    DestroyComponents();
+    m_pRoot = nullptr;
+    CQelPLGui::Destroy();
+}
+
+int CVelmorWarehouseGui::SwitchDialog(bool open)
+{
+    Show(open);
+    if (open) {
+        MovilUbicar();
+        m_bNeedsRefresh = true;
+    } else {
+        HideInfo();
+    }
+    return 1;
+}
+
+void CVelmorWarehouseGui::Update(float)
+{
+    if (!IsShow() || !m_pBackground)
+        return;
+    // The dialog manager lines its regular dialogs up as they open; the panel keeps to the right edge.
+    if (m_pRoot->GetPosition().left != m_iPanelX || m_pRoot->GetPosition().top != 12)
+        MovilUbicar();
+    if (m_bNeedsRefresh)
+        MovilRefrescar();
+}
+
+void CVelmorWarehouseGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventResize) {
+        if (!IsShow())
+            return;
+        MovilUbicar();
+    } else if (msg.Id == g_EventQMXShopEvent && msg.pData) {
+        const auto* e = static_cast<const SVyrEventQMXShopEvent*>(msg.pData);
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (e->byEventType == 0 && dialogs) {
+            SetMovable(false);
+            dialogs->OpenDialog(vyr_cash::kWarehouseDialog, 0xFFFFFFFF);
+        } else if (e->byEventType == 2 && dialogs) {
+            dialogs->CloseDialog(vyr_cash::kWarehouseDialog);
+        }
+    } else if (msg.Id == g_EventQMXShopEventItemInfo && msg.pData) {
+        const auto* e = static_cast<const SVyrEventQMXShopEventItemInfo*>(msg.pData);
+        LoadItems(e->byCount, e->pBrief);
+    } else if (msg.Id == g_EventQMXShopEventItemInfoRes) {
+        UpdateTabContent(m_iCurrentTab);
+    } else if (msg.Id == g_EventQMXShopEventItemAddNfy && msg.pData) {
+        AddItem(static_cast<const SVyrEventQMXShopEventItemAddNfy*>(msg.pData)->pBrief);
+    } else if ((msg.Id == g_EventQMXShopEventItemDelNfy || msg.Id == g_EventQMXShopEventItemMoveRes ||
+                msg.Id == g_EventQMXShopEventItemUseRes) &&
+               msg.pData) {
+        DelItem(static_cast<const SVyrEventQMXShopEventProduct*>(msg.pData)->qwProductId);
+    } else {
+        return;
+    }
+    m_bNeedsRefresh = true;
+}
+
+int CVelmorWarehouseGui::TabOfType(std::uint8_t itemType)
+{
+    switch (itemType) {
+    case 34:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 69: return 2;
+    case 38:
+    case 82: return 0;
+    default: return 1;
+    }
+}
+
+void CVelmorWarehouseGui::LoadItems(std::uint8_t count, const sCASHITEM_BRIEF* records)
+{
+    for (std::uint8_t i = 0; records && i < count; ++i)
+        AddItem(&records[i]);
+}
+
+void CVelmorWarehouseGui::AddItem(const sCASHITEM_BRIEF* record)
+{
+    if (!record)
+        return;
+    CTableContainer* tables = API_GetTableContainer();
+    auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
+    const auto* product =
+        cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(record->dwCashItemTblidx)) : nullptr;
+    if (!product) {
+        RWS_WARNING(false, "Could not find qmxitem tbldat: " << record->dwCashItemTblidx);
+        return;
+    }
+    const sITEM_TBLDAT* item = cvw::ItemOf(product->dwItem_Tblidx);
+    if (!item) {
+        RWS_WARNING(false, "Could not item tbldat: " << product->dwItem_Tblidx
+                                                     << ", qmxitem tblidx: " << record->dwCashItemTblidx);
+        return;
+    }
+    auto held = std::make_unique<sCASHITEM>();
+    static_assert(sizeof(sCASHITEM_BRIEF) == offsetof(sCASHITEM, itemTblidx));
+    std::memcpy(static_cast<void*>(held.get()), record, sizeof(sCASHITEM_BRIEF));
+    held->itemTblidx = item->tblidx;
+    m_aTabItems[TabOfType(item->byItem_Type)].try_emplace(record->qwProductId, std::move(held));
+    m_bNeedsRefresh = true;
+}
+
+const sCASHITEM* CVelmorWarehouseGui::Held(std::uint64_t itemId, int* tab) const
+{
+    for (int t = 0; t < kTabs; ++t)
+        if (auto it = m_aTabItems[t].find(itemId); it != m_aTabItems[t].end()) {
+            if (tab)
+                *tab = t;
+            return it->second.get();
+        }
+    return nullptr;
+}
+
+// An id held in another tab than the current one is removed from its own tab.
+void CVelmorWarehouseGui::DelItem(std::uint64_t itemId)
+{
+    int tab = 0;
+    if (!Held(itemId, &tab)) {
+        RWS_WARNING(false, "Could not find qmxitem: " << itemId);
+        return;
+    }
+    m_aTabItems[tab].erase(itemId);
+    m_bNeedsRefresh = true;
+}
+
+void CVelmorWarehouseGui::UpdateTabContent(int tab)
+{
+    if (tab >= 0 && tab < kTabs)
+        m_iCurrentTab = tab;
+    m_bNeedsRefresh = true;
+}
+
+std::vector<std::uint64_t> CVelmorWarehouseGui::TabIds(int tab) const
+{
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, held] : m_aTabItems[tab])
+        ids.push_back(id);
+    return ids;
+}
+
+void CVelmorWarehouseGui::OnClickedBtnExit(gui::CComponent*)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendCashItemQMXShopEndReq();
+}
+
+void CVelmorWarehouseGui::HideInfo()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == vyr_cash::kWarehouseDialog)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+}
+
+void CVelmorWarehouseGui::MovilCrear()
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pRoot);
+    if (!main)
+        return;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        surfaces->clear();
+    for (gui::CComponent* child : main->GetChildren())
+        child->Show(false);
+    constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCenter = gui::CStaticBox::TEXT_STYLE_CENTER,
+                           kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
+    m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, cvw::kWidth, 560);
+    m_pBackground->Enable(false);
+    m_pTitle = GuiTouchText(m_pRoot, 280, 56, 260, 0x32AAFF, kLeft, L"Bodega");
+    m_pTitle->Enable(false);
+    m_pClose = MovilW::NuevoBoton(m_pRoot, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                  "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnExit));
+    for (int i = 0; i < kTabs; ++i) {
+        m_apTab[i] = MovilW::NuevoTab(m_pRoot, 124, 56, DisplayText(cvw::kTabKeys[i]).c_str(), 140);
+        m_vecSlots.push_back(m_apTab[i]->SigClicked().Connect(this, &CVelmorWarehouseGui::MovilOnTab));
+    }
+    const SGuiTouchLook cell{"qirna_inv_celda.png", 30, 36, 58, 215};
+    for (int i = 0; i < kCells; ++i) {
+        m_apCell[i] = GuiTouchButton(m_pRoot, 88, 88, cell, cell, cell, cell);
+        m_apCell[i]->Show(false);
+        m_vecSlots.push_back(m_apCell[i]->SigClicked().Connect(this, &CVelmorWarehouseGui::MovilOnCelda));
+    }
+    m_pHighlight = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pHighlight->Enable(false);
+    m_pHighlight->Show(false);
+    for (int i = 0; i < kCells; ++i) {
+        m_apIcon[i] = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+        m_apIcon[i]->Enable(false);
+        m_apIcon[i]->Show(false);
+        m_apCount[i] = GuiTouchText(m_pRoot, 80, 28, 150, 0xFFFFFF, kRight);
+        m_apCount[i]->Enable(false);
+        m_apCount[i]->Show(false);
+    }
+    m_pEmpty = GuiTouchText(m_pRoot, 392, 60, 170, 0xBEBEBE, kCenter, L"No hay objetos");
+    m_pEmpty->Enable(false);
+    m_pItemName = GuiTouchText(m_pRoot, 392, 36, 170, 0xFFFFFF, kCenter);
+    m_pItemName->Enable(false);
+    m_pAction = MovilW::NuevoBoton(m_pRoot, 392, 56, L"Usar", 190, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png",
+                                   255, 140, 20);
+    m_vecSlots.push_back(m_pAction->SigClicked().Connect(this, &CVelmorWarehouseGui::MovilOnAccion));
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 72, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                 50, 56, 72);
+    m_vecSlots.push_back(m_pPrev->SigClicked().Connect(this, &CVelmorWarehouseGui::MovilOnPrev));
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 72, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                 50, 56, 72);
+    m_vecSlots.push_back(m_pNext->SigClicked().Connect(this, &CVelmorWarehouseGui::MovilOnNext));
+    m_pPage = GuiTouchText(m_pRoot, 160, 36, 180, 0xFFFFFF, kCenter);
+    m_pPage->Enable(false);
+    LinkMsg(g_EventResize, nullptr, 0x8000);
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->AddUpdateFunc(this);
+}
+
+void CVelmorWarehouseGui::MovilUbicar()
+{
+    if (!m_pRoot || !m_pBackground)
+        return;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    const int W = global && global->m_iClientWidth > 0 ? global->m_iClientWidth : 1024;
+    const int H = std::max(global && global->m_iClientHeight > 0 ? global->m_iClientHeight : 768, 584);
+    m_iPanelX = std::max(W, 452) - 452;
+    m_iPanelHeight = H - 24;
+    m_pRoot->SetPosition(CRectangle(m_iPanelX, 12, m_iPanelX + cvw::kWidth, H - 12));
+    GuiPanelRect(m_pBackground, 0, 0, cvw::kWidth, H - 24);
+    m_pTitle->SetPosition(24, 16);
+    m_pClose->SetPosition(356, 10);
+    for (int i = 0; i < kTabs; ++i)
+        m_apTab[i]->SetPosition(24 + 132 * i, 92);
+    for (int i = 0; i < kCells; ++i) {
+        const int col = i % 4, row = i / 4;
+        m_apCell[i]->SetPosition(24 + col * 96, 164 + row * 96);
+        GuiPanelRect(m_apIcon[i], 32 + col * 96, 172 + row * 96, 72, 72);
+        m_apCount[i]->SetPosition(24 + col * 96, 222 + row * 96);
+    }
+    m_pEmpty->SetPosition(24, 224);
+    m_pItemName->SetPosition(24, H - 192);
+    m_pAction->SetPosition(24, H - 152);
+    m_pPrev->SetPosition(24, H - 88);
+    m_pNext->SetPosition(344, H - 88);
+    m_pPage->SetPosition(140, H - 78);
+    m_iMovilRows = std::min((H - 364) / 96, 6);
+    m_iMovilCellsPerPage = 4 * m_iMovilRows;
+}
+
+void CVelmorWarehouseGui::ReleaseCells()
+{
+    for (int i = 0; i < kCells; ++i) {
+        if (!m_apCellTexture[i])
+            continue;
+        if (m_apIcon[i]) {
+            m_apIcon[i]->ClearSurface();
+            m_apIcon[i]->AddSurface(GuiColor(255, 255, 255, 255, 72, 72));
+            cvw::ShowIf(m_apIcon[i], false);
+        }
+        Logic_DeleteTexture(m_apCellTexture[i]);
+        m_apCellTexture[i] = nullptr;
+    }
+}
+
+void CVelmorWarehouseGui::MovilRefrescar()
+{
+    if (!m_pBackground)
+        return;
+    m_bNeedsRefresh = false;
+    m_vecMovilIds = m_iCurrentTab >= 0 && m_iCurrentTab < kTabs ? TabIds(m_iCurrentTab) : std::vector<std::uint64_t>{};
+    const int n = static_cast<int>(m_vecMovilIds.size());
+    ReleaseCells();
+    if (m_qwSelected != kNoSelection &&
+        std::find(m_vecMovilIds.begin(), m_vecMovilIds.end(), m_qwSelected) == m_vecMovilIds.end()) {
+        m_qwSelected = kNoSelection;
+        HideInfo();
+    }
+    for (int i = 0; i < kTabs; ++i)
+        m_apTab[i]->ClickEnable(i != m_iCurrentTab);
+    m_iMovilPageCount = std::max(1, (n + m_iMovilCellsPerPage - 1) / m_iMovilCellsPerPage);
+    m_iMovilPage = std::clamp(m_iMovilPage, 0, m_iMovilPageCount - 1);
+    cvw::ShowIf(m_pHighlight, false);
+    const sITEM_TBLDAT* selectedItem = nullptr;
+    for (int i = 0; i < kCells; ++i) {
+        const int k = m_iMovilPage * m_iMovilCellsPerPage + i;
+        const bool visible = i < m_iMovilCellsPerPage && k < n;
+        m_aCellIds[i] = kNoSelection;
+        cvw::ShowIf(m_apCell[i], visible);
+        cvw::ShowIf(m_apCount[i], false);
+        if (visible) {
+            m_aCellIds[i] = m_vecMovilIds[k];
+            const sCASHITEM* held = Held(m_aCellIds[i]);
+            const sITEM_TBLDAT* item = held ? cvw::ItemOf(held->itemTblidx) : nullptr;
+            if (item) {
+                m_apCellTexture[i] = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
+                if (held->byStackCount >= 2) {
+                    m_apCount[i]->SetText(std::to_wstring(held->byStackCount).c_str());
+                    m_apCount[i]->Show(true);
+                }
+            }
+            if (m_aCellIds[i] == m_qwSelected) {
+                GuiPanelRect(m_pHighlight, 24 + (i % 4) * 96, 164 + (i / 4) * 96, 88, 88);
+                m_pHighlight->Show(true);
+                selectedItem = item;
+            }
+        }
+        m_apIcon[i]->ClearSurface();
+        gui::CSurface surface = GuiColor(255, 255, 255, 255, 72, 72);
+        surface.m_pTexture = m_apCellTexture[i];
+        m_apIcon[i]->AddSurface(surface);
+        GuiPanelRect(m_apIcon[i], 32 + (i % 4) * 96, 172 + (i / 4) * 96, 72, 72);
+        cvw::ShowIf(m_apIcon[i], m_apCellTexture[i] != nullptr);
+    }
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", m_iMovilPage + 1, m_iMovilPageCount);
+    m_pPage->SetText(page);
+    const bool pages = m_iMovilPageCount > 1;
+    cvw::ShowIf(m_pPage, pages);
+    cvw::ShowIf(m_pPrev, pages);
+    cvw::ShowIf(m_pNext, pages);
+    m_pPrev->ClickEnable(m_iMovilPage > 0);
+    m_pNext->ClickEnable(m_iMovilPage < m_iMovilPageCount - 1);
+    cvw::ShowIf(m_pEmpty, n == 0);
+    const bool chosen = m_qwSelected != kNoSelection && selectedItem;
+    cvw::ShowIf(m_pItemName, chosen);
+    cvw::ShowIf(m_pAction, chosen);
+    if (chosen) {
+        m_pItemName->SetText(cvw::NameOf(selectedItem).c_str());
+        m_pAction->SetText(cvw::UsedInPlace(selectedItem->byItem_Type) ? L"Usar" : L"Mover a la bolsa");
+    }
+}
+
+void CVelmorWarehouseGui::MovilOnTab(gui::CComponent* component)
+{
+    for (int i = 0; i < kTabs; ++i)
+        if (m_apTab[i] == component) {
+            if (i == m_iCurrentTab)
+                return;
+            UpdateTabContent(i);
+            m_iMovilPage = 0;
+            m_qwSelected = kNoSelection;
+            HideInfo();
+            MovilRefrescar();
+            return;
+        }
+}
+
+void CVelmorWarehouseGui::MovilOnCelda(gui::CComponent* component)
+{
+    for (int i = 0; i < kCells; ++i)
+        if (m_apCell[i] == component) {
+            if (m_aCellIds[i] == kNoSelection)
+                return;
+            m_qwSelected = m_aCellIds[i];
+            MovilRefrescar();
+            MovilFicha();
+            return;
+        }
+}
+
+void CVelmorWarehouseGui::MovilFicha()
+{
+    int tab = 0;
+    const sCASHITEM* held = m_qwSelected == kNoSelection ? nullptr : Held(m_qwSelected, &tab);
+    if (!held || tab != m_iCurrentTab) {
+        HideInfo();
+        return;
+    }
+    sCASHITEM card = *held;
+    card.awchSenderName[16] = u'\0';
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_CASH_ITEM, std::max(m_iPanelX, 320) - 320, 12, &card,
+                             vyr_cash::kWarehouseDialog);
+}
+
+void CVelmorWarehouseGui::MovilOnAccion(gui::CComponent*)
+{
+    if (m_qwSelected == kNoSelection)
+        return;
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if ((drag && drag->IsPickedUp()) || (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN)))
+        return;
+    int tab = 0;
+    const sCASHITEM* held = Held(m_qwSelected, &tab);
+    const sITEM_TBLDAT* item = held && tab == m_iCurrentTab ? cvw::ItemOf(held->itemTblidx) : nullptr;
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    if (!item || !alarms)
+        return;
+    sMsgBoxData data;
+    std::memcpy(data.acKeyData, &m_qwSelected, sizeof m_qwSelected);
+    if (cvw::UsedInPlace(item->byItem_Type))
+        alarms->FormattedAlarmMessage("DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT", 0, &data, cvw::NameOf(item));
+    else
+        alarms->AlarmMessage("DST_VELMAR_MB_GET_ITEM", 0, &data);
+}
+
+void CVelmorWarehouseGui::MovilOnPrev(gui::CComponent*)
+{
+    if (m_iMovilPage <= 0)
+        return;
+    --m_iMovilPage;
+    MovilRefrescar();
+}
+
+void CVelmorWarehouseGui::MovilOnNext(gui::CComponent*)
+{
+    if (m_iMovilPage >= m_iMovilPageCount - 1)
+        return;
+    ++m_iMovilPage;
+    MovilRefrescar();
+}

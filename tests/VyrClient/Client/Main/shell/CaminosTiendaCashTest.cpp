@@ -1,0 +1,66 @@
+// The cash shop road: the side icon's visit request, the shop the server's
+// answer opens with the warehouse beside it, a purchase through the buy and
+// confirm panels, the bought item in the warehouse and its move to the bag,
+// and the end of the visit that closes both windows.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <cstdint>
+
+namespace {
+
+std::uint64_t TiendaCashU64(const vyr::netpeer::Bytes& b, std::size_t at)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        v |= std::uint64_t{b[at + i]} << (8 * i);
+    return v;
+}
+
+} // namespace
+
+TEST_F(CaminosDemo, TiendaCash)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
+    ASSERT_TRUE(Jugar(peer, "tiendacash"));
+    const ProcesoPng tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
+        confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
+        mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
+        cerrada(dir + "/captura_tiendacash_cerrada.png");
+    for (const ProcesoPng* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada})
+        ASSERT_EQ(png->w, 1024);
+    // The shop's dark back on the left with its first category pressed (orange), the products' gold names
+    // and prices; the warehouse's panel along the right edge, its first tab empty.
+    const std::array<std::uint8_t, 4> fondo{22, 27, 42, 255}, categoria{200, 120, 40, 255};
+    EXPECT_GT(tienda.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 * 8 / 10) << "the shop's back";
+    EXPECT_GT(tienda.Cerca(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
+    EXPECT_GT(tienda.Claros(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
+    EXPECT_GT(tienda.Claros(600, 250, 990, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
+    // The buy panel's orange "Comprar", then the confirm's with what would remain.
+    const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
+    EXPECT_GT(comprar.Cerca(232, 524, 502, 584, naranja, 40), 270 * 60 / 2) << "the buy panel's button";
+    EXPECT_GT(confirmar.Cerca(232, 544, 502, 604, naranja, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirmar.Claros(230, 475, 600, 512, {235, 235, 235}), 300) << "what would remain";
+    // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
+    const std::array<std::uint8_t, 4> rojo{220, 40, 50, 255};
+    EXPECT_GT(bodega.Cerca(598, 178, 682, 262, rojo, 50), 300) << "the tonics in the warehouse";
+    EXPECT_GT(mover.Claros(250, 300, 760, 340, {230, 230, 230}), 200) << "the move's question";
+    EXPECT_LT(movido.Cerca(598, 178, 682, 262, rojo, 50), 30) << "moved out of the warehouse";
+    // The visit's end closed both windows.
+    EXPECT_LT(cerrada.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 / 10) << "the shop closed";
+    EXPECT_LT(cerrada.Cerca(600, 300, 990, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
+
+    // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
+    EXPECT_EQ(peer.GameBodies(4199).size(), 1u);
+    const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
+    ASSERT_EQ(compra.size(), 1u);
+    EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
+    ASSERT_EQ(mueve.size(), 1u);
+    ASSERT_EQ(mueve[0].size(), 10u);
+    EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4200).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4203).size(), 0u) << "no gift on this road";
+}

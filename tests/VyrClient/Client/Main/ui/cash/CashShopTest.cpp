@@ -1,0 +1,296 @@
+// The cash shop: the side icon asks for a visit, the start reply opens the
+// shop with its balance, categories hold pages of ten cells, and a product's
+// buy and gift buttons hand it on unless a purchase is already under way.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXPurchaseGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
+#include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
+#include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/CashShopScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CashShopSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        opcodes.push_back(static_cast<std::uint16_t>(b[0] | b[1] << 8));
+        return size >= 2;
+    }
+    std::vector<std::uint16_t> opcodes;
+};
+
+class CashShopTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::CashShopScriptWriter::WriteCashShopSet("."));
+        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
+        // Eleven products in category 0, one in 1, one off sale and one in an inactive category.
+        vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack"}, {}};
+        vyr_tables::TableData cash{{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"}, {}};
+        for (int i = 0; i < 14; ++i) {
+            const std::string item = std::to_string(900 + i);
+            items.rows.push_back({item, "1", "10", "255", "20"});
+            const char* category = i < 11 ? "0" : i == 11 ? "1" : i == 12 ? "0" : "10";
+            cash.rows.push_back(
+                {std::to_string(50 + i), item, category, i == 12 ? "0" : "1", std::to_string(100 * (i + 1)), "1"});
+        }
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::WriteTable("CQMXItemTable", "table_qmx_item_data", cash));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                                 {CTableContainer::TABLE_QMX_ITEM, "table_qmx_item_data"}}));
+        g_pTableContainer = &tables;
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        global->SetGamePacketGenerator(&game);
+        shop = new CQMXShopGui("QMXShopGui");
+        ASSERT_TRUE(shop->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(shop);
+        CDialogManager::GetInstance()->RegistDialog(vyr_cash::kShopDialog, shop, &CQMXShopGui::SwitchDialog);
+        handed = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventQMXShopEventBuy, &g_EventQMXShopEventGift});
+        handed->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventQMXShopEventBuy.GetRegisteredMsgs())
+                products.push_back("buy " +
+                                   std::to_string(static_cast<SVyrEventQMXShopEventBuy*>(msg.pData)->uiProductId));
+            else
+                products.push_back("gift " +
+                                   std::to_string(static_cast<SVyrEventQMXShopEventGift*>(msg.pData)->uiProductId));
+        };
+    }
+    void TearDown() override
+    {
+        handed.reset();
+        CDialogManager::GetInstance()->UnRegistDialog(vyr_cash::kShopDialog);
+        global->SetGamePacketGenerator(nullptr);
+        CDialogManager::DestoryInstance();
+        world.reset();
+        g_pTableContainer = nullptr;
+        dlgtest::GuiFixture::TearDown();
+    }
+    std::wstring PageText() const { return shop->PageLabel()->GetText(); }
+    std::vector<std::uint32_t> Shown() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (const CQMXShopGui::sQMX_PRODUCTS* p : shop->Shown())
+            ids.push_back(p->cashItemTblidx);
+        return ids;
+    }
+
+    CTableContainer tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CashShopSender sender;
+    CGamePacketGenerator game{&sender};
+    CQMXShopGui* shop = nullptr;
+    std::unique_ptr<sltest::Recorder> handed;
+    std::vector<std::string> products;
+};
+
+} // namespace
+
+TEST_F(CashShopTest, TheStartReplyOpensTheShopWithItsBalanceAndTheEndReplyClosesIt)
+{
+    EXPECT_FALSE(shop->IsShow());
+    CVyrEventGenerator::QMXShopEvent(0, 12500);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(vyr_cash::kShopDialog));
+    EXPECT_EQ(std::wstring(shop->CashLabel()->GetText()), L"12,500");
+    EXPECT_EQ(Logic_GetQmxCash(), 12500u);
+    CVyrEventGenerator::QMXShopEventItemBuyRes(9000);
+    EXPECT_EQ(std::wstring(shop->CashLabel()->GetText()), L"9,000");
+    CVyrEventGenerator::QMXShopEvent(2, 0);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(vyr_cash::kShopDialog));
+}
+
+TEST_F(CashShopTest, ACategoryShowsTenCellsAPageAndItsElevenGoesAloneToTheFirstPlace)
+{
+    EXPECT_EQ(shop->CategoryProducts(0).size(), 11u) << "the product off sale is left out";
+    EXPECT_TRUE(shop->CategoryProducts(10).empty()) << "an inactive category gets nothing";
+    EXPECT_EQ(shop->CategoryButton(9), nullptr);
+    ASSERT_NE(shop->CategoryButton(8), nullptr);
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{50, 51, 52, 53, 54, 55, 56, 57, 58, 59}));
+    EXPECT_EQ(PageText(), L"1 / 2");
+    EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().left, 338);
+    EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().top, 140);
+
+    shop->OnClickedBtnProductNextList(nullptr);
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{60}));
+    EXPECT_EQ(PageText(), L"2 / 2");
+    EXPECT_EQ(shop->Shown()[0]->cell->GetPosition().left, 105);
+    EXPECT_EQ(shop->Shown()[0]->cell->GetPosition().top, 50);
+    shop->OnClickedBtnProductNextList(nullptr);
+    EXPECT_EQ(PageText(), L"2 / 2") << "no page after the last";
+
+    shop->OnClickUpButtonCategory(shop->CategoryButton(1));
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{61}));
+    EXPECT_EQ(PageText(), L"1 / 1");
+    shop->OnClickUpButtonCategory(shop->CategoryButton(2));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(PageText(), L"1 / 1");
+}
+
+TEST_F(CashShopTest, BuyAndGiftHandTheProductOnAndTheButtonsAskTheServer)
+{
+    shop->OnClickBuyButton(shop->Shown()[2]->buyButton);
+    shop->OnClickGiftButton(shop->Shown()[4]->giftButton);
+    EXPECT_EQ(products, (std::vector<std::string>{"buy 52", "gift 54"}));
+
+    shop->OnClickedBtnVelmar(nullptr);
+    shop->OnClickedBtnClose(nullptr);
+    EXPECT_EQ(sender.opcodes, (std::vector<std::uint16_t>{4201, 4200}));
+}
+
+TEST_F(CashShopTest, TheSideIconAsksForOneVisitAndNoneWhileTheShopIsOpen)
+{
+    CSideIconGui column{"SideIconGui"};
+    CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
+    ASSERT_EQ(column.Create(), 1);
+    auto* icon = dynamic_cast<CQMXSideIconGui*>(column.GetSideIcon(SIDEICON_QMX));
+    auto* view = dynamic_cast<CQMXSideViewGui*>(column.GetSideView(SIDEVIEW_QMX));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(icon->IsShow());
+
+    icon->OnMouseEnter(icon->GetIconButton());
+    EXPECT_TRUE(view->IsShow());
+    EXPECT_EQ(std::wstring(view->GetTitle()->GetText()), std::wstring(DisplayText("DST_QMX_TITLE")));
+    icon->OnMouseLeave(icon->GetIconButton());
+    EXPECT_FALSE(view->IsShow());
+
+    icon->OnIconButtonClicked(nullptr);
+    EXPECT_EQ(sender.opcodes, (std::vector<std::uint16_t>{4199}));
+    CVyrEventGenerator::QMXShopEvent(0, 100);
+    icon->OnIconButtonClicked(nullptr);
+    EXPECT_EQ(sender.opcodes.size(), 1u) << "the shop is open";
+    column.Destroy();
+    CSideIconGui::LinkMakers({});
+}
+
+TEST_F(CashShopTest, ABuyGoesThroughItsConfirmWhichSendsItOnlyWhenTheBalanceCoversIt)
+{
+    auto* buy = new CQMXShopBuyGui("QMXShopBuyGui");
+    auto* confirm = new CQMXShopBuyConfirmGui("QMXShopBuyConfirmGui");
+    for (CQMXPurchaseGui* dialog : {static_cast<CQMXPurchaseGui*>(buy), static_cast<CQMXPurchaseGui*>(confirm)}) {
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(vyr_cash::kBuyDialog, buy, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kBuyConfirmDialog, confirm, &CQMXPurchaseGui::SwitchDialog);
+    struct Row {
+        std::uint32_t balance;
+        const wchar_t* result;
+        std::vector<std::uint16_t> sent;
+    };
+    // Product 52 costs 300: a balance equal to the price buys, one below does not.
+    for (const Row& row : {Row{300, L"Te quedar\u00E1n: 0 Cash", {4202}}, Row{299, L"Te faltan: 1 Cash", {}}}) {
+        SCOPED_TRACE(row.balance);
+        sender.opcodes.clear();
+        Logic_SetQmxCash(row.balance);
+        CVyrEventGenerator::QMXShopEventBuy(false, 52);
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog));
+        EXPECT_EQ(std::wstring(buy->PriceLabel()->GetText()), L"Precio: 300 Cash");
+        buy->OnClickedBtnBuy(nullptr);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "the confirm takes over";
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+        EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), row.result);
+        confirm->OnClickedBtnBuy(nullptr);
+        EXPECT_EQ(sender.opcodes, row.sent);
+        EXPECT_EQ(confirm->EnoughCash(), !row.sent.empty());
+        if (!row.sent.empty())
+            CVyrEventGenerator::QMXShopEventItemBuyRes(0);
+        else
+            confirm->OnClickedBtnClose(nullptr);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyConfirmDialog));
+        EXPECT_TRUE(confirm->EnoughCash()) << "closed, it forgets the shortfall";
+    }
+    CVyrEventGenerator::QMXShopEventBuy(false, 99);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "an unknown product is ignored";
+    dialogs->UnRegistDialog(vyr_cash::kBuyConfirmDialog);
+    dialogs->UnRegistDialog(vyr_cash::kBuyDialog);
+}
+
+namespace {
+
+template <class Packet>
+void CashShopFeed(void (*handler)(void*, int), const Packet& p)
+{
+    const CQelBodyWriter body = p.Body();
+    std::vector<std::uint8_t> bytes(body.Bytes().begin(), body.Bytes().end());
+    handler(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+sCASHITEM_BRIEF CashShopStored(std::uint64_t id, std::uint32_t product)
+{
+    sCASHITEM_BRIEF b{};
+    b.qwProductId = id;
+    b.dwCashItemTblidx = product;
+    b.byStackCount = 1;
+    return b;
+}
+
+} // namespace
+
+TEST_F(CashShopTest, TheWarehouseKeepsTheStoreAsTheServerNoticesChangeIt)
+{
+    auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+    ASSERT_TRUE(store->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(store);
+    sGU_CASHITEM_INFO list;
+    list.aInfo.Add({CashShopStored(7, 50)});
+    list.aInfo.Add({CashShopStored(3, 51)});
+    list.aInfo.Add({CashShopStored(4, 99)}); // no such product: left out
+    CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+    const std::vector<std::uint64_t> before{3, 7};
+    EXPECT_EQ(store->TabIds(1), before) << "items of type 10 wait in the functional tab, by id";
+
+    sGU_CASHITEM_ADD_NFY add;
+    add.sInfo.value = CashShopStored(9, 52);
+    CashShopFeed(&PacketHandler_GUCashItemAddNfy, add);
+    EXPECT_EQ(store->TabIds(1), (std::vector<std::uint64_t>{3, 7, 9}));
+    sGU_CASHITEM_DEL_NFY del;
+    del.qwProductId = 9;
+    CashShopFeed(&PacketHandler_GUCashItemDelNfy, del);
+    EXPECT_EQ(store->TabIds(1), before) << "an item added then deleted leaves the store as it was";
+
+    sGU_CASHITEM_MOVE_RES refused;
+    refused.wResultCode = 501;
+    refused.qwProductId = 7;
+    CashShopFeed(&PacketHandler_GUCashItemMoveRes, refused);
+    EXPECT_EQ(store->TabIds(1), before) << "a refused move changes nothing";
+    sGU_CASHITEM_MOVE_RES moved;
+    moved.wResultCode = 500;
+    moved.qwProductId = 7;
+    CashShopFeed(&PacketHandler_GUCashItemMoveRes, moved);
+    EXPECT_EQ(store->TabIds(1), (std::vector<std::uint64_t>{3}));
+    EXPECT_EQ(CVelmorWarehouseGui::TabOfType(38), 0);
+    EXPECT_EQ(CVelmorWarehouseGui::TabOfType(65), 2);
+}

@@ -1,0 +1,132 @@
+// The cash shop's pages: flat colours, laid out where the dialogs expect
+// their components.
+#include "tools/dialogs/CashShopScriptWriter.h"
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+#include <utility>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr const char* kShopPage = "QMX.srf";
+
+} // namespace
+
+bool CashShopScriptWriter::WriteCashShopSet(const std::string& folder)
+{
+    return WriteShop(folder) && WriteSide(folder) && WritePurchase(folder) && WriteWarehouse(folder);
+}
+
+bool CashShopScriptWriter::WriteWarehouse(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 220, 600, 20, 24, 40, 240);
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(572, 12, 440, 744);
+    return surfaces.Write(GuiPagePath(folder, "VelmorWarehouse.srf")) &&
+           form.Write(GuiPagePath(folder, "VelmorWarehouse.frm"));
+}
+
+bool CashShopScriptWriter::WritePurchase(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfConfirmBack", 334, 395, 20, 24, 40, 240);
+    bool ok = surfaces.Write(GuiPagePath(folder, "QMXConfirm.srf"));
+    for (const auto& [file, height] :
+         {std::pair{"QMXConfirm.frm", 395L}, std::pair{"QMXFinalConfirm.frm", 373L},
+          std::pair{"QMXGiftConfirm.frm", 476L}, std::pair{"QMXGiftFinalConfirm.frm", 395L}}) {
+        GuiScriptWriter form;
+        auto& main = form.Block("dialog", "dlgMain").Rect(345, 180, 334, height);
+        main.Child("panel", "pnlBlackSlot").Rect(20, 60, 36, 36);
+        ok = ok && form.Write(GuiPagePath(folder, file));
+    }
+    return ok;
+}
+
+bool CashShopScriptWriter::WriteShop(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 570, 530, 20, 24, 40, 240);
+    surfaces.ColourSurface("srfTabBtnUp", 97, 36, 44, 52, 80);
+    surfaces.ColourSurface("srfTabBtnDown", 97, 36, 200, 120, 40);
+    surfaces.ColourSurface("srfTabBtnDisable", 97, 36, 30, 32, 40);
+    surfaces.ColourSurface("srfTabBtnFocus", 97, 36, 70, 84, 120);
+    surfaces.ColourSurface("srfSlotBack", 32, 32, 40, 46, 66);
+    surfaces.ColourSurface("srfCashMark", 16, 16, 255, 200, 60);
+    surfaces.ColourSurface("srfQMXCommonBtnUp", 67, 22, 60, 90, 150);
+    surfaces.ColourSurface("srfQMXCommonBtnDown", 67, 22, 40, 60, 100);
+    surfaces.ColourSurface("srfQMXCommonBtnFocus", 67, 22, 80, 120, 190);
+    surfaces.ColourSurface("srfInputBack", 160, 18, 12, 14, 22);
+    surfaces.ColourSurface("srfCellBack", 229, 86, 30, 36, 58, 230);
+    // The side icon's faces share the shop's page.
+    surfaces.ColourSurface("srfQMXSideIcon", 32, 32, 240, 180, 40);
+    surfaces.ColourSurface("srfQMXSideIconFocus", 32, 32, 255, 220, 90);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{60L, 20L}, std::pair{90L, 20L}})
+        SizedButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    // Below the screen's top notices, above the quick-slot bar, left of the cash-item warehouse.
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 162, 570, 530)
+                     .Text("surface_file", kShopPage)
+                     .Text("surface", "srfBack");
+    TextLine(main, "stbQMXTitle", 16, 10, 300);
+    SizedButton(main, kShopPage, "btnClose", 546, 8, 16, 16);
+    main.Child("inputbox", "ipbQMXSearch")
+        .Rect(105, 28, 160, 18)
+        .Text("surface_file", kShopPage)
+        .Text("surface", "srfInputBack");
+    SizedButton(main, kShopPage, "btnSearch", 270, 27, 60, 20);
+    SizedButton(main, kShopPage, "btnInitSearchList", 334, 27, 90, 20);
+    TextLine(main, "stbHaveCashTitle", 16, 504, 70);
+    TextLine(main, "stbHaveCash", 86, 504, 70);
+    main.Child("panel", "pnlHaveCashMark")
+        .Rect(158, 504, 16, 16)
+        .Text("surface_file", kShopPage)
+        .Text("surface", "srfCashMark");
+    TextLine(main, "stbHaveZumboCoinTitle", 184, 504, 60);
+    TextLine(main, "stbHaveZumboCoin", 244, 504, 30);
+    main.Child("panel", "pnlHaveZumboCoinMark").Rect(276, 504, 16, 16);
+    TextLine(main, "stbHaveEventCoinTitle", 184, 520, 60);
+    TextLine(main, "stbHaveEventCoin", 244, 520, 30);
+    main.Child("panel", "pnlHaveEventCoinMark").Rect(276, 520, 16, 16);
+    SizedButton(main, kShopPage, "btnVelmar", 3, 420, 90, 20);
+    SizedButton(main, kShopPage, "btnCashRecharge", 3, 444, 90, 20);
+    SizedButton(main, kShopPage, "btnProductFirstList", 330, 502, 20, 20);
+    SizedButton(main, kShopPage, "btnProductPrevList", 354, 502, 20, 20);
+    TextLine(main, "stbPage", 380, 504, 60);
+    SizedButton(main, kShopPage, "btnProductNextList", 446, 502, 20, 20);
+    SizedButton(main, kShopPage, "btnProductLastList", 470, 502, 20, 20);
+    return GuiScriptWriter().Write(GuiPagePath(folder, "QMX.rsr")) && surfaces.Write(GuiPagePath(folder, kShopPage)) &&
+           form.Write(GuiPagePath(folder, "QMX.frm"));
+}
+
+bool CashShopScriptWriter::WriteSide(const std::string& folder)
+{
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnQMXSideIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", kShopPage)
+        .Text("surface_up", "srfQMXSideIcon")
+        .Text("surface_down", "srfQMXSideIcon")
+        .Text("surface_focus", "srfQMXSideIconFocus");
+    GuiScriptWriter viewSurfaces;
+    for (const char* part : {"srfDialogBackUp", "srfDialogBackCenter", "srfDialogBackDown"})
+        viewSurfaces.ColourSurface(part, 200, 20, 18, 22, 34, 230);
+    GuiScriptWriter view;
+    view.Block("dialog", "dlgMain").Rect(0, 0, 200, 60);
+    return icon.Write(GuiPagePath(folder, "QMXSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "QMXSideView.srf")) &&
+           view.Write(GuiPagePath(folder, "QMXSideView.frm"));
+}
+
+} // namespace vyr_dialogs_tools

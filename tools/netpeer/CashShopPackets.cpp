@@ -1,0 +1,154 @@
+// Builders of the cash shop road's replies and the demo shop that answers.
+#include "tools/netpeer/CashShopPackets.h"
+
+#include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
+#include "tools/netpeer/PacketBytes.h"
+
+#include <optional>
+
+namespace vyr::netpeer {
+
+namespace {
+
+constexpr std::uint16_t kCashOk = 500;
+// The shop refuses a purchase the balance does not cover.
+constexpr std::uint16_t kCashNotEnough = 1113;
+constexpr std::uint16_t kCashNoItem = 1114;
+constexpr std::uint32_t kPrices[kCashShopProducts] = {300, 1200, 800};
+constexpr std::uint8_t kStacks[kCashShopProducts] = {5, 1, 1};
+
+std::optional<std::uint32_t> Price(std::uint32_t product)
+{
+    if (product < kCashShopFirstProduct || product >= kCashShopFirstProduct + kCashShopProducts)
+        return std::nullopt;
+    return kPrices[product - kCashShopFirstProduct];
+}
+
+} // namespace
+
+Bytes CashShopStartRes(std::uint16_t result, std::uint32_t cash)
+{
+    sGU_CASHITEM_QMXSHOP_START_RES p;
+    p.wResultCode = result;
+    p.dwValue = cash;
+    return Wire(p);
+}
+
+Bytes CashShopEndRes(std::uint16_t result)
+{
+    sGU_CASHITEM_QMXSHOP_END_RES p;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes CashShopRefreshRes(std::uint16_t result, std::uint32_t cash)
+{
+    sGU_CASHITEM_QMXSHOP_REFRESH_RES p;
+    p.wResultCode = result;
+    p.dwValue = cash;
+    return Wire(p);
+}
+
+Bytes CashShopBuyRes(std::uint16_t result, std::uint32_t cash)
+{
+    sGU_CASHITEM_BUY_RES p;
+    p.wResultCode = result;
+    p.dwValue = cash;
+    return Wire(p);
+}
+
+Bytes CashShopGiftRes(std::uint16_t result, std::uint32_t cash)
+{
+    sGU_CASHITEM_SEND_GIFT_RES p;
+    p.wResultCode = result;
+    p.dwValue = cash;
+    return Wire(p);
+}
+
+Bytes CashItemAddNfy(std::uint64_t itemId, std::uint32_t product, std::uint8_t stack)
+{
+    sGU_CASHITEM_ADD_NFY p;
+    p.sInfo.value = {};
+    p.sInfo.value.qwProductId = itemId;
+    p.sInfo.value.dwCashItemTblidx = product;
+    p.sInfo.value.byStackCount = stack;
+    p.sInfo.value.wYear = 2026;
+    p.sInfo.value.byMonth = 12;
+    p.sInfo.value.byDay = 31;
+    p.sInfo.value.byHour = 9;
+    return Wire(p);
+}
+
+Bytes CashItemDelNfy(std::uint64_t itemId)
+{
+    sGU_CASHITEM_DEL_NFY p;
+    p.qwProductId = itemId;
+    return Wire(p);
+}
+
+Bytes CashItemMoveRes(std::uint16_t result, std::uint64_t itemId)
+{
+    sGU_CASHITEM_MOVE_RES p;
+    p.wResultCode = result;
+    p.qwProductId = itemId;
+    return Wire(p);
+}
+
+std::uint32_t DemoCashShop::Balance() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cash;
+}
+
+std::vector<Bytes> DemoCashShop::Answer(const Bytes& body)
+{
+    if (body.size() < 2)
+        return {};
+    const std::uint16_t opcode = static_cast<std::uint16_t>(body[0] | body[1] << 8);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    switch (opcode) {
+    case UG_CASHITEM_QMXSHOP_START_REQ: return {CashShopStartRes(kCashOk, m_cash)};
+    case UG_CASHITEM_QMXSHOP_REFRESH_REQ: return {CashShopRefreshRes(kCashOk, m_cash)};
+    case UG_CASHITEM_QMXSHOP_END_REQ: return {CashShopEndRes(kCashOk)};
+    case UG_CASHITEM_QMXSHOP_BUY_REQ:
+    case UG_CASHITEM_QMXSHOP_GIFT_REQ: {
+        const bool buy = opcode == UG_CASHITEM_QMXSHOP_BUY_REQ;
+        std::uint32_t product = 0;
+        if (buy) {
+            sUG_CASHITEM_QMXSHOP_BUY_REQ p;
+            CQelBodyReader reader(body);
+            if (!p.Read(reader))
+                return {};
+            product = p.dwProductIndex;
+        } else {
+            sUG_CASHITEM_QMXSHOP_GIFT_REQ p;
+            CQelBodyReader reader(body);
+            if (!p.Read(reader))
+                return {};
+            product = p.dwProductIndex;
+        }
+        const std::optional<std::uint32_t> price = Price(product);
+        if (!price || *price > m_cash)
+            return {buy ? CashShopBuyRes(kCashNotEnough, m_cash) : CashShopGiftRes(kCashNotEnough, m_cash)};
+        m_cash -= *price;
+        if (!buy)
+            return {CashShopGiftRes(kCashOk, m_cash)};
+        const std::uint64_t id = m_nextItem++;
+        m_store[id] = product;
+        return {CashShopBuyRes(kCashOk, m_cash), CashItemAddNfy(id, product, kStacks[product - kCashShopFirstProduct])};
+    }
+    // A stored item moved into the bag leaves the store; its bag slot comes with the item notices.
+    case UG_CASHITEM_MOVE_REQ: {
+        sUG_CASHITEM_MOVE_REQ p;
+        CQelBodyReader reader(body);
+        if (!p.Read(reader))
+            return {};
+        if (m_store.erase(p.qwProductId) == 0)
+            return {CashItemMoveRes(kCashNoItem, p.qwProductId)};
+        return {CashItemMoveRes(kCashOk, p.qwProductId)};
+    }
+    default: return {};
+    }
+}
+
+} // namespace vyr::netpeer
