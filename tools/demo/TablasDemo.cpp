@@ -246,14 +246,14 @@ TableData FilasDe(std::string_view clase)
               std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
                                        "objeto_piedra.png", "152"}})
             filas.rows.push_back(std::move(fila));
-        // What the shops ask and pay: only the shop road's goods have a price; the other rows keep the
-        // columns' defaults.
+        // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
+        // nothing.
         filas.columns.push_back("Cost");
         filas.columns.push_back("Sell_Price");
         for (auto& fila : filas.rows) {
             const bool te = fila[0] == "30", anillo = fila[0] == "31";
-            fila.push_back(te ? "40" : anillo ? "250" : "4294967295");
-            fila.push_back(te ? "10" : anillo ? "60" : "4294967295");
+            fila.push_back(te ? "40" : anillo ? "250" : "0");
+            fila.push_back(te ? "10" : anillo ? "60" : "0");
         }
         // Only the fuel's use and the cash shop's wings are timed.
         filas.columns.push_back("Use_Duration_Max");

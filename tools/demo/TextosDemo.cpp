@@ -283,6 +283,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_MAILSYSTEM_TOOLTIP_DELETE_BUTTON", L"Borra los correos marcados"},
         {"DST_MAILSYSTEM_TOOLTIP_NOT_ATTACH", L"Pulsa con el bot\u00F3n derecho un objeto de la bolsa para adjuntarlo"},
         {"DST_MAILSYSTEM_TOOLTIP_RELOAD", L"Actualiza el buz\u00F3n"},
+        {"DST_MAILSYSTEM_TOOLTIP_FRIEND_LIST", L"Elige a un amigo"},
         {"DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM", L"Un objeto sin identificar no se env\u00EDa."},
         {"DST_MAILSYSTEM_STATUS", L"Correo"},
         {"DST_MAILSYSTEM_STATUS_FULL", L"El buz\u00F3n est\u00E1 lleno."},

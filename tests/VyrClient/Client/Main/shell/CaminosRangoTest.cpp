@@ -18,7 +18,8 @@ TEST_F(CaminosDemo, Rango)
     const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
     const ProcesoPng inscrito(dir + "/captura_rango_inscrito.png");
     ASSERT_EQ(inscrito.w, 1024) << "captura_rango_inscrito.png";
-    EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 30), 800) << "the side icon";
+    // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
+    EXPECT_GT(inscrito.Cerca(605, 15, 637, 47, icono, 12), 800) << "the side icon";
     EXPECT_GT(inscrito.Claros(375, 108, 680, 130, {200, 200, 200}), 150) << "the view's line";
     // The icon's board asked for the single fighters' arenas and lists both, the valley's fuller.
     const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
@@ -39,7 +40,7 @@ TEST_F(CaminosDemo, Rango)
     EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 80, 0, 0, 0}));
     const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
     ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
-    EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 30), 50) << "no icon";
+    EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon";
     EXPECT_GT(arenas.Distintos(retirado, 37, 0, 287, 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
     const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
