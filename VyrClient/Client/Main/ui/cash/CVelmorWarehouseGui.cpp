@@ -38,6 +38,8 @@
 
 namespace cvelmorwarehousegui_detail {
 
+using MovilW::ShowIf;
+
 constexpr const char* kTabKeys[CVelmorWarehouseGui::kTabs] = {"DST_VELMOR_TAB_WAITING", "DST_VELMOR_TAB_FUNCTIONAL",
                                                               "DST_VELMOR_TAB_EQUIPMENT"};
 constexpr int kItemTextCategory = 3;
@@ -64,12 +66,6 @@ std::wstring NameOf(const sITEM_TBLDAT* item)
 bool UsedInPlace(std::uint8_t itemType)
 {
     return itemType == 38 || itemType == 82;
-}
-
-void ShowIf(gui::CComponent* c, bool show)
-{
-    if (c && c->IsVisible() != show)
-        c->Show(show);
 }
 
 } // namespace cvelmorwarehousegui_detail

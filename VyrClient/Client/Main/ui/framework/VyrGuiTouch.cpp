@@ -317,3 +317,21 @@ std::wstring MovilW::NombreItem(const CQelSobItemAttr* itemAttr)
     const wchar_t* name = Logic_GetItemName(record->tblidx);
     return name ? name : L"";
 }
+
+void MovilW::ShowIf(gui::CComponent* c, bool show)
+{
+    if (c && c->IsVisible() != show)
+        c->Show(show);
+}
+
+void MovilW::Clickable(gui::CButton* b, bool on)
+{
+    if (b && (b->IsClickEnable() != 0) != on)
+        b->ClickEnable(on);
+}
+
+void MovilW::SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}

@@ -61,4 +61,8 @@ gui::CInputBox* NuevoInput(gui::CComponent* parent, int w, int h, int fontSize, 
 void PartirNombre(const std::wstring& name, std::wstring& line1, std::wstring& line2, int maxChars);
 // The item's name, or "not identified" for an item that must be identified first or has no record.
 std::wstring NombreItem(const CQelSobItemAttr* itemAttr);
+// A touch layout refreshes every frame: each changes its widget only when it differs, and takes none.
+void ShowIf(gui::CComponent* c, bool show);
+void Clickable(gui::CButton* b, bool on);
+void SetText(gui::CStaticBox* label, const std::wstring& text);
 } // namespace MovilW

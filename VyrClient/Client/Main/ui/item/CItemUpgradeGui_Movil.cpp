@@ -31,6 +31,10 @@
 
 namespace citemupgradegui_movil_detail {
 
+using MovilW::ShowIf;
+using MovilW::Clickable;
+using MovilW::SetText;
+
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kCaption = 0xC8B8B4;
 constexpr unsigned int kHint = 0x82CDFF;
@@ -85,24 +89,6 @@ void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
     gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
     surface.m_pTexture = texture;
     panel->AddSurface(surface);
-}
-
-void ShowIf(gui::CComponent* c, bool show)
-{
-    if (c && c->IsVisible() != show)
-        c->Show(show);
-}
-
-void Clickable(gui::CButton* b, bool on)
-{
-    if (b && (b->IsClickEnable() != 0) != on)
-        b->ClickEnable(on);
-}
-
-void SetText(gui::CStaticBox* label, const std::wstring& text)
-{
-    if (label)
-        label->SetText(text.c_str());
 }
 
 std::wstring Display(const char* key)

@@ -463,24 +463,16 @@ void CNPCShop::ClickedCloseButton(gui::CComponent*)
 
 void CNPCShop::ClickedRepairButton(gui::CComponent*)
 {
-    CIconMoveManager* drag = CIconMoveManager::GetInstance();
-    if (drag && drag->IsPickedUp())
-        drag->IconMoveEnd();
-    CDialogManager* dialogs = cns::Dialogs();
-    if (!dialogs)
-        return;
-    const CDialogManager::eDialogMode mode = dialogs->GetMode();
-    if (mode == CDialogManager::DIALOGMODE_ITEM_REPAIR)
-        return;
-    if (mode == CDialogManager::DIALOGMODE_UNKNOWN || mode == CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2) {
-        dialogs->OffMode();
-        dialogs->OnMode(CDialogManager::DIALOGMODE_ITEM_REPAIR);
-        return;
-    }
-    Logic_DialogModeMessage(mode);
+    EnterItemMode(CDialogManager::DIALOGMODE_ITEM_REPAIR, CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2);
 }
 
 void CNPCShop::ClickedIdentifyButton(gui::CComponent*)
+{
+    EnterItemMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2, CDialogManager::DIALOGMODE_ITEM_REPAIR);
+}
+
+// Repair and identification take turns: either replaces the other, and any other mode says why not.
+void CNPCShop::EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::eDialogMode other)
 {
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (drag && drag->IsPickedUp())
@@ -488,15 +480,15 @@ void CNPCShop::ClickedIdentifyButton(gui::CComponent*)
     CDialogManager* dialogs = cns::Dialogs();
     if (!dialogs)
         return;
-    const CDialogManager::eDialogMode mode = dialogs->GetMode();
-    if (mode == CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2)
+    const CDialogManager::eDialogMode current = dialogs->GetMode();
+    if (current == mode)
         return;
-    if (mode == CDialogManager::DIALOGMODE_UNKNOWN || mode == CDialogManager::DIALOGMODE_ITEM_REPAIR) {
+    if (current == CDialogManager::DIALOGMODE_UNKNOWN || current == other) {
         dialogs->OffMode();
-        dialogs->OnMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2);
+        dialogs->OnMode(mode);
         return;
     }
-    Logic_DialogModeMessage(mode);
+    Logic_DialogModeMessage(current);
 }
 
 void CNPCShop::ClickedRepairAllButton(gui::CComponent*)

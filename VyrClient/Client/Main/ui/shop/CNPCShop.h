@@ -6,6 +6,7 @@
 // the touch layout (CNPCShop_Movil.cpp) covers it and is what the player
 // touches. Its own texts are Spanish, as the other touch layouts'.
 #pragma once
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
@@ -137,6 +138,7 @@ public:
     gui::CStaticBox* GetMvTotal() const { return m_pMvTotal; }
 
 private:
+    void EnterItemMode(CDialogManager::eDialogMode mode, CDialogManager::eDialogMode other);
     struct ItemPanel {
         gui::CStaticBox* pName = nullptr;
         gui::CStaticBox* pPrice = nullptr;

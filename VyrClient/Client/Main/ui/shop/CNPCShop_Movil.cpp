@@ -42,6 +42,10 @@
 
 namespace cnpcshop_movil_detail {
 
+using MovilW::ShowIf;
+using MovilW::Clickable;
+using MovilW::SetText;
+
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kCaption = 0xC8B8B4;
 constexpr unsigned int kBlue = 0x82CDFF;
@@ -76,24 +80,6 @@ std::wstring ItemName(const sITEM_TBLDAT* record)
     if (record)
         Logic_GetTableText(3, record->dwName, text);
     return text;
-}
-
-void ShowIf(gui::CComponent* c, bool show)
-{
-    if (c && c->IsVisible() != show)
-        c->Show(show);
-}
-
-void Clickable(gui::CButton* b, bool on)
-{
-    if (b && (b->IsClickEnable() != 0) != on)
-        b->ClickEnable(on);
-}
-
-void SetText(gui::CStaticBox* label, const std::wstring& text)
-{
-    if (label)
-        label->SetText(text.c_str());
 }
 
 void SetColour(gui::CStaticBox* label, unsigned int rgb)
