@@ -141,6 +141,8 @@ public:
     void OnMouseDown(const CKey& key);
     // Puts a bag item into the sell slot; false when it may not be sold.
     bool SetSellItem(std::uint32_t serial, std::uint8_t count);
+    // The price a registered item first asks: twice its shop sell price, without wrapping.
+    static std::uint32_t DefaultAskingPrice(std::uint32_t sellPrice);
 
     // What the window shows and holds, for its readers.
     std::uint8_t Page() const { return page; }

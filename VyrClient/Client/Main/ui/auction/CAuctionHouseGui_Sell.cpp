@@ -3,6 +3,9 @@
 // item stays in its bag, greyed out, while it sits in the slot.
 #include "VyrClient/Client/Main/ui/auction/CAuctionHouseGui.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -87,6 +90,14 @@ void CAuctionHouseGui::LockInBag(bool lock)
     CVyrEventGenerator::DialogEvent(lock ? 1 : 2, sell::kPlaceThisDialog, 2, sellBag, sellBagSlot);
 }
 
+std::uint32_t CAuctionHouseGui::DefaultAskingPrice(std::uint32_t sellPrice)
+{
+    // Twice what the shop pays, held to what the request carries, and at least 1.
+    if (sellPrice == 0)
+        return 1;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(2ull * sellPrice, 0xFFFFFFFFull));
+}
+
 bool CAuctionHouseGui::SetSellItem(std::uint32_t serial, std::uint8_t count)
 {
     auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
@@ -113,7 +124,7 @@ bool CAuctionHouseGui::SetSellItem(std::uint32_t serial, std::uint8_t count)
     sellItemRank->SetText(Logic_GetItemRankName(attr->m_byRank).c_str());
     const sITEM_TBLDAT* record = attr->GetItemTbl();
     sellItemLevel->SetText(record ? static_cast<int>(record->byNeed_Level) : 0);
-    sellPrice = record && record->dwSell_Price != 0 ? 2 * record->dwSell_Price : 1;
+    sellPrice = DefaultAskingPrice(record ? record->dwSell_Price : 0);
     priceButton->SetText(Logic_FormatKold(sellPrice).c_str());
     feeStatic->SetText(Logic_FormatKold(Vyr_GetAuctionHouseSellFee(sellPrice)).c_str());
     return true;

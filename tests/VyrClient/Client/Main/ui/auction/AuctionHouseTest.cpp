@@ -343,3 +343,14 @@ TEST_F(AuctionHouseTest, ThePriceChosenShowsItsFee)
         EXPECT_EQ(window->FeeStatic()->GetText(), c.fee);
     }
 }
+
+// A registered item first asks twice what the shop pays; a price past half the
+// field's range is held to its top instead of wrapping round to a small one.
+TEST(AuctionHousePrice, TheFirstAskIsTwiceTheSellPriceWithoutWrapping)
+{
+    const struct {
+        std::uint32_t sell, ask;
+    } rows[] = {{0, 1}, {1, 2}, {600, 1200}, {0x7FFFFFFF, 0xFFFFFFFE}, {0x80000000, 0xFFFFFFFF}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CAuctionHouseGui::DefaultAskingPrice(r.sell), r.ask) << r.sell;
+}
