@@ -5,6 +5,7 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
+#include <utility>
 
 namespace vyr_dialogs_tools {
 
@@ -64,6 +65,32 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     s.ColourSurface("srfStaticKolda", 115, 20, 14, 16, 26);
     s.ColourSurface("srfStaticKoldaDis", 115, 20, 40, 40, 44);
     s.ColourSurface("BuyNotButton", 109, 25, 50, 50, 56);
+    // The window's frame: a title band, the body and a foot, each with its edges.
+    for (const auto& [row, h] : {std::pair<const char*, long>{"T", 60}, {"M", 570}, {"B", 50}}) {
+        const bool body = std::string(row) == "M";
+        s.ColourSurface(std::string("srfDialog") + row + "L", 10, h, 70, 84, 120);
+        s.ColourSurface(std::string("srfDialog") + row + "M", 760, h, body ? 20 : 30, body ? 24 : 36, body ? 38 : 58);
+        s.ColourSurface(std::string("srfDialog") + row + "R", 10, h, 70, 84, 120);
+    }
+    // The buy page's list panel (it has no top middle piece) and the name field's frame.
+    for (const char* edge : {"LT", "RT", "LB", "RB"})
+        s.ColourSurface(std::string("srfBackground") + edge, 10, edge[1] == 'T' ? 12 : 10, 70, 84, 120);
+    s.ColourSurface("srfBackgroundLM", 10, 449, 70, 84, 120);
+    s.ColourSurface("srfBackgroundMM", 747, 449, 26, 31, 48);
+    s.ColourSurface("srfBackgroundRM", 10, 449, 70, 84, 120);
+    s.ColourSurface("srfBackgroundMB", 747, 10, 70, 84, 120);
+    s.ColourSurface("srfStaticBigName", 225, 26, 14, 16, 26);
+    // The sell page's panel and the line under its labels.
+    s.ColourSurface("srfSellBackgroundLT", 9, 12, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundMT", 745, 12, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundRT", 12, 12, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundLM", 9, 70, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundMM", 754, 70, 26, 31, 48);
+    s.ColourSurface("srfSellBackgroundRM", 12, 70, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundLB", 9, 12, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundMB", 745, 12, 70, 84, 120);
+    s.ColourSurface("srfSellBackgroundRB", 12, 12, 70, 84, 120);
+    s.ColourSurface("srfSellline", 690, 2, 80, 100, 150);
 
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(122, 44, 780, 680).Text("surface_file", kMarketPage).Text("surface", "srfBack");

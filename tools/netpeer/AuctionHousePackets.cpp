@@ -1,7 +1,9 @@
 #include "tools/netpeer/AuctionHousePackets.h"
 
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +23,8 @@ Bytes AuctionHouseData(const DemoSale& sale)
     r.byStackCount = sale.count;
     r.byRank = sale.rank;
     r.byGrade = sale.grade;
+    // No option and no enchantment, as a plain item has them.
+    r.aOptions.bytes.fill(0xFF);
     return Wire(p);
 }
 
@@ -116,6 +120,9 @@ std::vector<Bytes> AuctionHouseDesk::Answer(const Bytes& body, std::uint32_t& mo
 {
     if (const auto list = AuctionRequest<sUG_OSKARUDAISIJYOU_LIST_REQ>(body))
         return List(list->byListType);
+    if (const auto facing = AuctionRequest<sUG_CHAR_TARGET_FACING>(body);
+        facing && facing->hTarget == kAuctioneerHandle && !facing->bFacing && m_sales.size() < DemoSales().size())
+        return {ObjectDestroy(kAuctioneerHandle)};
     // The stack leaves the bag for the sale.
     if (const auto sell = AuctionRequest<sUG_OSKARUDAISIJYOU_SELL_REQ>(body)) {
         const auto item = std::find_if(items.begin(), items.end(), [&](const ItemRecord& i) {

@@ -1046,7 +1046,7 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 // The auction house trades from level 29: the avatar grows to 30 and has money to buy with.
 std::vector<Bytes> DemoRoadPeer::AuctioneerArrives()
 {
-    constexpr std::uint32_t kAuctioneer = 0xC01, kAuctioneerRow = 40, kAuctionMoney = 20000;
+    constexpr std::uint32_t kAuctioneer = kAuctioneerHandle, kAuctioneerRow = 40, kAuctionMoney = 20000;
     constexpr std::uint8_t kTradingLevel = 30;
     std::array<float, 3> at{}, way{};
     {

@@ -182,6 +182,22 @@ bool CAuctionHouseGui::Create()
     if (!dlgMain)
         return false;
     m_pRoot = dlgMain;
+    struct SFrame {
+        CWindowby3& frame;
+        const char* pieces[3];
+        int y;
+    };
+    const SFrame frames[] = {{topFrame, {"srfDialogTL", "srfDialogTM", "srfDialogTR"}, 0},
+                             {middleFrame, {"srfDialogML", "srfDialogMM", "srfDialogMR"}, 60},
+                             {bottomFrame, {"srfDialogBL", "srfDialogBM", "srfDialogBR"}, 630}};
+    for (const SFrame& f : frames) {
+        f.frame.SetType(CWindowby3::WT_HORIZONTAL);
+        for (signed char i = 0; i < 3; ++i)
+            f.frame.SetSurface(i, auctionw::Surface(f.pieces[i]));
+        // Sized before it is placed: the frame keeps its pieces' own size.
+        f.frame.SetSize(static_cast<unsigned int>(f.frame.GetWidth()), static_cast<unsigned int>(f.frame.GetHeight()));
+        f.frame.SetPositionfromParent(0, f.y);
+    }
     titleStatic = MakeStatic(dlgMain, 24, 6, 234, 24, 0);
     titleStatic->SetText(DisplayText("DST_MARKET_TITLE").c_str());
     hintStatic = MakeStatic(dlgMain, 77, 647, 590, 667, auctionw::kStyleCentre);
@@ -209,7 +225,9 @@ bool CAuctionHouseGui::Create()
         {481, 542, true, &CAuctionHouseGui::OnClicked_OrderItemPrice},
         {560, 648, false, &CAuctionHouseGui::OnClicked_OrderItemRemainingTime},
     };
-    for (std::size_t i = 0; i < sortButtons.size(); ++i) {
+    gui::CButton** headerButtons[] = {&nameSortButton, &rankSortButton, &levelSortButton, &priceSortButton,
+                                      &timeSortButton};
+    for (std::size_t i = 0; i < std::size(headers); ++i) {
         const SHeader& h = headers[i];
         gui::CButton* button =
             h.shortLook ? MakeButton(dlgMain, h.l, 168, h.r, 192, "srfButtonShotUp", "srfButtonShotFoc",
@@ -222,7 +240,7 @@ bool CAuctionHouseGui::Create()
         button->SetText(DisplayText(auctionw::kSortColumns[i].key).c_str());
         button->ClickEnable(1);
         Connect(button, h.handler);
-        sortButtons[i] = button;
+        *headerButtons[i] = button;
     }
     sellerHeader =
         MakeButton(dlgMain, 655, 168, 743, 192, "srfButtonMidUp", "srfButtonMidUp", "srfButtonMidUp", "srfButtonMidUp");
@@ -299,6 +317,10 @@ bool CAuctionHouseGui::Create()
     m_vecSlots.push_back(dlgMain->SigPaint().Connect(this, &CAuctionHouseGui::OnPaint));
     m_vecSlots.push_back(sellPanel->SigMouseUp().Connect(this, &CAuctionHouseGui::OnMouseUp));
     m_vecSlots.push_back(sellPanel->SigMouseDown().Connect(this, &CAuctionHouseGui::OnMouseDown));
+    m_vecSlots.push_back(dlgMain->SigMouseMove().Connect(this, &CAuctionHouseGui::OnMainMouseMove));
+    m_vecSlots.push_back(sellPanel->SigMouseMove().Connect(this, &CAuctionHouseGui::OnSellMouseMove));
+    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this,
+                                                                             &CAuctionHouseGui::OnCaptureMouseDown));
     for (RWS::CEventId* id : auctionw::kMessages)
         LinkMsg(*id, nullptr, auctionw::kPriority);
     m_bLinked = true;
@@ -652,6 +674,9 @@ void CAuctionHouseGui::DeleteItems()
 {
     rowRecords.clear();
     ClearItemList();
+    // The sale the info window shows is gone with its record.
+    if (tooltipRow != -1)
+        ShowSaleTooltip(-1);
     if (selectedRow != -1) {
         rows[static_cast<std::size_t>(selectedRow)]->selectButton->SetDown(false);
         selectedRow = -1;
@@ -675,8 +700,9 @@ void CAuctionHouseGui::ClearItemList()
 
 void CAuctionHouseGui::InitOrder()
 {
-    for (std::size_t i = 0; i < sortButtons.size(); ++i)
-        sortButtons[i]->SetText(DisplayText(auctionw::kSortColumns[i].key).c_str());
+    const auto headers = SortHeaders();
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        headers[i]->SetText(DisplayText(auctionw::kSortColumns[i].key).c_str());
 }
 
 void CAuctionHouseGui::OnSort(int column)
@@ -686,7 +712,7 @@ void CAuctionHouseGui::OnSort(int column)
     const bool up = sortType != c.first;
     sortType = up ? c.first : c.second;
     const std::wstring text = DisplayText(c.key) + DisplayText(up ? "DST_MARKET_UP_MARK" : "DST_MARKET_DOWN_MARK");
-    sortButtons[static_cast<std::size_t>(column)]->SetText(text.c_str());
+    SortButton(column)->SetText(text.c_str());
     if (SendList(InputName().c_str(), site, sortType, page))
         AwaitList();
     else
@@ -870,6 +896,14 @@ void CAuctionHouseGui::OnClicked_PageNumber(gui::CComponent* button)
 void CAuctionHouseGui::OnMove(int, int)
 {
     const CRectangle at = dlgMain->GetScreenRect();
+    for (CWindowby3* frame : {&topFrame, &middleFrame, &bottomFrame})
+        frame->SetPositionbyParent(at.left, at.top);
+    for (CSurfaceGui& piece : buyFrame)
+        piece.SetPositionbyParent(at.left, at.top);
+    for (CSurfaceGui& piece : sellFrame)
+        piece.SetPositionbyParent(at.left, at.top);
+    nameFrame.SetPositionbyParent(at.left, at.top);
+    sellLine.SetPositionbyParent(at.left, at.top);
     for (auto& row : rows) {
         row->lineSurface.SetPositionbyParent(at.left, at.top);
         row->iconFrame.SetPositionbyParent(at.left, at.top);
@@ -884,10 +918,20 @@ void CAuctionHouseGui::OnMove(int, int)
 
 void CAuctionHouseGui::OnPaint()
 {
+    topFrame.Render();
+    middleFrame.Render();
+    bottomFrame.Render();
     if (page == 1) {
+        for (CSurfaceGui& piece : sellFrame)
+            piece.Render();
+        sellLine.Render();
         sellSlotFrame.Render();
         if (sellSlot && sellSlot->GetSerial() != kNoSerial)
             sellSlot->Paint(false);
+    } else {
+        for (CSurfaceGui& piece : buyFrame)
+            piece.Render();
+        nameFrame.Render();
     }
     for (auto& row : rows) {
         row->lineSurface.Render();
@@ -896,4 +940,71 @@ void CAuctionHouseGui::OnPaint()
         row->itemSlot->Paint(false);
     }
     lastLineSurface.Render();
+}
+
+std::array<std::uint8_t, CAuctionHouseGui::kTooltipBytes> CAuctionHouseGui::TooltipProfile(const sRECORD& record)
+{
+    std::array<std::uint8_t, kTooltipBytes> out{};
+    const auto& in = record.bytes;
+    std::memcpy(out.data() + 8, in.data() + 65, 4);
+    out[16] = 0xFF;
+    out[17] = 0xFF;
+    out[18] = in[69];
+    out[19] = in[74];
+    out[20] = in[76];
+    out[22] = in[75];
+    out[23] = in[77];
+    out[24] = in[176];
+    // The maker's name: whole characters only, at most 16 units, always ended.
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto unit = static_cast<char16_t>(in[78 + 2 * i] | (in[79 + 2 * i] << 8));
+        const auto next = static_cast<char16_t>(in[80 + 2 * i] | (in[81 + 2 * i] << 8));
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (unit == 0 || low || (high && (i == 15 || next < 0xDC00 || next > 0xDFFF)))
+            break;
+        std::memcpy(out.data() + 25 + 2 * i, &in[78 + 2 * i], 2);
+        if (high) {
+            std::memcpy(out.data() + 25 + 2 * (i + 1), &in[80 + 2 * i], 2);
+            ++i;
+        }
+    }
+    std::memcpy(out.data() + 59, in.data() + 112, 56);
+    return out;
+}
+
+void CAuctionHouseGui::ShowSaleTooltip(int row)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (row < 0 || !rows[static_cast<std::size_t>(row)]->HoldsItem()) {
+        if (tooltipRow >= 0 || info->GetRequestGui() == kDialogId)
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+        tooltipRow = -1;
+        return;
+    }
+    const auto record = rowRecords.find(row);
+    if (record == rowRecords.end() || row == tooltipRow)
+        return;
+    tooltipRow = row;
+    tooltipProfile = TooltipProfile(*record->second);
+    const CRegularSlotGui& slot = *rows[static_cast<std::size_t>(row)]->itemSlot;
+    const CRectangle at = dlgMain->GetScreenRect();
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, slot.GetX_fromParent() + at.left,
+                         slot.GetY_fromParent() + at.top - 20, tooltipProfile.data(), kDialogId);
+}
+
+void CAuctionHouseGui::OnMainMouseMove(int, int x, int y)
+{
+    int row = -1;
+    for (int i = 0; i < kRows && row < 0; ++i)
+        if (rows[static_cast<std::size_t>(i)]->itemSlot->PtInRect(x, y))
+            row = i;
+    ShowSaleTooltip(row);
+}
+
+void CAuctionHouseGui::OnCaptureMouseDown(const CKey& key)
+{
+    if (IsShow())
+        RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }

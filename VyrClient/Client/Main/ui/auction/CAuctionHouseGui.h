@@ -10,6 +10,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSignal.h"
@@ -112,6 +113,11 @@ public:
     void OnClicked_PageNumber(gui::CComponent* button);
     void OnMove(int, int);
     void OnPaint();
+    // The tooltips: a row's sale, and the item in the sell slot.
+    void OnMainMouseMove(int flags, int x, int y);
+    void OnSellMouseMove(int flags, int x, int y);
+    // A press on the window raises it over the others.
+    void OnCaptureMouseDown(const CKey& key);
     // The search panel.
     void InitBuyPage();
     void OnSelectedTab(int index, int);
@@ -141,6 +147,9 @@ public:
     void OnMouseDown(const CKey& key);
     // Puts a bag item into the sell slot; false when it may not be sold.
     bool SetSellItem(std::uint32_t serial, std::uint8_t count);
+    // The info window's item data for a sale: its table index, counts, grade, maker and options.
+    static constexpr std::size_t kTooltipBytes = 132;
+    static std::array<std::uint8_t, kTooltipBytes> TooltipProfile(const sRECORD& record);
     // The price a registered item first asks: twice its shop sell price, without wrapping.
     static std::uint32_t DefaultAskingPrice(std::uint32_t sellPrice);
 
@@ -176,7 +185,7 @@ public:
     gui::CStaticBox* FeeStatic() const { return feeStatic; }
     gui::CButton* PriceButton() const { return priceButton; }
     std::uint32_t SellSlotSerial() const;
-    gui::CButton* SortButton(int column) const { return sortButtons[static_cast<std::size_t>(column)]; }
+    gui::CButton* SortButton(int column) const { return SortHeaders()[static_cast<std::size_t>(column)]; }
 
 private:
     // The list request with the state's filters; true when it left.
@@ -203,13 +212,32 @@ private:
     gui::CComboBox* MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
                               const char* list);
     void LockInBag(bool lock);
+    std::array<gui::CButton*, 5> SortHeaders() const
+    {
+        return {nameSortButton, rankSortButton, levelSortButton, priceSortButton, timeSortButton};
+    }
+    void ShowSaleTooltip(int row);
 
     gui::CComponent* dlgMain = nullptr;
     gui::CStaticBox* titleStatic = nullptr;
     gui::CStaticBox* hintStatic = nullptr;
     gui::CButton* closeButton = nullptr;
     gui::CButton* buyButton = nullptr;
-    std::array<gui::CButton*, 5> sortButtons{};
+    gui::CButton* nameSortButton = nullptr;
+    gui::CButton* rankSortButton = nullptr;
+    gui::CButton* levelSortButton = nullptr;
+    gui::CButton* priceSortButton = nullptr;
+    gui::CButton* timeSortButton = nullptr;
+    // The window's frame, and each page's own frame pieces.
+    CWindowby3 topFrame;
+    CWindowby3 middleFrame;
+    CWindowby3 bottomFrame;
+    std::array<CSurfaceGui, 8> buyFrame;
+    CSurfaceGui nameFrame;
+    std::array<CSurfaceGui, 9> sellFrame;
+    CSurfaceGui sellLine;
+    gui::CButton* buyDisabledButton = nullptr;
+    std::array<gui::CStaticBox*, 6> sellLabels{};
     gui::CButton* sellerHeader = nullptr;
     std::array<std::unique_ptr<sITEM>, kRows> rows;
     CSurfaceGui lastLineSurface;
@@ -267,6 +295,9 @@ private:
     bool reloadTypeButtons = false;
     std::map<std::uint16_t, std::wstring> itemTypeTable;
     std::uint8_t firstTypeIndex = 0;
+    // The row whose sale the info window shows, and the bytes it reads.
+    int tooltipRow = -1;
+    std::array<std::uint8_t, kTooltipBytes> tooltipProfile{};
 
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;

@@ -157,6 +157,19 @@ void CAuctionHouseGui::InitBuyPage()
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     buyPanel = new gui::CDialog(CRectangle(10, 49, 762, 165), dlgMain, surfaces, false);
+    struct SPiece {
+        int x, y;
+        const char* surface;
+    };
+    const SPiece pieces[] = {{10, 132, "srfBackgroundLT"}, {767, 132, "srfBackgroundRT"}, {10, 144, "srfBackgroundLM"},
+                             {20, 144, "srfBackgroundMM"}, {767, 144, "srfBackgroundRM"}, {10, 593, "srfBackgroundLB"},
+                             {20, 593, "srfBackgroundMB"}, {767, 593, "srfBackgroundRB"}};
+    for (std::size_t i = 0; i < buyFrame.size(); ++i) {
+        buyFrame[i].SetPositionfromParent(pieces[i].x, pieces[i].y);
+        buyFrame[i].SetSurface(search::Surface(pieces[i].surface));
+    }
+    nameFrame.SetSurface(search::Surface("srfStaticBigName"));
+    nameFrame.SetPositionfromParent(41, 52);
     categoryTab = new gui::CTabButton(CRectangle(10, 60, 762, 86), buyPanel, surfaces);
     gui::CSurface tabLooks[10] = {
         search::Surface("srfCategoryLeftUp"),   search::Surface("srfCategoryMidUp"),

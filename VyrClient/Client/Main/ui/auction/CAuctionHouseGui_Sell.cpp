@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -46,8 +47,23 @@ void CAuctionHouseGui::InitSellPage()
 {
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     sellPanel = new gui::CDialog(CRectangle(10, 60, 777, 156), dlgMain, surfaces, false);
-    auto* buyDisabled = MakeButton(sellPanel, 637, 578, 746, 603, nullptr, nullptr, nullptr, "BuyNotButton");
-    buyDisabled->Enable(false);
+    buyDisabledButton = MakeButton(sellPanel, 637, 578, 746, 603, nullptr, nullptr, nullptr, "BuyNotButton");
+    buyDisabledButton->Enable(false);
+    struct SPiece {
+        int x, y;
+        const char* surface;
+    };
+    const SPiece pieces[] = {{11, 61, "srfSellBackgroundLT"},  {20, 61, "srfSellBackgroundMT"},
+                             {765, 61, "srfSellBackgroundRT"}, {11, 73, "srfSellBackgroundLM"},
+                             {11, 73, "srfSellBackgroundMM"},  {765, 73, "srfSellBackgroundRM"},
+                             {11, 143, "srfSellBackgroundLB"}, {20, 143, "srfSellBackgroundMB"},
+                             {765, 143, "srfSellBackgroundRB"}};
+    for (std::size_t i = 0; i < sellFrame.size(); ++i) {
+        sellFrame[i].SetPositionfromParent(pieces[i].x, pieces[i].y);
+        sellFrame[i].SetSurface(surfaces->GetSurface("Market.srf", pieces[i].surface));
+    }
+    sellLine.SetPositionfromParent(63, 94);
+    sellLine.SetSurface(surfaces->GetSurface("Market.srf", "srfSellline"));
     struct SLabel {
         int l, r;
         const char* key;
@@ -55,10 +71,10 @@ void CAuctionHouseGui::InitSellPage()
     const SLabel labels[] = {{90, 178, "DST_MARKET_ITEMNAME"},       {228, 289, "DST_MARKET_GRADE"},
                              {269, 357, "DST_MARKET_USELEVLE"},      {350, 438, "DST_MARKET_SELL_ITMEPRICE"},
                              {461, 549, "DST_MARKET_LAST_TIME"},     {569, 657, "DST_MARKET_SELL_PRICE"}};
-    for (const SLabel& label : labels) {
-        gui::CStaticBox* box = MakeStatic(sellPanel, label.l, 8, label.r, 32, 8);
-        box->SetTextColor(sell::kHeaderColour, 1);
-        box->SetText(DisplayText(label.key).c_str());
+    for (std::size_t i = 0; i < sellLabels.size(); ++i) {
+        sellLabels[i] = MakeStatic(sellPanel, labels[i].l, 8, labels[i].r, 32, 8);
+        sellLabels[i]->SetTextColor(sell::kHeaderColour, 1);
+        sellLabels[i]->SetText(DisplayText(labels[i].key).c_str());
     }
     sellSlotFrame.SetPositionfromParent(23, 104);
     sellSlotFrame.SetSurface(surfaces->GetSurface("Market.srf", "srfItemIcon"));
@@ -216,4 +232,23 @@ void CAuctionHouseGui::OnMouseUp(const CKey& key)
         return;
     if (SetSellItem(icons->GetSrcSerial(), static_cast<std::uint8_t>(icons->GetSrcStackCount())))
         icons->IconMoveEnd();
+}
+
+void CAuctionHouseGui::OnSellMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    const CRectangle at = sellPanel->GetScreenRect();
+    if (!sellSlotFrame.PtInRect(x + at.left, y + at.top)) {
+        if (info->GetRequestGui() == kDialogId)
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+        return;
+    }
+    CQelSobItem* item = sellSlot ? sellSlot->GetSobItem() : nullptr;
+    if (!item || SellSlotSerial() == kNoSerial)
+        return;
+    const CRectangle dialog = dlgMain->GetScreenRect();
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, sellSlot->GetX_fromParent() + dialog.left,
+                         sellSlot->GetY_fromParent() + dialog.top - 20, item, kDialogId);
 }

@@ -35,14 +35,18 @@ TEST_F(CaminosDemo, Subasta)
     const ProcesoPng casa(dir + "/captura_subasta_casa.png"), busqueda(dir + "/captura_subasta_busqueda.png"),
         ranura(dir + "/captura_subasta_ranura.png"), vendida(dir + "/captura_subasta_vendida.png"),
         retirada(dir + "/captura_subasta_retirada.png"), comprada(dir + "/captura_subasta_comprada.png"),
-        inventario(dir + "/captura_subasta_inventario.png");
-    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &inventario})
+        inventario(dir + "/captura_subasta_inventario.png"), consejo(dir + "/captura_subasta_consejo.png");
+    for (const ProcesoPng* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &inventario, &consejo})
         ASSERT_EQ(png->w, 1024);
     // Opened on every sale: the server's three fill three rows, the fourth shows its dash.
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(SubastaPrecio(casa, row), 10) << "sale " << row;
     EXPECT_LT(SubastaPrecio(casa, 3), 8) << "the empty row";
     EXPECT_GT(casa.Cerca(60, 206, 78, 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
+    EXPECT_GT(casa.Cerca(38, 300, 46, 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
+    // The pointer on the first sale's item: its information beside it.
+    EXPECT_EQ(casa.Claros(95, 255, 180, 275, {200, 200, 200}), 0);
+    EXPECT_GT(consejo.Claros(95, 255, 180, 275, {200, 200, 200}), 20) << "the sale's information";
     // The search: the restoratives' tab chosen and its first type pressed, the three rows again.
     EXPECT_GT(busqueda.Cerca(552, 112, 628, 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
     EXPECT_GT(busqueda.Cerca(95, 140, 175, 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";

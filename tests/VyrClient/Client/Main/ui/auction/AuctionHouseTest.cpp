@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/auction/CAuctionHouseGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
@@ -353,4 +354,86 @@ TEST(AuctionHousePrice, TheFirstAskIsTwiceTheSellPriceWithoutWrapping)
     } rows[] = {{0, 1}, {1, 2}, {600, 1200}, {0x7FFFFFFF, 0xFFFFFFFE}, {0x80000000, 0xFFFFFFFF}, {0xFFFFFFFF, 0xFFFFFFFF}};
     for (const auto& r : rows)
         EXPECT_EQ(CAuctionHouseGui::DefaultAskingPrice(r.sell), r.ask) << r.sell;
+}
+
+// The pointer on a row's item shows that sale in the info window for this
+// window, above the slot; off the items, and once the rows are emptied, the
+// window goes.
+TEST_F(AuctionHouseTest, ARowsSaleShowsInTheInfoWindowWhileThePointerIsOnItsItem)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    Open();
+    Answer(2, 1, 1, 0);
+    window->OnMainMouseMove(0, 20, 210);
+    EXPECT_EQ(info->GetRequestGui(), CAuctionHouseGui::kDialogId);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_ITEM_DATA);
+    window->OnMainMouseMove(0, 20, 300);
+    EXPECT_EQ(info->GetRequestGui(), 255) << "the third row is empty";
+    window->OnMainMouseMove(0, 20, 250);
+    EXPECT_EQ(info->GetRequestGui(), CAuctionHouseGui::kDialogId) << "the second row's sale";
+    window->DeleteItems();
+    EXPECT_EQ(info->GetRequestGui(), 255) << "its record went with the rows";
+    CInfoWndManager::DeleteInstance();
+}
+
+// The info window reads a sale as item data: its table index, counts, rank
+// and grade, and the maker's name, which stops at 16 units, at its end or at
+// a broken pair and always ends.
+TEST_F(AuctionHouseTest, ASalesInfoDataCarriesItsItemAndAnEndedMakersName)
+{
+    struct Case {
+        const char* what;
+        std::u16string maker;
+        std::u16string shown;
+    };
+    const Case cases[] = {{"a short name", u"Ana", u"Ana"},
+                          {"seventeen units unended", std::u16string(17, u'x'), std::u16string(16, u'x')},
+                          {"a lone high half", std::u16string(u"Ab") + char16_t(0xD83D) + u"c", u"Ab"},
+                          {"a whole pair", std::u16string(u"A") + char16_t(0xD83D) + char16_t(0xDE00), 
+                           std::u16string(u"A") + char16_t(0xD83D) + char16_t(0xDE00)},
+                          {"a pair cut at the sixteenth unit", std::u16string(15, u'y') + char16_t(0xD83D) +
+                                                                   char16_t(0xDE00), std::u16string(15, u'y')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAuctionHouseGui::sRECORD record;
+        auto& in = record.bytes;
+        in[65] = 41;
+        in[69] = 7;
+        in[74] = 3;
+        in[75] = 2;
+        in[76] = 5;
+        in[77] = 6;
+        in[176] = 9;
+        for (std::size_t i = 0; i < c.maker.size() && i < 17; ++i) {
+            in[78 + 2 * i] = static_cast<std::uint8_t>(c.maker[i] & 0xFF);
+            in[79 + 2 * i] = static_cast<std::uint8_t>(c.maker[i] >> 8);
+        }
+        in[112] = 0xAB;
+        in[167] = 0xCD;
+        const auto out = CAuctionHouseGui::TooltipProfile(record);
+        EXPECT_EQ(AuctionLe({out.begin(), out.end()}, 8, 4), 41u);
+        EXPECT_EQ(AuctionLe({out.begin(), out.end()}, 16, 2), 0xFFFFu);
+        EXPECT_EQ(out[18], 7);
+        EXPECT_EQ(out[19], 3);
+        EXPECT_EQ(out[20], 5);
+        EXPECT_EQ(out[21], 0);
+        EXPECT_EQ(out[22], 2);
+        EXPECT_EQ(out[23], 6);
+        EXPECT_EQ(out[24], 9);
+        std::u16string maker;
+        for (std::size_t i = 0; i < 17; ++i) {
+            const auto unit = static_cast<char16_t>(out[25 + 2 * i] | (out[26 + 2 * i] << 8));
+            if (unit == 0)
+                break;
+            maker += unit;
+        }
+        EXPECT_TRUE(maker == c.shown) << maker.size() << " units";
+        EXPECT_EQ(out[57], 0);
+        EXPECT_EQ(out[58], 0) << "the name always ends";
+        EXPECT_EQ(out[59], 0xAB);
+        EXPECT_EQ(out[114], 0xCD);
+        for (std::size_t at = 115; at < out.size(); ++at)
+            EXPECT_EQ(out[at], 0) << at;
+    }
 }
