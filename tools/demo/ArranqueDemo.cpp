@@ -692,7 +692,17 @@ bool EscribirMapasMundo(const fs::path& raiz)
         if (!EscribirPngDemo(archivo.string(), kLado, kLado, rgba.data()))
             return false;
     }
-    return true;
+    // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
+    std::vector<unsigned char> ruta(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 247; y < 254; ++y)
+        for (int x = 40; x < kAncho - 40; ++x) {
+            unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            p[0] = 240;
+            p[1] = 170;
+            p[2] = 40;
+            p[3] = 220;
+        }
+    return EscribirPngDemo((carpeta / "01_bus.png").string(), kLado, kLado, ruta.data());
 }
 
 // The zone map's marks: the tower's icon (a grey stone tower under a red roof) and its brighter hover

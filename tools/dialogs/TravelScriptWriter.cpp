@@ -102,6 +102,34 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     const long lados[] = {16, 24, 32, 48};
     for (int i = 0; i < 4; ++i)
         surfaces.ColourSurface("LandMarkSurface_" + std::to_string(i + 1), lados[i], lados[i], 255, 255, 255, 255);
+    // The map panel's border: a band above and below, a side on each hand.
+    for (const char* piece : {"srfFrameUL", "srfFrameUR", "srfFrameBL", "srfFrameBR"})
+        surfaces.ColourSurface(piece, 6, 6, 90, 104, 140, 255);
+    surfaces.ColourSurface("srfFrameUC", 794, 6, 90, 104, 140, 255);
+    surfaces.ColourSurface("srfFrameBC", 794, 6, 90, 104, 140, 255);
+    surfaces.ColourSurface("srfFrameLC", 4, 593, 90, 104, 140, 255);
+    surfaces.ColourSurface("srfFrameRC", 4, 593, 90, 104, 140, 255);
+    // The bottom row's check boxes.
+    surfaces.ColourSurface("srfCheckUp", 14, 14, 40, 46, 66, 255);
+    surfaces.ColourSurface("srfCheckDown", 14, 14, 240, 200, 60, 255);
+    // The buses: a square per kind, brighter for the one a party member rides.
+    const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
+    const char* const busWays[] = {"North", "NorthEast", "East", "SouthEast", "South", "South_West", "West", "NorthWest"};
+    const long busColours[3][3] = {{230, 140, 40}, {60, 170, 230}, {150, 110, 220}};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int state = 0; state < 2; ++state)
+            for (const char* way : busWays) {
+                const long* c = busColours[kind];
+                surfaces.ColourSurface(std::string("srfBus") + busKinds[kind] + (state ? "_GetOn_" : "_Normal_") + way,
+                                       12, 12, state ? 255 : c[0], state ? 255 : c[1], state ? 120 : c[2], 255);
+            }
+    // A dojo scramble's players (party, own side, enemy) and its seals (own side, enemy, nobody).
+    surfaces.ColourSurface("srfCampParty", 8, 8, 120, 255, 120, 255);
+    surfaces.ColourSurface("srfCampMyTeam", 8, 8, 80, 140, 255, 255);
+    surfaces.ColourSurface("srfCampEnemy", 8, 8, 255, 70, 70, 255);
+    surfaces.ColourSurface("srfSeal_MyTeam", 14, 14, 80, 140, 255, 255);
+    surfaces.ColourSurface("srfSeal_Enemy", 14, 14, 255, 70, 70, 255);
+    surfaces.ColourSurface("srfSeal_NoTeam", 14, 14, 200, 200, 200, 255);
     // The overview's regions that lead into a zone: a pale veil over the region the pointer is on.
     GuiScriptWriter focus;
     for (const char* region : {"srfKelbriWest", "srfKelbriEast", "srfHorlen", "srfOrvaqarocks", "srfGlimGlim",
@@ -117,6 +145,31 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     main.Child("staticbox", "stbRecommendedLevel").Rect(0, 0, 300, 16).Text("font_name", "Default");
     main.Child("staticbox", "stbTransparency").Rect(0, 0, 140, 16).Text("font_name", "Default");
     main.Child("scrollbar", "scbAlphaScroll").Rect(0, 0, 140, 14);
+    const auto check = [&main](const char* name) {
+        main.Child("button", name)
+            .Rect(0, 0, 14, 14)
+            .Text("surface_file", "WorldMap.srf")
+            .Text("surface_up", "srfCheckUp")
+            .Text("surface_down", "srfCheckDown")
+            .Text("surface_focus", "srfCheckUp")
+            .Text("surface_disable", "srfCheckUp");
+    };
+    const auto label = [&main](const char* name, long w) {
+        main.Child("staticbox", name).Rect(0, 0, w, 16).Text("font_name", "Default");
+    };
+    label("stbQuestInfo", 90);
+    check("btnQuestInfoOnOff");
+    label("stbTumoStone", 130);
+    check("btnTumoStone");
+    label("stbPortal", 60);
+    check("btnPortal");
+    label("stbBusRoute", 130);
+    check("btnBusRoute");
+    for (const char* guild : {"btnVisibleOurGuildMember", "btnVisibleOurGuildMemberMiniMap", "btnVisibleOtherGuildMember",
+                              "btnVisibleOtherGuildMemberMiniMap"})
+        check(guild);
+    label("stbOurGuild", 150);
+    label("stbOtherGuild", 150);
     return surfaces.Write(GuiPagePath(folder, "WorldMap.srf")) && form.Write(GuiPagePath(folder, "WorldMap.frm"));
 }
 

@@ -1277,6 +1277,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerMail(const Bytes& body)
 
 std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes& body)
 {
+    constexpr std::uint32_t kFordBus = 0x9A, kFordBusRow = 9;
     constexpr std::uint8_t kPartyRecall = 24, kProposal = 1;
     constexpr std::uint16_t kAnswerSeconds = 60;
     if (opcode == 0) {
@@ -1285,6 +1286,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
     }
     if (opcode == UG_TELEPORT_CONFIRM_REQ && body.size() >= 4)
         return {TeleportConfirmRes(kGameOk, body[3], {0, 1})};
+    // With the world map open the ford's bus runs east along its line, out of the avatar's sight.
+    if (const auto map = Exactly<sUG_WORLD_MAP_STATUS>(body); map && map->bOpen)
+        return {BusLocationNfy(kFordBus, kFordBusRow, {3.0f, 385.0f}, {-1.0f, 0.0f})};
     // The stone's saved places; the move to one uses the stone up, which leaves the bags as they were.
     if (Exactly<sUG_QUICK_TELEPORT_LOAD_REQ>(body))
         return {QuickTeleportLoadRes(kGameOk, kSavedPlaces)};

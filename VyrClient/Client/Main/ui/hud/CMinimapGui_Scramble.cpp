@@ -8,9 +8,9 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/ScrambleSealName.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptScramble.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -24,14 +24,9 @@
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwV3d.h"
 #include "gui/widgets/CFlash.h"
-#include "shared/tables/ObjectTable.h"
-#include "shared/tables/TableContainer.h"
-#include "shared/tables/TextAllTable.h"
-#include "shared/tables/TextTable.h"
 
 namespace cminimapscramble_detail {
 constexpr std::uint32_t kPlayerClass = 2;
-constexpr int kObjectNames = 11;
 constexpr float kSignalShow = 3.0f, kSignalPause = 5.0f;
 enum EDojoNotify {
     DOJO_SEAL_STATE = 8,
@@ -154,29 +149,16 @@ void CMinimapGui::AddSeal(std::uint32_t objectIndex, std::uint8_t state, float x
         RWS_ASSERT(false, "Already exist seal of object table index : " << objectIndex);
         return;
     }
-    const sWORLD_INFO* world = Logic_GetActiveWorldInfo();
-    CTableContainer* tables = API_GetTableContainer();
-    CObjectTable* objects = world && tables ? tables->GetObjectTable(world->tblidx) : nullptr;
-    if (!objects) {
-        RWS_ASSERT(false, "Not exist obejct table of world ID : " << (world ? world->tblidx : 0xFFFFFFFF));
+    auto seal = std::make_unique<sSCRAMBLE_SEAL>();
+    if (!Vyr_ScrambleSealName(objectIndex, seal->wstrName))
         return;
-    }
     if (state > 2) {
         RWS_ASSERT(false, "Invalid eTOBJECT_STATE_TYPE_C : " << unsigned(state));
         state = 2;
     }
-    auto seal = std::make_unique<sSCRAMBLE_SEAL>();
     seal->iTeam = Logic_GetScrambleTeam(state);
     seal->x = x;
     seal->z = z;
-    const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(objectIndex));
-    CTextAllTable* texts = tables->GetTextAllTable();
-    CTextTable* names = texts ? texts->GetTextTable(kObjectNames) : nullptr;
-    if (!record || !names || !names->GetText(record->dwName, &seal->wstrName)) {
-        const std::string missing = "Not exist sOBJECT_TBLDAT of index : " + std::to_string(objectIndex);
-        RWS_ASSERT(false, missing);
-        seal->wstrName.assign(missing.begin(), missing.end());
-    }
     m_mapSeal.emplace(objectIndex, std::move(seal));
 }
 
@@ -217,16 +199,17 @@ void CMinimapGui::HandleDojoNotify(const SQelEventDojoNotify& notify)
     using namespace cminimapscramble_detail;
     if (!ScrambleActive())
         return;
-    const auto* position = static_cast<const RwV3d*>(notify.pExData2);
+    // A seal's place comes as the packet's 8 bytes: x, then z.
+    const auto* position = static_cast<const float*>(notify.pExData2);
     switch (notify.byDojoEventType) {
     case DOJO_SEAL_STATE:
         if (notify.pExData && position)
-            AddSeal(notify.uiParam, *static_cast<const std::uint8_t*>(notify.pExData), position->x, position->z);
+            AddSeal(notify.uiParam, *static_cast<const std::uint8_t*>(notify.pExData), position[0], position[1]);
         break;
     case DOJO_SEAL_ATTACK_BEGIN:
         if (notify.pExData && position)
-            SignalSeal(notify.uiParam, *static_cast<const std::uint8_t*>(notify.pExData) != 0, position->x,
-                       position->z);
+            SignalSeal(notify.uiParam, *static_cast<const std::uint8_t*>(notify.pExData) != 0, position[0],
+                       position[1]);
         break;
     case DOJO_SEAL_ATTACK_END:
         if (auto found = m_mapSealNotify.find(notify.uiParam); found != m_mapSealNotify.end()) {

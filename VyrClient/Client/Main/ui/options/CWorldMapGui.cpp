@@ -13,7 +13,11 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -40,6 +44,7 @@
 #include "shared/tables/WorldMapTable.h"
 #include "shared/tables/WorldTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -108,6 +113,15 @@ std::list<sMINIMAPINFO>& ToolTips()
     return tips;
 }
 
+// A marker's rectangle: its surface's size, centred on a point.
+CRectangle CenteredOn(const CSurfaceGui& surface, vyr_worldmap::SPoint at)
+{
+    CRectangle rect;
+    surface.GetRect(rect);
+    const int w = rect.GetWidth(), h = rect.GetHeight();
+    return CRectangle(at.x - w / 2, at.y - h / 2, at.x - w / 2 + w, at.y - h / 2 + h);
+}
+
 bool Inside(const CRectangle& rect, int x, int y, bool edgesIn)
 {
     return edgesIn ? x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom
@@ -147,7 +161,26 @@ int CWorldMapGui::Create()
     m_pRecommendedLevel = dynamic_cast<gui::CStaticBox*>(GetComponent("stbRecommendedLevel"));
     m_pTransparency = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTransparency"));
     m_pAlphaScroll = dynamic_cast<gui::CScrollBar*>(GetComponent("scbAlphaScroll"));
-    if (!m_pRoot || !m_pExit || !m_pRegionName || !m_pRecommendedLevel || !m_pTransparency || !m_pAlphaScroll)
+    const auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
+    const auto label = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
+    m_pBusRoute = button("btnBusRoute");
+    m_pTumoStone = button("btnTumoStone");
+    m_pPortal = button("btnPortal");
+    m_pQuestInfo = button("btnQuestInfoOnOff");
+    m_pBusRouteLabel = label("stbBusRoute");
+    m_pTumoStoneLabel = label("stbTumoStone");
+    m_pPortalLabel = label("stbPortal");
+    m_pQuestInfoLabel = label("stbQuestInfo");
+    m_pOurGuild = label("stbOurGuild");
+    m_pOtherGuild = label("stbOtherGuild");
+    const char* const guildToggles[] = {"btnVisibleOurGuildMember", "btnVisibleOurGuildMemberMiniMap",
+                                        "btnVisibleOtherGuildMember", "btnVisibleOtherGuildMemberMiniMap"};
+    for (std::size_t i = 0; i < m_apGuildToggle.size(); ++i)
+        m_apGuildToggle[i] = button(guildToggles[i]);
+    if (!m_pRoot || !m_pExit || !m_pRegionName || !m_pRecommendedLevel || !m_pTransparency || !m_pAlphaScroll ||
+        !m_pBusRoute || !m_pTumoStone || !m_pPortal || !m_pQuestInfo || !m_pBusRouteLabel || !m_pTumoStoneLabel ||
+        !m_pPortalLabel || !m_pQuestInfoLabel || !m_pOurGuild || !m_pOtherGuild ||
+        std::count(m_apGuildToggle.begin(), m_apGuildToggle.end(), nullptr) != 0)
         return 0;
     m_pRoot->SetPriority(kMapPriority);
     m_pTransparency->SetText(DisplayText("DST_WORLDMAP_TRANSPARENCY").c_str());
@@ -159,6 +192,30 @@ int CWorldMapGui::Create()
     m_surMarkAvatar.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkAvatar"));
     m_surMarkPartyMember.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfMarkPartyMember"));
     m_surMap.SetRectWH(0, 0, kPicture, kPicture);
+    m_surBusRoute.SetRectWH(0, 0, kPicture, kPicture);
+    for (auto [frame, pieces] : {std::pair{&m_TopFrame, std::array{"srfFrameUL", "srfFrameUC", "srfFrameUR"}},
+                                 std::pair{&m_BottomFrame, std::array{"srfFrameBL", "srfFrameBC", "srfFrameBR"}}}) {
+        frame->SetType(CWindowby3::WT_HORIZONTAL);
+        for (signed char i = 0; i < 3; ++i)
+            frame->SetSurface(i, surfaces->GetSurface("WorldMap.srf", pieces[static_cast<std::size_t>(i)]));
+        frame->SetSize(static_cast<unsigned int>(frame->GetWidth()), static_cast<unsigned int>(frame->GetHeight()));
+    }
+    m_surFrameLC.SetSurface(surfaces->GetSurface("WorldMap.srf", "srfFrameLC"));
+    m_surFrameRC.SetSurface(surfaces->GetSurface("WorldMap.srf", "srfFrameRC"));
+    const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
+    const char* const busWays[] = {"North", "NorthEast", "East", "SouthEast", "South", "South_West", "West", "NorthWest"};
+    for (std::uint32_t kind = 0; kind < 3; ++kind)
+        for (int state = 0; state < 2; ++state)
+            for (std::uint32_t way = 0; way < 8; ++way)
+                m_surBus[static_cast<std::size_t>(BusIcon(kind, state, way))].SetSurface(surfaces->GetSurface(
+                    "WorldMap.srf",
+                    std::string("srfBus") + busKinds[kind] + (state ? "_GetOn_" : "_Normal_") + busWays[way]));
+    const char* const camps[] = {"srfCampParty", "srfCampMyTeam", "srfCampEnemy"};
+    const char* const seals[] = {"srfSeal_MyTeam", "srfSeal_Enemy", "srfSeal_NoTeam"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_surCamp[i].SetSurface(surfaces->GetSurface("WorldMap.srf", camps[i]));
+        m_surSeal[i].SetSurface(surfaces->GetSurface("WorldMap.srf", seals[i]));
+    }
     const char* const questMarks[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
     for (std::size_t i = 0; i < m_surNextQuest.size(); ++i)
         m_surNextQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", questMarks[i]));
@@ -175,6 +232,44 @@ int CWorldMapGui::Create()
         label->Show(false);
     }
 
+    const char* const guildTips[] = {"DST_WORLDMAP_SHOW_OUR_GUILD", "DST_WORLDMAP_SHOW_OUR_GUILD_IN_MINIMAP",
+                                     "DST_WORLDMAP_SHOW_OTHER_GUILD", "DST_WORLDMAP_SHOW_OTHER_GUILD_IN_MINIMAP"};
+    void (CWorldMapGui::*const guildHandlers[])(gui::CComponent*, bool) = {
+        &CWorldMapGui::OnToggle_VisibleOurGuildMemberButton, &CWorldMapGui::OnToggle_VisibleOurGuildMemberMiniMapButton,
+        &CWorldMapGui::OnToggle_VisibleOtherGuildMemberButton,
+        &CWorldMapGui::OnToggle_VisibleOtherGuildMemberMiniMapButton};
+    for (std::size_t i = 0; i < m_apGuildToggle.size(); ++i) {
+        m_apGuildToggle[i]->SetToolTip(DisplayText(guildTips[i]));
+        m_apGuildToggle[i]->SetToggleMode(true);
+        m_apGuildToggle[i]->SetDown(true);
+        m_vecSlots.push_back(m_apGuildToggle[i]->SigToggled().Connect(this, guildHandlers[i]));
+    }
+    m_pOurGuild->SetText(DisplayText("DST_WORLDMAP_SHOW_OUR_GUILD_MEMBER").c_str());
+    m_pOtherGuild->SetText(DisplayText("DST_WORLDMAP_SHOW_OTHER_GUILD_MEMBER").c_str());
+    m_pQuestInfoLabel->SetText(DisplayText("DST_QUESTINFOMATION").c_str());
+    m_pQuestInfoLabel->Show(false);
+    m_pQuestInfo->SetToggleMode(true);
+    m_pQuestInfo->SetToolTip(DisplayText("DST_WORLDMAP_QUEST_SEARCH_TOOLTIP"));
+    m_vecSlots.push_back(m_pQuestInfo->SigToggled().Connect(this, &CWorldMapGui::OnToggle_QuestInfoButton));
+    m_pQuestInfo->Show(false);
+    struct SCheck {
+        gui::CStaticBox* label;
+        const char* text;
+        gui::CButton* button;
+        void (CWorldMapGui::*handler)(gui::CComponent*, bool);
+    };
+    for (const SCheck& c : {SCheck{m_pTumoStoneLabel, "DST_TUMOSTONE_TITLE", m_pTumoStone,
+                                   &CWorldMapGui::OnToggle_TumoStoneButton},
+                            SCheck{m_pPortalLabel, "DST_WORLDMAP_PORTAL", m_pPortal, &CWorldMapGui::OnToggle_PortalButton},
+                            SCheck{m_pBusRouteLabel, "DST_WORLDMAP_BUS_ROUTE_PAINT", m_pBusRoute,
+                                   &CWorldMapGui::OnToggle_BusRouteButton}}) {
+        c.label->SetText(DisplayText(c.text).c_str());
+        c.button->SetToggleMode(true);
+        c.button->SetToolTip(DisplayText("DST_WORLDMAP_CHECK_BOX_TOOLTIP"));
+        m_vecSlots.push_back(c.button->SigToggled().Connect(this, c.handler));
+    }
+    m_pBusRoute->SetDown(true);
+    ShowGuildToggles(false);
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CWorldMapGui::OnClicked_CloseButton));
     m_vecSlots.push_back(m_pAlphaScroll->SigValueChanged().Connect(this, &CWorldMapGui::OnScrollChanged));
     m_vecSlots.push_back(m_pAlphaScroll->SigSliderMoved().Connect(this, &CWorldMapGui::OnScrollChanged));
@@ -190,6 +285,8 @@ int CWorldMapGui::Create()
     LinkMsg(g_EventEndterWorld, nullptr, 0x8000);
     LinkMsg(g_EventMap, nullptr, 0x8000);
     LinkMsg(g_EventBindNotify, nullptr, 0x8000);
+    LinkMsg(g_EventChangeWorldConceptState, nullptr, 0x8000);
+    LinkMsg(g_EventDojoNotify, nullptr, 0x8000);
     m_bLinked = true;
     LocateComponent();
     Show(false);
@@ -198,6 +295,7 @@ int CWorldMapGui::Create()
 
 void CWorldMapGui::Destroy()
 {
+    ClearSeals();
     ReleaseMap();
     ReleaseLandMarks();
     ResetWarFog();
@@ -208,6 +306,8 @@ void CWorldMapGui::Destroy()
         UnLinkMsg(g_EventEndterWorld);
         UnLinkMsg(g_EventMap);
         UnLinkMsg(g_EventBindNotify);
+        UnLinkMsg(g_EventChangeWorldConceptState);
+        UnLinkMsg(g_EventDojoNotify);
         m_bLinked = false;
     }
     m_vecSlots.clear();
@@ -216,13 +316,18 @@ void CWorldMapGui::Destroy()
     m_pExit = nullptr;
     m_pRegionName = m_pRecommendedLevel = m_pTransparency = nullptr;
     m_pAlphaScroll = nullptr;
+    m_pBusRoute = m_pTumoStone = m_pPortal = m_pQuestInfo = nullptr;
+    m_pBusRouteLabel = m_pTumoStoneLabel = m_pPortalLabel = m_pQuestInfoLabel = m_pOurGuild = m_pOtherGuild = nullptr;
+    m_apGuildToggle.fill(nullptr);
     CQelPLGui::Destroy();
 }
 
 void CWorldMapGui::ReleaseMap()
 {
     m_surMap.UnsetTexture();
+    m_surBusRoute.UnsetTexture();
     m_bMapLoaded = false;
+    m_bBusRouteLoaded = false;
 }
 
 void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
@@ -238,6 +343,16 @@ void CWorldMapGui::HandleEvents(RWS::CMsg& msg)
         if (IsShow())
             PlaceRevivalMark();
         Logic_PlayGUISound("System\\GENERAL_Binding.wav");
+        return;
+    }
+    if (msg.Id == g_EventChangeWorldConceptState && msg.pData) {
+        const auto& change = *static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (change.eWorldConcept == WORLD_PLAY_DOJO_SCRAMBLE)
+            OnScrambleState(change.uiState);
+        return;
+    }
+    if (msg.Id == g_EventDojoNotify && msg.pData) {
+        OnDojoNotify(*static_cast<const SQelEventDojoNotify*>(msg.pData));
         return;
     }
     if (msg.Id != g_EventMap || !msg.pData)
@@ -320,6 +435,13 @@ bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
         return false;
     m_surMap.SetTexture(texture, 1);
     m_bMapLoaded = true;
+    // The zone's bus lines, drawn over it while the bottom row asks for them.
+    gui::CTexture* routes = Logic_CreateTexture((*folder + picture + "_bus").c_str(), TEXTTYPE_FOLDER, "");
+    if (routes)
+        m_surBusRoute.SetTexture(routes, 1);
+    m_bBusRouteLoaded = routes != nullptr;
+    m_pBusRoute->Show(m_bBusRouteLoaded);
+    m_pBusRouteLabel->Show(m_bBusRouteLoaded);
     LocateComponent();
     LoadingWorldFocus();
     if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
@@ -335,6 +457,7 @@ bool CWorldMapGui::AnalysisAreaInfo()
         return false;
     LoadingLandMark();
     UpdatePartyMemberMark();
+    UpdateBusPosition();
     UpdateNextQuestMark();
     PlaceRevivalMark();
     UpdateWarFog();
@@ -345,11 +468,17 @@ bool CWorldMapGui::AnalysisAreaInfo()
 int CWorldMapGui::SwitchDialog(bool open)
 {
     if (!open) {
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+        ShowGuildToggles(false);
         m_WarFogRemoval = {};
         UnLoadWorldFocus();
         ReleaseLandMarks();
         ResetWarFog();
         ReleaseMap();
+        m_uiBusMapWorld = m_uiBusMapZone = kNone;
+        // The avatar's bus route records go with the map that asked for them.
+        CQelSLEventGenerator::BusMove(2, kNone, kNone, nullptr, nullptr);
         SendStatus(false);
         Show(false);
         return 1;
@@ -393,6 +522,11 @@ int CWorldMapGui::SwitchDialog(bool open)
         m_WarFogRemoval.bRunning = 1;
     m_Nav.manual = false;
     m_fMarkTime = m_fZoneTime = 0.0f;
+    m_uiBusMapWorld = m_Nav.world;
+    m_uiBusMapZone = m_Nav.zone;
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        concepts && concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+        ShowGuildToggles(true);
     SendStatus(true);
     Show(true);
     return 1;
@@ -440,6 +574,8 @@ void CWorldMapGui::Update(float elapsed)
     m_fMarkTime = 0.0f;
     UpdateAvatarMark();
     UpdatePartyMemberMark();
+    UpdateCampPeople(CQelSLGlobal::FindAvatar());
+    UpdateBusPosition();
     UpdateNextQuestMark();
 }
 
@@ -457,9 +593,11 @@ void CWorldMapGui::UpdateAvatarMark()
 
 void CWorldMapGui::UpdatePartyMemberMark()
 {
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || m_bScramble)
+        return;
     for (sPartyMark& mark : m_aPartyMark)
         mark.bShow = 0;
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelParty* party = avatar ? avatar->GetParty() : nullptr;
     if (!party)
         return;
@@ -489,6 +627,33 @@ void CWorldMapGui::LocateComponent()
     const int left = screen.left + m_Origin.x + 2, top = screen.top + m_Origin.y;
     m_surMap.SetRect(left, top, left + kMapWidth - 2, top + kMapHeight);
     m_surMap.SetUV(0.0f, 0.0f, float(kMapWidth - 2) / kPicture, float(kMapHeight) / kPicture);
+    CRectangle shown;
+    m_surMap.GetRect(shown);
+    m_surBusRoute.SetRect(shown);
+    m_surBusRoute.SetUV(0.0f, 0.0f, float(kMapWidth - 2) / kPicture, float(kMapHeight) / kPicture);
+    const int ox = screen.left + m_Origin.x, oy = screen.top + m_Origin.y;
+    m_TopFrame.SetPosition(ox, oy);
+    const int topHeight = m_TopFrame.GetHeight();
+    m_surFrameLC.SetPosition(ox, oy + topHeight);
+    m_surFrameRC.SetPosition(ox - m_surFrameRC.GetWidth() + 805, oy + topHeight);
+    m_BottomFrame.SetPosition(ox, oy + topHeight + m_surFrameRC.GetHeight());
+    const int ex = m_Origin.x, ey = m_Origin.y;
+    const int w2 = m_apGuildToggle[2]->GetWidth(), h2 = m_apGuildToggle[2]->GetHeight();
+    m_apGuildToggle[3]->SetPosition(ex + 763, ey + 551);
+    m_apGuildToggle[2]->SetPosition(ex + 753 - w2, ey + 551);
+    m_pOtherGuild->SetPosition(ex + 743 - w2 - m_pOtherGuild->GetWidth(), ey + 548);
+    m_apGuildToggle[1]->SetPosition(ex + 763, ey - h2 + 541);
+    m_apGuildToggle[0]->SetPosition(ex + 753 - w2, ey - h2 + 541);
+    m_pOurGuild->SetPosition(ex + 743 - w2 - m_pOurGuild->GetWidth(), ey - h2 + 538);
+    // The bottom row, each 10 pixels right of the one before.
+    int x = ex + 40;
+    for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pQuestInfoLabel, m_pQuestInfo, m_pTumoStoneLabel,
+                                                                       m_pTumoStone, m_pPortalLabel, m_pPortal,
+                                                                       m_pBusRouteLabel, m_pBusRoute}) {
+        const bool isButton = dynamic_cast<gui::CButton*>(c) != nullptr;
+        c->SetPosition(x, ey + (isButton ? 572 : 574));
+        x += c->GetWidth() + 10;
+    }
     m_pExit->SetPosition(m_Origin.x + 785, m_Origin.y + 5);
     m_pRegionName->SetPosition(m_Origin.x + 30, m_Origin.y + 30);
     m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
@@ -512,8 +677,13 @@ void CWorldMapGui::LocateComponent()
 void CWorldMapGui::SetAlpha(unsigned char alpha)
 {
     const auto a = static_cast<unsigned char>(DialogAlpha(alpha));
-    for (CSurfaceGui* s : {&m_surBack, &m_surMap, &m_surMarkAvatar, &m_surMarkPartyMember})
+    for (CSurfaceGui* s :
+         {&m_surBack, &m_surMap, &m_surBusRoute, &m_surMarkAvatar, &m_surMarkPartyMember, &m_surFrameLC, &m_surFrameRC})
         s->SetAlpha(a);
+    m_TopFrame.SetAlpha(a);
+    m_BottomFrame.SetAlpha(a);
+    for (CSurfaceGui& s : m_surBus)
+        s.SetAlpha(a);
     for (CSurfaceGui& s : m_surLandMark)
         s.SetAlpha(a);
     for (CSurfaceGui& s : m_surNextQuest)
@@ -526,7 +696,10 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
             label->SetAlpha(a, 1);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pRegionName),
                                static_cast<gui::CComponent*>(m_pRecommendedLevel),
-                               static_cast<gui::CComponent*>(m_pExit)})
+                               static_cast<gui::CComponent*>(m_pExit), static_cast<gui::CComponent*>(m_pQuestInfoLabel),
+                               static_cast<gui::CComponent*>(m_pQuestInfo), static_cast<gui::CComponent*>(m_pTumoStoneLabel),
+                               static_cast<gui::CComponent*>(m_pTumoStone), static_cast<gui::CComponent*>(m_pPortalLabel),
+                               static_cast<gui::CComponent*>(m_pPortal)})
         if (c)
             c->SetAlpha(a, 1);
 }
@@ -584,8 +757,13 @@ void CWorldMapGui::OnMouseMove(int, int x, int y)
     std::list<sMINIMAPINFO>& tips = ToolTips();
     tips.clear();
     const CRectangle screen = m_pRoot->GetScreenRect();
+    if (m_bShowOurGuild || m_bShowOtherGuild)
+        for (const sCAMP_PEOPLE& people : m_listCampPeople)
+            if (people.kind >= 0 && people.kind <= 2 &&
+                Inside(CenteredOn(m_surCamp[static_cast<std::size_t>(people.kind)], people.pos), x, y, true))
+                tips.push_back({people.kind == 0 ? kPartyTip : 0, people.pName ? people.pName : L""});
     for (const sPartyMark& mark : m_aPartyMark) {
-        if (!mark.bShow)
+        if (!mark.bShow || m_bScramble)
             continue;
         CRectangle rect;
         m_surMarkPartyMember.GetRect(rect);
@@ -616,15 +794,9 @@ void CWorldMapGui::OnMouseMove(int, int x, int y)
     }
     if (!counted)
         m_iFocusLandMark = -1;
-    const auto centredOn = [](const CSurfaceGui& surface, SPoint at) {
-        CRectangle rect;
-        surface.GetRect(rect);
-        const int w = rect.GetWidth(), h = rect.GetHeight();
-        return CRectangle(at.x - w / 2, at.y - h / 2, at.x - w / 2 + w, at.y - h / 2 + h);
-    };
     for (const sNextQuestMark& mark : m_vecNextQuest)
         if (mark.bShow && mark.kind >= 0 && mark.kind <= 2 &&
-            Inside(centredOn(m_surNextQuest[static_cast<std::size_t>(mark.kind)], mark.pos), x, y, true))
+            Inside(CenteredOn(m_surNextQuest[static_cast<std::size_t>(mark.kind)], mark.pos), x, y, true))
             tips.push_back({2, NextQuestTip(mark.pText ? *mark.pText : std::wstring())});
     if (m_RevivalPoint.bShow) {
         CRectangle rect;
@@ -632,6 +804,7 @@ void CWorldMapGui::OnMouseMove(int, int x, int y)
         if (Inside(rect, screen.left + x, screen.top + y, false))
             tips.push_back({5, DisplayText("DST_WORLDMAP_BIND_TUMOICON_TOOLTIP")});
     }
+    AddLiveTips(tips, x, y);
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && !tips.empty())
         info->ShowInfoWindow(1, kMarkListInfo, screen.left + x, screen.top + y, &tips, kDialogId);
@@ -684,6 +857,7 @@ void CWorldMapGui::OnResize(int, int)
     if (CQelSLGlobal::FindAvatar()) {
         UpdateAvatarMark();
         UpdatePartyMemberMark();
+        UpdateBusPosition();
         UpdateNextQuestMark();
     }
 }
@@ -695,6 +869,8 @@ void CWorldMapGui::OnPaint()
         m_surMap.Render();
     if (m_byFocusRegion < kFocusRegions && m_aFocus[m_byFocusRegion].used)
         m_aFocus[m_byFocusRegion].surface.Render();
+    if (BusesDrawn() && m_bBusRouteLoaded)
+        m_surBusRoute.Render();
     if (m_pRoot) {
         const CRectangle screen = m_pRoot->GetScreenRect();
         int i = 0;
@@ -709,9 +885,15 @@ void CWorldMapGui::OnPaint()
             ++i;
         }
     }
+    if (BusesDrawn())
+        PaintBuses();
     for (sWarFog& fog : m_aWarFog)
         if (fog.bShow)
             fog.surface.Render();
+    m_TopFrame.Render();
+    m_surFrameLC.Render();
+    m_surFrameRC.Render();
+    m_BottomFrame.Render();
     // The marks come over the map, before the buttons and lines the root's children draw.
     OnPostPaint();
 }
@@ -732,11 +914,15 @@ void CWorldMapGui::OnPostPaint()
     }
     for (const sPartyMark& mark : m_aPartyMark) {
         const SPoint at{m_Origin.x + static_cast<int>(mark.fX), m_Origin.y + static_cast<int>(mark.fY)};
-        if (!mark.bShow || !InVisibleArea(m_Origin, at))
+        if (!mark.bShow || m_bScramble || !InVisibleArea(m_Origin, at))
             continue;
         m_surMarkPartyMember.SetCenterPosition(screen.left + at.x, screen.top + at.y);
         m_surMarkPartyMember.Render();
     }
+    PaintScramble();
+    // A riding avatar is its bus's icon while the buses show.
+    if (AvatarBus() != kNone && BusesDrawn() && m_bBusRouteLoaded)
+        return;
     if (Logic_GetActiveWorldTableId() != m_Nav.world || !InVisibleArea(m_Origin, m_AvatarMark))
         return;
     m_surMarkAvatar.SetCenterPosition(screen.left + m_AvatarMark.x, screen.top + m_AvatarMark.y);

@@ -126,6 +126,23 @@ std::vector<SPartyMark> PartyMarks(const SMapFrame& frame, const std::vector<SMe
     return marks;
 }
 
+std::vector<SCampMark> CampMarks(const SMapFrame& frame, const std::vector<SScramblePlayer>& players, bool showOurs,
+                                 bool showOthers)
+{
+    std::vector<SCampMark> marks;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const SScramblePlayer& p = players[i];
+        const SPoint r{static_cast<int>((frame.standardX - p.x) * frame.scale),
+                       static_cast<int>((frame.standardZ - p.z) * frame.scale)};
+        if (r.x < 10 || r.x > 796 || r.y < 10 || r.y > 595)
+            continue;
+        const SPoint at{frame.origin.x + r.x, frame.origin.y + r.y};
+        if (p.enemy ? showOthers : showOurs)
+            marks.push_back({at, p.enemy ? 2 : p.partyMember ? 0 : 1, i});
+    }
+    return marks;
+}
+
 int DialogAlpha(std::uint8_t slider)
 {
     return static_cast<int>(slider * 185.0 / 255.0) + 70;

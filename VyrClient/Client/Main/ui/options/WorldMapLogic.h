@@ -63,6 +63,21 @@ struct SPartyMark {
 std::vector<SPartyMark> PartyMarks(const SMapFrame& frame, const std::vector<SMember>& party, std::uint32_t avatar,
                                    std::uint32_t activeWorld, std::uint32_t shownWorld);
 
+// A player seen during a dojo scramble.
+struct SScramblePlayer {
+    float x = 0.0f, z = 0.0f;
+    bool enemy = false;       // of the guild the avatar's guild fights
+    bool partyMember = false; // of the avatar's party
+};
+struct SCampMark {
+    SPoint pos;             // dialog coordinates
+    int kind = 0;           // 0 a party member, 1 the own side, 2 the enemy
+    std::size_t player = 0; // its place in the list given
+};
+// The players the map marks: those whose place lies inside the map panel,
+// each side only while its switch shows it.
+std::vector<SCampMark> CampMarks(const SMapFrame& frame, const std::vector<SScramblePlayer>& players, bool showOurs,
+                                 bool showOthers);
 // The dialog's alpha for the slider's value: 70 to 255.
 int DialogAlpha(std::uint8_t slider);
 // The fading fog piece's alpha at t seconds of its removal.

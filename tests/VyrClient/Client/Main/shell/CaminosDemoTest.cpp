@@ -893,6 +893,11 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(mapa.Cerca(0, 0, 1024, 80, {12, 16, 26, 255}, 4), 1024 * 80 * 8 / 10) << "the back above the panel";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
     EXPECT_GT(mapa.Cerca(111, 81, 915, 686, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    // The ford's bus, sent by the server once the map opened, on its line across the middle (bus route shown).
+    EXPECT_GT(mapa.Cerca(502, 325, 514, 337, {230, 140, 40, 255}, 10), 60) << "the bus";
+    EXPECT_GT(mapa.Cerca(200, 329, 480, 333, {216, 171, 44, 255}, 12), 800) << "its line";
+    EXPECT_GT(mapa.Cerca(109, 200, 112, 600, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
+    EXPECT_GT(mapa.Cerca(109, 648, 760, 672, {240, 200, 60, 255}, 10), 150) << "the bus line's check box, down";
     // The tower's icon (its red roof at (392, 280)) with its name below; the ford's name stays under its war fog,
     // a pale haze round (627, 560).
     EXPECT_GT(mapa.Cerca(384, 274, 401, 284, {200, 50, 40, 255}, 30), 20) << "the tower's roof";

@@ -632,15 +632,16 @@ TEST_F(MinimapTest, TheScramblesSealsAndSignalsFollowTheDojosMessages)
     scramble->uiScrambleDojo = 9;
 
     std::uint8_t ours = 1, theirs = 2, unknown = 5;
-    RwV3d near{20, 0, 0}, far{2000, 0, 0};
-    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, &near, nullptr);
+    // A seal's place as the packets carry it: x and z, 8 bytes.
+    float near[2] = {20, 0}, far[2] = {2000, 0};
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, near, nullptr);
     EXPECT_TRUE(map.GetSeals().empty()) << "no scramble runs";
 
     CQelWorldConcept concepts;
     concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
-    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, &near, nullptr);
-    CQelSLEventGenerator::DojoEventNotify(8, 500, &theirs, &far, nullptr);
-    CQelSLEventGenerator::DojoEventNotify(8, 502, &unknown, &far, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, near, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &theirs, far, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(8, 502, &unknown, far, nullptr);
     ASSERT_EQ(map.GetSeals().size(), 2u);
     const auto& north = *map.GetSeals().at(500);
     EXPECT_EQ(north.iTeam, 0) << "the first message of an index holds";
@@ -665,7 +666,7 @@ TEST_F(MinimapTest, TheScramblesSealsAndSignalsFollowTheDojosMessages)
     EXPECT_EQ(north.iTeam, 1) << "the seal changed hands";
 
     std::uint8_t red = 1, blue = 0;
-    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, &near, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, near, nullptr);
     ASSERT_EQ(map.GetSealNotifies().count(77), 1u);
     const auto& signal = *map.GetSealNotifies().at(77);
     EXPECT_TRUE(signal.bActive);
@@ -673,9 +674,9 @@ TEST_F(MinimapTest, TheScramblesSealsAndSignalsFollowTheDojosMessages)
     Refresh();
     EXPECT_FLOAT_EQ(signal.fShowTime, 2.9f);
     EXPECT_FLOAT_EQ(signal.fPauseTime, 5.0f);
-    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, &near, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &red, near, nullptr);
     EXPECT_FLOAT_EQ(signal.fShowTime, 2.9f) << "the same colour while it shows";
-    CQelSLEventGenerator::DojoEventNotify(9, 77, &blue, &near, nullptr);
+    CQelSLEventGenerator::DojoEventNotify(9, 77, &blue, near, nullptr);
     EXPECT_FALSE(signal.bRed);
     EXPECT_FLOAT_EQ(signal.fShowTime, 3.0f) << "the other colour restarts it";
     CQelSLEventGenerator::DojoEventNotify(10, 77, nullptr, nullptr, nullptr);

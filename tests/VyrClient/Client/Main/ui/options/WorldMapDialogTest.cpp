@@ -4,8 +4,20 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "gui/widgets/CButton.h"
+#include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
 
 namespace {
 
@@ -51,6 +63,62 @@ TEST_F(WorldMapDialogTest, TheSliderFadesTheTitleFromSeventyUp)
         map->SetAlpha(static_cast<unsigned char>(row.slider));
         EXPECT_EQ(map->GetComponent("stbRegionName")->GetAlpha(), row.alpha) << row.slider;
     }
+}
+
+// A dojo scramble's seals come with the dojo's messages while it runs, once
+// per index, at the place the packet's two floats give and named from the
+// object texts; a seal changes hands by the scramble's own record, and the
+// scramble's end takes them all. The guild switches wait hidden for it.
+TEST_F(WorldMapDialogTest, AScramblesSealsFollowTheDojosMessagesUntilItEnds)
+{
+    dlgtest::AvatarWorld world;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "Object_Spawn_Table_Name"}, {{"1", "w", "obj_w1"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CObjectTable", "obj_w1", {{"Tblidx", "Name"}, {{"500", "7001"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[11] = {{7001, "Sello del norte"}};
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_OBJECT, "obj_w1"},
+                                             {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(map->GuildToggle(i)->IsVisible()) << i;
+
+    std::uint8_t ours = 1;
+    float at[2] = {20.0f, 30.0f};
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, at, nullptr);
+    EXPECT_TRUE(map->Seals().empty()) << "no scramble runs";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_DOJO_SCRAMBLE, 1);
+    EXPECT_TRUE(map->Scramble());
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &ours, at, nullptr);
+    std::uint8_t theirs = 2;
+    float elsewhere[2] = {90.0f, 90.0f};
+    CQelSLEventGenerator::DojoEventNotify(8, 500, &theirs, elsewhere, nullptr);
+    ASSERT_EQ(map->Seals().size(), 1u);
+    const auto& seal = *map->Seals().at(500);
+    EXPECT_EQ(seal.kind, Logic_GetScrambleTeam(1)) << "the first message of an index holds";
+    EXPECT_FLOAT_EQ(seal.fX, 20.0f);
+    EXPECT_FLOAT_EQ(seal.fZ, 30.0f);
+    EXPECT_EQ(seal.name, L"Sello del norte");
+
+    sQelScrambleInfo* scramble = world.avatar->GetDojo()->GetScramble();
+    scramble->uiScrambleDojo = 9;
+    scramble->mapSeal[500].byOwner = 2;
+    std::uint32_t index = 500;
+    CQelSLEventGenerator::DojoEventNotify(12, 8, &index, nullptr, nullptr);
+    EXPECT_EQ(seal.kind, Logic_GetScrambleTeam(1)) << "another dojo's scramble";
+    CQelSLEventGenerator::DojoEventNotify(12, 9, &index, nullptr, nullptr);
+    EXPECT_EQ(seal.kind, Logic_GetScrambleTeam(2)) << "the seal changed hands";
+
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_DOJO_SCRAMBLE, 3);
+    EXPECT_FALSE(map->Scramble());
+    EXPECT_TRUE(map->Seals().empty());
 }
 
 } // namespace

@@ -143,6 +143,36 @@ TEST(WorldMapLogic, PartyMarks)
     EXPECT_TRUE(PartyMarks(frame, party, 70, 1, 15).empty()) << "another world shown";
 }
 
+// A scramble's players: only inside the panel (10 to 796 across, 10 to 595
+// down from its corner), the enemy by the other guild's switch, the own side
+// and the party by the own side's.
+TEST(WorldMapLogic, CampMarks)
+{
+    const SMapFrame frame{{109, 81}, 100.0f, 200.0f, 2.0f};
+    const std::vector<SScramblePlayer> players = {
+        {90.0f, 180.0f, false, true},   // a party member at (20, 40)
+        {80.0f, 190.0f, false, false},  // the own side at (40, 20)
+        {70.0f, 180.0f, true, false},   // the enemy at (60, 40)
+        {96.0f, 190.0f, true, false},   // 8 across: outside the panel
+        {-298.0f, 190.0f, false, false}, // 796 across: the edge is inside
+        {-300.0f, 190.0f, false, false}, // 800 across: outside
+    };
+    const std::vector<SCampMark> all = CampMarks(frame, players, true, true);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].pos, (SPoint{129, 121}));
+    const int kinds[] = {0, 1, 2, 1};
+    const std::size_t which[] = {0, 1, 2, 4};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].kind, kinds[i]) << i;
+        EXPECT_EQ(all[i].player, which[i]) << i;
+    }
+    const std::vector<SCampMark> ours = CampMarks(frame, players, true, false);
+    EXPECT_EQ(ours.size(), 3u) << "the enemy switched off";
+    const std::vector<SCampMark> theirs = CampMarks(frame, players, false, true);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0].kind, 2);
+}
+
 TEST(WorldMapLogic, AlphasAndTips)
 {
     const struct {
