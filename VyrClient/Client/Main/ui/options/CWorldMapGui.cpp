@@ -113,8 +113,11 @@ std::list<sMINIMAPINFO>& ToolTips()
     return tips;
 }
 
-// A marker's rectangle: its surface's size, centred on a point.
-CRectangle CenteredOn(const CSurfaceGui& surface, vyr_worldmap::SPoint at)
+} // namespace cworldmapgui_detail
+
+using namespace cworldmapgui_detail;
+
+CRectangle CWorldMapGui::CenteredOn(const CSurfaceGui& surface, SPoint at)
 {
     CRectangle rect;
     surface.GetRect(rect);
@@ -122,15 +125,11 @@ CRectangle CenteredOn(const CSurfaceGui& surface, vyr_worldmap::SPoint at)
     return CRectangle(at.x - w / 2, at.y - h / 2, at.x - w / 2 + w, at.y - h / 2 + h);
 }
 
-bool Inside(const CRectangle& rect, int x, int y, bool edgesIn)
+bool CWorldMapGui::Inside(const CRectangle& rect, int x, int y, bool edgesIn)
 {
     return edgesIn ? x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom
                    : x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
-
-} // namespace cworldmapgui_detail
-
-using namespace cworldmapgui_detail;
 
 CWorldMapGui::CWorldMapGui(const char* name) : CQelPLGui(name) {}
 

@@ -191,6 +191,9 @@ private:
     void ReleaseLandMarks();
     void ResetWarFog();
     void ShowMapTitle(bool withLevel);
+    // A marker's rectangle: its surface's size centred on a point; and whether a point hits a rectangle.
+    static CRectangle CenteredOn(const CSurfaceGui& surface, vyr_worldmap::SPoint at);
+    static bool Inside(const CRectangle& rect, int x, int y, bool edgesIn);
     void ShowGuildToggles(bool show);
     void ClearSeals();
     void OnScrambleState(std::uint32_t state);

@@ -55,20 +55,6 @@ CQelSobGroup* Group(std::uint32_t classId)
     return sobs ? sobs->GetSobGroup(static_cast<int>(classId)) : nullptr;
 }
 
-CRectangle Centred(const CSurfaceGui& surface, SPoint at)
-{
-    CRectangle rect;
-    surface.GetRect(rect);
-    const int w = rect.GetWidth(), h = rect.GetHeight();
-    return CRectangle(at.x - w / 2, at.y - h / 2, at.x - w / 2 + w, at.y - h / 2 + h);
-}
-
-bool Contains(const CRectangle& rect, int x, int y, bool edgesIn)
-{
-    return edgesIn ? x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom
-                   : x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 // The bus serial of each party member in party order, five at most.
 std::array<std::uint32_t, 5> BusRiders(CQelSobAvatar* avatar)
 {
@@ -220,9 +206,9 @@ void CWorldMapGui::AddLiveTips(std::list<sMINIMAPINFO>& tips, int x, int y)
         for (const auto& [serial, bus] : m_mapBus) {
             if (bus.kind > 2 || bus.direction > 7)
                 continue;
-            const CRectangle rect = Centred(m_surBus[static_cast<std::size_t>(BusIcon(bus.kind, 1, bus.direction))],
+            const CRectangle rect = CenteredOn(m_surBus[static_cast<std::size_t>(BusIcon(bus.kind, 1, bus.direction))],
                                             bus.pos);
-            if (!Contains(rect, x, y, false))
+            if (!Inside(rect, x, y, false))
                 continue;
             for (auto it = party->Begin(); it != party->End(); ++it) {
                 const auto* member = static_cast<const sPartyMember*>(it->get());
@@ -233,7 +219,7 @@ void CWorldMapGui::AddLiveTips(std::list<sMINIMAPINFO>& tips, int x, int y)
     if (m_bScramble)
         for (const auto& [index, seal] : m_mapSeal)
             if (seal->bShow && seal->kind >= 0 && seal->kind <= 2 &&
-                Contains(Centred(m_surSeal[static_cast<std::size_t>(seal->kind)], seal->pos), x, y, true))
+                Inside(CenteredOn(m_surSeal[static_cast<std::size_t>(seal->kind)], seal->pos), x, y, true))
                 tips.push_back({kSealTip, seal->name});
 }
 
