@@ -287,6 +287,9 @@ int CWorldMapGui::Create()
     LinkMsg(g_EventChangeWorldConceptState, nullptr, 0x8000);
     LinkMsg(g_EventDojoNotify, nullptr, 0x8000);
     m_bLinked = true;
+    // The revival point the avatar was bound to when it entered.
+    if (const _SAvatarInfo* info = CQelSLGlobal::GetInstance() ? CQelSLGlobal::GetInstance()->GetAvatarInfo() : nullptr)
+        LoadRevivalPoint(info->sCharPf.byBindType, info->sCharPf.bindWorldId, info->sCharPf.bindObjectTblidx, false);
     LocateComponent();
     Show(false);
     return 1;

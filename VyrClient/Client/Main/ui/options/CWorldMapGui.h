@@ -142,6 +142,9 @@ public:
     void UpdateNextQuestMark();
     // The avatar's revival point, from its parameter store's bind; false when its object is not found.
     bool UpdateRevivalPoint();
+    // The bound object's place from its world's object table. A notice that names a missing object is reported
+    // and leaves the old point; the profile's bind, read at the start, leaves no point then.
+    bool LoadRevivalPoint(std::uint8_t type, std::uint32_t world, std::uint32_t index, bool report);
     void PlaceRevivalMark();
     void UpdateCampPeople(CQelSobAvatar* avatar);
     void UpdateBusPosition();

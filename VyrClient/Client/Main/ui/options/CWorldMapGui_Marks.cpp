@@ -56,19 +56,24 @@ bool CWorldMapGui::UpdateRevivalPoint()
     const CQelOtherParam* param = avatar ? avatar->GetOtherParam() : nullptr;
     if (!param)
         return false;
-    const std::uint32_t world = param->GetBindWorldID(), index = param->GetBindObjectTblidx();
+    return LoadRevivalPoint(param->GetBindType(), param->GetBindWorldID(), param->GetBindObjectTblidx(), true);
+}
+
+bool CWorldMapGui::LoadRevivalPoint(std::uint8_t type, std::uint32_t world, std::uint32_t index, bool report)
+{
     CTableContainer* tables = API_GetTableContainer();
     CObjectTable* objects = tables ? tables->GetObjectTable(world) : nullptr;
-    if (!objects) {
-        RWS_ASSERT(false, "Not exist obejct table of world ID : " << world);
-        return false;
-    }
-    const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(index));
+    const auto* record = objects ? static_cast<const sOBJECT_TBLDAT*>(objects->FindData(index)) : nullptr;
     if (!record) {
-        RWS_ASSERT(false, "Not exist obejct data of world ID, " << world << "  index : " << index);
+        if (!report)
+            m_RevivalPoint.world = kNone;
+        else if (!objects)
+            RWS_ASSERT(false, "Not exist obejct table of world ID : " << world);
+        else
+            RWS_ASSERT(false, "Not exist obejct data of world ID, " << world << "  index : " << index);
         return false;
     }
-    m_RevivalPoint.byType = param->GetBindType();
+    m_RevivalPoint.byType = type;
     m_RevivalPoint.world = world;
     m_RevivalPoint.fX = record->vLoc.x;
     m_RevivalPoint.fY = record->vLoc.y;

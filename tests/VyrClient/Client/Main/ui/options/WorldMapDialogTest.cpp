@@ -121,4 +121,38 @@ TEST_F(WorldMapDialogTest, AScramblesSealsFollowTheDojosMessagesUntilItEnds)
     EXPECT_TRUE(map->Seals().empty());
 }
 
+// The revival point the avatar entered bound to is read when the map is
+// made, from the bound object's place; an object its world does not list
+// leaves no point.
+TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
+{
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "Object_Spawn_Table_Name"}, {{"1", "w", "obj_w1"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CObjectTable", "obj_w1",
+                                    {{"Tblidx", "Name", "Loc_X", "Loc_Y", "Loc_Z"}, {{"500", "7001", "30", "2", "40"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_OBJECT, "obj_w1"}}));
+    const sltest::TablesInUse inUse(tables);
+    for (const std::uint32_t object : {500u, 501u}) {
+        SCOPED_TRACE(object);
+        dlgtest::AvatarWorld world([object](_SAvatarInfo& info) {
+            info.sCharPf.byBindType = 1;
+            info.sCharPf.bindWorldId = 1;
+            info.sCharPf.bindObjectTblidx = object;
+        });
+        CWorldMapGui bound("CWorldMapGui");
+        ASSERT_EQ(bound.Create(), 1);
+        if (object == 500) {
+            EXPECT_EQ(bound.RevivalPoint().world, 1u);
+            EXPECT_FLOAT_EQ(bound.RevivalPoint().fX, 30.0f);
+            EXPECT_FLOAT_EQ(bound.RevivalPoint().fZ, 40.0f);
+            EXPECT_EQ(bound.RevivalPoint().byType, 1);
+        } else {
+            EXPECT_EQ(bound.RevivalPoint().world, vyr_worldmap::kNone);
+        }
+        bound.Destroy();
+    }
+}
+
 } // namespace
