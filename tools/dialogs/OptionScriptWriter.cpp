@@ -21,13 +21,15 @@ GuiScriptBlock& OptionLabel(GuiScriptBlock& parent, const std::string& name, lon
 
 GuiScriptBlock& OptionButton(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, bool toggle)
 {
+    // Each width has looks of its own size, so that no button draws past its edges.
+    const std::string look = "srfButton" + std::to_string(w);
     auto& button = parent.Child("button", name)
                        .Rect(x, y, w, 22)
                        .Text("surface_file", kPage)
-                       .Text("surface_up", "srfButtonUp")
-                       .Text("surface_down", "srfButtonDown")
-                       .Text("surface_focus", "srfButtonFocus")
-                       .Text("surface_disable", "srfButtonDown")
+                       .Text("surface_up", look + "Up")
+                       .Text("surface_down", look + "Down")
+                       .Text("surface_focus", look + "Focus")
+                       .Text("surface_disable", look + "Down")
                        .Text("font_name", "Default");
     if (toggle)
         button.Bool("togglemode", true);
@@ -57,6 +59,19 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     surfaces.ColourSurface("srfButtonUp", 80, 22, 56, 70, 100);
     surfaces.ColourSurface("srfButtonDown", 80, 22, 30, 120, 190);
     surfaces.ColourSurface("srfButtonFocus", 80, 22, 76, 92, 128);
+    for (const long w : {18L, 76L, 82L, 96L, 158L, 200L}) {
+        const std::string look = "srfButton" + std::to_string(w);
+        surfaces.ColourSurface(look + "Up", w, 22, 56, 70, 100);
+        surfaces.ColourSurface(look + "Down", w, 22, 30, 120, 190);
+        surfaces.ColourSurface(look + "Focus", w, 22, 76, 92, 128);
+    }
+    // The tab strip: a tab's two edges and its middle, plain, chosen and under the pointer.
+    for (const auto& [stem, r, g, b] : {std::tuple{"srfTab_", 40, 46, 66}, std::tuple{"srfTabSel_", 30, 120, 190},
+                                        std::tuple{"srfTabFoc_", 60, 70, 96}}) {
+        surfaces.ColourSurface(std::string(stem) + "left", 4, 20, r, g, b);
+        surfaces.ColourSurface(std::string(stem) + "center", 92, 20, r, g, b);
+        surfaces.ColourSurface(std::string(stem) + "right", 4, 20, r, g, b);
+    }
     surfaces.ColourSurface("srfSliderLayout", 160, 6, 60, 66, 84);
     surfaces.ColourSurface("srfSlider", 10, 14, 240, 200, 90);
     surfaces.ColourSurface("srfGuideBack", 320, 40, 14, 18, 30, 235);
@@ -76,7 +91,13 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         form.Block("dialog", "dlgMain").Rect(332, 150, 360, 440).Text("surface_file", kPage).Text("surface", "srfBack");
     OptionLabel(main, "stbTitle", 30, 2, 200);
     OptionButton(main, "btnClose", 336, 4, 18, false);
-    main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
+    auto& tabs = main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
+    tabs.Text("surface_file", kPage).Number("tab_unsel_width", 100);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
     for (int i = 0; i < 4; ++i)
         OptionButton(main, "btnOption" + std::to_string(i + 1), 10 + i * 86, 52, 82, true);
     for (int i = 0; i < 9; ++i)
