@@ -895,6 +895,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUEST_INDICATOR", L"Seguir en el indicador"},
         {"DST_WORLDMAP_BIND_TUMOICON_TOOLTIP", L"Tu punto de resurrecci\u00F3n"},
         {"DST_WORLDMAP_BUS_ROUTE_PAINT", L"Rutas de autob\u00FAs"},
+        {"DST_WORLDMAP_SEARCH_NPC_TITLE", L"Buscar un personaje"},
         {"DST_TUMOSTONE_TITLE", L"Piedra de regreso"},
         {"DST_WORLDMAP_PORTAL", L"Portales"},
         {"DST_QUESTINFOMATION", L"Misiones"},

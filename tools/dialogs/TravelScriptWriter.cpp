@@ -170,6 +170,11 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
         check(guild);
     label("stbOurGuild", 150);
     label("stbOtherGuild", 150);
+    // The search lists and the scan movies only take their places and fade with the map; nothing fills them here.
+    for (const char* search : {"cbbSearchWorld", "cbbSearchZone", "cbbSearchCity", "cbbSearchNpc"})
+        main.Child("combobox", search).Rect(0, 0, 140, 20).Text("font_name", "Default").Bool("visible", false);
+    for (const char* movie : {"flaScanQuest", "flaScanNpc", "flaScanRader", "flaScanRaderRange"})
+        main.Child("flash", movie).Rect(0, 0, 64, 64).Bool("visible", false);
     return surfaces.Write(GuiPagePath(folder, "WorldMap.srf")) && form.Write(GuiPagePath(folder, "WorldMap.frm"));
 }
 

@@ -31,6 +31,7 @@
 #include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -176,6 +177,14 @@ int CWorldMapGui::Create()
                                         "btnVisibleOtherGuildMember", "btnVisibleOtherGuildMemberMiniMap"};
     for (std::size_t i = 0; i < m_apGuildToggle.size(); ++i)
         m_apGuildToggle[i] = button(guildToggles[i]);
+    const char* const searches[] = {"cbbSearchWorld", "cbbSearchZone", "cbbSearchCity", "cbbSearchNpc"};
+    const char* const movies[] = {"flaScanQuest", "flaScanNpc", "flaScanRader", "flaScanRaderRange"};
+    for (std::size_t i = 0; i < m_apSearch.size(); ++i) {
+        m_apSearch[i] = dynamic_cast<gui::CComboBox*>(GetComponent(searches[i]));
+        m_apScanMovie[i] = GetComponent(movies[i]);
+    }
+    if (m_apSearch[3])
+        m_apSearch[3]->AddItem(DisplayText("DST_WORLDMAP_SEARCH_NPC_TITLE").c_str(), 0);
     if (!m_pRoot || !m_pExit || !m_pRegionName || !m_pRecommendedLevel || !m_pTransparency || !m_pAlphaScroll ||
         !m_pBusRoute || !m_pTumoStone || !m_pPortal || !m_pQuestInfo || !m_pBusRouteLabel || !m_pTumoStoneLabel ||
         !m_pPortalLabel || !m_pQuestInfoLabel || !m_pOurGuild || !m_pOtherGuild ||
@@ -321,6 +330,8 @@ void CWorldMapGui::Destroy()
     m_pBusRoute = m_pTumoStone = m_pPortal = m_pQuestInfo = nullptr;
     m_pBusRouteLabel = m_pTumoStoneLabel = m_pPortalLabel = m_pQuestInfoLabel = m_pOurGuild = m_pOtherGuild = nullptr;
     m_apGuildToggle.fill(nullptr);
+    m_apSearch.fill(nullptr);
+    m_apScanMovie.fill(nullptr);
     CQelPLGui::Destroy();
 }
 
@@ -647,6 +658,11 @@ void CWorldMapGui::LocateComponent()
     m_apGuildToggle[1]->SetPosition(ex + 763, ey - h2 + 541);
     m_apGuildToggle[0]->SetPosition(ex + 753 - w2, ey - h2 + 541);
     m_pOurGuild->SetPosition(ex + 743 - w2 - m_pOurGuild->GetWidth(), ey - h2 + 538);
+    if (m_apSearch[3])
+        m_apSearch[3]->SetPosition(ex + 650, ey + 50);
+    for (std::size_t i = 0; i < 3; ++i)
+        if (m_apSearch[i])
+            m_apSearch[i]->SetPosition(ex + 650, ey + 420 + 30 * static_cast<int>(i));
     // The bottom row, each 10 pixels right of the one before.
     int x = ex + 40;
     for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{m_pQuestInfoLabel, m_pQuestInfo, m_pTumoStoneLabel,
@@ -704,6 +720,12 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
                                static_cast<gui::CComponent*>(m_pPortal)})
         if (c)
             c->SetAlpha(a, 1);
+    for (std::size_t i = 0; i < m_apSearch.size(); ++i) {
+        if (m_apSearch[i])
+            m_apSearch[i]->SetAlpha(a, 1);
+        if (m_apScanMovie[i])
+            m_apScanMovie[i]->SetAlpha(a, 1);
+    }
 }
 
 void CWorldMapGui::OnScrollChanged(int value)

@@ -28,6 +28,7 @@ struct sMINIMAPINFO;
 struct sWORLD_MAP_TBLDAT;
 namespace gui {
 class CButton;
+class CComboBox;
 class CComponent;
 class CScrollBar;
 class CStaticBox;
@@ -225,6 +226,9 @@ private:
     std::array<gui::CButton*, 4> m_apGuildToggle{};
     gui::CStaticBox* m_pOurGuild = nullptr;
     gui::CStaticBox* m_pOtherGuild = nullptr;
+    // The search lists (world, zone, city, NPC) and the scan movies: placed and faded only.
+    std::array<gui::CComboBox*, 4> m_apSearch{};
+    std::array<gui::CComponent*, 4> m_apScanMovie{};
     std::vector<gui::CSlot> m_vecSlots;
 
     CSurfaceGui m_surBack;
