@@ -1648,6 +1648,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VELMOR_USE_SUCCESS", L"Has usado el objeto."},
         {"DST_SIDEICON_HINT_GIFT_TITLE", L"Un regalo"},
         {"DST_SIDEICON_HINT_GIFT_TEXT", L"Te espera en la bodega de la tienda de cash."},
+        {"DST_VELMOR", L"Bodega"},
         {"DST_VELMOR_TAB_WAITING", L"En espera"},
         {"DST_VELMOR_TAB_FUNCTIONAL", L"\u00DAtiles"},
         {"DST_VELMOR_TAB_EQUIPMENT", L"Equipo"},

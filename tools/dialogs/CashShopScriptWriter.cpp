@@ -6,6 +6,7 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vyr_dialogs_tools {
@@ -29,7 +30,15 @@ bool CashShopScriptWriter::WriteWarehouse(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 220, 600, 20, 24, 40, 240);
     GuiScriptWriter form;
-    form.Block("dialog", "dlgMain").Rect(572, 12, 440, 744);
+    // The desktop layer: the title, the page counter and buttons, the tab strip over the 52-slot grid.
+    auto& main = form.Block("dialog", "dlgMain").Rect(572, 12, 440, 744);
+    for (const auto& [name, x, w] : {std::tuple{"stbTitle", 20, 160}, std::tuple{"stbCurrentPage", 70, 20},
+                                     std::tuple{"stbPageSlash", 92, 10}, std::tuple{"stbMaxPage", 104, 20}})
+        main.Child("staticbox", name).Rect(x, std::string(name) == "stbTitle" ? 6 : 606, w, 18).Text("font_name",
+                                                                                                   "Default");
+    for (const auto& [name, x] : {std::tuple{"btnExit", 196}, std::tuple{"btnPrev", 40}, std::tuple{"btnNext", 130}})
+        main.Child("button", name).Rect(x, std::string(name) == "btnExit" ? 6 : 604, 18, 18);
+    main.Child("tabbutton", "TabButton").Rect(20, 40, 200, 20).Text("font_name", "Default");
     return surfaces.Write(GuiPagePath(folder, "VelmorWarehouse.srf")) &&
            form.Write(GuiPagePath(folder, "VelmorWarehouse.frm"));
 }

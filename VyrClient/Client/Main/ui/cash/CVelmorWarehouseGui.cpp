@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
@@ -25,6 +26,7 @@
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
@@ -75,6 +77,8 @@ namespace cvw = cvelmorwarehousegui_detail;
 CVelmorWarehouseGui::CVelmorWarehouseGui(const char* name) : CQelPLGui(name)
 {
     m_aCellIds.fill(kNoSelection);
+    for (auto& slot : m_apSlot)
+        slot = std::make_unique<CRegularSlotGui>();
 }
 
 CVelmorWarehouseGui::~CVelmorWarehouseGui() = default;
@@ -88,6 +92,35 @@ bool CVelmorWarehouseGui::Create()
     if (!m_pRoot)
         return false;
     m_pRoot->SetPriority(49100);
+    const auto text = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
+    const auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
+    gui::CStaticBox* title = text("stbTitle");
+    gui::CStaticBox* slash = text("stbPageSlash");
+    m_pCurrentPage = text("stbCurrentPage");
+    m_pMaxPage = text("stbMaxPage");
+    m_pTabButton = dynamic_cast<gui::CTabButton*>(GetComponent("TabButton"));
+    gui::CButton* exit = button("btnExit");
+    gui::CButton* prev = button("btnPrev");
+    gui::CButton* next = button("btnNext");
+    if (!title || !slash || !m_pCurrentPage || !m_pMaxPage || !m_pTabButton || !exit || !prev || !next)
+        return false;
+    title->SetText(CDisplayStringManager::GetInstance()->GetString("DST_VELMOR"));
+    slash->SetText(L"/");
+    m_pCurrentPage->SetText(L"1");
+    m_pMaxPage->SetText(L"1");
+    for (const char* key : cvw::kTabKeys)
+        m_pTabButton->AddTab(CDisplayStringManager::GetInstance()->GetString(key), true);
+    m_pTabButton->SelectTab(0, false);
+    m_vecSlots.push_back(m_pTabButton->SigSelectChanged().Connect(this, &CVelmorWarehouseGui::OnSelectChangeTabButton));
+    m_vecSlots.push_back(exit->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnExit));
+    m_vecSlots.push_back(prev->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnPrev));
+    m_vecSlots.push_back(next->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnNext));
+    // Made once: making a slot again would add another count label to the window each time.
+    for (auto& slot : m_apSlot)
+        slot->Create(m_pRoot, vyr_cash::kWarehouseDialog, REGULAR_SLOT_ITEM_TABLE, 3);
+    FillPage(0, 1);
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CVelmorWarehouseGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CVelmorWarehouseGui::OnMouseLeave));
     for (RWS::CEventId* id : {&g_EventQMXShopEvent, &g_EventQMXShopEventItemInfo, &g_EventQMXShopEventItemInfoRes,
                               &g_EventQMXShopEventItemAddNfy, &g_EventQMXShopEventItemDelNfy,
                               &g_EventQMXShopEventItemMoveRes, &g_EventQMXShopEventItemUseRes})
@@ -113,6 +146,9 @@ void CVelmorWarehouseGui::Destroy()
     m_pBackground = nullptr;
     for (auto& tab : m_aTabItems)
         tab.clear();
+    m_mapSlotOfItem.clear();
+    for (auto& slot : m_apSlot)
+        slot->Destroy();
     m_vecSlots.clear();
     DestroyComponents();
     m_pRoot = nullptr;
@@ -191,34 +227,56 @@ int CVelmorWarehouseGui::TabOfType(std::uint8_t itemType)
 
 void CVelmorWarehouseGui::LoadItems(std::uint8_t count, const sCASHITEM_BRIEF* records)
 {
+    // The list reply that follows fills the desktop page.
     for (std::uint8_t i = 0; records && i < count; ++i)
-        AddItem(&records[i]);
+        TakeIn(&records[i], nullptr);
 }
 
-void CVelmorWarehouseGui::AddItem(const sCASHITEM_BRIEF* record)
+const sCASHITEM* CVelmorWarehouseGui::TakeIn(const sCASHITEM_BRIEF* record, int* tabOut)
 {
     if (!record)
-        return;
+        return nullptr;
     CTableContainer* tables = API_GetTableContainer();
     auto* cash = tables ? dynamic_cast<CQMXItemTable*>(tables->GetTable(CTableContainer::TABLE_QMX_ITEM)) : nullptr;
     const auto* product =
         cash ? static_cast<const sQMX_ITEM_TBLDAT*>(cash->FindData(record->dwCashItemTblidx)) : nullptr;
     if (!product) {
         RWS_WARNING(false, "Could not find qmxitem tbldat: " << record->dwCashItemTblidx);
-        return;
+        return nullptr;
     }
     const sITEM_TBLDAT* item = cvw::ItemOf(product->dwItem_Tblidx);
     if (!item) {
         RWS_WARNING(false, "Could not item tbldat: " << product->dwItem_Tblidx
                                                      << ", qmxitem tblidx: " << record->dwCashItemTblidx);
-        return;
+        return nullptr;
     }
     auto held = std::make_unique<sCASHITEM>();
     static_assert(sizeof(sCASHITEM_BRIEF) == offsetof(sCASHITEM, itemTblidx));
     std::memcpy(static_cast<void*>(held.get()), record, sizeof(sCASHITEM_BRIEF));
     held->itemTblidx = item->tblidx;
-    m_aTabItems[TabOfType(item->byItem_Type)].try_emplace(record->qwProductId, std::move(held));
+    const int tab = TabOfType(item->byItem_Type);
+    if (tabOut)
+        *tabOut = tab;
+    const auto [it, added] = m_aTabItems[tab].try_emplace(record->qwProductId, std::move(held));
     m_bNeedsRefresh = true;
+    return added ? it->second.get() : nullptr;
+}
+
+void CVelmorWarehouseGui::AddItem(const sCASHITEM_BRIEF* record)
+{
+    int tab = 0;
+    const sCASHITEM* added = TakeIn(record, &tab);
+    if (!added || tab != m_iCurrentTab)
+        return;
+    const std::uint64_t id = record->qwProductId;
+    // A newcomer goes at the end of the page, whatever its place in the id order.
+    const int n = static_cast<int>(m_mapSlotOfItem.size());
+    if (n < kSlots) {
+        ShowInSlot(n, *added);
+        m_mapSlotOfItem[id] = n;
+    } else {
+        ShowPageCount();
+    }
 }
 
 const sCASHITEM* CVelmorWarehouseGui::Held(std::uint64_t itemId, int* tab) const
@@ -242,13 +300,106 @@ void CVelmorWarehouseGui::DelItem(std::uint64_t itemId)
     }
     m_aTabItems[tab].erase(itemId);
     m_bNeedsRefresh = true;
+    if (m_mapSlotOfItem.size() == 1) {
+        // The page's last item: the page before it shows, if there is one.
+        m_apSlot[0]->Clear();
+        m_mapSlotOfItem.clear();
+        if (m_iCurrentPage >= 2)
+            OnClickedBtnPrev(nullptr);
+        return;
+    }
+    FillPage(static_cast<std::size_t>(m_iCurrentPage - 1) * kSlots, m_iCurrentPage);
 }
 
 void CVelmorWarehouseGui::UpdateTabContent(int tab)
 {
     if (tab >= 0 && tab < kTabs)
         m_iCurrentTab = tab;
+    FillPage(0, 1);
     m_bNeedsRefresh = true;
+}
+
+int CVelmorWarehouseGui::SlotOf(std::uint64_t itemId) const
+{
+    const auto it = m_mapSlotOfItem.find(itemId);
+    return it == m_mapSlotOfItem.end() ? -1 : it->second;
+}
+
+void CVelmorWarehouseGui::ShowInSlot(int slot, const sCASHITEM& item)
+{
+    CRegularSlotGui& shown = *m_apSlot[static_cast<std::size_t>(slot)];
+    shown.SetIcon(item.itemTblidx, item.byStackCount);
+    // Under the touch layer the desktop grid is only kept, not seen: its count stays hidden too.
+    if (m_pBackground && shown.GetCountLabel())
+        shown.GetCountLabel()->Show(false);
+}
+
+void CVelmorWarehouseGui::FillPage(std::size_t start, int page)
+{
+    const CRectangle at = m_pRoot ? m_pRoot->GetScreenRect() : CRectangle();
+    for (int i = 0; i < kSlots; ++i) {
+        CRegularSlotGui& slot = *m_apSlot[static_cast<std::size_t>(i)];
+        slot.Clear();
+        slot.SetPosition_fromParent(27 + (i % 4) * 40, 76 + (i / 4) * 40);
+        slot.SetParentPosition(at.left, at.top);
+    }
+    m_mapSlotOfItem.clear();
+    int next = 0;
+    std::size_t skipped = 0;
+    for (const auto& [id, held] : m_aTabItems[static_cast<std::size_t>(m_iCurrentTab)]) {
+        if (skipped++ < start)
+            continue;
+        if (next >= kSlots)
+            break;
+        ShowInSlot(next, *held);
+        m_mapSlotOfItem[id] = next++;
+    }
+    m_iCurrentPage = page;
+    ShowPageCount();
+}
+
+void CVelmorWarehouseGui::ShowPageCount()
+{
+    const std::size_t n = m_aTabItems[static_cast<std::size_t>(m_iCurrentTab)].size();
+    // Computed as the client always has: single-precision quotient, double-precision sum.
+    const auto pages = static_cast<float>(static_cast<double>(static_cast<float>(n) / kSlots) + 0.99999);
+    m_iPageCount = std::max(1, static_cast<int>(pages < 1.0f ? 1.0f : pages));
+    if (m_pCurrentPage)
+        m_pCurrentPage->SetText(std::to_wstring(m_iCurrentPage).c_str());
+    if (m_pMaxPage)
+        m_pMaxPage->SetText(std::to_wstring(m_iPageCount).c_str());
+}
+
+void CVelmorWarehouseGui::OnSelectChangeTabButton(int tab, int)
+{
+    UpdateTabContent(tab);
+}
+
+void CVelmorWarehouseGui::OnClickedBtnPrev(gui::CComponent*)
+{
+    if (m_iCurrentPage == 1)
+        return;
+    FillPage(static_cast<std::size_t>(m_iCurrentPage - 2) * kSlots, m_iCurrentPage - 1);
+}
+
+void CVelmorWarehouseGui::OnClickedBtnNext(gui::CComponent*)
+{
+    if (m_iCurrentPage == m_iPageCount)
+        return;
+    FillPage(static_cast<std::size_t>(m_iCurrentPage) * kSlots, m_iCurrentPage + 1);
+}
+
+void CVelmorWarehouseGui::OnMove(int, int)
+{
+    const CRectangle at = m_pRoot->GetScreenRect();
+    for (auto& slot : m_apSlot)
+        slot->SetParentPosition(at.left, at.top);
+}
+
+void CVelmorWarehouseGui::OnMouseLeave(gui::CComponent*)
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == vyr_cash::kWarehouseDialog)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
 }
 
 std::vector<std::uint64_t> CVelmorWarehouseGui::TabIds(int tab) const

@@ -16,18 +16,20 @@
 #include <vector>
 
 struct sCASHITEM_BRIEF;
+class CRegularSlotGui;
 namespace gui {
 class CButton;
 class CComponent;
 class CPanel;
 class CStaticBox;
+class CTabButton;
 class CTexture;
 } // namespace gui
 
 class CVelmorWarehouseGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
-    static constexpr int kTabs = 3, kCells = 24;
+    static constexpr int kTabs = 3, kCells = 24, kSlots = 52;
     static constexpr std::uint64_t kNoSelection = 0x0FFFFFFFFFFFFFFF;
 
     explicit CVelmorWarehouseGui(const char* name);
@@ -47,6 +49,12 @@ public:
     static int TabOfType(std::uint8_t itemType);
 
     void OnClickedBtnExit(gui::CComponent*);
+    // The desktop layer: the tab strip, the page buttons and the grid's anchoring.
+    void OnSelectChangeTabButton(int tab, int);
+    void OnClickedBtnPrev(gui::CComponent*);
+    void OnClickedBtnNext(gui::CComponent*);
+    void OnMove(int, int);
+    void OnMouseLeave(gui::CComponent*);
     void MovilOnTab(gui::CComponent* component);
     void MovilOnCelda(gui::CComponent* component);
     void MovilOnAccion(gui::CComponent*);
@@ -62,6 +70,11 @@ public:
     gui::CButton* Action() const { return m_pAction; }
     gui::CButton* Tab(int i) const { return m_apTab[i]; }
     gui::CStaticBox* ItemName() const { return m_pItemName; }
+    int CurrentPage() const { return m_iCurrentPage; }
+    int PageCount() const { return m_iPageCount; }
+    // The desktop slot an item shows in on the current page, or -1.
+    int SlotOf(std::uint64_t itemId) const;
+    const CRegularSlotGui& Slot(int i) const { return *m_apSlot[static_cast<std::size_t>(i)]; }
 
 private:
     void MovilCrear();
@@ -70,6 +83,12 @@ private:
     void HideInfo();
     void ReleaseCells();
     const sCASHITEM* Held(std::uint64_t itemId, int* tab = nullptr) const;
+    // Takes a record into its tab; the held record when it is new, else null.
+    const sCASHITEM* TakeIn(const sCASHITEM_BRIEF* record, int* tab);
+    // Shows the current tab's items from the start-th on, from the first desktop slot.
+    void FillPage(std::size_t start, int page);
+    void ShowPageCount();
+    void ShowInSlot(int slot, const sCASHITEM& item);
 
     std::array<std::map<std::uint64_t, std::unique_ptr<sCASHITEM>>, kTabs> m_aTabItems;
     int m_iCurrentTab = 0;
@@ -100,5 +119,14 @@ private:
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CStaticBox* m_pPage = nullptr;
+    // The desktop layer, hidden on this platform but kept in step with the items.
+    std::array<std::unique_ptr<CRegularSlotGui>, kSlots> m_apSlot;
+    std::map<std::uint64_t, int> m_mapSlotOfItem;
+    int m_iCurrentPage = 1;
+    int m_iPageCount = 1;
+    gui::CStaticBox* m_pCurrentPage = nullptr;
+    gui::CStaticBox* m_pMaxPage = nullptr;
+    gui::CTabButton* m_pTabButton = nullptr;
+
     std::vector<gui::CSlot> m_vecSlots;
 };

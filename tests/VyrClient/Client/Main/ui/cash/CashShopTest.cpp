@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/ui/cash/CQMXPurchaseGui.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
 #include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "shared/tables/ItemTable.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
@@ -293,4 +295,49 @@ TEST_F(CashShopTest, TheWarehouseKeepsTheStoreAsTheServerNoticesChangeIt)
     EXPECT_EQ(store->TabIds(1), (std::vector<std::uint64_t>{3}));
     EXPECT_EQ(CVelmorWarehouseGui::TabOfType(38), 0);
     EXPECT_EQ(CVelmorWarehouseGui::TabOfType(65), 2);
+}
+
+// The desktop grid, kept in step under the touch panel: 52 items a page in id
+// order, the next and previous pages, a newcomer at the page's end or, on a
+// full page, only in the page count, and the page's last item taking the view
+// back a page when it goes.
+TEST_F(CashShopTest, TheDesktopGridShowsFiftyTwoItemsAPageAndFollowsTheStore)
+{
+    auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+    ASSERT_TRUE(store->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(store);
+    std::vector<sCASHITEM_BRIEF> records;
+    for (std::uint64_t id = 1; id <= 53; ++id)
+        records.push_back(CashShopStored(id, 50));
+    store->LoadItems(static_cast<std::uint8_t>(records.size()), records.data());
+    EXPECT_EQ(store->SlotOf(1), -1) << "the list's reply fills the page";
+    store->UpdateTabContent(1);
+    EXPECT_EQ(store->PageCount(), 2);
+    EXPECT_EQ(store->SlotOf(1), 0);
+    EXPECT_EQ(store->SlotOf(52), 51);
+    EXPECT_EQ(store->SlotOf(53), -1);
+
+    store->OnClickedBtnPrev(nullptr);
+    EXPECT_EQ(store->CurrentPage(), 1) << "no page before the first";
+    store->OnClickedBtnNext(nullptr);
+    EXPECT_EQ(store->CurrentPage(), 2);
+    EXPECT_EQ(store->SlotOf(53), 0);
+    store->OnClickedBtnNext(nullptr);
+    EXPECT_EQ(store->CurrentPage(), 2) << "no page after the last";
+
+    store->DelItem(53);
+    EXPECT_EQ(store->CurrentPage(), 1) << "the page's last item went";
+    EXPECT_EQ(store->PageCount(), 1);
+    EXPECT_EQ(store->SlotOf(52), 51);
+    const sCASHITEM_BRIEF newcomer = CashShopStored(60, 50);
+    store->AddItem(&newcomer);
+    EXPECT_EQ(store->SlotOf(60), -1) << "a full page";
+    EXPECT_EQ(store->PageCount(), 2);
+    store->DelItem(2);
+    EXPECT_EQ(store->SlotOf(3), 1) << "the page is filled again from its start";
+    EXPECT_EQ(store->SlotOf(60), 51);
+
+    store->UpdateTabContent(0);
+    EXPECT_EQ(store->PageCount(), 1) << "an empty tab has one page";
+    EXPECT_EQ(store->SlotOf(1), -1);
 }
