@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vyr::netpeer {
@@ -14,6 +15,8 @@ constexpr std::uint16_t kCashOk = 500;
 // The shop refuses a purchase the balance does not cover.
 constexpr std::uint16_t kCashNotEnough = 1113;
 constexpr std::uint16_t kCashNoItem = 1114;
+// The band's plain failure: the bag has no room for a moved item.
+constexpr std::uint16_t kCashBagFull = 1107;
 constexpr std::uint32_t kPrices[kCashShopProducts] = {300, 1200, 800};
 constexpr std::uint8_t kStacks[kCashShopProducts] = {5, 1, 1};
 
@@ -100,7 +103,7 @@ std::uint32_t DemoCashShop::Balance() const
     return m_cash;
 }
 
-std::vector<Bytes> DemoCashShop::Answer(const Bytes& body)
+std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecord>& items)
 {
     if (body.size() < 2)
         return {};
@@ -143,9 +146,24 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body)
         CQelBodyReader reader(body);
         if (!p.Read(reader))
             return {};
-        if (m_store.erase(p.qwProductId) == 0)
+        const auto stored = m_store.find(p.qwProductId);
+        if (stored == m_store.end())
             return {CashItemMoveRes(kCashNoItem, p.qwProductId)};
-        return {CashItemMoveRes(kCashOk, p.qwProductId)};
+        constexpr std::uint8_t kMainBag = 1, kMainBagSlots = 16;
+        std::uint8_t pos = 0;
+        while (pos < kMainBagSlots && std::any_of(items.begin(), items.end(), [&](const ItemRecord& i) {
+                   return i.place == kMainBag && i.pos == pos;
+               }))
+            ++pos;
+        if (pos == kMainBagSlots)
+            return {CashItemMoveRes(kCashBagFull, p.qwProductId)};
+        // The demo's products are sold as the items of the same index.
+        const std::uint32_t product = stored->second;
+        const ItemRecord moved{.handle = static_cast<std::uint32_t>(p.qwProductId), .tblidx = product,
+                               .place = kMainBag, .pos = pos, .stack = kStacks[product - kCashShopFirstProduct]};
+        items.push_back(moved);
+        m_store.erase(stored);
+        return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true)};
     }
     default: return {};
     }

@@ -2,6 +2,7 @@
 // balance, purchases and gifts paid from it, and the cash-item store that a
 // purchase fills.
 #pragma once
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>
@@ -30,8 +31,9 @@ Bytes CashItemMoveRes(std::uint16_t result, std::uint64_t itemId);
 class DemoCashShop
 {
 public:
-    // The replies to a cash-shop request; none for any other body.
-    std::vector<Bytes> Answer(const Bytes& body);
+    // The replies to a cash-shop request; none for any other body. An item
+    // moved out of the store goes into the avatar's first free main-bag slot.
+    std::vector<Bytes> Answer(const Bytes& body, std::vector<ItemRecord>& items);
     std::uint32_t Balance() const;
 
 private:

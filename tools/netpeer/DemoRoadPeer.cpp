@@ -712,9 +712,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
-        if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every)
-            if (std::vector<Bytes> cash = m_cashShop.Answer(body); !cash.empty())
+        if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (std::vector<Bytes> cash = m_cashShop.Answer(body, m_items); !cash.empty())
                 return cash;
+        }
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;

@@ -28,8 +28,8 @@ TEST_F(CaminosDemo, TiendaCash)
     const ProcesoPng tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
         confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
         mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
-        cerrada(dir + "/captura_tiendacash_cerrada.png");
-    for (const ProcesoPng* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada})
+        cerrada(dir + "/captura_tiendacash_cerrada.png"), bolsa(dir + "/captura_tiendacash_bolsa.png");
+    for (const ProcesoPng* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa})
         ASSERT_EQ(png->w, 1024);
     // The shop's dark back on the left with its first category pressed (orange), the products' gold names
     // and prices; the warehouse's panel along the right edge, its first tab empty.
@@ -51,6 +51,9 @@ TEST_F(CaminosDemo, TiendaCash)
     // The visit's end closed both windows.
     EXPECT_LT(cerrada.Cerca(110, 300, 560, 480, fondo, 14), 450 * 180 / 10) << "the shop closed";
     EXPECT_LT(cerrada.Cerca(600, 300, 990, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
+    // The server put the moved tonics in the bag's first free cell, after the road's potions.
+    EXPECT_GT(bolsa.Claros(350, 110, 435, 195, {180, 20, 20}), 300) << "the tonics in the bag";
+    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "one cell only";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
     EXPECT_EQ(peer.GameBodies(4199).size(), 1u);
