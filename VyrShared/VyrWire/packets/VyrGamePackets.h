@@ -405,6 +405,43 @@ struct sGU_TOLVAR_STATE_INFO_NFY : CVyrWirePacket<sGU_TOLVAR_STATE_INFO_NFY, GU_
 
 // System texts
 
+// An operator's text: 34 bytes the client does not read, the notice kind, the
+// text's length in units and the text (the chat server sends the same body).
+struct sGU_SYSTEM_DISPLAY_TEXT : CVyrWirePacket<sGU_SYSTEM_DISPLAY_TEXT, GU_SYSTEM_DISPLAY_TEXT> {
+    WireSkip<34> unread;
+    std::uint8_t byDisplayType = 0;
+    std::uint16_t wMessageLengthInUnicode = 0;
+    WireRest<2048> awchMessage;
+    static auto Fields(auto& p) { return std::tie(p.unread, p.byDisplayType, p.wMessageLengthInUnicode, p.awchMessage); }
+};
+
+// A server result's text shown as a notice of that kind.
+struct sGU_SYSTEM_DISPLAY_RESULTCODE
+    : CVyrWirePacket<sGU_SYSTEM_DISPLAY_RESULTCODE, GU_SYSTEM_DISPLAY_RESULTCODE> {
+    std::uint8_t byDisplayType = 0;
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.byDisplayType, p.wResultCode); }
+};
+
+struct sGU_GAME_COMMON_MSG_NFY : CVyrWirePacket<sGU_GAME_COMMON_MSG_NFY, GU_GAME_COMMON_MSG_NFY> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+// Why the server is about to close the connection.
+struct sGU_DISCONNECTED_NFY : CVyrWirePacket<sGU_DISCONNECTED_NFY, GU_DISCONNECTED_NFY> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+// An arrow toward a place: mode 1 shows it at the place, any other mode takes it away.
+struct sGU_DIRECTION_INDICATE_NFY : CVyrWirePacket<sGU_DIRECTION_INDICATE_NFY, GU_DIRECTION_INDICATE_NFY> {
+    std::uint8_t byMode = 0;
+    WireSkip<1> pad;
+    float fX = 0, fY = 0, fZ = 0;
+    static auto Fields(auto& p) { return std::tie(p.byMode, p.pad, p.fX, p.fY, p.fZ); }
+};
+
 struct sGU_BROAD_MESSAGE_BEG_NFY : CVyrWirePacket<sGU_BROAD_MESSAGE_BEG_NFY, GU_BROAD_MESSAGE_BEG_NFY> {
     std::uint8_t byUIDirType = 0; // the balloon's direction
     std::uint8_t byUIShowHideDirType = 0;

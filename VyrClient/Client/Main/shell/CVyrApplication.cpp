@@ -583,6 +583,10 @@ void CVyrApplication::LinkConnectingBox(bool link)
             chat->SetGMText(text);
     };
     dialogs.pfnCanAcceptOthersAsk = [] { return Logic_CanAcceptOthersAsk(); };
+    dialogs.pfnServerResultText = [](const char* key) {
+        const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 1);
+        return std::wstring(text ? text : L"");
+    };
     Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(
         [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); });

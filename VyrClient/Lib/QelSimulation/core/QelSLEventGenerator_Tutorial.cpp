@@ -54,6 +54,24 @@ void CQelSLEventGenerator::BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t 
     Send(g_EventBroadMsgBegNfy, payload);
 }
 
+void CQelSLEventGenerator::BroadMsgNfy_Emergency(const std::wstring& text)
+{
+    sBROAD_MSG_DATA message;
+    message.eUIDirType = 1;
+    message.eUIShowHideType = 3;
+    message.eUIBalloonShapeType = 1;
+    message.eUISpeechDirType = 0;
+    message.uiOwnerCondition = 0;
+    message.eOwnerType = 0;
+    message.uiOwnerTblidx = 0;
+    message.wstrSpeech = text;
+    message.fDisplayTime = 5.0f;
+    SQelEventBroadMsgBegNfy payload;
+    payload.byMsgType = 1;
+    payload.defMsgDataList.push_back(std::move(message));
+    Send(g_EventBroadMsgBegNfy, payload);
+}
+
 #define VYR_SL_SENDER VYR_SL_DEFINE_SENDER
 #define VYR_SL_SIGNAL VYR_SL_DEFINE_SIGNAL
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSenders_Tutorial.h"

@@ -7,6 +7,7 @@
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>
+#include <string>
 
 namespace CQelSLEventGenerator {
 
@@ -24,5 +25,7 @@ void TLDisableMinimap();
 void BroadMsgNfy_TSBeg(std::uint32_t uiDir, std::uint32_t showHideDir, std::uint32_t balloonShape,
                               std::uint32_t speechDir, std::uint32_t ownerCondition, std::uint32_t ownerType,
                               std::uint32_t ownerTblIdx, std::uint32_t textTblIdx, float displayTime);
+// The server's emergency notice: one balloon of the system's, five seconds long.
+void BroadMsgNfy_Emergency(const std::wstring& text);
 
 } // namespace CQelSLEventGenerator

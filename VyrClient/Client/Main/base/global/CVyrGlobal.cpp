@@ -167,6 +167,7 @@ void CVyrGlobal::Reset()
     m_iTradeTarget = -1;
     m_iCommunityTarget = -1;
     m_bServerChange = 0;
+    m_bDisconnected = 0;
     ForgetArrival();
 }
 

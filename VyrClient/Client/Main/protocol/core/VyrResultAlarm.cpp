@@ -123,6 +123,16 @@ void Vyr_ShowGMChatText(const wchar_t* text)
         g_sDialogLink.pfnGMChatText(text);
 }
 
+std::wstring Vyr_ServerResultText(const char* key)
+{
+    return g_sDialogLink.pfnServerResultText && key ? g_sDialogLink.pfnServerResultText(key) : std::wstring();
+}
+
+bool Vyr_DeferGachaNotice(const std::wstring& text)
+{
+    return g_sDialogLink.pfnDeferGachaNotice && g_sDialogLink.pfnDeferGachaNotice(text);
+}
+
 std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args)
 {
     if (!g_sDialogLink.pfnFormatDisplayText || !key)

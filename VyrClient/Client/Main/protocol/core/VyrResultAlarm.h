@@ -51,6 +51,10 @@ struct SVyrDialogLink {
     void (*pfnGMChatText)(const wchar_t* text) = nullptr;
     // Whether another player's ask (a duel's challenge) may be put to the player now.
     bool (*pfnCanAcceptOthersAsk)() = nullptr;
+    // The text of a server result's key (the server-result table).
+    std::wstring (*pfnServerResultText)(const char* key) = nullptr;
+    // Whether the capsule gamble's result dialog keeps a notice back until its gamble has played.
+    bool (*pfnDeferGachaNotice)(const std::wstring& text) = nullptr;
 };
 void Vyr_LinkDialogs(const SVyrDialogLink& link);
 int Vyr_OpenNpcDialog();
@@ -62,6 +66,10 @@ gui::CSurfaceManager* Vyr_SurfaceManager();
 void Vyr_DeleteMsgBox(const char* key);
 void Vyr_ResetInput();
 void Vyr_ShowGMChatText(const wchar_t* text);
+// The server-result text of a key, empty while nothing is linked.
+std::wstring Vyr_ServerResultText(const char* key);
+// True when the capsule gamble's result dialog took the notice.
+bool Vyr_DeferGachaNotice(const std::wstring& text);
 // The client's display text of the key with its arguments; empty while
 // nothing is linked.
 std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args);

@@ -19,6 +19,7 @@
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
@@ -439,7 +440,11 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventGameServerConnect) {
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT) {
             SDL_Log("VYR juego: conexion perdida");
-            Vyr_StageAlarm("DST_SERVER_DISCONNECT");
+            // After the server said why it closes, its box stands alone and the way back is taken at once.
+            if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bDisconnected)
+                Vyr_ReturnToLogin();
+            else
+                Vyr_StageAlarm("DST_SERVER_DISCONNECT");
         }
     } else if (msg.Id == g_EventDebug_for_Developer) {
         if (msg.pData && *static_cast<const std::int32_t*>(msg.pData) == 0)

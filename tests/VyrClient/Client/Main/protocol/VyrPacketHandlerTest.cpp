@@ -75,7 +75,7 @@ TEST_F(RegistryTest, EveryRegisteredOpcodeReachesItsHandler)
 {
     std::vector<std::uint16_t> stubs;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 7005)
+        if (!Vyr_IsStubPacketHandler(entry.wOpCode))
             continue;
         stubs.push_back(entry.wOpCode);
         Bytes body = Body(entry.wOpCode, entry.wMinSize);

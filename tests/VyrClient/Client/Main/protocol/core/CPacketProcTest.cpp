@@ -238,7 +238,7 @@ TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
     std::vector<vyr::netpeer::Bytes> bodies;
     std::vector<std::uint16_t> expected;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 7005)
+        if (!Vyr_IsStubPacketHandler(entry.wOpCode))
             continue;
         bodies.push_back(Body(entry.wOpCode, 8));
         expected.push_back(entry.wOpCode);
