@@ -238,7 +238,7 @@ bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
         TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
 
     return direction.Write(GuiPagePath(folder, "RBDirection.frm")) &&
-           WriteRankMovie(folder, "rb_title", RankMovie(600, 110, 10, {200, 160, 40, 235})) &&
+           WriteRankMovie(folder, "rb_title", RankMovie(600, 110, 30, {200, 160, 40, 235})) &&
            WriteRankMovie(folder, "rb_lirrateam", RankMovie(380, 60, 8, {200, 40, 40, 235})) &&
            WriteRankMovie(folder, "rb_tavoteam", RankMovie(380, 60, 8, {40, 90, 210, 235})) &&
            WriteRankMovie(folder, "rb_lirramember", lirraMember) &&

@@ -323,7 +323,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
-              {DemoRoad::RankMatch, {JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes, JumpAct::RankMatchEnds}},
+              {DemoRoad::RankMatch,
+               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
@@ -426,6 +427,17 @@ void DemoRoadPeer::StartRankMatchStage()
     if (m_bRankMatchIntro.exchange(false))
         for (Bytes& stage : RankMatchStage())
             Push(std::move(stage), Game);
+}
+
+void DemoRoadPeer::EndRankMatch()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    for (Bytes& end : RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
+        Push(std::move(end), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -632,6 +644,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DuelEnds:
         return DuelEnds();
     // The arena's match: the application stands and the match starts in the arena the avatar stands in.
+    case JumpAct::RankMatchApplied:
+        return {RankBattleJoinNfy(kDemoArena)};
     case JumpAct::RankMatchStarts: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bRankMatchArriving = true;
@@ -640,11 +654,6 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::RankMatchFinishes:
         return RankMatchFinishes();
-    case JumpAct::RankMatchEnds: {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return RankMatchEnds(
-            AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt));
-    }
     }
     return {};
 }

@@ -68,6 +68,8 @@ public:
     // The arena's introduction has been watched: the stage gets ready, runs and is fought. The
     // introduction holds every input, so the road's watcher says when it has ended.
     void StartRankMatchStage();
+    // Its result has been seen: the battle ends and the avatar leaves the arena; the rival goes.
+    void EndRankMatch();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -147,9 +149,9 @@ private:
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
-        RankMatchStarts,      // the avatar's arena match: the rival comes, the introduction plays
+        RankMatchApplied,     // the avatar's application for the valley's arena stands
+        RankMatchStarts,      // its match starts: into the arena, where the introduction plays
         RankMatchFinishes,    // the stage and the match end, the avatar the winner
-        RankMatchEnds,        // the avatar leaves the arena; the rival goes
     };
     struct Pushed {
         Bytes body;

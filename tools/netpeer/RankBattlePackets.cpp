@@ -226,7 +226,7 @@ Bytes RankBattleLeaveNfy()
 
 std::vector<Bytes> RankMatchStarts(Bytes arenaWorld)
 {
-    return {RankBattleJoinNfy(kDemoArena), RankBattleMatchStartNfy(0), std::move(arenaWorld)};
+    return {RankBattleMatchStartNfy(0), std::move(arenaWorld)};
 }
 
 std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,

@@ -49,8 +49,7 @@ Bytes RankBattleMatchFinishNfy(std::uint8_t winner, std::uint8_t team1Value, std
                                std::int32_t score);
 Bytes RankBattleEndNfy(std::uint8_t winner);
 Bytes RankBattleLeaveNfy();
-// The road's acts. The match starts: the application, the start and the arena (its world information,
-// as given).
+// The road's acts. The match starts: the start and the arena (its world information, as given).
 std::vector<Bytes> RankMatchStarts(Bytes arenaWorld);
 // In the arena: the rival ahead of the avatar, the teams and the introduction.
 std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,

@@ -240,8 +240,8 @@ void CRBResultGui::ShowDigits(int row)
     const auto r = static_cast<std::size_t>(row);
     for (auto* number : {&m_aBlue[r], &m_aRed[r]}) {
         number->EffectRate(8.0f, 1.0f, 0.5f);
-        // Only the value's digits (and the bonus's plus) are drawn.
-        number->SetNumber(number == &m_aBlue[r] ? m_aBlueValue[r] : m_aRedValue[r]);
+        for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
+            number->Glyph(glyph).Show(true);
     }
     m_aBlueShown[r] = m_aRedShown[r] = true;
 }

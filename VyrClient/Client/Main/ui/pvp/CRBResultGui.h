@@ -45,6 +45,7 @@ public:
     long long GetBlue(int row) const { return m_aBlueValue[static_cast<std::size_t>(row)]; }
     long long GetRed(int row) const { return m_aRedValue[static_cast<std::size_t>(row)]; }
     bool IsBlueShown(int row) const { return m_aBlueShown[static_cast<std::size_t>(row)]; }
+    CNumberGui& GetBlueNumber(int row) { return m_aBlue[static_cast<std::size_t>(row)]; }
     gui::CStaticBox* GetBlueName() const { return m_pBlueName; }
     gui::CStaticBox* GetRedName() const { return m_pRedName; }
     gui::CFlash* GetBar() const { return m_pBar; }

@@ -218,6 +218,8 @@ TEST_F(RBMatchTest, TheResultReadsItsRecordByTheAvatarsTeam)
         EXPECT_FALSE(result.IsBlueShown(CRBResultGui::ROW_RESULT)) << "the movie reveals the rows";
         result.OnFSCallBack("ResultTextStart", "");
         EXPECT_TRUE(result.IsBlueShown(CRBResultGui::ROW_RESULT));
+        EXPECT_TRUE(result.GetBlueNumber(CRBResultGui::ROW_RESULT).Glyph(0).IsShow()) << "its digits are drawn";
+        EXPECT_FALSE(result.GetBlueNumber(CRBResultGui::ROW_SCORE).Glyph(0).IsShow());
         // The bar spans the whole screen whatever the dialog's place.
         EXPECT_EQ(result.GetBar()->GetScreenRect().left, 0);
         EXPECT_EQ(result.GetBar()->GetScreenRect().right, 1024);
