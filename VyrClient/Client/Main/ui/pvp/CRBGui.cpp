@@ -94,6 +94,9 @@ CRBGui::~CRBGui() = default;
 void CRBGui::Create()
 {
     using namespace crbgui_detail;
+    // A battle that starts again before its end was told gets fresh dialogs.
+    if (m_bCreated)
+        Destroy();
     bool failed = false;
     m_pResult = Build<CRBResultGui>("RBResultGui", failed, true);
     m_pBattleInfo = Build<CRBBattleInfoGui>("RBBattleInfoGui", failed, true);

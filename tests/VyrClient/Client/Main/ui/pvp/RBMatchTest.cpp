@@ -119,6 +119,21 @@ TEST_F(RBMatchTest, TheArenaConceptBuildsAndFreesTheBattleDialogs)
     EXPECT_EQ(Hub().GetDirectionGui(), nullptr);
 }
 
+// Built twice, the first set is freed and the side dialog stays registered.
+TEST_F(RBMatchTest, ABattleStartedAgainGetsFreshDialogs)
+{
+    ArenaStarts();
+    Hub().Create();
+    ASSERT_TRUE(Hub().IsCreated());
+    ASSERT_NE(Hub().GetBattleInfoGui(), nullptr);
+    // The interface holds the new set, not the first one.
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("RBResultGui"), Hub().GetResultGui());
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("RBDirectionGui"), Hub().GetDirectionGui());
+    Teams(1, {{0x1500, 2, 2}});
+    CQelSLEventGenerator::RBBattleStateUpdate(3, 0);
+    EXPECT_TRUE(CSideDialogManager::GetInstance()->IsOpenDialog(CRBBattleInfoGui::kSideDialogId));
+}
+
 TEST_F(RBMatchTest, TheIntroductionPlaysTheRedTeamThenTheBlueThenTheVersus)
 {
     ArenaStarts();
