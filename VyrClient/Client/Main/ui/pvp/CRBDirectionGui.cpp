@@ -82,6 +82,8 @@ int CRBDirectionGui::Create()
         LinkMsg(*id, nullptr, kPriority);
     m_bLinked = true;
     Show(true);
+    // Shown the whole battle over the whole screen: it only plays movies, the fight's clicks go through.
+    m_pRoot->Enable(false);
     m_pDirection->Show(false);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     return 1;

@@ -141,6 +141,10 @@ TEST_F(RBMatchTest, TheIntroductionPlaysTheRedTeamThenTheBlueThenTheVersus)
     Teams(1, {{0x1501, 1, 2}, {0x1502, 1, 2}, {0x1510, 2, 2}, {0x1511, 2, 2}});
     CRBDirectionGui& direction = *Hub().GetDirectionGui();
     EXPECT_FALSE(direction.GetDirection()->IsVisible());
+    // Over the whole screen for the whole battle, yet a click in the arena is not its.
+    EXPECT_TRUE(direction.IsShow());
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->GetGuiManager()->GetChildComponentReverseAt(512, 400),
+              direction.GetRoot());
     CQelSLEventGenerator::RBBattleStateUpdate(2, 0);
     ASSERT_TRUE(direction.GetDirection()->IsVisible());
     ASSERT_TRUE(direction.GetTitle()->IsVisible());
