@@ -356,12 +356,14 @@ TableData FilasDe(std::string_view clase)
                  fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento),
                       "255", "250", "4294967295")}};
     }
-    // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each.
+    // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each
+    // and 8 seconds of result.
     if (clase == "CRankBattleTable")
-        return {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Min_Level", "Max_Level", "StageRunTime", "Info_Index"},
-                {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295"},
-                 {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295"},
-                 {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295"}}};
+        return {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Min_Level", "Max_Level", "StageRunTime", "Info_Index",
+                 "MatchFinishTime"},
+                {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
+                 {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
+                 {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
     if (clase == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",

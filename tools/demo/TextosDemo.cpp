@@ -1538,6 +1538,22 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_RANKBATTLE_MUST_SELECT_ROOMID", L"Elige antes una arena."},
         {"DST_RANKBATTLE_SIDEVIEW_MESSAGE_JOIN", L"Inscrito en %s. Espera al rival."},
         {"DST_RANKBATTLE_SIDEVIEW_MESSAGE_MATCHFAIL", L"No se ha encontrado rival."},
+        // The rank battle's match: its information side dialog, result and member notices, and the
+        // tournament's team panels its direction pieces carry.
+        {"DST_RB_VS", L"VS"},
+        {"DST_RB_BLUE_TEAM", L"Azules"},
+        {"DST_RB_RED_TEAM", L"Rojos"},
+        {"DST_RB_ENEMY_MEMBER", L"Rivales"},
+        {"DST_RB_RESULT_MESSAGE", L"Buen combate. Vuelve cuando quieras."},
+        {"DST_RANKBATTLE_MEMBER_FAINT", L"%s ha ca\u00EDdo."},
+        {"DST_RANKBATTLE_MEMBER_OUTOFAREA", L"%s ha salido de la arena."},
+        {"DST_RANKBATTLE_MEMBER_GIVEUP", L"%s se ha rendido."},
+        {"DST_TOLVAR_TEAMINFO_LEVEL", L"Nivel"},
+        {"DST_TOLVAR_TEAMINFO_PRIVATE_RECORD", L"Historial"},
+        {"DST_TOLVAR_TEAMINFO_GUILD_NAME", L"Gremio"},
+        {"DST_TOLVAR_TEAMINFO_LEVEL_VALUE", L"%d"},
+        {"DST_TOLVAR_TEAMINFO_NOT_IN_GUILD", L"Sin gremio"},
+        {"DST_TOLVAR_TEAMINFO_RECORD_DATA", L"%d combates: %d ganados, %d perdidos"},
         // The auction house.
         {"DST_ITEM_CAN_NOT_SELL", L"Este objeto no se puede vender."},
         {"DST_MARKET_ACCESSORY", L"Accesorios"},

@@ -80,11 +80,19 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
+    // The rank battle's side scores, and its result's rows (CommonNumber2).
+    GuiScriptWriter bigNumbers;
+    for (int digit = 0; digit < 10; ++digit) {
+        numbers.ColourSurface("srfSideNum_" + std::to_string(digit), 14, 20, 255, 230, 140);
+        bigNumbers.ColourSurface("srfN6_" + std::to_string(digit), 26, 36, 255, 255, 255);
+        bigNumbers.ColourSurface("srfN5_" + std::to_string(digit), 18, 26, 255, 255, 255);
+    }
+    bigNumbers.ColourSurface("srfN5_Plus", 18, 26, 255, 255, 255);
     const GuiScriptWriter empty;
     return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
            common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
            numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) &&
-           empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
+           bigNumbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&
            empty.Write(vyr_guiscript::GuiPagePath(folder, "particle/VYR_2DParticle.srf"));
 }

@@ -1,7 +1,14 @@
 #include "tools/dialogs/RankScriptWriter.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vyr_dialogs_tools {
 
@@ -14,7 +21,8 @@ constexpr const char* kRankingPage = "RankingGui.srf";
 
 bool RankScriptWriter::WriteRankSet(const std::string& folder)
 {
-    return WriteRankingBoard(folder) && WriteRBBoard(folder) && WriteRankBattleSide(folder);
+    return WriteRankingBoard(folder) && WriteRBBoard(folder) && WriteRankBattleSide(folder) &&
+           WriteRankBattleMatch(folder);
 }
 
 bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
@@ -125,6 +133,121 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
     main.Child("staticbox", "stbInfo").Rect(8, 8, 290, 30).Text("font_name", "Default").Number("font_height", 90);
     return surfaces.Write(GuiPagePath(folder, kPage)) && icon.Write(GuiPagePath(folder, "RankBattleSideIcon.frm")) &&
            view.Write(GuiPagePath(folder, "RankBattleSideView.frm"));
+}
+
+namespace {
+
+using vyr_guiscript::FlashMovieWriter;
+
+// A movie of one colour that lasts `frames` tenths of a second and then says it has ended and stops.
+FlashMovieWriter RankMovie(int width, int height, int frames, std::array<int, 4> rgba)
+{
+    FlashMovieWriter movie(width, height, 10.0f);
+    movie.AddImage(static_cast<std::uint8_t>(rgba[0]), static_cast<std::uint8_t>(rgba[1]),
+                   static_cast<std::uint8_t>(rgba[2]), static_cast<std::uint8_t>(rgba[3]));
+    movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
+    movie.Action(frames - 1, "fscommand MovieEnd").Action(frames - 1, "stop");
+    return movie;
+}
+
+bool WriteRankMovie(const std::string& folder, const char* name, const FlashMovieWriter& movie)
+{
+    return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
+}
+
+} // namespace
+
+bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
+{
+    // The introduction, laid out for 1024 x 768: the title across the top, the red team on the left, the
+    // blue team on the right, their members under them, the versus below; the score at the top.
+    GuiScriptWriter direction;
+    auto& main = direction.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    auto& overlay = main.Child("dialog", "dlgDirection").Rect(0, 0, 1024, 768);
+    overlay.Child("flash", "flaTitle").Rect(212, 70, 600, 110).Text("filename", "RB_Title.swf");
+    overlay.Child("flash", "flaLirraTeam").Rect(60, 220, 380, 60).Text("filename", "RB_LirraTeam.swf");
+    overlay.Child("flash", "flaTavoTeam").Rect(584, 220, 380, 60).Text("filename", "RB_TavoTeam.swf");
+    for (int n = 1; n <= 5; ++n) {
+        const long y = 290 + 50L * (n - 1);
+        overlay.Child("flash", "flaLirraTeamMember" + std::to_string(n))
+            .Rect(60, y, 380, 44)
+            .Text("filename", "RB_LirraMember.swf");
+        overlay.Child("flash", "flaTavoTeamMember" + std::to_string(n))
+            .Rect(584, y, 380, 44)
+            .Text("filename", "RB_TavoMember.swf");
+    }
+    overlay.Child("flash", "flaVS").Rect(432, 560, 160, 120).Text("filename", "RB_VS.swf");
+    main.Child("flash", "flaScore").Rect(0, 0, 300, 70).Text("filename", "RB_Score.swf");
+
+    FlashMovieWriter lirraMember = RankMovie(380, 44, 8, {150, 30, 30, 230});
+    lirraMember.Text(20, 8, 340, 28, 20, "ffffff", "Text_Box01");
+    FlashMovieWriter tavoMember = RankMovie(380, 44, 8, {30, 60, 160, 230});
+    tavoMember.Text(20, 8, 340, 28, 20, "ffffff", "Text_Box01");
+    FlashMovieWriter score(300, 70, 10.0f);
+    score.AddImage(20, 24, 36, 220);
+    score.Map({0, 0}).Action(1, "stop");
+
+    // The result: a dark panel with a bar under it, the team names and the numbers' rows beside the centre.
+    GuiScriptWriter result;
+    auto& panel = result.Block("dialog", "dlgMain").Rect(0, 0, 1024, 520);
+    panel.Child("flash", "flaBar").Rect(0, 280, 1024, 200).Text("filename", "RankBattle_Bar.swf");
+    panel.Child("flash", "flaResult").Rect(212, 200, 600, 300).Text("filename", "RankBattle_Result.swf");
+    const auto name = [&panel](const char* box, long x, long y, const char* style) {
+        panel.Child("staticbox", box)
+            .Rect(x, y, 200, 30)
+            .Text("font_name", "Default")
+            .Number("font_height", 120)
+            .Text("text_style", style);
+    };
+    name("stbBlueName", 652, 260, "left");
+    name("stbRedName", 176, 260, "right");
+    name("stbBlueMileage", 652, 450, "left");
+    name("stbBlueRankPoint", 652, 478, "left");
+    name("stbRedMileage", 176, 450, "right");
+    name("stbRedRankPoint", 176, 478, "right");
+    // The movie reveals the names, then each row of numbers, then the profile boxes.
+    FlashMovieWriter reveal(600, 300, 10.0f);
+    reveal.AddImage(16, 20, 32, 230);
+    reveal.Map(std::vector<int>(14, 0));
+    reveal.Action(2, "fscommand TeamTextStart")
+        .Action(4, "fscommand ResultTextStart")
+        .Action(6, "fscommand ScoreTextStart")
+        .Action(8, "fscommand BonusTextStart")
+        .Action(10, "fscommand ProfileTextStart")
+        .Action(13, "stop");
+    FlashMovieWriter bar(1024, 200, 10.0f);
+    bar.AddImage(180, 140, 40, 160);
+    bar.Map({0, 0}).Action(1, "stop");
+
+    // The side dialog: the title and minimise, the red team's label on the left and the blue one's on
+    // the right with their scores under them, and the five rivals' rows.
+    constexpr const char* kInfoPage = "RankBattleInfo.srf";
+    GuiScriptWriter infoSurfaces;
+    infoSurfaces.ColourSurface("srfBack", 200, 240, 20, 26, 40, 230);
+    SizedButtonSurfaces(infoSurfaces, 14, 14);
+    GuiScriptWriter info;
+    auto& side =
+        info.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kInfoPage).Text("surface", "srfBack");
+    TextLine(side, "stbTitle", 8, 6, 160);
+    SizedButton(side, kInfoPage, "btnMinimize", 180, 6, 14, 14);
+    TextLine(side, "stbEnemyTeamName", 8, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbMyTeamName", 112, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbVS", 80, 64, 40).Text("text_style", "center");
+    TextLine(side, "stbEnemyMember", 8, 100, 180);
+    for (int n = 1; n <= 5; ++n)
+        TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
+
+    return direction.Write(GuiPagePath(folder, "RBDirection.frm")) &&
+           WriteRankMovie(folder, "rb_title", RankMovie(600, 110, 30, {200, 160, 40, 235})) &&
+           WriteRankMovie(folder, "rb_lirrateam", RankMovie(380, 60, 8, {200, 40, 40, 235})) &&
+           WriteRankMovie(folder, "rb_tavoteam", RankMovie(380, 60, 8, {40, 90, 210, 235})) &&
+           WriteRankMovie(folder, "rb_lirramember", lirraMember) &&
+           WriteRankMovie(folder, "rb_tavomember", tavoMember) &&
+           WriteRankMovie(folder, "rb_vs", RankMovie(160, 120, 12, {240, 240, 240, 235})) &&
+           WriteRankMovie(folder, "rb_score", score) && result.Write(GuiPagePath(folder, "RBResult.frm")) &&
+           WriteRankMovie(folder, "rankbattle_result", reveal) && WriteRankMovie(folder, "rankbattle_bar", bar) &&
+           WriteRankMovie(folder, "rankbattle_result_npc", RankMovie(800, 188, 20, {30, 40, 60, 200})) &&
+           infoSurfaces.Write(GuiPagePath(folder, kInfoPage)) && info.Write(GuiPagePath(folder, "RankBattleInfo.frm"));
 }
 
 } // namespace vyr_dialogs_tools

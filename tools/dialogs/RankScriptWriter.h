@@ -19,6 +19,11 @@ public:
     // "RankBattleSide.srf", "RankBattleSideIcon.frm", "RankBattleSideView.frm":
     // the side icon and its view's message and close button.
     static bool WriteRankBattleSide(const std::string& folder);
+    // The match: "RBDirection.frm" (the introduction's title, team and member
+    // movies, the versus and the score), "RBResult.frm" (the result movie, its
+    // bar, team names and boxes), "RankBattleInfo.frm" (the side dialog) and
+    // their movies under flash_cuadros.
+    static bool WriteRankBattleMatch(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -109,6 +109,7 @@ constexpr std::uint32_t kDemoGuildNewcomer = 204; // joins the guild after the a
 // The dojo the demo world places, at the level the server gives it.
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
+constexpr std::uint8_t kRankBattleRule = 1; // a world of that rule type is a rank battle's arena
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -299,7 +300,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"subasta", DemoRoad::Auction},
         {"tienda", DemoRoad::Shop},
         {"mazmorras", DemoRoad::Dungeons},
-        {"tiendacash", DemoRoad::CashShop}};
+        {"tiendacash", DemoRoad::CashShop},
+        {"rango_batalla", DemoRoad::RankMatch}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -321,6 +323,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              {DemoRoad::RankMatch,
+               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
@@ -416,6 +420,24 @@ void DemoRoadPeer::Serve(Server server)
         if (connection)
             ServeConnection(server, *connection);
     }
+}
+
+void DemoRoadPeer::StartRankMatchStage()
+{
+    if (m_bRankMatchIntro.exchange(false))
+        for (Bytes& stage : RankMatchStage())
+            Push(std::move(stage), Game);
+}
+
+void DemoRoadPeer::EndRankMatch()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    for (Bytes& end : RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
+        Push(std::move(end), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -621,6 +643,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
+    // The arena's match: the application stands and the match starts in the arena the avatar stands in.
+    case JumpAct::RankMatchApplied:
+        return {RankBattleJoinNfy(kDemoArena)};
+    case JumpAct::RankMatchStarts: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bRankMatchArriving = true;
+        return RankMatchStarts(AvatarWorldInfo(kDemoWorld, kRankBattleRule, 0,
+                                               {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt));
+    }
+    case JumpAct::RankMatchFinishes:
+        return RankMatchFinishes();
     }
     return {};
 }
@@ -900,6 +933,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));
         return enter;
     }
+    // In the arena the rival stands ahead and the introduction plays.
+    if (name == "UG_CHAR_SPAWN_READY" && m_bRankMatchArriving.exchange(false)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bRankMatchIntro = true;
+        return RankMatchIntro(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
+    }
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     // A collection-event season runs from yesterday for a month.
@@ -958,7 +997,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         return joined;
     }
     // The ranking board's pages of the demo ladder.
-    if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every)
+    if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::RankMatch || m_road == DemoRoad::Every)
         if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
             return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
                                           static_cast<std::uint8_t>(list->byCompareDay))};

@@ -30,7 +30,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -65,6 +65,11 @@ public:
     std::vector<Bytes> ChatBodies(std::uint16_t opcode) const;
     // Whether the world is entered at night (sent after the world's information); set before Start.
     void SetNight(bool night) { m_bNight = night; }
+    // The arena's introduction has been watched: the stage gets ready, runs and is fought. The
+    // introduction holds every input, so the road's watcher says when it has ended.
+    void StartRankMatchStage();
+    // Its result has been seen: the battle ends and the avatar leaves the arena; the rival goes.
+    void EndRankMatch();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -144,6 +149,9 @@ private:
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
+        RankMatchApplied,     // the avatar's application for the valley's arena stands
+        RankMatchStarts,      // its match starts: into the arena, where the introduction plays
+        RankMatchFinishes,    // the stage and the match end, the avatar the winner
     };
     struct Pushed {
         Bytes body;
@@ -178,6 +186,8 @@ private:
     std::atomic<std::uint32_t> m_skillPoints{3}; // the avatar's skill points, as the game server keeps them
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
+    std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
+    std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     mutable std::mutex m_mutex;

@@ -3,8 +3,11 @@
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <array>
 #include <vector>
 
@@ -151,6 +154,109 @@ Bytes RankBattleLeaveRes()
     body[2] = static_cast<std::uint8_t>(kGameOk & 0xFF);
     body[3] = static_cast<std::uint8_t>(kGameOk >> 8);
     return body;
+}
+
+Bytes RankBattleMatchStartNfy(std::int16_t result)
+{
+    sGU_RANKBATTLE_MATCH_START_NFY p;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes RankBattleTeamInfoNfy(std::uint32_t avatar, std::uint32_t rival)
+{
+    constexpr std::uint8_t kFighting = 2;
+    std::vector<std::uint8_t> members;
+    for (const auto& [handle, team] : {std::pair{avatar, 1}, std::pair{rival, 2}}) {
+        PutLadder(members, handle, 4);
+        members.push_back(static_cast<std::uint8_t>(team));
+        members.push_back(kFighting);
+    }
+    std::vector<std::uint8_t> data;
+    sGU_RANKBATTLE_BATTLE_TEAM_INFO_NFY p;
+    p.wMemberInfo = AddLadderEntry(data, members);
+    p.wOwnTeamName = AddLadderEntry(data, LadderUnits(u"Azules"));
+    p.wEnemyTeamName = AddLadderEntry(data, LadderUnits(u"Rojos"));
+    p.byMemberCount = 2;
+    p.wBlockSize = static_cast<std::uint16_t>(data.size());
+    p.sData.Set(data);
+    return Wire(p);
+}
+
+Bytes RankBattleStateUpdateNfy(std::uint8_t state, std::uint8_t stage)
+{
+    sGU_RANKBATTLE_BATTLE_STATE_UPDATE_NFY p;
+    p.byBattleState = state;
+    p.byStage = stage;
+    return Wire(p);
+}
+
+Bytes RankBattleStageFinishNfy(std::uint8_t result, std::uint8_t team1Score, std::uint8_t team2Score)
+{
+    sGU_RANKBATTLE_BATTLE_STAGE_FINISH_NFY p;
+    p.byStageResult = result;
+    p.sStageScore.Set(std::vector<std::uint8_t>{team1Score, team2Score});
+    return Wire(p);
+}
+
+Bytes RankBattleMatchFinishNfy(std::uint8_t winner, std::uint8_t team1Value, std::uint8_t team2Value, float bonus,
+                               std::int32_t score)
+{
+    std::vector<std::uint8_t> record{winner, 0, team1Value, team2Value};
+    std::uint32_t bonusBits = 0;
+    std::memcpy(&bonusBits, &bonus, sizeof bonusBits);
+    PutLadder(record, bonusBits, 4);
+    PutLadder(record, static_cast<std::uint32_t>(score), 4);
+    sGU_RANKBATTLE_BATTLE_MATCH_FINISH_NFY p;
+    p.sMatchResult.Set(record);
+    return Wire(p);
+}
+
+Bytes RankBattleEndNfy(std::uint8_t winner)
+{
+    sGU_RANKBATTLE_BATTLE_END_NFY p;
+    p.byWinner = winner;
+    return Wire(p);
+}
+
+Bytes RankBattleLeaveNfy()
+{
+    return WithOpcode(GU_RANKBATTLE_LEAVE_NFY, 2);
+}
+
+std::vector<Bytes> RankMatchStarts(Bytes arenaWorld)
+{
+    return {RankBattleMatchStartNfy(0), std::move(arenaWorld)};
+}
+
+std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,
+                                  const std::array<float, 3>& facing)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    // Ahead of the avatar, facing it.
+    constexpr float kForward = 6.0f;
+    ObjectPlacement rival{.handle = kDemoRankRival, .direction = {-fx, 0, -fz}};
+    rival.position[0] = at[0] + fx * kForward;
+    rival.position[1] = at[1];
+    rival.position[2] = at[2] + fz * kForward;
+    return {PlayerCreate(rival, 1, kDemoRankRivalName, 6.0f), RankBattleTeamInfoNfy(avatar, kDemoRankRival),
+            RankBattleStateUpdateNfy(2, 0)};
+}
+
+std::vector<Bytes> RankMatchStage()
+{
+    return {RankBattleStateUpdateNfy(3, 0), RankBattleStateUpdateNfy(4, 0), RankBattleStateUpdateNfy(5, 0)};
+}
+
+std::vector<Bytes> RankMatchFinishes()
+{
+    return {RankBattleStageFinishNfy(1, 1, 0), RankBattleMatchFinishNfy(1, 3, 1, 12.5f, 25)};
+}
+
+std::vector<Bytes> RankMatchEnds(Bytes openWorld)
+{
+    return {RankBattleEndNfy(1), std::move(openWorld), ObjectDestroy(kDemoRankRival), RankBattleLeaveNfy()};
 }
 
 } // namespace vyr::netpeer

@@ -4,8 +4,10 @@
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vyr::netpeer {
 
@@ -33,6 +35,31 @@ Bytes RankBattleInfoRes(std::uint8_t battleMode);
 // The server's word that the avatar's application for the arena stands.
 Bytes RankBattleJoinNfy(std::uint32_t arena);
 Bytes RankBattleLeaveRes();
+
+// The match of the rank battle road: the rival's object and name, the stage score and the result.
+inline constexpr std::uint32_t kDemoRankRival = 0x1500;
+inline constexpr const char16_t* kDemoRankRivalName = u"Rasca";
+Bytes RankBattleMatchStartNfy(std::int16_t result);
+// Team 1 holds the avatar, team 2 the rival; both still to fight.
+Bytes RankBattleTeamInfoNfy(std::uint32_t avatar, std::uint32_t rival);
+Bytes RankBattleStateUpdateNfy(std::uint8_t state, std::uint8_t stage);
+Bytes RankBattleStageFinishNfy(std::uint8_t result, std::uint8_t team1Score, std::uint8_t team2Score);
+// The winning team, both teams' result values, the avatar's team's bonus and score.
+Bytes RankBattleMatchFinishNfy(std::uint8_t winner, std::uint8_t team1Value, std::uint8_t team2Value, float bonus,
+                               std::int32_t score);
+Bytes RankBattleEndNfy(std::uint8_t winner);
+Bytes RankBattleLeaveNfy();
+// The road's acts. The match starts: the start and the arena (its world information, as given).
+std::vector<Bytes> RankMatchStarts(Bytes arenaWorld);
+// In the arena: the rival ahead of the avatar, the teams and the introduction.
+std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,
+                                  const std::array<float, 3>& facing);
+// The stage gets ready, runs and is fought (states 3, 4, 5).
+std::vector<Bytes> RankMatchStage();
+// The stage ends 1 to 0 and the match with it, the avatar's team winning.
+std::vector<Bytes> RankMatchFinishes();
+// The battle ends, the avatar is back in the open world (as given), the rival leaves and the application ends.
+std::vector<Bytes> RankMatchEnds(Bytes openWorld);
 
 // The page of ten the board asked for; a page past the ladder comes back with no records.
 Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay);

@@ -24,7 +24,7 @@ constexpr unsigned short kRbPriority = 0x9000;
 constexpr std::size_t kRbMemberEntry = 6;
 
 RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo, &g_EventRBBattlePlayerState,
-                                    &g_EventRBJoin};
+                                    &g_EventRBJoin,  &g_EventRBBattleStageFinish, &g_EventRBBattleMatchFinish};
 // The join message's kinds.
 constexpr std::uint32_t kJoined = 0, kLeft = 2, kCancelled = 3;
 
@@ -79,6 +79,59 @@ void CQelRankBattle::HandleEvents(RWS::CMsg& msg)
         BattlePlayerState(msg.pData);
     else if (msg.Id == g_EventRBJoin.GetRegisteredMsgs())
         Join(msg.pData);
+    else if (msg.Id == g_EventRBBattleStageFinish.GetRegisteredMsgs())
+        StageFinish(static_cast<const SQelEventRBBattleStageFinish*>(msg.pData)->pStageScore);
+    else if (msg.Id == g_EventRBBattleMatchFinish.GetRegisteredMsgs())
+        MatchFinish(static_cast<const SQelEventRBBattleMatchFinish*>(msg.pData)->pMatchResult);
+}
+
+// Two score bytes: team 1's, then team 2's.
+void CQelRankBattle::StageFinish(const void* score)
+{
+    if (!score)
+        return;
+    const std::uint8_t first = RbRead<std::uint8_t>(score, 0), second = RbRead<std::uint8_t>(score, 1);
+    m_uiMyTeamScore = m_bMyTeamIsTeam1 ? first : second;
+    m_uiEnemyTeamScore = m_bMyTeamIsTeam1 ? second : first;
+}
+
+// The winning team first: 1 or 2, 3 for a draw.
+void CQelRankBattle::MatchFinish(const void* result)
+{
+    if (!result)
+        return;
+    const std::uint8_t winner = RbRead<std::uint8_t>(result, 0);
+    if (winner == 3)
+        m_uiMatchResult = MATCH_RESULT_DRAW;
+    else if (winner == 1 || winner == 2)
+        m_uiMatchResult = (winner == 1) == (m_bMyTeamIsTeam1 != 0) ? MATCH_RESULT_WIN : MATCH_RESULT_LOSE;
+    else
+        m_uiMatchResult = MATCH_RESULT_NONE;
+}
+
+// At the introduction the fighters stand in the arena: their names and classes are read from them.
+void CQelRankBattle::FillNames()
+{
+    for (MapMember* team : {&m_mapMyTeam, &m_mapEnemyTeam})
+        for (auto& [handle, member] : *team) {
+            if (member.byState == stRankBattleMember::STATE_SKIPPED)
+                continue;
+            CQelSob* object = CQelSobManager::Find(handle);
+            if (!object) {
+                RWS_ASSERT(false, "CQelRankBattle::HandleEvents::DIRECTION : TeamInfo Handle is Null");
+                continue;
+            }
+            if (const wchar_t* name = Logic_GetName(object))
+                member.wstrName = name;
+            member.byClass = Logic_GetPlayerClass(object);
+        }
+    if (IsPartyBattle())
+        return;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
+    if (const wchar_t* name = avatar ? Logic_GetName(avatar) : nullptr)
+        m_wstrMyTeamName = name;
+    if (!m_mapEnemyTeam.empty() && m_mapEnemyTeam.begin()->second.byState != stRankBattleMember::STATE_SKIPPED)
+        m_wstrEnemyTeamName = m_mapEnemyTeam.begin()->second.wstrName;
 }
 
 void CQelRankBattle::Join(const void* payload)
@@ -90,6 +143,9 @@ void CQelRankBattle::Join(const void* payload)
     } else if (join.uiKind == kLeft || join.uiKind == kCancelled) {
         m_uiRBState = RB_STATE_NONE;
         m_uiArenaTblidx = 0xFFFFFFFF;
+        m_bMyTeamIsTeam1 = 0;
+        m_uiMatchResult = MATCH_RESULT_NONE;
+        m_uiMyTeamScore = m_uiEnemyTeamScore = 0;
     }
 }
 
@@ -118,6 +174,8 @@ void CQelRankBattle::BattleStateUpdate(const void* payload)
     }
     const std::uint8_t state = RbRead<std::uint8_t>(payload, 0);
     arena->ChangeRBState(state);
+    if (state == 2)
+        FillNames();
     if (state == 5) {
         QelPlayMatchJingle("BGM\\JINGLE_PVP_END.ogg");
         CQelSoundEventGenerator::SendEventMusic(IsPartyBattle() ? 8 : 6);
@@ -126,11 +184,12 @@ void CQelRankBattle::BattleStateUpdate(const void* payload)
     }
 }
 
-// u16, u16, u8 member count, then 6-byte entries: u32 handle, u8 team number (1 or 2), u8 state.
+// The member list's 6-byte entries: u32 handle, u8 team number (1 or 2), u8 state.
 void CQelRankBattle::BattleTeamInfo(const void* payload)
 {
-    const std::uint8_t count = RbRead<std::uint8_t>(payload, 4);
-    const auto* entries = static_cast<const std::uint8_t*>(payload) + 5;
+    const auto& info = *static_cast<const SQelEventRBBattleTeamInfo*>(payload);
+    const std::uint8_t count = info.pMembers ? info.byMemberCount : 0;
+    const auto* entries = static_cast<const std::uint8_t*>(info.pMembers);
     m_mapMyTeam.clear();
     m_mapEnemyTeam.clear();
     m_bMyTeamIsTeam1 = 0;

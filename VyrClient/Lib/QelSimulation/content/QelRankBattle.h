@@ -51,6 +51,14 @@ public:
     CQelSobActor* GetNearAttackableEnemy(CQelSobActor* from) const;
     const MapMember& GetMyTeam() const { return m_mapMyTeam; }
     const MapMember& GetEnemyTeam() const { return m_mapEnemyTeam; }
+    bool IsMyTeamIsTeam1() const { return m_bMyTeamIsTeam1 != 0; }
+    const std::wstring& GetMyTeamName() const { return m_wstrMyTeamName; }
+    const std::wstring& GetEnemyTeamName() const { return m_wstrEnemyTeamName; }
+    // The match's outcome for the avatar: 0 none, 1 won, 2 lost, 3 draw.
+    enum : std::uint32_t { MATCH_RESULT_NONE = 0, MATCH_RESULT_WIN = 1, MATCH_RESULT_LOSE = 2, MATCH_RESULT_DRAW = 3 };
+    std::uint32_t GetMatchResult() const { return m_uiMatchResult; }
+    std::uint32_t GetMyTeamScore() const { return m_uiMyTeamScore; }
+    std::uint32_t GetEnemyTeamScore() const { return m_uiEnemyTeamScore; }
 
 private:
     void BattleStateUpdate(const void* payload);
@@ -58,10 +66,18 @@ private:
     void BattlePlayerState(const void* payload);
     void LogAvatarState() const;
     void Join(const void* payload);
+    void FillNames();
+    void StageFinish(const void* score);
+    void MatchFinish(const void* result);
 
     MapMember m_mapMyTeam;
     MapMember m_mapEnemyTeam;
+    std::wstring m_wstrMyTeamName;
+    std::wstring m_wstrEnemyTeamName;
     std::uint32_t m_bMyTeamIsTeam1 = 0;
+    std::uint32_t m_uiMatchResult = MATCH_RESULT_NONE;
+    std::uint32_t m_uiMyTeamScore = 0;
+    std::uint32_t m_uiEnemyTeamScore = 0;
     std::uint32_t m_uiRBState = RB_STATE_NONE;
     std::uint32_t m_uiArenaTblidx = 0xFFFFFFFF;
     bool m_bLinked = false;

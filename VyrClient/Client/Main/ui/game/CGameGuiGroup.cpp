@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
@@ -259,6 +260,7 @@ int CGameGuiGroup::Create()
     CBalloonManager::CreateInstance();
     // Again for balloons that outlived an earlier set's dialog manager.
     CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
+    CRBGui::CreateInstance();
     CDiceManager::CreateInstance();
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
@@ -399,6 +401,7 @@ void CGameGuiGroup::Destroy()
     using namespace gamegui_group_detail;
     UnLinkMessages();
     CSideIconGui::LinkMakers({});
+    CRBGui::DeleteInstance();
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();

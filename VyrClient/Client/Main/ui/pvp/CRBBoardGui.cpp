@@ -21,6 +21,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
@@ -28,6 +30,8 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/RankBattleTable.h"
+
+#include <algorithm>
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
@@ -211,6 +215,9 @@ int CRBBoardGui::Create()
     m_vecSlots.push_back(m_pbtnHelp->SigClicked().Connect(this, &CRBBoardGui::OnClickHelp));
     m_vecSlots.push_back(m_pscbScroll->SigValueChanged().Connect(this, &CRBBoardGui::OnScrollChanged));
     m_vecSlots.push_back(m_pscbScroll->SigSliderMoved().Connect(this, &CRBBoardGui::OnScrollChanged));
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CRBBoardGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CRBBoardGui::OnCaptureWheelMove));
     SetBasicUISetting();
     m_pRoot->Show(false);
     m_ppnlFocus->Show(false);
@@ -511,4 +518,18 @@ void CRBBoardGui::OnClickHelp(gui::CComponent*)
 void CRBBoardGui::OnScrollChanged(int value)
 {
     SetBoardItem(value);
+}
+
+void CRBBoardGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+// A notch (120) of the wheel over the board moves its rows by one.
+void CRBBoardGui::OnCaptureWheelMove(int, short delta, CPos& position)
+{
+    if (!IsShow() || !Vyr_WheelReachesDialog(*this, m_pRoot, position))
+        return;
+    const int value = std::clamp(m_pscbScroll->GetValue() - delta / 120, 0, m_pscbScroll->GetMaxValue());
+    m_pscbScroll->SetValue(value, 1);
 }

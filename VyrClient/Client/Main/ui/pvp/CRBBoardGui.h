@@ -13,6 +13,8 @@
 #include <vector>
 
 class CRBBoardGui;
+class CKey;
+struct CPos;
 namespace gui {
 class CButton;
 class CComponent;
@@ -87,6 +89,8 @@ public:
     void OnClickClose(gui::CComponent* component);
     void OnClickHelp(gui::CComponent* component);
     void OnScrollChanged(int value);
+    void OnCaptureMouseDown(const CKey& key);
+    void OnCaptureWheelMove(int flags, short delta, CPos& position);
 
     // A row's choice, while no application waits.
     void SelectArena(std::uint32_t arena, int row);

@@ -1,6 +1,9 @@
 // The headless demo's feature roads' fixture: one client against the demo servers set up for a
 // road, played at fixed frames from the world's entry, its pictures and requests kept for the checks.
 #pragma once
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -33,7 +36,9 @@ class CaminosDemo : public VyrClientProceso
 protected:
     // The road into the world and then the road's own steps, at fixed frames of 16 ms, each picture
     // left in the case's folder; true once the client has played the whole road.
-    bool Jugar(vyr::netpeer::DemoRoadPeer& peer, const std::string& camino)
+    // `cuando`: lines of the client's log to wait for in order, each with what the test then does.
+    bool Jugar(vyr::netpeer::DemoRoadPeer& peer, const std::string& camino,
+               const std::vector<std::pair<std::string, std::function<void()>>>& cuando = {})
     {
         if (!peer.Start())
             return false;
@@ -43,8 +48,12 @@ protected:
         std::ofstream(dir + "/camino.txt") << CaminoDe(camino) << "cuadros 5\ncaptura captura_fin.png\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
+        bool visto = true;
+        for (const auto& [linea, accion] : cuando)
+            if ((visto = visto && EsperarTexto(linea, 900)))
+                accion();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
-        const bool llego = EsperarTexto("VYR captura " + dir + "/captura_fin.png", 900);
+        const bool llego = visto && EsperarTexto("VYR captura " + dir + "/captura_fin.png", 900);
         cliente.Senal(SIGTERM);
         Terminar();
         peer.Stop();

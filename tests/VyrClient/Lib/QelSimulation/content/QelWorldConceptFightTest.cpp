@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -242,11 +243,9 @@ TEST_F(FightConceptTest, RankBattleSkillsRefuseRingOutTargetsAndWaitForTheFight)
     concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
     auto* arena = Running<CQelWorldConceptRB>(WORLD_PLAY_RANK_BATTLE);
     // The avatar on team 2: team 2 is its own, team 1 the enemy.
-    std::uint8_t info[5 + 3 * 6] = {};
-    info[4] = 3;
     const std::uint8_t entries[3][6] = {{kFighter, 0, 0, 0, 2, 2}, {30, 0, 0, 0, 1, 2}, {31, 0, 0, 0, 1, 4}};
-    std::memcpy(info + 5, entries, sizeof entries);
-    RWS::CMsg teams(g_EventRBBattleTeamInfo, info);
+    SQelEventRBBattleTeamInfo info{0, 0, 3, entries, {}, {}};
+    RWS::CMsg teams(g_EventRBBattleTeamInfo, &info);
     RWS::_SendMsg(teams);
     EXPECT_TRUE(record->IsAttackableEnemy(30));
     EXPECT_FALSE(record->IsAttackableEnemy(kFighter));

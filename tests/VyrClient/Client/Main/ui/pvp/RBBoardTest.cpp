@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "gui/core/CPos.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -47,7 +48,12 @@ protected:
                                         {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index"},
                                          {{"80", "0", "0", "Valle", "4294967295"},
                                           {"81", "0", "0", "Risco", "4294967295"},
-                                          {"82", "0", "1", "Gremios", "4294967295"}}}));
+                                          {"82", "0", "1", "Gremios", "4294967295"},
+                                          {"83", "0", "0", "Cumbre", "4294967295"},
+                                          {"84", "0", "0", "Orilla", "4294967295"},
+                                          {"85", "0", "0", "Bosque", "4294967295"},
+                                          {"86", "0", "0", "Ruinas", "4294967295"},
+                                          {"87", "0", "0", "Foso", "4294967295"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -154,6 +160,39 @@ TEST_F(RBBoardTest, AnApplicationShowsTheIconWhichReopensTheBoardToWithdraw)
     EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_NONE);
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(icon->IsShownFlag());
+}
+
+TEST_F(RBBoardTest, TheWheelOverTheBoardScrollsItsRowsWithinTheirRange)
+{
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    ASSERT_TRUE(IsOpen());
+    // Seven arenas: two more than the five rows.
+    std::vector<std::uint8_t> arenas;
+    for (std::uint32_t id : {80u, 81u, 83u, 84u, 85u, 86u, 87u})
+        arenas.insert(arenas.end(), {static_cast<std::uint8_t>(id), 0, 0, 0, 1, 0});
+    CQelSLEventGenerator::RBBoardInfo(0, 60, 7, arenas.data());
+    ASSERT_EQ(board->GetRows().size(), 7u);
+    const CRectangle at = board->GetRoot()->GetScreenRect();
+    CPos inside{at.left + at.GetWidth() / 2, at.top + 140};
+    CPos outside{at.right + 20, at.top + 140};
+    const struct {
+        short delta;
+        CPos* where;
+        std::wstring first;
+    } cases[] = {
+        {-120, &inside, L"Risco"},   // a notch down: one row on
+        {-360, &inside, L"Cumbre"},  // three more: held at the last page
+        {-120, &outside, L"Cumbre"}, // beside the board: nothing
+        {240, &inside, L"Valle"},    // two notches up: back to the top
+        {120, &inside, L"Valle"},    // and no further
+    };
+    for (const auto& c : cases) {
+        board->OnCaptureWheelMove(0, c.delta, *c.where);
+        EXPECT_EQ(board->GetItem(0).GetName(), c.first) << c.delta;
+    }
+    board->OnClickClose(nullptr);
+    board->OnCaptureWheelMove(0, -120, inside);
+    EXPECT_EQ(board->GetItem(0).GetName(), L"Valle") << "a hidden board takes no wheel";
 }
 
 TEST_F(RBBoardTest, AMatchBeingFoughtKeepsTheBoardShut)

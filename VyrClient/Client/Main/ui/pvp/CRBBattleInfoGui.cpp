@@ -1,0 +1,235 @@
+#include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+
+#include <string>
+
+namespace crbbattleinfo_detail {
+constexpr unsigned int kPriority = 0x8000;
+constexpr std::uint8_t kGone = 6;
+RWS::CEventId* const kLinked[] = {&g_EventRBBattlePlayerState, &g_EventRBBattleStateUpdate,
+                                  &g_EventRBBattleStageFinish, &g_EventRBBattleMatchFinish};
+
+CQelRankBattle* RankBattle()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetRankBattle() : nullptr;
+}
+
+bool MakeScore(CNumberGui& number, int offsetX)
+{
+    if (!number.Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_TOP, -5, 0, 1))
+        return false;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    for (int digit = 0; digit < 10; ++digit)
+        number.Glyph(digit).SetSurface(surfaces->GetSurface("CommonNumber.srf", "srfSideNum_" + std::to_string(digit)));
+    number.SetParentOffset(offsetX, 62);
+    return true;
+}
+} // namespace crbbattleinfo_detail
+
+CRBBattleInfoGui::CRBBattleInfoGui(const char* name) : CQelPLGui(name) {}
+
+CRBBattleInfoGui::~CRBBattleInfoGui() = default;
+
+int CRBBattleInfoGui::Create()
+{
+    using namespace crbbattleinfo_detail;
+    if (!CQelPLGui::Create("", "gui\\RankBattleInfo.srf", "gui\\RankBattleInfo.frm"))
+        return 0;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    for (int i = 0; i < kRows; ++i) {
+        auto& row = m_aRows[static_cast<std::size_t>(i)];
+        row.pName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbName" + std::to_string(i + 1)));
+        if (!row.pName)
+            return 0;
+        row.pName->Show(false);
+    }
+    m_pMyTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbMyTeamName"));
+    m_pEnemyTeamName = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyTeamName"));
+    m_pVS = dynamic_cast<gui::CStaticBox*>(GetComponent("stbVS"));
+    m_pMinimize = dynamic_cast<gui::CButton*>(GetComponent("btnMinimize"));
+    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
+    m_pEnemyMember = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEnemyMember"));
+    if (!m_pRoot || !m_pMyTeamName || !m_pEnemyTeamName || !m_pVS || !m_pMinimize || !m_pTitle || !m_pEnemyMember)
+        return 0;
+    m_pMyTeamName->SetTextColor(kMyTeamColour, 1);
+    m_pEnemyTeamName->SetTextColor(kEnemyTeamColour, 1);
+    m_pMyTeamName->SetEffectColor(kFightingColour, 1);
+    m_pEnemyTeamName->SetEffectColor(kFightingColour, 1);
+    m_pVS->SetText(DisplayText("DST_RB_VS").c_str());
+    m_pMyTeamName->SetText(DisplayText("DST_RB_BLUE_TEAM").c_str());
+    m_pEnemyTeamName->SetText(DisplayText("DST_RB_RED_TEAM").c_str());
+    m_pTitle->SetText(DisplayText("DST_SIDEDLG_TITLE_RANKBATTLEINFO").c_str());
+    m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
+    if (!MakeScore(m_BlueScore, 127) || !MakeScore(m_RedScore, 38))
+        return 0;
+    PlaceNumbers();
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CRBBattleInfoGui::OnMove));
+    m_vecSlots.push_back(m_pVS->SigPaint().Connect(this, &CRBBattleInfoGui::OnPostPaint));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CRBBattleInfoGui::OnPaint));
+    m_vecSlots.push_back(m_pMinimize->SigClicked().Connect(this, &CRBBattleInfoGui::OnClickMinimize));
+    Show(false);
+    for (RWS::CEventId* id : kLinked)
+        LinkMsg(*id, nullptr, kPriority);
+    m_bLinked = true;
+    return 1;
+}
+
+void CRBBattleInfoGui::Destroy()
+{
+    if (m_bLinked)
+        for (RWS::CEventId* id : crbbattleinfo_detail::kLinked)
+            UnLinkMsg(*id);
+    m_bLinked = false;
+    m_vecSlots.clear();
+    for (Row& row : m_aRows)
+        row.pIcon->UnsetTexture();
+    m_BlueScore.Destroy();
+    m_RedScore.Destroy();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+int CRBBattleInfoGui::SwitchDialog(bool open)
+{
+    Show(open);
+    return 1;
+}
+
+void CRBBattleInfoGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventRBBattlePlayerState.GetRegisteredMsgs()) {
+        const auto& state = *static_cast<const SQelEventRBBattlePlayerState*>(msg.pData);
+        MemberState(state.hSerialId, state.byState);
+    } else if (msg.Id == g_EventRBBattleStateUpdate.GetRegisteredMsgs()) {
+        const auto& update = *static_cast<const SQelEventRBBattleStateUpdate*>(msg.pData);
+        if (update.byBattleState == 3)
+            StageReady(update.byStage);
+    } else if (msg.Id == g_EventRBBattleStageFinish.GetRegisteredMsgs()) {
+        StageFinish();
+    }
+}
+
+void CRBBattleInfoGui::MemberState(std::uint32_t serial, std::uint8_t state)
+{
+    if (serial == kNoMember)
+        return;
+    for (Row& row : m_aRows) {
+        if (row.hSerial != serial)
+            continue;
+        if (state < 3) {
+            row.pName->SetTextColor(kFightingColour, 1);
+        } else if (state <= 5) {
+            row.pName->SetTextColor(kDownColour, 1);
+        } else if (state == crbbattleinfo_detail::kGone) {
+            row.hSerial = kNoMember;
+            row.pName->Clear();
+            row.pIcon->UnsetTexture();
+            row.pIcon->Show(false);
+            row.pName->Show(false);
+        }
+        return;
+    }
+}
+
+void CRBBattleInfoGui::StageReady(std::uint8_t stage)
+{
+    CQelRankBattle* rb = crbbattleinfo_detail::RankBattle();
+    if (!rb)
+        return;
+    if (stage == 0) {
+        m_llBlue = m_llRed = 0;
+        m_BlueScore.SetNumber(0);
+        m_RedScore.SetNumber(0);
+        gui::CStaticBox* mine = rb->IsMyTeamIsTeam1() ? m_pMyTeamName : m_pEnemyTeamName;
+        gui::CStaticBox* other = mine == m_pMyTeamName ? m_pEnemyTeamName : m_pMyTeamName;
+        mine->SetEffectMode(2, 1);
+        mine->SetEffectValue(2, 1);
+        other->SetEffectValue(0, 1);
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->OpenDialog(kSideDialogId, 1);
+    }
+    std::size_t at = 0;
+    for (const auto& [handle, member] : rb->GetEnemyTeam()) {
+        if (member.byState == crbbattleinfo_detail::kGone)
+            continue;
+        if (at >= m_aRows.size())
+            break;
+        Row& row = m_aRows[at++];
+        row.hSerial = handle;
+        row.pIcon->SetSurface(Logic_GetPCClassIconSurface(member.byClass, false));
+        row.pIcon->Show(true);
+        row.pName->SetText(member.wstrName.c_str());
+        row.pName->SetTextColor(member.byState < 3 ? kFightingColour : kDownColour, 1);
+        row.pName->Show(true);
+    }
+    PlaceIcons();
+}
+
+void CRBBattleInfoGui::StageFinish()
+{
+    CQelRankBattle* rb = crbbattleinfo_detail::RankBattle();
+    if (!rb)
+        return;
+    const bool team1 = rb->IsMyTeamIsTeam1();
+    m_llBlue = team1 ? rb->GetMyTeamScore() : rb->GetEnemyTeamScore();
+    m_llRed = team1 ? rb->GetEnemyTeamScore() : rb->GetMyTeamScore();
+    m_BlueScore.SetNumber(m_llBlue);
+    m_RedScore.SetNumber(m_llRed);
+}
+
+void CRBBattleInfoGui::PlaceIcons()
+{
+    for (Row& row : m_aRows) {
+        const CRectangle name = row.pName->GetScreenRect();
+        row.pIcon->SetPosition(name.left - 24, name.top);
+    }
+}
+
+void CRBBattleInfoGui::PlaceNumbers()
+{
+    const CRectangle at = m_pRoot->GetScreenRect();
+    m_BlueScore.SetPosition(at.left, at.top);
+    m_RedScore.SetPosition(at.left, at.top);
+}
+
+void CRBBattleInfoGui::OnMove(int, int)
+{
+    PlaceIcons();
+    PlaceNumbers();
+}
+
+void CRBBattleInfoGui::OnPostPaint()
+{
+    for (Row& row : m_aRows)
+        if (row.hSerial != kNoMember)
+            row.pIcon->Render();
+}
+
+void CRBBattleInfoGui::OnPaint()
+{
+    m_BlueScore.Render();
+    m_RedScore.Render();
+}
+
+void CRBBattleInfoGui::OnClickMinimize(gui::CComponent*)
+{
+    CVyrEventGenerator::SideDialogEvent(2, kSideDialogId, 10, 0);
+}
