@@ -299,7 +299,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"subasta", DemoRoad::Auction},
         {"tienda", DemoRoad::Shop},
         {"mazmorras", DemoRoad::Dungeons},
-        {"tiendacash", DemoRoad::CashShop}};
+        {"tiendacash", DemoRoad::CashShop},
+        {"tiendas", DemoRoad::PrivateShop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -329,6 +330,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
                   list.insert(list.end(), its.begin(), its.end());
+          // The shops road is not yet part of the whole demo: its jump opens the point shop on its own only.
+          if (road == DemoRoad::PrivateShop)
+              list.push_back(JumpAct::PointShopOpens);
           return list;
       }())
 {
@@ -621,6 +625,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
+    case JumpAct::PointShopOpens:
+        return m_pointShop.Open();
     }
     return {};
 }
@@ -715,6 +721,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> cash = m_cashShop.Answer(body); !cash.empty())
                 return cash;
+        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
+                return points;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
