@@ -322,6 +322,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
@@ -330,9 +331,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
                   list.insert(list.end(), its.begin(), its.end());
-          // The shops road is not yet part of the whole demo: its jump opens the point shop on its own only.
-          if (road == DemoRoad::PrivateShop)
-              list.push_back(JumpAct::PointShopOpens);
           return list;
       }())
 {
