@@ -246,6 +246,13 @@ TableData FilasDe(std::string_view clase)
               std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
                                        "objeto_piedra.png", "152"}})
             filas.rows.push_back(std::move(fila));
+        // The point shop's goods: a stack of point tonics and a point charm.
+        for (std::vector<std::string> fila :
+             {std::vector<std::string>{"210", "1", "10021", "10", "255", "0", "20", "255", "0", "4294967295",
+                                       "objeto_pocion.png", "10023"},
+              std::vector<std::string>{"211", "1", "10022", "2", "4", "C00", "1", "30", "0", "4294967295",
+                                       "objeto_anillo.png", "10024"}})
+            filas.rows.push_back(std::move(fila));
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -255,6 +262,10 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(te ? "40" : anillo ? "250" : "0");
             fila.push_back(te ? "10" : anillo ? "60" : "0");
         }
+        // What the point shop asks for its goods.
+        filas.columns.push_back("Common_Point");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "210" ? "300" : fila[0] == "211" ? "800" : "4294967295");
         // Only the fuel's use and the cash shop's wings are timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
@@ -338,8 +349,10 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(fila[0] == "30" ? "30" : "0");
         return filas;
     }
+    // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
-        return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"}, {{"30", "1", "30", "31"}}};
+        return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"},
+                {{"30", "1", "30", "31"}, {"1001", "10020", "210", "211"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
@@ -413,9 +426,13 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {41, "Tónico verde"}, {141, "Devuelve algo de vida."},
                                 {42, "Anillo de plata"}, {142, "Un anillo bien labrado."},
                                 {30, "Té verde"}, {130, "Templa el ánimo del viajero."},
-                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."}};
+                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."},
+                                // The point shop's goods.
+                                {10021, "Tónico de puntos"}, {10022, "Amuleto de puntos"},
+                                {10023, "Un tónico que se paga con puntos."},
+                                {10024, "Un amuleto que se paga con puntos."}};
         // The merchants' tab names.
-        textos.categories[4] = {{1, "Comida"}};
+        textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

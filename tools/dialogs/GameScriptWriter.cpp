@@ -13,6 +13,7 @@
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
+#include "tools/dialogs/PointShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/MarketScriptWriter.h"
@@ -320,7 +321,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) &&
-           CashShopScriptWriter::WriteCashShopSet(folder);
+           CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -301,7 +301,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"tienda", DemoRoad::Shop},
         {"mazmorras", DemoRoad::Dungeons},
         {"tiendacash", DemoRoad::CashShop},
-        {"rango_batalla", DemoRoad::RankMatch}};
+        {"rango_batalla", DemoRoad::RankMatch},
+        {"tiendas", DemoRoad::PrivateShop}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -323,12 +324,14 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
-              {DemoRoad::RankMatch,
-               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
+              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              // Not in the whole demo: its stages wait for the road's own case to move them on.
+              {DemoRoad::RankMatch,
+               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -654,6 +657,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::RankMatchFinishes:
         return RankMatchFinishes();
+    case JumpAct::PointShopOpens:
+        return m_pointShop.Open();
     }
     return {};
 }
@@ -750,6 +755,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> cash = m_cashShop.Answer(body, m_items); !cash.empty())
                 return cash;
         }
+        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
+                return points;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;

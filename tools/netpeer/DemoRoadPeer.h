@@ -11,6 +11,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/CashShopPackets.h"
+#include "tools/netpeer/PointShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -30,7 +31,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -61,6 +62,8 @@ public:
     std::vector<std::string> Requests() const;
     // The bodies of the requests of that opcode the game server read, in order.
     std::vector<Bytes> GameBodies(std::uint16_t opcode) const;
+    // The avatar's point balance as the point shop keeps it.
+    std::uint32_t PointBalance() const { return m_pointShop.Balance(); }
     // Likewise the chat server's.
     std::vector<Bytes> ChatBodies(std::uint16_t opcode) const;
     // Whether the world is entered at night (sent after the world's information); set before Start.
@@ -152,6 +155,7 @@ private:
         RankMatchApplied,     // the avatar's application for the valley's arena stands
         RankMatchStarts,      // its match starts: into the arena, where the introduction plays
         RankMatchFinishes,    // the stage and the match end, the avatar the winner
+        PointShopOpens,       // the point shop opens with the avatar's balance
     };
     struct Pushed {
         Bytes body;
@@ -180,6 +184,7 @@ private:
     std::atomic<int> m_iScenesPlayed{0};
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     DemoCashShop m_cashShop; // the cash shop road's balance and store
+    DemoPointShop m_pointShop; // the shops road's point balance
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     std::atomic<int> m_iMailStarts{0};        // the mail road's box openings: the second finds a new mail
     std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag

@@ -1,7 +1,7 @@
 // The game server's private shop replies and notices: the avatar's own shop
 // made, opened, closed and left; other players' shops; visiting one; its
-// slots, selections and purchases. The client's shop requests live with the
-// other requests.
+// slots, selections and purchases; then the client's requests to its own
+// shop and to another's (the making request is the avatar's, with its others).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "shared/rules/VyrPrivateShopData.h"
@@ -123,4 +123,73 @@ struct sGU_PRIVATESHOP_ITEM_STATE_NFY : CVyrWirePacket<sGU_PRIVATESHOP_ITEM_STAT
     WireArray<std::uint8_t, 36> abyItemState;
     std::int32_t nCount = 0;
     static auto Fields(auto& p) { return std::tie(p.abyItemState, p.nCount); }
+};
+
+// ---- the client's private shop requests
+
+struct sUG_PRIVATESHOP_EXIT_REQ : CVyrWirePacket<sUG_PRIVATESHOP_EXIT_REQ, UG_PRIVATESHOP_EXIT_REQ> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
+struct sUG_PRIVATESHOP_CLOSE_REQ : CVyrWirePacket<sUG_PRIVATESHOP_CLOSE_REQ, UG_PRIVATESHOP_CLOSE_REQ> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
+inline constexpr std::size_t kPrivateShopNameUnits = 33;
+inline constexpr std::size_t kPrivateShopNoticeUnits = 65;
+
+// The shop's name, whether its owner is away, and the notice, sent only up to its last unit.
+struct sUG_PRIVATESHOP_OPEN_REQ : CVyrWirePacket<sUG_PRIVATESHOP_OPEN_REQ, UG_PRIVATESHOP_OPEN_REQ> {
+    WireText<kPrivateShopNameUnits> awchPrivateShopName;
+    std::uint8_t bIsOwnerEmpty = 0;
+    std::uint8_t byNoticeSize = 0;
+    WireRest<2 * kPrivateShopNoticeUnits> awchNotice;
+    static auto Fields(auto& p) { return std::tie(p.awchPrivateShopName, p.bIsOwnerEmpty, p.byNoticeSize, p.awchNotice); }
+};
+
+// A request about another player's shop: its owner.
+template <eVyrOpcode Opcode>
+struct SPrivateShopOwnerRequest : CVyrWirePacket<SPrivateShopOwnerRequest<Opcode>, Opcode> {
+    std::uint32_t hOwner = 0;
+    static auto Fields(auto& p) { return std::tie(p.hOwner); }
+};
+using sUG_PRIVATESHOP_ENTER_REQ = SPrivateShopOwnerRequest<UG_PRIVATESHOP_ENTER_REQ>;
+using sUG_PRIVATESHOP_LEAVE_REQ = SPrivateShopOwnerRequest<UG_PRIVATESHOP_LEAVE_REQ>;
+
+struct sUG_PRIVATESHOP_ITEM_INSERT_REQ
+    : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_INSERT_REQ, UG_PRIVATESHOP_ITEM_INSERT_REQ> {
+    std::uint8_t byPrivateShopInventorySlotPos = 0;
+    std::uint8_t byInventoryPlace = 0;
+    std::uint8_t byInventoryPos = 0;
+    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos, p.byInventoryPlace, p.byInventoryPos); }
+};
+
+struct sUG_PRIVATESHOP_ITEM_UPDATE_REQ
+    : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_UPDATE_REQ, UG_PRIVATESHOP_ITEM_UPDATE_REQ> {
+    std::uint8_t byPrivateShopInventorySlotPos = 0;
+    std::uint32_t dwZenny = 0;
+    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos, p.dwZenny); }
+};
+
+struct sUG_PRIVATESHOP_ITEM_DELETE_REQ
+    : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_DELETE_REQ, UG_PRIVATESHOP_ITEM_DELETE_REQ> {
+    std::uint8_t byPrivateShopInventorySlotPos = 0;
+    static auto Fields(auto& p) { return std::tie(p.byPrivateShopInventorySlotPos); }
+};
+
+// 1 selects the slot, 2 lets it go.
+struct sUG_PRIVATESHOP_ITEM_SELECT_REQ
+    : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_SELECT_REQ, UG_PRIVATESHOP_ITEM_SELECT_REQ> {
+    std::uint32_t hOwner = 0;
+    std::uint8_t byPrivateShopInventorySlotPos = 0;
+    std::uint8_t byItemState = 0;
+    static auto Fields(auto& p) { return std::tie(p.hOwner, p.byPrivateShopInventorySlotPos, p.byItemState); }
+};
+
+// The slots to buy packed to the front, 255 in the places left.
+struct sUG_PRIVATESHOP_ITEM_BUYING_REQ
+    : CVyrWirePacket<sUG_PRIVATESHOP_ITEM_BUYING_REQ, UG_PRIVATESHOP_ITEM_BUYING_REQ> {
+    std::uint32_t hOwner = 0;
+    WireArray<std::uint8_t, kPrivateShopSlots> abyPrivateShopInventorySlotPos;
+    static auto Fields(auto& p) { return std::tie(p.hOwner, p.abyPrivateShopInventorySlotPos); }
 };

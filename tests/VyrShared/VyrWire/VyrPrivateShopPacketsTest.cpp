@@ -203,4 +203,55 @@ TEST(VyrPrivateShopPackets, PurchasesCarryEveryTwelveSlotsThenTheirCount)
                  {1722, 1, 3}});
 }
 
+TEST(VyrPrivateShopPackets, TheShopRequestsMatchTheirTables)
+{
+    CheckLayout(sUG_PRIVATESHOP_EXIT_REQ{}, 2, {{0, 2, 4123}});
+    CheckLayout(sUG_PRIVATESHOP_CLOSE_REQ{}, 2, {{0, 2, 4125}});
+
+    sUG_PRIVATESHOP_OPEN_REQ open;
+    open.awchPrivateShopName.Set(u"Ab");
+    open.bIsOwnerEmpty = 1;
+    open.byNoticeSize = 4;
+    const std::uint8_t notice[] = {'H', 0, 'i', 0};
+    open.awchNotice.Set(notice);
+    CheckLayout(open, 74,
+                {{0, 2, 4124}, {2, 2, 'A'}, {4, 2, 'b'}, {6, 2, 0}, {66, 2, 0}, {68, 1, 1}, {69, 1, 4}, {70, 2, 'H'},
+                 {72, 2, 'i'}},
+                70);
+
+    sUG_PRIVATESHOP_ENTER_REQ enter;
+    enter.hOwner = 0x01020304;
+    CheckLayout(enter, 6, {{0, 2, 4130}, {2, 4, 0x01020304}});
+    sUG_PRIVATESHOP_LEAVE_REQ leave;
+    leave.hOwner = 0x01020305;
+    CheckLayout(leave, 6, {{0, 2, 4131}, {2, 4, 0x01020305}});
+
+    sUG_PRIVATESHOP_ITEM_INSERT_REQ insert;
+    insert.byPrivateShopInventorySlotPos = 3;
+    insert.byInventoryPlace = 1;
+    insert.byInventoryPos = 7;
+    CheckLayout(insert, 5, {{0, 2, 4127}, {2, 1, 3}, {3, 1, 1}, {4, 1, 7}});
+
+    sUG_PRIVATESHOP_ITEM_UPDATE_REQ update;
+    update.byPrivateShopInventorySlotPos = 3;
+    update.dwZenny = 0x0A0B0C0D;
+    CheckLayout(update, 7, {{0, 2, 4126}, {2, 1, 3}, {3, 4, 0x0A0B0C0D}});
+
+    sUG_PRIVATESHOP_ITEM_DELETE_REQ del;
+    del.byPrivateShopInventorySlotPos = 35;
+    CheckLayout(del, 3, {{0, 2, 4128}, {2, 1, 35}});
+
+    sUG_PRIVATESHOP_ITEM_SELECT_REQ select;
+    select.hOwner = 0x11121314;
+    select.byPrivateShopInventorySlotPos = 4;
+    select.byItemState = 2;
+    CheckLayout(select, 8, {{0, 2, 4132}, {2, 4, 0x11121314}, {6, 1, 4}, {7, 1, 2}});
+
+    sUG_PRIVATESHOP_ITEM_BUYING_REQ buying;
+    buying.hOwner = 0x21222324;
+    buying.abyPrivateShopInventorySlotPos.items.fill(255);
+    buying.abyPrivateShopInventorySlotPos[0] = 2;
+    CheckLayout(buying, 18, {{0, 2, 4129}, {2, 4, 0x21222324}, {6, 1, 2}, {7, 1, 255}, {17, 1, 255}});
+}
+
 } // namespace shopwire

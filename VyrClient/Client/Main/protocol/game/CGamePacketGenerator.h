@@ -272,6 +272,23 @@ public:
     ESendResult SendItemDiceReq(std::uint32_t handle, std::uint8_t value);
     ESendResult SendDojo_NPCInfoReq(std::uint32_t npcHandle);
 
+    // The private shops: the own shop's opening (name cut to 32 units, notice to 64 and sent without its
+    // unused rest), closing and leaving, its slots and prices; another's shop visited, its slots chosen
+    // (1 select, 2 let go) and bought (the slots other than 255 leave packed to the front).
+    ESendResult SendPrivateShopExitReq();
+    ESendResult SendPrivateShopOpenReq(const wchar_t* name, const wchar_t* notice, bool away);
+    ESendResult SendPrivateShopCloseReq();
+    ESendResult SendPrivateShopEnterReq(std::uint32_t ownerHandle);
+    ESendResult SendPrivateShopLeaveReq(std::uint32_t ownerHandle);
+    ESendResult SendPrivateShopItemInsertReq(std::uint8_t shopSlot, std::uint8_t place, std::uint8_t pos);
+    ESendResult SendPrivateShopItemUpdateReq(std::uint8_t shopSlot, std::uint32_t price);
+    ESendResult SendPrivateShopItemDeleteReq(std::uint8_t shopSlot);
+    ESendResult SendPrivateShopItemSelectReq(std::uint32_t ownerHandle, std::uint8_t shopSlot, std::uint8_t select);
+    ESendResult SendPrivateShopItemBuyingReq(std::uint32_t ownerHandle, const std::uint8_t (&shopSlots)[12]);
+    // The point shop's cart: the first count lines (at most 12) of the caller's array.
+    ESendResult SendShopZinTorItemBuyReq(std::uint8_t count, const sSHOP_BUY_CART* lines);
+    ESendResult SendShopZinTorItemEndReq();
+
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);

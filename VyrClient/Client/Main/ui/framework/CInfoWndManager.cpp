@@ -118,6 +118,12 @@ void CInfoWndManager::ShowInfoWindow(int bShow, int iState, int iX, int iY, void
     m_pWindow->ShowWindow(true);
 }
 
+void CInfoWndManager::SetTouchItemLimit(int x)
+{
+    if (IVyrTouchItemInfo* touch = s_makers.pfnTouchItemInfo ? s_makers.pfnTouchItemInfo(true) : nullptr)
+        touch->SetItemLimit(x);
+}
+
 void CInfoWndManager::HideFromEvent()
 {
     if (infowndmanager_detail::PopupShown())

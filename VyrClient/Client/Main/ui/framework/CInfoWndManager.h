@@ -31,6 +31,8 @@ public:
     // True when the window took the request (it then stands for the desktop window).
     virtual bool ShowItemState(IVyrInfoWindow* pWindow, int iState, void* pData) = 0;
     virtual void CloseItemInfo() = 0;
+    // The window keeps to the screen left of x (a window along the right edge); 0 lets it centre.
+    virtual void SetItemLimit(int x) { (void)x; }
 };
 
 struct SInfoWndMakers {
@@ -88,6 +90,8 @@ public:
     ~CInfoWndManager() override = default;
 
     void ShowInfoWindow(int bShow, int iState, int iX, int iY, void* pData, int iRequestGui);
+    // The touch item window, made when needed, keeps to the screen left of x.
+    void SetTouchItemLimit(int x);
     int GetInfoWndState() const { return m_eWndState; }
     int GetRequestGui() const { return m_iRequestGui; }
     void HandleEvents(RWS::CMsg& msg) override;

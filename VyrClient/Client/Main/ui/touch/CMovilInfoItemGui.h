@@ -53,6 +53,7 @@ public:
     // IVyrTouchItemInfo
     bool ShowItemState(IVyrInfoWindow* pWindow, int iState, void* pData) override;
     void CloseItemInfo() override { Cerrar(); }
+    void SetItemLimit(int x) override { SetLimiteIzq(x); }
 
     bool EstaAbierta() const { return m_bAbierta; }
     void SetLimiteIzq(int iLimite) { m_iLimiteIzq = iLimite; }

@@ -33,6 +33,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "shared/tables/ItemTable.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -193,6 +195,22 @@ void PartyRefreshHeadName(std::uint32_t handle)
     Logic_SetHeadNameColor(CQelSobManager::Find(handle));
 }
 
+// The private shop's view of the bags and the item table.
+std::uint32_t PrivateShopBagChild(std::uint8_t place, std::uint8_t pos)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    auto* bag = avatar ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetBagItem(place - 1)))
+                       : nullptr;
+    CQelSobItem* child = bag ? bag->GetChildItem(pos) : nullptr;
+    return child ? child->GetSerialID() : 0xFFFFFFFF;
+}
+
+std::uint8_t PrivateShopMaxDurability(std::uint32_t tblidx)
+{
+    const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(tblidx);
+    return record ? record->byDurability : 0;
+}
+
 } // namespace
 
 CQelSobAvatar::CQelSobAvatar()
@@ -208,6 +226,7 @@ CQelSobAvatar::CQelSobAvatar()
 {
     // The party sees its members through the objects.
     CQelParty::LinkObjects({&PartyObjectPlace, &PartyRefreshHeadName});
+    CQelPrivateShop::LinkObjects({&PrivateShopBagChild, &PrivateShopMaxDurability});
     const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
     if (parts.pfnMakeRankBattle)
         m_pRankBattlePart.reset(parts.pfnMakeRankBattle(m_pRankBattle));

@@ -1,6 +1,7 @@
 // Game-server requests leave as their opcode and packed little-endian body.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
@@ -362,6 +363,73 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
              return g.SendEventItemShopStartReq(5, &held);
          },
          {0x54, 0x10, 5, 0, 0, 0}},
+        {"private shop exit", [](CGamePacketGenerator& g) { return g.SendPrivateShopExitReq(); }, {0x1B, 0x10}},
+        {"private shop open, the notice sent up to its last unit",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopOpenReq(L"Tienda", L"Hi", true); },
+         [] {
+             std::vector<std::uint8_t> b = {0x1C, 0x10};
+             const std::uint8_t name[66] = {'T', 0, 'i', 0, 'e', 0, 'n', 0, 'd', 0, 'a', 0};
+             b.insert(b.end(), std::begin(name), std::end(name));
+             b.insert(b.end(), {1, 4, 'H', 0, 'i', 0});
+             return b;
+         }()},
+        {"private shop open, no notice",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopOpenReq(nullptr, nullptr, false); },
+         [] {
+             std::vector<std::uint8_t> b = {0x1C, 0x10};
+             b.resize(2 + 66, 0);
+             b.insert(b.end(), {0, 0});
+             return b;
+         }()},
+        {"private shop close", [](CGamePacketGenerator& g) { return g.SendPrivateShopCloseReq(); }, {0x1D, 0x10}},
+        {"private shop enter",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopEnterReq(0x01020304); },
+         {0x22, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"private shop leave",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopLeaveReq(0x01020304); },
+         {0x23, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"private shop item insert",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopItemInsertReq(3, 1, 7); },
+         {0x1F, 0x10, 3, 1, 7}},
+        {"private shop item price",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopItemUpdateReq(3, 0x01020304); },
+         {0x1E, 0x10, 3, 0x04, 0x03, 0x02, 0x01}},
+        {"private shop item delete",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopItemDeleteReq(35); },
+         {0x20, 0x10, 35}},
+        {"private shop item select",
+         [](CGamePacketGenerator& g) { return g.SendPrivateShopItemSelectReq(0x01020304, 4, 2); },
+         {0x24, 0x10, 0x04, 0x03, 0x02, 0x01, 4, 2}},
+        {"private shop buying, the chosen slots packed to the front",
+         [](CGamePacketGenerator& g) {
+             const std::uint8_t slots[12] = {255, 2, 255, 255, 9, 255, 255, 255, 255, 255, 255, 0};
+             return g.SendPrivateShopItemBuyingReq(0x01020304, slots);
+         },
+         {0x21, 0x10, 0x04, 0x03, 0x02, 0x01, 2, 9, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255}},
+        {"point shop buy, the lines past the count zero",
+         [](CGamePacketGenerator& g) {
+             const sSHOP_BUY_CART lines[3] = {{1, 2, 3}, {0, 5, 1}, {9, 9, 9}};
+             return g.SendShopZinTorItemBuyReq(2, lines);
+         },
+         [] {
+             std::vector<std::uint8_t> b = {0x76, 0x10, 2, 1, 2, 3, 0, 5, 1};
+             b.resize(39, 0);
+             return b;
+         }()},
+        {"point shop buy, a count above twelve sends twelve",
+         [](CGamePacketGenerator& g) {
+             sSHOP_BUY_CART lines[14];
+             for (std::uint8_t i = 0; i < 14; ++i)
+                 lines[i] = {0, i, 1};
+             return g.SendShopZinTorItemBuyReq(14, lines);
+         },
+         [] {
+             std::vector<std::uint8_t> b = {0x76, 0x10, 12};
+             for (std::uint8_t i = 0; i < 12; ++i)
+                 b.insert(b.end(), {0, i, 1});
+             return b;
+         }()},
+        {"point shop end", [](CGamePacketGenerator& g) { return g.SendShopZinTorItemEndReq(); }, {0x77, 0x10}},
     };
     for (const RequestCase& c : cases) {
         GamePacketRecordingSender sender;

@@ -1,0 +1,704 @@
+// The point shop's data, the server's opening and closing, the purchase
+// rule, and its touch layout: four tabs over a grid of fifteen cells and a
+// detail column with the count, the total and the buy button.
+#include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrLogicRules.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/MerchantTable.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+namespace czintorshop_detail {
+
+using MovilW::Clickable;
+using MovilW::SetText;
+using MovilW::ShowIf;
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kCaption = 0xC8B8B4;
+constexpr unsigned int kBlue = 0x82CDFF;
+constexpr unsigned int kTitle = 0x32AAFF;
+constexpr unsigned int kShort = 0x646EFF;
+constexpr unsigned int kDim = 0xBEBEBE;
+constexpr unsigned int kLeft = 4, kCentre = 8;
+constexpr int kItemTexts = 3, kMerchantTexts = 4;
+constexpr int kCart = 21, kStoreBag = 73;
+constexpr int kInfoOwner = 255;
+constexpr int kMostPieces = 20;
+// The point shop's messages: opened, a purchase done, closed.
+constexpr std::uint8_t kOpened = 0, kBought = 3, kClosed = 4;
+constexpr std::uint32_t kPointsChanged = 0x100000;
+constexpr int kCloseRequest = 0;
+
+std::wstring TableText(int category, std::uint32_t id)
+{
+    std::wstring text;
+    Logic_GetTableText(category, id, text);
+    return text;
+}
+
+bool Timed(const sITEM_TBLDAT* record)
+{
+    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+int ScreenWidth()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientWidth : 1024;
+}
+
+int ScreenHeight()
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    return g ? g->m_iClientHeight : 768;
+}
+
+void SetColour(gui::CStaticBox* label, unsigned int rgb)
+{
+    if (label)
+        label->SetTextColor(rgb, 1);
+}
+
+void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size)
+{
+    if (!panel)
+        return;
+    panel->ClearSurface();
+    if (!texture) {
+        panel->Show(false);
+        return;
+    }
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
+    surface.m_pTexture = texture;
+    panel->AddSurface(surface);
+    panel->Show(true);
+}
+
+// A name over two lines: cut at the last space at index 15 or less, else
+// after fifteen characters; a long rest is shortened with "...".
+void SplitName(const std::wstring& name, std::wstring& first, std::wstring& second)
+{
+    if (name.size() <= 15) {
+        first = name;
+        second.clear();
+        return;
+    }
+    std::size_t cut = name.rfind(L' ', 15);
+    if (cut == std::wstring::npos || cut == 0)
+        cut = 15;
+    first = name.substr(0, cut);
+    second = name.substr(cut);
+    const std::size_t text = second.find_first_not_of(L' ');
+    second.erase(0, text == std::wstring::npos ? second.size() : text);
+    if (second.size() >= 19)
+        second = second.substr(0, 15) + L"...";
+}
+
+gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
+{
+    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
+    if (label)
+        label->Enable(false);
+    return label;
+}
+
+gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h, bool shown)
+{
+    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
+    panel->Enable(false);
+    panel->Show(shown);
+    return panel;
+}
+
+void CloseItemWindow()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == kInfoOwner)
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+}
+
+} // namespace czintorshop_detail
+
+namespace zsg = czintorshop_detail;
+
+CZinTorShopGui::CZinTorShopGui(const char* name) : CQelPLGui(name)
+{
+    m_aiMvCeldaEntrada.fill(-1);
+}
+
+CZinTorShopGui::~CZinTorShopGui() = default;
+
+bool CZinTorShopGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\ZinTorShopGui.srf", "gui\\ZinTorShopGui.frm"))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pDlgMain = GetComponent("dlgMain");
+    if (!m_pDlgMain)
+        return false;
+    m_pRoot = m_pDlgMain;
+    for (int i = 0; i < kTabs; ++i)
+        m_auiMerchant[i] = kFirstMerchant + static_cast<std::uint32_t>(i);
+    MovilCrear();
+    ClearShop();
+    Show(false);
+    for (RWS::CEventId* id : {&g_EventSobInfoUpdate, &g_EventZinTorShopEvent, &g_EventDialog, &g_EventResize})
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    return true;
+}
+
+void CZinTorShopGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : {&g_EventSobInfoUpdate, &g_EventZinTorShopEvent, &g_EventDialog, &g_EventResize})
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    if (m_bMovilCreado)
+        if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+            guis->RemoveUpdateFunc(this);
+    zsg::CloseItemWindow();
+    MovilLiberarTex();
+    m_pMvFondo = nullptr;
+    m_bMovilCreado = false;
+    m_vecSlots.clear();
+    DestroyComponents();
+    m_pDlgMain = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CZinTorShopGui::Update(float)
+{
+    // The dialog manager lines regular dialogs up after their switch; the panel keeps to the right edge.
+    if (IsShow() && m_pDlgMain && m_pDlgMain->GetScreenRect().left != m_iMvIzquierda)
+        MovilUbicar();
+    if (m_bMvRefrescar && IsShow() && m_pMvFondo)
+        MovilRefrescar();
+}
+
+int CZinTorShopGui::SwitchDialog(bool open)
+{
+    if (open) {
+        Show(true);
+        RaiseTop();
+        MovilUbicar();
+        m_bMvRefrescar = 1;
+        return 1;
+    }
+    zsg::CloseItemWindow();
+    Show(false);
+    return 1;
+}
+
+void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventResize) {
+        if (IsShow()) {
+            MovilUbicar();
+            m_bMvRefrescar = 1;
+        }
+    } else if (msg.Id == g_EventZinTorShopEvent && msg.pData) {
+        const auto& event = *static_cast<const SVyrEventZinTorShopEvent*>(msg.pData);
+        if (event.byEventType == zsg::kOpened) {
+            CDialogManager* dialogs = CDialogManager::GetInstance();
+            if (CQelPLGui* cart = dialogs ? dialogs->GetDialog(zsg::kCart) : nullptr) {
+                const CRectangle here = GetPosition();
+                cart->SetPosition(here.left + GetWidth() + 5, here.top);
+            }
+            OpenShop();
+        } else if (event.byEventType == zsg::kBought) {
+            m_iMvCantidad = 1;
+            m_bMvRefrescar = 1;
+        } else if (event.byEventType == zsg::kClosed) {
+            CloseShop();
+        }
+    } else if (msg.Id == g_EventSobInfoUpdate && msg.pData) {
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (Logic_IsUpdateType(zsg::kPointsChanged, msg.pData) && update.hSerialId == Logic_GetAvatarHandle()) {
+            zsg::SetText(m_pMoneyValue, Logic_FormatKold(Logic_GetZinTor()));
+            m_bMvRefrescar = 1;
+        }
+    } else if (msg.Id == g_EventDialog && msg.pData) {
+        const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
+        if (dialog.iDestDialog == kDialogId && dialog.iType == zsg::kCloseRequest)
+            ClickedCloseButton();
+    }
+}
+
+void CZinTorShopGui::OpenShop()
+{
+    zsg::SetText(m_pTitle, L"Tienda ZinTor");
+    for (int i = 0; i < kTabs; ++i) {
+        sMERCHANT_TBLDAT* merchant = m_auiMerchant[i] ? Logic_GetMerchantDataFromTable(m_auiMerchant[i]) : nullptr;
+        if (!merchant)
+            continue;
+        m_awstrTab[i] = zsg::TableText(zsg::kMerchantTexts, merchant->dwTab_Name);
+        if (m_awstrTab[i].empty())
+            m_awstrTab[i] = L" ";
+        m_abTab[i] = 1;
+        for (int p = 0; p < kPositions; ++p) {
+            const std::uint32_t index = merchant->adwItem_Tblidx[p];
+            sITEM_TBLDAT* record = Logic_GetItemDataFromTable(index);
+            if (!record)
+                continue;
+            ShopItem& goods = m_aShopItem[i][p];
+            goods.uiIndex = index == 0 ? kNone : index;
+            goods.wstrName = zsg::TableText(zsg::kItemTexts, record->dwName);
+            goods.pItemData = record;
+            goods.uiPoint = record->dwCommon_Point;
+        }
+    }
+    zsg::SetText(m_pMoneyValue, Logic_FormatKold(Logic_GetZinTor()));
+    m_bMvRefrescar = 1;
+    m_iMvTab = -1;
+    for (int i = 0; i < kTabs && m_iMvTab < 0; ++i)
+        if (m_abTab[i])
+            m_iMvTab = i;
+    m_iMvPagina = 0;
+    m_iMvSelPos = -1;
+    m_iMvCantidad = 1;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->OpenDialog(kDialogId, kNone, true);
+}
+
+void CZinTorShopGui::CloseShop()
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        if (dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_REPAIR) ||
+            dialogs->IsMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2))
+            dialogs->OffMode();
+        dialogs->CloseDialog(kDialogId, true);
+    }
+    ClearShop();
+}
+
+void CZinTorShopGui::ClearShop()
+{
+    MovilLimpiar();
+    zsg::SetText(m_pTitle, L"");
+    zsg::SetText(m_pMoneyValue, L"");
+    zsg::SetText(m_pPageLabel, L"");
+    for (auto& tab : m_aShopItem)
+        for (ShopItem& goods : tab)
+            goods = ShopItem{};
+}
+
+void CZinTorShopGui::Purchase(int tab, int pos, int count)
+{
+    if (tab < 0 || tab >= kTabs || pos < 0 || pos >= kPositions)
+        return;
+    const ShopItem& goods = m_aShopItem[tab][pos];
+    if (!goods.pItemData || goods.uiIndex == kNone)
+        return;
+    if (zsg::Timed(goods.pItemData)) {
+        CVyrEventGenerator::StartProcessBuyDurItemZintor(goods.uiIndex, m_auiMerchant[tab],
+                                                         static_cast<std::uint8_t>(pos));
+        return;
+    }
+    const std::uint32_t total = goods.uiPoint * static_cast<std::uint32_t>(count);
+    if (total > Logic_GetZinTor())
+        return;
+    const sSHOP_BUY_CART line{static_cast<std::uint8_t>(tab), static_cast<std::uint8_t>(pos),
+                              static_cast<std::uint8_t>(count)};
+    if (CGamePacketGenerator* game = zsg::Game())
+        game->SendShopZinTorItemBuyReq(1, &line);
+}
+
+// The shop stays open until the server confirms its end.
+void CZinTorShopGui::ClickedCloseButton(gui::CComponent*)
+{
+    if (CGamePacketGenerator* game = zsg::Game())
+        game->SendShopZinTorItemEndReq();
+}
+
+void CZinTorShopGui::ClickedNetStoreButton(gui::CComponent*)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->SwitchDialog(zsg::kStoreBag);
+}
+
+void CZinTorShopGui::MovilCrear()
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
+    if (!main)
+        return;
+    if (std::list<gui::CSurface>* surfaces = main->GetSurface())
+        surfaces->clear();
+    for (gui::CComponent* child : main->GetChildren())
+        child->Show(false);
+    gui::CComponent* root = m_pDlgMain;
+    const auto grey = [root](int w, int h, const wchar_t* caption, int size, const char* up, const char* down) {
+        return MovilW::NuevoBoton(root, w, h, caption, size, up, down, 50, 56, 72);
+    };
+    const auto connect = [this](gui::CButton* button, void (CZinTorShopGui::*handler)(gui::CComponent*)) {
+        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
+    };
+    m_pMvFondo = zsg::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600, true);
+    for (gui::CButton*& tab : m_apMvTab) {
+        tab = grey(150, 56, nullptr, 150, "qirna_pestana.png", "qirna_pestana_on.png");
+        connect(tab, &CZinTorShopGui::MovilOnTab);
+    }
+    m_pMvTabMarca = zsg::Flat(root, {"qirna_pestana_on.png", 255, 150, 30, 255}, 150, 56, false);
+    for (gui::CStaticBox*& label : m_apMvTabLabel)
+        label = zsg::Label(root, 142, 30, 150, zsg::kCaption, zsg::kCentre);
+    for (gui::CButton*& cell : m_apMvCelda) {
+        const SGuiTouchLook look{"qirna_inv_celda.png", 30, 36, 58, 215};
+        cell = GuiTouchButton(root, 88, 88, look, look, look, look);
+        connect(cell, &CZinTorShopGui::MovilOnCelda);
+    }
+    m_pMvCeldaMarca = zsg::Flat(root, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88, false);
+    for (sMvCeldaVista& view : m_aMvCeldaVista)
+        view.pIcon = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 72, 72, false);
+    for (sMvCeldaVista& view : m_aMvCeldaVista)
+        view.pPrice = zsg::Label(root, 96, 28, 150, zsg::kBlue, zsg::kCentre);
+    m_pMvVacio = zsg::Label(root, 480, 60, 170, zsg::kDim, zsg::kCentre);
+    m_pMvVacio->Show(false);
+    m_pTitle = zsg::Label(root, 430, 44, 240, zsg::kTitle, zsg::kLeft);
+    m_pMoneyName = zsg::Label(root, 130, 36, 190, zsg::kCaption, zsg::kLeft);
+    zsg::SetText(m_pMoneyName, L"ZinTor:");
+    m_pMoneyValue = zsg::Label(root, 360, 44, 250, zsg::kBlue, zsg::kLeft);
+    m_pPageLabel = zsg::Label(root, 200, 36, 180, zsg::kWhite, zsg::kCentre);
+    m_pMvIcono = zsg::Flat(root, {nullptr, 255, 255, 255, 255}, 96, 96, false);
+    m_pMvNombre1 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
+    m_pMvNombre2 = zsg::Label(root, 228, 32, 165, zsg::kWhite, zsg::kCentre);
+    m_pMvPrecio = zsg::Label(root, 228, 32, 150, zsg::kBlue, zsg::kCentre);
+    m_pMvCantidadLabel = zsg::Label(root, 92, 40, 220, zsg::kWhite, zsg::kCentre);
+    m_pMvTotal = zsg::Label(root, 228, 34, 170, zsg::kBlue, zsg::kCentre);
+    m_pMvPista = zsg::Label(root, 228, 60, 150, zsg::kDim, zsg::kCentre);
+    m_pMvCerrar = MovilW::NuevoBoton(root, 72, 72, L"X", 260, "qirna_boton_redondo.png",
+                                     "qirna_boton_redondo_abajo.png", 160, 60, 40);
+    connect(m_pMvCerrar, &CZinTorShopGui::ClickedCloseButton);
+    m_pMvPrev = grey(64, 56, L"<", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    connect(m_pMvPrev, &CZinTorShopGui::MovilOnPrev);
+    m_pMvNext = grey(64, 56, L">", 280, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    connect(m_pMvNext, &CZinTorShopGui::MovilOnNext);
+    m_pMvMenos = grey(64, 56, L"-", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    connect(m_pMvMenos, &CZinTorShopGui::MovilOnMenos);
+    m_pMvMas = grey(64, 56, L"+", 300, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png");
+    connect(m_pMvMas, &CZinTorShopGui::MovilOnMas);
+    m_pMvMax = grey(228, 46, L"M\u00E1x", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    connect(m_pMvMax, &CZinTorShopGui::MovilOnMax);
+    m_pMvComprar = MovilW::NuevoBoton(root, 228, 64, L"Comprar", 200, "qirna_crear_sig.png",
+                                      "qirna_crear_sig_abajo.png", 255, 140, 20);
+    connect(m_pMvComprar, &CZinTorShopGui::MovilOnComprar);
+    m_pMvTienda = grey(228, 56, L"C\u00E1psulas", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    connect(m_pMvTienda, &CZinTorShopGui::ClickedNetStoreButton);
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->AddUpdateFunc(this);
+    m_bMovilCreado = true;
+}
+
+void CZinTorShopGui::MovilUbicar()
+{
+    if (!m_pMvFondo || !m_pDlgMain)
+        return;
+    const int w = std::max(zsg::ScreenWidth(), 796);
+    const int h = std::max(zsg::ScreenHeight(), 624);
+    m_iMvIzquierda = w - 796;
+    m_pDlgMain->SetPosition(CRectangle(w - 796, 12, w - 16, h - 12));
+    GuiPanelRect(m_pMvFondo, 0, 0, 780, h - 24);
+    m_pTitle->SetPosition(28, 12);
+    m_pMoneyName->SetPosition(28, 66);
+    m_pMoneyValue->SetPosition(150, 60);
+    m_pMvCerrar->SetPosition(692, 10);
+    for (int i = 0; i < kTabs; ++i) {
+        m_apMvTab[i]->SetPosition(24 + 154 * i, 108);
+        m_apMvTabLabel[i]->SetPosition(28 + 154 * i, 121);
+    }
+    for (int c = 0; c < kCells; ++c) {
+        const int col = c % 5, row = c / 5;
+        m_apMvCelda[c]->SetPosition(24 + 96 * col, 172 + 128 * row);
+        m_aMvCeldaVista[c].pIcon->SetPosition(32 + 96 * col, 180 + 128 * row);
+        m_aMvCeldaVista[c].pPrice->SetPosition(20 + 96 * col, 262 + 128 * row);
+    }
+    m_pMvVacio->SetPosition(24, 252);
+    m_pMvPrev->SetPosition(24, 590);
+    m_pMvNext->SetPosition(432, 590);
+    m_pPageLabel->SetPosition(160, 600);
+    m_pMvPista->SetPosition(528, 192);
+    m_pMvIcono->SetPosition(594, 172);
+    m_pMvNombre1->SetPosition(528, 274);
+    m_pMvNombre2->SetPosition(528, 304);
+    m_pMvPrecio->SetPosition(528, 340);
+    m_pMvMenos->SetPosition(528, 376);
+    m_pMvCantidadLabel->SetPosition(596, 384);
+    m_pMvMas->SetPosition(692, 376);
+    m_pMvMax->SetPosition(528, 438);
+    m_pMvTotal->SetPosition(528, 490);
+    m_pMvComprar->SetPosition(528, 528);
+    m_pMvTienda->SetPosition(528, 606);
+}
+
+void CZinTorShopGui::MovilReunir()
+{
+    m_vecMvMostrados.clear();
+    if (m_iMvTab < 0 || m_iMvTab >= kTabs)
+        return;
+    for (int p = 0; p < kPositions; ++p) {
+        const ShopItem& goods = m_aShopItem[m_iMvTab][p];
+        if (goods.uiIndex != kNone && goods.pItemData)
+            m_vecMvMostrados.push_back(p);
+    }
+}
+
+void CZinTorShopGui::MovilLiberarTex()
+{
+    for (int i = 0; i <= kCells; ++i) {
+        if (!m_apMvTex[i])
+            continue;
+        if (gui::CPanel* panel = i < kCells ? m_aMvCeldaVista[i].pIcon : m_pMvIcono) {
+            panel->ClearSurface();
+            panel->Show(false);
+        }
+        Logic_DeleteTexture(m_apMvTex[i]);
+        m_apMvTex[i] = nullptr;
+    }
+}
+
+void CZinTorShopGui::MovilLimpiar()
+{
+    m_abTab.fill(0);
+    for (std::wstring& name : m_awstrTab)
+        name.clear();
+    m_vecMvMostrados.clear();
+    m_iMvTab = -1;
+    m_iMvPagina = 0;
+    m_iMvSel = -1;
+    m_iMvSelPos = -1;
+    m_iMvCantidad = 1;
+    zsg::CloseItemWindow();
+    MovilLiberarTex();
+}
+
+void CZinTorShopGui::MovilRefrescar()
+{
+    if (!m_pMvFondo)
+        return;
+    m_bMvRefrescar = 0;
+    MovilReunir();
+    MovilLiberarTex();
+    const std::uint32_t balance = Logic_GetZinTor();
+    const int n = static_cast<int>(m_vecMvMostrados.size());
+
+    m_iMvSel = -1;
+    if (n == 0) {
+        m_iMvSelPos = -1;
+    } else {
+        const auto at = std::find(m_vecMvMostrados.begin(), m_vecMvMostrados.end(), m_iMvSelPos);
+        if (at == m_vecMvMostrados.end())
+            m_iMvSelPos = -1;
+        else
+            m_iMvSel = static_cast<int>(at - m_vecMvMostrados.begin());
+    }
+
+    for (int i = 0; i < kTabs; ++i) {
+        const bool present = m_abTab[i] != 0;
+        zsg::ShowIf(m_apMvTab[i], present);
+        zsg::ShowIf(m_apMvTabLabel[i], present);
+        if (present) {
+            zsg::SetText(m_apMvTabLabel[i], m_awstrTab[i]);
+            zsg::SetColour(m_apMvTabLabel[i], i == m_iMvTab ? zsg::kWhite : zsg::kCaption);
+        }
+    }
+    const bool tabShown = m_iMvTab >= 0 && m_iMvTab < kTabs && m_abTab[m_iMvTab];
+    if (tabShown)
+        m_pMvTabMarca->SetPosition(24 + 154 * m_iMvTab, 108);
+    zsg::ShowIf(m_pMvTabMarca, tabShown);
+
+    m_iMvPaginas = n == 0 ? 1 : (n + kCells - 1) / kCells;
+    m_iMvPagina = std::clamp(m_iMvPagina, 0, m_iMvPaginas - 1);
+
+    zsg::ShowIf(m_pMvCeldaMarca, false);
+    for (int c = 0; c < kCells; ++c) {
+        const int q = m_iMvPagina * kCells + c;
+        const bool shown = q < n;
+        m_aiMvCeldaEntrada[c] = shown ? q : -1;
+        zsg::ShowIf(m_apMvCelda[c], shown);
+        zsg::ShowIf(m_aMvCeldaVista[c].pPrice, shown);
+        if (!shown) {
+            zsg::PutIcon(m_aMvCeldaVista[c].pIcon, nullptr, 72);
+            continue;
+        }
+        const ShopItem& goods = m_aShopItem[m_iMvTab][m_vecMvMostrados[q]];
+        m_apMvTex[c] = Logic_CreateTexture(goods.pItemData->szIcon_Name, TEXTTYPE_ICON);
+        zsg::PutIcon(m_aMvCeldaVista[c].pIcon, m_apMvTex[c], 72);
+        zsg::SetText(m_aMvCeldaVista[c].pPrice, Logic_FormatKold(goods.uiPoint));
+        zsg::SetColour(m_aMvCeldaVista[c].pPrice, goods.uiPoint > balance ? zsg::kShort : zsg::kBlue);
+        if (q == m_iMvSel) {
+            m_pMvCeldaMarca->SetPosition(24 + 96 * (c % 5), 172 + 128 * (c / 5));
+            zsg::ShowIf(m_pMvCeldaMarca, true);
+        }
+    }
+
+    wchar_t page[32];
+    std::swprintf(page, 32, L"%d / %d", m_iMvPagina + 1, m_iMvPaginas);
+    zsg::SetText(m_pPageLabel, page);
+    const bool paged = m_iMvPaginas > 1;
+    zsg::ShowIf(m_pPageLabel, paged);
+    zsg::ShowIf(m_pMvPrev, paged);
+    zsg::ShowIf(m_pMvNext, paged);
+    zsg::Clickable(m_pMvPrev, m_iMvPagina > 0);
+    zsg::Clickable(m_pMvNext, m_iMvPagina < m_iMvPaginas - 1);
+
+    if (n == 0)
+        zsg::SetText(m_pMvVacio, L"Sin art\u00EDculos");
+    zsg::ShowIf(m_pMvVacio, n == 0);
+
+    const bool selected = m_iMvSelPos >= 0;
+    zsg::SetText(m_pMvPista, L"Toca un art\u00EDculo");
+    zsg::ShowIf(m_pMvPista, !selected);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
+                               static_cast<gui::CComponent*>(m_pMvPrecio), static_cast<gui::CComponent*>(m_pMvTotal),
+                               static_cast<gui::CComponent*>(m_pMvComprar)})
+        zsg::ShowIf(c, selected);
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvMenos), static_cast<gui::CComponent*>(m_pMvMas),
+                               static_cast<gui::CComponent*>(m_pMvCantidadLabel),
+                               static_cast<gui::CComponent*>(m_pMvMax)})
+        zsg::ShowIf(c, false);
+    if (!selected) {
+        zsg::PutIcon(m_pMvIcono, nullptr, 96);
+        return;
+    }
+    const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
+    const sITEM_TBLDAT* record = goods.pItemData;
+    const int stack = zsg::Timed(record) ? 1 : record->byMax_Stack;
+    const int limit = std::max(1, std::min(stack, zsg::kMostPieces));
+    m_iMvCantidad = std::clamp(m_iMvCantidad, 1, limit);
+    std::wstring first, second;
+    zsg::SplitName(goods.wstrName, first, second);
+    zsg::SetText(m_pMvNombre1, first);
+    zsg::SetText(m_pMvNombre2, second);
+    m_apMvTex[kCells] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
+    zsg::PutIcon(m_pMvIcono, m_apMvTex[kCells], 96);
+    wchar_t price[96];
+    std::swprintf(price, 96, L"Precio: %ls ZinTor", Logic_FormatKold(goods.uiPoint).c_str());
+    zsg::SetText(m_pMvPrecio, price);
+    if (stack > 1) {
+        zsg::ShowIf(m_pMvMenos, true);
+        zsg::ShowIf(m_pMvMas, true);
+        zsg::ShowIf(m_pMvCantidadLabel, true);
+        zsg::SetText(m_pMvCantidadLabel, std::to_wstring(m_iMvCantidad));
+        zsg::Clickable(m_pMvMenos, m_iMvCantidad > 1);
+        zsg::Clickable(m_pMvMas, m_iMvCantidad < limit);
+    }
+    zsg::ShowIf(m_pMvMax, stack > 3);
+    const std::uint32_t total = goods.uiPoint * static_cast<std::uint32_t>(m_iMvCantidad);
+    wchar_t totalText[96];
+    std::swprintf(totalText, 96, L"Total: %ls", Logic_FormatKold(total).c_str());
+    zsg::SetText(m_pMvTotal, totalText);
+    zsg::SetColour(m_pMvTotal, total <= balance ? zsg::kBlue : zsg::kShort);
+    zsg::Clickable(m_pMvComprar, total <= balance);
+}
+
+void CZinTorShopGui::MovilOnTab(gui::CComponent* button)
+{
+    const auto at = std::find(m_apMvTab.begin(), m_apMvTab.end(), button);
+    const int tab = static_cast<int>(at - m_apMvTab.begin());
+    if (at == m_apMvTab.end() || !m_abTab[tab])
+        return;
+    m_iMvTab = tab;
+    m_iMvPagina = 0;
+    m_iMvSelPos = -1;
+    m_iMvCantidad = 1;
+    zsg::CloseItemWindow();
+    MovilRefrescar();
+}
+
+void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
+{
+    const auto at = std::find(m_apMvCelda.begin(), m_apMvCelda.end(), button);
+    if (at == m_apMvCelda.end())
+        return;
+    const int q = m_aiMvCeldaEntrada[at - m_apMvCelda.begin()];
+    if (q < 0 || q >= static_cast<int>(m_vecMvMostrados.size()))
+        return;
+    m_iMvSelPos = m_vecMvMostrados[q];
+    m_iMvCantidad = 1;
+    MovilRefrescar();
+    if (m_iMvSelPos < 0 || m_iMvTab < 0 || m_iMvTab >= kTabs) {
+        zsg::CloseItemWindow();
+        return;
+    }
+    sITEM_TBLDAT* record = m_aShopItem[m_iMvTab][m_iMvSelPos].pItemData;
+    if (!record)
+        return;
+    // The information keeps to the screen left of the shop.
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
+        info->SetTouchItemLimit(m_iMvIzquierda);
+        info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, record, zsg::kInfoOwner);
+    }
+}
+
+void CZinTorShopGui::MovilOnPrev(gui::CComponent*)
+{
+    if (m_iMvPagina > 0) {
+        --m_iMvPagina;
+        MovilRefrescar();
+    }
+}
+
+void CZinTorShopGui::MovilOnNext(gui::CComponent*)
+{
+    if (m_iMvPagina < m_iMvPaginas - 1) {
+        ++m_iMvPagina;
+        MovilRefrescar();
+    }
+}
+
+void CZinTorShopGui::MovilOnMenos(gui::CComponent*)
+{
+    if (m_iMvCantidad >= 2) {
+        --m_iMvCantidad;
+        MovilRefrescar();
+    }
+}
+
+void CZinTorShopGui::MovilOnMas(gui::CComponent*)
+{
+    ++m_iMvCantidad;
+    MovilRefrescar();
+}
+
+void CZinTorShopGui::MovilOnMax(gui::CComponent*)
+{
+    m_iMvCantidad = 255;
+    MovilRefrescar();
+}
+
+void CZinTorShopGui::MovilOnComprar(gui::CComponent*)
+{
+    Purchase(m_iMvTab, m_iMvSelPos, m_iMvCantidad);
+}

@@ -1,0 +1,48 @@
+// The shops road: the point shop the server opens with the avatar's balance,
+// a good chosen and bought (its request and the balance the answer leaves),
+// and the end of the visit that closes the shop.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+TEST_F(CaminosDemo, Tiendas)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
+    ASSERT_TRUE(Jugar(peer, "tiendas"));
+    const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"),
+        elegido(dir + "/captura_tiendas_puntos_elegido.png"), comprado(dir + "/captura_tiendas_puntos_comprado.png"),
+        cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
+    for (const ProcesoPng* png : {&puntos, &elegido, &comprado, &cerrada})
+        ASSERT_EQ(png->w, 1024);
+    // The shop's dark panel against the right edge, its "Puntos" tab (orange) and the tonic (a red flask)
+    // in its first cell; the balance reads four digits, and nothing is chosen yet.
+    const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, pestana{255, 150, 30, 255}, rojo{200, 35, 46, 255},
+        naranja{236, 131, 21, 255};
+    const std::array<int, 3> cifras{200, 170, 100};
+    EXPECT_GT(puntos.Cerca(400, 450, 700, 580, fondo, 8), 300 * 130 * 8 / 10) << "the shop's panel";
+    EXPECT_LT(puntos.Cerca(40, 450, 200, 580, fondo, 8), 160 * 130 / 10) << "the panel keeps to the right";
+    EXPECT_GT(puntos.Cerca(260, 125, 395, 170, pestana, 20), 135 * 45 / 2) << "the tab";
+    EXPECT_GT(puntos.Cerca(270, 215, 320, 260, rojo, 25), 300) << "the tonic in the first cell";
+    EXPECT_GT(puntos.Claros(445, 75, 490, 112, cifras), 60) << "1,000 points";
+    EXPECT_LT(puntos.Cerca(756, 540, 984, 604, naranja, 30), 50) << "no buy button before a choice";
+    // Chosen: the detail column's flask and its orange "Comprar".
+    EXPECT_GT(elegido.Cerca(842, 200, 900, 270, rojo, 25), 300) << "the chosen tonic";
+    EXPECT_GT(elegido.Cerca(756, 540, 984, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
+    // Bought: three digits are left (700).
+    EXPECT_GT(comprado.Claros(378, 75, 445, 112, cifras), 100) << "700 points";
+    EXPECT_LT(comprado.Claros(445, 75, 490, 112, cifras), 20) << "no fourth digit";
+    // The visit's end closed the shop.
+    EXPECT_LT(cerrada.Cerca(400, 450, 700, 580, fondo, 8), 300 * 130 / 20) << "the shop closed";
+
+    // One purchase of one tonic (tab 0, position 0), then the end of the visit.
+    const auto compra = peer.GameBodies(4214);
+    ASSERT_EQ(compra.size(), 1u);
+    ASSERT_EQ(compra[0].size(), 39u);
+    EXPECT_EQ(compra[0][2], 1);
+    EXPECT_EQ(compra[0][3], 0);
+    EXPECT_EQ(compra[0][4], 0);
+    EXPECT_EQ(compra[0][5], 1);
+    EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
+    EXPECT_EQ(peer.PointBalance(), 700u);
+}

@@ -1,0 +1,16 @@
+// Writes the GUI scripts of the point shop, whose touch layout is made in code
+// over the script's root.
+#pragma once
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class PointShopScriptWriter
+{
+public:
+    // "ZinTorShopGui.srf" and "ZinTorShopGui.frm": the shop's "dlgMain".
+    static bool WritePointShop(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
