@@ -85,6 +85,9 @@ void CQuestListGui::Destroy()
 
 int CQuestListGui::SwitchDialog(bool open)
 {
+    // The quest items the avatar entered the world with came before any update notice.
+    if (open && m_pQuestInventory)
+        m_pQuestInventory->UpdateData();
     Show(open);
     CInfoWndManager* tips = CInfoWndManager::GetInstance();
     if (!open && tips && tips->GetRequestGui() == kDialogId)

@@ -210,6 +210,22 @@ TEST_F(QuestInventoryTest, TheServersQuestItemsFillTheirPagesWithTheirCountsAndT
     EXPECT_FALSE(inventory->IsDisabled(5, 1));
 }
 
+TEST_F(QuestInventoryTest, TheItemsTheAvatarEnteredWithShowWhenTheListOpens)
+{
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        info.byQuestInventoryCount = 1;
+        const std::uint32_t tblidx = kQuestInvenItem;
+        std::memcpy(info.abyQuestInventory[0], &tblidx, sizeof tblidx);
+        info.abyQuestInventory[0][4] = 5; // the count
+        info.abyQuestInventory[0][5] = 2; // the slot
+    });
+    EXPECT_FALSE(inventory->HasIcon(2)) << "no update notice came";
+    list->SwitchDialog(true);
+    EXPECT_TRUE(inventory->HasIcon(2));
+    EXPECT_EQ(inventory->StackText(2), L"5");
+}
+
 TEST_F(QuestInventoryTest, AClickPicksTheItemUpAndTheDiscardAsksThenSendsTheDelete)
 {
     CMsgBoxManager::CreateInstance();
