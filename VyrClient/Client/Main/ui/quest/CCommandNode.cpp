@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "shared/rules/VyrGuildFunction.h"
+#include "shared/tables/ItemTable.h"
 #include "shared/tables/NPCTable.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CSurfaceManager.h"
@@ -204,6 +205,10 @@ void CCommandNode::OnServiceCommand()
         list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildMenu;
         return;
     }
+    if (m_nID == 3) {
+        list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeBuyBankMenu;
+        return;
+    }
     if (partner == 0xFFFFFFFF)
         RWS_ASSERT(false, "CCommandNode::OnClickCommand, Invalid NPC serial ID");
     if (m_nID == kExit) {
@@ -300,12 +305,29 @@ void CCommandNode::OnClickCommand(gui::CComponent*)
     case NODE_GUILD: OnGuildCommand(); return;
     case NODE_GUILD_FUNCTION: OnFunctionCommand(); return;
     case NODE_CONTRIBUTION: OnContributionCommand(); return;
-    default:
-        // The warehouse purchase menu is not built: only its exit answers.
-        if (m_nID == kExit)
-            Exit();
+    case NODE_BUY_BANK: OnBuyBankCommand(); return;
+    default: return;
+    }
+}
+
+// A warehouse slot asks for its price first; the answer sends the purchase.
+void CCommandNode::OnBuyBankCommand()
+{
+    using namespace ccommandnode_detail;
+    if (m_nID == kExit) {
+        Exit();
         return;
     }
+    CMultiDialogGui* menu = List()->GetOwner();
+    const std::uint32_t partner = menu ? menu->GetPartner() : 0xFFFFFFFF;
+    if (const sITEM_TBLDAT* item = CCommandList::BankSlotItem(partner, m_nID)) {
+        sMsgBoxData data;
+        std::memcpy(data.acKeyData, &partner, sizeof partner);
+        data.acKeyData[sizeof partner] = static_cast<std::uint8_t>(m_nID);
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_WAREHOUSE_WANT_YOU_BUY", 0, &data, Logic_FormatKold(item->dwCost));
+    }
+    Close(1);
 }
 
 void CCommandNode::OnGuildCommand()

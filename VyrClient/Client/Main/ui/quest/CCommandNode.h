@@ -61,6 +61,7 @@ private:
     void OnGuildCommand();
     void OnFunctionCommand();
     void OnContributionCommand();
+    void OnBuyBankCommand();
 
     gui::CSlot m_slotClick, m_slotPress, m_slotRelease;
     gui::CButton* m_pButton = nullptr;

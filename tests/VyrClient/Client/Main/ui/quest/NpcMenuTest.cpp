@@ -18,8 +18,10 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
@@ -148,10 +150,18 @@ protected:
         // (0x400).
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
-            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index"},
-             {{"7", "1", "Bo", "1", "469", "501"},
-              {"8", "1", "Lia", "1", "0", "501"},
-              {"9", "1", "Tova", "14", "40", "501"}}}));
+            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
+              "Merchant_Tblidx_1"},
+             {{"7", "1", "Bo", "1", "469", "501", "70"},
+              {"8", "1", "Lia", "1", "0", "501", "4294967295"},
+              {"9", "1", "Tova", "14", "40", "501", "4294967295"}}}));
+        // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2.
+        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                                        {{"Tblidx", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3"},
+                                         {{"70", "700", "701", "702"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                        {{"Tblidx", "Validity_Able", "Cost"},
+                                         {{"700", "1", "10"}, {"701", "1", "5000"}, {"702", "1", "20000"}}}));
         // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
         ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                         {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
@@ -173,6 +183,8 @@ protected:
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                                   {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"},
                                                   {CTableContainer::TABLE_NPC, "table_npc_data"},
+                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"},
+                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
                                                   {CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"},
                                                   {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                                   {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
@@ -483,6 +495,62 @@ TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWare
         }
     }
     global->SetGamePacketGenerator(nullptr);
+}
+
+// The warehouse purchase: refused until the warehouse's records came, then the empty slots at their prices; a
+// slot asks first and the answer buys it.
+TEST_F(NpcMenuTest, TheWarehousePurchaseListsTheEmptySlotsAtTheirPricesAndTheAnswerBuysOne)
+{
+    CMsgBoxManager::CreateInstance();
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CDisplayParser parser = LoadTexts({{"DST_MULTIDIALOG_BUYBANKMENU_BUYBANK", L"Almac\u00E9n %d: %s"},
+                                       {"DST_WAREHOUSE_WANT_YOU_BUY", L"\u00BFComprar por %s?"},
+                                       {"DST_PLEASE_RETRY", L"Int\u00E9ntalo de nuevo"}});
+    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_WAREHOUSE_WANT_YOU_BUY", CAlarmManager::OUTPUT_MSGBOX},
+                                    vyr_dialogs_tools::AlarmRecord{"DST_PLEASE_RETRY", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::string> keys;
+    sMsgBoxData asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        keys.push_back(box->pcKey);
+        if (box->pData)
+            asked = *box->pData;
+    };
+    const auto build = [this] { Menu().GetCommandList()->OnClear(); };
+    const int exit = CCommandNode::kExit;
+
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    Card(3)->OnClickCommand(nullptr);
+    build();
+    EXPECT_FALSE(IsOpen()) << "the warehouse is not known yet";
+
+    CQelSLEventGenerator::SobWarehouseUpdate(0, kShopSerial, 0, 0);
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    Card(3)->OnClickCommand(nullptr);
+    build();
+    ASSERT_EQ(Cards(), (std::vector<int>{1, 2, exit}));
+    const std::wstring second = Card(1)->GetButton()->GetTextComponent()->GetText();
+    EXPECT_EQ(second.rfind(L"Almac\u00E9n 2: ", 0), 0u) << "slot 1 is the second warehouse";
+    EXPECT_NE(second.find(L"5"), std::wstring::npos) << "at its item's cost";
+    EXPECT_EQ(Card(2)->GetButton()->GetTextComponent()->GetText().rfind(L"Almac\u00E9n 3: ", 0), 0u);
+    sender.packets.clear();
+    Card(2)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+    ASSERT_EQ(keys, std::vector<std::string>{"DST_WAREHOUSE_WANT_YOU_BUY"});
+    EXPECT_TRUE(sender.packets.empty()) << "asked first";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_WAREHOUSE_WANT_YOU_BUY", &asked);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), UG_BANK_BUY_REQ);
+    EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()),
+              (std::vector<std::uint8_t>{0x01, 0x03, 0, 0, 0, 2}))
+        << "the NPC, the first tab and the third warehouse's slot";
+    global->SetGamePacketGenerator(nullptr);
+    CMsgBoxManager::DeleteInstance();
 }
 
 // The menu's requests to the game server that its messages start: the tournament lobby's areas when the trigger
