@@ -15,11 +15,14 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
@@ -27,6 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "shared/rules/VyrGuildFunction.h"
 #include "shared/tables/ItemTable.h"
+#include "shared/tables/MerchantTable.h"
 #include "shared/tables/NPCTable.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CSurfaceManager.h"
@@ -225,6 +229,10 @@ void CCommandNode::OnServiceCommand()
         list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu;
         return;
     }
+    if (m_nID == 65) {
+        OnGambleCommand(partner);
+        return;
+    }
     if (m_nID == 15) {
         Close(0);
         if (CGamePacketGenerator* game = Game())
@@ -308,6 +316,41 @@ void CCommandNode::OnClickCommand(gui::CComponent*)
     case NODE_BUY_BANK: OnBuyBankCommand(); return;
     default: return;
     }
+}
+
+// The draw is paid for at the server: here only what the avatar holds is checked before the machine plays.
+void CCommandNode::OnGambleCommand(std::uint32_t partner)
+{
+    using namespace ccommandnode_detail;
+    if (!Logic_FindEmptyItemSlot()) {
+        Alarm("DST_ITEM_BAG_FULL");
+        return;
+    }
+    const sNPC_TBLDAT* npc = CQelSobManager::Find(partner) ? Logic_GetNPCDataFromSob(partner) : nullptr;
+    if (!npc) {
+        RWS_ASSERT(false, "CMultiDialogGui::OnClickCommand : Invalid NPC SerialID");
+        return;
+    }
+    const sMERCHANT_TBLDAT* merchant = CMultiDialogGui::GambleMerchant(*npc);
+    if (!merchant)
+        return;
+    constexpr unsigned int kPointMachineMoney = 10000;
+    if (merchant->bySell_Type == 8 && Logic_GetKolda() < merchant->dwNeed_Mileage) {
+        Alarm("DST_LACK_OF_KOLDA");
+        return;
+    }
+    if (merchant->bySell_Type == 6) {
+        if (Logic_GetTrevikPoint() < merchant->dwNeed_Mileage) {
+            Alarm("DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT");
+            return;
+        }
+        if (Logic_GetKolda() < kPointMachineMoney) {
+            Alarm("DST_LACK_OF_KOLDA");
+            return;
+        }
+    }
+    CQelSLEventGenerator::GambleAniStart(partner);
+    Close(0);
 }
 
 // A warehouse slot asks for its price first; the answer sends the purchase.

@@ -62,6 +62,7 @@ private:
     void OnFunctionCommand();
     void OnContributionCommand();
     void OnBuyBankCommand();
+    void OnGambleCommand(std::uint32_t partner);
 
     gui::CSlot m_slotClick, m_slotPress, m_slotRelease;
     gui::CButton* m_pButton = nullptr;
