@@ -581,6 +581,15 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              const float h = hx * hx + hy * hy;
              return h <= 9.0f * 9.0f && h >= 5.0f * 5.0f && x > 44.0f ? &kTaza : nullptr;
          }},
+        // The quests' road's letter: a cream sheet with a red seal in its middle.
+        {"mision_carta.png",
+         [](float x, float y) -> const Color* {
+             static const Color kPapel{236, 222, 176}, kSello{190, 36, 36};
+             const float dx = x - 32.0f, dy = y - 34.0f;
+             if (dx * dx + dy * dy <= 7.0f * 7.0f)
+                 return &kSello;
+             return x >= 8.0f && x < 56.0f && y >= 16.0f && y < 52.0f ? &kPapel : nullptr;
+         }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

@@ -384,6 +384,9 @@ TableData FilasDe(std::string_view clase)
                  "NeedItem_Hard", "NeedLimitCount_Normal", "NeedLimitCount_Hard"},
                 {{"1", "0", "6", std::to_string(kTituloTablero), std::to_string(kTituloTablero),
                   std::to_string(kTextoTablero), std::to_string(kTextoTablero), "5", "20", "3", "3", "1", "2"}}};
+    // The quests' road's quest item, Aldo's letter.
+    if (clase == "CQuestItemTable")
+        return {{"Item_Tblidx", "Item_Name", "Icon_Name", "Note"}, {{"270", "270", "mision_carta.png", "4294967295"}}};
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
     if (clase == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
@@ -446,6 +449,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
+        textos.categories[12] = {{270, "Carta de Aldo"}};
         // The cash shop's goods and its categories (the shop texts).
         for (const auto& [id, texto] : std::initializer_list<std::pair<std::uint32_t, const char*>>{
                  {50, "Tónico de cash"}, {51, "Amuleto del viajero"}, {52, "Alas de prueba"},

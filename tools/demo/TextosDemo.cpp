@@ -1668,6 +1668,14 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_VELMOR_TAB_WAITING", L"En espera"},
         {"DST_VELMOR_TAB_FUNCTIONAL", L"\u00DAtiles"},
         {"DST_VELMOR_TAB_EQUIPMENT", L"Equipo"},
+        // The quest items' grid and the NPC's warehouse purchase.
+        {"DST_QUEST_NEXT_INVENTORY", L"P\u00E1gina siguiente"},
+        {"DST_QUEST_PREV_INVENTORY", L"P\u00E1gina anterior"},
+        {"DST_MULTIDIALOG_BUYBANKMENU_BUYBANK", L"Almac\u00E9n %d: %s"},
+        {"DST_PLEASE_RETRY", L"Int\u00E9ntalo de nuevo en un momento."},
+        {"DST_GAMBLE_GUIDE_KOLDA", L"Cada tirada cuesta %s."},
+        {"DST_GAMBLE_GUIDE", L"Cada tirada cuesta %u puntos de torneo."},
+        {"DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT", L"No tienes puntos de torneo suficientes."},
     };
     return textos;
 }

@@ -137,7 +137,11 @@ bool QuestScriptWriter::WriteIndicator(const std::string& folder)
 bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfQuestListBack", 260, 420, 30, 34, 48, 230);
+    surfaces.ColourSurface("srfQuestListBack", 260, 460, 30, 34, 48, 230);
+    // The quest items' grid: its slot backs' area and its page and discard buttons.
+    surfaces.ColourSurface("srfQuestInvenBack", 220, 118, 20, 24, 34, 230);
+    surfaces.ColourSurface("srfQuestInvenPage", 20, 20, 90, 110, 150);
+    surfaces.ColourSurface("srfQuestInvenDiscard", 66, 24, 150, 60, 50);
     surfaces.ColourSurface("srfQuestStateFail", 15, 15, 220, 70, 60);
     surfaces.ColourSurface("srfQuestStateReward", 15, 15, 120, 220, 110);
     surfaces.ColourSurface("srfQuestStateProgress", 15, 15, 200, 200, 120);
@@ -153,7 +157,7 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
 {
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
-                     .Rect(0, 0, 260, 420)
+                     .Rect(0, 0, 260, 460)
                      .Text("surface_file", "QuestList.srf")
                      .Text("surface", "srfQuestListBack");
     Label(main, "stbTitle", 12, 8, 120);
@@ -162,6 +166,22 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
     main.Child("button", "btnExit").Rect(236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);
     Label(main, "stbInventoryTitle", 12, 290, 200);
+    main.Child("dialog", "dlgInven")
+        .Rect(0, 308, 220, 118)
+        .Text("surface_file", "QuestList.srf")
+        .Text("surface", "srfQuestInvenBack");
+    const auto button = [&main](const char* name, long x, long width, const char* surface) {
+        main.Child("button", name)
+            .Rect(x, 430, width, width > 20 ? 24 : 20)
+            .Text("surface_file", "QuestList.srf")
+            .Text("surface_up", surface)
+            .Text("surface_down", surface)
+            .Text("font_name", "Default");
+    };
+    button("btnPrevInven", 13, 20, "srfQuestInvenPage");
+    Label(main, "stbInvenInfo", 38, 431, 60);
+    button("btnNextInven", 103, 20, "srfQuestInvenPage");
+    button("btnDiscard", 180, 66, "srfQuestInvenDiscard");
     return WriteListSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }
 

@@ -227,7 +227,8 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     };
 
     auto& avatar = root("dlgAvatar");
-    // The slots' frames and the picture's back, under the slot layers that the attribute label paints.
+    // The slots' frames and the picture's back, under the slot layers that the attribute label paints; they take
+    // no mouse input, so presses on a slot reach the tab.
     const long slots[][2] = {{165, 231}, {165, 273}, {165, 105}, {165, 147}, {165, 189}, {66, 273},
                              {118, 273}, {20, 105},  {20, 147},  {20, 189},  {20, 231},  {20, 273},
                              {207, 105}, {207, 147}, {207, 189}, {207, 231}, {207, 273}};
@@ -235,7 +236,8 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
         avatar.Child("panel", "pnlSlotBack" + std::to_string(i))
             .Rect(slots[i][0], slots[i][1], 32, 32)
             .Text("surface_file", kStatusPage)
-            .Text("surface", "srfSlotBack");
+            .Text("surface", "srfSlotBack")
+            .Bool("enabled", false);
     const auto pair = [&](const std::string& name, long x, long y, long titleWidth, long valueWidth) {
         TextLine(avatar, name + "Title", x, y, titleWidth);
         TextLine(avatar, name, x + titleWidth, y, valueWidth);

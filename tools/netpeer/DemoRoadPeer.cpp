@@ -118,6 +118,8 @@ constexpr std::uint32_t kDemoPotion = 3; // the demo data's potion, also a buff'
 // in progress with a few seconds left: the countdown shows at the entry and ends.
 constexpr std::uint16_t kDemoTimedQuest = 1201;
 constexpr std::uint16_t kDemoErrandQuest = 1203;
+// Aldo's letter, the demo's quest item (row 270 of its quest item table).
+constexpr std::uint32_t kDemoQuestLetter = 270;
 constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 // Another player twelve units ahead of the avatar, facing it; when the
@@ -730,6 +732,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (Exactly<sUG_RANKBATTLE_LEAVE_REQ>(body))
                 return {RankBattleLeaveRes()};
         }
+        // A quest item thrown away leaves its slot.
+        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+            if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
+                return {QuestItemDeleteRes(kGameOk, discard->byDeletePos), QuestItemDeleteNfy(discard->byDeletePos)};
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))
@@ -928,6 +934,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 AvatarInfoEnd()};
         // The avatar knows the demo's two recipes, the tonic's (type 0) and the charm's (type 3).
         enter.insert(enter.end() - 1, QuiboMixRecipeInfo({{kTonicRecipe, 0}, {kCharmRecipe, 3}}));
+        // The quests' road finds Aldo's letter in the quest items' first slot, and throws it away.
+        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+            enter.insert(enter.end() - 1,
+                         AvatarQuestInventoryInfo({{.tblidx = kDemoQuestLetter, .count = 1, .pos = 0}}));
         // The status road's avatar holds the explorer's title from the start.
         if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));

@@ -1,6 +1,7 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrQuestPackets.h"
 
 namespace vyr::netpeer {
@@ -30,6 +31,21 @@ Bytes QuestGiveUpRes(std::uint16_t questId, std::uint16_t result)
     sGU_QUEST_GIVEUP_RES p;
     p.tId = questId;
     p.wResultCode = result;
+    return Wire(p.Body());
+}
+
+Bytes QuestItemDeleteRes(std::uint16_t result, std::uint8_t pos)
+{
+    sGU_QUEST_ITEM_DELETE_RES p;
+    p.wResultCode = result;
+    p.byDeletePos = pos;
+    return Wire(p.Body());
+}
+
+Bytes QuestItemDeleteNfy(std::uint8_t pos)
+{
+    sGU_QUEST_ITEM_DELETE_NFY p;
+    p.byDeletePos = pos;
     return Wire(p.Body());
 }
 

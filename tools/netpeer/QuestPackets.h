@@ -1,5 +1,6 @@
 // The game server's quest replies the demo's peer sends, written through
-// their layouts (VyrShared/VyrWire/packets/VyrQuestPackets.h).
+// their layouts (VyrShared/VyrWire/packets/VyrQuestPackets.h and, for the quest
+// items, VyrItemPackets.h).
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,9 @@ Bytes TSUpdateEventNfy(std::uint8_t kind, std::uint32_t eventId);
 
 // GU_QUEST_GIVEUP_RES: the quest given up and the result.
 Bytes QuestGiveUpRes(std::uint16_t questId, std::uint16_t result);
+
+// GU_QUEST_ITEM_DELETE_RES and GU_QUEST_ITEM_DELETE_NFY: the discard's result and the slot it emptied.
+Bytes QuestItemDeleteRes(std::uint16_t result, std::uint8_t pos);
+Bytes QuestItemDeleteNfy(std::uint8_t pos);
 
 } // namespace vyr::netpeer

@@ -146,6 +146,21 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
     return Wire(p.Body());
 }
 
+Bytes AvatarQuestInventoryInfo(const std::vector<QuestItemHeld>& items)
+{
+    constexpr std::size_t kRecord = kVyrQuestInventorySize;
+    Bytes records(items.size() * kRecord, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        PutU32(records, i * kRecord, items[i].tblidx);
+        records[i * kRecord + 4] = items[i].count;
+        records[i * kRecord + 5] = items[i].pos;
+    }
+    sGU_AVATAR_QUEST_INVENTORY_INFO p;
+    p.byCount = static_cast<std::uint8_t>(items.size());
+    p.abyRecords.Set(records);
+    return Wire(p.Body());
+}
+
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex,
                       const std::vector<DojoRecord>& dojos, std::array<float, 3> position, const WorldRecordRest& rest)
 {

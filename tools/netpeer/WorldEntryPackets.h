@@ -80,6 +80,14 @@ struct QuestInProgress {
 };
 // GU_AVATAR_QUEST_PROGRESS_INFO: a count and the records.
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests);
+// One quest item the avatar holds: its table index, count and quest slot.
+struct QuestItemHeld {
+    std::uint32_t tblidx = 0;
+    std::uint8_t count = 1;
+    std::uint8_t pos = 0;
+};
+// GU_AVATAR_QUEST_INVENTORY_INFO: a count and the 6-byte records.
+Bytes AvatarQuestInventoryInfo(const std::vector<QuestItemHeld>& items);
 // A dojo of the world: its id and level, without an emblem.
 struct DojoRecord {
     std::uint32_t id = 0;

@@ -1,5 +1,7 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
@@ -8,7 +10,12 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/MerchantTable.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "shared/rules/VyrGuildFunction.h"
 #include "shared/text/VyrTextFormat.h"
@@ -282,5 +289,53 @@ void CCommandList::ClearState_ClearAndMakeGuildContributionMenu()
         AddEntry(id++, "srfGuildIcon", caption, CCommandNode::NODE_CONTRIBUTION);
     }
     RegistExitCommand(CCommandNode::NODE_CONTRIBUTION);
+    m_pfnClearState = &CCommandList::ClearState_No;
+}
+
+const sITEM_TBLDAT* CCommandList::BankSlotItem(std::uint32_t npcSerial, int slot)
+{
+    const sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcSerial);
+    const std::uint32_t merchantIndex = npc ? npc->amerchant_Tblidx[0] : 0xFFFFFFFF;
+    const auto* merchant = SLFindTableRecord<sMERCHANT_TBLDAT>(CTableContainer::TABLE_MERCHANT, merchantIndex);
+    if (!merchant) {
+        RWS_ASSERT(false, "Not exist merchant index in NPC table");
+        return nullptr;
+    }
+    const auto* item = slot >= 1 && slot <= 2
+                           ? SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, merchant->adwItem_Tblidx[slot])
+                           : nullptr;
+    if (!item)
+        RWS_ASSERT(false, "Not exist item index in Merchant table");
+    return item;
+}
+
+// The warehouse's empty slots 1 and 2, each at its price; the warehouse must be known first.
+void CCommandList::ClearState_ClearAndMakeBuyBankMenu()
+{
+    ClearNodes();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelWarehouse* bank = avatar ? avatar->GetWarehouse() : nullptr;
+    if (!bank || !bank->IsRecieveData_from_Server()) {
+        m_pfnClearState = &CCommandList::ClearState_No;
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_PLEASE_RETRY");
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(CMultiDialogGui::kDialogId, 1);
+        Logic_CancelNpcFacing();
+        return;
+    }
+    const std::uint32_t partner = m_pOwner ? m_pOwner->GetPartner() : 0xFFFFFFFF;
+    for (int slot = 1; slot <= 2; ++slot) {
+        if (bank->GetSlotSerailID(static_cast<unsigned char>(slot)) != 0xFFFFFFFF)
+            continue;
+        const sITEM_TBLDAT* item = BankSlotItem(partner, slot);
+        if (!item)
+            continue;
+        const SVyrFormatArg args[] = {SVyrFormatArg(slot + 1), SVyrFormatArg(Logic_FormatKold(item->dwCost))};
+        std::wstring caption;
+        VyrFormatText(DisplayText("DST_MULTIDIALOG_BUYBANKMENU_BUYBANK"), args, caption, {.uiMaxLength = 255});
+        AddEntry(slot, "srfWareHouseIcon", caption, CCommandNode::NODE_BUY_BANK);
+    }
+    RegistExitCommand(CCommandNode::NODE_BUY_BANK);
     m_pfnClearState = &CCommandList::ClearState_No;
 }

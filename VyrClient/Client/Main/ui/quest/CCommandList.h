@@ -13,6 +13,7 @@
 #include "gui/core/CSurface.h"
 
 class CMultiDialogGui;
+struct sITEM_TBLDAT;
 class CQelTCUnit;
 
 class CCommandList : public CGuiLineTree
@@ -37,12 +38,17 @@ public:
     void ClearState_ClearAndMakeGuildMenu();
     void ClearState_ClearAndMakeGuildPointMenu();
     void ClearState_ClearAndMakeGuildContributionMenu();
+    void ClearState_ClearAndMakeBuyBankMenu();
 
     // The guild's contribution amounts, entries 24 to 28 of the contribution menu.
     static constexpr std::uint32_t kContributions[] = {50000, 100000, 500000, 1000000, 10000000};
     static constexpr int kFirstContribution = 24;
     // A guild or dojo function's entry: 29 + the function id.
     static constexpr int kFirstFunction = 29;
+
+    // The item that buys warehouse slot 1 or 2 at an NPC: its first merchant's second or third item;
+    // null (logged) when the NPC has no merchant or the merchant no such item.
+    static const sITEM_TBLDAT* BankSlotItem(std::uint32_t npcSerial, int slot);
 
     // A surface of the menu's page; empty when the page has none of that name.
     static gui::CSurface MenuSurface(const char* name);

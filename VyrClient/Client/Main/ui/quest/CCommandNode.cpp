@@ -15,17 +15,22 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "shared/rules/VyrGuildFunction.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/MerchantTable.h"
 #include "shared/tables/NPCTable.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CSurfaceManager.h"
@@ -204,6 +209,10 @@ void CCommandNode::OnServiceCommand()
         list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildMenu;
         return;
     }
+    if (m_nID == 3) {
+        list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeBuyBankMenu;
+        return;
+    }
     if (partner == 0xFFFFFFFF)
         RWS_ASSERT(false, "CCommandNode::OnClickCommand, Invalid NPC serial ID");
     if (m_nID == kExit) {
@@ -218,6 +227,10 @@ void CCommandNode::OnServiceCommand()
         }
     if (m_nID == 21) {
         list->m_pfnClearState = &CCommandList::ClearState_ClearAndMakeGuildPointMenu;
+        return;
+    }
+    if (m_nID == 65) {
+        OnGambleCommand(partner);
         return;
     }
     if (m_nID == 15) {
@@ -300,12 +313,64 @@ void CCommandNode::OnClickCommand(gui::CComponent*)
     case NODE_GUILD: OnGuildCommand(); return;
     case NODE_GUILD_FUNCTION: OnFunctionCommand(); return;
     case NODE_CONTRIBUTION: OnContributionCommand(); return;
-    default:
-        // The warehouse purchase menu is not built: only its exit answers.
-        if (m_nID == kExit)
-            Exit();
+    case NODE_BUY_BANK: OnBuyBankCommand(); return;
+    default: return;
+    }
+}
+
+// The draw is paid for at the server: here only what the avatar holds is checked before the machine plays.
+void CCommandNode::OnGambleCommand(std::uint32_t partner)
+{
+    using namespace ccommandnode_detail;
+    if (!Logic_FindEmptyItemSlot()) {
+        Alarm("DST_ITEM_BAG_FULL");
         return;
     }
+    const sNPC_TBLDAT* npc = CQelSobManager::Find(partner) ? Logic_GetNPCDataFromSob(partner) : nullptr;
+    if (!npc) {
+        RWS_ASSERT(false, "CMultiDialogGui::OnClickCommand : Invalid NPC SerialID");
+        return;
+    }
+    const sMERCHANT_TBLDAT* merchant = CMultiDialogGui::GambleMerchant(*npc);
+    if (!merchant)
+        return;
+    constexpr unsigned int kPointMachineMoney = 10000;
+    if (merchant->bySell_Type == 8 && Logic_GetKolda() < merchant->dwNeed_Mileage) {
+        Alarm("DST_LACK_OF_KOLDA");
+        return;
+    }
+    if (merchant->bySell_Type == 6) {
+        if (Logic_GetTrevikPoint() < merchant->dwNeed_Mileage) {
+            Alarm("DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT");
+            return;
+        }
+        if (Logic_GetKolda() < kPointMachineMoney) {
+            Alarm("DST_LACK_OF_KOLDA");
+            return;
+        }
+    }
+    CQelSLEventGenerator::GambleAniStart(partner);
+    Close(0);
+}
+
+// A warehouse slot asks for its price first; the answer sends the purchase.
+void CCommandNode::OnBuyBankCommand()
+{
+    using namespace ccommandnode_detail;
+    if (m_nID == kExit) {
+        Exit();
+        return;
+    }
+    CMultiDialogGui* menu = List()->GetOwner();
+    const std::uint32_t partner = menu ? menu->GetPartner() : 0xFFFFFFFF;
+    if (const sITEM_TBLDAT* item = CCommandList::BankSlotItem(partner, m_nID)) {
+        sMsgBoxData data;
+        std::memcpy(data.acKeyData, &partner, sizeof partner);
+        data.acKeyData[sizeof partner] = static_cast<std::uint8_t>(m_nID);
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->FormattedAlarmMessage("DST_WAREHOUSE_WANT_YOU_BUY", 0, &data, Logic_FormatKold(item->dwCost));
+    }
+    Close(1);
 }
 
 void CCommandNode::OnGuildCommand()

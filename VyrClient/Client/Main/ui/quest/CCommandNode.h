@@ -61,6 +61,8 @@ private:
     void OnGuildCommand();
     void OnFunctionCommand();
     void OnContributionCommand();
+    void OnBuyBankCommand();
+    void OnGambleCommand(std::uint32_t partner);
 
     gui::CSlot m_slotClick, m_slotPress, m_slotRelease;
     gui::CButton* m_pButton = nullptr;

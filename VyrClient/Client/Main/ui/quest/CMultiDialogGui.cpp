@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
@@ -29,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -51,6 +54,8 @@
 #include "gui/richtext/CHtmlDoc.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
+#include "shared/tables/MerchantTable.h"
+#include "shared/text/VyrTextFormat.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/QuestTextDataTable.h"
@@ -402,10 +407,72 @@ void CMultiDialogGui::OnNpcCommunity(std::uint32_t serial, std::uint32_t target,
     }
     if (!AppendServices(serial, *record))
         return;
+    if (record->dwFunc_Bit_Flag & NPC_FUNC_FLAG_GAMBLE) {
+        if (PrepareGamble(*record)) {
+            m_eMode = MODE_NPC;
+            OpenForPartner();
+        }
+        return;
+    }
     m_pCommandList->RegistExitCommand(CCommandNode::NODE_COMMAND);
     SetNpcSpeech(*record, true);
     m_eMode = MODE_NPC;
     OpenForPartner();
+}
+
+const sMERCHANT_TBLDAT* CMultiDialogGui::GambleMerchant(const sNPC_TBLDAT& npc)
+{
+    const std::uint32_t index = npc.amerchant_Tblidx[0];
+    if (index == 0xFFFFFFFF) {
+        RWS_WARNING(false, "[GAMBLE] NPC Table havn't merchant table index. " << npc.tblidx);
+        return nullptr;
+    }
+    const auto* merchant = SLFindTableRecord<sMERCHANT_TBLDAT>(CTableContainer::TABLE_MERCHANT, index);
+    if (!merchant)
+        RWS_WARNING(false, "[GAMBLE] Merchant table index is invalid. " << index);
+    return merchant;
+}
+
+bool CMultiDialogGui::PrepareGamble(const sNPC_TBLDAT& npc)
+{
+    m_pCommandList->RegistCommand(65, 255);
+    m_pCommandList->RegistExitCommand(CCommandNode::NODE_COMMAND);
+    const sMERCHANT_TBLDAT* merchant = GambleMerchant(npc);
+    if (!merchant)
+        return false;
+    // Money machines price the draw in kolda, tournament machines in points.
+    std::wstring guide;
+    if (merchant->bySell_Type == 8) {
+        const SVyrFormatArg args[] = {SVyrFormatArg(Logic_FormatKold(merchant->dwNeed_Mileage))};
+        VyrFormatText(DisplayText("DST_GAMBLE_GUIDE_KOLDA"), args, guide, {.uiMaxLength = 255});
+    } else if (merchant->bySell_Type == 6) {
+        const SVyrFormatArg args[] = {SVyrFormatArg(merchant->dwNeed_Mileage)};
+        VyrFormatText(DisplayText("DST_GAMBLE_GUIDE"), args, guide, {.uiMaxLength = 255});
+    }
+    m_eSpeech = SPEECH_OWN_TEXT;
+    m_iSpeechFlag = 0;
+    m_wstrSpeech = guide;
+    return true;
+}
+
+// After every draw the machine's menu comes back for another try; a failed draw says why.
+void CMultiDialogGui::OnGambleResult(const SVyrEventShopGambleRes& result)
+{
+    auto* npc = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(result.hHandle));
+    const sNPC_TBLDAT* record = npc ? Logic_GetNPCDataFromSob(result.hHandle) : nullptr;
+    if (!npc || !record) {
+        RWS_ASSERT(false, "CMultiDialogGui::HandleEvents - Invalid NPC SerialID");
+        return;
+    }
+    m_hPartner = result.hHandle;
+    m_pCommandList->ClearNodes();
+    if (!PrepareGamble(*record))
+        return;
+    m_eMode = MODE_GAMBLE;
+    OpenMenu();
+    if (result.wResultCode != 500)
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage(Logic_GetResultCodeString(result.wResultCode, ""), 1);
 }
 
 void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind)
@@ -634,6 +701,8 @@ void CMultiDialogGui::HandleEvents(RWS::CMsg& msg)
         // The draw is asked for once its animation has played.
         if (CGamePacketGenerator* game = cmultidialog_detail::Game())
             game->SendShopGambleBuyReq(static_cast<const SQelEventGambleAni*>(msg.pData)->uiValue);
+    } else if (msg.Id == g_EventShopGambleBuyRes) {
+        OnGambleResult(*static_cast<const SVyrEventShopGambleRes*>(msg.pData));
     } else if (msg.Id == g_EventDialog || msg.Id == g_EventCharObjDelete || msg.Id == g_EventUnregQuest_Nfy ||
                msg.Id == g_EventTSRemovingVURQuest_Nfy) {
         OnCloseMessages(msg);

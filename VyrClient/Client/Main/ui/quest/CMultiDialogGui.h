@@ -18,7 +18,9 @@ class CCommandList;
 class CKey;
 class CPos;
 class CQuestGui;
+struct sMERCHANT_TBLDAT;
 struct sNPC_TBLDAT;
+struct SVyrEventShopGambleRes;
 namespace gui {
 class CButton;
 class CComponent;
@@ -92,7 +94,13 @@ public:
     gui::CButton* GetPreviousButton() const { return m_pAnterior; }
     gui::CButton* GetNextButton() const { return m_pSiguiente; }
 
+    // A gamble NPC's first merchant, which holds the draw's price; null (logged) without one.
+    static const sMERCHANT_TBLDAT* GambleMerchant(const sNPC_TBLDAT& npc);
+
 private:
+    // The gamble command and the exit, with the price as the menu's speech; false without a merchant.
+    bool PrepareGamble(const sNPC_TBLDAT& npc);
+    void OnGambleResult(const SVyrEventShopGambleRes& result);
     void OnNpcCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnDynamicObjCommunity(std::uint32_t serial);

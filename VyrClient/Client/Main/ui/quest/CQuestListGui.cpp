@@ -6,8 +6,10 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/quest/CQuestInventoryGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestNode.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -47,6 +49,8 @@ bool CQuestListGui::Create(CQuestGui*)
     CRectangle area(13, 38, 247, 278);
     if (!m_pQuestList->Create(area, m_pRoot, 20, 5, 0, 12))
         return false;
+    m_pQuestInventory = std::make_unique<CQuestInventoryGui>();
+    m_pQuestInventory->Create(this);
     m_pstbTitle->SetText(DisplayText("DST_QUESTLIST_TITLE").c_str());
     m_pstbQuestTotalCount->SetMargin(2 * m_pstbTitle->GetFitWidthToString(), 0, 0);
     m_iQuestCount = 0;
@@ -55,12 +59,21 @@ bool CQuestListGui::Create(CQuestGui*)
     m_pstbNoQuest->SetText(DisplayText("DST_QUESTLIST_NOQUEST").c_str());
     m_pstbNoQuest->Show(true);
     Show(false);
+    LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000);
+    LinkMsg(g_EventPickedUpHide, nullptr, 0x8000);
+    LinkMsg(g_EventEnableItemIcon, nullptr, 0x8000);
     LinkMsg(g_EventTSRemovingVURQuest_Nfy, nullptr, 0x8000);
     return true;
 }
 
 void CQuestListGui::Destroy()
 {
+    if (m_pQuestInventory)
+        m_pQuestInventory->Destroy();
+    m_pQuestInventory.reset();
+    UnLinkMsg(g_EventSobInfoUpdate);
+    UnLinkMsg(g_EventPickedUpHide);
+    UnLinkMsg(g_EventEnableItemIcon);
     UnLinkMsg(g_EventTSRemovingVURQuest_Nfy);
     if (m_pQuestList)
         m_pQuestList->Destroy();
@@ -72,6 +85,9 @@ void CQuestListGui::Destroy()
 
 int CQuestListGui::SwitchDialog(bool open)
 {
+    // The quest items the avatar entered the world with came before any update notice.
+    if (open && m_pQuestInventory)
+        m_pQuestInventory->UpdateData();
     Show(open);
     CInfoWndManager* tips = CInfoWndManager::GetInstance();
     if (!open && tips && tips->GetRequestGui() == kDialogId)
@@ -89,6 +105,14 @@ void CQuestListGui::ShowCount(const wchar_t* format)
 
 void CQuestListGui::HandleEvents(RWS::CMsg& msg)
 {
+    const bool own = msg.Id == g_EventRegQuest_Nfy || msg.Id == g_EventUnregQuest_Nfy ||
+                     msg.Id == g_EventTSRemovingVURQuest_Nfy || msg.Id == g_EventUpdateQuestState_Nfy ||
+                     msg.Id == g_EventChangeWorldConceptState;
+    if (!own) {
+        if (m_pQuestInventory)
+            m_pQuestInventory->HandleEvents(msg);
+        return;
+    }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventRegQuest_Nfy) {

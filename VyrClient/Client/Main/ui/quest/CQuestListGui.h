@@ -15,6 +15,7 @@
 #include "gui/core/CSlot.h"
 
 class CQuestGui;
+class CQuestInventoryGui;
 namespace gui {
 class CButton;
 class CComponent;
@@ -40,6 +41,7 @@ public:
     // Gives back every row's indicator toggle, taken while a time-machine quest or rank battle ran.
     void RestoreIndicator();
     CQuestList* GetTree() const { return m_pQuestList.get(); }
+    CQuestInventoryGui* GetInventory() const { return m_pQuestInventory.get(); }
 
     void OnClickedBtnExit(gui::CComponent* component);
     void OnClickedBtnHelp(gui::CComponent* component);
@@ -55,6 +57,7 @@ private:
     gui::CStaticBox* m_pstbQuestTotalCount = nullptr;
     gui::CStaticBox* m_pstbInventoryTitle = nullptr;
     std::unique_ptr<CQuestList> m_pQuestList;
+    std::unique_ptr<CQuestInventoryGui> m_pQuestInventory;
     int m_iQuestCount = 0;
     std::vector<gui::CSlot> m_vecSlots;
 };

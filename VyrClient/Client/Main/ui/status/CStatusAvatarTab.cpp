@@ -4,7 +4,14 @@
 
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
@@ -22,6 +29,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "gui/core/CKey.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
@@ -46,6 +55,16 @@ namespace cstatusavatartab_detail {
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr int kStatusDialog = 53, kTitleDialog = 91, kAvatarTitleTexts = 27;
 constexpr unsigned int kUpdateStat = 1, kUpdateEquip = 4;
+// The power-reading device's slot waits for the tutorial's leave; container 6 is the equipment.
+constexpr int kGaugelSlot = 5;
+constexpr unsigned int kTutorialGaugel = 16;
+constexpr std::uint8_t kEquipContainer = 6;
+
+CDialogManager::eDialogMode Mode()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    return dialogs ? dialogs->GetMode() : CDialogManager::DIALOGMODE_UNKNOWN;
+}
 
 struct SSlotPlace {
     const char* key;
@@ -164,6 +183,8 @@ bool CStatusAvatarTab::Create(CQelPLGui* owner)
         return false;
     m_pCharTitle->SetText(DisplayText("DST_CHAR_TITLE").c_str());
     m_vecSlots.push_back(m_pCharTitle->SigClicked().Connect(this, &CStatusAvatarTab::OnCharTitleBtnClicked));
+    m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CStatusAvatarTab::OnMouseDown));
+    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CStatusAvatarTab::OnMouseUp));
     m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CStatusAvatarTab::OnMouseMove));
     m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CStatusAvatarTab::OnMouseLeave));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CStatusAvatarTab::OnMove));
@@ -186,6 +207,7 @@ bool CStatusAvatarTab::Create(CQelPLGui* owner)
         slot.disable.Show(false);
         slot.fritz.Show(false);
     }
+    m_surGrayed.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
     PlaceSurfaces();
 
     for (const SLabel& label : kLabels) {
@@ -211,6 +233,142 @@ void CStatusAvatarTab::PlaceSurfaces()
         slot.fritz.SetRect(at);
     }
     m_surPreview.SetRectWH(screen.left + 43, screen.top + 96, 132, 176);
+    if (m_iPickedUpSlot >= 0)
+        m_surGrayed.SetRect(m_aSlot[static_cast<std::size_t>(m_iPickedUpSlot)].icon.GetRect());
+    DrawPressed();
+}
+
+void CStatusAvatarTab::DrawPressed()
+{
+    if (m_iPressedSlot < 0)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const CRectangle& r = m_aSlot[static_cast<std::size_t>(m_iPressedSlot)].rect;
+    m_aSlot[static_cast<std::size_t>(m_iPressedSlot)].icon.SetRect(
+        screen.left + r.left + 2, screen.top + r.top + 2, screen.left + r.right - 2, screen.top + r.bottom - 2);
+}
+
+void CStatusAvatarTab::RestorePressed()
+{
+    const int pressed = m_iPressedSlot;
+    m_iPressedSlot = -1;
+    if (pressed < 0)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const CRectangle& r = m_aSlot[static_cast<std::size_t>(pressed)].rect;
+    m_aSlot[static_cast<std::size_t>(pressed)].icon.SetRect(screen.left + r.left, screen.top + r.top,
+                                                            screen.left + r.right, screen.top + r.bottom);
+}
+
+bool CStatusAvatarTab::IsEnableEquipPickUp(int slot) const
+{
+    using namespace cstatusavatartab_detail;
+    if (slot < 0 || slot >= kSlots || m_aSlot[static_cast<std::size_t>(slot)].disable.IsShow())
+        return false;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CQelSobItem* item = EquippedItem(Avatar(), slot);
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return moves && moves->IsEnable() && icon && icon->IsDragAndDropPossible();
+}
+
+void CStatusAvatarTab::ShowPickedUp(bool show, int slot)
+{
+    if (!show || slot < 0 || slot >= kSlots) {
+        m_iPickedUpSlot = -1;
+        return;
+    }
+    m_iPickedUpSlot = slot;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const CRectangle& r = m_aSlot[static_cast<std::size_t>(slot)].rect;
+    m_surGrayed.SetRect(CRectangle(screen.left + r.left, screen.top + r.top, screen.left + r.right,
+                                   screen.top + r.bottom));
+}
+
+void CStatusAvatarTab::OnMouseDown(const CKey& key)
+{
+    using namespace cstatusavatartab_detail;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const int s = GetEquipSlotIdx(screen.left + static_cast<int>(key.m_fX), screen.top + static_cast<int>(key.m_fY));
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    const auto released = [this] {
+        m_iLeftPress = m_iRightPress = -1;
+        RestorePressed();
+        m_pRoot->ReleaseMouse();
+    };
+    if (s == kGaugelSlot && !Logic_CanMouseInput_in_Tutorial(kTutorialGaugel)) {
+        released();
+        return;
+    }
+    if (s >= 0 && !dragging) {
+        m_iPressedSlot = s;
+        DrawPressed();
+    }
+    const bool enabled = s >= 0 && !m_aSlot[static_cast<std::size_t>(s)].disable.IsShow();
+    if (key.m_nID == 1) {
+        if (Mode() == CDialogManager::DIALOGMODE_UNKNOWN && enabled && !dragging && EquippedItem(Avatar(), s))
+            m_iRightPress = s;
+    } else if (key.m_nID == 0) {
+        if (dragging ? enabled : (s >= 0 && (Mode() <= CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2 ||
+                                             IsEnableEquipPickUp(s))))
+            m_iLeftPress = s;
+    }
+    m_pRoot->CaptureMouse();
+    if (m_iLeftPress >= 0 && m_iRightPress >= 0)
+        released();
+}
+
+void CStatusAvatarTab::OnMouseUp(const CKey& key)
+{
+    using namespace cstatusavatartab_detail;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const int s = GetEquipSlotIdx(screen.left + static_cast<int>(key.m_fX), screen.top + static_cast<int>(key.m_fY));
+    RestorePressed();
+    m_pRoot->ReleaseMouse();
+    if (s < 0 || !m_pRoot->IsVisibleTruly()) {
+        m_iLeftPress = m_iRightPress = -1;
+        return;
+    }
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const auto slot = static_cast<std::uint8_t>(s);
+    if (key.m_nID == 1) {
+        // A right click takes the item off into the first free bag slot.
+        if (Mode() == CDialogManager::DIALOGMODE_UNKNOWN && s == m_iRightPress) {
+            int bag = 0, free = 0;
+            CQelSobAvatar* avatar = Avatar();
+            CQelSobItem* item = EquippedItem(avatar, s);
+            if (!Logic_FindEmptyItemSlot(&bag, &free)) {
+                if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+                    alarms->AlarmMessage("DST_ITEM_CAN_NOT_UNEQUIP_BAG_FULL");
+            } else if (item) {
+                CQelSobItemAttr* attr = item->GetItemAttr();
+                Logic_ItemMoveProc(item->GetSerialID(), PLACE_EQUIP, slot, PLACE_BAGCHILD,
+                                   avatar->GetInventory()->GetBagItem(bag), static_cast<std::uint8_t>(free),
+                                   attr ? attr->m_byStackCount : 1);
+            }
+        }
+        m_iRightPress = -1;
+        return;
+    }
+    if (key.m_nID != 0)
+        return;
+    const bool here = s == m_iLeftPress;
+    m_iLeftPress = -1;
+    if (!here || !moves)
+        return;
+    if (moves->IsPickedUp()) {
+        if (Mode() == CDialogManager::DIALOGMODE_UNKNOWN)
+            moves->IconMovePutDown(PLACE_EQUIP, kNone, static_cast<std::uint32_t>(s));
+    } else if (Mode() == CDialogManager::DIALOGMODE_ITEM_REPAIR) {
+        Logic_ItemRepairProc(kEquipContainer, slot);
+    } else if (Mode() == CDialogManager::DIALOGMODE_UNKNOWN) {
+        CQelSobItem* item = EquippedItem(Avatar(), s);
+        CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+        CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+        if (item && moves->IconMovePickUp(item->GetSerialID(), PLACE_EQUIP, static_cast<std::uint32_t>(s),
+                                          attr ? attr->m_byStackCount : 1, icon ? icon->GetImage() : nullptr))
+            ShowPickedUp(true, s);
+    }
 }
 
 int CStatusAvatarTab::GetEquipSlotIdx(int x, int y) const
@@ -389,6 +547,9 @@ void CStatusAvatarTab::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventSobEquipChange) {
         RefreshBattleAttributeMark();
+    } else if (msg.Id == g_EventPickedUpHide) {
+        if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == PLACE_EQUIP)
+            ShowPickedUp(false, -1);
     }
 }
 
@@ -468,6 +629,8 @@ void CStatusAvatarTab::OnSlotPaint()
     for (SSlot& slot : m_aSlot)
         if (slot.bIcon)
             slot.icon.Render();
+    if (m_iPickedUpSlot >= 0)
+        m_surGrayed.Render();
     for (SSlot& slot : m_aSlot) {
         if (slot.fritz.IsShow())
             slot.fritz.Render();

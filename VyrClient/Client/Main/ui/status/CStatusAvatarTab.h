@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class CKey;
 class CQelPLGui;
 namespace RWS {
 struct CMsg;
@@ -50,7 +51,12 @@ public:
     bool SlotHasIcon(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].bIcon; }
     unsigned int SlotFlags(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].uiFlags; }
     gui::CStaticBox* Box(const char* name) const;
+    bool IsEnableEquipPickUp(int slot) const;
+    void ShowPickedUp(bool show, int slot);
+    int GetPickedUpSlot() const { return m_iPickedUpSlot; }
 
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
     void OnMouseMove(int flags, int x, int y);
     void OnMouseLeave(gui::CComponent*);
     void OnMove(int, int);
@@ -74,6 +80,8 @@ private:
         unsigned int uiFlags = 0;
     };
     void PlaceSurfaces();
+    void DrawPressed();
+    void RestorePressed();
     void SetText(const char* box, const wchar_t* text, unsigned int colour = 0xFFFFFF);
 
     CQelPLGui* m_pOwner = nullptr;
@@ -86,6 +94,11 @@ private:
     gui::CPanel* m_pBattleAttr = nullptr;
     std::array<SSlot, kSlots> m_aSlot{};
     CSurfaceGui m_surPreview;
+    CSurfaceGui m_surGrayed;
+    int m_iPickedUpSlot = -1;
+    int m_iLeftPress = -1;
+    int m_iRightPress = -1;
+    int m_iPressedSlot = -1;
     gui::CTexture m_texPreview;
     int m_iHoverSlot = -1;
     int m_iDragX = 0;

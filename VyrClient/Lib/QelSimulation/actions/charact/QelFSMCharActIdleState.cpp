@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -278,6 +279,14 @@ int CQelFSMCharActIdleState::HandleEvents(RWS::CMsg& msg)
             else
                 SetAnim(0);
         }
+        // A gamble machine's draw is asked for once the machine has played it.
+        if (end && end->uiAnimKey == GAMBLE_IDLE && Logic_IsGambleActor(m_pActor))
+            CQelSLEventGenerator::GambleAniEnd(m_pActor->GetSerialID());
+        return CQelFSMCharActStateBase::HandleEvents(msg);
+    }
+    if (msg.Id == g_EventGambleAniStart) {
+        if (proxy)
+            proxy->SetBaseAnimation(GAMBLE_IDLE, 0, 0.0f);
         return CQelFSMCharActStateBase::HandleEvents(msg);
     }
     if (msg.Id == g_EventSobMovePatternSync) {

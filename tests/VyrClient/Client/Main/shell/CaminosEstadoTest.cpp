@@ -1,4 +1,4 @@
-// The status road: the desktop status window's tabs, the title dialog with
+// The status road: the desktop status window's tabs (the worn ring picked up and put back), the title dialog with
 // the title the server granted, the title applied and its LP bonus in the
 // HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
@@ -22,6 +22,18 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(avatar.Claros(46, 114, 130, 130, {200, 200, 200}), 30) << "its LP";
     EXPECT_GT(avatar.Azules(100, 150, 200, 310, 255), 400) << "the avatar's picture";
     EXPECT_GT(avatar.Claros(46, 368, 300, 500, {200, 200, 200}), 300) << "the stats and their labels";
+    // The ring worn on the last ring finger (its slot's screen square from 57, 325): picked up by a click, its slot
+    // greys and the ring follows the pointer; a click on its slot puts it back, with no move asked of the server.
+    const std::array<std::uint8_t, 4> oro{244, 194, 61, 255};
+    const ProcesoPng anillo(dir + "/captura_estado_anillo.png"), puesto(dir + "/captura_estado_anillo_puesto.png");
+    ASSERT_EQ(anillo.w, 1024) << "captura_estado_anillo.png";
+    ASSERT_EQ(puesto.w, 1024) << "captura_estado_anillo_puesto.png";
+    EXPECT_GT(avatar.Cerca(57, 325, 89, 357, oro, 40), 30) << "the ring in its slot";
+    EXPECT_LT(anillo.Cerca(57, 325, 89, 357, oro, 40), 5) << "its slot greyed";
+    EXPECT_GT(anillo.Cerca(180, 630, 222, 672, oro, 40), 30) << "the ring under the pointer";
+    EXPECT_GT(puesto.Cerca(57, 325, 89, 357, oro, 60), 30) << "back in its slot";
+    EXPECT_EQ(puesto.Cerca(180, 630, 222, 672, oro, 40), 0) << "and no longer under the pointer";
+    EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
         valores(dir + "/captura_estado_valores.png");

@@ -14,7 +14,8 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 // The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
 // card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
 // and the errand leaves the list. With the touch routes off, the desktop list and its progress window; then
-// the quest giver's menu and its time-machine board, whose "Entrar" asks to enter.
+// the quest items' grid, whose letter is thrown away after a question; then the quest giver's menu and its
+// time-machine board, whose "Entrar" asks to enter.
 TEST_F(CaminosDemo, Misiones)
 {
 #if !VYR_HAY_MOTOR
@@ -69,6 +70,22 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_GT(progreso.Cerca(310, 120, 720, 260, fondo, 30), 410 * 140 * 3 / 4) << "the progress window's back";
     EXPECT_GT(progreso.Claros(315, 36, 430, 54, {200, 200, 200}), 60) << "the quest's title";
     EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
+    // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
+    // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
+    const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
+    EXPECT_GT(escritorio.Cerca(50, 315, 82, 347, papel, 30), 200) << "the letter in the first slot";
+    EXPECT_GT(escritorio.Cerca(50, 315, 82, 347, sello, 40), 20) << "its seal";
+    const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");
+    ASSERT_EQ(tirar.w, 1024) << "captura_misiones_tirar.png";
+    EXPECT_GT(tirar.Claros(260, 305, 500, 335, {220, 220, 220}), 200) << "the discard's question";
+    const ProcesoPng tirada(dir + "/captura_misiones_tirada.png");
+    ASSERT_EQ(tirada.w, 1024) << "captura_misiones_tirada.png";
+    EXPECT_EQ(tirada.Cerca(50, 315, 82, 347, papel, 30), 0) << "the slot empty";
+    EXPECT_GT(tirada.Cerca(40, 110, 290, 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
+    const auto tiradas = peer.GameBodies(4094);
+    ASSERT_EQ(tiradas.size(), 1u);
+    ASSERT_EQ(tiradas[0].size(), 3u);
+    EXPECT_EQ(tiradas[0][2], 0) << "the first quest slot";
     // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
     const ProcesoPng npc(dir + "/captura_misiones_npc.png");
     ASSERT_EQ(npc.w, 1024) << "captura_misiones_npc.png";

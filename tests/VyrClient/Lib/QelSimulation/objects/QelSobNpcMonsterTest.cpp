@@ -3,7 +3,10 @@
 // monster's notice and call for help.
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "shared/tables/NPCTable.h"
@@ -103,6 +106,36 @@ TEST_F(NpcMonsterTest, AnNpcWithoutADirectionFacesNorthAndItsConditionTurnsItsMa
     npc->Update(1.1f);
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
     Logic_LinkQuestInfo(nullptr);
+    dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(nullptr);
+    npc->Destroy();
+}
+
+// A gamble machine plays its draw when the menu starts it, and its end, and only its end, asks for the draw.
+TEST_F(NpcMonsterTest, AGambleMachinePlaysItsDrawAndItsEndAsksForTheDraw)
+{
+    CQelSobNpc* npc = Npc({0, 0, 1});
+    ASSERT_NE(npc, nullptr);
+    sNPC_TBLDAT record{};
+    record.dwFunc_Bit_Flag = NPC_FUNC_FLAG_GAMBLE;
+    dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&record);
+    SQelEventSobStateTransition toIdle{npc->GetSerialID(), 3};
+    Send(npc, g_EventSobStateTransition, &toIdle);
+    sltest::Recorder ends({&g_EventGambleAniEnd});
+    std::vector<std::uint32_t> ended;
+    ends.onMessage = [&](RWS::CMsg& msg) { ended.push_back(static_cast<SQelEventGambleAni*>(msg.pData)->uiValue); };
+
+    SQelEventGambleAni start{npc->GetSerialID()};
+    Send(npc, g_EventGambleAniStart, &start);
+    EXPECT_EQ(npc->GetSobProxy()->GetBaseAnimationKey(), static_cast<unsigned int>(GAMBLE_IDLE));
+    SQelEventAnimEnd idle{npc->GetSerialID(), NML_IDLE_01, 0};
+    Send(npc, g_EventAnimEnd, &idle);
+    EXPECT_TRUE(ended.empty()) << "another animation's end";
+    SQelEventAnimEnd draw{npc->GetSerialID(), GAMBLE_IDLE, 0};
+    Send(npc, g_EventAnimEnd, &draw);
+    EXPECT_EQ(ended, std::vector<std::uint32_t>{npc->GetSerialID()});
+    record.dwFunc_Bit_Flag = 0;
+    Send(npc, g_EventAnimEnd, &draw);
+    EXPECT_EQ(ended.size(), 1u) << "an NPC that is no gamble machine";
     dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(nullptr);
     npc->Destroy();
 }

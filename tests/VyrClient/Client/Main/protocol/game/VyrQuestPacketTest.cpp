@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelQuestInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
@@ -110,6 +111,24 @@ TEST_F(QuestPacketTest, ThePeersProgressRecordsComeBackAsRunningQuestsWithTheirL
     ASSERT_NE(quests->FindQuest(kFirst), nullptr);
     EXPECT_EQ(quests->FindQuest(kFirst)->GetTimeLimitForUI(), 90000u);
     EXPECT_EQ(quests->FindQuest(kFirst + 1)->GetTimeLimitForUI(), 30000u);
+}
+
+// The peer's quest items at world entry land in their slots with their counts, and its discard replies empty a slot.
+TEST_F(QuestPacketTest, ThePeersQuestItemsComeBackInTheirSlotsAndItsDiscardEmptiesOne)
+{
+    prottest::DispatchExact(vyr::netpeer::AvatarQuestInventoryInfo({{.tblidx = 270, .count = 1, .pos = 0},
+                                                                    {.tblidx = 271, .count = 7, .pos = 29}}));
+    Enter({});
+    CQelQuestInventory* items = sl.GetSobAvatar() ? sl.GetSobAvatar()->GetQuestInventory() : nullptr;
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->GetQuestItemCount(270), 1);
+    EXPECT_EQ(items->GetQuestItemCount(271), 7);
+    ASSERT_NE(items->GetQuestItemFromIdx(29), nullptr);
+    prottest::DispatchExact(vyr::netpeer::QuestItemDeleteRes(0, 29));
+    EXPECT_NE(items->GetQuestItemFromIdx(29), nullptr) << "the result alone keeps the item";
+    prottest::DispatchExact(vyr::netpeer::QuestItemDeleteNfy(29));
+    EXPECT_EQ(items->GetQuestItemFromIdx(29), nullptr);
+    EXPECT_NE(items->GetQuestItemFromIdx(0), nullptr);
 }
 
 TEST_F(QuestPacketTest, StateGiveUpResetAndCompletionRepliesReachTheRunningQuest)

@@ -18,10 +18,13 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
@@ -60,6 +63,8 @@ constexpr std::uint32_t kShopNpc = 7, kSilentNpc = 8, kTitle = 73001, kSpeech = 
 constexpr std::uint32_t kShopSerial = 0x301, kSilentSerial = 0x302;
 // A guild manager (job 14) whose desk (0x40) is its only service.
 constexpr std::uint32_t kGuildNpc = 9, kGuildSerial = 0x303;
+// A gamble machine (function bit 0x100000) whose merchant prices a draw at 300 kolda.
+constexpr std::uint32_t kGambleNpc = 10, kGambleSerial = 0x304;
 
 // Offered at the shop NPC.
 std::string NpcQuest()
@@ -106,7 +111,7 @@ protected:
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
         for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
-                                   std::pair{kGuildSerial, kGuildNpc}}) {
+                                   std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -148,10 +153,22 @@ protected:
         // (0x400).
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
-            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index"},
-             {{"7", "1", "Bo", "1", "469", "501"},
-              {"8", "1", "Lia", "1", "0", "501"},
-              {"9", "1", "Tova", "14", "40", "501"}}}));
+            {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
+              "Merchant_Tblidx_1"},
+             {{"7", "1", "Bo", "1", "469", "501", "70"},
+              {"8", "1", "Lia", "1", "0", "501", "4294967295"},
+              {"9", "1", "Tova", "14", "40", "501", "4294967295"},
+              {"10", "1", "Suerte", "1", "100000", "501", "71"}}}));
+        // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
+        // merchant: a draw for 300 kolda.
+        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                                        {{"Tblidx", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3", "Sell_Type",
+                                          "Need_Mileage"},
+                                         {{"70", "700", "701", "702", "8", "0"}, {"71", "700", "4294967295",
+                                                                                  "4294967295", "8", "300"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                        {{"Tblidx", "Validity_Able", "Cost"},
+                                         {{"700", "1", "10"}, {"701", "1", "5000"}, {"702", "1", "20000"}}}));
         // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
         ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                         {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
@@ -159,9 +176,9 @@ protected:
                                          {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                         {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
-                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}}}));
+                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}, {"4", "10", "8", "0", "2"}}}));
         ASSERT_TRUE(
-            dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}, {"9"}}}));
+            dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
@@ -173,6 +190,8 @@ protected:
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                                   {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"},
                                                   {CTableContainer::TABLE_NPC, "table_npc_data"},
+                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"},
+                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
                                                   {CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"},
                                                   {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
                                                   {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
@@ -483,6 +502,120 @@ TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWare
         }
     }
     global->SetGamePacketGenerator(nullptr);
+}
+
+// The warehouse purchase: refused until the warehouse's records came, then the empty slots at their prices; a
+// slot asks first and the answer buys it.
+TEST_F(NpcMenuTest, TheWarehousePurchaseListsTheEmptySlotsAtTheirPricesAndTheAnswerBuysOne)
+{
+    CMsgBoxManager::CreateInstance();
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    CDisplayParser parser = LoadTexts({{"DST_MULTIDIALOG_BUYBANKMENU_BUYBANK", L"Almac\u00E9n %d: %s"},
+                                       {"DST_WAREHOUSE_WANT_YOU_BUY", L"\u00BFComprar por %s?"},
+                                       {"DST_PLEASE_RETRY", L"Int\u00E9ntalo de nuevo"}});
+    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_WAREHOUSE_WANT_YOU_BUY", CAlarmManager::OUTPUT_MSGBOX},
+                                    vyr_dialogs_tools::AlarmRecord{"DST_PLEASE_RETRY", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::string> keys;
+    sMsgBoxData asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        keys.push_back(box->pcKey);
+        if (box->pData)
+            asked = *box->pData;
+    };
+    const auto build = [this] { Menu().GetCommandList()->OnClear(); };
+    const int exit = CCommandNode::kExit;
+
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    Card(3)->OnClickCommand(nullptr);
+    build();
+    EXPECT_FALSE(IsOpen()) << "the warehouse is not known yet";
+
+    CQelSLEventGenerator::SobWarehouseUpdate(0, kShopSerial, 0, 0);
+    Talk(kShopSerial, kShopNpc);
+    ASSERT_TRUE(IsOpen());
+    Card(3)->OnClickCommand(nullptr);
+    build();
+    ASSERT_EQ(Cards(), (std::vector<int>{1, 2, exit}));
+    const std::wstring second = Card(1)->GetButton()->GetTextComponent()->GetText();
+    EXPECT_EQ(second.rfind(L"Almac\u00E9n 2: ", 0), 0u) << "slot 1 is the second warehouse";
+    EXPECT_NE(second.find(L"5"), std::wstring::npos) << "at its item's cost";
+    EXPECT_EQ(Card(2)->GetButton()->GetTextComponent()->GetText().rfind(L"Almac\u00E9n 3: ", 0), 0u);
+    sender.packets.clear();
+    Card(2)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+    ASSERT_EQ(keys, std::vector<std::string>{"DST_WAREHOUSE_WANT_YOU_BUY"});
+    EXPECT_TRUE(sender.packets.empty()) << "asked first";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_WAREHOUSE_WANT_YOU_BUY", &asked);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), UG_BANK_BUY_REQ);
+    EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()),
+              (std::vector<std::uint8_t>{0x01, 0x03, 0, 0, 0, 2}))
+        << "the NPC, the first tab and the third warehouse's slot";
+    global->SetGamePacketGenerator(nullptr);
+    CMsgBoxManager::DeleteInstance();
+}
+
+// A gamble machine's menu: the draw and the exit under the price; a draw without room in the bags is refused, and
+// every result brings the menu back, a failed one with its reason.
+TEST_F(NpcMenuTest, AGambleMachineOffersItsDrawAtItsPriceAndEveryResultBringsTheMenuBack)
+{
+    CDisplayParser parser = LoadTexts({{"DST_GAMBLE_GUIDE_KOLDA", L"Una tirada cuesta %s"},
+                                       {"DST_GAMBLE_COMMAND", L"Probar suerte"},
+                                       {"DST_ITEM_BAG_FULL", L"La bolsa est\u00E1 llena"}});
+    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_ITEM_BAG_FULL", CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    // A refused draw says its result's text, from the result texts.
+    const std::string refused = Logic_GetResultCodeString(501, "");
+    ASSERT_FALSE(refused.empty());
+    CDisplayParser results = LoadTexts({{refused, L"No ha salido nada"}}, 1, "local_result.dat");
+    ASSERT_TRUE(LoadAlarms(results, {vyr_dialogs_tools::AlarmRecord{refused, CAlarmManager::OUTPUT_SYSTEM_CHAT}}, 1));
+    sltest::Recorder said({&g_EventSayMessage});
+    std::vector<std::wstring> lines;
+    said.onMessage = [&lines](RWS::CMsg& msg) { lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage); };
+    sltest::Recorder plays({&g_EventGambleAniStart});
+    int played = 0;
+    plays.onMessage = [&played](RWS::CMsg&) { ++played; };
+    const int exit = CCommandNode::kExit;
+
+    Talk(kGambleSerial, kGambleNpc);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Cards(), (std::vector<int>{65, exit}));
+    const std::wstring guide = Menu().GetSpeechBox()->GetText();
+    EXPECT_EQ(guide.rfind(L"Una tirada cuesta ", 0), 0u) << "the price as the menu's speech";
+    EXPECT_NE(guide.find(L"300"), std::wstring::npos);
+    Card(65)->OnClickCommand(nullptr);
+    EXPECT_EQ(played, 0) << "the avatar has no bag with room";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(L"La bolsa est\u00E1 llena"), std::wstring::npos);
+    EXPECT_TRUE(IsOpen()) << "the menu stays";
+    Card(exit)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+
+    struct Caso {
+        const char* name;
+        std::uint16_t result;
+        bool reason;
+    };
+    const Caso casos[] = {{"a draw won", 500, false}, {"a draw refused", 501, true}};
+    for (const Caso& c : casos) {
+        const std::size_t before = lines.size();
+        CVyrEventGenerator::ShopGambleBuyRes(c.result, kGambleSerial, 0x900);
+        ASSERT_TRUE(IsOpen()) << c.name;
+        EXPECT_EQ(Menu().GetMode(), CMultiDialogGui::MODE_GAMBLE) << c.name;
+        EXPECT_EQ(Cards(), (std::vector<int>{65, exit})) << c.name;
+        EXPECT_EQ(Menu().GetSpeechBox()->GetText(), guide) << c.name;
+        EXPECT_EQ(lines.size() > before, c.reason) << c.name;
+        if (c.reason && lines.size() > before) {
+            EXPECT_NE(lines.back().find(L"No ha salido nada"), std::wstring::npos);
+        }
+        Card(exit)->OnClickCommand(nullptr);
+    }
+    CVyrEventGenerator::ShopGambleBuyRes(500, 0x999, 0x900);
+    EXPECT_FALSE(IsOpen()) << "an NPC that is not there";
 }
 
 // The menu's requests to the game server that its messages start: the tournament lobby's areas when the trigger

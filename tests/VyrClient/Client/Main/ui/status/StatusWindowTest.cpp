@@ -4,7 +4,18 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/status/CStatusAvatarTab.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
+#include "gui/core/CKey.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/dialogs/LanguageFileWriter.h"
+#include <cstring>
 #include "VyrClient/Client/Main/ui/status/CStatusHonorTab.h"
 #include "VyrClient/Client/Main/ui/status/CStatusStatsTab.h"
 #include "VyrClient/Client/Main/ui/status/CStatusTechnicTab.h"
@@ -103,6 +114,62 @@ TEST_F(StatusWindowTest, OpeningStartsOnTheAvatarTabWithTheAvatarsValues)
     EXPECT_EQ(window->AvatarTab()->Box("sttEXP_Max")->GetText(), L"");
     window->SwitchDialog(false);
     EXPECT_FALSE(window->IsShow());
+}
+
+// The avatar tab's equipment: a left click picks the worn item up, greyed in its slot until the icon is put back;
+// a right click with no room in the bags says so and moves nothing.
+TEST_F(StatusWindowTest, AClickOnAWornItemPicksItUpAndARightClickWithoutRoomInTheBagsSaysSo)
+{
+    constexpr std::uint32_t kSword = 0x640;
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        sITEM_PROFILE sword{};
+        sword.handle = kSword;
+        sword.tblidx = 5;
+        sword.byPlace = CONTAINER_TYPE_EQUIP;
+        sword.byPos = 0;
+        sword.byStackcount = 1;
+        std::memset(sword.abyOptionSet, 0xFF, sizeof sword.abyOptionSet);
+        info.wItemCount = 1;
+        std::memcpy(info.abyItemPf[0], &sword, sizeof sword);
+    });
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDisplayParser parser = LoadTexts({{"DST_ITEM_CAN_NOT_UNEQUIP_BAG_FULL", L"No cabe en la bolsa"}});
+    ASSERT_TRUE(LoadAlarms(parser, {vyr_dialogs_tools::AlarmRecord{"DST_ITEM_CAN_NOT_UNEQUIP_BAG_FULL",
+                                                                   CAlarmManager::OUTPUT_SYSTEM_CHAT}}));
+    sltest::Recorder said({&g_EventSayMessage});
+    std::vector<std::wstring> lines;
+    said.onMessage = [&lines](RWS::CMsg& msg) { lines.push_back(static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage); };
+    window->SwitchDialog(true);
+    CStatusAvatarTab& tab = *window->AvatarTab();
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const auto click = [&tab](int slot, int button) {
+        CKey key;
+        key.m_fX = static_cast<float>(tab.SlotRect(slot).left + 5);
+        key.m_fY = static_cast<float>(tab.SlotRect(slot).top + 5);
+        key.m_nID = button;
+        tab.OnMouseDown(key);
+        tab.OnMouseUp(key);
+    };
+
+    click(0, 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(L"No cabe en la bolsa"), std::wstring::npos);
+    EXPECT_FALSE(moves->IsPickedUp());
+    click(2, 0);
+    EXPECT_FALSE(moves->IsPickedUp()) << "an empty slot";
+    click(0, 0);
+    ASSERT_TRUE(moves->IsPickedUp());
+    EXPECT_EQ(moves->GetSrcSerial(), kSword);
+    EXPECT_EQ(moves->GetSrcPlace(), static_cast<std::uint32_t>(PLACE_EQUIP));
+    EXPECT_EQ(moves->GetSrcSlotIdx(), 0u);
+    EXPECT_EQ(tab.GetPickedUpSlot(), 0);
+    moves->IconMoveEnd();
+    EXPECT_EQ(tab.GetPickedUpSlot(), -1) << "the icon put back";
+    window->SwitchDialog(false);
+    CIconMoveManager::DeleteInstance();
+    CDialogManager::DestoryInstance();
 }
 
 TEST_F(StatusWindowTest, TheTutorialsLockOfThisWindowOrTheShopDisablesTheTabsUntilItEnds)
