@@ -581,6 +581,15 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              const float h = hx * hx + hy * hy;
              return h <= 9.0f * 9.0f && h >= 5.0f * 5.0f && x > 44.0f ? &kTaza : nullptr;
          }},
+        // The trade road's jade amulet: a violet stone in a gold ring (no other icon is violet).
+        {"objeto_amuleto.png",
+         [](float x, float y) -> const Color* {
+             static const Color kJade{170, 70, 200};
+             const float dx = x - 32.0f, dy = y - 34.0f, d = dx * dx + dy * dy;
+             if (d <= 13.0f * 13.0f)
+                 return &kJade;
+             return d <= 19.0f * 19.0f ? &kOro : nullptr;
+         }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

@@ -246,6 +246,9 @@ TableData FilasDe(std::string_view clase)
               std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255", "0", "4294967295",
                                        "objeto_piedra.png", "152"}})
             filas.rows.push_back(std::move(fila));
+        // The trade road's jade amulet, which the trader gives for what the avatar offers.
+        filas.rows.push_back({"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295",
+                              "objeto_amuleto.png", "12001"});
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -409,7 +412,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {41, "Tónico verde"}, {141, "Devuelve algo de vida."},
                                 {42, "Anillo de plata"}, {142, "Un anillo bien labrado."},
                                 {30, "Té verde"}, {130, "Templa el ánimo del viajero."},
-                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."}};
+                                {31, "Anillo de cobre"}, {131, "Un anillo de cobre batido."},
+                                // The trade road's amulet, which the trader Tarek gives.
+                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};

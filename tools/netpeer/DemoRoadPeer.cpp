@@ -299,7 +299,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"subasta", DemoRoad::Auction},
         {"tienda", DemoRoad::Shop},
         {"mazmorras", DemoRoad::Dungeons},
-        {"tiendacash", DemoRoad::CashShop}};
+        {"tiendacash", DemoRoad::CashShop},
+        {"comercio", DemoRoad::Trade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -324,7 +325,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              {DemoRoad::Trade, {JumpAct::TraderArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -621,6 +623,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
+    case JumpAct::TraderArrives:
+        return TraderArrives();
     }
     return {};
 }
@@ -724,6 +728,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
+                return trade;
         if (Plays(DemoRoad::Dungeons)) {
             std::array<float, 3> centre{};
             {

@@ -30,7 +30,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, Trade };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -115,6 +115,9 @@ private:
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
     std::vector<Bytes> AnswerShop(const Bytes& body);
+    // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
+    std::vector<Bytes> TraderArrives();
+    std::vector<Bytes> AnswerTrade(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -144,6 +147,7 @@ private:
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
+        TraderArrives,        // the trade road's player ahead of the avatar asks to trade
     };
     struct Pushed {
         Bytes body;
@@ -195,6 +199,10 @@ private:
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+    struct TradeDesk {
+        std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
+    };
+    TradeDesk m_trade; // under m_mutex
 
 };
 

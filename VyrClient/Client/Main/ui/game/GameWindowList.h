@@ -50,6 +50,7 @@ enum class EGameTouchWindow : unsigned char {
     X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                         \
     X(14, 54, CSkillCustomizeGui, "SkillWindow", Id, skill, Skills, Always)                          \
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
+    X(16, 18, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                       \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
@@ -102,7 +103,6 @@ enum class EGameTouchWindow : unsigned char {
 // such a window gets its line, the line's touch column takes the id over.
 // X(dialog id, touch window)
 #define VYR_GAME_TOUCH_ROUTES(X) \
-    X(18, Shop)                  \
     X(22, Warehouse)             \
     X(23, Warehouse)             \
     X(24, Warehouse)             \
