@@ -331,6 +331,8 @@ TableData FilasDe(std::string_view clase)
                  // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
                  {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
                  {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The trade road's banker: the warehouse (flag 8).
+                 {"201", "1", "8", "Dora", kModeloNpc, "1", "5", "4294967295", "2"},
                  // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
                  {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"}}};
         // The merchant's one tab of goods.

@@ -326,7 +326,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
-              {DemoRoad::Trade, {JumpAct::TraderArrives}}};
+              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -625,6 +625,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return DuelEnds();
     case JumpAct::TraderArrives:
         return TraderArrives();
+    case JumpAct::BankerArrives:
+        return BankerArrives();
     }
     return {};
 }
@@ -731,6 +733,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
             if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
                 return trade;
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
+                return bank;
         if (Plays(DemoRoad::Dungeons)) {
             std::array<float, 3> centre{};
             {

@@ -118,6 +118,9 @@ private:
     // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
     std::vector<Bytes> TraderArrives();
     std::vector<Bytes> AnswerTrade(const Bytes& body);
+    // Its banker, and the warehouse he keeps.
+    std::vector<Bytes> BankerArrives();
+    std::vector<Bytes> AnswerBank(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -148,6 +151,7 @@ private:
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
+        BankerArrives,        // the trade road's banker ahead of the avatar
     };
     struct Pushed {
         Bytes body;
@@ -201,6 +205,7 @@ private:
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
+        std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
     };
     TradeDesk m_trade; // under m_mutex
 

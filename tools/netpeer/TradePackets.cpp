@@ -4,7 +4,9 @@
 // the offers in the bags, and the trader walks off.
 #include "tools/netpeer/TradePackets.h"
 
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -78,7 +80,81 @@ Bytes TradeCancelRes(std::uint16_t result)
     return Wire(p);
 }
 
+Bytes BankLoadRes(std::uint16_t result, std::uint32_t npc)
+{
+    sGU_BANK_LOAD_RES p;
+    p.hNpcHandle = npc;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankStartRes(std::uint16_t result, std::uint32_t npc)
+{
+    sGU_BANK_START_RES p;
+    p.hNpcHandle = npc;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankEndRes(std::uint16_t result)
+{
+    sGU_BANK_END_RES p;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankKoldaInfo(std::uint32_t kolda)
+{
+    sGU_BANK_KOLDA_INFO p;
+    p.dwKolda = kolda;
+    return Wire(p);
+}
+
 namespace {
+
+// The warehouse's records: its one container in warehouse slot 0, then what the avatar stored.
+Bytes BankItemInfo(const std::vector<ItemRecord>& stored)
+{
+    sGU_BANK_ITEM_INFO p;
+    SItemProfile bag;
+    bag.handle = kWarehouseBag;
+    bag.tblidx = kWarehouseBagRow;
+    bag.byPlace = 7;
+    bag.byPos = 0;
+    bag.byStackcount = 1;
+    bag.byRank = 1;
+    bag.byCurDur = 10;
+    bag.abyOptionSet.bytes.fill(0xFF);
+    p.aItemProfile.Add(bag);
+    for (const ItemRecord& item : stored) {
+        SItemProfile r;
+        r.handle = item.handle;
+        r.tblidx = item.tblidx;
+        r.byPlace = item.place;
+        r.byPos = item.pos;
+        r.byStackcount = item.stack;
+        r.byRank = 1;
+        r.byCurDur = item.durability;
+        r.abyOptionSet.bytes.fill(0xFF);
+        p.aItemProfile.Add(r);
+    }
+    return Wire(p);
+}
+
+Bytes BankMoveRes(std::uint16_t result, std::uint32_t npc, std::uint32_t item, std::uint8_t srcPlace,
+                  std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
+{
+    (void)npc;
+    sGU_BANK_MOVE_RES p;
+    p.sMove.hSrcItem = item;
+    p.sMove.hDestItem = kNoItemHandle;
+    p.sMove.bySrcPlace = srcPlace;
+    p.sMove.bySrcPos = srcPos;
+    p.sMove.byDestPlace = destPlace;
+    p.sMove.byDestPos = destPos;
+    p.wResultCode = result;
+    return Wire(p);
+}
 
 template <class Layout>
 std::optional<Layout> TradeRequest(const Bytes& body)
@@ -113,6 +189,55 @@ std::vector<Bytes> DemoRoadPeer::TraderArrives()
     trader.position[1] = at[1];
     trader.position[2] = at[2] + fz * kAhead - fx * kLeft;
     return {PlayerCreate(trader, 1, u"Tarek", 8.0f), TradeOkReq(kTrader)};
+}
+
+std::vector<Bytes> DemoRoadPeer::BankerArrives()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    ObjectPlacement banker{.handle = kBanker, .direction = {-fx, 0, -fz}};
+    // Ahead and a little to the right (the right of one facing +z is -x), clear of the avatar.
+    constexpr float kAhead = 4.5f, kRight = 1.8f;
+    banker.position[0] = at[0] + fx * kAhead - fz * kRight;
+    banker.position[1] = at[1];
+    banker.position[2] = at[2] + fz * kAhead + fx * kRight;
+    return {NpcCreate(banker, kBankerRow)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
+{
+    if (const auto load = TradeRequest<sUG_BANK_LOAD_REQ>(body); load && load->hNpcHandle == kBanker) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {BankItemInfo(m_trade.stored), BankKoldaInfo(0), BankLoadRes(kItemOk, kBanker)};
+    }
+    if (const auto start = TradeRequest<sUG_BANK_START_REQ>(body); start && start->handle == kBanker)
+        return {BankStartRes(kItemOk, kBanker)};
+    if (const auto move = TradeRequest<sUG_BANK_MOVE_REQ>(body); move && move->sMove.handle == kBanker) {
+        const sWAREHOUSE_MOVE_DATA& m = move->sMove;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Into the warehouse's container (place 8) from a bag: the item leaves the bags.
+        ItemRecord* item = ItemAt(m.bySrcPlace, m.bySrcPos);
+        if (!item || m.byDestPlace != 8 || m.byDestPos >= 16)
+            return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+        const std::uint32_t handle = item->handle;
+        ItemRecord stored = *item;
+        stored.place = m.byDestPlace;
+        stored.pos = m.byDestPos;
+        m_trade.stored.push_back(stored);
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                     [&](const ItemRecord& held) { return held.handle == handle; }),
+                      m_items.end());
+        return {BankMoveRes(kItemOk, kBanker, handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+    }
+    if (TradeRequest<sUG_BANK_END_REQ>(body))
+        return {BankEndRes(kItemOk), ObjectDestroy(kBanker)};
+    return {};
 }
 
 std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)

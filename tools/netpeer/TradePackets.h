@@ -1,7 +1,8 @@
-// The game server's side of the trade road: the trade replies and notices,
-// each written through the client's layouts, and what the road's trader
-// does: he comes ahead of the avatar with its jump, asks to trade, offers
-// his amulet, accepts what the avatar offers and swaps the items.
+// The game server's side of the trade road: the trade and warehouse replies
+// and notices, each written through the client's layouts. The road's trader
+// comes ahead of the avatar with its jump, asks to trade, offers his amulet,
+// accepts what the avatar offers and swaps the items; the banker, with the
+// next jump, keeps the avatar's warehouse of one container.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
@@ -20,5 +21,13 @@ Bytes TradeAddRes(std::uint16_t result, std::uint32_t item, std::uint8_t count);
 Bytes TradeEndRes(std::uint16_t result, bool set);
 Bytes TradeEndNfy(std::uint16_t result, bool set);
 Bytes TradeCancelRes(std::uint16_t result);
+
+// The road's banker (row 201 of the demo's NPC table) and the avatar's one warehouse container, a basic bag.
+constexpr std::uint32_t kBanker = 0x1201, kBankerRow = 201, kWarehouseBag = 0x8201, kWarehouseBagRow = 1;
+
+Bytes BankLoadRes(std::uint16_t result, std::uint32_t npc);
+Bytes BankStartRes(std::uint16_t result, std::uint32_t npc);
+Bytes BankEndRes(std::uint16_t result);
+Bytes BankKoldaInfo(std::uint32_t kolda);
 
 } // namespace vyr::netpeer

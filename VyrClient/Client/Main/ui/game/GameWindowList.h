@@ -54,6 +54,7 @@ enum class EGameTouchWindow : unsigned char {
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
+    X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                        \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)              \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                    \
@@ -116,5 +117,4 @@ enum class EGameTouchWindow : unsigned char {
     X(71, Inventory)             \
     X(72, Inventory)             \
     X(73, Inventory)             \
-    X(74, Quests)                \
-    X(103, Warehouse)
+    X(74, Quests)

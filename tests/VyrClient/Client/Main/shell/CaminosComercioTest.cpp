@@ -1,6 +1,7 @@
 // The trade road: the trader's ask answered, the touch trade window with
 // both offers, the requests the server read (the answer, the offer, the
-// acceptance), and the amulet in the touch inventory after the swap.
+// acceptance), and the amulet in the touch inventory after the swap; then
+// the banker's touch warehouse, the amulet stored and the visit ended.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include "tools/netpeer/TradePackets.h"
@@ -73,4 +74,36 @@ TEST_F(CaminosDemo, Comercio)
     ASSERT_EQ(bolsa.w, 1024) << "captura_comercio_bolsa.png";
     EXPECT_GT(ComercioJade(bolsa, 252, 110, 340, 196), 150) << "the amulet in the main bag";
     EXPECT_EQ(ComercioPocion(bolsa, 252, 110, 620, 400), 0) << "the potions given away";
+    // The banker's warehouse: its records asked as her menu opened, the visit started from its entry.
+    const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(UG_BANK_LOAD_REQ);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], (vyr::netpeer::Bytes{0x3A, 0x10, 0x01, 0x12, 0, 0}));
+    const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_BANK_START_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xEF, 0x0F, 0x01, 0x12, 0, 0}));
+    // The touch warehouse at (10, 100), drawn smaller to fit: its title, the first tab marked, the amulet
+    // first among the bag items and the warehouse's container empty.
+    const ProcesoPng almacen(dir + "/captura_comercio_almacen.png");
+    ASSERT_EQ(almacen.w, 1024) << "captura_comercio_almacen.png";
+    EXPECT_GT(almacen.Cerca(35, 118, 210, 160, {255, 170, 50, 255}, 50), 300) << "Almacén";
+    EXPECT_GT(almacen.Cerca(31, 175, 111, 223, {240, 130, 20, 255}, 50), 1500) << "the tab of container 1";
+    EXPECT_GT(ComercioJade(almacen, 651, 238, 729, 316), 150) << "the amulet in the bags";
+    EXPECT_EQ(ComercioJade(almacen, 31, 238, 365, 570), 0) << "nothing stored yet";
+    const ProcesoPng elegido(dir + "/captura_comercio_elegido.png");
+    ASSERT_EQ(elegido.w, 1024) << "captura_comercio_elegido.png";
+    EXPECT_GT(ComercioJade(elegido, 470, 180, 560, 260), 300) << "the chosen amulet's large icon";
+    EXPECT_GT(elegido.Cerca(393, 362, 630, 412, {240, 130, 20, 255}, 50), 5000) << "Guardar";
+    // "Guardar": the amulet from the main bag's first slot into the warehouse container's first (place 8).
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(UG_BANK_MOVE_REQ);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 1, 0, 8, 0}));
+    const ProcesoPng guardado(dir + "/captura_comercio_guardado.png");
+    ASSERT_EQ(guardado.w, 1024) << "captura_comercio_guardado.png";
+    EXPECT_GT(ComercioJade(guardado, 31, 238, 109, 316), 150) << "the amulet in the warehouse";
+    EXPECT_EQ(ComercioJade(guardado, 651, 238, 1000, 570), 0) << "and out of the bags";
+    // The X ends the visit with one request; the road ends with nothing targeted and no window open.
+    EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
+    const ProcesoPng fin2(dir + "/captura_fin.png");
+    ASSERT_EQ(fin2.w, 1024) << "captura_fin.png";
+    EXPECT_EQ(fin2.Cerca(35, 118, 210, 160, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
 }
