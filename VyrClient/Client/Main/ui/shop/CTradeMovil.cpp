@@ -6,8 +6,8 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
-#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
@@ -444,8 +444,7 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
     if (!attr)
         return;
     if (!Logic_IsCanUserTradeItem(attr)) {
-        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-            alarms->AlarmMessage("DST_ITEM_CAN_NOT_TRADE");
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_TRADE", 0);
         return;
     }
     const int room = std::min(m_pCart->GetPartnerFreeSlots(), kCeldas);

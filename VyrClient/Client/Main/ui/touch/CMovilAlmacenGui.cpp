@@ -9,9 +9,9 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -485,8 +485,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
         unsigned int bagPlace = 0, bagHandle = kNinguno, bagSlot = 0;
         Logic_GetFirstEmptySlot_of_Bag(bagPlace, bagHandle, bagSlot);
         if (bagHandle == kNinguno) {
-            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-                alarms->AlarmMessage("DST_ITEM_BAG_FULL");
+            CVyrAlarmLink::KeyAlarm("DST_ITEM_BAG_FULL", 0);
             return;
         }
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_WAREHOUSE, slot, PLACE_BAGCHILD, bagHandle,
@@ -501,8 +500,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
             if (container->GetChildSerial(j) == kNinguno)
                 free = j;
         if (free < 0) {
-            if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-                alarms->AlarmMessage("DST_WAREHOUSE_FULL");
+            CVyrAlarmLink::KeyAlarm("DST_WAREHOUSE_FULL", 0);
             return;
         }
         Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial, static_cast<std::uint8_t>(free),
@@ -596,8 +594,8 @@ void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
 {
     if (Logic_GetKolda() != 0)
         Teclado(MODO_DEPOSITAR, Logic_GetKolda());
-    else if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-        alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
+    else
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
 
 void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
@@ -605,8 +603,8 @@ void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
     CQelWarehouse* warehouse = cma::Almacen();
     if (warehouse && warehouse->GetKolda() != 0)
         Teclado(MODO_RETIRAR, warehouse->GetKolda());
-    else if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-        alarms->AlarmMessage("DST_ITEM_CAN_NOT_MOVE_THERE");
+    else
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
 }
 
 void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
