@@ -322,11 +322,12 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              // The whole demo plays the trade road right after the rank battle's.
+              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
-              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}}};
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
