@@ -590,6 +590,15 @@ bool EscribirIconosObjetos(const fs::path& raiz)
                  return &kSello;
              return x >= 8.0f && x < 56.0f && y >= 16.0f && y < 52.0f ? &kPapel : nullptr;
          }},
+        // The trade road's jade amulet: a violet stone in a gold ring (no other icon is violet).
+        {"objeto_amuleto.png",
+         [](float x, float y) -> const Color* {
+             static const Color kJade{170, 70, 200};
+             const float dx = x - 32.0f, dy = y - 34.0f, d = dx * dx + dy * dy;
+             if (d <= 13.0f * 13.0f)
+                 return &kJade;
+             return d <= 19.0f * 19.0f ? &kOro : nullptr;
+         }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {

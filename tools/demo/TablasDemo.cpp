@@ -253,6 +253,9 @@ TableData FilasDe(std::string_view clase)
               std::vector<std::string>{"211", "1", "10022", "2", "4", "C00", "1", "30", "0", "4294967295",
                                        "objeto_anillo.png", "10024"}})
             filas.rows.push_back(std::move(fila));
+        // The trade road's jade amulet, which the trader gives for what the avatar offers.
+        filas.rows.push_back({"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295",
+                              "objeto_amuleto.png", "12001"});
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -339,6 +342,8 @@ TableData FilasDe(std::string_view clase)
                  // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
                  {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
                  {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The trade road's banker: the warehouse (flag 8).
+                 {"201", "1", "8", "Dora", kModeloNpc, "1", "5", "4294967295", "2"},
                  // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
                  {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
                  // The ford's bus line (job 34): the world map shows it where the server says it runs.
@@ -433,7 +438,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 // The point shop's goods.
                                 {10021, "Tónico de puntos"}, {10022, "Amuleto de puntos"},
                                 {10023, "Un tónico que se paga con puntos."},
-                                {10024, "Un amuleto que se paga con puntos."}};
+                                {10024, "Un amuleto que se paga con puntos."},
+                                // The trade road's amulet, which the trader Tarek gives.
+                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};

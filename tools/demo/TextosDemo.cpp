@@ -667,7 +667,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_TIME_SECOND", L"%d segundos"},
         {"DST_TOLVAR_TYPE_ADULT_TITLE", L"Torneo de adultos"},
         {"DST_TOLVAR_TYPE_CHILD_TITLE", L"Torneo infantil"},
-        {"DST_TRADE_ACCEPT_TRADE", L"Te proponen comerciar. \u00BFAceptas?"},
+        {"DST_TRADE_ACCEPT_TRADE", L"%s te propone comerciar. \u00BFAceptas?"},
         {"DST_TUESDAY", L"Martes"},
         {"DST_TUMOSTONE_RESURRECT_SAY", L"Vuelves a la piedra de regreso."},
         {"DST_TUTORIAL_ASK_END", L"\u00BFTerminar el tutorial?"},
@@ -1676,6 +1676,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GAMBLE_GUIDE_KOLDA", L"Cada tirada cuesta %s."},
         {"DST_GAMBLE_GUIDE", L"Cada tirada cuesta %u puntos de torneo."},
         {"DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT", L"No tienes puntos de torneo suficientes."},
+        // The player trade and the warehouse.
+        {"DST_ITEM_CAN_NOT_TRADE", L"Ese objeto no se puede intercambiar."},
     };
     return textos;
 }

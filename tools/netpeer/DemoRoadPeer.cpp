@@ -304,7 +304,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"mazmorras", DemoRoad::Dungeons},
         {"tiendacash", DemoRoad::CashShop},
         {"rango_batalla", DemoRoad::RankMatch},
-        {"tiendas", DemoRoad::PrivateShop}};
+        {"tiendas", DemoRoad::PrivateShop},
+        {"comercio", DemoRoad::Trade}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -328,6 +329,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
+              {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
@@ -661,6 +663,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return RankMatchFinishes();
     case JumpAct::PointShopOpens:
         return m_pointShop.Open();
+    case JumpAct::TraderArrives:
+        return TraderArrives();
+    case JumpAct::BankerArrives:
+        return BankerArrives();
     }
     return {};
 }
@@ -773,6 +779,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
+                return trade;
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
+                return bank;
         if (Plays(DemoRoad::Dungeons)) {
             std::array<float, 3> centre{};
             {

@@ -31,7 +31,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -123,6 +123,12 @@ private:
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
     std::vector<Bytes> AnswerShop(const Bytes& body);
+    // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
+    std::vector<Bytes> TraderArrives();
+    std::vector<Bytes> AnswerTrade(const Bytes& body);
+    // Its banker, and the warehouse he keeps.
+    std::vector<Bytes> BankerArrives();
+    std::vector<Bytes> AnswerBank(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<QuestInProgress> QuestsAtEntry() const;
     std::vector<ItemRecord> ItemsAtEntry();
@@ -156,6 +162,8 @@ private:
         RankMatchStarts,      // its match starts: into the arena, where the introduction plays
         RankMatchFinishes,    // the stage and the match end, the avatar the winner
         PointShopOpens,       // the point shop opens with the avatar's balance
+        TraderArrives,        // the trade road's player ahead of the avatar asks to trade
+        BankerArrives,        // the trade road's banker ahead of the avatar
     };
     struct Pushed {
         Bytes body;
@@ -210,6 +218,11 @@ private:
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+    struct TradeDesk {
+        std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
+        std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
+    };
+    TradeDesk m_trade; // under m_mutex
 
 };
 

@@ -50,9 +50,11 @@ enum class EGameTouchWindow : unsigned char {
     X(13, 5, CBagSlotGui, "BagSlot", Id, item, None, Always)                                         \
     X(14, 54, CSkillCustomizeGui, "SkillWindow", Id, skill, Skills, Always)                          \
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
+    X(16, 18, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                       \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
+    X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                        \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)              \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                    \
@@ -103,7 +105,6 @@ enum class EGameTouchWindow : unsigned char {
 // such a window gets its line, the line's touch column takes the id over.
 // X(dialog id, touch window)
 #define VYR_GAME_TOUCH_ROUTES(X) \
-    X(18, Shop)                  \
     X(22, Warehouse)             \
     X(23, Warehouse)             \
     X(24, Warehouse)             \
@@ -117,5 +118,4 @@ enum class EGameTouchWindow : unsigned char {
     X(71, Inventory)             \
     X(72, Inventory)             \
     X(73, Inventory)             \
-    X(74, Quests)                \
-    X(103, Warehouse)
+    X(74, Quests)

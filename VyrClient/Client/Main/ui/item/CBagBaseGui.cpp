@@ -36,6 +36,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptTrade.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -857,9 +858,20 @@ void CBagBaseGui::RightButtonProc(int slot)
         CVyrEventGenerator::DirectMoveIcon(serial, bagwin::kPlaceBagChild, 17, static_cast<std::uint32_t>(slot), count);
         return;
     case EBagRightClick::Auction: CVyrEventGenerator::RegAuctionHouseItem(serial, bagwin::kPlaceBagChild, bag, slot); return;
-    // The trade's partner is not kept by the client yet: the click offers nothing rather than a request
-    // the server cannot place.
-    case EBagRightClick::Trade: return;
+    // The partner is the one the trade concept keeps; the item goes in whole, and shows once the server takes it.
+    case EBagRightClick::Trade: {
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        auto* trade = concepts ? dynamic_cast<CQelWorldConceptTrade*>(concepts->GetWorldConceptController(WORLD_PLAY_TRADE))
+                               : nullptr;
+        if (!trade) {
+            RWS_ASSERT(false, "CBagBaseGui::RightButtonProc, Not exist trade concept");
+            return;
+        }
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->GetGamePacketGenerator())
+            global->GetGamePacketGenerator()->SendTradeAddReq(trade->GetOtherPCHandle(), serial,
+                                                              static_cast<std::uint8_t>(count));
+        return;
+    }
     case EBagRightClick::Sell:
         CVyrEventGenerator::ShopEvent(4, serial, 0, nullptr, bagwin::kPlaceBagChild, slot, static_cast<int>(count), 0);
         return;

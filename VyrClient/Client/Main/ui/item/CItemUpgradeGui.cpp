@@ -169,7 +169,7 @@ void CItemUpgradeGui::Destroy()
 
 void CItemUpgradeGui::Update(float)
 {
-    if (m_bMovilSucio && IsShow())
+    if (m_bMovilSucio && m_bMovilActivo && IsShow())
         MovilRefrescar();
 }
 
@@ -187,6 +187,9 @@ int CItemUpgradeGui::SwitchDialog(bool open)
         SetState(STATE_EMPTY);
         MovilCerrarSelector();
         m_bMovilConfirmar = false;
+        // The touch routes off, the desktop form answers, as the other windows' do.
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        MovilActivar(dialogs && dialogs->GetTouchLayer());
         MovilUbicar();
         if (guis)
             guis->AddUpdateFunc(this);

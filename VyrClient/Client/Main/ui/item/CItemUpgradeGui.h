@@ -3,14 +3,18 @@
 // slots; one request asks the server to raise the equipment's grade by one,
 // and the reply's verdict is shown. The pieces stay in their bags, greyed
 // out while they sit here. On this platform the dialog's face is its touch
-// layout (CItemUpgradeGui_Movil.cpp): the form's own children stay hidden.
+// layout (CItemUpgradeGui_Movil.cpp), which hides the form's own children;
+// with the touch routes off it opens in the desktop form instead.
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
+#include "gui/core/CRectangle.h"
 #include "gui/core/CSignal.h"
+#include "gui/core/CSurface.h"
 
 #include <array>
+#include <list>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,6 +88,9 @@ public:
 
     // The touch layout.
     void MovilCrear();
+    // The touch layout takes the frame (on) or gives the desktop one back (off).
+    void MovilActivar(bool on);
+    bool MovilActivo() const { return m_bMovilActivo; }
     void MovilUbicar();
     void MovilRefrescar();
     void MovilReunir();
@@ -181,6 +188,12 @@ private:
     bool m_bMovilSucio = true;
     bool m_bMovilConfirmar = false;
     bool m_bMovilCreado = false;
+    bool m_bMovilActivo = false;
+    // The desktop frame as it was, while the touch layout has it.
+    std::list<gui::CSurface> m_listMovilSuperficiesPc;
+    std::vector<gui::CComponent*> m_vecMovilPc, m_vecMovilPropios;
+    std::vector<bool> m_vecMovilPcVisible, m_vecMovilPropiosVisible;
+    CRectangle m_rcMovilPc;
     std::array<std::uint32_t, kCells> m_auiMovilCelda{};
     std::vector<std::uint32_t> m_vecMovilCandidatos;
 

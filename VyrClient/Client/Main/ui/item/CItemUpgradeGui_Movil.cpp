@@ -182,10 +182,13 @@ void CItemUpgradeGui::MovilCrear()
     auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
     if (!main)
         return;
+    // The desktop form as the script made it, for the desktop layout.
     if (std::list<gui::CSurface>* surfaces = main->GetSurface())
-        surfaces->clear();
-    for (gui::CComponent* child : main->GetChildren())
-        child->Show(false);
+        m_listMovilSuperficiesPc = *surfaces;
+    m_vecMovilPc.assign(main->GetChildren().begin(), main->GetChildren().end());
+    m_vecMovilPcVisible.clear();
+    for (gui::CComponent* child : m_vecMovilPc)
+        m_vecMovilPcVisible.push_back(child->IsVisible());
     const auto button = [this](int w, int h, const wchar_t* text, int size, const char* up, const char* down,
                                unsigned char r, unsigned char g, unsigned char b) {
         return MovilW::NuevoBoton(m_pDlgMain, w, h, text, size, up, down, r, g, b);
@@ -266,13 +269,51 @@ void CItemUpgradeGui::MovilCrear()
                                static_cast<gui::CComponent*>(m_apMovilMsgLinea[1]),
                                static_cast<gui::CComponent*>(m_pMovilAceptar)})
         c->Show(false);
+    for (gui::CComponent* child : main->GetChildren())
+        if (std::find(m_vecMovilPc.begin(), m_vecMovilPc.end(), child) == m_vecMovilPc.end())
+            m_vecMovilPropios.push_back(child);
+    m_vecMovilPropiosVisible.clear();
+    for (gui::CComponent* child : m_vecMovilPropios)
+        m_vecMovilPropiosVisible.push_back(child->IsVisible());
     m_bMovilCreado = true;
     m_bMovilSucio = true;
+    MovilActivar(true);
+}
+
+void CItemUpgradeGui::MovilActivar(bool on)
+{
+    auto* main = dynamic_cast<gui::CDialog*>(m_pDlgMain);
+    if (!m_bMovilCreado || !main || on == m_bMovilActivo)
+        return;
+    m_bMovilActivo = on;
+    std::list<gui::CSurface>* surfaces = main->GetSurface();
+    if (on) {
+        m_rcMovilPc = main->GetPosition();
+        if (surfaces)
+            surfaces->clear();
+        for (std::size_t i = 0; i < m_vecMovilPc.size(); ++i) {
+            m_vecMovilPcVisible[i] = m_vecMovilPc[i]->IsVisible();
+            m_vecMovilPc[i]->Show(false);
+        }
+        for (std::size_t i = 0; i < m_vecMovilPropios.size(); ++i)
+            m_vecMovilPropios[i]->Show(m_vecMovilPropiosVisible[i]);
+        m_bMovilSucio = true;
+        return;
+    }
+    for (std::size_t i = 0; i < m_vecMovilPropios.size(); ++i) {
+        m_vecMovilPropiosVisible[i] = m_vecMovilPropios[i]->IsVisible();
+        m_vecMovilPropios[i]->Show(false);
+    }
+    if (surfaces)
+        *surfaces = m_listMovilSuperficiesPc;
+    for (std::size_t i = 0; i < m_vecMovilPc.size(); ++i)
+        m_vecMovilPc[i]->Show(m_vecMovilPcVisible[i]);
+    main->SetPosition(m_rcMovilPc);
 }
 
 void CItemUpgradeGui::MovilUbicar()
 {
-    if (!m_bMovilCreado || !m_pDlgMain)
+    if (!m_bMovilCreado || !m_bMovilActivo || !m_pDlgMain)
         return;
     const int screenW = cum::ScreenWidth();
     const int screenH = cum::ScreenHeight();

@@ -8,7 +8,9 @@
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/shop/CTradeMovil.h"
 #include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -60,11 +62,14 @@ bool Sent(ESendResult result)
 
 namespace ctc = ctradecart_detail;
 
+CTradeCart::CTradeCart(const char* name) : CQelPLGui(name) {}
+
 CTradeCart::~CTradeCart()
 {
     if (m_bLinked) {
         UnLinkMsg(g_EventUserTrade);
         UnLinkMsg(g_EventCharObjDelete);
+        UnLinkMsg(g_EventCalcPopupResult);
     }
 }
 
@@ -80,10 +85,15 @@ bool CTradeCart::Create()
         return false;
     m_vecSlots.push_back(exit->SigClicked().Connect(this, &CTradeCart::OnExit));
     m_vecSlots.push_back(accept->SigClicked().Connect(this, &CTradeCart::OnAccept));
+    // Made after the desktop widgets, so that it takes only those for desktop ones.
+    m_pMovil = std::make_unique<CTradeMovil>(this);
+    m_pMovil->Crear();
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     Show(false);
     if (!m_bLinked) {
         LinkMsg(g_EventUserTrade, nullptr, 0x8000);
         LinkMsg(g_EventCharObjDelete, nullptr, 0x8000);
+        LinkMsg(g_EventCalcPopupResult, nullptr, 0x8000);
         m_bLinked = true;
     }
     return true;
@@ -105,7 +115,15 @@ void CTradeCart::Destroy()
     if (m_bLinked) {
         UnLinkMsg(g_EventUserTrade);
         UnLinkMsg(g_EventCharObjDelete);
+        UnLinkMsg(g_EventCalcPopupResult);
         m_bLinked = false;
+    }
+    if (m_pMovil) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_pMovil.reset();
+        // The picker made for the trade goes with it, unless another window holds it open.
+        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
+            CMovilSelectorItems::Destruir();
     }
     if (m_pRoot) {
         DestroyComponents();
@@ -123,8 +141,26 @@ int CTradeCart::SwitchDialog(bool open)
         ClickedCloseButton();
         return 1;
     }
+    // At the NPC shop its touch layout buys and sells itself: the cart stays out of sight.
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (open && !IsTrading() && dialogs && dialogs->IsOpenDialog(kNPCShopDialog)) {
+        Show(false);
+        return 1;
+    }
     Show(open);
+    if (!m_pMovil)
+        return 1;
+    if (open && IsTrading() && dialogs && dialogs->GetTouchLayer())
+        m_pMovil->Entrar();
+    else if (!open)
+        m_pMovil->Salir();
     return 1;
+}
+
+void CTradeCart::Update(float elapsed)
+{
+    if (m_pMovil)
+        m_pMovil->Actualizar(elapsed);
 }
 
 int CTradeCart::FindSlot(int side, std::uint32_t itemHandle) const
@@ -184,6 +220,8 @@ void CTradeCart::EndTrade()
     ClearLocks();
     m_iMode = kShopCartDialog;
     m_hTargetSerial = kNone;
+    if (m_pMovil)
+        m_pMovil->Salir();
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         dialogs->CloseDialog(kTradeDialog, 1);
         dialogs->UnRegistDialog(kTradeDialog);
@@ -271,6 +309,12 @@ void CTradeCart::HandleEvents(RWS::CMsg& msg)
         CDialogManager* dialogs = CDialogManager::GetInstance();
         if (IsTrading() && gone.uiSerial == m_hTargetSerial && !(dialogs && dialogs->IsOpenDialog(kShopCartDialog)))
             EndTrade();
+        return;
+    }
+    if (msg.Id == g_EventCalcPopupResult) {
+        const auto& result = *static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
+        if (result.nSrcPlace == CTradeMovil::kKoldaPopup && IsTrading())
+            OfferKolda(result.uiValue);
         return;
     }
     if (msg.Id != g_EventUserTrade)

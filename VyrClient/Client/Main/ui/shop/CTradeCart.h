@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class CTradeMovil;
 namespace gui {
 class CComponent;
 }
@@ -22,6 +24,7 @@ class CTradeCart : public CQelPLGui, public RWS::CEventHandler
 public:
     static constexpr int kShopCartDialog = 18;
     static constexpr int kTradeDialog = 19;
+    static constexpr int kNPCShopDialog = 100;
     static constexpr int kSlots = 12;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr int kNoSlot = 255;
@@ -41,14 +44,17 @@ public:
         bool bUnidentified = false;
     };
 
-    explicit CTradeCart(const char* name = "TradeCart") : CQelPLGui(name) {}
+    explicit CTradeCart(const char* name = "TradeCart");
     ~CTradeCart() override;
 
     // Builds its page and links the trade's messages.
     bool Create();
     void Destroy() override;
     int SwitchDialog(bool open);
+    void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
+    // The touch trade window over the cart's frame, while it trades with the touch routes on.
+    CTradeMovil* GetMovil() const { return m_pMovil.get(); }
 
     void SetTargetSerial(std::uint32_t serial) { m_hTargetSerial = serial; }
     std::uint32_t GetTargetSerial() const { return m_hTargetSerial; }
@@ -96,4 +102,5 @@ private:
     bool m_bUnknownReported = false;
     bool m_bLinked = false;
     std::vector<gui::CSlot> m_vecSlots;
+    std::unique_ptr<CTradeMovil> m_pMovil;
 };

@@ -1,10 +1,9 @@
-// The mobile windows' switcher. Windows still to come (the warehouse)
-// count as closed, and a request for one is taken without
-// opening anything.
+// The mobile windows' switcher: which dialog requests a mobile window takes.
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
@@ -71,12 +70,20 @@ bool AlternarSocial(int tab)
     return Alternar<CMovilSocialGui>([tab](CMovilSocialGui& v) { v.AbrirTab(tab); });
 }
 
-// A window not built yet: nothing to close, nothing opens.
-bool AlternarSinVentana()
+// The warehouse opens again when asked again: never a toggle.
+bool AbrirAlmacen()
 {
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
+    if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Instancia())
+        almacen->Abrir();
     return true;
+}
+
+bool AlmacenAbierto()
+{
+    CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
+    return almacen && almacen->EstaAbierta();
 }
 
 class CTaker final : public IVyrTouchTaker
@@ -114,6 +121,7 @@ void MovilVentanas_Destruir()
     CMovilSocialGui::Destruir();
     CMovilOpcionesGui::Destruir();
     CMovilHabilidadesGui::Destruir();
+    CMovilAlmacenGui::Destruir();
     s_bCreadas = false;
 }
 
@@ -140,10 +148,9 @@ void MovilVentanas_CerrarTodas()
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    // The warehouse has no window yet: it counts as closed.
     return s_bCreadas && (Abierta<CMovilInventarioGui>() || Abierta<CMovilEquipoGui>() || Abierta<CMovilMapaGui>() ||
                           Abierta<CMovilMenuGui>() || Abierta<CMovilMisionesGui>() || Abierta<CMovilSocialGui>() ||
-                          Abierta<CMovilOpcionesGui>() || Abierta<CMovilHabilidadesGui>());
+                          Abierta<CMovilOpcionesGui>() || Abierta<CMovilHabilidadesGui>() || AlmacenAbierto());
 }
 
 void MovilVentanas_Inventario(bool bAbrir)
@@ -155,8 +162,8 @@ void MovilVentanas_Inventario(bool bAbrir)
                 inventario->Cerrar();
         return;
     }
-    // The warehouse window is not built yet, so it is never open.
-    if (TiendaNpcAbierta())
+    // The bags stay away while the shop or the warehouse shows its own.
+    if (TiendaNpcAbierta() || AlmacenAbierto())
         return;
     s_bCreadas = true;
     MovilVentanas_CerrarTodas();
@@ -181,7 +188,7 @@ bool MovilVentanas_Alternar(int iDialog)
     case 58: return Alternar<CMovilMapaGui>();
     case 54: return Alternar<CMovilHabilidadesGui>();
     case 74: return Alternar<CMovilMisionesGui>();
-    case 103: return AlternarSinVentana();
+    case 103: return AbrirAlmacen();
     default:
         if (iDialog >= 68 && iDialog <= 73) {
             CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;

@@ -3,10 +3,18 @@
 // at (127, 12), the screen around it untouched.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
 
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 
 namespace {
+
+struct UpgradeScreenTouchLayer final : IVyrTouchTaker {
+    bool TakeDialog(int) override { return false; }
+    void SwitchInventory(bool) override {}
+    void ShowToast(const wchar_t*, const wchar_t*, int) override {}
+};
 
 class ItemUpgradeScreenTest : public dlgtest::DialogScreenTest
 {
@@ -22,6 +30,10 @@ TEST_F(ItemUpgradeScreenTest, TheTouchLayoutStandsInTheMiddleOfAPhoneScreen)
 {
     ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
     ASSERT_TRUE(vyr_dialogs_tools::ItemScriptWriter::WriteItemUpgrade("."));
+    // The touch routes on: the dialog takes its touch layout.
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    UpgradeScreenTouchLayer layer;
+    CDialogManager::GetInstance()->RegistTouchLayer(&layer);
     auto* dialog = new CItemUpgradeGui("ItemUpgrade");
     ASSERT_TRUE(dialog->Create());
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
@@ -42,6 +54,8 @@ TEST_F(ItemUpgradeScreenTest, TheTouchLayoutStandsInTheMiddleOfAPhoneScreen)
         EXPECT_TRUE(Near(Rgb(p.x, p.y), p.inside ? panel : grey, 12))
             << p.x << ", " << p.y << ": " << Rgb(p.x, p.y)[0] << " " << Rgb(p.x, p.y)[1] << " " << Rgb(p.x, p.y)[2];
     ASSERT_EQ(dialog->SwitchDialog(false), 1);
+    CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
+    CDialogManager::DestoryInstance();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -43,6 +44,12 @@ enum : std::uint32_t {
 };
 constexpr std::uint32_t kUpgNpc = 0x7001;
 
+struct UpgradeTouchLayer final : IVyrTouchTaker {
+    bool TakeDialog(int) override { return false; }
+    void SwitchInventory(bool) override {}
+    void ShowToast(const wchar_t*, const wchar_t*, int) override {}
+};
+
 class ItemUpgradeTest : public dlgtest::GuiFixture
 {
 protected:
@@ -73,6 +80,7 @@ protected:
         AddItem(kUpgNewSwordSerial, kUpgSword, CONTAINER_TYPE_BAG1, 6, 1, 0);
         global->SetGamePacketGenerator(&game);
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        CDialogManager::GetInstance()->RegistTouchLayer(&layer);
         dialog = new CItemUpgradeGui("ItemUpgrade");
         ASSERT_TRUE(dialog->Create());
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
@@ -86,6 +94,7 @@ protected:
     {
         boxes.reset();
         CDialogManager::GetInstance()->UnRegistDialog(CItemUpgradeGui::kDialogId);
+        CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
         CDialogManager::DestoryInstance();
         global->SetGamePacketGenerator(nullptr);
         world.reset();
@@ -119,6 +128,7 @@ protected:
         dialog->Update(0.0f);
     }
     CTableContainer tables;
+    UpgradeTouchLayer layer;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
@@ -126,6 +136,36 @@ protected:
     std::unique_ptr<sltest::Recorder> boxes;
     std::vector<std::string> shown;
 };
+
+// With the touch routes off the desktop form answers, as the other windows' do; on again, the touch layout.
+TEST_F(ItemUpgradeTest, WithTheTouchRoutesOffItOpensInItsDesktopForm)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    gui::CComponent* exit = dialog->GetComponent("btnExit");
+    ASSERT_NE(exit, nullptr);
+    const CRectangle desktop = dialog->GetComponent("dlgMain")->GetPosition();
+    struct Row {
+        bool routes;
+        bool touch;
+    };
+    for (const Row row : {Row{false, false}, Row{true, true}, Row{false, false}}) {
+        SCOPED_TRACE(row.routes ? "routes on" : "routes off");
+        dialogs->SetTouchRoutesOn(row.routes);
+        dialogs->OpenDialog(CItemUpgradeGui::kDialogId);
+        ASSERT_TRUE(dialogs->IsOpenDialog(CItemUpgradeGui::kDialogId));
+        dialog->Update(0.0f);
+        EXPECT_EQ(dialog->MovilActivo(), row.touch);
+        EXPECT_EQ(exit->IsVisible(), !row.touch) << "the desktop form's close button";
+        EXPECT_EQ(dialog->MovilCerrar()->IsVisible(), row.touch) << "the touch layout's";
+        EXPECT_EQ(dialog->MovilMejorar()->IsVisible(), row.touch);
+        if (!row.touch) {
+            const CRectangle at = dialog->GetComponent("dlgMain")->GetPosition();
+            EXPECT_EQ(at.GetWidth(), desktop.GetWidth()) << "the desktop form's size";
+            EXPECT_EQ(at.GetHeight(), desktop.GetHeight());
+        }
+        dialogs->CloseDialog(CItemUpgradeGui::kDialogId);
+    }
+}
 
 TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
 {

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilEquipoGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilHabilidadesGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
@@ -113,7 +114,12 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         {"map", [&] { return shown(CMovilMapaGui::Instancia()); }, 58},
         {"menu", [&] { return shown(CMovilMenuGui::Instancia()); }, 51},
         {"quests", [&] { return shown(CMovilMisionesGui::Instancia()); }, 74},
-        {"warehouse", nullptr, 103},
+        {"warehouse",
+         [] {
+             MovilVentanas_Alternar(103);
+             return CMovilAlmacenGui::Instancia()->EstaAbierta();
+         },
+         103},
         {"social", [&] { return shown(CMovilSocialGui::Instancia()); }, 56},
         {"options", [&] { return shown(CMovilOpcionesGui::Instancia()); }, 59},
     };
@@ -127,6 +133,13 @@ TEST_F(InventoryWindowTest, EveryMobileWindowCountsAsOpenWhileItIsShown)
         ASSERT_TRUE(c.show()) << c.window;
         EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << c.window;
         MovilVentanas_CerrarTodas();
+        // The warehouse stays open through the others' closing: only its X or the server ends it.
+        if (CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente(); almacen && almacen->EstaAbierta()) {
+            EXPECT_EQ(c.dialog, 103);
+            MovilVentanas_Inventario(true);
+            EXPECT_FALSE(CMovilInventarioGui::Instancia()->EstaAbierta()) << "no bags over the warehouse";
+            almacen->Cerrar();
+        }
     }
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 }

@@ -1,0 +1,652 @@
+// CMovilAlmacenGui: the touch warehouse. Narrower screens than the window's
+// art get it drawn smaller, every place and size by the same ratio.
+#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilEscala.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+
+namespace cmovilalmacen_detail {
+constexpr int kBolsas = 5, kAltoBoton = 56;
+constexpr std::uint32_t kUpdateItems = 0x4, kUpdateMoney = 0x1000, kUpdateBank = 0x4000, kFinVisita = 5;
+constexpr const char* kSel = "qirna_sel_boton2.png";
+constexpr const char* kSelAbajo = "qirna_sel_boton2_abajo.png";
+constexpr const char* kLogin = "qirna_login_boton.png";
+constexpr const char* kLoginAbajo = "qirna_login_boton_abajo.png";
+constexpr const char* kFlecha = "qirna_crear_flecha.png";
+constexpr const char* kFlechaAbajo = "qirna_crear_flecha_abajo.png";
+constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
+constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
+
+CQelSobItem* Objeto(std::uint32_t serial)
+{
+    return serial == CMovilAlmacenGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+
+CQelSobItemAttr* Atributos(const CQelSobItem* item)
+{
+    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+}
+
+gui::CTexture* Icono(const CQelSobItem* item)
+{
+    CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+    return icon ? icon->GetImage() : nullptr;
+}
+
+CQelWarehouse* Almacen()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetWarehouse() : nullptr;
+}
+
+void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
+{
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
+    surface.m_pTexture = texture;
+    panel->ClearSurface();
+    panel->AddSurface(surface);
+}
+
+int Indice(const auto& widgets, gui::CComponent* pressed)
+{
+    const auto at = std::find(std::begin(widgets), std::end(widgets), pressed);
+    return at == std::end(widgets) ? -1 : static_cast<int>(at - std::begin(widgets));
+}
+
+RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate, &g_EventSobItemAdd,   &g_EventSobItemDelete,
+                                    &g_EventSobItemMove,   &g_EventSobItemUpdate, &g_EventSobItemStackMove,
+                                    &g_EventGameServerChangeOut, &g_EventResize};
+} // namespace cmovilalmacen_detail
+
+namespace cma = cmovilalmacen_detail;
+
+CMovilAlmacenGui::CMovilAlmacenGui() : CMovilVentana("MovilAlmacenGui")
+{
+    m_auiBodega.fill(kNinguno);
+    m_auiInv.fill(kNinguno);
+}
+
+CMovilAlmacenGui::~CMovilAlmacenGui() = default;
+
+bool CMovilAlmacenGui::Create()
+{
+    if (!CrearRaiz(0x7FFF))
+        return false;
+    CrearComponentes();
+    for (RWS::CEventId* id : cma::kMensajes)
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    m_bActualizando = true;
+    Show(false);
+    return true;
+}
+
+void CMovilAlmacenGui::CrearComponentes()
+{
+    using namespace cma;
+    const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
+        m_vecSlots.push_back(b->SigClicked().Connect(this, f));
+    };
+    m_pFondo = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kAncho, 640);
+    m_pFondo->Enable(false);
+    const SGuiTouchLook celda{"qirna_inv_celda.png", 30, 36, 58, 215};
+    for (auto* cells : {&m_apBodega, &m_apInv})
+        for (gui::CButton*& cell : *cells) {
+            cell = GuiTouchButton(m_pRoot, 88, 88, celda, celda, celda, celda);
+            GuiTouchButtonText(cell, L"", 150, 0xFFFFFF, 0);
+            clic(cell, cells == &m_apBodega ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
+        }
+    m_pMarca = GuiTouchPanel(m_pRoot, {"qirna_inv_celda_on.png", 255, 150, 30, 110}, 88, 88);
+    m_pMarca->Enable(false);
+    m_pMarca->Show(false);
+    for (int j = 0; j < kCeldas; ++j)
+        for (auto* icons : {&m_apIconoBodega, &m_apIconoInv}) {
+            gui::CPanel*& icon = (*icons)[static_cast<std::size_t>(j)];
+            icon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 72, 72);
+            icon->Enable(false);
+            icon->Show(false);
+        }
+    for (int j = 0; j < kCeldas; ++j)
+        for (auto* counts : {&m_apCuentaBodega, &m_apCuentaInv})
+            (*counts)[static_cast<std::size_t>(j)] = GuiTouchText(m_pRoot, 78, 26, 150, 0xFFFFFF, 0x10);
+    m_pTitulo = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
+    m_pTituloInv = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
+    m_pKoldaBodega = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
+    m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
+    m_pPagina = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
+    m_pIconoGrande = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
+    m_pIconoGrande->Enable(false);
+    m_pIconoGrande->Show(false);
+    m_pNombre1 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
+    m_pNombre2 = GuiTouchText(m_pRoot, 268, 32, 165, 0xFFFFFF, 0x08);
+    m_pCantidad = GuiTouchText(m_pRoot, 268, 32, 150, 0x82CDFF, 0x08);
+    m_pPista = GuiTouchText(m_pRoot, 268, 60, 150, 0xBEBEBE, 0x08, L"Toca un objeto");
+    m_pTecladoTitulo = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
+    m_pValor = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
+    m_pCerrar = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"X", 260, kFlecha, kFlechaAbajo, 160, 60, 40);
+    clic(m_pCerrar, &CMovilAlmacenGui::OnCerrar);
+    m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L"<", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
+    m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kAltoBoton, L">", 280, kFlecha, kFlechaAbajo, 50, 56, 72);
+    clic(m_pNext, &CMovilAlmacenGui::OnNext);
+    for (int k = 0; k < kTabs; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana.png",
+                                        "qirna_pestana_on.png", 50, 56, 72);
+        clic(m_apTab[s], &CMovilAlmacenGui::OnTab);
+        m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kAltoBoton, cma::kTabs[k], 170, "qirna_pestana_on.png",
+                                          "qirna_pestana_on.png", 255, 140, 20);
+        m_apTabOn[s]->Show(false);
+    }
+    m_pAccion = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Guardar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    clic(m_pAccion, &CMovilAlmacenGui::OnAccion);
+    m_pCantidadBoton =
+        MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Elegir cantidad", 160, kSel, kSelAbajo, 50, 56, 72);
+    clic(m_pCantidadBoton, &CMovilAlmacenGui::OnCantidad);
+    m_pDepositar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Depositar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    clic(m_pDepositar, &CMovilAlmacenGui::OnKoldaDepositar);
+    m_pRetirar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Retirar kolda", 160, kSel, kSelAbajo, 50, 56, 72);
+    clic(m_pRetirar, &CMovilAlmacenGui::OnKoldaRetirar);
+    for (int i = 0; i < kTeclas; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        m_apTecla[s] = MovilW::NuevoBoton(m_pRoot, 84, kAltoBoton, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
+                                          kSelAbajo, 50, 56, 72);
+        m_apTecla[s]->Show(false);
+        clic(m_apTecla[s], &CMovilAlmacenGui::OnTecla);
+    }
+    m_pAceptar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Aceptar", 200, kLogin, kLoginAbajo, 255, 140, 20);
+    m_pAceptar->Show(false);
+    clic(m_pAceptar, &CMovilAlmacenGui::OnAceptar);
+    m_pCancelar = MovilW::NuevoBoton(m_pRoot, 268, kAltoBoton, L"Cancelar", 180, kSel, kSelAbajo, 110, 40, 40);
+    m_pCancelar->Show(false);
+    clic(m_pCancelar, &CMovilAlmacenGui::OnCancelar);
+}
+
+void CMovilAlmacenGui::Destroy()
+{
+    if (m_bLinked) {
+        for (RWS::CEventId* id : cma::kMensajes)
+            UnLinkMsg(*id);
+        m_bLinked = false;
+    }
+    if (m_bActualizando) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_bActualizando = false;
+    }
+    m_vecSlots.clear();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CMovilAlmacenGui::HandleEvents(RWS::CMsg& msg)
+{
+    using namespace cma;
+    if (msg.Id == g_EventSobInfoUpdate) {
+        const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (!info)
+            return;
+        if (info->uiUpdateType & kUpdateBank) {
+            if (info->uiParam1 == kFinVisita)
+                Cerrar();
+            else
+                m_bPendiente = true;
+        } else if (info->uiUpdateType & (kUpdateItems | kUpdateMoney)) {
+            m_bPendiente = true;
+        }
+    } else if (msg.Id == g_EventSobItemAdd || msg.Id == g_EventSobItemDelete || msg.Id == g_EventSobItemMove ||
+               msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemStackMove) {
+        m_bPendiente = true;
+    } else if (msg.Id == g_EventGameServerChangeOut) {
+        Cerrar();
+    } else if (msg.Id == g_EventResize && m_bAbierta) {
+        Ubicar();
+        m_bPendiente = true;
+    }
+}
+
+void CMovilAlmacenGui::Update(float)
+{
+    if (m_bAbierta && m_bPendiente)
+        Refrescar();
+}
+
+void CMovilAlmacenGui::Abrir()
+{
+    m_bAbierta = true;
+    m_iModo = MODO_NADA;
+    m_uiSeleccion = kNinguno;
+    m_iTab = 0;
+    m_iPagina = 0;
+    Ubicar();
+    Refrescar();
+    Show(true);
+    RaiseTop();
+}
+
+void CMovilAlmacenGui::Cerrar()
+{
+    m_bAbierta = false;
+    m_iModo = MODO_NADA;
+    m_uiSeleccion = kNinguno;
+    Show(false);
+}
+
+void CMovilAlmacenGui::Ubicar()
+{
+    if (!m_pRoot)
+        return;
+    m_iAnchoPantalla = Vyr_ClientWidth();
+    m_iAltoPantalla = Vyr_ClientHeight();
+    const int alto = std::min(std::max(m_iAltoPantalla, 644), 664) - 24;
+    // Narrower than the art, the window keeps a margin and its proportions.
+    const SMovilEscala e = MovilEscalaPara(kAncho + 24, 0, m_iAnchoPantalla, m_iAltoPantalla);
+    const int w = e(kAncho), h = e(alto);
+    const int x = std::max(0, (m_iAnchoPantalla - w) / 2), y = std::max(0, (m_iAltoPantalla - h) / 2);
+    m_pRoot->SetPosition(CRectangle(x, y, x + w, y + h));
+    GuiPanelRect(m_pFondo, 0, 0, w, h);
+    const auto at = [&e](gui::CComponent* c, int px, int py, int cw, int ch) {
+        if (auto* b = dynamic_cast<gui::CButton*>(c))
+            GuiButtonRect(b, e(px), e(py), e(cw), e(ch));
+        else if (auto* p = dynamic_cast<gui::CPanel*>(c))
+            GuiPanelRect(p, e(px), e(py), e(cw), e(ch));
+        else
+            c->SetPosition(CRectangle(e(px), e(py), e(px) + e(cw), e(py) + e(ch)));
+    };
+    at(m_pTitulo, 28, 18, 360, 46);
+    at(m_pCerrar, 1048, 14, 64, cma::kAltoBoton);
+    for (int k = 0; k < kTabs; ++k) {
+        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
+        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kAltoBoton);
+    }
+    for (int j = 0; j < kCeldas; ++j) {
+        const auto s = static_cast<std::size_t>(j);
+        const int c = j % 4, r = j / 4;
+        at(m_apBodega[s], 24 + 96 * c, 156 + 96 * r, 88, 88);
+        at(m_apIconoBodega[s], 32 + 96 * c, 164 + 96 * r, 72, 72);
+        at(m_apCuentaBodega[s], 26 + 96 * c, 216 + 96 * r, 78, 26);
+        at(m_apInv[s], 724 + 96 * c, 156 + 96 * r, 88, 88);
+        at(m_apIconoInv[s], 732 + 96 * c, 164 + 96 * r, 72, 72);
+        at(m_apCuentaInv[s], 726 + 96 * c, 216 + 96 * r, 78, 26);
+    }
+    at(m_pKoldaBodega, 24, 562, 384, 36);
+    at(m_pTituloInv, 724, 92, 300, 40);
+    at(m_pPrev, 724, 552, 64, cma::kAltoBoton);
+    at(m_pNext, 1036, 552, 64, cma::kAltoBoton);
+    at(m_pPagina, 812, 562, 200, 36);
+    at(m_pIconoGrande, 518, 84, 96, 96);
+    at(m_pTecladoTitulo, 432, 84, 268, 36);
+    at(m_pValor, 432, 124, 268, 46);
+    at(m_pPista, 432, 104, 268, 60);
+    at(m_pNombre1, 432, 190, 268, 32);
+    at(m_pNombre2, 432, 220, 268, 32);
+    at(m_pCantidad, 432, 252, 268, 32);
+    at(m_pAccion, 432, 296, 268, cma::kAltoBoton);
+    at(m_pCantidadBoton, 432, 360, 268, cma::kAltoBoton);
+    at(m_pDepositar, 432, 436, 268, cma::kAltoBoton);
+    at(m_pAceptar, 432, 436, 268, cma::kAltoBoton);
+    at(m_pRetirar, 432, 500, 268, cma::kAltoBoton);
+    at(m_pCancelar, 432, 500, 268, cma::kAltoBoton);
+    at(m_pKoldaPropia, 432, 562, 268, 36);
+    for (int i = 0; i < kTeclas; ++i)
+        at(m_apTecla[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kAltoBoton);
+}
+
+std::uint32_t CMovilAlmacenGui::Contenedor(int tab) const
+{
+    CQelWarehouse* warehouse = cma::Almacen();
+    return warehouse && tab >= 0 && tab < kTabs ? warehouse->GetSlotSerailID(static_cast<unsigned char>(tab))
+                                                : kNinguno;
+}
+
+CQelSobItem* CMovilAlmacenGui::Seleccionado() const
+{
+    return cma::Objeto(m_uiSeleccion);
+}
+
+void CMovilAlmacenGui::Refrescar()
+{
+    using namespace cma;
+    if (!m_pRoot)
+        return;
+    m_bPendiente = false;
+    CQelWarehouse* warehouse = Almacen();
+    m_pKoldaBodega->SetText(
+        (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
+    m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
+    if (warehouse && Contenedor(m_iTab) == kNinguno)
+        for (int k = 0; k < kTabs; ++k)
+            if (Contenedor(k) != kNinguno) {
+                m_iTab = k;
+                break;
+            }
+    for (int k = 0; k < kTabs; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        const bool has = warehouse && Contenedor(k) != kNinguno;
+        MovilW::Clickable(m_apTab[s], has);
+        m_apTab[s]->Show(!(has && k == m_iTab));
+        m_apTabOn[s]->Show(has && k == m_iTab);
+    }
+    const CQelSobItem* container = Objeto(Contenedor(m_iTab));
+    for (int j = 0; j < kCeldas; ++j)
+        m_auiBodega[static_cast<std::size_t>(j)] =
+            container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
+    m_vecItems.clear();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    for (int bag = 0; inventory && bag < kBolsas; ++bag) {
+        const CQelSobItem* bolsa = Objeto(inventory->GetBagItem(bag));
+        for (int k = 0; bolsa && k < bolsa->GetChildCount(); ++k)
+            if (const CQelSobItem* child = bolsa->GetChildItem(k))
+                m_vecItems.push_back(child->GetSerialID());
+    }
+    const bool kept =
+        m_uiSeleccion != kNinguno &&
+        (m_bSeleccionEnBodega ? std::find(m_auiBodega.begin(), m_auiBodega.end(), m_uiSeleccion) != m_auiBodega.end()
+                              : std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) != m_vecItems.end());
+    if (!kept) {
+        m_uiSeleccion = kNinguno;
+        if (m_iModo == MODO_CANTIDAD)
+            m_iModo = MODO_NADA;
+    }
+    const int n = static_cast<int>(m_vecItems.size());
+    m_iPaginas = n > 0 ? (n + 15) / 16 : 1;
+    m_iPagina = std::clamp(m_iPagina, 0, m_iPaginas - 1);
+    m_pMarca->Show(false);
+    const auto cell = [&](std::uint32_t serial, gui::CButton* button, gui::CPanel* icon, gui::CStaticBox* count,
+                          bool shown, bool mine) {
+        button->Show(shown);
+        CQelSobItem* item = Objeto(serial);
+        gui::CTexture* texture = Icono(item);
+        if (texture)
+            PonerIcono(icon, texture, 72, 72);
+        icon->Show(shown && texture != nullptr);
+        const CQelSobItemAttr* a = Atributos(item);
+        const bool counted = shown && item && item->IsStackable() && a && a->m_byStackCount >= 2;
+        if (counted)
+            count->SetText(static_cast<unsigned int>(a->m_byStackCount));
+        count->Show(counted);
+        if (shown && item && mine && serial == m_uiSeleccion) {
+            const CRectangle r = button->GetPosition();
+            GuiPanelRect(m_pMarca, r.left, r.top, r.right - r.left, r.bottom - r.top);
+            m_pMarca->Show(true);
+            m_pMarca->Raise();
+        }
+    };
+    for (int j = 0; j < kCeldas; ++j) {
+        const auto s = static_cast<std::size_t>(j);
+        cell(m_auiBodega[s], m_apBodega[s], m_apIconoBodega[s], m_apCuentaBodega[s], container != nullptr,
+             m_bSeleccionEnBodega);
+        const int at = 16 * m_iPagina + j;
+        m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
+        cell(m_auiInv[s], m_apInv[s], m_apIconoInv[s], m_apCuentaInv[s], m_auiInv[s] != kNinguno,
+             !m_bSeleccionEnBodega);
+    }
+    wchar_t text[128];
+    std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
+    m_pPagina->SetText(text);
+    const bool pages = m_iPaginas > 1;
+    m_pPagina->Show(pages);
+    m_pPrev->Show(pages);
+    m_pNext->Show(pages);
+    MovilW::Clickable(m_pPrev, m_iPagina > 0);
+    MovilW::Clickable(m_pNext, m_iPagina < m_iPaginas - 1);
+
+    const bool keypad = m_iModo != MODO_NADA;
+    for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pTecladoTitulo), static_cast<gui::CComponent*>(m_pValor),
+                               static_cast<gui::CComponent*>(m_pAceptar), static_cast<gui::CComponent*>(m_pCancelar)})
+        c->Show(keypad);
+    for (gui::CButton* key : m_apTecla)
+        key->Show(keypad);
+    if (keypad) {
+        m_pTecladoTitulo->SetText(m_iModo == MODO_DEPOSITAR ? L"Depositar kolda"
+                                  : m_iModo == MODO_RETIRAR ? L"Retirar kolda"
+                                                            : L"Cantidad");
+        if (m_iModo == MODO_CANTIDAD)
+            std::swprintf(text, std::size(text), L"%u / %u", m_uiValor, m_uiMaximo);
+        else
+            std::swprintf(text, std::size(text), L"%ls", Logic_FormatKold(m_uiValor).c_str());
+        m_pValor->SetText(text);
+    }
+    CQelSobItem* s = Seleccionado();
+    const bool idle = m_iModo == MODO_NADA;
+    m_pPista->Show(idle && !s);
+    m_pIconoGrande->Show(false);
+    m_pCantidad->Show(false);
+    m_pAccion->Show(false);
+    m_pCantidadBoton->Show(false);
+    m_pNombre1->Show(s && idle);
+    m_pNombre2->Show(s && idle);
+    m_pDepositar->Show(idle);
+    m_pRetirar->Show(idle);
+    m_pKoldaPropia->Show(idle);
+    const bool common = Contenedor(3) != kNinguno;
+    MovilW::Clickable(m_pDepositar, common);
+    MovilW::Clickable(m_pRetirar, common);
+    if (!idle || !s)
+        return;
+    const CQelSobItemAttr* a = Atributos(s);
+    std::wstring line1, line2;
+    MovilW::PartirNombre(MovilW::NombreItem(a), line1, line2, 15);
+    m_pNombre1->SetText(line1.c_str());
+    m_pNombre2->SetText(line2.c_str());
+    if (gui::CTexture* icon = Icono(s)) {
+        PonerIcono(m_pIconoGrande, icon, 96, 96);
+        m_pIconoGrande->Show(true);
+    }
+    if (s->IsStackable() && a && a->m_byStackCount != 0) {
+        std::swprintf(text, std::size(text), L"Cantidad: %d", int(a->m_byStackCount));
+        m_pCantidad->SetText(text);
+        m_pCantidad->Show(true);
+    }
+    GuiTouchButtonText(m_pAccion, m_bSeleccionEnBodega ? L"Retirar" : L"Guardar", 200, 0x969696);
+    m_pAccion->Show(true);
+    m_pCantidadBoton->Show(s->IsStackable() && a && a->m_byStackCount > 1);
+}
+
+void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
+{
+    CQelSobItem* item = Seleccionado();
+    const CQelSobItemAttr* a = cma::Atributos(item);
+    if (!item)
+        return;
+    const std::uint32_t stack = a && a->m_byStackCount > 1 ? a->m_byStackCount : 1;
+    const std::uint32_t amount = cantidad >= 1 && cantidad <= stack ? cantidad : stack;
+    const auto slot = static_cast<std::uint8_t>(item->GetItemSlotIdx());
+    if (m_bSeleccionEnBodega) {
+        unsigned int bagPlace = 0, bagHandle = kNinguno, bagSlot = 0;
+        Logic_GetFirstEmptySlot_of_Bag(bagPlace, bagHandle, bagSlot);
+        if (bagHandle == kNinguno) {
+            CVyrAlarmLink::KeyAlarm("DST_ITEM_BAG_FULL", 0);
+            return;
+        }
+        Logic_ItemMoveProc(m_uiSeleccion, PLACE_WAREHOUSE, slot, PLACE_BAGCHILD, bagHandle,
+                           static_cast<std::uint8_t>(bagSlot), amount);
+    } else {
+        const std::uint32_t serial = Contenedor(m_iTab);
+        const CQelSobItem* container = cma::Objeto(serial);
+        if (!container)
+            return;
+        int free = -1;
+        for (int j = 0; j < kCeldas && j < container->GetChildCount() && free < 0; ++j)
+            if (container->GetChildSerial(j) == kNinguno)
+                free = j;
+        if (free < 0) {
+            CVyrAlarmLink::KeyAlarm("DST_WAREHOUSE_FULL", 0);
+            return;
+        }
+        Logic_ItemMoveProc(m_uiSeleccion, PLACE_BAGCHILD, slot, PLACE_WAREHOUSE, serial, static_cast<std::uint8_t>(free),
+                           amount);
+    }
+    m_bPendiente = true;
+}
+
+void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
+{
+    const int j = cma::Indice(m_apBodega, pComponent);
+    if (j < 0)
+        return;
+    if (m_iModo == MODO_CANTIDAD)
+        m_iModo = MODO_NADA;
+    m_uiSeleccion = m_auiBodega[static_cast<std::size_t>(j)];
+    m_bSeleccionEnBodega = true;
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnCeldaInv(gui::CComponent* pComponent)
+{
+    const int j = cma::Indice(m_apInv, pComponent);
+    if (j < 0 || m_auiInv[static_cast<std::size_t>(j)] == kNinguno)
+        return;
+    if (m_iModo == MODO_CANTIDAD)
+        m_iModo = MODO_NADA;
+    m_uiSeleccion = m_auiInv[static_cast<std::size_t>(j)];
+    m_bSeleccionEnBodega = false;
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnCerrar(gui::CComponent*)
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        if (CGamePacketGenerator* game = global->GetGamePacketGenerator())
+            game->SendBankEnd();
+    Cerrar();
+}
+
+void CMovilAlmacenGui::OnPrev(gui::CComponent*)
+{
+    if (m_iPagina <= 0)
+        return;
+    --m_iPagina;
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnNext(gui::CComponent*)
+{
+    if (m_iPagina >= m_iPaginas - 1)
+        return;
+    ++m_iPagina;
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
+{
+    const int k = cma::Indice(m_apTab, pComponent);
+    if (k >= 0 && k != m_iTab) {
+        m_iTab = k;
+        if (m_bSeleccionEnBodega)
+            m_uiSeleccion = kNinguno;
+        if (m_iModo == MODO_CANTIDAD)
+            m_iModo = MODO_NADA;
+    }
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnAccion(gui::CComponent*)
+{
+    MoverSeleccion(0);
+}
+
+void CMovilAlmacenGui::Teclado(int modo, std::uint32_t maximo)
+{
+    m_iModo = modo;
+    m_uiValor = 0;
+    m_uiMaximo = maximo;
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnCantidad(gui::CComponent*)
+{
+    const CQelSobItemAttr* a = cma::Atributos(Seleccionado());
+    if (a)
+        Teclado(MODO_CANTIDAD, a->m_byStackCount);
+}
+
+void CMovilAlmacenGui::OnKoldaDepositar(gui::CComponent*)
+{
+    if (Logic_GetKolda() != 0)
+        Teclado(MODO_DEPOSITAR, Logic_GetKolda());
+    else
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
+}
+
+void CMovilAlmacenGui::OnKoldaRetirar(gui::CComponent*)
+{
+    CQelWarehouse* warehouse = cma::Almacen();
+    if (warehouse && warehouse->GetKolda() != 0)
+        Teclado(MODO_RETIRAR, warehouse->GetKolda());
+    else
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
+}
+
+void CMovilAlmacenGui::OnTecla(gui::CComponent* pComponent)
+{
+    const int i = cma::Indice(m_apTecla, pComponent);
+    if (i < 0)
+        return;
+    if (i == 9)
+        m_uiValor /= 10;
+    else if (i == 11)
+        m_uiValor = m_uiMaximo;
+    else {
+        const std::uint64_t digit = i == 10 ? 0 : static_cast<std::uint64_t>(i + 1);
+        m_uiValor = static_cast<std::uint32_t>(std::min<std::uint64_t>(10ull * m_uiValor + digit, m_uiMaximo));
+    }
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
+{
+    const int modo = m_iModo;
+    const std::uint32_t valor = m_uiValor;
+    m_iModo = MODO_NADA;
+    if (valor != 0) {
+        if (modo == MODO_CANTIDAD) {
+            MoverSeleccion(valor);
+        } else if (modo == MODO_RETIRAR) {
+            Logic_ItemMoveProc(kNinguno, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, kNinguno, 0, valor);
+        } else if (modo == MODO_DEPOSITAR) {
+            CDialogManager* dialogs = CDialogManager::GetInstance();
+            auto* bar = dialogs ? dynamic_cast<CWarehouseBarGui*>(dialogs->GetDialog(CWarehouseBarGui::kDialogId))
+                                : nullptr;
+            if (bar && bar->GetNPCSerial() != kNinguno)
+                Logic_ItemMoveProc(kNinguno, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, bar->GetNPCSerial(), 0,
+                                   valor);
+        }
+    }
+    Refrescar();
+}
+
+void CMovilAlmacenGui::OnCancelar(gui::CComponent*)
+{
+    m_iModo = MODO_NADA;
+    Refrescar();
+}

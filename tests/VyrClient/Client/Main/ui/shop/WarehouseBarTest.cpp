@@ -1,0 +1,113 @@
+// The warehouse bar's visit: the NPC talk's warehouse entry asks the server
+// once per NPC, the server's opening names the NPC for the later requests
+// and opens the warehouse through the dialog manager, its ending forgets
+// the NPC, and a close request while the visit lasts asks the server.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kBarNpc = 0x1201;
+
+// Records the dialogs the touch layer is asked for.
+struct BarTouchLayer final : IVyrTouchTaker {
+    bool TakeDialog(int id) override
+    {
+        taken.push_back(id);
+        return true;
+    }
+    void SwitchInventory(bool) override {}
+    void ShowToast(const wchar_t*, const wchar_t*, int) override {}
+    std::vector<int> taken;
+};
+
+class WarehouseBarTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        dialogs->RegistTouchLayer(&layer);
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        ASSERT_TRUE(bar.Create());
+        dialogs->RegistDialog(CWarehouseBarGui::kDialogId, &bar, &CWarehouseBarGui::SwitchDialog);
+        dialogs->RegistTouchDialog(CWarehouseBarGui::kDialogId, &layer);
+    }
+    void TearDown() override
+    {
+        CDialogManager::GetInstance()->UnRegistDialog(CWarehouseBarGui::kDialogId);
+        bar.Destroy();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
+        CDialogManager::DestoryInstance();
+        GuiFixture::TearDown();
+    }
+    std::size_t Sent(std::uint16_t opcode) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < sender.packets.size(); ++i)
+            n += sender.Opcode(i) == opcode ? 1 : 0;
+        return n;
+    }
+
+    BarTouchLayer layer;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CWarehouseBarGui bar;
+};
+
+TEST_F(WarehouseBarTest, AVisitRunsFromTheTalksEntryToTheServersEnd)
+{
+    CVyrEventGenerator::NPCDialogOpen(kBarNpc, 62);
+    EXPECT_TRUE(sender.packets.empty()) << "another window's opening";
+    CVyrEventGenerator::NPCDialogOpen(kBarNpc, CWarehouseBarGui::kDialogId);
+    ASSERT_EQ(Sent(UG_BANK_START_REQ), 1u);
+    EXPECT_EQ(sender.packets.back(), (std::vector<std::uint8_t>{0xEF, 0x0F, 0x01, 0x12, 0, 0}));
+    CVyrEventGenerator::NPCDialogOpen(kBarNpc, CWarehouseBarGui::kDialogId);
+    EXPECT_EQ(Sent(UG_BANK_START_REQ), 1u) << "the same NPC's start is on its way";
+    EXPECT_EQ(bar.GetNPCSerial(), kBarNpc);
+
+    // The server's opening: the touch warehouse is asked for, the NPC kept.
+    CQelSLEventGenerator::SobUpdate(kBarNpc, 0x4000, 1);
+    ASSERT_FALSE(layer.taken.empty());
+    EXPECT_EQ(layer.taken.front(), CWarehouseBarGui::kDialogId);
+    EXPECT_EQ(bar.GetNPCSerial(), kBarNpc);
+    // A close request (Escape, leaving the NPC) asks the server; the visit lasts until it answers.
+    sender.packets.clear();
+    CVyrEventGenerator::DialogEvent(0, 0, CWarehouseBarGui::kDialogId, 0, 0);
+    EXPECT_EQ(Sent(UG_BANK_END_REQ), 1u);
+    EXPECT_EQ(bar.GetNPCSerial(), kBarNpc);
+    CQelSLEventGenerator::SobUpdate(0xFFFFFFFF, 0x4000, 5);
+    EXPECT_EQ(bar.GetNPCSerial(), CWarehouseBarGui::kNone);
+    CVyrEventGenerator::DialogEvent(0, 0, CWarehouseBarGui::kDialogId, 0, 0);
+    EXPECT_EQ(Sent(UG_BANK_END_REQ), 1u) << "no visit, nothing to end";
+}
+
+TEST_F(WarehouseBarTest, AFailedStartForgetsTheNpcSoThatItCanBeAskedAgain)
+{
+    CVyrEventGenerator::NPCDialogOpen(kBarNpc, CWarehouseBarGui::kDialogId);
+    CVyrEventGenerator::DialogEvent(7, 0, CWarehouseBarGui::kDialogId, 0, 0);
+    EXPECT_EQ(bar.GetNPCSerial(), CWarehouseBarGui::kNone);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The touch warehouse over a real inventory and warehouse: the switcher's
+// warehouse request opens it and the others' closing leaves it; the tabs
+// follow the rented containers; "Guardar" stores into the shown container's
+// first free slot, and a full one refuses; the quantity keypad stays within
+// the stack; the server's end closes it without a request, its X asks once.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/touch/CMovilAlmacenGui.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kAlmacenBag = 1000, kAlmacenPotion = 3000, kAlmacenNpc = 0x77;
+constexpr std::uint32_t kAlmacenPotions = 0x7D01, kAlmacenBox = 0x7D10;
+
+std::vector<std::string> g_almacenKeys;
+
+sITEM_PROFILE AlmacenProfile(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos,
+                             std::uint8_t stack = 1)
+{
+    sITEM_PROFILE p{};
+    p.handle = serial;
+    p.tblidx = tblidx;
+    p.byPlace = place;
+    p.byPos = pos;
+    p.byStackcount = stack;
+    p.byCurDur = 7;
+    std::memset(p.abyOptionSet, 0xFF, sizeof p.abyOptionSet);
+    return p;
+}
+
+class WarehouseWindowTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
+        const vyr_tables::TableData items{
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
+             "Durability"},
+            {{std::to_string(kAlmacenBag), "1", "27", "255", "0", "1", "16", "10"},
+             {std::to_string(kAlmacenPotion), "1", "10", "255", "0", "20", "0", "1"}}};
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+        g_pTableContainer = &tables;
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, 500, kAlmacenBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0,
+                                         0, 0, nullptr, 0, 0, 0);
+        CQelSLEventGenerator::SobItemAdd(70, kAlmacenPotions, kAlmacenPotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0,
+                                         0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
+        CVyrAlarmLink::SHooks alarms;
+        alarms.pKeyAlarm = [](const std::string& key, int) { g_almacenKeys.push_back(key); };
+        CVyrAlarmLink::Link(alarms);
+        CVyrItemMoveLink::SHooks hooks;
+        hooks.pWarehouseNPC = [] { return kAlmacenNpc; };
+        hooks.pCommonWarehouseNPC = [] { return kAlmacenNpc; };
+        CVyrItemMoveLink::Link(hooks);
+        g_almacenKeys.clear();
+    }
+    void TearDown() override
+    {
+        CVyrItemMoveLink::UnLink();
+        CVyrAlarmLink::UnLink();
+        MovilVentanas_Destruir();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        GuiFixture::TearDown();
+    }
+    // The warehouse's container in warehouse slot `slot`, with `filled` of its 16 slots taken.
+    void Rent(std::uint8_t slot, int filled = 0)
+    {
+        const std::uint32_t box = kAlmacenBox + 0x20 * slot;
+        std::vector<sITEM_PROFILE> list{AlmacenProfile(box, kAlmacenBag, CONTAINER_TYPE_BANKSLOT, slot)};
+        for (int i = 0; i < filled; ++i)
+            list.push_back(AlmacenProfile(box + 1 + static_cast<std::uint32_t>(i), kAlmacenPotion,
+                                          static_cast<std::uint8_t>(CONTAINER_TYPE_BANK1 + slot),
+                                          static_cast<std::uint8_t>(i)));
+        CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(list.size()), list.data());
+    }
+    CMovilAlmacenGui* Open()
+    {
+        EXPECT_TRUE(MovilVentanas_Alternar(103));
+        CMovilAlmacenGui* almacen = CMovilAlmacenGui::Existente();
+        EXPECT_NE(almacen, nullptr);
+        return almacen;
+    }
+    // The bag item's cell chosen: the potions are the bags' first item.
+    void ChoosePotions(CMovilAlmacenGui* almacen)
+    {
+        ASSERT_EQ(almacen->GetCeldaInv(0), kAlmacenPotions);
+        almacen->OnCeldaInv(almacen->GetBotonInv(0));
+    }
+    std::size_t Sent(std::uint16_t opcode) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < sender.packets.size(); ++i)
+            n += sender.Opcode(i) == opcode ? 1 : 0;
+        return n;
+    }
+
+    CTableContainer tables;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+};
+
+TEST_F(WarehouseWindowTest, TheWarehouseRequestOpensItAndTheOthersClosingLeavesIt)
+{
+    Rent(0);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    EXPECT_TRUE(almacen->EstaAbierta());
+    EXPECT_TRUE(MovilVentanas_AlgunaAbierta());
+    MovilVentanas_CerrarTodas();
+    EXPECT_TRUE(almacen->EstaAbierta());
+    // The pages' own requests are taken by it and open nothing else.
+    for (int page = 22; page <= 25; ++page)
+        EXPECT_TRUE(MovilVentanas_Alternar(page)) << page;
+    EXPECT_TRUE(almacen->EstaAbierta());
+}
+
+TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
+{
+    Rent(1);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    EXPECT_EQ(almacen->GetTab(), 1) << "the first rented container";
+    EXPECT_TRUE(almacen->GetTabActivo(1)->IsVisible());
+    EXPECT_FALSE(almacen->GetTabBoton(1)->IsVisible());
+    for (int k : {0, 2, 3}) {
+        EXPECT_TRUE(almacen->GetTabBoton(k)->IsVisible()) << k;
+        EXPECT_FALSE(almacen->GetTabBoton(k)->IsClickEnable()) << k;
+    }
+    EXPECT_FALSE(almacen->GetDepositar()->IsClickEnable()) << "no common warehouse, no money";
+    EXPECT_FALSE(almacen->GetRetirar()->IsClickEnable());
+}
+
+TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
+{
+    Rent(0, 13);
+    Rent(1, 16);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    struct Row {
+        int tab;
+        bool sends;
+        const char* key;
+    };
+    for (const Row row : {Row{1, false, "DST_WAREHOUSE_FULL"}, Row{0, true, nullptr}}) {
+        g_almacenKeys.clear();
+        sender.packets.clear();
+        almacen->OnTab(almacen->GetTabBoton(row.tab));
+        ASSERT_EQ(almacen->GetTab(), row.tab);
+        ChoosePotions(almacen);
+        ASSERT_TRUE(almacen->GetAccion()->IsVisible()) << row.tab;
+        almacen->OnAccion(almacen->GetAccion());
+        ASSERT_EQ(Sent(UG_BANK_MOVE_REQ), row.sends ? 1u : 0u) << row.tab;
+        EXPECT_EQ(g_almacenKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
+        if (!row.sends)
+            continue;
+        const auto& move = sender.packets.back();
+        ASSERT_EQ(move.size(), 10u);
+        EXPECT_EQ(move[2], kAlmacenNpc);
+        EXPECT_EQ(move[6], CONTAINER_TYPE_BAG1);
+        EXPECT_EQ(move[7], 0);
+        EXPECT_EQ(move[8], CONTAINER_TYPE_BANK1);
+        EXPECT_EQ(move[9], 13) << "the first free slot";
+    }
+}
+
+TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
+{
+    Rent(0);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    ChoosePotions(almacen);
+    ASSERT_TRUE(almacen->GetCantidadBoton()->IsVisible()) << "a stack of 20";
+    almacen->OnCantidad(almacen->GetCantidadBoton());
+    ASSERT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_CANTIDAD);
+    const auto key = [almacen](int i) { almacen->OnTecla(almacen->GetTecla(i)); };
+    key(1);  // 2
+    key(4);  // 5: 25, held to 20
+    EXPECT_EQ(almacen->GetValor(), 20u);
+    key(9);  // <
+    EXPECT_EQ(almacen->GetValor(), 2u);
+    key(11); // Todo
+    EXPECT_EQ(almacen->GetValor(), 20u);
+    key(9);
+    key(9);
+    key(6); // 7
+    EXPECT_EQ(std::wstring(almacen->GetValorTexto()->GetText()), L"7 / 20");
+    almacen->OnAceptar(almacen->GetAceptar());
+    EXPECT_EQ(almacen->GetModo(), CMovilAlmacenGui::MODO_NADA);
+    ASSERT_EQ(Sent(UG_BANK_MOVE_STACK_REQ), 1u) << "seven of the twenty";
+    EXPECT_EQ(sender.packets.back().back(), 7);
+}
+
+TEST_F(WarehouseWindowTest, TheServersEndClosesItQuietlyAndItsXAsksOnce)
+{
+    Rent(0);
+    CMovilAlmacenGui* almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    CQelSLEventGenerator::SobUpdate(kAlmacenNpc, 0x4000, 5);
+    EXPECT_FALSE(almacen->EstaAbierta());
+    EXPECT_EQ(Sent(UG_BANK_END_REQ), 0u);
+    almacen = Open();
+    ASSERT_NE(almacen, nullptr);
+    almacen->OnCerrar(almacen->GetCerrarBoton());
+    EXPECT_FALSE(almacen->EstaAbierta());
+    EXPECT_EQ(Sent(UG_BANK_END_REQ), 1u);
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+// Builders of the trade road's replies, and its trader: the avatar's jump
+// brings him with his ask; the avatar's yes starts the trade and he offers
+// his amulet; what the avatar offers stands as sent; both acceptances swap
+// the offers in the bags, and the trader walks off.
+#include "tools/netpeer/TradePackets.h"
+
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/ItemPackets.h"
+#include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <optional>
+
+namespace vyr::netpeer {
+
+Bytes TradeOkReq(std::uint32_t asker)
+{
+    sGU_TRADE_OK_REQ p;
+    p.handle = asker;
+    return Wire(p);
+}
+
+Bytes TradeStartNfy(std::uint16_t result, std::uint32_t partner, std::uint8_t partnerFree)
+{
+    sGU_TRADE_START_NFY p;
+    p.hTarget = partner;
+    p.wResultCode = result;
+    p.byEmptyInven = partnerFree;
+    return Wire(p);
+}
+
+Bytes TradeAddNfy(std::uint32_t item, std::uint32_t tblidx, std::uint8_t count)
+{
+    sGU_TRADE_ADD_NFY p;
+    p.hItem = item;
+    p.sItem.itemTblidx = tblidx;
+    p.sItem.byStackcount = count;
+    p.sItem.byRank = 1;
+    p.sItem.byCurrentDurability = 100;
+    p.sItem.abyOptionSet.bytes.fill(0xFF);
+    p.byCount = count;
+    return Wire(p);
+}
+
+Bytes TradeAddRes(std::uint16_t result, std::uint32_t item, std::uint8_t count)
+{
+    sGU_TRADE_ADD_RES p;
+    p.hItem = item;
+    p.byCount = count;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes TradeEndRes(std::uint16_t result, bool set)
+{
+    sGU_TRADE_END_RES p;
+    p.wResultCode = result;
+    p.bIsSet = set ? 1 : 0;
+    return Wire(p);
+}
+
+Bytes TradeEndNfy(std::uint16_t result, bool set)
+{
+    sGU_TRADE_END_NFY p;
+    p.wResultCode = result;
+    p.bIsSet = set ? 1 : 0;
+    return Wire(p);
+}
+
+Bytes TradeCancelRes(std::uint16_t result)
+{
+    sGU_TRADE_CANCEL_RES p;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankLoadRes(std::uint16_t result, std::uint32_t npc)
+{
+    sGU_BANK_LOAD_RES p;
+    p.hNpcHandle = npc;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankStartRes(std::uint16_t result, std::uint32_t npc)
+{
+    sGU_BANK_START_RES p;
+    p.hNpcHandle = npc;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankEndRes(std::uint16_t result)
+{
+    sGU_BANK_END_RES p;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+Bytes BankKoldaInfo(std::uint32_t kolda)
+{
+    sGU_BANK_KOLDA_INFO p;
+    p.dwKolda = kolda;
+    return Wire(p);
+}
+
+namespace {
+
+// The warehouse's records: its one container in warehouse slot 0, then what the avatar stored.
+Bytes BankItemInfo(const std::vector<ItemRecord>& stored)
+{
+    sGU_BANK_ITEM_INFO p;
+    SItemProfile bag;
+    bag.handle = kWarehouseBag;
+    bag.tblidx = kWarehouseBagRow;
+    bag.byPlace = 7;
+    bag.byPos = 0;
+    bag.byStackcount = 1;
+    bag.byRank = 1;
+    bag.byCurDur = 10;
+    bag.abyOptionSet.bytes.fill(0xFF);
+    p.aItemProfile.Add(bag);
+    for (const ItemRecord& item : stored) {
+        SItemProfile r;
+        r.handle = item.handle;
+        r.tblidx = item.tblidx;
+        r.byPlace = item.place;
+        r.byPos = item.pos;
+        r.byStackcount = item.stack;
+        r.byRank = 1;
+        r.byCurDur = item.durability;
+        r.abyOptionSet.bytes.fill(0xFF);
+        p.aItemProfile.Add(r);
+    }
+    return Wire(p);
+}
+
+Bytes BankMoveRes(std::uint16_t result, std::uint32_t npc, std::uint32_t item, std::uint8_t srcPlace,
+                  std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
+{
+    (void)npc;
+    sGU_BANK_MOVE_RES p;
+    p.sMove.hSrcItem = item;
+    p.sMove.hDestItem = kNoItemHandle;
+    p.sMove.bySrcPlace = srcPlace;
+    p.sMove.bySrcPos = srcPos;
+    p.sMove.byDestPlace = destPlace;
+    p.sMove.byDestPos = destPos;
+    p.wResultCode = result;
+    return Wire(p);
+}
+
+template <class Layout>
+std::optional<Layout> TradeRequest(const Bytes& body)
+{
+    Layout p;
+    if (body.size() < 2 || (body[0] | body[1] << 8) != Layout::kOpcode ||
+        !p.Read(body.data(), static_cast<int>(body.size())) ||
+        static_cast<std::size_t>(p.Body().Size()) != body.size())
+        return std::nullopt;
+    return p;
+}
+
+constexpr std::uint8_t kTradeBag = 1, kTradeBagSlots = 16;
+
+} // namespace
+
+std::vector<Bytes> DemoRoadPeer::TraderArrives()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+        m_trade = {};
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    // Ahead and a little to the left (the left of one facing +z is +x), facing the avatar.
+    ObjectPlacement trader{.handle = kTrader, .direction = {-fx, 0, -fz}};
+    constexpr float kAhead = 4.0f, kLeft = 1.5f;
+    trader.position[0] = at[0] + fx * kAhead + fz * kLeft;
+    trader.position[1] = at[1];
+    trader.position[2] = at[2] + fz * kAhead - fx * kLeft;
+    return {PlayerCreate(trader, 1, u"Tarek", 8.0f), TradeOkReq(kTrader)};
+}
+
+std::vector<Bytes> DemoRoadPeer::BankerArrives()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    ObjectPlacement banker{.handle = kBanker, .direction = {-fx, 0, -fz}};
+    // Ahead and a little to the right (the right of one facing +z is -x), clear of the avatar.
+    constexpr float kAhead = 4.5f, kRight = 1.8f;
+    banker.position[0] = at[0] + fx * kAhead - fz * kRight;
+    banker.position[1] = at[1];
+    banker.position[2] = at[2] + fz * kAhead + fx * kRight;
+    return {NpcCreate(banker, kBankerRow)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
+{
+    if (const auto load = TradeRequest<sUG_BANK_LOAD_REQ>(body); load && load->hNpcHandle == kBanker) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {BankItemInfo(m_trade.stored), BankKoldaInfo(0), BankLoadRes(kItemOk, kBanker)};
+    }
+    if (const auto start = TradeRequest<sUG_BANK_START_REQ>(body); start && start->handle == kBanker)
+        return {BankStartRes(kItemOk, kBanker)};
+    if (const auto move = TradeRequest<sUG_BANK_MOVE_REQ>(body); move && move->sMove.handle == kBanker) {
+        const sWAREHOUSE_MOVE_DATA& m = move->sMove;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Into the warehouse's container (place 8) from a bag: the item leaves the bags.
+        ItemRecord* item = ItemAt(m.bySrcPlace, m.bySrcPos);
+        if (!item || m.byDestPlace != 8 || m.byDestPos >= 16)
+            return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+        const std::uint32_t handle = item->handle;
+        ItemRecord stored = *item;
+        stored.place = m.byDestPlace;
+        stored.pos = m.byDestPos;
+        m_trade.stored.push_back(stored);
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                     [&](const ItemRecord& held) { return held.handle == handle; }),
+                      m_items.end());
+        return {BankMoveRes(kItemOk, kBanker, handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+    }
+    if (TradeRequest<sUG_BANK_END_REQ>(body))
+        return {BankEndRes(kItemOk), ObjectDestroy(kBanker)};
+    return {};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
+{
+    if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == kTrader) {
+        if (ok->byOK != 1)
+            return {ObjectDestroy(kTrader)};
+        return {TradeStartNfy(kItemOk, kTrader, kTraderFreeSlots),
+                TradeAddNfy(kTraderAmulet, kAmuletRow, kAmuletCount)};
+    }
+    if (const auto add = TradeRequest<sUG_TRADE_ADD_REQ>(body); add && add->hTarget == kTrader) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto held = std::find_if(m_items.begin(), m_items.end(),
+                                       [&](const ItemRecord& item) { return item.handle == add->hItem; });
+        if (held == m_items.end() || m_trade.offered.size() >= kTraderFreeSlots)
+            return {TradeAddRes(501, add->hItem, 0)};
+        const std::uint8_t count = std::min(add->byCount, held->stack);
+        m_trade.offered.push_back(add->hItem);
+        return {TradeAddRes(kItemOk, add->hItem, count)};
+    }
+    if (const auto cancel = TradeRequest<sUG_TRADE_CANCEL_REQ>(body); cancel && cancel->hTarget == kTrader)
+        return {TradeCancelRes(kItemOk), ObjectDestroy(kTrader)};
+    const auto end = TradeRequest<sUG_TRADE_END_REQ>(body);
+    if (!end || end->hTarget != kTrader)
+        return {};
+    // The trader accepts with the avatar: the offers change hands and he goes his way.
+    std::vector<Bytes> replies{TradeEndRes(kItemOk, end->bIsSet == 1)};
+    if (end->bIsSet != 1)
+        return replies;
+    replies.push_back(TradeEndNfy(kItemOk, true));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (std::uint32_t handle : m_trade.offered) {
+        const auto held = std::find_if(m_items.begin(), m_items.end(),
+                                       [&](const ItemRecord& item) { return item.handle == handle; });
+        if (held == m_items.end())
+            continue;
+        replies.push_back(ItemDelete(held->handle, held->place, held->pos));
+        m_items.erase(held);
+    }
+    m_trade.offered.clear();
+    std::uint8_t pos = 0;
+    while (pos < kTradeBagSlots && ItemAt(kTradeBag, pos))
+        ++pos;
+    if (pos < kTradeBagSlots) {
+        const ItemRecord amulet{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos,
+                                .stack = kAmuletCount};
+        m_items.push_back(amulet);
+        replies.push_back(ItemCreate(amulet, true));
+    }
+    replies.push_back(ObjectDestroy(kTrader));
+    return replies;
+}
+
+} // namespace vyr::netpeer
