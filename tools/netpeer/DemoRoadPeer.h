@@ -30,7 +30,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, Tournament };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -144,6 +144,8 @@ private:
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
+        TournamentOpens,      // the tournament's state: open, its entries too
+        TournamentEnds,       // the tournament is over: its icon and windows go
     };
     struct Pushed {
         Bytes body;

@@ -193,4 +193,23 @@ Bytes TolvarJoinIndividualRes()
     return Wire(p);
 }
 
+Bytes TolvarUpdateStateNfy(std::uint8_t state)
+{
+    sGU_TOLVAR_UPDATE_STATE_NFY p;
+    p.sStateInfo.byState = state;
+    p.sStateInfo.wStateTag = 7;
+    return Wire(p);
+}
+
+Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state)
+{
+    sGU_TOLVAR_UPDATE_MATCH_STATE_NFY p;
+    p.byMatchType = matchType;
+    p.sMatchStateInfo.byMatchState = state;
+    const std::int32_t next = 1893456000;
+    std::memcpy(p.sMatchStateInfo.abyReserved.bytes.data(), &next, 4);
+    p.sMatchStateInfo.nCountDown = 600;
+    return Wire(p);
+}
+
 } // namespace vyr::netpeer

@@ -172,7 +172,7 @@ void CQVTNewsGui::SetPage(const char16_t* name)
 {
     // The table's page name is a bare name: a separator or ".." would leave the folder.
     const std::wstring file = vyr_text::a_wstring(name, 64);
-    if (file.find_first_of(L"/\\") != std::wstring::npos || file.find(L"..") != std::wstring::npos)
+    if (file.empty() || file.find_first_of(L"/\\") != std::wstring::npos || file.find(L"..") != std::wstring::npos)
         return;
     m_phtmlNews->SetHtmlFromFile((L"script\\oskarutolvar\\" + file).c_str());
 }

@@ -82,6 +82,8 @@ SMovie MakeMovie(gui::CComponent* parent, const char* file)
     movie.name->CreateFontStd(const_cast<char*>("Default"), 120, 0);
     movie.subText = new gui::CStaticBox(CRectangle(273, 55, 491, 67), movie.flash, surfaces, 8, 0);
     movie.subText->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    // The movie takes the size of its bracket picture.
+    movie.flash->SetPosition(CRectangle(19, 110, 19 + 760, 110 + 400));
     movie.flash->SetPriority(20480);
     movie.flash->PlayMovie(1);
     return movie;
@@ -189,6 +191,8 @@ void CQVTTournamentGui::CreateFightDataGroup(gui::CComponent* parent)
         m_pGroupA->SetEntryBoxes(qtb::EntryBoxes(movies[0].flash));
         m_pGroupB->SetEntryBoxes(qtb::EntryBoxes(movies[1].flash));
         m_pPartyGroup->SetEntryBoxes(qtb::EntryBoxes(movies[3].flash));
+        for (CQVTTournamentInfoGroup* group : {m_pGroupA.get(), m_pGroupB.get(), m_pPartyGroup.get()})
+            group->MakeFightButtons();
     }
 }
 

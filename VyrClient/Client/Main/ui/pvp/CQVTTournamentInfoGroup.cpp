@@ -3,10 +3,12 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CMouse.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CStaticBox.h"
 
@@ -174,6 +176,25 @@ bool CQVTTournamentInfoGroup::HoldsEntry(std::uint16_t entryId) const
         if (fight && fight->HasEntry(entryId))
             return true;
     return false;
+}
+
+void CQVTTournamentInfoGroup::MakeFightButtons()
+{
+    if (!m_pFlash)
+        return;
+    const int fights = 1 << MovieDepth(m_byBottomDepth) >> 1;
+    const int width = 752 / fights;
+    for (int k = 0; k < fights; ++k) {
+        auto* button = new gui::CButton(CRectangle(4 + width * k, 330, 4 + width * (k + 1) - 1, 382), m_pFlash,
+                                        CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+        m_vecFightSlots.push_back(button->SigClicked().Connect(this, &CQVTTournamentInfoGroup::OnFightButton, k));
+    }
+}
+
+void CQVTTournamentInfoGroup::OnFightButton(gui::CComponent*, int movieNumber)
+{
+    const std::string args = std::to_string(MovieDepth(m_byBottomDepth)) + "," + std::to_string(movieNumber);
+    OnFSCallBack("InfoButtonPress", args.c_str());
 }
 
 int CQVTTournamentInfoGroup::MovieNumber(std::uint8_t depth, std::uint8_t number) const

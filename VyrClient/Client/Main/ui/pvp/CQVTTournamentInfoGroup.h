@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace gui {
+class CComponent;
 class CFlash;
 class CStaticBox;
 } // namespace gui
@@ -73,6 +74,10 @@ public:
     gui::CFlash* GetFlash() const { return m_pFlash; }
     // The first round's names, one box a slot, laid over the movie.
     void SetEntryBoxes(std::vector<gui::CStaticBox*> boxes) { m_vecEntryBox = std::move(boxes); }
+    // Our movies draw the bracket without buttons of their own: one over each
+    // first-round fight presses it as the movie's "InfoButtonPress" would.
+    void MakeFightButtons();
+    void OnFightButton(gui::CComponent*, int movieNumber);
 
 protected:
     int MovieDepth(std::uint8_t depth) const { return depth + (m_bParty ? 1 : 0); }
@@ -92,6 +97,7 @@ protected:
     gui::CStaticBox* m_pstbName;
     gui::CStaticBox* m_pstbSubText;
     std::vector<gui::CStaticBox*> m_vecEntryBox;
+    std::vector<gui::CSlot> m_vecFightSlots;
     gui::CSlot m_slotFSCallBack;
 };
 
