@@ -196,14 +196,14 @@ bool TournamentScriptWriter::WriteEntryDialog(const std::string& folder)
     }
     auto& ticket = pane("dlgIndiTicket");
     TextLine(ticket, "stbTicketGuide", 10, 12, 316);
-    ticket.Child("staticbox", "stbTicketNumber").Rect(10, 60, 316, 40).Text("font_name", "Default").Number("font_height", 240).Text("text_style", "center");
+    TextLine(ticket, "stbTicketNumber", 10, 40, 316);
     TextLine(ticket, "stbDojoRecommend", 10, 180, 316);
     auto& teamTicket = pane("dlgTeamTicket");
     TextLine(teamTicket, "stbTicketTeamGuide", 10, 12, 316);
-    teamTicket.Child("staticbox", "stbTicketTeamNumber").Rect(10, 36, 316, 40).Text("font_name", "Default").Number("font_height", 240).Text("text_style", "center");
-    TextLine(teamTicket, "stbTicketTeamMember", 10, 90, 316);
+    TextLine(teamTicket, "stbTicketTeamNumber", 10, 36, 316);
+    TextLine(teamTicket, "stbTicketTeamMember", 10, 126, 316);
     for (int k = 0; k < 5; ++k)
-        TextLine(teamTicket, "stbTicketTeamMember" + std::to_string(k), 20, 112 + 20 * k, 300);
+        TextLine(teamTicket, "stbTicketTeamMember" + std::to_string(k), 20, 146 + 14 * k, 300);
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "QVTRequestGui.frm"));
 }
 

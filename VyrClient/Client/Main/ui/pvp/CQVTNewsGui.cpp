@@ -115,6 +115,9 @@ int CQVTNewsGui::Create()
         if (!notice)
             return 0;
     m_pRoot->SetPriority(46400);
+    // The ticker's lines run through its frame and are cut at its edges.
+    for (gui::CStaticBox* line : m_apstbInfo)
+        line->SetClippingMode(true);
     m_pbtnSoloRequest->SetText(DisplayText("DST_TOLVAR_NEWS_BUTTON_INDIREQ").c_str());
     m_pbtnPartyRequest->SetText(DisplayText("DST_TOLVAR_NEWS_BUTTON_TEAMREQ").c_str());
     m_pbtnLicense->SetText(DisplayText("DST_TOLVAR_NEWS_BUTTON_TICKET").c_str());

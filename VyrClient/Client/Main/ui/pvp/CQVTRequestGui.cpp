@@ -106,6 +106,11 @@ int CQVTRequestGui::Create()
         !m_pdlgIndiTicket || !m_pdlgTeamTicket || !m_pipbTeamName || !m_pstbTicketNumber || !m_pstbTicketTeamNumber)
         return 0;
     m_pRoot->SetPriority(46500);
+    m_pstbEntryNumber = new gui::CStaticBox(CRectangle(115, 176, 315, 216), m_pRoot,
+                                            CQelPLGuiManager::GetInstance()->GetSurfaceManager(), 8, 0);
+    m_pstbEntryNumber->CreateFontStd(const_cast<char*>("Default"), 240, 0);
+    m_pstbEntryNumber->SetTextColor(0xFEFEFE, 0);
+    m_pstbEntryNumber->Show(false);
     const std::pair<const char*, const char*> captions[] = {
         {"stbIndiName", "DST_TOLVAR_INDI_REQ_NAME"},       {"stbIndiLevel", "DST_TOLVAR_INDI_REQ_LEVEL"},
         {"stbIndiClass", "DST_TOLVAR_INDI_REQ_CLASS"},     {"stbIndiRecord", "DST_TOLVAR_INDI_REQ_RECORD"},
@@ -161,7 +166,7 @@ void CQVTRequestGui::UpdateJoinInfo()
                               DisplayText("DST_TOLVAR_TICKET_TITLE"))
                                  .c_str());
         const std::uint16_t number = team ? qrq::U16(join->abyRegistration) : qrq::U16(join->abyRegistration + 1);
-        (team ? m_pstbTicketTeamNumber : m_pstbTicketNumber)->SetText(static_cast<unsigned int>(number));
+        m_pstbEntryNumber->SetText(static_cast<unsigned int>(number));
     }
 }
 
@@ -183,6 +188,9 @@ void CQVTRequestGui::UpdateInterface()
     for (gui::CComponent* pane : {m_pdlgIndividual, m_pdlgTeam, m_pdlgIndiTicket, m_pdlgTeamTicket})
         pane->Show(false);
     UpdateJoinInfo();
+    m_pstbEntryNumber->Show(m_byMode == 1);
+    m_pstbEntryNumber->SetPosition(CRectangle(115, m_byRequestType == 1 ? 124 : 176, 315, m_byRequestType == 1 ? 164 : 216));
+    m_pstbEntryNumber->Raise();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const sTOLVAR_JOIN_INFO* join = qrq::Join();
     const qvt_news::SState state = qvt_news::ReadState();
@@ -196,8 +204,7 @@ void CQVTRequestGui::UpdateInterface()
                     qvt_text::Format("DST_TOLVAR_SUCCESS_APPLICATION", {DisplayText("DST_TOLVAR_NOTICE_PARTY")}, 512)
                         .c_str());
             const std::wstring team = qrq::Text(join->abyRegistration + 2, 21);
-            if (gui::CStaticBox* guide = Box("stbTicketTeamMember"))
-                guide->SetText(qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {team}, 512).c_str());
+            m_pstbTicketTeamNumber->SetText(qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {team}, 512).c_str());
             for (int k = 0; k < kMembers; ++k) {
                 gui::CStaticBox* line = Box("stbTicketTeamMember" + std::to_string(k));
                 if (!line)
@@ -212,10 +219,10 @@ void CQVTRequestGui::UpdateInterface()
         } else {
             m_pdlgIndiTicket->Show(true);
             if (gui::CStaticBox* guide = Box("stbTicketGuide"))
-                guide->SetText((qvt_text::Format("DST_TOLVAR_SUCCESS_APPLICATION",
-                                                 {DisplayText("DST_TOLVAR_NOTICE_SOLO")}, 512) +
-                                L" " + qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {Logic_GetAvatarName()}, 512))
-                                   .c_str());
+                guide->SetText(
+                    qvt_text::Format("DST_TOLVAR_SUCCESS_APPLICATION", {DisplayText("DST_TOLVAR_NOTICE_SOLO")}, 512)
+                        .c_str());
+            m_pstbTicketNumber->SetText(qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {Logic_GetAvatarName()}, 512).c_str());
             m_pbtnAccept->Show(false);
             if (avatar && join) {
                 if (gui::CStaticBox* dojo = Box("stbDojoRecommend")) {

@@ -57,6 +57,8 @@ private:
     gui::CInputBox* m_pipbTeamName = nullptr;
     gui::CStaticBox* m_pstbTicketNumber = nullptr;
     gui::CStaticBox* m_pstbTicketTeamNumber = nullptr;
+    // The entry number, drawn large where the ticket leaves room for it.
+    gui::CStaticBox* m_pstbEntryNumber = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };
