@@ -16,6 +16,7 @@
 #include "tools/dialogs/PointShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
+#include "tools/dialogs/TournamentScriptWriter.h"
 #include "tools/dialogs/MarketScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/dialogs/ShopScriptWriter.h"
@@ -320,7 +321,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            BagScriptWriter::WriteBagSet(folder) && MailScriptWriter::WriteMailSet(folder) &&
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
-           DungeonScriptWriter::WriteDungeonSet(folder) &&
+           DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder);
 }
 

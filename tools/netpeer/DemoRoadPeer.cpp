@@ -18,6 +18,7 @@
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
+#include "tools/netpeer/TournamentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
@@ -305,7 +306,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"tiendacash", DemoRoad::CashShop},
         {"rango_batalla", DemoRoad::RankMatch},
         {"tiendas", DemoRoad::PrivateShop},
-        {"comercio", DemoRoad::Trade}};
+        {"comercio", DemoRoad::Trade},
+        {"torneo", DemoRoad::Tournament}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -330,6 +332,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
+              {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
@@ -667,6 +670,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return TraderArrives();
     case JumpAct::BankerArrives:
         return BankerArrives();
+    case JumpAct::TournamentOpens:
+        return {TolvarStateInfoNfy()};
+    case JumpAct::TournamentEnds:
+        return {TolvarUpdateStateNfy(0)};
     }
     return {};
 }
@@ -742,6 +749,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
                 return {QuestItemDeleteRes(kGameOk, discard->byDeletePos), QuestItemDeleteNfy(discard->byDeletePos)};
+        // The tournament takes the avatar's entry; its last 32 start at once.
+        if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every)
+            if (Exactly<sUG_TOLVAR_JOIN_INDIVIDUAL_REQ>(body))
+                return {TolvarJoinIndividualRes(), TolvarUpdateMatchStateNfy(0, 4)};
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))
@@ -1031,6 +1042,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
             return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
                                           static_cast<std::uint8_t>(list->byCompareDay))};
+    // The tournament's bracket and the details of a match's two fighters.
+    if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every) {
+        if (const auto list = Exactly<sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_REQ>(body))
+            return {DemoTournamentIndividualListRes(list->byValue == 255)};
+        if (const auto info = Exactly<sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_REQ>(body))
+            return {DemoTournamentIndividualInfoRes(info->wFirstEntry, info->wSecondEntry)};
+    }
     // A said line comes back to everyone around, its speaker too; Bea answers the first.
     if (opcode == UT_CHAT_MESSAGE_SAY) {
         const std::u16string line = SaidLine(body);

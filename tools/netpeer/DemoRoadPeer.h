@@ -31,7 +31,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -164,6 +164,8 @@ private:
         PointShopOpens,       // the point shop opens with the avatar's balance
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
         BankerArrives,        // the trade road's banker ahead of the avatar
+        TournamentOpens,      // the tournament's state: open, its entries too
+        TournamentEnds,       // the tournament is over: its icon and windows go
     };
     struct Pushed {
         Bytes body;

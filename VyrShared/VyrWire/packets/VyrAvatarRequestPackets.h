@@ -314,6 +314,21 @@ struct sUG_TOLVAR_TREVIK_TELEPORT_REQ : CVyrWirePacket<sUG_TOLVAR_TREVIK_TELEPOR
     static auto Fields(auto& p) { return std::tie(p.byPlace); }
 };
 
+// The entry requests of the news board's entry dialog, and the news board's
+// prize-winner names.
+struct sUG_TOLVAR_JOIN_INDIVIDUAL_REQ : CVyrOpcodeOnlyRequest<sUG_TOLVAR_JOIN_INDIVIDUAL_REQ, UG_TOLVAR_JOIN_INDIVIDUAL_REQ> {};
+struct sUG_TOLVAR_JOIN_TEAM_INFO_REQ : CVyrOpcodeOnlyRequest<sUG_TOLVAR_JOIN_TEAM_INFO_REQ, UG_TOLVAR_JOIN_TEAM_INFO_REQ> {};
+
+struct sUG_TOLVAR_JOIN_TEAM_REQ : CVyrWirePacket<sUG_TOLVAR_JOIN_TEAM_REQ, UG_TOLVAR_JOIN_TEAM_REQ> {
+    WireText<21> awchTeamName;
+    static auto Fields(auto& p) { return std::tie(p.awchTeamName); }
+};
+
+struct sUG_TOLVAR_PRIZEWINNER_NAME_REQ
+    : CVyrOpcodeOnlyRequest<sUG_TOLVAR_PRIZEWINNER_NAME_REQ, UG_TOLVAR_PRIZEWINNER_NAME_REQ> {};
+struct sUG_TOLVAR_PRIZEWINNER_TEAM_NAME_REQ
+    : CVyrOpcodeOnlyRequest<sUG_TOLVAR_PRIZEWINNER_TEAM_NAME_REQ, UG_TOLVAR_PRIZEWINNER_TEAM_NAME_REQ> {};
+
 struct sUG_TOLVAR_SOCIAL_ACTION : CVyrWirePacket<sUG_TOLVAR_SOCIAL_ACTION, UG_TOLVAR_SOCIAL_ACTION> {
     std::uint16_t wSocialAction = 0;
     static auto Fields(auto& p) { return std::tie(p.wSocialAction); }

@@ -245,6 +245,14 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
 TEST(VyrGameRequests, TheOtherRequestsMatchTheirTables)
 {
     CheckLayout(sUG_TOLVAR_TREVIK_INFO_REQ{}, 2, {{0, 2, 4164}});
+    CheckLayout(sUG_TOLVAR_JOIN_INDIVIDUAL_REQ{}, 2, {{0, 2, 4178}});
+    CheckLayout(sUG_TOLVAR_JOIN_TEAM_INFO_REQ{}, 2, {{0, 2, 4174}});
+    sUG_TOLVAR_JOIN_TEAM_REQ team;
+    team.awchTeamName.units[0] = u'Z';
+    team.awchTeamName.units[1] = u'a';
+    CheckLayout(team, 44, {{0, 2, 4175}, {2, 2, u'Z'}, {4, 2, u'a'}, {6, 2, 0}, {42, 2, 0}});
+    CheckLayout(sUG_TOLVAR_PRIZEWINNER_NAME_REQ{}, 2, {{0, 2, 4168}});
+    CheckLayout(sUG_TOLVAR_PRIZEWINNER_TEAM_NAME_REQ{}, 2, {{0, 2, 4222}});
 
     sUG_FREEBATTLE_ACCEPT_RES accept;
     accept.byAccept = 2;

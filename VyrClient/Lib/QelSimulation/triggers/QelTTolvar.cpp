@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -46,6 +47,12 @@ const SMatchEvent kMatchEvents[] = {
 
 constexpr unsigned short kMatchPriority = 0x9000;
 
+// The tournament's own state, kept here before the dialogs (0x8000) read it.
+RWS::CEventId* const kStateEvents[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
+                                       &g_EventTolvarUpdateMatchStateNfy, &g_EventTolvarJoinIndividualRes,
+                                       &g_EventTolvarJoinStateNfy};
+constexpr std::uint16_t kJoinAccepted = 500;
+
 } // namespace
 
 CQelTTolvar::CQelTTolvar()
@@ -78,6 +85,8 @@ bool CQelTTolvar::Create()
         LinkMsg(g_EventUpdateTick, nullptr, 0x8000);
         for (const SMatchEvent& event : kMatchEvents)
             LinkMsg(*event.pId, nullptr, kMatchPriority);
+        for (RWS::CEventId* id : kStateEvents)
+            LinkMsg(*id, nullptr, kMatchPriority);
     }
     m_bLinked = true;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
@@ -96,6 +105,8 @@ void CQelTTolvar::Destroy()
         UnLinkMsg(g_EventUpdateTick);
         for (const SMatchEvent& event : kMatchEvents)
             UnLinkMsg(*event.pId);
+        for (RWS::CEventId* id : kStateEvents)
+            UnLinkMsg(*id);
     }
     m_bLinked = false;
 }
@@ -111,6 +122,44 @@ void CQelTTolvar::HandleEvents(RWS::CMsg& msg)
     for (const SMatchEvent& event : kMatchEvents)
         if (msg.Id == event.pId->GetRegisteredMsgs())
             return PassToMatch(msg, event.pHandler, event.pId == &g_EventMinorMatchTeamScore);
+    KeepState(msg);
+}
+
+void CQelTTolvar::KeepState(RWS::CMsg& msg)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(msg.pData);
+    if (msg.Id == g_EventTolvarStateInfoNfy.GetRegisteredMsgs()) {
+        // The handler keeps the whole state in the globals before it raises the message.
+        if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+            const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
+            m_sStateInfo = block.sStateInfo;
+            m_wStateTag = block.sStateInfo.wStateTag;
+            std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
+            m_sJoinInfo = block.sJoinInfo;
+        }
+    } else if (!bytes) {
+        return;
+    } else if (msg.Id == g_EventTolvarUpdateStateNfy.GetRegisteredMsgs()) {
+        std::memcpy(&m_sStateInfo, bytes, sizeof m_sStateInfo);
+        m_wStateTag = m_sStateInfo.wStateTag;
+    } else if (msg.Id == g_EventTolvarUpdateMatchStateNfy.GetRegisteredMsgs()) {
+        if (bytes[0] <= 1)
+            std::memcpy(&m_asMatchStateInfo[bytes[0]], bytes + 1, sizeof m_asMatchStateInfo[0]);
+    } else if (msg.Id == g_EventTolvarJoinIndividualRes.GetRegisteredMsgs()) {
+        const auto* join = static_cast<const SQelEventTolvarJoinIndividualRes*>(msg.pData);
+        if (join->wResultCode != kJoinAccepted)
+            return;
+        m_sJoinInfo.byJoinKind = 0;
+        m_sJoinInfo.byJoinState = 0;
+        // The individual entry: the dojo's mark, then the entry number.
+        m_sJoinInfo.abyRegistration[0] = join->iValue != 0 ? 1 : 0;
+        std::memcpy(m_sJoinInfo.abyRegistration + 1, &join->wValue, sizeof join->wValue);
+    } else if (msg.Id == g_EventTolvarJoinStateNfy.GetRegisteredMsgs()) {
+        const auto* state = static_cast<const SQelEventTolvarJoinStateNfy*>(msg.pData);
+        m_sJoinInfo.byJoinKind = state->byValue1;
+        m_sJoinInfo.byJoinState = state->byValue2;
+        m_sJoinInfo.byJoinResult = state->byValue3;
+    }
 }
 
 void CQelTTolvar::PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore)

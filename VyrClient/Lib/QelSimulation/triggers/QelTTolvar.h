@@ -36,6 +36,7 @@ public:
 private:
     void Reset();
     void Tick(float elapsed);
+    void KeepState(RWS::CMsg& msg);
     void PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore);
 
     std::uint16_t m_wStateTag = 0xFFFF;

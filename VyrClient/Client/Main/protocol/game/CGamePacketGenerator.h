@@ -229,6 +229,14 @@ public:
     ESendResult SendGMTolvarMatchArenaEnterReq(std::uint8_t matchType, std::uint8_t stage1, std::uint8_t stage2,
                                                std::uint8_t matchIndex);
     ESendResult SendGMTolvarMatchArenaLeaveReq();
+
+    // The tournament's entries (a team's name is cut to 20 units) and the
+    // prize winners' names; the names' requests wait one at a time for their reply.
+    ESendResult SendTolvarJoinIndividualReq();
+    ESendResult SendTolvarJoinTeamInfoReq();
+    ESendResult SendTolvarJoinTeamReq(const wchar_t* teamName);
+    ESendResult SendTolvarPrizeWinnerNameReq();
+    ESendResult SendTolvarPrizeTeamWinnerNameReq();
     // One craft of a recipe at the object that offered it, with the bag
     // positions (container type, slot) of its registered materials; at most
     // five pairs are sent.

@@ -59,6 +59,7 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"

@@ -411,3 +411,49 @@ TEST(VariableDataReader, EntriesAreLengthPrefixedAndMustFitTheBlock)
 }
 
 } // namespace
+
+namespace qelttolvarstate {
+
+// The avatar's tournament state follows the server's notices before the windows read it.
+TEST_F(MatchTest, TheAvatarsTournamentStateFollowsTheNotices)
+{
+    const CQelTTolvar* tolvar = avatar->GetTolvar();
+    ASSERT_NE(tolvar, nullptr);
+    Bytes main(11);
+    main[0] = 8;
+    main[9] = 7; // the tournament's number
+    Send(g_EventTolvarUpdateStateNfy, main);
+    EXPECT_EQ(tolvar->GetStateInfo().byState, 8);
+    EXPECT_EQ(tolvar->GetStateTag(), 7);
+    Bytes match(10);
+    match[0] = 1;
+    match[1] = 4;
+    Send(g_EventTolvarUpdateMatchStateNfy, match);
+    EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
+    EXPECT_EQ(tolvar->GetMatchStateInfo(0).byMatchState, 0);
+    // A match kind past the two competitions is ignored.
+    match[0] = 2;
+    match[1] = 9;
+    Send(g_EventTolvarUpdateMatchStateNfy, match);
+    EXPECT_EQ(tolvar->GetMatchStateInfo(1).byMatchState, 4);
+    // An accepted entry is the avatar's individual entry with its number; a refused one changes nothing.
+    const sTOLVAR_JOIN_INFO before = tolvar->GetJoinInfo();
+    SQelEventTolvarJoinIndividualRes refused{501, 103, 0};
+    Send(g_EventTolvarJoinIndividualRes, Bytes(reinterpret_cast<std::uint8_t*>(&refused),
+                                               reinterpret_cast<std::uint8_t*>(&refused) + sizeof refused));
+    EXPECT_EQ(std::memcmp(&before, &tolvar->GetJoinInfo(), sizeof before), 0);
+    SQelEventTolvarJoinIndividualRes accepted{500, 103, 1};
+    Send(g_EventTolvarJoinIndividualRes, Bytes(reinterpret_cast<std::uint8_t*>(&accepted),
+                                               reinterpret_cast<std::uint8_t*>(&accepted) + sizeof accepted));
+    const sTOLVAR_JOIN_INFO& join = tolvar->GetJoinInfo();
+    EXPECT_EQ(join.byJoinKind, 0);
+    EXPECT_EQ(join.byJoinState, 0);
+    EXPECT_EQ(join.abyRegistration[0], 1);
+    EXPECT_EQ(join.abyRegistration[1] | join.abyRegistration[2] << 8, 103);
+    // Dropped out.
+    Send(g_EventTolvarJoinStateNfy, Bytes{0, 1, 2});
+    EXPECT_EQ(tolvar->GetJoinInfo().byJoinState, 1);
+    EXPECT_EQ(tolvar->GetJoinInfo().byJoinResult, 2);
+}
+
+} // namespace qelttolvarstate

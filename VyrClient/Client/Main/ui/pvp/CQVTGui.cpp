@@ -1,0 +1,178 @@
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "core/RwsDebugStream.h"
+
+CQVTGui* CQVTGui::s_pInstance = nullptr;
+
+namespace cqvtgui_detail {
+
+constexpr unsigned int kPriority = 0x8000;
+
+RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
+                                    &g_EventChangeWorldConceptState};
+
+// Made, added and registered; a dialog that cannot be made is ended and left out.
+template <class T>
+T* Make(const char* name, int id)
+{
+    auto* dialog = new T(name);
+    if (!dialog->Create()) {
+        dialog->Destroy();
+        delete dialog;
+        return nullptr;
+    }
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RegistDialog(id, dialog, &T::SwitchDialog);
+    return dialog;
+}
+
+template <class T>
+void End(T*& dialog, int id)
+{
+    if (!dialog)
+        return;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->UnRegistDialog(id);
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    dialog = nullptr;
+}
+
+void CloseIfOpen(int id)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && dialogs->IsOpenDialog(id))
+        dialogs->CloseDialog(id, 1);
+}
+
+} // namespace cqvtgui_detail
+
+namespace qhub = cqvtgui_detail;
+
+CQVTGui::~CQVTGui() = default;
+
+void CQVTGui::CreateInstance()
+{
+    if (s_pInstance)
+        return;
+    s_pInstance = new CQVTGui();
+    for (RWS::CEventId* id : qhub::kMessages)
+        s_pInstance->LinkMsg(*id, nullptr, qhub::kPriority);
+}
+
+void CQVTGui::DeleteInstance()
+{
+    if (!s_pInstance)
+        return;
+    for (RWS::CEventId* id : qhub::kMessages)
+        s_pInstance->UnLinkMsg(*id);
+    s_pInstance->DirectionMode(0);
+    s_pInstance->DestroyTolvarNews();
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+void CQVTGui::CreateTolvarNews()
+{
+    if (!m_pNews)
+        m_pNews = qhub::Make<CQVTNewsGui>("QVTNewsGui", CQVTNewsGui::kDialogId);
+    if (!m_pRequest)
+        m_pRequest = qhub::Make<CQVTRequestGui>("QVTRequestGui", CQVTRequestGui::kDialogId);
+    if (!m_pTournament)
+        m_pTournament = qhub::Make<CQVTTournamentGui>("TolvarTournamentGui", CQVTTournamentGui::kDialogId);
+    if (!m_pMatchInfo)
+        m_pMatchInfo =
+            qhub::Make<CQVTTournamentMatchInfoGui>("TolvarTournamentMatchInfoGui", CQVTTournamentMatchInfoGui::kDialogId);
+}
+
+void CQVTGui::DestroyTolvarNews()
+{
+    qhub::End(m_pNews, CQVTNewsGui::kDialogId);
+    qhub::End(m_pRequest, CQVTRequestGui::kDialogId);
+    qhub::End(m_pTournament, CQVTTournamentGui::kDialogId);
+    qhub::End(m_pMatchInfo, CQVTTournamentMatchInfoGui::kDialogId);
+}
+
+void CQVTGui::DirectionMode(int enter)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
+    if (!dialogs)
+        return;
+    const bool narrating = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0;
+    if (enter && !narrating) {
+        dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
+        if (worldConcept)
+            worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+    } else if (!enter && narrating) {
+        dialogs->OffMode();
+        dialogs->OpenGMDialog();
+        dialogs->OpenDefaultDialog();
+        if (worldConcept)
+            worldConcept->RemoveWorldPlayConcept(WORLD_PLAY_DIRECT);
+    }
+}
+
+void CQVTGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventTolvarStateInfoNfy) {
+        CreateTolvarNews();
+    } else if (msg.Id == g_EventTolvarUpdateStateNfy) {
+        const auto* state = static_cast<const std::uint8_t*>(msg.pData);
+        if (!state)
+            return;
+        if (*state == 0 || *state == 5)
+            DestroyTolvarNews();
+        else if (*state == 1 || *state == 6)
+            CreateTolvarNews();
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (!change || change->eWorldConcept != WORLD_PLAY_TOLVAR)
+            return;
+        if (change->uiState == 3) {
+            qhub::CloseIfOpen(CQVTTournamentGui::kDialogId);
+            DirectionMode(0);
+        } else if (change->uiState == 2) {
+            CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
+            auto* qvt = worldConcept ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                                : nullptr;
+            if (!qvt) {
+                RWS_ASSERT(false, "CQVTGui::HandleEvents : must World worldConcept is valid");
+                return;
+            }
+            if (qvt->GetQVTType() != 0) {
+                DirectionMode(1);
+            } else {
+                for (int id : {CQVTNewsGui::kDialogId, CQVTRequestGui::kDialogId, CQVTTournamentGui::kDialogId})
+                    qhub::CloseIfOpen(id);
+            }
+        }
+    }
+}
+
+int CQVTGuiGroup::Create()
+{
+    CQVTGui::CreateInstance();
+    if (CQVTGui* hub = CQVTGui::GetInstance())
+        hub->CreateTolvarNewsOnce();
+    return 1;
+}
+
+void CQVTGuiGroup::Destroy()
+{
+    CQVTGui::DeleteInstance();
+}

@@ -1,0 +1,56 @@
+// The tournament's hub: one process-wide handler that owns the tournament
+// dialogs (news board 79, entry dialog 80, bracket board 81, match
+// information 82), makes and removes them as the tournament's state opens
+// and ends it, and turns the match world's entry and exit into the
+// narration mode. CQVTGuiGroup is its line in the in-game window list.
+#pragma once
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "core/RwsEventHandler.h"
+
+#include <memory>
+
+class CQVTNewsGui;
+class CQVTRequestGui;
+class CQVTTournamentGui;
+class CQVTTournamentMatchInfoGui;
+
+class CQVTGui : public RWS::CEventHandler
+{
+public:
+    ~CQVTGui() override;
+
+    static void CreateInstance();
+    static void DeleteInstance();
+    static CQVTGui* GetInstance() { return s_pInstance; }
+
+    void CreateTolvarNews();
+    void CreateTolvarNewsOnce() { CreateTolvarNews(); }
+    void DestroyTolvarNews();
+    void HandleEvents(RWS::CMsg& msg) override;
+    void DirectionMode(int enter);
+
+    CQVTNewsGui* GetNews() const { return m_pNews; }
+    CQVTRequestGui* GetRequest() const { return m_pRequest; }
+    CQVTTournamentGui* GetTournament() const { return m_pTournament; }
+    CQVTTournamentMatchInfoGui* GetMatchInfo() const { return m_pMatchInfo; }
+
+private:
+    CQVTGui() = default;
+
+    static CQVTGui* s_pInstance;
+    CQVTNewsGui* m_pNews = nullptr;
+    CQVTRequestGui* m_pRequest = nullptr;
+    CQVTTournamentGui* m_pTournament = nullptr;
+    CQVTTournamentMatchInfoGui* m_pMatchInfo = nullptr;
+};
+
+// The hub as the game GUI group makes its windows: made with the set, it
+// makes the hub and its tournament dialogs; ended with the set, it ends them.
+class CQVTGuiGroup : public CQelPLGui
+{
+public:
+    explicit CQVTGuiGroup(const char* name) : CQelPLGui(name) {}
+    int Create();
+    void Destroy() override;
+    int SwitchDialog(bool) { return 1; }
+};

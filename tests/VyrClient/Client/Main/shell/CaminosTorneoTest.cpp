@@ -1,0 +1,62 @@
+// The tournament road: the side icon's news board with the peer's open
+// tournament, the entry dialog's form and the ticket after the entry the
+// peer read, the bracket board with the peer's first sixteen fighters on
+// its lines, and the information of the first fight with both fighters.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+#include <vector>
+
+TEST_F(CaminosDemo, Torneo)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
+    ASSERT_TRUE(Jugar(peer, "torneo"));
+    // The news board in the middle: its title, the registration picture and the red notice titles.
+    const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
+    ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
+    EXPECT_GT(noticias.Claros(246, 159, 420, 175, {200, 200, 200}), 60) << "the title with the number";
+    EXPECT_GT(noticias.Cerca(250, 217, 492, 359, {90, 170, 110, 255}, 12), 20000) << "the registration picture";
+    EXPECT_GT(noticias.Cerca(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
+    EXPECT_GT(noticias.Claros(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
+    // The form with the avatar's name and level; the ticket with the entry number the server gave.
+    const ProcesoPng formulario(dir + "/captura_torneo_formulario.png");
+    ASSERT_EQ(formulario.w, 1024) << "captura_torneo_formulario.png";
+    EXPECT_GT(formulario.Claros(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
+    EXPECT_GT(formulario.Claros(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
+    const std::vector<vyr::netpeer::Bytes> entrada = peer.GameBodies(4178);
+    ASSERT_EQ(entrada.size(), 1u);
+    EXPECT_EQ(entrada[0], (vyr::netpeer::Bytes{0x52, 0x10}));
+    const ProcesoPng ticket(dir + "/captura_torneo_entrada.png");
+    ASSERT_EQ(ticket.w, 1024) << "captura_torneo_entrada.png";
+    EXPECT_GT(ticket.Claros(447, 400, 647, 440, {220, 220, 220}), 150) << "the entry number";
+    EXPECT_GT(formulario.Distintos(ticket, 344, 268, 680, 488), 500) << "the form became the ticket";
+    // The bracket board asked for the bracket with no result counted yet, and draws the first half.
+    const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
+    ASSERT_GE(lista.size(), 1u);
+    EXPECT_EQ(lista[0], (vyr::netpeer::Bytes{0x8D, 0x17, 255}));
+    const ProcesoPng cuadro(dir + "/captura_torneo_cuadro.png");
+    ASSERT_EQ(cuadro.w, 1024) << "captura_torneo_cuadro.png";
+    EXPECT_GT(cuadro.Cerca(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
+    for (int i = 0; i < 16; ++i) {
+        const int x = 131 + 4 + 47 * i;
+        EXPECT_GT(cuadro.Claros(x, 613, x + 46, 629, {200, 200, 200}), 8) << "the name of entry " << i;
+    }
+    // The first fight's information asked for both fighters and shows them with the score.
+    const std::vector<vyr::netpeer::Bytes> combate = peer.ChatBodies(6030);
+    ASSERT_EQ(combate.size(), 1u);
+    EXPECT_EQ(combate[0], (vyr::netpeer::Bytes{0x8E, 0x17, 100, 0, 101, 0}));
+    const ProcesoPng info(dir + "/captura_torneo_combate.png");
+    ASSERT_EQ(info.w, 1024) << "captura_torneo_combate.png";
+    EXPECT_GT(info.Claros(412, 244, 612, 260, {200, 200, 200}), 40) << "the match's name";
+    EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
+    EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
+    EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    // The end: every window closed and the icon gone.
+    const ProcesoPng fin(dir + "/captura_torneo_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";
+    EXPECT_LT(fin.Cerca(568, 15, 600, 47, {200, 160, 40, 255}, 12), 50) << "no icon";
+    EXPECT_GT(noticias.Distintos(fin, 232, 149, 792, 619), 20000) << "no board";
+}

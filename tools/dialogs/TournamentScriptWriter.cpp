@@ -1,0 +1,210 @@
+#include "tools/dialogs/TournamentScriptWriter.h"
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/FlashMovieWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr int kMovieW = 760;
+constexpr int kMovieH = 400;
+
+struct SPicture {
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(static_cast<std::size_t>(kMovieW * kMovieH * 4), 0);
+    void Fill(int l, int t, int r, int b, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca = 255)
+    {
+        for (int y = std::max(t, 0); y < std::min(b, kMovieH); ++y)
+            for (int x = std::max(l, 0); x < std::min(r, kMovieW); ++x) {
+                std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kMovieW + x) * 4)];
+                p[0] = cr, p[1] = cg, p[2] = cb, p[3] = ca;
+            }
+    }
+    void Line(int x0, int y0, int x1, int y1)
+    {
+        Fill(std::min(x0, x1) - 1, std::min(y0, y1) - 1, std::max(x0, x1) + 2, std::max(y0, y1) + 2, 200, 170, 90);
+    }
+};
+
+// A bracket of `entries` slots along the foot, each pair joined a level up until one remains.
+std::vector<std::uint8_t> BracketPicture(int entries, int slotWidth, int left)
+{
+    SPicture pic;
+    pic.Fill(0, 0, kMovieW, kMovieH, 20, 24, 40, 235);
+    std::vector<int> xs;
+    for (int i = 0; i < entries; ++i)
+        xs.push_back(left + slotWidth * i + slotWidth / 2);
+    int y = 380;
+    const int step = entries > 4 ? 58 : 120;
+    while (xs.size() > 1) {
+        std::vector<int> up;
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            pic.Line(xs[i], y, xs[i], y - step);
+            pic.Line(xs[i + 1], y, xs[i + 1], y - step);
+            pic.Line(xs[i], y - step, xs[i + 1], y - step);
+            up.push_back((xs[i] + xs[i + 1]) / 2);
+        }
+        xs = up;
+        y -= step;
+    }
+    pic.Line(xs[0], y, xs[0], y - 20);
+    return pic.rgba;
+}
+
+bool WriteMovie(const std::string& folder, const std::string& name, std::vector<std::uint8_t> picture)
+{
+    vyr_guiscript::FlashMovieWriter movie(kMovieW, kMovieH, 8.0f);
+    movie.AddPicture(std::move(picture));
+    // The names come out once the page has played its first frame.
+    movie.Map({0, 0});
+    movie.Action(1, "fscommand TextStart\t");
+    movie.Action(1, "stop");
+    return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
+}
+
+} // namespace
+
+bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
+{
+    return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder);
+}
+
+bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)
+{
+    constexpr const char* kPage = "TolvarTournament.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 800, 530, 24, 30, 46, 240);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{90L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 800, 530).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "stbTitle", 14, 10, 400);
+    TextLine(main, "stbInfo", 14, 36, 520);
+    TextLine(main, "stbType", 350, 82, 100).Text("text_style", "center");
+    SizedButton(main, kPage, "btnLeft", 316, 78, 24, 24);
+    SizedButton(main, kPage, "btnRight", 460, 78, 24, 24);
+    SizedButton(main, kPage, "btnIndivisual", 14, 78, 90, 24);
+    SizedButton(main, kPage, "btnParty", 110, 78, 90, 24);
+    SizedButton(main, kPage, "btnNextInfo", 690, 78, 90, 24);
+    SizedButton(main, kPage, "btnClose", 774, 8, 16, 16);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarTournament.frm")) &&
+           WriteMovie(folder, "qvt_tournament_table", BracketPicture(16, 47, 4)) &&
+           WriteMovie(folder, "qvt_semifinal_tournament_table", BracketPicture(4, 186, 11));
+}
+
+bool TournamentScriptWriter::WriteMatchInfo(const std::string& folder)
+{
+    constexpr const char* kPage = "TolvarTournamentMatchInfo.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 380, 360, 24, 30, 46, 245);
+    SizedButtonSurfaces(surfaces, 16, 16);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 380, 360).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "stbTitle", 14, 10, 300);
+    TextLine(main, "stbMatch", 90, 40, 200).Text("text_style", "center");
+    SizedButton(main, kPage, "btnClose", 356, 8, 16, 16);
+    TextLine(main, "stbTeam1Name", 12, 70, 150);
+    TextLine(main, "stbTeam2Name", 218, 70, 150).Text("text_style", "right");
+    TextLine(main, "pnlDojoMark1", 12, 88, 150);
+    TextLine(main, "pnlDojoMark2", 218, 88, 150).Text("text_style", "right");
+    return surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "TolvarTournamentMatchInfo.frm"));
+}
+
+bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
+{
+    constexpr const char* kPage = "QVTNewsGui.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 560, 470, 30, 26, 20, 245);
+    surfaces.ColourSurface("srfQVTNewsOpenNotice", 250, 150, 200, 120, 40);
+    surfaces.ColourSurface("srfQVTNewsDojoRecommend", 250, 150, 60, 140, 200);
+    surfaces.ColourSurface("srfQVTNewsAdultTab", 60, 20, 190, 60, 50);
+    surfaces.ColourSurface("srfQVTNewsChildTab", 60, 20, 60, 170, 90);
+    surfaces.ColourSurface("srfTickerBack", 520, 20, 12, 12, 16);
+    surfaces.ColourSurface("srfQVTNewsAward", 250, 150, 230, 190, 60);
+    surfaces.ColourSurface("srfQVTNewsRequest", 250, 150, 90, 170, 110);
+    for (int i = 1; i <= 5; ++i)
+        surfaces.ColourSurface("srfQVTNewsRandom_" + std::to_string(i), 250, 150, 40 + 30 * i, 90, 200 - 25 * i);
+    surfaces.ColourSurface("srfQVTNewsNoticeCategoryBack", 530, 20, 70, 40, 30);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{120L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "stbNewsTitle", 14, 10, 400);
+    SizedButton(main, kPage, "btnClose", 534, 8, 16, 16);
+    main.Child("staticbox", "stbNewsMark").Rect(480, 34, 60, 20).Text("font_name", "Default").Number("font_height", 90);
+    main.Child("staticbox", "stbNewsSubTitle").Rect(14, 36, 460, 22).Text("font_name", "Default").Number("font_height", 120);
+    main.Child("panel", "pnlNewsImage").Rect(14, 64, 250, 150);
+    main.Child("htmlbox", "htmlNews").Rect(276, 64, 270, 150).Text("font_name", "Default").Number("font_height", 90);
+    for (int i = 1; i <= 4; ++i)
+        TextLine(main, "stbNoticeText_" + std::to_string(i), 14, 222 + 24 * (i - 1), 530);
+    auto& ticker = main.Child("dialog", "dlgInfo")
+                       .Rect(20, 324, 520, 20)
+                       .Text("surface_file", kPage)
+                       .Text("surface", "srfTickerBack");
+    TextLine(ticker, "stbInfo0", 0, 2, 245);
+    TextLine(ticker, "stbInfo1", 245, 2, 245);
+    SizedButton(main, kPage, "btnSoloRequest", 20, 360, 120, 24);
+    SizedButton(main, kPage, "btnPartyRequest", 150, 360, 120, 24);
+    SizedButton(main, kPage, "btnLicense", 280, 360, 120, 24);
+    SizedButton(main, kPage, "btnTournement", 410, 360, 120, 24);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "QVTNewsGui.frm"));
+}
+
+bool TournamentScriptWriter::WriteEntryDialog(const std::string& folder)
+{
+    constexpr const char* kPage = "QVTRequestGui.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 360, 320, 26, 30, 44, 245);
+    surfaces.ColourSurface("srfPane", 336, 220, 16, 20, 32, 240);
+    surfaces.ColourSurface("srfInputBack", 160, 20, 12, 14, 22);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{90L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 360, 320).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "stbTitle", 14, 10, 300);
+    SizedButton(main, kPage, "btnClose", 334, 8, 16, 16);
+    SizedButton(main, kPage, "btnAccept", 135, 284, 90, 24);
+    auto pane = [&](const char* name) -> vyr_guiscript::GuiScriptBlock& {
+        return main.Child("dialog", name).Rect(12, 44, 336, 220).Text("surface_file", kPage).Text("surface", "srfPane");
+    };
+    auto& individual = pane("dlgIndividual");
+    const char* rows[] = {"Name", "Level", "Class", "Record", "RankingPoint", "Guild"};
+    for (int i = 0; i < 6; ++i) {
+        TextLine(individual, std::string("stbIndi") + rows[i], 10, 12 + 32 * i, 110);
+        TextLine(individual, std::string("stbIndi") + rows[i] + "Display", 130, 12 + 32 * i, 196);
+    }
+    auto& team = pane("dlgTeam");
+    TextLine(team, "stbTeamName", 10, 12, 110);
+    team.Child("inputbox", "ipbTeamName").Rect(130, 10, 160, 20).Text("surface_file", kPage).Text("surface", "srfInputBack");
+    for (int k = 0; k < 5; ++k) {
+        const long y = 50 + 32 * k;
+        team.Child("panel", "pnlMemberClass" + std::to_string(k)).Rect(10, y, 16, 16);
+        TextLine(team, "stbMemberName" + std::to_string(k), 32, y, 130);
+        TextLine(team, "stbMemberLevel" + std::to_string(k), 170, y, 70);
+        TextLine(team, "stbMemberRankingPoint" + std::to_string(k), 246, y, 80);
+    }
+    auto& ticket = pane("dlgIndiTicket");
+    TextLine(ticket, "stbTicketGuide", 10, 12, 316);
+    TextLine(ticket, "stbTicketNumber", 10, 40, 316);
+    TextLine(ticket, "stbDojoRecommend", 10, 180, 316);
+    auto& teamTicket = pane("dlgTeamTicket");
+    TextLine(teamTicket, "stbTicketTeamGuide", 10, 12, 316);
+    TextLine(teamTicket, "stbTicketTeamNumber", 10, 36, 316);
+    TextLine(teamTicket, "stbTicketTeamMember", 10, 126, 316);
+    for (int k = 0; k < 5; ++k)
+        TextLine(teamTicket, "stbTicketTeamMember" + std::to_string(k), 20, 146 + 14 * k, 300);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "QVTRequestGui.frm"));
+}
+
+} // namespace vyr_dialogs_tools

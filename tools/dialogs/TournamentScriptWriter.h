@@ -1,0 +1,26 @@
+// The tournament's pages: the bracket board with its bracket movies, the
+// bracket match information dialog, the news board and the entry dialog.
+#pragma once
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class TournamentScriptWriter
+{
+public:
+    static bool WriteTournamentSet(const std::string& folder);
+    // "TolvarTournament.srf" and ".frm", and the movies "QVT_Tournament_Table"
+    // (a 16-entrant bracket growing upwards, its first round along the foot)
+    // and "QVT_SemiFinal_Tournament_Table" (the final four).
+    static bool WriteBracketBoard(const std::string& folder);
+    // "TolvarTournamentMatchInfo.srf" and ".frm".
+    static bool WriteMatchInfo(const std::string& folder);
+    // "QVTNewsGui.srf" and ".frm": title, headline, tab mark, picture, page,
+    // four notice lines, the ticker and the five buttons.
+    static bool WriteNewsBoard(const std::string& folder);
+    // "QVTRequestGui.srf" and ".frm".
+    static bool WriteEntryDialog(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools

@@ -1,0 +1,215 @@
+#include "tools/netpeer/TournamentPackets.h"
+
+#include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
+#include "tools/netpeer/PacketBytes.h"
+
+#include <cstring>
+
+namespace vyr::netpeer {
+
+namespace {
+
+constexpr std::uint16_t kChatOk = 300;
+constexpr std::uint16_t kGameOk = 500;
+
+void Put16(std::vector<std::uint8_t>& b, std::uint16_t v)
+{
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+const char16_t* const kDemoNames[32] = {
+    u"Kael",   u"Bea",    u"Tomi",   u"Rin",    u"Oda",   u"Lia",   u"Nico",  u"Sora",
+    u"Iker",   u"Maya",   u"Duna",   u"Leo",    u"Vera",  u"Hugo",  u"Alba",  u"Enzo",
+    u"Noa",    u"Pablo",  u"Yara",   u"Gael",   u"Irene", u"Teo",   u"Luna",  u"Marco",
+    u"Sofia",  u"Dario",  u"Elsa",   u"Bruno",  u"Clara", u"Omar",  u"Nerea", u"Ivan"};
+
+} // namespace
+
+std::uint16_t TournamentBlock::Add(const std::vector<std::uint8_t>& bytes)
+{
+    const auto at = static_cast<std::uint16_t>(m_data.size());
+    const std::size_t n = bytes.size();
+    if (n < 0x80) {
+        m_data.push_back(static_cast<std::uint8_t>(n));
+    } else {
+        m_data.push_back(static_cast<std::uint8_t>(0x80 | (n & 0x7F)));
+        m_data.push_back(static_cast<std::uint8_t>(n >> 7));
+    }
+    m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+    return at;
+}
+
+std::uint16_t TournamentBlock::AddText(const std::u16string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    for (char16_t c : text)
+        Put16(bytes, static_cast<std::uint16_t>(c));
+    return Add(bytes);
+}
+
+std::uint16_t TournamentBlock::AddEntries(const std::vector<TournamentEntry>& entries)
+{
+    std::vector<std::uint8_t> records;
+    for (const TournamentEntry& e : entries) {
+        const std::uint16_t name = AddText(e.name);
+        Put16(records, e.id);
+        records.push_back(e.dojo);
+        Put16(records, name);
+    }
+    return Add(records);
+}
+
+std::uint16_t TournamentBlock::AddResults(const std::vector<TournamentResult>& results)
+{
+    std::vector<std::uint8_t> records;
+    for (const TournamentResult& r : results) {
+        records.push_back(r.depth);
+        records.push_back(r.number);
+        records.push_back(r.result);
+        Put16(records, r.winner);
+        Put16(records, r.slot0);
+        Put16(records, r.slot1);
+        records.push_back(r.score0);
+        records.push_back(r.score1);
+    }
+    return Add(records);
+}
+
+std::vector<std::uint8_t> TournamentBlock::Bytes() const
+{
+    std::vector<std::uint8_t> block;
+    Put16(block, 0);
+    Put16(block, static_cast<std::uint16_t>(m_data.size()));
+    block.insert(block.end(), m_data.begin(), m_data.end());
+    return block;
+}
+
+std::vector<TournamentEntry> DemoTournamentEntries()
+{
+    std::vector<TournamentEntry> entries;
+    for (std::uint16_t i = 0; i < 32; ++i)
+        entries.push_back({static_cast<std::uint16_t>(100 + i), static_cast<std::uint8_t>(i == 3 ? 1 : 0),
+                           kDemoNames[i]});
+    return entries;
+}
+
+std::vector<TournamentResult> DemoTournamentResults()
+{
+    // Kael beat Bea and Tomi beat Rin in the first round; Noa beat Pablo in the second half.
+    return {{4, 0, 2, 100, 100, 101, 2, 1}, {4, 1, 2, 102, 102, 103, 2, 0}, {4, 8, 2, 116, 116, 117, 2, 1}};
+}
+
+Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt,
+                                        std::uint8_t resultCount, std::uint16_t resultsAt)
+{
+    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES p;
+    p.wResultCode = kChatOk;
+    p.wListValue = entriesAt;
+    p.byValue = resultCount;
+    p.wValue = resultsAt;
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes DemoTournamentIndividualListRes(bool withEntries)
+{
+    TournamentBlock block;
+    const std::uint16_t entries = withEntries ? block.AddEntries(DemoTournamentEntries()) : 0xFFFF;
+    const std::vector<TournamentResult> results = DemoTournamentResults();
+    const std::uint16_t at = block.AddResults(results);
+    return TolvarTournamentIndividualListRes(block, entries, static_cast<std::uint8_t>(results.size()), at);
+}
+
+Bytes DemoTournamentIndividualInfoRes(std::uint16_t first, std::uint16_t second)
+{
+    TournamentBlock block;
+    const auto record = [&block](std::uint16_t id) -> std::uint16_t {
+        if (id < 100 || id >= 132)
+            return 0xFFFF;
+        const int i = id - 100;
+        const std::uint16_t name = block.AddText(kDemoNames[i]);
+        const std::uint16_t guild = block.AddText(i % 2 ? u"Grulla" : u"Tortuga");
+        std::vector<std::uint8_t> r;
+        Put16(r, id);
+        r.push_back(0);
+        r.insert(r.end(), 4, 0);
+        Put16(r, name);
+        r.push_back(static_cast<std::uint8_t>(i % 4));
+        r.push_back(static_cast<std::uint8_t>(30 + i));
+        const float points = 1000.0f + 10.0f * static_cast<float>(i);
+        std::uint8_t raw[4];
+        std::memcpy(raw, &points, 4);
+        r.insert(r.end(), raw, raw + 4);
+        r.push_back(i == 3 ? 1 : 0);
+        Put16(r, static_cast<std::uint16_t>(5 + i));
+        Put16(r, 1);
+        Put16(r, 2);
+        Put16(r, guild);
+        return block.Add(r);
+    };
+    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES p;
+    p.wResultCode = kChatOk;
+    p.awValue.items[0] = record(first);
+    p.awValue.items[1] = record(second);
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes TolvarStateInfoNfy()
+{
+    // The body after the opcode: a u32, then the kept state (see CQelSLGlobal::SetTolvarStateInfo).
+    sGU_TOLVAR_STATE_INFO_NFY p;
+    std::vector<std::uint8_t> state(277, 0);
+    // From the opcode the state is at 7, so at 1 of the rest: an open adult tournament (8), number 7.
+    state[1] = 8;
+    const std::int32_t next = 1893456000; // the next step, 2030-01-01
+    std::memcpy(&state[2], &next, 4);
+    const std::int32_t left = 3600;
+    std::memcpy(&state[6], &left, 4);
+    state[10] = 7;
+    // The competitions at 18 and 27 from the opcode: individual registration open, teams too.
+    for (std::size_t at : {12u, 21u}) {
+        state[at] = 0;
+        std::memcpy(&state[at + 1], &next, 4);
+        std::memcpy(&state[at + 5], &left, 4);
+    }
+    // The entry at 36 from the opcode: none.
+    state[30] = 0xFF;
+    state[31] = 0xFF;
+    p.dwValue = 0;
+    p.abyState.Set(state);
+    return Wire(p);
+}
+
+Bytes TolvarJoinIndividualRes()
+{
+    sGU_TOLVAR_JOIN_INDIVIDUAL_RES p;
+    p.wResultCode = kGameOk;
+    p.wValue = 103;
+    p.byFlag = 0;
+    return Wire(p);
+}
+
+Bytes TolvarUpdateStateNfy(std::uint8_t state)
+{
+    sGU_TOLVAR_UPDATE_STATE_NFY p;
+    p.sStateInfo.byState = state;
+    p.sStateInfo.wStateTag = 7;
+    return Wire(p);
+}
+
+Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state)
+{
+    sGU_TOLVAR_UPDATE_MATCH_STATE_NFY p;
+    p.byMatchType = matchType;
+    p.sMatchStateInfo.byMatchState = state;
+    const std::int32_t next = 1893456000;
+    std::memcpy(p.sMatchStateInfo.abyReserved.bytes.data(), &next, 4);
+    p.sMatchStateInfo.nCountDown = 600;
+    return Wire(p);
+}
+
+} // namespace vyr::netpeer

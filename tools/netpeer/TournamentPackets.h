@@ -1,0 +1,69 @@
+// The tournament's packets as the scripted peer sends them: the chat
+// server's bracket lists and entry details (their variable-data blocks
+// built here, so tests can make the same bytes), and the game server's
+// tournament state and entry answers.
+#pragma once
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyr::netpeer {
+
+struct TournamentEntry {
+    std::uint16_t id = 0xFFFF;
+    std::uint8_t dojo = 0;
+    std::u16string name;
+};
+
+struct TournamentResult {
+    std::uint8_t depth = 0;
+    std::uint8_t number = 0;
+    std::uint8_t result = 2;
+    std::uint16_t winner = 0xFFFF;
+    std::uint16_t slot0 = 0xFFFF;
+    std::uint16_t slot1 = 0xFFFF;
+    std::uint8_t score0 = 255;
+    std::uint8_t score1 = 255;
+};
+
+// A variable-data block: a u16 left 0, the data's size, then its elements.
+class TournamentBlock
+{
+public:
+    // Adds one element (its length first) and returns where it starts.
+    std::uint16_t Add(const std::vector<std::uint8_t>& bytes);
+    std::uint16_t AddText(const std::u16string& text);
+    // The entry array of these entries (names added first), 5 bytes a record.
+    std::uint16_t AddEntries(const std::vector<TournamentEntry>& entries);
+    std::uint16_t AddResults(const std::vector<TournamentResult>& results);
+    // Raw bytes, for a block that lies about itself.
+    std::vector<std::uint8_t>& Data() { return m_data; }
+    std::vector<std::uint8_t> Bytes() const;
+
+private:
+    std::vector<std::uint8_t> m_data;
+};
+
+// The demo bracket: 32 single fighters, a few first-round results.
+std::vector<TournamentEntry> DemoTournamentEntries();
+std::vector<TournamentResult> DemoTournamentResults();
+
+// The individual list reply: the block's entry array and results positions (0xFFFF none).
+Bytes TolvarTournamentIndividualListRes(const TournamentBlock& block, std::uint16_t entriesAt,
+                                        std::uint8_t resultCount, std::uint16_t resultsAt);
+// The demo's list, or only its results after the first.
+Bytes DemoTournamentIndividualListRes(bool withEntries);
+// The details of the two entries asked for (0xFFFF: a side without data).
+Bytes DemoTournamentIndividualInfoRes(std::uint16_t first, std::uint16_t second);
+
+// The game server's tournament: the whole state (an open adult tournament
+// whose preliminary entry is open, tournament number 7), and the entry answer.
+Bytes TolvarStateInfoNfy();
+Bytes TolvarJoinIndividualRes();
+Bytes TolvarUpdateStateNfy(std::uint8_t state);
+// One competition's (0 individual, 1 team) new match state.
+Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state);
+
+} // namespace vyr::netpeer
