@@ -323,7 +323,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              {DemoRoad::Dungeons,
+               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
+                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
@@ -614,6 +616,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DungeonKeeperArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DungeonEntered: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DungeonEntered(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
+    }
+    case JumpAct::DungeonStageCleared:
+        return DungeonStageCleared();
+    case JumpAct::DungeonRewardOffered:
+        return DungeonRewardOffered();
+    case JumpAct::DungeonLeft: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DungeonLeft(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
     }
     case JumpAct::DuelChallenge: {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -405,6 +406,7 @@ void CGameGuiGroup::Destroy()
     // Left in a time-machine quest, whose end would have taken them.
     CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
+    CQWXJStatusGui::DestroyInstance();
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
@@ -615,10 +617,12 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
         RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY);
     } else if (worldConcept == kConceptBattleDungeon && state == 1) {
         AddEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY, true);
+        CQWXJStatusGui::CreateInstance();
         AddEventDialog(GAMEGUI_EVENT_QWXJ_REWARD, true);
         LayOut();
     } else if (worldConcept == kConceptBattleDungeon && state == 3) {
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY);
+        CQWXJStatusGui::DestroyInstance();
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_REWARD);
     }
 }
