@@ -54,7 +54,22 @@ bool WriteDungeonMovie(const std::string& folder, const char* name, std::array<i
 
 bool DungeonScriptWriter::WriteDungeonSet(const std::string& folder)
 {
-    return WriteQWXJBoard(folder) && WriteQWXJNotify(folder) && WriteQWXJReward(folder) && WriteQWXJStatus(folder);
+    return WriteQWXJBoard(folder) && WriteQWXJNotify(folder) && WriteQWXJReward(folder) && WriteQWXJStatus(folder) &&
+           WriteDeliberationRank(folder);
+}
+
+bool DungeonScriptWriter::WriteDeliberationRank(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDeliberationRank", 120, 30, 150, 60, 170);
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain")
+        .Rect(896, 7, 120, 30)
+        .Text("surface_file", "DeliberationRank.srf")
+        .Text("surface", "srfDeliberationRank");
+    return GuiScriptWriter().Write(GuiPagePath(folder, "DeliberationRank.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, "DeliberationRank.srf")) &&
+           form.Write(GuiPagePath(folder, "DeliberationRank.frm"));
 }
 
 bool DungeonScriptWriter::WriteQWXJNotify(const std::string& folder)

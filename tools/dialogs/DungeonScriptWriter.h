@@ -23,6 +23,9 @@ public:
     static bool WriteQWXJReward(const std::string& folder);
     // "QWXJStatusGui.rsr", ".srf" and ".frm": the status beside the screen.
     static bool WriteQWXJStatus(const std::string& folder);
+    // "DeliberationRank.rsr", ".srf" and ".frm": the hourly rank panel, a
+    // 120 x 30 purple plate.
+    static bool WriteDeliberationRank(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
 #include <algorithm>
@@ -282,6 +283,8 @@ int CGameGuiGroup::Create()
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
     LinkMessages();
     CDialogManager::GetInstance()->OpenDefaultDialog();
+    m_pDeliberationRank = std::make_unique<CDeliberationRankContainer>();
+    m_pDeliberationRank->Create();
     m_bCreated = true;
     return 1;
 }
@@ -407,6 +410,10 @@ void CGameGuiGroup::Destroy()
     CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
     CQWXJStatusGui::DestroyInstance();
+    if (m_pDeliberationRank) {
+        m_pDeliberationRank->Destroy();
+        m_pDeliberationRank.reset();
+    }
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
