@@ -1630,6 +1630,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QWXJ_REWARD_STATE_CHALLENGE_NEXT", L"Sigue"},
         {"DST_QWXJ_REWARD_STATE_SELECTED_REWARD", L"Premio"},
         {"DST_DELIBERATION_RANK_MESSAGE", L"Ha salido la nueva clasificaci\u00F3n."},
+        {"DST_PVP_ZONE_ENTER", L"Entras en una zona de lucha libre."},
+        {"DST_PVP_ZONE_LEFT", L"Sales de la zona de lucha libre."},
         // The dojo's scramble.
         {"DST_DOJO_ACCEPTED_SCRAMBLE", L"El desaf\u00EDo al dojo ha sido aceptado."},
         {"DST_DOJO_ASK_SCRAMBLE", L"Has desafiado al dojo. Espera su respuesta."},
