@@ -321,11 +321,11 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
-              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
-              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
+              {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
