@@ -154,6 +154,16 @@ TEST_F(FreeBattlePacketTest, TheFreePvpZonesNoticesFlagWhoIsInsideAndTheAvatarsR
     EXPECT_TRUE(seen.empty());
     DispatchExact(zone(5558, 70));
     EXPECT_TRUE(seen.empty()) << "leaving a zone not entered";
+    CQelSob* other = CQelSLEventGenerator::SobPlayerCreate(2, kDuro, {0, 0, 12}, {0, 0, -1}, nullptr, nullptr, 0);
+    ASSERT_NE(other, nullptr);
+    auto* his = dynamic_cast<CQelSobPlayerAttr*>(other->GetSobAttr());
+    ASSERT_NE(his, nullptr);
+    DispatchExact(zone(5557, kDuro));
+    EXPECT_EQ(his->m_byFreePvpZone, 1) << "another player inside";
+    EXPECT_EQ(running(), -1) << "his entry starts nothing for the avatar";
+    EXPECT_TRUE(seen.empty());
+    DispatchExact(zone(5558, kDuro));
+    EXPECT_EQ(his->m_byFreePvpZone, 0);
 
     DispatchExact(zone(5557, 70));
     EXPECT_EQ(running(), 2);
