@@ -457,6 +457,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[24] = ConsejosDemo();
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
         textos.categories[12] = {{270, "Carta de Aldo"}};
+        // The battle dungeon's stage aims (the dungeon road's own ids).
+        textos.categories[20].push_back({12500, "Vence al guardián del piso"});
+        textos.categories[20].push_back({12501, "Sin pasarte del tiempo"});
         // The cash shop's goods and its categories (the shop texts).
         for (const auto& [id, texto] : std::initializer_list<std::pair<std::uint32_t, const char*>>{
                  {50, "Tónico de cash"}, {51, "Amuleto del viajero"}, {52, "Alas de prueba"},

@@ -333,10 +333,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
+              {DemoRoad::Dungeons,
+               {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
+                JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
-              // Not in the whole demo: its stages wait for the road's own case to move them on.
+              // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}}};
           std::vector<JumpAct> list;
@@ -646,6 +649,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DungeonKeeperArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DungeonEntered: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DungeonEntered(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
+    }
+    case JumpAct::DungeonStageCleared:
+        return DungeonStageCleared();
+    case JumpAct::DungeonRewardOffered:
+        return DungeonRewardOffered();
+    case JumpAct::DungeonLeft: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DungeonLeft(m_jumpedAt, {{.id = kDemoDojo, .level = kDemoDojoLevel}});
     }
     case JumpAct::DuelChallenge: {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -156,6 +156,10 @@ private:
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
         MerchantArrives, // the shop road's merchant ahead of the avatar
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
+        DungeonEntered,       // the avatar in the battle dungeon
+        DungeonStageCleared,  // its boss stage under a time limit, cleared
+        DungeonRewardOffered, // the reward choice after it
+        DungeonLeft,          // out of the dungeon, its keeper gone
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
         RankMatchApplied,     // the avatar's application for the valley's arena stands

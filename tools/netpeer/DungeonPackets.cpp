@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -72,6 +73,43 @@ std::vector<Bytes> DuelEnds()
 }
 
 namespace {
+constexpr std::uint32_t kDungeonWorld = 1;
+constexpr std::uint8_t kDungeonRule = 14, kPlainRule = 0;
+constexpr std::uint32_t kDungeonLimitSeconds = 125;
+constexpr std::uint8_t kSelectTypeBattleDungeon = 2;
+} // namespace
+
+std::vector<Bytes> DungeonEntered(const std::array<float, 3>& at, const std::vector<DojoRecord>& dojos)
+{
+    return {AvatarWorldInfo(kDungeonWorld, kDungeonRule, 0, dojos, at)};
+}
+
+std::vector<Bytes> DungeonStageCleared()
+{
+    sGU_BATTLE_DUNGEON_STATE_UPATE_NFY stage;
+    stage.byState = kDungeonStage;
+    stage.adwValue.items[0] = kDungeonAims[0];
+    stage.adwValue.items[1] = kDungeonAims[1];
+    sGU_BATTLE_DUNGEON_LIMIT_TIME_START_NFY limit;
+    limit.dwLimitTime = kDungeonLimitSeconds;
+    return {Wire(stage), Wire(limit), WithOpcode(GU_BATTLE_DUNGEON_STAGE_CLEAR_NFY, 2)};
+}
+
+std::vector<Bytes> DungeonRewardOffered()
+{
+    sGU_PARTY_SELECT_STATE_INIT_NFY init;
+    init.bySelectState = kSelectTypeBattleDungeon;
+    init.dwTime = 30;
+    return {WithOpcode(GU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY, 2), Wire(init)};
+}
+
+std::vector<Bytes> DungeonLeft(const std::array<float, 3>& at, const std::vector<DojoRecord>& dojos)
+{
+    return {WithOpcode(GU_BATTLE_DUNGEON_REWARD_FINISH_NFY, 2), AvatarWorldInfo(kDungeonWorld, kPlainRule, 0, dojos, at),
+            ObjectDestroy(kDungeonKeeper)};
+}
+
+namespace {
 template <class Layout>
 bool Reads(const Bytes& body, Layout& layout)
 {
@@ -84,6 +122,13 @@ std::vector<Bytes> AnswerDungeons(const Bytes& body, std::uint16_t ok, const std
 {
     if (sUG_BATTLE_DUNGEON_ENTER_REQ enter; Reads(body, enter) && enter.hNpcHandle == kDungeonKeeper)
         return {BattleDungeonEnterRes(ok)};
+    // The server confirms the avatar's choice of the reward or the next stage.
+    if (sUG_PARTY_SELECT_STATE_REQ choice; Reads(body, choice)) {
+        sGU_PARTY_SELECT_STATE_RES answer;
+        answer.wResultCode = ok;
+        answer.bySelectState = choice.bySelectState;
+        return {Wire(answer)};
+    }
     if (sUG_FREEBATTLE_ACCEPT_RES answer; Reads(body, answer) && answer.byAccept == 1)
         return {FreeBattleStartNfy(kDuelChallenger, centre)};
     return {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 namespace vyr::netpeer {
 
@@ -29,6 +30,17 @@ Bytes FreeBattleEndNfy(std::uint8_t outcome);
 std::vector<Bytes> DuelChallenge(const std::array<float, 3>& at, const std::array<float, 3>& way);
 // The duel won by the avatar, and Duro gone.
 std::vector<Bytes> DuelEnds();
+
+// The battle dungeon's run: the world the avatar enters for it (the demo's
+// world under the dungeon's rule), a boss stage of it with its time limit
+// cleared, the reward choice after it, and the way out (Garo gone too).
+std::vector<Bytes> DungeonEntered(const std::array<float, 3>& at, const std::vector<DojoRecord>& dojos);
+std::vector<Bytes> DungeonStageCleared();
+std::vector<Bytes> DungeonRewardOffered();
+std::vector<Bytes> DungeonLeft(const std::array<float, 3>& at, const std::vector<DojoRecord>& dojos);
+// The stage the demo's run clears, and the text ids of its two aims.
+constexpr std::uint8_t kDungeonStage = 5;
+constexpr std::uint32_t kDungeonAims[2] = {12500, 12501};
 
 // The replies to a request of the dungeon road, empty for any other request;
 // an accepted duel is fought on a stage centred at `centre`.

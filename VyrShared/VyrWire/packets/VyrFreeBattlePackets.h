@@ -48,3 +48,16 @@ struct sGU_FREEBATTLE_END_NFY : CVyrWirePacket<sGU_FREEBATTLE_END_NFY, GU_FREEBA
     std::uint8_t byOutcome = 0;
     static auto Fields(auto& p) { return std::tie(p.byOutcome); }
 };
+
+// The object that entered or left a free PvP zone.
+struct sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY
+    : CVyrWirePacket<sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY, GU_WORLD_FREE_PVP_ZONE_ENTERED_NFY> {
+    std::uint32_t hObject = 0;
+    static auto Fields(auto& p) { return std::tie(p.hObject); }
+};
+
+struct sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY
+    : CVyrWirePacket<sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY, GU_WORLD_FREE_PVP_ZONE_LEFT_NFY> {
+    std::uint32_t hObject = 0;
+    static auto Fields(auto& p) { return std::tie(p.hObject); }
+};

@@ -35,4 +35,10 @@ TEST(VyrFreeBattlePackets, TheChallengeAndTheRepliesMatchTheirTables)
     sGU_FREEBATTLE_END_NFY end;
     end.byOutcome = 1;
     CheckLayout(end, 3, {{0, 2, 5215}, {2, 1, 1}});
+    sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY entered;
+    entered.hObject = 0x31323334;
+    CheckLayout(entered, 6, {{0, 2, 5557}, {2, 4, 0x31323334}});
+    sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY left;
+    left.hObject = 0x41424344;
+    CheckLayout(left, 6, {{0, 2, 5558}, {2, 4, 0x41424344}});
 }

@@ -24,6 +24,19 @@ void CQelWorldConceptFreePvpZone::Update(float dt)
         ChangeState(m_iState == 1 ? 2 : 0);
 }
 
+void CQelWorldConceptFreePvpZone::UpdateNames()
+{
+    if (CQelSobActor* avatar = Logic_GetAvatarActor())
+        Logic_SetHeadNameColor(avatar);
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (!manager)
+        return;
+    for (int kind : {kZonePlayer, kZonePet})
+        if (CQelSobGroup* group = manager->GetSobGroup(kind))
+            for (auto& [serial, sob] : group->GetObjects())
+                Logic_SetHeadNameColor(sob);
+}
+
 CQelSobActor* CQelWorldConceptFreePvpZone::GetNearAttackableEnemy(CQelSobActor* actor)
 {
     if (!actor)

@@ -9,5 +9,6 @@ public:
     void Update(float dt) override;
 
     CQelSobActor* GetNearAttackableEnemy(CQelSobActor* actor);
-    void UpdateNames() {}
+    // The head names of the avatar, the players and the pets, whose colours tell who is in the zone.
+    void UpdateNames();
 };

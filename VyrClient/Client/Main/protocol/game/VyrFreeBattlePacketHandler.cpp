@@ -11,11 +11,15 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptFreePvpZone.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
 
 #include <cstdint>
@@ -40,6 +44,66 @@ void Answer(std::uint8_t answer)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
         game->SendFreeBattleAcceptRes(answer);
+}
+
+constexpr std::uint32_t kPlayerClass = 2, kPetClass = 5;
+constexpr int kZoneRunning = 2;
+
+CQelWorldConceptFreePvpZone* Zone(CQelWorldConcept& concepts)
+{
+    return dynamic_cast<CQelWorldConceptFreePvpZone*>(concepts.GetWorldConceptController(WORLD_PLAY_FREEPVP_ZONE));
+}
+
+void SetPlayerFlag(CQelSob& sob, std::uint8_t inside)
+{
+    if (auto* attr = dynamic_cast<CQelSobPlayerAttr*>(sob.GetSobAttr()))
+        attr->m_byFreePvpZone = inside;
+}
+
+// Another object's flag and head name; the avatar's own entry adds the zone's concept.
+void FreePvpZone(std::uint32_t handle, std::uint8_t inside)
+{
+    CQelSob* avatar = CQelSobManager::Find(Logic_GetAvatarHandle());
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!avatar || !sob)
+        return;
+    if (sob != avatar) {
+        if (sob->GetClassID() == kPetClass) {
+            CQelSob* owner = CQelSobManager::Find(sob->GetOwnerID());
+            if (!owner)
+                return;
+            if (auto* attr = dynamic_cast<CQelSobPetAttr*>(sob->GetSobAttr()))
+                attr->m_byFreePvpZone = inside;
+            Logic_SetHeadNameColor(owner);
+            Logic_SetHeadNameColor(sob);
+        } else if (sob->GetClassID() == kPlayerClass) {
+            SetPlayerFlag(*sob, inside);
+            Logic_SetHeadNameColor(sob);
+        }
+        return;
+    }
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (!concepts)
+        return;
+    if (inside) {
+        if (!concepts->IsActivePlayConcept(WORLD_PLAY_FREEPVP_ZONE))
+            concepts->AddWorldPlayConcept(WORLD_PLAY_FREEPVP_ZONE);
+        CQelWorldConceptFreePvpZone* zone = Zone(*concepts);
+        if (!zone)
+            return;
+        SetPlayerFlag(*avatar, 1);
+        zone->ChangeState(kZoneRunning);
+        zone->UpdateNames();
+        CQelSLEventGenerator::SysMsg(kNone, "DST_PVP_ZONE_ENTER", 0);
+        return;
+    }
+    if (!concepts->IsActivePlayConcept(WORLD_PLAY_FREEPVP_ZONE))
+        return;
+    SetPlayerFlag(*avatar, 0);
+    if (CQelWorldConceptFreePvpZone* zone = Zone(*concepts))
+        zone->UpdateNames();
+    concepts->RemoveWorldPlayConcept(WORLD_PLAY_FREEPVP_ZONE);
+    CQelSLEventGenerator::SysMsg(kNone, "DST_PVP_ZONE_LEFT", 0);
 }
 
 } // namespace vyrfreebattlepackethandler_detail
@@ -130,4 +194,18 @@ void PacketHandler_GSFreeBattleEndNfy(void* data, int length)
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->RemoveWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
     CQelSLEventGenerator::TSFreeBattle();
+}
+
+void PacketHandler_GSWorldFreePvpZoneEnteredNfy(void* data, int length)
+{
+    sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        vfb::FreePvpZone(p.hObject, 1);
+}
+
+void PacketHandler_GSWorldFreePvpZoneLeftNfy(void* data, int length)
+{
+    sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY p;
+    if (Vyr_ReadPacket(p, data, length))
+        vfb::FreePvpZone(p.hObject, 0);
 }

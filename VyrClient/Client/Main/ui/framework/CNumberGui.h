@@ -36,6 +36,7 @@ public:
     void SetEndCallback(std::function<void()> callback) { m_fnEnd = std::move(callback); }
 
     CSurfaceGui& Glyph(int index) { return m_surNumber[index]; }
+    long long GetNumber() const { return m_llNumber; }
     int GetWidth() const { return m_iWidth; }
     int GetHeight() const { return m_iHeight; }
     int GetDigitCount() const { return m_byDigits; }

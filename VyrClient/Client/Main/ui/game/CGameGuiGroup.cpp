@@ -6,6 +6,8 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -283,6 +285,8 @@ int CGameGuiGroup::Create()
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
     LinkMessages();
     CDialogManager::GetInstance()->OpenDefaultDialog();
+    m_pDeliberationRank = std::make_unique<CDeliberationRankContainer>();
+    m_pDeliberationRank->Create();
     m_bCreated = true;
     return 1;
 }
@@ -408,6 +412,11 @@ void CGameGuiGroup::Destroy()
     // Left in a time-machine quest, whose end would have taken them.
     CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
+    CQWXJStatusGui::DestroyInstance();
+    if (m_pDeliberationRank) {
+        m_pDeliberationRank->Destroy();
+        m_pDeliberationRank.reset();
+    }
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
@@ -618,10 +627,12 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
         RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_NOTIFY);
     } else if (worldConcept == kConceptBattleDungeon && state == 1) {
         AddEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY, true);
+        CQWXJStatusGui::CreateInstance();
         AddEventDialog(GAMEGUI_EVENT_QWXJ_REWARD, true);
         LayOut();
     } else if (worldConcept == kConceptBattleDungeon && state == 3) {
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_NOTIFY);
+        CQWXJStatusGui::DestroyInstance();
         RemoveEventDialog(GAMEGUI_EVENT_QWXJ_REWARD);
     }
 }

@@ -4,12 +4,14 @@
 // dialog joins it as a line of the window list (GameWindowList.h).
 #pragma once
 #include <array>
+#include <memory>
 #include <span>
 
 #include "VyrClient/Client/Main/ui/game/SGameGuiRow.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
+class CDeliberationRankContainer;
 class CQelPLCinematicGui;
 class IVyrTouchTaker;
 class CQuestGui;
@@ -106,6 +108,8 @@ private:
     CQuestGui* m_pQuestGui = nullptr;
     std::array<CQelPLGui*, kSteps + 1> m_apStep{};
     std::array<CQelPLGui*, GAMEGUI_EVENT_COUNT> m_apEvent{};
+    // The hourly deliberation rank panel's timer and panel.
+    std::unique_ptr<CDeliberationRankContainer> m_pDeliberationRank;
     std::array<const SGameGuiRow*, kSteps + 1> m_apStepRow{};
     gui::CSlot m_slotPaint;
     bool m_bCreated = false;

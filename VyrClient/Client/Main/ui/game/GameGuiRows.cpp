@@ -22,6 +22,8 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJBoardGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialConfirmGui.h"
 #include "VyrClient/Client/Main/ui/quest/CUltimateDungeonGui.h"
@@ -105,6 +107,8 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
     GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
     GameGuiRow<CVehicleGui>(GAMEGUI_EVENT_VEHICLE, "Vehicle", GAMEGUI_REGIST_ID),
+    GameGuiRow<CQWXJNotifyGui>(GAMEGUI_EVENT_QWXJ_NOTIFY, "CQWXJNotifyGui", GAMEGUI_REGIST_ID),
+    GameGuiRow<CQWXJRewardGui>(GAMEGUI_EVENT_QWXJ_REWARD, "CQWXJRewardGui", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

@@ -70,6 +70,8 @@ public:
     std::uint32_t m_hOwnerSerial = 0xFFFFFFFF;
     std::uint32_t m_uiPetId = 0xFFFFFFFF;
     std::uint8_t m_byPetKind = 0;
+    // Set while its owner stands in a free PvP zone.
+    std::uint8_t m_byFreePvpZone = 0;
 
 private:
     // The avatar's own pet, from the first bytes of the profile the game server sent.

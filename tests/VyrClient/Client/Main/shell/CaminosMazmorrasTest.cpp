@@ -1,6 +1,10 @@
 // The dungeons road: the keeper's menu offers the battle dungeon, its entry
 // board tells the first stage beside the empty coupon slot, its "Entrar" asks
-// to enter for the keeper without a coupon, and "Cancelar" closes it. Then a
+// to enter for the keeper without a coupon, and "Cancelar" closes it. Inside
+// the dungeon its status stands beside the screen; a cleared boss stage plays
+// its banner and shows the stage, aim and time; the reward choice lists the
+// party, and "Premio" sends the choice the server then marks. Out again, the
+// dungeon's dialogs and Garo are gone. Then a
 // free battle: Duro's challenge asks, its OK accepts, and the server's end
 // notice tells the avatar won.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
@@ -36,6 +40,50 @@ TEST_F(CaminosDemo, Mazmorras)
     const ProcesoPng cerrado(dir + "/captura_mazmorras_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_mazmorras_cerrado.png";
     EXPECT_LT(cerrado.Cerca(116, 219, 222, 305, cupon, 12), 200) << "the board is gone";
+    // Inside the dungeon its status stands beside the screen: its title and the three icons of what the
+    // dungeon forbids (items, recharge, experience).
+    const ProcesoPng dentro(dir + "/captura_mazmorras_dentro.png");
+    ASSERT_EQ(dentro.w, 1024) << "captura_mazmorras_dentro.png";
+    EXPECT_GT(dentro.Claros(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
+    const std::array<std::uint8_t, 4> iconos[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(dentro.Cerca(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 * 8 / 10) << "icon " << i;
+    // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
+    // and the stage with its first aim in the status, its time row shown.
+    const ProcesoPng piso(dir + "/captura_mazmorras_piso.png");
+    ASSERT_EQ(piso.w, 1024) << "captura_mazmorras_piso.png";
+    EXPECT_GT(piso.Claros(300, 175, 720, 205, {200, 140, 0}), 420 * 30 * 8 / 10) << "the boss's banner";
+    EXPECT_LT(dentro.Claros(300, 175, 720, 205, {200, 140, 0}), 420 * 30 / 10);
+    EXPECT_GT(piso.Claros(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
+    EXPECT_LT(dentro.Claros(828, 232, 880, 248, {150, 220, 60}), 5);
+    EXPECT_GT(piso.Claros(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
+    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {172, 250, 80, 255}, 16), 300) << "its time";
+    // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
+    const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
+    const ProcesoPng eleccion(dir + "/captura_mazmorras_premio.png"), elegido(dir + "/captura_mazmorras_elegido.png");
+    ASSERT_EQ(eleccion.w, 1024) << "captura_mazmorras_premio.png";
+    ASSERT_EQ(elegido.w, 1024) << "captura_mazmorras_elegido.png";
+    EXPECT_GT(eleccion.Claros(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
+    EXPECT_GT(eleccion.Claros(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
+    for (int fila = 0; fila < 3; ++fila)
+        EXPECT_GT(eleccion.Cerca(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 120) << "row " << fila;
+    EXPECT_LT(eleccion.Cerca(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
+    EXPECT_GT(eleccion.Claros(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
+    EXPECT_GT(eleccion.Claros(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
+    // "Premio" asked for the reward once; the server's confirmation marks the avatar's row (the second)
+    // and keeps the button down.
+    const std::vector<vyr::netpeer::Bytes> elecciones = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
+    ASSERT_EQ(elecciones.size(), 1u);
+    EXPECT_EQ(elecciones[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
+    EXPECT_GT(elegido.Cerca(401, 373, 413, 385, premio, 12), 120) << "the avatar's row chose the reward";
+    EXPECT_GT(elegido.Cerca(401, 343, 413, 355, eligiendo, 12), 120) << "the others still choose";
+    EXPECT_GT(elegido.Distintos(eleccion, 388, 534, 504, 556), 500) << "the reward's button stays down";
+    // Out of the dungeon: the choice and the status are gone, and so is Garo.
+    const ProcesoPng fuera(dir + "/captura_mazmorras_fuera.png");
+    ASSERT_EQ(fuera.w, 1024) << "captura_mazmorras_fuera.png";
+    EXPECT_LT(fuera.Cerca(834, 310, 854, 330, iconos[0], 16), 20) << "the status is gone";
+    EXPECT_LT(fuera.Cerca(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
+    EXPECT_GT(fuera.Distintos(dentro, 580, 205, 760, 340), 5000) << "Garo is gone";
     // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
     const ProcesoPng reto(dir + "/captura_mazmorras_reto.png");
     ASSERT_EQ(reto.w, 1024) << "captura_mazmorras_reto.png";

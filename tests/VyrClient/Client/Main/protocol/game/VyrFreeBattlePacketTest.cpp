@@ -8,7 +8,9 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -129,6 +131,55 @@ TEST_F(FreeBattlePacketTest, EachOutcomeAndFailureTellsItsOwnWords)
     EXPECT_EQ(global.m_hTradeRequester, kDuro) << "only an end or a cancel forgets the challenger";
     DispatchExact(FreeBattleResult(5211, 2, 500));
     EXPECT_EQ(global.m_hTradeRequester, 0xFFFFFFFFu);
+}
+
+// The avatar's entry into a free PvP zone starts its concept, running, with the avatar's flag and the
+// entry's words, also when the concept is already there; its leaving ends it. Another player's notices set
+// only that player's flag; a pet's, the pet's once its owner is known; an unknown object changes nothing.
+TEST_F(FreeBattlePacketTest, TheFreePvpZonesNoticesFlagWhoIsInsideAndTheAvatarsRunTheZone)
+{
+    const auto zone = [](std::uint16_t opcode, std::uint32_t handle) {
+        Bytes body = prottest::Body(opcode, 6);
+        std::memcpy(body.data() + 2, &handle, sizeof handle);
+        return body;
+    };
+    const auto running = [this] {
+        const CQelWorldConceptController* c = concepts.GetWorldConceptController(WORLD_PLAY_FREEPVP_ZONE);
+        return c ? c->GetState() : -1;
+    };
+    auto* mine = dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr());
+    ASSERT_NE(mine, nullptr);
+    DispatchExact(zone(5557, 0x7777));
+    EXPECT_EQ(running(), -1) << "an unknown object";
+    EXPECT_TRUE(seen.empty());
+    DispatchExact(zone(5558, 70));
+    EXPECT_TRUE(seen.empty()) << "leaving a zone not entered";
+    CQelSob* other = CQelSLEventGenerator::SobPlayerCreate(2, kDuro, {0, 0, 12}, {0, 0, -1}, nullptr, nullptr, 0);
+    ASSERT_NE(other, nullptr);
+    auto* his = dynamic_cast<CQelSobPlayerAttr*>(other->GetSobAttr());
+    ASSERT_NE(his, nullptr);
+    DispatchExact(zone(5557, kDuro));
+    EXPECT_EQ(his->m_byFreePvpZone, 1) << "another player inside";
+    EXPECT_EQ(running(), -1) << "his entry starts nothing for the avatar";
+    EXPECT_TRUE(seen.empty());
+    DispatchExact(zone(5558, kDuro));
+    EXPECT_EQ(his->m_byFreePvpZone, 0);
+
+    DispatchExact(zone(5557, 70));
+    EXPECT_EQ(running(), 2);
+    EXPECT_EQ(mine->m_byFreePvpZone, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"result DST_PVP_ZONE_ENTER"}));
+    concepts.GetWorldConceptController(WORLD_PLAY_FREEPVP_ZONE)->ChangeState(1);
+    seen.clear();
+    DispatchExact(zone(5557, 70));
+    EXPECT_EQ(running(), 2) << "entered again, the concept runs again";
+    EXPECT_EQ(seen, (std::vector<std::string>{"result DST_PVP_ZONE_ENTER"}));
+
+    seen.clear();
+    DispatchExact(zone(5558, 70));
+    EXPECT_EQ(running(), 3) << "the zone's concept ends";
+    EXPECT_EQ(mine->m_byFreePvpZone, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"result DST_PVP_ZONE_LEFT"}));
 }
 
 } // namespace freebattlepackets

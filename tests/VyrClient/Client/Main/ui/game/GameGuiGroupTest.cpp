@@ -36,6 +36,10 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
+#include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
+#include "tools/dialogs/DungeonScriptWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 
@@ -404,6 +408,29 @@ TEST_F(GameGuiGroupTest, TheTimeMachineQuestsStatusComesWithTheQuestAndGoesWithI
     ASSERT_NE(CTMQStatusGui::GetInstance(), nullptr);
     group.Destroy();
     EXPECT_EQ(CTMQStatusGui::GetInstance(), nullptr);
+    ExpectAllGone();
+}
+
+// The battle dungeon's notice (dialog 49), reward choice (dialog 50) and status (side dialog 508)
+// come with the dungeon's first state and go with its end.
+TEST_F(GameGuiGroupTest, TheBattleDungeonsNoticeRewardAndStatusComeWithTheDungeonAndGoWithItsEnd)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DungeonScriptWriter::WriteDungeonSet("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    EXPECT_EQ(Dialogs()->GetDialog(CQWXJNotifyGui::kDialogId), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_QWXJ, 1);
+    EXPECT_NE(dynamic_cast<CQWXJNotifyGui*>(Dialogs()->GetDialog(CQWXJNotifyGui::kDialogId)), nullptr);
+    EXPECT_NE(dynamic_cast<CQWXJRewardGui*>(Dialogs()->GetDialog(CQWXJRewardGui::kDialogId)), nullptr);
+    ASSERT_NE(CQWXJStatusGui::GetInstance(), nullptr);
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("QWXJStatusGui"), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_QWXJ, 3);
+    EXPECT_EQ(Dialogs()->GetDialog(CQWXJNotifyGui::kDialogId), nullptr);
+    EXPECT_EQ(Dialogs()->GetDialog(CQWXJRewardGui::kDialogId), nullptr);
+    EXPECT_EQ(CQWXJStatusGui::GetInstance(), nullptr);
+    CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_QWXJ, 1);
+    group.Destroy();
+    EXPECT_EQ(CQWXJStatusGui::GetInstance(), nullptr);
     ExpectAllGone();
 }
 
