@@ -78,9 +78,7 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         numbers.ColourSurface("srfSecondNumber_" + std::to_string(digit), 32, 40, 255, 90, 60);
     }
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
-    // The side dialogs' small time digits and their colon.
-    for (int digit = 0; digit < 10; ++digit)
-        numbers.ColourSurface("srfSideNum_" + std::to_string(digit), 14, 18, 172, 250, 80);
+    // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
