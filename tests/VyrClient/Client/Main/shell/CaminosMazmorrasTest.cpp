@@ -57,7 +57,7 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(piso.Claros(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
     EXPECT_LT(dentro.Claros(828, 232, 880, 248, {150, 220, 60}), 5);
     EXPECT_GT(piso.Claros(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
-    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {172, 250, 80, 255}, 16), 300) << "its time";
+    EXPECT_GT(piso.Cerca(859, 264, 912, 282, {255, 230, 140, 255}, 16), 300) << "its time (the side dialogs' digits)";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
     const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
     const ProcesoPng eleccion(dir + "/captura_mazmorras_premio.png"), elegido(dir + "/captura_mazmorras_elegido.png");
