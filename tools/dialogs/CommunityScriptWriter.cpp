@@ -1,0 +1,77 @@
+// The community window's pages: flat colours, laid out where the window and
+// its guild page expect their components.
+#include "tools/dialogs/CommunityScriptWriter.h"
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+#include <utility>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr const char* kCommunityPage = "Community.srf";
+
+} // namespace
+
+bool CommunityScriptWriter::WriteCommunitySet(const std::string& folder)
+{
+    return WriteCommunity(folder);
+}
+
+bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 320, 490, 22, 28, 44, 240);
+    for (const auto& [part, width] : {std::pair{"Left", 6L}, std::pair{"Center", 8L}, std::pair{"Right", 6L}}) {
+        surfaces.ColourSurface(std::string("srfMemberPanel") + part, width, 180, 34, 40, 60, 230);
+        surfaces.ColourSurface(std::string("srfNoticePanel") + part, width, 90, 30, 36, 54, 230);
+    }
+    surfaces.ColourSurface("srfHumanShape", 16, 16, 150, 170, 210);
+    surfaces.ColourSurface("PartyHeadLine", 300, 2, 90, 110, 160);
+    surfaces.ColourSurface("srfDownArrowBtnUp", 20, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfDownArrowBtnDown", 20, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfDownArrowBtnFoc", 20, 20, 80, 94, 126);
+    surfaces.ColourSurface("srfEmblemBack", 64, 64, 44, 52, 76);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{64L, 64L}, std::pair{60L, 20L}, std::pair{109L, 18L},
+                               std::pair{43L, 18L}, std::pair{73L, 18L}})
+        SizedButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(40, 120, 320, 490)
+                     .Text("surface_file", kCommunityPage)
+                     .Text("surface", "srfBack");
+    SizedButton(main, kCommunityPage, "ExitButton", 298, 4, 16, 16);
+    SizedButton(main, kCommunityPage, "btnHelp", 278, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "TabButton").Rect(16, 24, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kCommunityPage).Number("tab_unsel_width", 80);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+    SizedButton(main, kCommunityPage, "GuildEmblemButton", 10, 60, 64, 64);
+    SizedButton(main, kCommunityPage, "GuildEmblemModifyButton", 10, 60, 64, 64);
+    SizedButton(main, kCommunityPage, "GuildNameButton", 40, 130, 109, 18);
+    SizedButton(main, kCommunityPage, "GuildLevelButton", 149, 130, 43, 18);
+    SizedButton(main, kCommunityPage, "GuildAreaButton", 192, 130, 73, 18);
+    SizedButton(main, kCommunityPage, "GuildNoticeButton", 16, 462, 60, 20);
+    SizedButton(main, kCommunityPage, "GuildGhymButton", 176, 462, 60, 20);
+    SizedButton(main, kCommunityPage, "GuildLeaveButton", 240, 462, 60, 20);
+    main.Child("outputbox", "NoticeContent").Rect(24, 388, 270, 64).Text("font_name", "detail").Number("font_height", 90);
+    main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
+    return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm"));
+}
+
+} // namespace vyr_dialogs_tools

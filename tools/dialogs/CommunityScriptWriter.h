@@ -1,0 +1,20 @@
+// Writes the GUI scripts of the community window and its guild page in the
+// forms their Create reads, for tests and demo data.
+#pragma once
+
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class CommunityScriptWriter
+{
+public:
+    // Each writes below folder/gui/; false when a file cannot be written.
+    static bool WriteCommunitySet(const std::string& folder);
+    // "Community.srf" and "Community.frm": the frame, its tab, the guild
+    // page's buttons, column headers, notice box and scroll bar, and the
+    // surfaces the page and its rows paint.
+    static bool WriteCommunity(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
