@@ -232,6 +232,8 @@ void CCommunityGuild::ActiveTab(bool active)
 
 void CCommunityGuild::SwitchDialog(bool open)
 {
+    if (!m_pDialog)
+        return;
     for (auto& row : m_apRows)
         row->Show(open && ThePageShows());
     if (!open)
@@ -258,6 +260,8 @@ void CCommunityGuild::Clear()
 void CCommunityGuild::RefreshList(int start)
 {
     m_iStart = start;
+    if (!m_pDialog)
+        return;
     CQelGuild* guild = Guild();
     const bool shows = ThePageShows();
     std::size_t row = 0;
@@ -544,6 +548,8 @@ void CCommunityGuild::CheckInfoWindow()
 
 void CCommunityGuild::OnPaint()
 {
+    if (!m_pDialog)
+        return;
     m_MemberFrame.Render(false);
     m_HumanShape.Render(false);
     m_HeadLine.Render(false);
