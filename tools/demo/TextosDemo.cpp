@@ -1473,6 +1473,14 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GUILD_SECOND_MASTER", L"Segundo maestro"},
         {"DST_GUILD_CANCELED_DISSOLVE", L"Se ha cancelado la disoluci\u00F3n del gremio."},
         {"DST_GUILD_NOTICE_DISSOLVE", L"El gremio se disuelve el %u/%u/%u (%s) a las %u:%02u."},
+        // The guild warehouse's pages and bar.
+        {"DST_GUILDWAREHOUSE_TITLE_1", L"Almac\u00E9n del gremio 1"},
+        {"DST_GUILDWAREHOUSE_TITLE_2", L"Almac\u00E9n del gremio 2"},
+        {"DST_GUILDWAREHOUSE_TITLE_3", L"Almac\u00E9n del gremio 3"},
+        {"DST_WAREHOUSE_NAME_1", L"Primera p\u00E1gina"},
+        {"DST_WAREHOUSE_NAME_2", L"Segunda p\u00E1gina"},
+        {"DST_WAREHOUSE_NAME_3", L"Tercera p\u00E1gina"},
+        {"DST_WAREHOUSE_ALL", L"Todas las p\u00E1ginas"},
         // The vehicle panel.
         {"DST_VEHICLE_GET_OFF", L"Bajar del veh\u00EDculo"},
         {"DST_VEHICLE_ONLY_REG_FUEL", L"Solo se puede poner combustible."},

@@ -21,7 +21,7 @@ constexpr const char* kCommunityPage = "Community.srf";
 
 bool CommunityScriptWriter::WriteCommunitySet(const std::string& folder)
 {
-    return WriteCommunity(folder);
+    return WriteCommunity(folder) && WriteGuildWarehouse(folder);
 }
 
 bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
@@ -72,6 +72,60 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     main.Child("outputbox", "NoticeContent").Rect(24, 388, 270, 64).Text("font_name", "detail").Number("font_height", 90);
     main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
     return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm"));
+}
+
+bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
+{
+    constexpr const char* kBarPage = "GuildWarehouseBar.srf";
+    constexpr const char* kAddonPage = "GuildWarehouseAddon.srf";
+    GuiScriptWriter barSurfaces;
+    barSurfaces.ColourSurface("srfBarBack", 190, 30, 24, 28, 40, 235);
+    SizedButtonSurfaces(barSurfaces, 30, 20);
+    SizedButtonSurfaces(barSurfaces, 18, 18);
+    GuiScriptWriter bar;
+    auto& barMain =
+        bar.Block("dialog", "dlgMain").Rect(412, 60, 190, 30).Text("surface_file", kBarPage).Text("surface", "srfBarBack");
+    SizedButton(barMain, kBarPage, "btnAddon", 6, 5, 30, 20).Text("text", "1");
+    SizedButton(barMain, kBarPage, "btn1", 40, 5, 30, 20).Text("text", "2");
+    SizedButton(barMain, kBarPage, "btn2", 74, 5, 30, 20).Text("text", "3");
+    SizedButton(barMain, kBarPage, "btnAll", 108, 5, 30, 20);
+    SizedButton(barMain, kBarPage, "btnExit", 166, 6, 18, 18);
+
+    // The pages 2 and 3 stand on the 32-slot bag's surfaces.
+    GuiScriptWriter page;
+    auto& pageMain =
+        page.Block("dialog", "dlgMain").Rect(0, 0, 190, 361).Text("surface_file", "32Bag.srf").Text("surface", "srfBagBack");
+    pageMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", "32Bag.srf")
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+
+    GuiScriptWriter addonSurfaces;
+    addonSurfaces.ColourSurface("srfBagBack", 190, 391, 24, 28, 40, 235);
+    addonSurfaces.ColourSurface("srfBagExit", 18, 18, 150, 60, 50);
+    addonSurfaces.ColourSurface("srfKoldaButton", 130, 20, 44, 52, 76);
+    addonSurfaces.ColourSurface("srfKoldaButtonFocus", 130, 20, 60, 70, 100);
+    GuiScriptWriter addon;
+    auto& addonMain = addon.Block("dialog", "dlgMain")
+                          .Rect(0, 0, 190, 391)
+                          .Text("surface_file", kAddonPage)
+                          .Text("surface", "srfBagBack");
+    addonMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", kAddonPage)
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+    addonMain.Child("button", "btnKolda")
+        .Rect(19, 33, 130, 20)
+        .Text("surface_file", kAddonPage)
+        .Text("surface_up", "srfKoldaButton")
+        .Text("surface_down", "srfKoldaButtonFocus")
+        .Text("surface_focus", "srfKoldaButtonFocus");
+    return barSurfaces.Write(GuiPagePath(folder, kBarPage)) && bar.Write(GuiPagePath(folder, "GuildWarehouseBar.frm")) &&
+           page.Write(GuiPagePath(folder, "GuildWarehouse.frm")) &&
+           addonSurfaces.Write(GuiPagePath(folder, kAddonPage)) &&
+           addon.Write(GuiPagePath(folder, "GuildWarehouseAddon.frm"));
 }
 
 } // namespace vyr_dialogs_tools

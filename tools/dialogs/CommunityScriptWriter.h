@@ -15,6 +15,10 @@ public:
     // page's buttons, column headers, notice box and scroll bar, and the
     // surfaces the page and its rows paint.
     static bool WriteCommunity(const std::string& folder);
+    // "GuildWarehouseBar.srf/.frm", "GuildWarehouse.frm" (on the 32-slot bag's
+    // surfaces) and "GuildWarehouseAddon.srf/.frm": the guild warehouse's bar
+    // and its pages, the first with its kolda row.
+    static bool WriteGuildWarehouse(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

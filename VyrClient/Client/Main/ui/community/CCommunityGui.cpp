@@ -113,6 +113,7 @@ void CCommunityGui::Destroy()
     m_bLinked = false;
     m_vecSlots.clear();
     m_pTitle = nullptr;
+    DestroyComponents();
     CQelPLGui::Destroy();
 }
 
