@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/EIconPopupWork.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
@@ -534,15 +535,56 @@ void CCommunityGuild::OnMove(int, int)
     CheckInfoWindow();
 }
 
-void CCommunityGuild::OnMouseMove(int, int, int) {}
+// Over a member's row, the place the member is in shows as a tooltip.
+void CCommunityGuild::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!m_pDialog || !info)
+        return;
+    for (std::size_t r = 0; r < m_apRows.size(); ++r) {
+        const CGuildMemberGui& row = *m_apRows[r];
+        if (row.GetCharID() == CGuildMemberGui::kNoMember || !row.GetRect().PtInRect(x, y))
+            continue;
+        const int shown = info->GetInfoWndState();
+        if (shown == CInfoWndManager::INFOWND_STATE_JUST_WTEXT ||
+            (shown != CInfoWndManager::INFOWND_NOTSHOW && info->GetRequestGui() == CCommunityGui::kDialogId) ||
+            m_byHoverRow == r)
+            return;
+        CQelGuild* guild = Guild();
+        const sGuildMember* member = guild ? guild->GetMemberbyKey(row.GetCharID()) : nullptr;
+        if (!member) {
+            RWS_ASSERT(false, "Not exist guild member of charID : " << row.GetCharID());
+            return;
+        }
+        if (member->wstrAreaName.empty()) {
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+            m_byHoverRow = 255;
+            return;
+        }
+        const CRectangle screen = m_pDialog->GetScreenRect();
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left + 20,
+                             screen.top + row.GetRect().top, const_cast<wchar_t*>(member->wstrAreaName.c_str()),
+                             CCommunityGui::kDialogId);
+        m_byHoverRow = static_cast<unsigned char>(r);
+        return;
+    }
+    info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+    m_byHoverRow = 255;
+}
 
 void CCommunityGuild::OnMouseLeave(gui::CComponent*)
 {
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
     m_byHoverRow = 255;
 }
 
 void CCommunityGuild::CheckInfoWindow()
 {
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == CCommunityGui::kDialogId && ThePageShows() &&
+        info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_JUST_WTEXT)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
     m_byHoverRow = 255;
 }
 

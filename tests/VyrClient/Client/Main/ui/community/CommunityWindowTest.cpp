@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "gui/widgets/CButton.h"
@@ -198,6 +199,30 @@ TEST_F(CommunityWindowTest, ClosingHidesTheWindowAndTheNextOpenShowsTheSameGuild
     EXPECT_EQ(Names().size(), 5u);
     EXPECT_EQ(window->GuildPage().OnlineCount()->GetText(), L"3/5");
     EXPECT_TRUE(window->GuildPage().Row(4).Name()->IsVisible());
+}
+
+TEST_F(CommunityWindowTest, AMembersRowShowsWhereTheMemberIsAsATooltip)
+{
+    JoinLobos();
+    auto* kael = static_cast<sGuildMember*>(
+        static_cast<CQelSLCommunityGroup*>(world->avatar->GetGuild())->GetMemberbyKey(101));
+    ASSERT_NE(kael, nullptr);
+    kael->wstrAreaName = L"Campamento";
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
+    CCommunityGuild& page = window->GuildPage();
+    const int kaelY = page.Row(1).GetRect().top + 5;
+    page.OnMouseMove(0, 40, kaelY);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "Kael's place";
+    EXPECT_EQ(info->GetRequestGui(), CCommunityGui::kDialogId);
+    page.OnMouseMove(0, 40, 10);
+    EXPECT_NE(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "off the rows";
+    page.OnMouseMove(0, 40, page.Row(0).GetRect().top + 5);
+    EXPECT_NE(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "Ulla's place has no name";
+    page.OnMouseMove(0, 40, kaelY);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "Kael's again";
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace
