@@ -1462,6 +1462,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GUILD_MAX_POINT", L"Puntos m\u00E1ximos"},
         {"DST_GUILD_CURRNET_POINT", L"Puntos actuales"},
         {"DST_GUILD_NOTICE", L"Aviso"},
+        {"DST_GUILD_NOTICE_TITLE", L"Nuevo aviso del gremio"},
         {"DST_GUILD_MEMBER", L"Miembro"},
         {"DST_GUILD_LEVEL", L"Nivel"},
         {"DST_GUILD_CUR_POS", L"Lugar"},

@@ -71,7 +71,30 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     SizedButton(main, kCommunityPage, "GuildLeaveButton", 240, 462, 60, 20);
     main.Child("outputbox", "NoticeContent").Rect(24, 388, 270, 64).Text("font_name", "detail").Number("font_height", 90);
     main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
-    return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm"));
+
+    // The notice window the guild page opens over itself.
+    constexpr const char* kNoticePage = "GuildNotice.srf";
+    GuiScriptWriter noticeSurfaces;
+    noticeSurfaces.ColourSurface("srfBackboardLeft", 6, 208, 70, 90, 140, 245);
+    noticeSurfaces.ColourSurface("srfBackboardCenter", 8, 208, 30, 36, 56, 245);
+    noticeSurfaces.ColourSurface("srfBackboardRight", 6, 208, 70, 90, 140, 245);
+    noticeSurfaces.ColourSurface("srfInputBack", 249, 120, 12, 14, 22);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{80L, 22L}})
+        SizedButtonSurfaces(noticeSurfaces, w, h);
+    GuiScriptWriter notice;
+    auto& noticeMain = notice.Block("dialog", "dlgMain").Rect(0, 0, 277, 208);
+    TextLine(noticeMain, "stbTitle", 16, 6, 220);
+    SizedButton(noticeMain, kNoticePage, "btnExit", 255, 6, 16, 16);
+    noticeMain.Child("inputbox", "NoticeInput")
+        .Rect(14, 34, 249, 120)
+        .Text("surface_file", kNoticePage)
+        .Text("surface", "srfInputBack")
+        .Text("font_name", "detail")
+        .Number("font_height", 90);
+    SizedButton(noticeMain, kNoticePage, "btnOK", 52, 170, 80, 22);
+    SizedButton(noticeMain, kNoticePage, "btnCancel", 146, 170, 80, 22);
+    return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm")) &&
+           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) && notice.Write(GuiPagePath(folder, "GuildNotice.frm"));
 }
 
 bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)

@@ -13,7 +13,8 @@ public:
     static bool WriteCommunitySet(const std::string& folder);
     // "Community.srf" and "Community.frm": the frame, its tab, the guild
     // page's buttons, column headers, notice box and scroll bar, and the
-    // surfaces the page and its rows paint.
+    // surfaces the page and its rows paint; "GuildNotice.srf/.frm", the
+    // notice window the page opens.
     static bool WriteCommunity(const std::string& folder);
     // "GuildWarehouseBar.srf/.frm", "GuildWarehouse.frm" (on the 32-slot bag's
     // surfaces) and "GuildWarehouseAddon.srf/.frm": the guild warehouse's bar

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildNoticeGui.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -29,6 +30,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -177,6 +179,7 @@ void CCommunityGuild::Destroy()
     if (!m_pDialog)
         return;
     Clear();
+    ClearNoticeGui();
     m_vecSlots.clear();
     // The rows and the texts the page made go before the dialog that holds them.
     for (auto& row : m_apRows)
@@ -229,6 +232,8 @@ void CCommunityGuild::ActiveTab(bool active)
         m_pEmblemModify->Show(false);
     }
     ShowPageWidgets(active);
+    if (m_pNoticeGui)
+        m_pNoticeGui->Active(active);
 }
 
 void CCommunityGuild::SwitchDialog(bool open)
@@ -239,6 +244,8 @@ void CCommunityGuild::SwitchDialog(bool open)
         row->Show(open && ThePageShows());
     if (!open)
         CheckInfoWindow();
+    if (m_pNoticeGui)
+        m_pNoticeGui->Active(open && ThePageShows());
 }
 
 void CCommunityGuild::Clear()
@@ -394,6 +401,11 @@ void CCommunityGuild::HandleEvents(RWS::CMsg& msg)
         GuildLeave();
         return;
     }
+    if (msg.Id == g_EventPostDialog.GetRegisteredMsgs()) {
+        if (msg.pData && static_cast<const SVyrEventDialog*>(msg.pData)->iType == 12)
+            ClearNoticeGui();
+        return;
+    }
     if (msg.Id != g_EventIconPopupResult.GetRegisteredMsgs())
         return;
     const auto* result = static_cast<const SVyrEventIconPopupResult*>(msg.pData);
@@ -425,6 +437,7 @@ void CCommunityGuild::OnMemberPopupResult(std::uint32_t charId, int work)
 void CCommunityGuild::GuildLeave()
 {
     Clear();
+    ClearNoticeGui();
     if (ThePageShows() && m_pDialog) {
         m_pEmblem->Show(true);
         m_pEmblemModify->Show(false);
@@ -484,6 +497,39 @@ void CCommunityGuild::OnClickedNotice(gui::CComponent*)
         alarms->AlarmMessage("COMMUNITY_GUILD_FUNCTION_NOT_FOUND", 1);
         return;
     }
+    if (m_pNoticeGui)
+        return;
+    auto* notice = new CGuildNoticeGui("GuildNoticeGui");
+    if (!notice->Create(CGuildNoticeGui::NOTICE_TYPE_GUILD)) {
+        notice->Destroy();
+        delete notice;
+        return;
+    }
+    // Centred over the community window, and moving with it.
+    const CRectangle at = m_pDialog->GetScreenRect();
+    notice->SetPosition(at.left + (at.GetWidth() - notice->GetWidth()) / 2, at.top + 128);
+    m_pOwner->Link(dynamic_cast<gui::CDialog*>(notice->GetRoot()));
+    CQelPLGuiManager::GetInstance()->AddGui(notice);
+    notice->SetInputFocus();
+    m_pEmblem->Enable(false);
+    m_pEmblemModify->Enable(false);
+    m_pNoticeGui = notice;
+}
+
+void CCommunityGuild::ClearNoticeGui()
+{
+    if (!m_pNoticeGui)
+        return;
+    if (m_pEmblem)
+        m_pEmblem->Enable(true);
+    if (m_pEmblemModify)
+        m_pEmblemModify->Enable(true);
+    if (m_pOwner)
+        m_pOwner->UnLink(dynamic_cast<gui::CDialog*>(m_pNoticeGui->GetRoot()));
+    CQelPLGuiManager::GetInstance()->RemoveGui(m_pNoticeGui);
+    m_pNoticeGui->Destroy();
+    delete m_pNoticeGui;
+    m_pNoticeGui = nullptr;
 }
 
 void CCommunityGuild::OnClickedLeave(gui::CComponent*)

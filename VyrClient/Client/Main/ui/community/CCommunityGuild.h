@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "gui/core/CSignal.h"
 
+class CGuildNoticeGui;
 class CQelGuild;
 class CQelPLGui;
 struct CPos;
@@ -52,6 +53,10 @@ public:
     void RefreshList(int start);
     void SetOnlineMemberCount(CQelGuild* guild);
     void GuildLeave();
+    void ClearNoticeGui();
+    CGuildNoticeGui* NoticeWindow() const { return m_pNoticeGui; }
+    gui::CButton* NoticeButton() const { return m_pNoticeButton; }
+    gui::CButton* EmblemButton() const { return m_pEmblem; }
 
     // What the page shows, for its checks.
     const CGuildMemberGui& Row(int i) const { return *m_apRows[static_cast<std::size_t>(i)]; }
@@ -116,5 +121,6 @@ private:
     int m_iStart = 0;
     unsigned char m_byHoverRow = 255;
     std::uint32_t m_uiSelectedID = 0xFFFFFFFF;
+    CGuildNoticeGui* m_pNoticeGui = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -12,6 +12,11 @@
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildNoticeGui.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "gui/widgets/CInputBox.h"
+#include "core/QelEventQueue.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -223,6 +228,40 @@ TEST_F(CommunityWindowTest, AMembersRowShowsWhereTheMemberIsAsATooltip)
     page.OnMouseMove(0, 40, kaelY);
     EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "Kael's again";
     CInfoWndManager::DeleteInstance();
+}
+
+// The master's notice button opens the notice window over the page; its OK
+// sends the text to the chat server, a refusal (13) enables it again, and the
+// change's success (12) closes it and gives the emblem button back.
+TEST_F(CommunityWindowTest, TheNoticeWindowSendsTheTextAndClosesOnTheChange)
+{
+    dlgtest::RecordingSender sender;
+    CChatPacketGenerator chat{&sender};
+    global->SetChatPacketGenerator(&chat);
+    JoinLobos();
+    CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
+    CCommunityGuild& page = window->GuildPage();
+    page.OnClickedNotice(nullptr);
+    CGuildNoticeGui* notice = page.NoticeWindow();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShow());
+    EXPECT_FALSE(page.EmblemButton()->IsEnabled()) << "no emblem maker while the notice is written";
+    page.OnClickedNotice(nullptr);
+    EXPECT_EQ(page.NoticeWindow(), notice) << "one at a time";
+    notice->Input()->SetText(L"Nos vemos en el puente.");
+    notice->OnReturn();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 6026);
+    EXPECT_FALSE(notice->GetRoot()->IsEnabled()) << "waiting for the reply";
+    CVyrEventGenerator::DialogPostEvent(13, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    EXPECT_TRUE(notice->GetRoot()->IsEnabled()) << "refused: the text can be mended";
+    EXPECT_EQ(std::wstring(notice->Input()->GetText()), L"Nos vemos en el puente.");
+    CVyrEventGenerator::DialogPostEvent(12, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    EXPECT_EQ(page.NoticeWindow(), nullptr);
+    EXPECT_TRUE(page.EmblemButton()->IsEnabled());
+    global->SetChatPacketGenerator(nullptr);
 }
 
 } // namespace
