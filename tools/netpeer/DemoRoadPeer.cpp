@@ -273,11 +273,13 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
     return member;
 }
 
-// The avatar's guild and its members, as the chat server sends them.
-std::vector<Bytes> GuildRecords()
+// The avatar's guild and its members, as the chat server sends them; joined
+// on the guild's road, it owns its first five functions, the warehouse (4)
+// among them, and its points.
+std::vector<Bytes> GuildRecords(bool joined = false)
 {
-    // Its first five functions, the warehouse (4) among them, and its points.
-    return {GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.", 0x1F, 1500, 2400),
+    return {joined ? GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.", 0x1F, 1500, 2400)
+                   : GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
             GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
 }
@@ -966,7 +968,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         if (!accepted)
             return {GuildResponseInvitationRes(kChatOk)};
         std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
-        for (Bytes& guild : GuildRecords())
+        for (Bytes& guild : GuildRecords(true))
             joined.push_back(std::move(guild));
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
