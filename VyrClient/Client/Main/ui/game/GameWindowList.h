@@ -51,7 +51,6 @@ enum class EGameTouchWindow : unsigned char {
     X(14, 54, CSkillCustomizeGui, "SkillWindow", Id, skill, Skills, Always)                          \
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
-    X(18, 56, CCommunityGui, "Community", Id, community, Social, Always)                             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                        \
@@ -109,6 +108,7 @@ enum class EGameTouchWindow : unsigned char {
     X(24, Warehouse)             \
     X(25, Warehouse)             \
     X(51, Menu)                  \
+    X(56, Social)                \
     X(57, Social)                \
     X(68, Inventory)             \
     X(69, Inventory)             \

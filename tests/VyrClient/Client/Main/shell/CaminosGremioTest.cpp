@@ -1,7 +1,7 @@
 // The guild road: the invitation's box naming the guild, the answer the chat
 // server read, the members the guild tab lists once joined, and the notice
-// the server changed, the desktop guild page with the touch routes off, and
-// the guild warehouse at its banker: its opening, an item stored and taken
+// the server changed, and, with the touch routes off, the guild warehouse at
+// its banker: its opening, an item stored and taken
 // back, and its end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
@@ -35,23 +35,9 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(aviso.w, 1024) << "captura_gremio_aviso.png";
     EXPECT_GT(aviso.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the new notice";
     EXPECT_GT(miembros.Distintos(aviso, 522, 504, 960, 532), 100) << "another text";
-    // The desktop guild page: the guild, its members one to a row in the master's,
-    // a plain member's and an offline member's colours, the online count and the notice.
-    const ProcesoPng pagina(dir + "/captura_gremio_pagina.png");
-    ASSERT_EQ(pagina.w, 1024) << "captura_gremio_pagina.png";
-    EXPECT_GT(pagina.Cerca(112, 70, 160, 84, {255, 210, 0, 255}, 50), 10) << "the guild's name";
-    EXPECT_GT(pagina.Cerca(78, 154, 140, 168, {247, 148, 28, 255}, 40), 8) << "the master Kael";
-    EXPECT_GT(pagina.Cerca(57, 153, 73, 169, {255, 200, 40, 255}, 10), 200) << "the master's mark";
-    EXPECT_GT(pagina.Claros(78, 177, 140, 191, {170, 170, 170}), 12) << "Bea";
-    EXPECT_GT(pagina.Cerca(78, 200, 140, 214, {149, 149, 149, 255}, 25), 10) << "Orin offline";
-    EXPECT_GT(pagina.Claros(78, 223, 140, 237, {170, 170, 170}), 12) << "the newcomer Ria";
-    EXPECT_LT(pagina.Claros(78, 246, 300, 330, {200, 200, 200}), 1000) << "no fifth member";
-    EXPECT_GT(pagina.Claros(280, 335, 306, 350, {150, 150, 150}), 8) << "3/4 online";
-    EXPECT_GT(pagina.Cerca(58, 386, 210, 402, {255, 210, 0, 255}, 50), 30) << "the notice";
-    // Its X closed it: the scene is back where the member rows stood.
+    // The scene before the guild warehouse opens, to tell its pages from.
     const ProcesoPng cerrado(dir + "/captura_gremio_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_gremio_cerrado.png";
-    EXPECT_GT(pagina.Distintos(cerrado, 160, 150, 300, 330), 1000) << "the window gone";
     // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
     const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
     ASSERT_EQ(aperturas.size(), 1u);
