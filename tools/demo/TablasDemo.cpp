@@ -347,7 +347,9 @@ TableData FilasDe(std::string_view clase)
                  // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
                  {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
                  // The ford's bus line (job 34): the world map shows it where the server says it runs.
-                 {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"}}};
+                 {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
+                 // The guild road's banker: the warehouse (flag 8), whose menu offers the guild's to its master.
+                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"}}};
         // The merchant's one tab of goods.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tools/dialogs/BagScriptWriter.h"
+#include "tools/dialogs/CommunityScriptWriter.h"
 #include "tools/dialogs/CraftScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
@@ -65,6 +66,12 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
                                                               {"srfHuman_Engineer", 240, 200, 60}};
     for (const auto& [name, r, g, b] : classes)
         common.ColourSurface(name, 19, 19, r, g, b);
+    // The community window's frame and the guild's rank marks.
+    common.ColourSurface("srfBackLineTop", 303, 6, 70, 90, 140);
+    common.ColourSurface("srfBackLineCenter", 303, 8, 26, 32, 50, 200);
+    common.ColourSurface("srfBackLineBottom", 303, 6, 70, 90, 140);
+    common.ColourSurface("srfGuildMasterMark", 16, 16, 255, 200, 40);
+    common.ColourSurface("srfSecondGuildMasterMark", 16, 16, 240, 240, 120);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
         const bool warning = std::string(set) == "srfTimeLimitWarning_";
@@ -324,7 +331,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            RankScriptWriter::WriteRankSet(folder) && CraftScriptWriter::WriteCraftSet(folder) &&
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
-           CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder);
+           CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
+           CommunityScriptWriter::WriteCommunitySet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -35,7 +35,8 @@ Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint3
 }
 
 Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,
-                const std::u16string& notice)
+                const std::u16string& notice, std::uint64_t functions, std::uint32_t reputation,
+                std::uint32_t reputationEver)
 {
     sTU_GUILD_INFO p;
     sGUILD_INFO& info = p.guildInfo;
@@ -46,6 +47,9 @@ Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t mast
     info.awchNoticeWriter.Set(writer);
     info.awchNotice.Set(notice);
     info.byGuildDogiColorIndex = info.byDojoDogiColorIndex = 255;
+    info.qwGuildFunctionFlag = functions;
+    info.dwGuildReputation = reputation;
+    info.dwMaxGuildPointEver = reputationEver;
     return Wire(p.Body());
 }
 

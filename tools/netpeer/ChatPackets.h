@@ -16,9 +16,10 @@ namespace vyr::netpeer {
 Bytes ChatMsgSay(std::uint32_t speaker, const std::u16string& name, const std::u16string& line);
 Bytes BroadMessageBegNfy(std::uint8_t showHide, std::uint32_t npcRow, std::uint32_t text, float seconds);
 // The guild record: id, name, master, no second masters, the notice's writer
-// and text, no uniform colours.
+// and text, no uniform colours; the functions it owns and its points.
 Bytes GuildInfo(std::uint32_t id, const std::u16string& name, std::uint32_t master, const std::u16string& writer,
-                const std::u16string& notice);
+                const std::u16string& notice, std::uint64_t functions = 0, std::uint32_t reputation = 0,
+                std::uint32_t reputationEver = 0);
 Bytes GuildMemberInfo(std::uint32_t charId, const std::u16string& name, std::uint8_t cls, std::uint8_t level,
                       bool online);
 // The line of a UT_CHAT_MESSAGE_SAY request, or empty when the body is not one.

@@ -277,10 +277,13 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
     return member;
 }
 
-// The avatar's guild and its members, as the chat server sends them.
-std::vector<Bytes> GuildRecords()
+// The avatar's guild and its members, as the chat server sends them; joined
+// on the guild's road, it owns its first five functions, the warehouse (4)
+// among them, and its points.
+std::vector<Bytes> GuildRecords(bool joined = false)
 {
-    return {GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
+    return {joined ? GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.", 0x1F, 1500, 2400)
+                   : GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
             GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
 }
@@ -327,7 +330,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
-              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
+              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
@@ -622,6 +625,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::GuildNotice:
         Push(GuildChangeNoticeNfy(u"Kael", u"Hoy cazamos en la colina."), Chat);
         return {};
+    case JumpAct::GuildBankerArrives:
+        return GuildBankerArrives();
     case JumpAct::PetSummoned: {
         ObjectPlacement at{.handle = kOwnPet.handle};
         {
@@ -788,6 +793,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
+        // The guild warehouse at its banker; the banker leaves when the visit ends.
+        if (Plays(DemoRoad::Guild)) {
+            std::vector<Bytes> bank;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                bank = AnswerGuildBank(body, m_guildBank, m_items);
+            }
+            if (!bank.empty()) {
+                if (opcode == UG_GUILD_BANK_END_REQ)
+                    bank.push_back(ObjectDestroy(m_guildBank.banker));
+                return bank;
+            }
+        }
         if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::vector<Bytes> cash = m_cashShop.Answer(body, m_items); !cash.empty())
@@ -1047,7 +1065,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         if (!accepted)
             return {GuildResponseInvitationRes(kChatOk)};
         std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
-        for (Bytes& guild : GuildRecords())
+        for (Bytes& guild : GuildRecords(true))
             joined.push_back(std::move(guild));
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
@@ -1144,6 +1162,31 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
     const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
     return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
             ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+}
+
+// The guild's banker (row 220 of the NPC table) ahead of the avatar as it jumped, a little to the left,
+// facing it; the guild warehouse he keeps holds a ring and potions on its first page, and kolda.
+std::vector<Bytes> DemoRoadPeer::GuildBankerArrives()
+{
+    constexpr std::uint32_t kGuildBanker = 0x1400, kGuildBankerRow = 220;
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+        way = m_jumpedFacing;
+        m_guildBank = {.banker = kGuildBanker,
+                       .kolda = 1200,
+                       .items = {{.handle = 0x8400, .tblidx = kRing, .place = 12, .pos = 0},
+                                 {.handle = 0x8401, .tblidx = kPotion, .place = 12, .pos = 5, .stack = 10}}};
+    }
+    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
+    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
+    ObjectPlacement banker{.handle = kGuildBanker, .direction = {-fx, 0, -fz}};
+    constexpr float kAhead = 4.5f, kLeft = 1.8f;
+    banker.position[0] = at[0] + fx * kAhead + fz * kLeft;
+    banker.position[1] = at[1];
+    banker.position[2] = at[2] + fz * kAhead - fx * kLeft;
+    return {NpcCreate(banker, kGuildBankerRow)};
 }
 
 // The auctioneer (row 40 of the NPC table) ahead of the avatar as it jumped, a little to the left, facing it.

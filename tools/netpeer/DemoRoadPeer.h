@@ -8,6 +8,7 @@
 // the road has the client send next, or at once where nothing follows.
 #pragma once
 #include "tools/netpeer/AuctionHousePackets.h"
+#include "tools/netpeer/GuildPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/CashShopPackets.h"
@@ -119,6 +120,7 @@ private:
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
     // The auction road's auctioneer beside the avatar, and the auction house's answers.
     std::vector<Bytes> AuctioneerArrives();
+    std::vector<Bytes> GuildBankerArrives();
     std::vector<Bytes> AnswerAuction(const Bytes& body);
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
@@ -151,6 +153,7 @@ private:
         MailArrives, // the box's unread mails and their notice
         GuildInvitation, // the guild Lobos invites the avatar
         GuildNotice,     // the guild's notice changes
+        GuildBankerArrives, // the guild's banker ahead of the avatar
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         ArenaApplied, // the avatar's application for an arena stands
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money
@@ -220,6 +223,7 @@ private:
     std::vector<DemoCharacter> m_created; // the characters the player made, at their first level
     DemoCharacter m_chosen;               // the one the player picked to play
     std::vector<ItemRecord> m_items;  // the avatar's, as the game server keeps them
+    GuildBankVisit m_guildBank;       // the guild warehouse the banker opens
     CraftProgress m_craft;            // what the avatar's crafts have made
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex

@@ -388,3 +388,34 @@ void CQelGuild::SetNotice(const wchar_t* author, const wchar_t* text)
     copy(m_tNotice.awchCharName, std::size(m_tNotice.awchCharName), author);
     copy(m_tNotice.awchNotice, std::size(m_tNotice.awchNotice), text);
 }
+
+namespace {
+
+// A null member compares as not less.
+template <auto Field, bool Ascending>
+bool GuildMemberLess(const sCommunityMember* a, const sCommunityMember* b)
+{
+    if (!a || !b)
+        return false;
+    const auto& x = static_cast<const sGuildMember*>(a)->*Field;
+    const auto& y = static_cast<const sGuildMember*>(b)->*Field;
+    return Ascending ? x < y : y < x;
+}
+
+} // namespace
+
+void CQelGuild::Sort(std::uint8_t kind, int ascending)
+{
+    switch (kind) {
+    case 0: CQelSLCommunityGroup::Sort(kind, ascending); break;
+    case 1:
+        SortMembers(ascending ? GuildMemberLess<&sGuildMember::byLevel, true>
+                              : GuildMemberLess<&sGuildMember::byLevel, false>);
+        break;
+    case 2:
+        SortMembers(ascending ? GuildMemberLess<&sGuildMember::wstrAreaName, true>
+                              : GuildMemberLess<&sGuildMember::wstrAreaName, false>);
+        break;
+    default: break;
+    }
+}

@@ -53,6 +53,8 @@ public:
     void SetGuildName(const wchar_t* name) { m_wstrGuildName = name ? name : L""; }
     const wchar_t* GetGuildName() const { return m_wstrGuildName.c_str(); }
     bool IsHaveGroup() const override { return !m_wstrGuildName.empty(); }
+    // Kind 1 orders by level, 2 by area name, 0 by name.
+    void Sort(std::uint8_t kind, int ascending) override;
 
     std::uint32_t GetGuildID() const { return m_uiGuildID; }
     std::uint32_t GetReputation() const { return m_uiReputation; }

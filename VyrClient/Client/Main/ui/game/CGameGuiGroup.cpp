@@ -32,6 +32,9 @@
 #include "VyrClient/Client/Main/ui/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/ui/status/CVehicleGui.h"
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -409,6 +412,8 @@ void CGameGuiGroup::Destroy()
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();
+    // Left at the banker when the stage ends.
+    CGuildWarehouseBar::DestroyInstance();
     // Left in a time-machine quest, whose end would have taken them.
     CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
@@ -572,6 +577,31 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             if (auto* party = dynamic_cast<CPartyMenu*>(dialogs->GetDialog(11)))
                 party->ResetPartyMenu();
         }
+        CGuildWarehouseBar::DestroyInstance();
+    } else if (msg.Id == g_EventGuildWarehouseNotify) {
+        // The visit's opening makes the bar and opens it with the bags; its end unmakes it.
+        const auto kind = static_cast<const SQelEventGuildWarehouseNotify*>(msg.pData)->byKind;
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (kind == 0) {
+            CGuildWarehouseBar::CreateInstance();
+            if (dialogs) {
+                dialogs->SwitchBag(1);
+                dialogs->OpenDialog(CGuildWarehouseBar::kDialogId);
+            }
+        } else if (kind == 5) {
+            if (dialogs)
+                dialogs->SwitchBag(0);
+            CGuildWarehouseBar::DestroyInstance();
+        }
+    } else if (msg.Id == g_EventNotifyGuild) {
+        // Out of the guild, out of its warehouse.
+        if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != 9 || !CGuildWarehouseBar::GetInstance())
+            return;
+        if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+            dialogs->CloseDialog(CGuildWarehouseBar::kDialogId, 1);
+            dialogs->SwitchBag(0);
+        }
+        CGuildWarehouseBar::DestroyInstance();
     } else if (msg.Id == g_EventPetition) {
         OnPetition(static_cast<const SVyrEventPetition*>(msg.pData)->iType);
     } else if (msg.Id == g_EventDebug_for_Developer) {

@@ -1,6 +1,8 @@
 // The guild road: the invitation's box naming the guild, the answer the chat
 // server read, the members the guild tab lists once joined, and the notice
-// the server changed.
+// the server changed, and, with the touch routes off, the guild warehouse at
+// its banker: its opening, an item stored and taken
+// back, and its end.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Gremio)
@@ -33,4 +35,34 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(aviso.w, 1024) << "captura_gremio_aviso.png";
     EXPECT_GT(aviso.Cerca(522, 504, 960, 532, {255, 205, 130, 255}, 40), 150) << "the new notice";
     EXPECT_GT(miembros.Distintos(aviso, 522, 504, 960, 532), 100) << "another text";
+    // The scene before the guild warehouse opens, to tell its pages from.
+    const ProcesoPng cerrado(dir + "/captura_gremio_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_gremio_cerrado.png";
+    // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
+    const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0], (vyr::netpeer::Bytes{0x32, 0x10, 0x00, 0x14, 0x00, 0x00}));
+    // Opened: the first page with the guild's kolda, its ring in the first slot and its potions in the sixth.
+    const ProcesoPng almacen(dir + "/captura_gremio_almacen.png");
+    ASSERT_EQ(almacen.w, 1024) << "captura_gremio_almacen.png";
+    EXPECT_GT(almacen.Claros(93, 71, 175, 85, {200, 200, 200}), 20) << "1200 kolda";
+    EXPECT_GT(almacen.Distintos(cerrado, 56, 96, 88, 128), 60) << "the ring";
+    EXPECT_GT(almacen.Distintos(cerrado, 96, 136, 128, 168), 60) << "the potions";
+    // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
+    const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
+    ASSERT_EQ(guardados.size(), 2u);
+    EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
+    const ProcesoPng guardado(dir + "/captura_gremio_guardado.png");
+    ASSERT_EQ(guardado.w, 1024) << "captura_gremio_guardado.png";
+    EXPECT_GT(guardado.Distintos(almacen, 96, 96, 128, 128), 60) << "the potions in the second slot";
+    // Their right click sent them back to the main bag's first slot, which the later roads use.
+    EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
+    const ProcesoPng devuelto(dir + "/captura_gremio_devuelto.png");
+    ASSERT_EQ(devuelto.w, 1024) << "captura_gremio_devuelto.png";
+    EXPECT_GT(devuelto.Distintos(guardado, 96, 96, 128, 128), 60) << "the second slot empty again";
+    // The bar's X ended the visit: its pages and the bags are gone.
+    ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
+    const ProcesoPng fin(dir + "/captura_gremio_almacen_cerrado.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_gremio_almacen_cerrado.png";
+    EXPECT_GT(fin.Distintos(guardado, 40, 90, 220, 400), 5000) << "the pages closed";
 }

@@ -37,6 +37,8 @@
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
@@ -663,7 +665,12 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
         std::wcscpy(member.wszMemberName, name);
         ASSERT_TRUE(guild->AddMember(id, member));
     }
-    CCommunityGui community;
+    // The window hears the popup once it is made, as the game's dialog set makes it.
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+    auto* made = new CCommunityGui("Community");
+    ASSERT_EQ(made->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(made);
+    CCommunityGui& community = *made;
     CVyrEventGenerator::IconPopupResult(0x01020304, 32, 0, PMW_GUILD_KICK_OUT);
     EXPECT_EQ(community.GetGuildSelectedID(), 0x01020304u);
     CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox("DST_GUILD_KICK_OUT");

@@ -1,0 +1,500 @@
+// The guild warehouse's pages: every move goes through the item move rules
+// and the icon drag; the contents are the guild warehouse's records.
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseGui.h"
+
+#include <string>
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "core/RwsDebugStream.h"
+#include "core/RwsMsg.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+
+namespace {
+
+constexpr unsigned int kGuildPagePriority = 0x8000;
+constexpr int kRightButton = 1, kLeftButton = 0;
+constexpr int kSplitModifier = 8;
+constexpr int kInfoItem = 3, kInfoUnidentified = 6;
+constexpr int kIconPopupPickUp = 5;
+
+RWS::CEventId* const kGuildPageMessages[] = {&g_EventCalcPopupResult, &g_EventIconPopupResult, &g_EventPickedUpHide,
+                                             &g_EventEnableItemIcon};
+
+CQelGuildWarehouse* GuildStore()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetGuildWarehouse() : nullptr;
+}
+
+gui::CSurface GuildPageSurface(const char* page, const char* name)
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
+}
+
+bool NeutralMode()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    return !dialogs || dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN);
+}
+
+bool Empty(const sGuildWarehouseSlot* record)
+{
+    return !record || record->hHandle == CGuildWarehouseGui::kNone;
+}
+
+} // namespace
+
+CGuildWarehouseGui::CGuildWarehouseGui(const char* name) : CQelPLGui(name) {}
+
+CGuildWarehouseGui::~CGuildWarehouseGui()
+{
+    if (m_bLinked)
+        for (RWS::CEventId* id : kGuildPageMessages)
+            UnLinkMsg(*id);
+}
+
+int CGuildWarehouseGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\32Bag.srf", "gui\\GuildWarehouse.frm"))
+        return 0;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    if (!m_pRoot || !Init())
+        return 0;
+    Show(false);
+    return 1;
+}
+
+bool CGuildWarehouseGui::Init()
+{
+    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("btnExit"));
+    if (!m_pExit)
+        return false;
+    m_pTitle = new gui::CStaticBox(CRectangle(30, 2, 205, 18), m_pRoot,
+                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
+                                   gui::CStaticBox::TEXT_STYLE_LEFT, 0);
+    m_pTitle->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    m_pTitle->Enable(false);
+    const char* titles[] = {"DST_GUILDWAREHOUSE_TITLE_1", "DST_GUILDWAREHOUSE_TITLE_2", "DST_GUILDWAREHOUSE_TITLE_3"};
+    m_pTitle->SetText(DisplayText(titles[m_byIndex < 3 ? m_byIndex : 0]).c_str());
+    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CGuildWarehouseGui::ClickedCloseButton));
+    m_FocusEffect.SetSurface(GuildPageSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_SelectEffect.SetSurface(GuildPageSurface("GameCommon.srf", "srfSlotGrayedEffect"));
+    SetupItems();
+    for (RWS::CEventId* id : kGuildPageMessages)
+        LinkMsg(*id, nullptr, kGuildPagePriority);
+    m_bLinked = true;
+    m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CGuildWarehouseGui::OnMouseDown));
+    m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CGuildWarehouseGui::OnMouseUp));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CGuildWarehouseGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CGuildWarehouseGui::OnMouseMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CGuildWarehouseGui::OnMouseLeave));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CGuildWarehouseGui::OnPaint));
+    m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(
+        this, &CGuildWarehouseGui::OnCaptureMouseDown));
+    return true;
+}
+
+sGuildWarehouseSlot* CGuildWarehouseGui::Record(int slot) const
+{
+    CQelGuildWarehouse* store = GuildStore();
+    if (!store || slot < 0 || slot >= kSlots || m_byIndex >= CQelGuildWarehouse::kPages)
+        return nullptr;
+    return store->GetItem(m_byIndex, static_cast<std::uint8_t>(slot));
+}
+
+void CGuildWarehouseGui::SetupItems()
+{
+    if (m_byIndex >= CQelGuildWarehouse::kPages) {
+        RWS_ASSERT(false, "CGuildWarehouseGui::SetupItems, Invalud guild warehouse of index : " << int{m_byIndex});
+        return;
+    }
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    for (int i = 0; i < kSlots; ++i) {
+        CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(i)];
+        slot.Create(m_pRoot, DialogId(), REGULAR_SLOT_ITEM_TABLE, 3);
+        slot.SetParentPosition(screen.left, screen.top);
+        slot.SetPosition_fromParent((i % 4) * 40 + 19, (i / 4) * 40 + SlotTop());
+        SetItem(Record(i), static_cast<unsigned char>(i));
+    }
+}
+
+void CGuildWarehouseGui::SetItem(const sGuildWarehouseSlot* record, unsigned char slot)
+{
+    if (slot >= kSlots)
+        return;
+    CRegularSlotGui& gui = m_aSlots[slot];
+    if (Empty(record) || !record->pITEM_TBLDAT) {
+        gui.Clear();
+        gui.SetSerialType(REGULAR_SLOT_ITEM_TABLE);
+        return;
+    }
+    gui.SetSerialType(record->bNeedToIdentify ? REGULAR_SLOT_CAPSULE : REGULAR_SLOT_ITEM_TABLE);
+    gui.SetIcon(record->pITEM_TBLDAT->tblidx, record->byStackcount);
+}
+
+void CGuildWarehouseGui::Destroy()
+{
+    HideOwnInfoWindow();
+    for (CRegularSlotGui& slot : m_aSlots)
+        slot.Destroy();
+    if (m_bLinked)
+        for (RWS::CEventId* id : kGuildPageMessages)
+            UnLinkMsg(*id);
+    m_bLinked = false;
+    m_vecSlots.clear();
+    m_pTitle = nullptr;
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+int CGuildWarehouseGui::PtinSlot(int x, int y) const
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlots[static_cast<std::size_t>(i)].PtInRect(x, y))
+            return i;
+    return -1;
+}
+
+void CGuildWarehouseGui::SelectEffect(int on, int slot)
+{
+    if (!on || slot < 0 || slot >= kSlots) {
+        m_iSelectedSlot = -1;
+        return;
+    }
+    m_iSelectedSlot = slot;
+    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
+    m_SelectEffect.SetRectWH(s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), 32, 32);
+}
+
+void CGuildWarehouseGui::HideOwnInfoWindow()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == DialogId())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, DialogId());
+    m_byInfoSlot = 255;
+}
+
+int CGuildWarehouseGui::SwitchDialog(bool open)
+{
+    if (!open) {
+        SelectEffect(0, -1);
+        HideOwnInfoWindow();
+    }
+    Show(open);
+    return 1;
+}
+
+void CGuildWarehouseGui::OnMove(int, int)
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    for (CRegularSlotGui& slot : m_aSlots)
+        slot.SetParentPosition(screen.left, screen.top);
+    SelectEffect(m_iSelectedSlot >= 0, m_iSelectedSlot);
+    m_bFocus = false;
+    HideOwnInfoWindow();
+}
+
+void CGuildWarehouseGui::OnMouseDown(const CKey& key)
+{
+    if (!NeutralMode())
+        return;
+    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (slot >= 0) {
+        m_iMouseDownSlot = m_iClickEffectSlot = slot;
+        m_pRoot->CaptureMouse();
+        m_aSlots[static_cast<std::size_t>(slot)].ClickEffect(1);
+        return;
+    }
+    if (m_iClickEffectSlot >= 0)
+        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+    m_iMouseDownSlot = m_iClickEffectSlot = -1;
+}
+
+void CGuildWarehouseGui::OnMouseUp(const CKey& key)
+{
+    m_pRoot->ReleaseMouse();
+    if (m_iClickEffectSlot >= 0)
+        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+    m_iClickEffectSlot = -1;
+    const int pressed = m_iMouseDownSlot;
+    m_iMouseDownSlot = -1;
+    if (!IsShow() || pressed < 0 || PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)) != pressed)
+        return;
+    CRegularSlotGui& slot = m_aSlots[static_cast<std::size_t>(pressed)];
+    if (slot.IsShowLock())
+        return;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    const sGuildWarehouseSlot* record = Record(pressed);
+    if (key.m_nID == kRightButton) {
+        if (dragging || Empty(record))
+            return;
+        unsigned int bagPlace = 0, bagHandle = kNone, bagSlot = kNone;
+        Logic_GetFirstEmptySlot_of_Bag(bagPlace, bagHandle, bagSlot);
+        if (bagHandle == kNone || bagSlot == kNone)
+            return;
+        Logic_ItemMoveProc(record->hHandle, PLACE_GUILD_WAREHOUSE, static_cast<std::uint8_t>(pressed), PLACE_BAGCHILD,
+                           bagHandle, static_cast<std::uint8_t>(bagSlot), slot.GetCount());
+        SelectEffect(0, -1);
+        return;
+    }
+    if (key.m_nID != kLeftButton)
+        return;
+    if (dragging) {
+        moves->IconMovePutDown(kPlace, m_byIndex, static_cast<std::uint32_t>(pressed));
+        return;
+    }
+    if (Empty(record)) {
+        if (!record)
+            RWS_ASSERT(false, "CGuildWarehouseGui::OnMouseUp, Not exist guild warehouse item of index : "
+                                  << int{m_byIndex} << " of slot : " << pressed);
+        return;
+    }
+    if (key.m_nCode == kSplitModifier) {
+        const CRectangle screen = m_pRoot->GetScreenRect();
+        CVyrEventGenerator::CalcPopupShow(1, record->hHandle, static_cast<int>(kPlace), screen.left, screen.top,
+                                          slot.GetCount(), false);
+        return;
+    }
+    if (moves && moves->IconMovePickUp(record->hHandle, kPlace, static_cast<std::uint32_t>(pressed),
+                                       record->byStackcount, slot.GetTexture(), record->pITEM_TBLDAT
+                                                                                    ? record->pITEM_TBLDAT->tblidx
+                                                                                    : kNone))
+        SelectEffect(1, pressed);
+}
+
+void CGuildWarehouseGui::OnMouseMove(int, int x, int y)
+{
+    const int slot = PtinSlot(x, y);
+    if (slot < 0) {
+        m_bFocus = false;
+        if (m_iClickEffectSlot >= 0)
+            m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(0);
+        HideOwnInfoWindow();
+        return;
+    }
+    const CRegularSlotGui& s = m_aSlots[static_cast<std::size_t>(slot)];
+    m_FocusEffect.SetRectWH(s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), 32, 32);
+    m_bFocus = true;
+    if (m_iClickEffectSlot >= 0)
+        m_aSlots[static_cast<std::size_t>(m_iClickEffectSlot)].ClickEffect(m_iClickEffectSlot == slot);
+    sGuildWarehouseSlot* record = Record(slot);
+    if (Empty(record)) {
+        HideOwnInfoWindow();
+        return;
+    }
+    if (slot == m_byInfoSlot)
+        return;
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
+        info->ShowInfoWindow(1, record->bNeedToIdentify ? kInfoUnidentified : kInfoItem,
+                             s.GetParentX() + s.GetX_fromParent(), s.GetParentY() + s.GetY_fromParent(), record,
+                             DialogId());
+        m_byInfoSlot = static_cast<unsigned char>(slot);
+    }
+}
+
+void CGuildWarehouseGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bFocus = false;
+    HideOwnInfoWindow();
+}
+
+void CGuildWarehouseGui::OnPaint()
+{
+    for (CRegularSlotGui& slot : m_aSlots)
+        slot.Paint(false);
+    if (m_iSelectedSlot >= 0)
+        m_SelectEffect.Render(false);
+    if (m_bFocus)
+        m_FocusEffect.Render(false);
+}
+
+void CGuildWarehouseGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, DialogId());
+}
+
+void CGuildWarehouseGui::ClickedCloseButton(gui::CComponent*)
+{
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(DialogId(), 1);
+}
+
+void CGuildWarehouseGui::HandleEvents(RWS::CMsg& msg)
+{
+    CQelGuildWarehouse* store = GuildStore();
+    if (msg.Id == g_EventPickedUpHide.GetRegisteredMsgs()) {
+        if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == kPlace)
+            SelectEffect(0, -1);
+        return;
+    }
+    if (msg.Id == g_EventEnableItemIcon.GetRegisteredMsgs()) {
+        const auto* p = static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
+        if (p->ePlace == static_cast<int>(kPlace) && p->nPlaceIdx == m_byIndex && p->uiSlotIdx < kSlots)
+            m_aSlots[p->uiSlotIdx].ShowLock(p->bEnable == 0);
+        return;
+    }
+    std::uint32_t handle = kNone;
+    std::uint32_t count = 0;
+    if (msg.Id == g_EventCalcPopupResult.GetRegisteredMsgs()) {
+        const auto* p = static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
+        if (p->nSrcPlace != static_cast<int>(kPlace))
+            return;
+        handle = p->uiSerial;
+        count = p->uiValue;
+    } else if (msg.Id == g_EventIconPopupResult.GetRegisteredMsgs()) {
+        const auto* p = static_cast<const SVyrEventIconPopupResult*>(msg.pData);
+        if (p->nSrcPlace != static_cast<int>(kPlace) || p->nWorkId != kIconPopupPickUp)
+            return;
+        handle = p->uiSerial;
+    } else {
+        return;
+    }
+    sGuildWarehouseSlot* record = store ? store->GetItem(handle) : nullptr;
+    if (!record) {
+        RWS_ASSERT(false, "CGuildWarehouseGui::HandleEvents, Not exist item of handle : " << handle
+                                                                                        << " in guild warehouse");
+        return;
+    }
+    if (record->byPlace != 12 + m_byIndex || record->byPos >= kSlots)
+        return;
+    const CRegularSlotGui& slot = m_aSlots[record->byPos];
+    if (count == 0)
+        count = slot.GetCount();
+    if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+        moves->IconMovePickUp(handle, kPlace, record->byPos, count, slot.GetTexture());
+}
+
+// The first page: the slots sit lower, under the guild's kolda.
+CGuildWarehouseAddonGui::CGuildWarehouseAddonGui(const char* name) : CGuildWarehouseGui(name) {}
+
+CGuildWarehouseAddonGui::~CGuildWarehouseAddonGui()
+{
+    UnLinkMsg(g_EventIconMoveClick);
+}
+
+int CGuildWarehouseAddonGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\GuildWarehouseAddon.srf", "gui\\GuildWarehouseAddon.frm"))
+        return 0;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    if (!m_pRoot || !Init())
+        return 0;
+    m_pKoldaButton = dynamic_cast<gui::CButton*>(GetComponent("btnKolda"));
+    if (!m_pKoldaButton)
+        return 0;
+    m_vecSlots.push_back(m_pKoldaButton->SigClicked().Connect(this, &CGuildWarehouseAddonGui::ClickedKoldaButton));
+    m_vecSlots.push_back(m_pKoldaButton->SigPaint().Connect(this, &CGuildWarehouseAddonGui::OnPostPaint));
+    m_pKolda = new gui::CStaticBox(CRectangle(56, 36, 138, 50), m_pRoot,
+                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
+                                   gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
+    m_pKolda->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    m_pKolda->Enable(false);
+    CQelGuildWarehouse* store = GuildStore();
+    SetKolda(store ? store->GetKolda() : 0);
+    m_pKoldaIcon = Logic_CreateTexture("I_SYS_Kolda.png");
+    m_DropEffect.SetSurface(GuildPageSurface("BasicBag.srf", "srfMoneyBtnWayFocus"));
+    OnMove(0, 0);
+    LinkMsg(g_EventIconMoveClick, nullptr, 0x8000);
+    Show(false);
+    return 1;
+}
+
+void CGuildWarehouseAddonGui::Destroy()
+{
+    UnLinkMsg(g_EventIconMoveClick);
+    if (m_pKoldaIcon)
+        Logic_DeleteTexture(m_pKoldaIcon);
+    m_pKoldaIcon = nullptr;
+    m_pKolda = nullptr;
+    m_pKoldaButton = nullptr;
+    CGuildWarehouseGui::Destroy();
+}
+
+void CGuildWarehouseAddonGui::SetKolda(std::uint32_t kolda)
+{
+    if (m_pKolda)
+        m_pKolda->SetText(kolda);
+}
+
+void CGuildWarehouseAddonGui::OnMove(int oldX, int oldY)
+{
+    CGuildWarehouseGui::OnMove(oldX, oldY);
+    if (!m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    m_DropEffect.SetPosition(screen.left + 31, screen.top + 32);
+}
+
+void CGuildWarehouseAddonGui::ClickedKoldaButton(gui::CComponent*)
+{
+    if (!NeutralMode())
+        return;
+    CQelGuildWarehouse* store = GuildStore();
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (moves && moves->IsPickedUp()) {
+        moves->IconMovePutDown(PLACE_GUILD_WAREHOUSE_KOLDA, store ? store->GetNPCHandle() : kNone, kNone);
+    } else if (store && store->GetKolda() > 0) {
+        const CRectangle button = m_pKoldaButton->GetScreenRect();
+        CVyrEventGenerator::CalcPopupShow(1, kNone, PLACE_GUILD_WAREHOUSE_KOLDA, button.right, button.bottom,
+                                          store->GetKolda(), false);
+    }
+    SelectEffect(0, -1);
+}
+
+void CGuildWarehouseAddonGui::OnPostPaint()
+{
+    if (!m_bDropShown || !m_pRoot)
+        return;
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    m_DropEffect.SetPosition(screen.left + 31, screen.top + 32);
+    m_DropEffect.Render(false);
+}
+
+void CGuildWarehouseAddonGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventIconMoveClick.GetRegisteredMsgs()) {
+        const bool started = static_cast<int>(reinterpret_cast<std::intptr_t>(msg.pData)) != 0;
+        CIconMoveManager* moves = CIconMoveManager::GetInstance();
+        if (!started)
+            m_bDropShown = false;
+        else if (moves && moves->GetSrcPlace() == PLACE_SUBBAG_KOLDA)
+            m_bDropShown = true;
+        return;
+    }
+    if (msg.Id == g_EventCalcPopupResult.GetRegisteredMsgs()) {
+        const auto* p = static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
+        if (p->nSrcPlace == static_cast<int>(PLACE_GUILD_WAREHOUSE_KOLDA)) {
+            if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+                moves->IconMovePickUp(kNone, PLACE_GUILD_WAREHOUSE_KOLDA, kNone, p->uiValue, m_pKoldaIcon);
+            return;
+        }
+    }
+    CGuildWarehouseGui::HandleEvents(msg);
+}

@@ -1,0 +1,122 @@
+// The guild warehouse's bar and pages: made with their three pages under ids
+// 36 to 38, the first page's slots below its kolda row, the kolda notice
+// followed while the page is closed, the all button, and the end of the visit
+// the bar's X and its closing ask for.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <memory>
+
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseGui.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tools/dialogs/GameScriptWriter.h"
+
+namespace {
+
+class GuildWarehouseTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        CGuildWarehouseBar::CreateInstance();
+        bar = CGuildWarehouseBar::GetInstance();
+        ASSERT_NE(bar, nullptr);
+    }
+    void TearDown() override
+    {
+        CGuildWarehouseBar::DestroyInstance();
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        GuiFixture::TearDown();
+    }
+    std::size_t Sent(std::uint16_t opcode) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < sender.packets.size(); ++i)
+            n += sender.Opcode(i) == opcode;
+        return n;
+    }
+
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CGuildWarehouseBar* bar = nullptr;
+};
+
+TEST_F(GuildWarehouseTest, TheBarOwnsThreePagesAndTheFirstKeepsItsSlotsBelowTheKolda)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    EXPECT_EQ(dialogs->GetDialog(CGuildWarehouseBar::kDialogId), bar);
+    for (int i = 0; i < CGuildWarehouseBar::kPages; ++i) {
+        ASSERT_NE(bar->Page(i), nullptr);
+        EXPECT_EQ(bar->Page(i)->DialogId(), 36 + i);
+        EXPECT_EQ(dialogs->GetDialog(36 + i), bar->Page(i));
+    }
+    EXPECT_NE(dynamic_cast<CGuildWarehouseAddonGui*>(bar->Page(0)), nullptr) << "the first page has the kolda";
+    struct SlotAt {
+        int page, x, y, slot;
+    };
+    for (const SlotAt& c : {SlotAt{0, 20, 62, 0}, SlotAt{0, 20, 32, -1}, SlotAt{1, 20, 32, 0}, SlotAt{1, 140, 312, 31},
+                            SlotAt{2, 60, 72, 5}, SlotAt{2, 55, 72, -1}})
+        EXPECT_EQ(bar->Page(c.page)->PtinSlot(c.x, c.y), c.slot) << c.page << " at " << c.x << "," << c.y;
+    CGuildWarehouseBar::CreateInstance();
+    EXPECT_EQ(CGuildWarehouseBar::GetInstance(), bar) << "a second opening makes nothing new";
+}
+
+TEST_F(GuildWarehouseTest, TheKoldaNoticeReachesTheClosedFirstPage)
+{
+    CQelSLEventGenerator::GuildWarehouseEvent(1, 1200, 0xFFFFFFFF);
+    auto* first = dynamic_cast<CGuildWarehouseAddonGui*>(bar->Page(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsShow());
+    EXPECT_EQ(first->KoldaText()->GetText(), L"1200");
+}
+
+TEST_F(GuildWarehouseTest, TheAllButtonClosesWhenAnyPageShowsAndOpensWhenNone)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    auto* all = dynamic_cast<gui::CButton*>(bar->GetComponent("btnAll"));
+    ASSERT_NE(all, nullptr);
+    dialogs->OpenDialog(37);
+    ASSERT_TRUE(bar->Page(1)->IsShow());
+    all->SigClicked().Call(all);
+    for (int i = 0; i < CGuildWarehouseBar::kPages; ++i)
+        EXPECT_FALSE(bar->Page(i)->IsShow()) << i;
+    all->SigClicked().Call(all);
+    for (int i = 0; i < CGuildWarehouseBar::kPages; ++i)
+        EXPECT_TRUE(bar->Page(i)->IsShow()) << i;
+}
+
+TEST_F(GuildWarehouseTest, OpeningShowsThePagesAndClosingAsksTheEndOnce)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    ASSERT_EQ(dialogs->OpenDialog(CGuildWarehouseBar::kDialogId), 1);
+    for (int i = 0; i < CGuildWarehouseBar::kPages; ++i)
+        EXPECT_TRUE(bar->Page(i)->IsShow()) << i;
+    EXPECT_EQ(Sent(4149), 0u);
+    auto* exit = dynamic_cast<gui::CButton*>(bar->GetComponent("btnExit"));
+    ASSERT_NE(exit, nullptr);
+    exit->SigClicked().Call(exit);
+    EXPECT_EQ(Sent(4149), 1u) << "the X asks the server";
+    EXPECT_TRUE(bar->IsShow()) << "the bar stays until the server ends the visit";
+    // Closed by the dialog manager (the avatar walked away): the pages close and the end is asked again.
+    dialogs->CloseDialog(CGuildWarehouseBar::kDialogId);
+    for (int i = 0; i < CGuildWarehouseBar::kPages; ++i)
+        EXPECT_FALSE(bar->Page(i)->IsShow()) << i;
+    EXPECT_EQ(Sent(4149), 2u);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The community window's pages: flat colours, laid out where the window and
+// its guild page expect their components.
+#include "tools/dialogs/CommunityScriptWriter.h"
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+#include <utility>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+
+constexpr const char* kCommunityPage = "Community.srf";
+
+} // namespace
+
+bool CommunityScriptWriter::WriteCommunitySet(const std::string& folder)
+{
+    return WriteCommunity(folder) && WriteGuildWarehouse(folder);
+}
+
+bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 320, 490, 22, 28, 44, 240);
+    for (const auto& [part, width] : {std::pair{"Left", 6L}, std::pair{"Center", 8L}, std::pair{"Right", 6L}}) {
+        surfaces.ColourSurface(std::string("srfMemberPanel") + part, width, 180, 34, 40, 60, 230);
+        surfaces.ColourSurface(std::string("srfNoticePanel") + part, width, 90, 30, 36, 54, 230);
+    }
+    surfaces.ColourSurface("srfHumanShape", 16, 16, 150, 170, 210);
+    surfaces.ColourSurface("PartyHeadLine", 300, 2, 90, 110, 160);
+    surfaces.ColourSurface("srfDownArrowBtnUp", 20, 20, 56, 70, 100);
+    surfaces.ColourSurface("srfDownArrowBtnDown", 20, 20, 30, 120, 190);
+    surfaces.ColourSurface("srfDownArrowBtnFoc", 20, 20, 80, 94, 126);
+    surfaces.ColourSurface("srfEmblemBack", 64, 64, 44, 52, 76);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{64L, 64L}, std::pair{60L, 20L}, std::pair{109L, 18L},
+                               std::pair{43L, 18L}, std::pair{73L, 18L}})
+        SizedButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(40, 120, 320, 490)
+                     .Text("surface_file", kCommunityPage)
+                     .Text("surface", "srfBack");
+    SizedButton(main, kCommunityPage, "ExitButton", 298, 4, 16, 16);
+    SizedButton(main, kCommunityPage, "btnHelp", 278, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "TabButton").Rect(16, 24, 200, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kCommunityPage).Number("tab_unsel_width", 80);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+    SizedButton(main, kCommunityPage, "GuildEmblemButton", 10, 60, 64, 64);
+    SizedButton(main, kCommunityPage, "GuildEmblemModifyButton", 10, 60, 64, 64);
+    SizedButton(main, kCommunityPage, "GuildNameButton", 40, 130, 109, 18);
+    SizedButton(main, kCommunityPage, "GuildLevelButton", 149, 130, 43, 18);
+    SizedButton(main, kCommunityPage, "GuildAreaButton", 192, 130, 73, 18);
+    SizedButton(main, kCommunityPage, "GuildNoticeButton", 16, 462, 60, 20);
+    SizedButton(main, kCommunityPage, "GuildGhymButton", 176, 462, 60, 20);
+    SizedButton(main, kCommunityPage, "GuildLeaveButton", 240, 462, 60, 20);
+    main.Child("outputbox", "NoticeContent").Rect(24, 388, 270, 64).Text("font_name", "detail").Number("font_height", 90);
+    main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
+
+    // The notice window the guild page opens over itself.
+    constexpr const char* kNoticePage = "GuildNotice.srf";
+    GuiScriptWriter noticeSurfaces;
+    noticeSurfaces.ColourSurface("srfBackboardLeft", 6, 208, 70, 90, 140, 245);
+    noticeSurfaces.ColourSurface("srfBackboardCenter", 8, 208, 30, 36, 56, 245);
+    noticeSurfaces.ColourSurface("srfBackboardRight", 6, 208, 70, 90, 140, 245);
+    noticeSurfaces.ColourSurface("srfInputBack", 249, 120, 12, 14, 22);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{80L, 22L}})
+        SizedButtonSurfaces(noticeSurfaces, w, h);
+    GuiScriptWriter notice;
+    auto& noticeMain = notice.Block("dialog", "dlgMain").Rect(0, 0, 277, 208);
+    TextLine(noticeMain, "stbTitle", 16, 6, 220);
+    SizedButton(noticeMain, kNoticePage, "btnExit", 255, 6, 16, 16);
+    noticeMain.Child("inputbox", "NoticeInput")
+        .Rect(14, 34, 249, 120)
+        .Text("surface_file", kNoticePage)
+        .Text("surface", "srfInputBack")
+        .Text("font_name", "detail")
+        .Number("font_height", 90);
+    SizedButton(noticeMain, kNoticePage, "btnOK", 52, 170, 80, 22);
+    SizedButton(noticeMain, kNoticePage, "btnCancel", 146, 170, 80, 22);
+    return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm")) &&
+           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) && notice.Write(GuiPagePath(folder, "GuildNotice.frm"));
+}
+
+bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)
+{
+    constexpr const char* kBarPage = "GuildWarehouseBar.srf";
+    constexpr const char* kAddonPage = "GuildWarehouseAddon.srf";
+    GuiScriptWriter barSurfaces;
+    barSurfaces.ColourSurface("srfBarBack", 190, 30, 24, 28, 40, 235);
+    SizedButtonSurfaces(barSurfaces, 30, 20);
+    SizedButtonSurfaces(barSurfaces, 18, 18);
+    GuiScriptWriter bar;
+    auto& barMain =
+        bar.Block("dialog", "dlgMain").Rect(412, 60, 190, 30).Text("surface_file", kBarPage).Text("surface", "srfBarBack");
+    SizedButton(barMain, kBarPage, "btnAddon", 6, 5, 30, 20).Text("text", "1");
+    SizedButton(barMain, kBarPage, "btn1", 40, 5, 30, 20).Text("text", "2");
+    SizedButton(barMain, kBarPage, "btn2", 74, 5, 30, 20).Text("text", "3");
+    SizedButton(barMain, kBarPage, "btnAll", 108, 5, 30, 20);
+    SizedButton(barMain, kBarPage, "btnExit", 166, 6, 18, 18);
+
+    // The pages 2 and 3 stand on the 32-slot bag's surfaces.
+    GuiScriptWriter page;
+    auto& pageMain =
+        page.Block("dialog", "dlgMain").Rect(0, 0, 190, 361).Text("surface_file", "32Bag.srf").Text("surface", "srfBagBack");
+    pageMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", "32Bag.srf")
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+
+    GuiScriptWriter addonSurfaces;
+    addonSurfaces.ColourSurface("srfBagBack", 190, 391, 24, 28, 40, 235);
+    addonSurfaces.ColourSurface("srfBagExit", 18, 18, 150, 60, 50);
+    addonSurfaces.ColourSurface("srfKoldaButton", 130, 20, 44, 52, 76);
+    addonSurfaces.ColourSurface("srfKoldaButtonFocus", 130, 20, 60, 70, 100);
+    GuiScriptWriter addon;
+    auto& addonMain = addon.Block("dialog", "dlgMain")
+                          .Rect(0, 0, 190, 391)
+                          .Text("surface_file", kAddonPage)
+                          .Text("surface", "srfBagBack");
+    addonMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", kAddonPage)
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+    addonMain.Child("button", "btnKolda")
+        .Rect(19, 33, 130, 20)
+        .Text("surface_file", kAddonPage)
+        .Text("surface_up", "srfKoldaButton")
+        .Text("surface_down", "srfKoldaButtonFocus")
+        .Text("surface_focus", "srfKoldaButtonFocus");
+    return barSurfaces.Write(GuiPagePath(folder, kBarPage)) && bar.Write(GuiPagePath(folder, "GuildWarehouseBar.frm")) &&
+           page.Write(GuiPagePath(folder, "GuildWarehouse.frm")) &&
+           addonSurfaces.Write(GuiPagePath(folder, kAddonPage)) &&
+           addon.Write(GuiPagePath(folder, "GuildWarehouseAddon.frm"));
+}
+
+} // namespace vyr_dialogs_tools
