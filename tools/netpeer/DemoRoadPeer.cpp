@@ -299,7 +299,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"subasta", DemoRoad::Auction},
         {"tienda", DemoRoad::Shop},
         {"mazmorras", DemoRoad::Dungeons},
-        {"tiendacash", DemoRoad::CashShop}};
+        {"tiendacash", DemoRoad::CashShop},
+        {"artesania", DemoRoad::Crafting}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -704,6 +705,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        // The crafting table hands out a tonic's materials when the avatar first uses it.
+        if (Plays(DemoRoad::Crafting))
+            if (const auto use = Exactly<sUG_TS_EXCUTE_TRIGGER_OBJECT>(body);
+                use && use->hTarget == kCraftingTable && !m_bCraftMaterialsGiven.exchange(true)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return CraftingTableMaterials(m_items);
+            }
         // A craft spends its registered materials and makes its recipe's result.
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);

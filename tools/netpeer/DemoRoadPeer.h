@@ -30,7 +30,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, Crafting };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -161,6 +161,7 @@ private:
     std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
+    std::atomic<bool> m_bCraftMaterialsGiven{false}; // the crafting table hands its materials out once
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
