@@ -26,6 +26,12 @@ TEST_F(CaminosDemo, Artesania)
                                               vyr_demo::kColorMesaArtesania[2], 255};
     EXPECT_GT(mesa.Cerca(260, 330, 380, 360, tablero, 40), 500) << "the crafting table";
 
+    // Its menu's crafting entry with its icon.
+    const ProcesoPng menu(dir + "/captura_artesania_menu.png");
+    ASSERT_EQ(menu.w, 1024);
+    EXPECT_GT(menu.Cerca(540, 448, 590, 496, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
+    EXPECT_GT(menu.Claros(605, 460, 700, 485, {200, 200, 200}), 60) << "its name";
+
     // The table was used once, by the avatar, as a click uses it.
     const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
     ASSERT_EQ(usos.size(), 1u);
