@@ -17,6 +17,7 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
+#include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
@@ -322,6 +323,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Dungeons, {JumpAct::DungeonKeeperArrives, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
@@ -622,6 +624,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
+    // Where the earlier roads left it, the table may be out of sight: the server moves the avatar back to
+    // where it entered, facing the way it did (the world's entry answers the move at that same place).
+    case JumpAct::BackToTheCraftingTable:
+        return {CharTeleportRes(kGameOk, {0, 0, 0}, {0, 0, 1}, false, kDemoWorld)};
     }
     return {};
 }

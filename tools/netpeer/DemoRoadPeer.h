@@ -144,6 +144,7 @@ private:
         DungeonKeeperArrives, // the battle dungeon's keeper ahead of the avatar
         DuelChallenge,        // Duro beside the avatar challenges it to a free battle
         DuelEnds,             // the avatar wins the duel
+        BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
     };
     struct Pushed {
         Bytes body;
