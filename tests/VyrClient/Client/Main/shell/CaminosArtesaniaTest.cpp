@@ -6,6 +6,7 @@
 // lands in the bag and the technic tab tells the experience gained.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,9 @@ TEST_F(CaminosDemo, Artesania)
         hecho(dir + "/captura_artesania_hecho.png"), oficio(dir + "/captura_artesania_oficio.png");
     for (const ProcesoPng* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio})
         ASSERT_EQ(png->w, 1024);
+    // The jump brought the server's move back to the entry: the client entered the world there again.
+    EXPECT_EQ(std::count(m_peticiones.begin(), m_peticiones.end(), "juego UG_ENTER_WORLD"), 2)
+        << "the world entered twice";
     // The table stands ahead on the left, its top in its own colour.
     const std::array<std::uint8_t, 4> tablero{vyr_demo::kColorMesaArtesania[0], vyr_demo::kColorMesaArtesania[1],
                                               vyr_demo::kColorMesaArtesania[2], 255};
