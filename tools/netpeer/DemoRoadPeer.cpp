@@ -624,10 +624,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
-    // Where the earlier roads left it, the table may be out of sight: the server moves the avatar back to
-    // where it entered, facing the way it did (the world's entry answers the move at that same place).
-    case JumpAct::BackToTheCraftingTable:
-        return {CharTeleportRes(kGameOk, {0, 0, 0}, {0, 0, 1}, false, kDemoWorld)};
+    // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the
+    // start, the table well to its left whichever way the camera looks (the world's entry answers the move
+    // at that same place).
+    case JumpAct::BackToTheCraftingTable: {
+        constexpr std::array<float, 3> kBesideTheTable{-1.5f, 0, 2.0f};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_movedTo = kBesideTheTable;
+        }
+        return {CharTeleportRes(kGameOk, kBesideTheTable, {0, 0, 1}, false, kDemoWorld)};
+    }
     }
     return {};
 }
@@ -917,7 +924,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
-        const std::array<float, 3> at = m_road == DemoRoad::Combat ? kAfterTheWalk : std::array<float, 3>{};
+        std::array<float, 3> at = m_road == DemoRoad::Combat ? kAfterTheWalk : std::array<float, 3>{};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_movedTo != std::array<float, 3>{})
+                at = m_movedTo;
+        }
         std::vector<Bytes> entry{
             AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)

@@ -181,6 +181,7 @@ private:
     std::atomic<bool> m_bTargetFought{false}; // the target road's monster is fought once
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;

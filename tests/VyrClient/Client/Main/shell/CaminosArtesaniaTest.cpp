@@ -25,10 +25,10 @@ TEST_F(CaminosDemo, Artesania)
     // The jump brought the server's move back to the entry: the client entered the world there again.
     EXPECT_EQ(std::count(m_peticiones.begin(), m_peticiones.end(), "juego UG_ENTER_WORLD"), 2)
         << "the world entered twice";
-    // The table stands ahead on the left, its top in its own colour.
+    // The table stands ahead on the left, its top in its own colour, clear of the party panel.
     const std::array<std::uint8_t, 4> tablero{vyr_demo::kColorMesaArtesania[0], vyr_demo::kColorMesaArtesania[1],
                                               vyr_demo::kColorMesaArtesania[2], 255};
-    EXPECT_GT(mesa.Cerca(260, 330, 380, 360, tablero, 40), 500) << "the crafting table";
+    EXPECT_GT(mesa.Cerca(150, 345, 255, 375, tablero, 40), 500) << "the crafting table";
 
     // Its menu's crafting entry with its icon.
     const ProcesoPng menu(dir + "/captura_artesania_menu.png");
