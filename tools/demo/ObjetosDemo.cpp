@@ -78,6 +78,17 @@ vyr::tools::PropModel Caja()
     return caja;
 }
 
+vyr::tools::PropModel MesaArtesania()
+{
+    vyr::tools::PropModel mesa;
+    mesa.boxes = {vyr::tools::PropBox{"legs", {0, 0.4f, 0}, {0.5f, 0.4f, 0.35f}, {90, 60, 40, 255}},
+                  vyr::tools::PropBox{"top",
+                                      {0, 0.9f, 0},
+                                      {0.8f, 0.1f, 0.5f},
+                                      {kColorMesaArtesania[0], kColorMesaArtesania[1], kColorMesaArtesania[2], 255}}};
+    return mesa;
+}
+
 // A dojo level's hall: wider and taller with the level.
 vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
 {
@@ -105,6 +116,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
                raiz / "object" / "dojo_l2.dff",
                vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
+           EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_opened.anm",
@@ -128,9 +140,14 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     vyr_property::ObjectRecord caja;
     caja.name = "crate";
     caja.meshFile = "crate.dff";
-    std::vector<std::vector<std::uint8_t>> registros = {vyr_property::CModelRecordWriter::Object(casa),
-                                                        vyr_property::CModelRecordWriter::Object(puerta),
-                                                        vyr_property::CModelRecordWriter::Object(caja)};
+    vyr_property::ObjectRecord mesa;
+    mesa.name = "craft_table";
+    mesa.meshFile = "craft_table.dff";
+    // Pickable: a click on it uses it.
+    mesa.flag = 0x2;
+    std::vector<std::vector<std::uint8_t>> registros = {
+        vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
+        vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;
@@ -148,6 +165,8 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
     if (dentro(kPosicionPuerta))
         objetos.push_back(Colocado("door", kPosicionPuerta, kSeriePuerta, kFlagDisparador));
+    if (dentro(kPosicionMesaArtesania))
+        objetos.push_back(Colocado("craft_table", kPosicionMesaArtesania, kSerieMesaArtesania, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

@@ -26,6 +26,12 @@ inline constexpr std::uint32_t kSeriePuerta = 2;
 inline constexpr unsigned char kColorHojaPuerta[3] = {130, 80, 40};
 enum EAnimacionPuerta : std::uint8_t { kPuertaAbriendose = 1, kPuertaAbierta = 2, kPuertaCerrada = 3 };
 
+// The crafting table ahead on the left of the start, a trigger object whose row of the world's object table
+// (its serial) says it crafts; its top's colour, which the crafting road looks for.
+inline constexpr std::uint32_t kSerieMesaArtesania = 260;
+inline constexpr unsigned char kColorMesaArtesania[3] = {40, 170, 160};
+inline constexpr float kPosicionMesaArtesania[3] = {3.5f, 0.0f, 6.0f};
+
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.
 inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};

@@ -176,10 +176,12 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
                 {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
+    // The crafting table: operable and crafting (bit 12), without states.
     if (clase == "CObjectTable")
         return {{"Tblidx", "Func", "StateType", "DefMainState", "DefSubState", "State0", "State1"},
                 {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kPuertaCerrada),
-                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)}}};
+                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)},
+                 {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},

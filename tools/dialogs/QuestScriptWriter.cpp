@@ -197,7 +197,9 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
                                {"srfGuildIcon", 90, 120, 220},        {"srfTimeMachineIcon", 120, 200, 230},
                                {"srfSkillMasterIcon", 200, 120, 230}, {"srfKeeperIcon", 110, 200, 160},
                                {"srfGambleIcon", 230, 150, 60},       {"srfScrollLayout", 40, 44, 60},
-                               {"srfScrollSmall", 120, 130, 150}};
+                               {"srfScrollSmall", 120, 130, 150},
+                               // The crafting object's entry.
+                               {"srfQuiboCreateIcon", 60, 190, 170}};
     GuiScriptWriter surfaces;
     for (const Icon& icon : kIcons)
         surfaces.ColourSurface(icon.name, 32, 32, icon.r, icon.g, icon.b);

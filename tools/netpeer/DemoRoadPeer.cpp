@@ -17,6 +17,7 @@
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/SkillPackets.h"
 #include "tools/netpeer/MailPackets.h"
+#include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
@@ -310,7 +311,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"rango_batalla", DemoRoad::RankMatch},
         {"tiendas", DemoRoad::PrivateShop},
         {"comercio", DemoRoad::Trade},
-        {"torneo", DemoRoad::Tournament}};
+        {"torneo", DemoRoad::Tournament},
+        {"artesania", DemoRoad::Crafting}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -335,13 +337,15 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
-              {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              // Its side icon stands elsewhere once the earlier roads' icons are up.
+              {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}}};
@@ -694,6 +698,17 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:
         return {TolvarUpdateStateNfy(0)};
+    // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the
+    // start, the table well to its left whichever way the camera looks (the world's entry answers the move
+    // at that same place).
+    case JumpAct::BackToTheCraftingTable: {
+        constexpr std::array<float, 3> kBesideTheTable{-1.5f, 0, 2.0f};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_movedTo = kBesideTheTable;
+        }
+        return {CharTeleportRes(kGameOk, kBesideTheTable, {0, 0, 1}, false, kDemoWorld)};
+    }
     }
     return {};
 }
@@ -785,6 +800,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         if (Exactly<sUG_ITEM_USE_REQ>(body))
             return AnswerItemUse(body);
+        // The crafting table hands out a tonic's materials when the avatar first uses it.
+        if (Plays(DemoRoad::Crafting))
+            if (const auto use = Exactly<sUG_TS_EXCUTE_TRIGGER_OBJECT>(body);
+                use && use->hTarget == kCraftingTable && !m_bCraftMaterialsGiven.exchange(true)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return CraftingTableMaterials(m_items);
+            }
         // A craft spends its registered materials and makes its recipe's result.
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -1018,7 +1040,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
-        const std::array<float, 3> at = m_road == DemoRoad::Combat ? kAfterTheWalk : std::array<float, 3>{};
+        std::array<float, 3> at = m_road == DemoRoad::Combat ? kAfterTheWalk : std::array<float, 3>{};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_movedTo != std::array<float, 3>{})
+                at = m_movedTo;
+        }
         std::vector<Bytes> entry{
             AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)

@@ -32,7 +32,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -173,6 +173,7 @@ private:
         BankerArrives,        // the trade road's banker ahead of the avatar
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
+        BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
     };
     struct Pushed {
         Bytes body;
@@ -190,6 +191,7 @@ private:
     std::atomic<int> m_iGMLinesAnswered{0};   // the client's answers to the game master's lines
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
+    std::atomic<bool> m_bCraftMaterialsGiven{false}; // the crafting table hands its materials out once
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once
@@ -211,6 +213,7 @@ private:
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
+    std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     mutable std::mutex m_mutex;
     bool m_bNight = false;

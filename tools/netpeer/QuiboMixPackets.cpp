@@ -77,6 +77,24 @@ Bytes QuiboMixItemMakeExpNfy(std::uint32_t gained, std::uint32_t total, std::uin
     return Wire(p);
 }
 
+std::vector<Bytes> CraftingTableMaterials(std::vector<ItemRecord>& items)
+{
+    const ItemRecord given[] = {
+        {.handle = kCraftHerbs, .tblidx = 60, .place = qpd::kCraftBag, .pos = kCraftHerbsPos, .stack = 2},
+        {.handle = kCraftOre, .tblidx = 61, .place = qpd::kCraftBag, .pos = kCraftOrePos, .stack = 1}};
+    std::vector<Bytes> replies;
+    for (const ItemRecord& item : given) {
+        const bool taken = std::any_of(items.begin(), items.end(), [&](const ItemRecord& i) {
+            return i.handle == item.handle || (i.place == item.place && i.pos == item.pos);
+        });
+        if (taken)
+            continue;
+        items.push_back(item);
+        replies.push_back(ItemCreate(item, true));
+    }
+    return replies;
+}
+
 std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& request, std::vector<ItemRecord>& items,
                                         CraftProgress& progress)
 {
@@ -121,8 +139,9 @@ std::vector<Bytes> AnswerQuiboMixCreate(const sUG_QUIBOMIX_ITEM_CREATE_REQ& requ
     progress.exp += kCraftExp;
     replies.push_back(ItemCreate(made, true));
     replies.push_back(QuiboMixItemMakeRes(kItemOk, made.handle, {1, 0, 0}));
-    replies.push_back(
-        QuiboMixItemMakeExpNfy(kCraftExp, progress.exp, static_cast<std::uint8_t>(progress.exp / kCraftExpPerLevel)));
+    // The avatar enters as a first-level crafter and rises a level every kCraftExpPerLevel.
+    replies.push_back(QuiboMixItemMakeExpNfy(kCraftExp, progress.exp,
+                                             static_cast<std::uint8_t>(1 + progress.exp / kCraftExpPerLevel)));
     return replies;
 }
 

@@ -6,6 +6,7 @@
 #include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <array>
 #include <cstdint>
@@ -16,8 +17,13 @@ namespace vyr::netpeer {
 
 // The demo's two recipes (its recipe table's rows 60 and 61), their types as listed.
 inline constexpr std::uint32_t kTonicRecipe = 60, kCharmRecipe = 61;
+// The world's crafting table: the second row of its object table, so the second trigger object.
+inline constexpr std::uint32_t kCraftingTable = kTriggerObjectBase + 1;
+// What the table hands out for one tonic: two herbs and an ore in the main bag's slots 8 and 9.
+inline constexpr std::uint32_t kCraftHerbs = 0x8800, kCraftOre = 0x8801;
+inline constexpr std::uint8_t kCraftHerbsPos = 8, kCraftOrePos = 9;
 // Handles of the crafted items, from the crafting range.
-inline constexpr std::uint32_t kFirstCraftedItem = 0x7E00;
+inline constexpr std::uint32_t kFirstCraftedItem = 0x8810;
 inline constexpr std::uint32_t kCraftExp = 10, kCraftExpPerLevel = 30;
 
 Bytes QuiboMixRecipeInfo(const std::vector<std::pair<std::uint32_t, std::uint8_t>>& recipes);
@@ -30,6 +36,9 @@ struct CraftProgress {
     std::uint32_t nextHandle = kFirstCraftedItem;
     std::uint32_t exp = 0;
 };
+
+// The crafting table's materials, into the main bag where those slots are free.
+std::vector<Bytes> CraftingTableMaterials(std::vector<ItemRecord>& items);
 
 // A craft of a recipe the peer lacks, or whose pairs do not hold the
 // recipe's materials in order and in number, is refused and spends nothing.

@@ -540,8 +540,8 @@ void CQuiBoMixCraftGui::OnMouseUp(const CKey& key)
         if (drag)
             drag->IconMoveEnd();
     };
-    const CRectangle area = m_pCreateArea->GetScreenRect();
-    const int x = static_cast<int>(key.m_fX) - area.left, y = static_cast<int>(key.m_fY) - area.top;
+    // The release comes in the panel's own coordinates, as the slots stand.
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
     int under = -1;
     for (int i = 0; i < kMaterials && under < 0; ++i)
         if (m_apMaterialSlots[static_cast<std::size_t>(i)]->PtInRect(x, y))

@@ -64,6 +64,8 @@ void CQelSobTriggerObjectProxy::HandleEvents(RWS::CMsg& msg)
         const auto& create = *static_cast<const SQelEventSobTriggerObjectCreate*>(msg.pData);
         auto* object = static_cast<CQelPLObject*>(create.pRecord);
         if (object && m_pSobObj) {
+            // The pick returns the placed object's own serial, its animations the owner's: both are the object's.
+            object->SetSerialID(m_pSobObj->GetSerialID());
             object->SetOwnerSerialID(m_pSobObj->GetSerialID());
             object->SetFlags((object->GetFlags() & ~tproxy::kNoFocusFlag) | tproxy::kTriggerFlag);
         }

@@ -228,6 +228,14 @@ TEST_F(TriggerObjectProxyTest, TheStatesAnimationsPlayFromWhereTheServersTimeLef
     EXPECT_EQ(proxy->GetAnimationChain(), (std::deque<std::uint8_t>{6})) << "all of it played: its last alone";
 }
 
+// A click on the placed door finds the object through the serial the pick returns.
+TEST_F(TriggerObjectProxyTest, ThePlacedObjectAnswersAPickWithTheObjectsSerial)
+{
+    ASSERT_NE(MakeDoor(0, 0x1), nullptr);
+    EXPECT_EQ(door.GetSerialID(), object->GetSerialID());
+    EXPECT_EQ(CQelSobManager::Find(door.GetSerialID()), object);
+}
+
 // Hidden by its sub state, the door fades out in 2 s with its name plate,
 // and back in.
 TEST_F(TriggerObjectProxyTest, ADoorFadesOutAndInWithItsNamePlate)

@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,7 @@ TEST(DemoCraftPeer, ACraftSpendsItsMaterialsAndMakesItsResult)
     ASSERT_TRUE(exp.Read(replies[4].data(), static_cast<int>(replies[4].size())));
     EXPECT_EQ(exp.dwGainedExp, 10u);
     EXPECT_EQ(exp.dwTotalExp, 10u);
+    EXPECT_EQ(exp.byMixLevel, 1) << "still the first-level crafter it entered as";
     ASSERT_EQ(items.size(), 3u) << "the ore's single piece is gone, the tonic came";
     EXPECT_EQ(items[0].stack, 3);
     EXPECT_EQ(items.back().tblidx, 62u);
@@ -139,4 +142,38 @@ TEST(DemoCraftPeer, TheAvatarEntersKnowingTheDemosTwoRecipes)
             levels.push_back(exp.byMixLevel);
     }
     EXPECT_EQ(levels, (std::vector<int>{1}));
+}
+
+// The crafting road's table hands out a tonic's materials on its first use only, and another object nothing.
+TEST(DemoCraftPeer, TheCraftingTableHandsOutATonicsMaterialsOnce)
+{
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
+    sUC_CHARACTER_SELECT_REQ select;
+    select.charId = 101;
+    peer.Answer(vyr::netpeer::DemoRoadPeer::Character, vyr::netpeer::Wire(select));
+    sUG_GAME_ENTER_REQ enter;
+    enter.charId = 101;
+    peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(enter));
+    const auto use = [&peer](std::uint32_t object) {
+        sUG_TS_EXCUTE_TRIGGER_OBJECT request;
+        request.hSource = 0x42;
+        request.hTarget = object;
+        request.byEvtGenType = 1;
+        request.uiParam = 0xFFFFFFFF;
+        return peer.Answer(vyr::netpeer::DemoRoadPeer::Game, vyr::netpeer::Wire(request));
+    };
+    EXPECT_TRUE(use(vyr::netpeer::kCraftingTable - 1).empty()) << "the door";
+    const std::vector<Bytes> given = use(vyr::netpeer::kCraftingTable);
+    ASSERT_EQ(given.size(), 2u);
+    std::vector<std::array<std::uint32_t, 4>> made;
+    for (const Bytes& reply : given) {
+        sGU_ITEM_CREATE item;
+        ASSERT_EQ(CraftOpcode(reply), GU_ITEM_CREATE);
+        ASSERT_TRUE(item.Read(reply.data(), static_cast<int>(reply.size())));
+        made.push_back({item.hItem, item.sItemData.itemTblidx, item.sItemData.byPlace,
+                        static_cast<std::uint32_t>(item.sItemData.byPosition * 100 + item.sItemData.byStackcount)});
+    }
+    EXPECT_EQ(made, (std::vector<std::array<std::uint32_t, 4>>{{vyr::netpeer::kCraftHerbs, 60, 1, 802},
+                                                                {vyr::netpeer::kCraftOre, 61, 1, 901}}));
+    EXPECT_TRUE(use(vyr::netpeer::kCraftingTable).empty()) << "once";
 }

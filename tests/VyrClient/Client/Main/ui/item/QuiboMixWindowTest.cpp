@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -275,6 +276,31 @@ TEST_F(QuiboMixWindowTest, ARefusedCraftStopsTheRunAndSaysWhy)
     EXPECT_EQ(craft->GetRemainingCount(), 0);
     EXPECT_EQ(craft->GetLogLineCount(), 0u);
     EXPECT_EQ(keys.size(), 1u);
+}
+
+// The creation panel hears the release in its own coordinates: the herbs picked up in the bag and let go on
+// the first material slot are registered there, and the drag ends.
+TEST_F(QuiboMixWindowTest, BagItemsDroppedOnAMaterialSlotAreRegistered)
+{
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    gui::CComponent* area = craft->GetComponent("dlgCreate");
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->GetScreenRect().left, 0) << "the window stands away from the corner";
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    ASSERT_EQ(drag->IconMovePickUp(kMixHerbSerial, 2, 0, 5, nullptr), 1);
+    const CRegularSlotGui* slot = craft->GetMaterialSlot(0);
+    CKey release;
+    release.m_nState = 3;
+    release.m_fX = static_cast<float>(slot->GetX_fromParent() + 10);
+    release.m_fY = static_cast<float>(slot->GetY_fromParent() + 10);
+    area->SigMouseUp().Call(release);
+    EXPECT_EQ(craft->GetMaterial(0).itemSerial, kMixHerbSerial);
+    EXPECT_EQ(craft->GetMaterial(0).stackCount, 5u);
+    EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"5/2");
+    EXPECT_FALSE(drag->IsPickedUp());
+    CIconMoveManager::DeleteInstance();
 }
 
 TEST_F(QuiboMixWindowTest, WrongOrRepeatedMaterialsAreRefusedAndClosingLetsThemGo)

@@ -1,0 +1,73 @@
+// The crafting road: a click on the crafting table walks up and uses it, and
+// its menu opens the recipe list on the avatar's two recipes with the crafting
+// window beside it; the table's herbs and ore, picked up in the bag and let go
+// on the material slots, make a tonic: the create request names the table,
+// the recipe and the two bag slots, the window logs the result, the tonic
+// lands in the bag and the technic tab tells the experience gained.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+TEST_F(CaminosDemo, Artesania)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
+    ASSERT_TRUE(Jugar(peer, "artesania"));
+    const ProcesoPng mesa(dir + "/captura_artesania_mesa.png"), recetas(dir + "/captura_artesania_recetas.png"),
+        especial(dir + "/captura_artesania_especial.png"), puestos(dir + "/captura_artesania_puestos.png"),
+        hecho(dir + "/captura_artesania_hecho.png"), oficio(dir + "/captura_artesania_oficio.png");
+    for (const ProcesoPng* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio})
+        ASSERT_EQ(png->w, 1024);
+    // The jump brought the server's move back to the entry: the client entered the world there again.
+    EXPECT_EQ(std::count(m_peticiones.begin(), m_peticiones.end(), "juego UG_ENTER_WORLD"), 2)
+        << "the world entered twice";
+    // The table stands ahead on the left, its top in its own colour, clear of the party panel.
+    const std::array<std::uint8_t, 4> tablero{vyr_demo::kColorMesaArtesania[0], vyr_demo::kColorMesaArtesania[1],
+                                              vyr_demo::kColorMesaArtesania[2], 255};
+    EXPECT_GT(mesa.Cerca(150, 345, 255, 375, tablero, 40), 500) << "the crafting table";
+
+    // Its menu's crafting entry with its icon.
+    const ProcesoPng menu(dir + "/captura_artesania_menu.png");
+    ASSERT_EQ(menu.w, 1024);
+    EXPECT_GT(menu.Cerca(540, 448, 590, 496, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
+    EXPECT_GT(menu.Claros(605, 460, 700, 485, {200, 200, 200}), 60) << "its name";
+
+    // The table was used once, by the avatar, as a click uses it.
+    const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
+    ASSERT_EQ(usos.size(), 1u);
+    EXPECT_EQ(usos[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x01, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    // The list on the normal recipes: the tonic's row with its name and icon; the crafting window beside it
+    // on that recipe. The special ones: the charm's, with its ring.
+    const std::array<std::uint8_t, 4> pocion{201, 35, 46, 255}, anillo{240, 190, 60, 255};
+    EXPECT_GT(recetas.Claros(405, 86, 575, 100, {200, 200, 200}), 60) << "the tonic's name";
+    EXPECT_GT(recetas.Cerca(362, 100, 388, 128, pocion, 30), 40) << "the tonic's icon";
+    EXPECT_GT(recetas.Claros(728, 64, 895, 79, {200, 200, 200}), 60) << "the crafting window's recipe";
+    EXPECT_GT(especial.Claros(405, 86, 575, 100, {200, 200, 200}), 60) << "the charm's name";
+    EXPECT_GT(especial.Cerca(362, 100, 388, 128, anillo, 40), 40) << "the charm's ring";
+    EXPECT_GT(recetas.Distintos(especial, 405, 86, 575, 140), 200) << "two recipes";
+
+    // The table's two herbs and ore lie in the main bag's slots 8 and 9, by the potions in its first.
+    EXPECT_GT(puestos.Cerca(852, 580, 886, 612, pocion, 30), 40) << "the herbs";
+    EXPECT_GT(puestos.Cerca(893, 580, 927, 612, {40, 190, 90, 255}, 30), 40) << "the ore";
+
+    // One craft, at the table, of the tonic, from those two slots of the main bag.
+    const std::vector<vyr::netpeer::Bytes> crafts = peer.GameBodies(4193);
+    ASSERT_EQ(crafts.size(), 1u);
+    EXPECT_EQ(crafts[0], (vyr::netpeer::Bytes{0x61, 0x10, 0x01, 0, 0x10, 0, 60, 0, 0, 0, 2, 1, 8, 1, 9, 0, 0, 0, 0,
+                                              0, 0}));
+    // Made: the cast's bar full, the log's first line, the tonic in the bag's second slot and the
+    // materials' slots empty.
+    EXPECT_GT(hecho.Cerca(680, 313, 930, 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
+    EXPECT_GT(hecho.Claros(675, 340, 915, 354, {230, 200, 50}), 80) << "the log's line";
+    EXPECT_GT(hecho.Cerca(893, 500, 927, 532, pocion, 30), 40) << "the tonic";
+    EXPECT_LT(hecho.Cerca(852, 580, 927, 612, pocion, 30), 5) << "the herbs spent";
+    EXPECT_LT(hecho.Cerca(852, 580, 927, 612, {40, 190, 90, 255}, 30), 5) << "the ore spent";
+    // The technic tab: a first-level crafter with the craft's ten points.
+    EXPECT_GT(oficio.Claros(176, 108, 220, 122, {200, 200, 200}), 15) << "the experience";
+    EXPECT_GT(oficio.Claros(176, 88, 190, 102, {200, 200, 200}), 8) << "the level";
+}
