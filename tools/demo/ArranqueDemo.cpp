@@ -365,9 +365,11 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // The server's own texts: a refusal for too little money, in a box the player closes.
     const std::vector<std::pair<std::string, std::wstring>> servidor = {
-        {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."}};
+        {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
+        {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."}};
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
-    alarmasServidor.push_back({"GAME_KOLDA_NOT_ENOUGH", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY"})
+        alarmasServidor.push_back({aviso, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
            LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), servidor) &&
@@ -790,14 +792,18 @@ bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3]
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
-// green; and Grul's for the scene where it speaks ("Grul", its table row's
+// green; the system's and the default picture; and Grul's for the scene where it speaks ("Grul", its table row's
 // picture name), in both of its moods: the scene asks for its mood 1 first.
 bool EscribirIlustracionDemo(const fs::path& raiz)
 {
     const fs::path carpeta = raiz / "texture" / "gui" / "illust";
     return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}) &&
            EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}) &&
-           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30});
+           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}) &&
+           // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
+           // default one the broadcast falls back to.
+           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}) &&
+           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90});
 }
 
 // The game stage's dialog set.

@@ -23,6 +23,7 @@
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "tools/netpeer/StatusPackets.h"
+#include "tools/netpeer/NoticePackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/UpgradePackets.h"
 #include "tools/netpeer/VehiclePackets.h"
@@ -172,6 +173,8 @@ constexpr std::uint32_t kDemoPetition = 1, kDemoGM = 0x900;
 constexpr std::uint16_t kChatOk = 300;
 constexpr std::uint32_t kDemoBroadcastText = 71300; // the demo's quest text of the camp's broadcast
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
+// The game band's forced disconnect (its name: GAME_DISCONNECTED_FORCEDLY).
+constexpr std::uint16_t kDisconnectedForcedly = 515;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
 // monster has gone: a stunt as the first drive starts, and the end of the
@@ -312,7 +315,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"tiendas", DemoRoad::PrivateShop},
         {"comercio", DemoRoad::Trade},
         {"torneo", DemoRoad::Tournament},
-        {"artesania", DemoRoad::Crafting}};
+        {"artesania", DemoRoad::Crafting},
+        {"avisos", DemoRoad::Notices}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -348,7 +352,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
-               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}}};
+               {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
+              // Its disconnect would end the whole demo's session.
+              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -499,6 +505,10 @@ void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
         const std::vector<Bytes> replies = Answer(server, frame->body);
         if (!replies.empty() && !connection.SendBodies(replies))
             return;
+        if (server == Game && m_bCloseGame.exchange(false)) {
+            connection.Close();
+            return;
+        }
     }
 }
 
@@ -690,6 +700,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return RankMatchFinishes();
     case JumpAct::PointShopOpens:
         return m_pointShop.Open();
+    case JumpAct::NoticesShown:
+        return {SystemDisplayText(1, u"El campamento cierra al anochecer."),
+                SystemDisplayText(3, u"\u00A1Alerta! Una tormenta se acerca al campamento.")};
+    case JumpAct::DisconnectNotice:
+        // The operator closes the session: the reason first, then the connection.
+        m_bCloseGame = true;
+        return {DisconnectedNfy(kDisconnectedForcedly)};
     case JumpAct::TraderArrives:
         return TraderArrives();
     case JumpAct::BankerArrives:

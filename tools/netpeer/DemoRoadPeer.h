@@ -32,7 +32,7 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -171,6 +171,8 @@ private:
         PointShopOpens,       // the point shop opens with the avatar's balance
         TraderArrives,        // the trade road's player ahead of the avatar asks to trade
         BankerArrives,        // the trade road's banker ahead of the avatar
+        NoticesShown,         // an operator's notice and an emergency broadcast
+        DisconnectNotice,     // the server says why it closes the game connection, and closes it
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
@@ -212,6 +214,7 @@ private:
     std::atomic<std::uint32_t> m_hTargeted{0xFFFFFFFF}; // what the avatar last targeted
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
+    std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)

@@ -3,6 +3,7 @@
 // and stage choice.
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 
 #include <cstdint>
 

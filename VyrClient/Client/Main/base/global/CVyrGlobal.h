@@ -185,6 +185,8 @@ public:
     // Read and written by the dialogs and message boxes.
     std::uint32_t m_hCommuTargetSerial = 0xFFFFFFFF;
     std::int32_t m_bDisconnected = 0;
+    // The server's reason for the last forced disconnect, shown again on the login screen; kept across resets.
+    std::string m_strLeaveReason;
     std::uint32_t m_hTradeRequester = 0xFFFFFFFF;
     std::int32_t m_bTutorialChoice = 0;
 

@@ -117,9 +117,12 @@ void PacketHandler_GUDisconnectNfy(void* data, int length)
     sGU_DISCONNECTED_NFY p;
     if (!Vyr_ReadPacket(p, data, length))
         return;
-    vyrnotice_detail::ResultAlarm(p.wResultCode, "GU_DISCONNECTED_NFY");
-    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+    const std::string key = Logic_GetResultCodeString(p.wResultCode, "GU_DISCONNECTED_NFY");
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance()) {
         global->m_bDisconnected = 1;
+        global->m_strLeaveReason = key;
+    }
 }
 
 // A television broadcast's start and end carry nothing the client uses.
