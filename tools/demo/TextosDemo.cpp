@@ -1476,6 +1476,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GUILD_CURRNET_POINT", L"Puntos actuales"},
         {"DST_GUILD_NOTICE", L"Aviso"},
         {"DST_GUILD_NOTICE_TITLE", L"Nuevo aviso del gremio"},
+        {"DST_DOJO_INFO_NOTICE_INPUT", L"Nuevo aviso del dojo"},
         {"DST_GUILD_MEMBER", L"Miembro"},
         {"DST_GUILD_LEVEL", L"Nivel"},
         {"DST_GUILD_CUR_POS", L"Lugar"},

@@ -341,11 +341,12 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
+              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              // Not in the whole demo: the roads below come after all its roads' acts.
+              // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
-              {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
-              // Not in the whole demo: the roads below come after all its roads' acts.
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
