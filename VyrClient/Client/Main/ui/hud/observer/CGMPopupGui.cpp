@@ -98,6 +98,7 @@ void CGMPopupGui::Destroy()
 int CGMPopupGui::SwitchDialog(bool bOpen)
 {
     if (bOpen) {
+        ++m_uiShowing;
         Show(true);
         return 1;
     }
@@ -310,5 +311,7 @@ void CGMPopupGui::OnClicked_Buttons(gui::CComponent* pComponent)
         default: RWS_ASSERT(false, "Invalid popup type"); break;
         }
     }
-    CVyrEventGenerator::ObserverMenuPost(4, kNone, kNone);
+    // Closed after the click's own handling, but only while it still shows what was clicked: a list the server
+    // answered meanwhile has opened it anew.
+    CVyrEventGenerator::ObserverMenuPost(4, m_uiShowing, kNone);
 }

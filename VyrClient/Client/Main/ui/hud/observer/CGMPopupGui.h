@@ -27,6 +27,8 @@ struct sTOLVAR_GM_MATCH_PROGRESS_STATE {
 class CGMPopupGui : public CQelPLGui
 {
 public:
+    // How many times it has opened: a deferred close names the opening it meant.
+    std::uint32_t Showing() const { return m_uiShowing; }
     enum ePopupType : int {
         POPUP_PORTAL = 0,
         POPUP_CAMERA_LOC = 1,
@@ -84,4 +86,5 @@ private:
     std::uint8_t m_byStage2 = 0;
     std::uint8_t m_byCount = 0;
     sTOLVAR_GM_MATCH_PROGRESS_STATE m_asState[kMaxStates] = {};
+    std::uint32_t m_uiShowing = 0; // counts the openings, so a late close can tell its own
 };

@@ -446,7 +446,10 @@ void CGMQuickSlotGui::HandleEvents(RWS::CMsg& msg)
         switch (menu->byEventType) {
         case 2: AddPlayerInfo(menu->uiParam1); break;
         case 3: DropPlayerInfo(menu->uiParam1); break;
-        case 4: ClosePopup(); break;
+        case 4:
+            if (!m_pPopup || menu->uiParam1 == 0xFFFFFFFF || menu->uiParam1 == m_pPopup->Showing())
+                ClosePopup();
+            break;
         case 5: Enable(false); break;
         case 6: Enable(true); break;
         case 7:

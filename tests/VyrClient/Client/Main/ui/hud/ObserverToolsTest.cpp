@@ -278,6 +278,26 @@ TEST_F(ObserverToolsTest, ThePortalMenuListsTheMatchesAndEntersOne)
     EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0x4C, 0x10, 1, 2, 4, 8}));
 }
 
+// A list the server answers before the click's own close is handled stays
+// open: the close meant the menu that was clicked, not the list.
+TEST_F(ObserverToolsTest, AListAnsweredBeforeTheClicksCloseStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(1));
+    Click(icon->GetIconButton());
+    Bar* bar = group.GetQuickSlot();
+    ASSERT_NE(bar, nullptr);
+    CGMPopupGui* popup = bar->GetPopup();
+    Click(bar->GetButton(Bar::BTN_PORTAL));
+    Click(Shown(*popup)[1]);
+    std::uint8_t states[3][91] = {{7, 0}, {8, 1}, {9, 2}};
+    CVyrEventGenerator::ObserverMenu(6, 0xFFFFFFFF, 0xFFFFFFFF, nullptr);
+    popup->SetTolvarInfo(1, 2, 4, 3, &states[0][0]);
+    CVyrEventGenerator::ObserverMenu(7, 0xFFFFFFFF, 1, nullptr);
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    EXPECT_TRUE(popup->IsShow()) << "the list the server answered";
+    EXPECT_EQ(popup->GetPopupType(), CGMPopupGui::POPUP_TOLVAR_TEAM);
+}
+
 // With more than five records the popup scrolls five at a time.
 TEST_F(ObserverToolsTest, ThePopupShowsFiveRecordsAtATime)
 {
