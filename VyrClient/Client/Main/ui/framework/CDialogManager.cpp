@@ -373,9 +373,12 @@ void CDialogManager::SwitchBag(int bOpen)
         m_pTouchLayer->SwitchInventory(bOpen != 0);
         return;
     }
-    // Without the mobile inventory window the six bags switch together.
+    // Without the mobile inventory window the bags switch together: those the avatar carries, as only
+    // an equipped bag has its dialog.
     for (int id = DIALOG_BAG_FIRST; id <= DIALOG_BAG_LAST; ++id)
-        if (bOpen)
+        if (!GetDialogInfo(id))
+            continue;
+        else if (bOpen)
             OpenDialog(id, INVALID_SERIAL, 0);
         else
             CloseDialog(id, 0);

@@ -511,6 +511,18 @@ TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
     world.avatar->GetInventory()->SetBagItem(1, 0xFFFFFFFF);
 }
 
+TEST_F(DialogManagerTest, TheBagsSwitchTogetherAndOnlyThoseTheAvatarCarries)
+{
+    // Bags 68 to 70 are equipped (registered); 71 to 73 have no dialog.
+    rwstest::ReportCapture reports;
+    Manager()->SwitchBag(1);
+    for (int id : {68, 69, 70})
+        EXPECT_TRUE(Manager()->IsOpenDialog(id)) << id;
+    EXPECT_EQ(reports.Text().find("NO DIALOG INFO"), std::string::npos) << reports.Text();
+    Manager()->SwitchBag(0);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0);
+}
+
 TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
 {
     const struct {
