@@ -17,8 +17,11 @@ using vyr_trigger::CTSCatalogueWriter;
 
 bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWriter::ENTRIES entradas)
 {
+    // The catalogue is there for the loading to read every kind; its events stay out, as a trigger
+    // of the catalogue that a road's crafting or mail started would only fail for want of a next step.
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
-        entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
+        if (!script.event)
+            entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string cifrado =
         CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entradas), CVyrTSMain::GetArchiveKey());
     return !cifrado.empty() && CTSArchiveWriter::WriteFile(ruta.string(), cifrado);

@@ -100,7 +100,8 @@ std::vector<CTSCatalogueWriter::sSCRIPT> CTSCatalogueWriter::DefaultScripts(unsi
         VALUES values(bag.GetPropertyMap().begin(), bag.GetPropertyMap().end());
         // The container's id is the script's own.
         std::erase_if(values, [](const auto& value) { return value.first == "cid"; });
-        scripts.push_back(sSCRIPT{tid, type, TriggerScript(tid, type, values, IsContainer(*entity))});
+        scripts.push_back(sSCRIPT{tid, type, TriggerScript(tid, type, values, IsContainer(*entity)),
+                                  entity->IsDerivedClass("CQelTSEvent")});
         ++tid;
     }
     factory.UnRegisterEntityType();

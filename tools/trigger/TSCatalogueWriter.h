@@ -16,6 +16,8 @@ public:
         unsigned short tid;
         std::string type;
         std::string text;
+        // An event starts its trigger when the game raises it.
+        bool event = false;
     };
 
     // One trigger per game type, ids from `firstTid` up in type-name order.

@@ -90,6 +90,8 @@ protected:
             "Load texture: illust\\",                       // a speaker's picture
             "Load texture: icon\\ path",                    // an icon without a name
             "gui\\PetSkillBar.frm",                         // the pet's skill bar page
+            "Must have the next container",                 // a trigger of the demo's that a road starts
+            "The trigger running error",                    // and what it ends in
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
