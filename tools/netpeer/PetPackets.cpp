@@ -47,7 +47,9 @@ Bytes OwnPetCreate(const ObjectPlacement& at, const OwnPetProfile& pet)
     // brief's place, of another size.
     const Bytes npc = NpcCreate(at, pet.npcTblidx);
     constexpr std::size_t kBriefAt = 7;
-    Bytes b(npc.begin(), npc.begin() + kBriefAt);
+    Bytes b;
+    b.reserve(npc.size() - kNpcBriefBytes + kPetBriefBytes);
+    b.assign(npc.begin(), npc.begin() + kBriefAt);
     b[6] = VYR_SPAWN_PET;
     std::uint8_t brief[kPetBriefBytes] = {};
     brief[0] = 1;
