@@ -331,16 +331,18 @@ TableData FilasDe(std::string_view clase)
     // time-machine quest (0x200, the record its contents index names). Then the avatar's pet, a smith and the
     // portal keeper, whose menu offers the travel map of its portal.
     if (clase == "CNPCTable") {
+        // The job whose name the client leaves out without a warning: 255 would be a missing one.
+        const char* const kSinOficio = "45";
         TableData filas{{"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level",
                  "Contents_Tblidx", "Job"},
-                {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", "255"},
-                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", "255"},
+                {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", kSinOficio},
+                 {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", kSinOficio},
                  // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
                  {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
                  {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5",
                   std::to_string(kPortalCampamento), "33"},
                  // The auction road's auctioneer: his function flag 0x20000000 offers the auction house.
-                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", "255"},
+                 {"40", "1", "20000000", "Sela", kModeloNpc, "1", "5", "4294967295", kSinOficio},
                  // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
                  {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
                  {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},

@@ -92,6 +92,7 @@ protected:
             "gui\\PetSkillBar.frm",                         // the pet's skill bar page
             "Must have the next container",                 // a trigger of the demo's that a road starts
             "The trigger running error",                    // and what it ends in
+            "Not exist NPC job name",                       // an NPC's job
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
