@@ -245,7 +245,10 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
         if (!(givesWayToMap && mapOpen) && TutorialAllows(kind))
             action();
     };
-    const unsigned int bagKind = IsBagOpen() ? 18 : 17;
+    // The touch inventory stands for the bags while the touch routes are on.
+    const IVyrTouchTaker* touch = GetTouchLayer();
+    const bool bagsShown = touch ? touch->IsInventoryShown() : IsBagOpen() != 0;
+    const unsigned int bagKind = bagsShown ? 18 : 17;
     switch (uiAction) {
     case 54:
     case 55:
@@ -264,7 +267,7 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
         });
         break;
     case 64: gated(30, false, [&] { SwitchDialog(DIALOG_WORLDMAP); }); break;
-    case 65: gated(bagKind, true, [&] { SwitchBag(IsBagOpen() ? 0 : 1); }); break;
+    case 65: gated(bagKind, true, [&] { SwitchBag(bagsShown ? 0 : 1); }); break;
     case 67: gated(22, true, [&] { CommunityOnItsGuildPage(); }); break;
     case 68: gated(28, true, [&] { SwitchDialog(DIALOG_FRIEND_LIST); }); break;
     case 69: gated(26, true, [&] { SwitchDialog(DIALOG_OPTIONWND); }); break;

@@ -13,6 +13,8 @@ public:
     virtual bool TakeDialog(int iDialog) = 0;
     // The bag switch: the touch inventory stands for the six bags.
     virtual void SwitchInventory(bool bOpen) = 0;
+    // Whether the touch inventory shows, which the bag key then closes.
+    virtual bool IsInventoryShown() const { return false; }
     // A banner notice; action 1 opens the skill window when tapped.
     virtual void ShowToast(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) = 0;
 };

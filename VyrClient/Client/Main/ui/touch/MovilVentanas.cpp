@@ -91,6 +91,7 @@ class CTaker final : public IVyrTouchTaker
 public:
     bool TakeDialog(int iDialog) override { return MovilVentanas_Alternar(iDialog); }
     void SwitchInventory(bool bOpen) override { MovilVentanas_Inventario(bOpen); }
+    bool IsInventoryShown() const override { return s_bCreadas && Abierta<CMovilInventarioGui>(); }
     void ShowToast(const wchar_t* pwszTitle, const wchar_t* pwszText, int iAction) override
     {
         MovilAviso_Mostrar(pwszTitle, pwszText, static_cast<eMovilAvisoAccion>(iAction));

@@ -315,6 +315,25 @@ TEST_F(DialogHotKeyTest, TheKeysOfTheActionMapToggleDialogsAndEscapeEndsAtTheMen
     EXPECT_FALSE(dialogs[53]->IsShow());
 }
 
+TEST_F(DialogHotKeyTest, TheBagKeyOpensAndClosesTheTouchInventoryThatStandsForTheBags)
+{
+    struct InventoryLayer : IVyrTouchTaker {
+        bool TakeDialog(int) override { return false; }
+        void SwitchInventory(bool open) override { switches.push_back(open), shown = open; }
+        bool IsInventoryShown() const override { return shown; }
+        void ShowToast(const wchar_t*, const wchar_t*, int) override {}
+        std::vector<bool> switches;
+        bool shown = false;
+    } layer;
+    Manager()->RegistTouchLayer(&layer);
+    Press('I');
+    Press('I');
+    Press('I');
+    EXPECT_EQ(layer.switches, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "the desktop bags stay shut";
+    Manager()->RegistTouchLayer(nullptr);
+}
+
 TEST_F(DialogHotKeyTest, TheNarrationLetsGoOfHeldKeysAndTheManagerUnlinksOnTeardown)
 {
     struct Moves {
