@@ -101,7 +101,7 @@ enum class EGameTouchWindow : unsigned char {
     X(83, 122, CQWXJBoardGui, "QWXJBoardGui", Id, event, None, Always)
 
 // The touch windows for ids that no line above registers under its own id: the
-// dialogs a sub-group registers (51 by the main menu group, 74 by the quest
+// dialogs a sub-group registers (51 by the main menu group, 74 and 75 by the quest
 // hub, the bags by the bag slot) and those whose window is not built yet. When
 // such a window gets its line, the line's touch column takes the id over.
 // X(dialog id, touch window)
@@ -119,4 +119,5 @@ enum class EGameTouchWindow : unsigned char {
     X(71, Inventory)             \
     X(72, Inventory)             \
     X(73, Inventory)             \
-    X(74, Quests)
+    X(74, Quests)                \
+    X(75, Quests)

@@ -189,6 +189,7 @@ bool MovilVentanas_Alternar(int iDialog)
     case 58: return Alternar<CMovilMapaGui>();
     case 54: return Alternar<CMovilHabilidadesGui>();
     case 74: return Alternar<CMovilMisionesGui>();
+    case 75: return true; // a quest's progress: the quest window shows it on its own reply
     case 103: return AbrirAlmacen();
     default:
         if (iDialog >= 68 && iDialog <= 73) {

@@ -45,7 +45,7 @@ protected:
         EscribirTablas();
         ::setenv("VYR_CUADRO_MS", "16", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << CaminoDe(camino) << "cuadros 5\ncaptura captura_fin.png\n";
+        std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
         Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         bool visto = true;
@@ -116,6 +116,8 @@ protected:
         VyrClientProceso::TearDown();
     }
     std::vector<std::string> m_peticiones;
+    // The road into the world, as the window's size places its screens.
+    std::string m_entrada = "entrada";
 };
 
 

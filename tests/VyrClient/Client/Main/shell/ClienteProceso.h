@@ -67,10 +67,11 @@ std::string CaminoDemo()
     return Leer(fs::path(VYR_CAMINOS_DEMO) / "entrada.txt");
 }
 
-// One feature road of the demo as a client plays it alone: the road into the world, then the road's own steps.
-std::string CaminoDe(const std::string& camino)
+// One feature road of the demo as a client plays it alone: the road into the world (`entrada`, whose points
+// are those of one window size), then the road's own steps.
+std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
 {
-    return CaminoDemo() + Leer(fs::path(VYR_CAMINOS_DEMO) / (camino + ".txt"));
+    return Leer(fs::path(VYR_CAMINOS_DEMO) / (entrada + ".txt")) + Leer(fs::path(VYR_CAMINOS_DEMO) / (camino + ".txt"));
 }
 
 // The variables a test sets, as they were before it: put back after it, so

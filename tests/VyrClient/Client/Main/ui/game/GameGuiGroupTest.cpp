@@ -322,7 +322,7 @@ TEST(GameWindowListTest, TheTouchWindowsStandForTheirDialogsAndNoOthers)
         {57, EGameTouchWindow::Social},      {58, EGameTouchWindow::Map},       {59, EGameTouchWindow::Options},
         {68, EGameTouchWindow::Inventory},   {69, EGameTouchWindow::Inventory}, {70, EGameTouchWindow::Inventory},
         {71, EGameTouchWindow::Inventory},   {72, EGameTouchWindow::Inventory}, {73, EGameTouchWindow::Inventory},
-        {74, EGameTouchWindow::Quests},      {103, EGameTouchWindow::Warehouse}};
+        {74, EGameTouchWindow::Quests},      {75, EGameTouchWindow::Quests},    {103, EGameTouchWindow::Warehouse}};
     std::map<int, EGameTouchWindow> listed;
     for (const SGameGuiRow& row : GameGuiRows()) {
         if (row.eTouch != EGameTouchWindow::None) {
