@@ -1,0 +1,55 @@
+// The touch windows in a 1280 x 720 window, the size their layouts are made for: each opens whole on the
+// screen from its hot key, with its close button and its labels inside, and the key closes it again.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+
+struct PantallaBoton {
+    const char* png;
+    const char* que;
+    int x0, y0, x1, y1;
+    std::array<std::uint8_t, 4> color;
+    int tolerancia, minimo;
+};
+
+} // namespace
+
+TEST_F(CaminosDemo, Pantalla)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
+    ::setenv("VYR_PANTALLA", "1920x1080", 1);
+    m_entrada = "entrada_1280x720";
+    const bool jugado = Jugar(peer, "pantalla");
+    ::unsetenv("VYR_PANTALLA");
+    ASSERT_TRUE(jugado);
+    // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
+    // colour, right at the screen's edge.
+    const PantallaBoton botones[] = {
+        {"equipo", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
+        {"habilidades", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
+        {"misiones", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
+        {"mapa", "Cerrar", 1064, 16, 1263, 71, {50, 60, 70, 255}, 15, 6000},
+        {"bolsas", "X", 1180, 27, 1243, 80, {149, 57, 41, 255}, 12, 2000},
+        {"opciones", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
+        {"opciones", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
+    };
+    for (const PantallaBoton& b : botones) {
+        const ProcesoPng p(dir + "/captura_pantalla_" + b.png + ".png");
+        ASSERT_EQ(p.w, 1280) << b.png;
+        ASSERT_EQ(p.h, 720) << b.png;
+        EXPECT_GT(p.Cerca(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerancia), b.minimo) << b.png << " " << b.que;
+        EXPECT_GT(p.Claros(b.x0, b.y0, b.x1, b.y1, {180, 180, 180}), 40) << b.png << " " << b.que << ": its word";
+    }
+    // The options' row labels stand whole on their own line.
+    const ProcesoPng opciones(dir + "/captura_pantalla_opciones.png");
+    EXPECT_GT(opciones.Claros(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";
+    // The quest window shows the quest's progress itself: no desktop progress window beside it.
+    const ProcesoPng misiones(dir + "/captura_pantalla_misiones.png");
+    EXPECT_LT(misiones.Claros(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
+    // The bag key closed the inventory it opened.
+    const ProcesoPng despues(dir + "/captura_pantalla_comunidad.png");
+    EXPECT_LT(despues.Cerca(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
+}
