@@ -302,7 +302,7 @@ bool GameScriptWriter::WriteTutorial(const std::string& folder)
     example.Block("dialog", "dlgMain").Rect(0, 0, 400, 300).Child("flash", "flaExample").Rect(0, 0, 400, 300);
     auto& text = message.Block("dialog", "dlgMain").Rect(0, 0, 600, 160);
     text.Child("flash", "flaExample").Rect(0, 0, 600, 160);
-    text.Child("htmlbox", "hbxMessage").Rect(0, 0, 575, 140).Text("font_name", "Default");
+    text.Child("htmlbox", "hbxMessage").Rect(0, 0, 575, 140);
     text.Child("button", "btnSkip").Rect(0, 0, 600, 160);
     confirm.Block("dialog", "dlgMain").Rect(0, 0, 200, 100).Child("flash", "flaConfirm").Rect(0, 0, 200, 100);
     return focus.Write(GuiPagePath(folder, "TutorialDialogFocus.frm")) &&

@@ -145,7 +145,7 @@ bool TournamentScriptWriter::WriteNewsBoard(const std::string& folder)
     main.Child("staticbox", "stbNewsMark").Rect(480, 34, 60, 20).Text("font_name", "Default").Number("font_height", 90);
     main.Child("staticbox", "stbNewsSubTitle").Rect(14, 36, 460, 22).Text("font_name", "Default").Number("font_height", 120);
     main.Child("panel", "pnlNewsImage").Rect(14, 64, 250, 150);
-    main.Child("htmlbox", "htmlNews").Rect(276, 64, 270, 150).Text("font_name", "Default").Number("font_height", 90);
+    main.Child("htmlbox", "htmlNews").Rect(276, 64, 270, 150);
     for (int i = 1; i <= 4; ++i)
         TextLine(main, "stbNoticeText_" + std::to_string(i), 14, 222 + 24 * (i - 1), 530);
     auto& ticker = main.Child("dialog", "dlgInfo")

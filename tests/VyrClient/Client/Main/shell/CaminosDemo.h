@@ -93,6 +93,7 @@ protected:
             "Must have the next container",                 // a trigger of the demo's that a road starts
             "The trigger running error",                    // and what it ends in
             "Not exist NPC job name",                       // an NPC's job
+            "Failed to add '",                              // an option a page gives a component that has none
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
