@@ -1496,6 +1496,10 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_WAREHOUSE_NAME_2", L"Segunda p\u00E1gina"},
         {"DST_WAREHOUSE_NAME_3", L"Tercera p\u00E1gina"},
         {"DST_WAREHOUSE_ALL", L"Todas las p\u00E1ginas"},
+        // The community target window.
+        {"DST_COMMU_TARGET_FRIEND", L"Amigo"},
+        {"DST_COMMU_TARGET_GUILD", L"Gremio"},
+        {"DST_COMMU_TARGET_PARTY", L"Grupo"},
         // The vehicle panel.
         {"DST_VEHICLE_GET_OFF", L"Bajar del veh\u00EDculo"},
         {"DST_VEHICLE_ONLY_REG_FUEL", L"Solo se puede poner combustible."},

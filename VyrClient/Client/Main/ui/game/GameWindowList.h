@@ -52,6 +52,7 @@ enum class EGameTouchWindow : unsigned char {
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
     X(16, 18, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                       \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
+    X(18, 56, CCommunityGui, "Community", Id, community, Social, Always)                             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
@@ -76,6 +77,7 @@ enum class EGameTouchWindow : unsigned char {
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                   \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                       \
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                              \
+    X(51, 65, CCommuTargetGui, "CommuTargetGui", Id, community, None, Always)                        \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                          \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                        \
     X(54, 78, CRankBoardGui, "RankBoardGui", Id, pvp, None, Always)                                  \
@@ -111,7 +113,6 @@ enum class EGameTouchWindow : unsigned char {
     X(24, Warehouse)             \
     X(25, Warehouse)             \
     X(51, Menu)                  \
-    X(56, Social)                \
     X(57, Social)                \
     X(68, Inventory)             \
     X(69, Inventory)             \
