@@ -1,5 +1,5 @@
-// Writes the GUI scripts of the community target window in the form its
-// Create reads, for tests and demo data.
+// Writes the GUI scripts of the community target window and the friend
+// list in the forms their Create reads, for tests and demo data.
 #pragma once
 
 #include <string>
@@ -14,6 +14,10 @@ public:
     // "CommuTarget.srf" and "CommuTarget.frm": a small plate with the picked
     // member's name and the list it came from.
     static bool WriteCommuTarget(const std::string& folder);
+    // "FriendList.srf" and "FriendList.frm": the friend and black list
+    // window's frame, tabs, column headers, scroll bar and action buttons,
+    // and the surfaces of its rows.
+    static bool WriteFriendList(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools
