@@ -42,7 +42,7 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
         surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
     }
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{110L, 18L}, std::pair{36L, 18L}, std::pair{64L, 18L},
-                               std::pair{48L, 18L}, std::pair{44L, 22L}})
+                               std::pair{48L, 18L}, std::pair{46L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -63,9 +63,12 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     SizedButton(main, kPage, "btnTitleLoc", 174, 74, 64, 18);
     SizedButton(main, kPage, "btnTitleChannel", 244, 74, 48, 18);
     main.Child("scrollbar", "scbScroll").Rect(298, 97, 12, 295);
-    long x = 14;
-    for (const char* name : {"btnAdd", "btnParty", "btnMail", "btnWhisper", "btnBlock", "btnDelete"}) {
-        SizedButton(main, kPage, name, x, 404, 44, 22);
+    // The actions' captions: the window gives them only tooltips.
+    long x = 12;
+    for (const auto& [name, caption] :
+         {std::pair{"btnAdd", "Nuevo"}, std::pair{"btnParty", "Grupo"}, std::pair{"btnMail", "Carta"},
+          std::pair{"btnWhisper", "Hablar"}, std::pair{"btnBlock", "Bloquear"}, std::pair{"btnDelete", "Quitar"}}) {
+        SizedButton(main, kPage, name, x, 404, 46, 22).Text("text", caption);
         x += 49;
     }
     return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "FriendList.frm"));
