@@ -140,7 +140,11 @@ protected:
                    {"DST_FRIEND_OFFLINE", L"Desconectado"},
                    {"DST_COMMU_TARGET_FRIEND", L"Amigo"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        world = std::make_unique<dlgtest::AvatarWorld>();
+        // The avatar is the character the right-click menu names.
+        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+            const std::u16string name = u"Nube";
+            std::copy(name.begin(), name.end(), info.sCharPf.awchName);
+        });
         ASSERT_NE(world->avatar, nullptr);
         global->SetChatPacketGenerator(&chat);
         window = new CFriendListGui();
@@ -297,6 +301,27 @@ TEST_F(FriendListTest, DeletingTheTargetedFriendLetsTheCommunityTargetGo)
     Paint();
     EXPECT_EQ(window->List().GetButton(0)->GetTextComponent()->GetText(), L"Bo");
     EXPECT_EQ(window->SelectedKey(), CFriendListGui::kNoSelection);
+}
+
+// The right-click menu's friend works: an add, a block of a character on no
+// list, and no block of one already a friend.
+TEST_F(FriendListTest, TheCharacterMenusAddAndBlockByTheCharactersName)
+{
+    auto popup = [](int work) {
+        SVyrEventIconPopupResult result{70, 0, 0, work};
+        RWS::CMsg msg(g_EventIconPopupResult, &result);
+        RWS::_SendMsg(msg);
+    };
+    popup(57);
+    EXPECT_EQ(Sent(UT_FRIEND_BLACK_ADD_REQ), 1u) << "Nube is on no list";
+    popup(25);
+    ASSERT_EQ(Sent(UT_FRIEND_ADD_REQ), 1u);
+    EXPECT_EQ(sender.packets.back()[2], 'N') << "by the character's name";
+    CQelSLEventGenerator::FriendAddRes(300, L"Nube", 70);
+    popup(57);
+    EXPECT_EQ(Sent(UT_FRIEND_BLACK_ADD_REQ), 1u) << "a friend is not blocked from the menu";
+    popup(26);
+    EXPECT_EQ(sender.packets.size(), 2u) << "another work is not the list's";
 }
 
 } // namespace
