@@ -24,6 +24,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsMsg.h"
@@ -174,7 +176,7 @@ protected:
                                     FriendEntry(303, u"Zed", true)};
         CQelSLEventGenerator::FriendListInfo(3, list);
         sFRIEND_INFO lia{301, 0x2001, 1, 0, 14, 0, 0};
-        CQelSLEventGenerator::FriendInfo(lia, false);
+        CQelSLEventGenerator::FriendInfo(lia, true);
         Paint();
     }
     void Paint() { window->List().OnPaint(); }
@@ -301,6 +303,37 @@ TEST_F(FriendListTest, DeletingTheTargetedFriendLetsTheCommunityTargetGo)
     Paint();
     EXPECT_EQ(window->List().GetButton(0)->GetTextComponent()->GetText(), L"Bo");
     EXPECT_EQ(window->SelectedKey(), CFriendListGui::kNoSelection);
+}
+
+// The side-icon hints the simulation is asked to show.
+class FriendListHints : public RWS::CEventHandler
+{
+public:
+    FriendListHints() { LinkMsg(g_EventTumoNotify, nullptr, 0x8000); }
+    ~FriendListHints() override { UnLinkMsg(g_EventTumoNotify); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const auto& hint = *static_cast<const SQelEventTumoNotify*>(msg.pData);
+        texts.push_back(hint.pwszText);
+    }
+    std::vector<std::wstring> texts;
+};
+
+// A friend's log-in is told while the window is closed; the list's first
+// information about a friend is not a log-in.
+TEST_F(FriendListTest, AFriendLoggingInWhileClosedGetsTheSideIconHint)
+{
+    LoadTexts({{"DST_SIDEICON_HINT_FRIEND_TEXT", L"%s est\u00E1 en l\u00EDnea."}});
+    FriendListHints hints;
+    ArriveList();
+    EXPECT_TRUE(hints.texts.empty()) << "the first information";
+    ASSERT_FALSE(window->IsShow());
+    sFRIEND_INFO bo{302, 0x2002, 1, 0, 9, 0, 0};
+    CQelSLEventGenerator::FriendInfo(bo, false);
+    ASSERT_EQ(hints.texts.size(), 1u);
+    EXPECT_EQ(hints.texts[0], L"Bo est\u00E1 en l\u00EDnea.");
+    Paint();
+    EXPECT_EQ(window->LevelBox(1)->GetText(), L"9") << "his row follows while closed";
 }
 
 // The right-click menu's friend works: an add, a block of a character on no
