@@ -354,6 +354,11 @@ bool EscribirIdiomaDemo(const std::string& raiz)
           "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT", "DST_MAILSYSTEM_MSG_DELETE", "DST_MAILSYSTEM_MSG_RETURN",
           "DST_GUILD_INVITE_REQ", "DST_MARKET_BUY", "DST_MARKET_SELL", "DST_MARKET_SELL_CANCEL"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // The friend list asks for a name to add and before it removes someone.
+    for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
+        alarmas.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* pregunta : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
+        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The cash-item warehouse asks before an item leaves it.
     for (const char* pregunta : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});

@@ -6,6 +6,7 @@
 
 #include "tools/dialogs/BagScriptWriter.h"
 #include "tools/dialogs/CommunityScriptWriter.h"
+#include "tools/dialogs/FriendScriptWriter.h"
 #include "tools/dialogs/CraftScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
@@ -332,7 +333,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
-           CommunityScriptWriter::WriteCommunitySet(folder);
+           CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -3,6 +3,7 @@
 #include "tools/netpeer/ObserverPackets.h"
 
 #include "tools/netpeer/ChatPackets.h"
+#include "tools/netpeer/FriendPackets.h"
 #include "tools/netpeer/GuildPackets.h"
 #include "tools/netpeer/PetitionPackets.h"
 #include "tools/netpeer/SimRequestRows.h"
@@ -336,7 +337,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Target,
                {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
-              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives}},
+              {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
@@ -642,6 +643,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {};
     case JumpAct::GuildBankerArrives:
         return GuildBankerArrives();
+    case JumpAct::FriendsArrive:
+        for (Bytes& friendly : DemoFriendList())
+            Push(std::move(friendly), Chat);
+        return {};
     case JumpAct::PetSummoned: {
         ObjectPlacement at{.handle = kOwnPet.handle};
         {
@@ -1115,6 +1120,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
     }
+    // A friend moved to the black list.
+    if (m_road == DemoRoad::Guild || m_road == DemoRoad::Every)
+        if (std::vector<Bytes> moved = AnswerFriendMove(body); !moved.empty())
+            return moved;
     // The ranking board's pages of the demo ladder.
     if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::RankMatch || m_road == DemoRoad::Every)
         if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))

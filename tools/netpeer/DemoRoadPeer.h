@@ -154,6 +154,7 @@ private:
         GuildInvitation, // the guild Lobos invites the avatar
         GuildNotice,     // the guild's notice changes
         GuildBankerArrives, // the guild's banker ahead of the avatar
+        FriendsArrive, // the friend list, one friend online
         SmithArrives, // the smith ahead of the avatar, with a sword and upgrade stones
         ArenaApplied, // the avatar's application for an arena stands
         AuctioneerArrives, // the auctioneer ahead of the avatar; the avatar grown to trade there, with money

@@ -212,6 +212,7 @@ struct SQelEventMobTransform {
 // Where the community target was chosen.
 enum ECommuTargetType : std::uint32_t {
     COMMU_TARGET_FRIEND = 0,
+    COMMU_TARGET_GUILD = 1,
     COMMU_TARGET_PARTY = 2,
 };
 

@@ -15,6 +15,8 @@
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/chat/CDeveloperPreviewGui.h"
 #include "VyrClient/Client/Main/ui/chat/CGMChatGui.h"
+#include "VyrClient/Client/Main/ui/community/CCommuTargetGui.h"
+#include "VyrClient/Client/Main/ui/community/CFriendListGui.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/framework/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CChannelChangeGui.h"

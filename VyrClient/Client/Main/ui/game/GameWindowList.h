@@ -76,6 +76,8 @@ enum class EGameTouchWindow : unsigned char {
     X(47, 104, CPortalGui, "PortalGui", Id, options, None, Always)                                   \
     X(48, 105, CObjectClickGui, "ObjectClickGui", Id, framework, None, Always)                       \
     X(49, 31, CFlashNotifyGui, "FlashNotifyGui", Id, hud, None, Always)                              \
+    X(50, 57, CFriendListGui, "FriendListGui", Id, community, Social, Always)                        \
+    X(51, 65, CCommuTargetGui, "CommuTargetGui", Id, community, None, Always)                        \
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                          \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                        \
     X(54, 78, CRankBoardGui, "RankBoardGui", Id, pvp, None, Always)                                  \
@@ -112,7 +114,6 @@ enum class EGameTouchWindow : unsigned char {
     X(25, Warehouse)             \
     X(51, Menu)                  \
     X(56, Social)                \
-    X(57, Social)                \
     X(68, Inventory)             \
     X(69, Inventory)             \
     X(70, Inventory)             \

@@ -2,7 +2,8 @@
 // server read, the members the guild tab lists once joined, and the notice
 // the server changed, and, with the touch routes off, the guild warehouse at
 // its banker: its opening, an item stored and taken
-// back, and its end.
+// back, and its end; then the friend list, a friend picked as community
+// target and moved to the black list.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Gremio)
@@ -65,4 +66,31 @@ TEST_F(CaminosDemo, Gremio)
     const ProcesoPng fin(dir + "/captura_gremio_almacen_cerrado.png");
     ASSERT_EQ(fin.w, 1024) << "captura_gremio_almacen_cerrado.png";
     EXPECT_GT(fin.Distintos(guardado, 40, 90, 220, 400), 5000) << "the pages closed";
+    // The friend list: Lia online on the first row with her level, Bo offline below.
+    const ProcesoPng amigos(dir + "/captura_gremio_amigos.png");
+    ASSERT_EQ(amigos.w, 1024) << "captura_gremio_amigos.png";
+    EXPECT_GT(amigos.Claros(75, 100, 100, 114, {150, 150, 150}), 8) << "Lia";
+    EXPECT_GT(amigos.Claros(180, 100, 200, 114, {150, 150, 150}), 4) << "her level";
+    EXPECT_GT(amigos.Claros(75, 123, 100, 137, {120, 120, 120}), 4) << "Bo";
+    EXPECT_GT(amigos.Claros(75, 100, 100, 114, {200, 200, 200}), amigos.Claros(75, 123, 100, 137, {200, 200, 200}))
+        << "Lia white, online; Bo grey, offline";
+    // Her row picked: the community target's plate names her at the top.
+    const ProcesoPng objetivo(dir + "/captura_gremio_objetivo.png");
+    ASSERT_EQ(objetivo.w, 1024) << "captura_gremio_objetivo.png";
+    EXPECT_GT(objetivo.Distintos(amigos, 427, 3, 597, 45), 2000) << "the target plate";
+    EXPECT_GT(objetivo.Claros(433, 8, 470, 22, {150, 150, 150}), 8) << "her name on it";
+    // The block moved her: the request the chat server read carries her character id.
+    const std::vector<vyr::netpeer::Bytes> bloqueos = peer.ChatBodies(6020);
+    ASSERT_EQ(bloqueos.size(), 1u);
+    EXPECT_EQ(vyr::netpeer::Bytes(bloqueos[0].begin(), bloqueos[0].begin() + 6),
+              (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
+    // The black list's tab: Zed and Lia, and the plate gone with her.
+    const ProcesoPng bloqueados(dir + "/captura_gremio_bloqueados.png");
+    ASSERT_EQ(bloqueados.w, 1024) << "captura_gremio_bloqueados.png";
+    EXPECT_GT(bloqueados.Claros(75, 100, 100, 114, {120, 120, 120}), 4) << "Zed";
+    EXPECT_GT(bloqueados.Claros(75, 123, 100, 137, {120, 120, 120}), 4) << "Lia";
+    EXPECT_GT(bloqueados.Distintos(objetivo, 427, 3, 597, 45), 2000) << "no community target";
+    const ProcesoPng sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
+    ASSERT_EQ(sinAmigos.w, 1024) << "captura_gremio_amigos_cerrado.png";
+    EXPECT_GT(sinAmigos.Distintos(bloqueados, 40, 60, 350, 430), 5000) << "the list closed";
 }

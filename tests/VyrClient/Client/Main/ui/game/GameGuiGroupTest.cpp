@@ -123,6 +123,10 @@ TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
         EXPECT_EQ(Dialogs()->GetDialog(30), group.GetStepDialog(46));
         EXPECT_EQ(Dialogs()->GetDialog(105), group.GetStepDialog(48));
         EXPECT_EQ(Dialogs()->GetDialog(84), group.GetStepDialog(56));
+        ASSERT_NE(group.GetStepDialog(50), nullptr) << "the friend list";
+        EXPECT_EQ(Dialogs()->GetDialog(57), group.GetStepDialog(50));
+        ASSERT_NE(group.GetStepDialog(51), nullptr) << "the community target window";
+        EXPECT_EQ(Dialogs()->GetDialog(65), group.GetStepDialog(51));
         ASSERT_NE(group.GetStepDialog(32), nullptr);
         EXPECT_EQ(bridge->FindPLGui("NameNotifyGui"), group.GetStepDialog(32));
         group.Destroy();

@@ -1,0 +1,77 @@
+// Flat colours, laid out where the windows expect their components.
+#include "tools/dialogs/FriendScriptWriter.h"
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <string>
+#include <utility>
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+bool FriendScriptWriter::WriteFriendSet(const std::string& folder)
+{
+    return WriteCommuTarget(folder) && WriteFriendList(folder);
+}
+
+bool FriendScriptWriter::WriteCommuTarget(const std::string& folder)
+{
+    constexpr const char* kPage = "CommuTarget.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 170, 42, 26, 34, 56, 230);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(427, 3, 170, 42).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "sttName", 8, 5, 154).Number("text_color_red", 255).Number("text_color_green", 255).Number("text_color_blue", 255);
+    TextLine(main, "sttType", 8, 22, 154).Number("text_color_red", 255).Number("text_color_green", 219).Number("text_color_blue", 71);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "CommuTarget.frm"));
+}
+
+bool FriendScriptWriter::WriteFriendList(const std::string& folder)
+{
+    constexpr const char* kPage = "FriendList.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 316, 440, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfBackSpace", 274, 19, 34, 40, 60, 230);
+    surfaces.ColourSurface("srfListFoc", 274, 19, 40, 80, 130, 240);
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
+        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
+        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
+        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{110L, 18L}, std::pair{36L, 18L}, std::pair{64L, 18L},
+                               std::pair{48L, 18L}, std::pair{46L, 22L}})
+        SizedButtonSurfaces(surfaces, w, h);
+
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(60, 110, 316, 440).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "sttDialogTitle", 30, 2, 200);
+    SizedButton(main, kPage, "btnClose", 294, 4, 16, 16);
+    SizedButton(main, kPage, "btnHelp", 274, 4, 16, 16);
+    auto& tabs = main.Child("tabbutton", "tabList").Rect(16, 30, 220, 18).Text("font_name", "Default").Number("font_height", 90);
+    tabs.Text("surface_file", kPage).Number("tab_unsel_width", 90);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+    SizedButton(main, kPage, "btnTitleName", 24, 74, 110, 18);
+    SizedButton(main, kPage, "btnTitleLevel", 136, 74, 36, 18);
+    SizedButton(main, kPage, "btnTitleLoc", 174, 74, 64, 18);
+    SizedButton(main, kPage, "btnTitleChannel", 244, 74, 48, 18);
+    main.Child("scrollbar", "scbScroll").Rect(298, 97, 12, 295);
+    // The actions' captions: the window gives them only tooltips.
+    long x = 12;
+    for (const auto& [name, caption] :
+         {std::pair{"btnAdd", "Nuevo"}, std::pair{"btnParty", "Grupo"}, std::pair{"btnMail", "Carta"},
+          std::pair{"btnWhisper", "Hablar"}, std::pair{"btnBlock", "Bloquear"}, std::pair{"btnDelete", "Quitar"}}) {
+        SizedButton(main, kPage, name, x, 404, 46, 22).Text("text", caption);
+        x += 49;
+    }
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "FriendList.frm"));
+}
+
+} // namespace vyr_dialogs_tools
