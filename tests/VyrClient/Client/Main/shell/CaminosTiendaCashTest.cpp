@@ -1,7 +1,8 @@
 // The cash shop road: the side icon's visit request, the shop the server's
 // answer opens with the warehouse beside it, a purchase through the buy and
 // confirm panels, the bought item in the warehouse and its move to the bag,
-// and the end of the visit that closes both windows.
+// a gift to a typed name through its panel and confirm, and the end of the
+// visit that closes both windows.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <cstdint>
@@ -65,5 +66,26 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
     EXPECT_EQ(peer.GameBodies(4200).size(), 1u);
-    EXPECT_EQ(peer.GameBodies(4203).size(), 0u) << "no gift on this road";
+    // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
+    // over what would remain; the server's answer closed it.
+    const ProcesoPng regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
+        regalado(dir + "/captura_tiendacash_regalado.png");
+    const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
+    EXPECT_GT(regalo.Cerca(300, 352, 780, 404, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(regalo.Cerca(240, 356, 300, 392, tinta, 60), 60) << "the typed name";
+    EXPECT_GT(regalo.Cerca(232, 604, 502, 664, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(regalar.Cerca(228, 352, 360, 390, verde, 40), 80) << "for whom";
+    EXPECT_GT(regalar.Claros(230, 508, 600, 544, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(regalar.Cerca(232, 564, 502, 624, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(regalado.Cerca(232, 564, 502, 624, naranja, 40), 100) << "the answer closed the confirm";
+    // The gift: the typed name in its 17-unit field, then the product.
+    ASSERT_EQ(peer.GameBodies(4203).size(), 1u);
+    vyr::netpeer::Bytes esperado(40, 0);
+    esperado[0] = 0x6B;
+    esperado[1] = 0x10;
+    esperado[2] = 'K';
+    esperado[4] = 'i';
+    esperado[6] = 'a';
+    esperado[36] = 50;
+    EXPECT_EQ(peer.GameBodies(4203)[0], esperado);
 }

@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
 #include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "gui/widgets/CInputBox.h"
 #include "shared/tables/ItemTable.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
@@ -43,9 +45,11 @@ public:
     {
         const auto* b = static_cast<const std::uint8_t*>(data);
         opcodes.push_back(static_cast<std::uint16_t>(b[0] | b[1] << 8));
+        bodies.emplace_back(b, b + size);
         return size >= 2;
     }
     std::vector<std::uint16_t> opcodes;
+    std::vector<std::vector<std::uint8_t>> bodies;
 };
 
 class CashShopTest : public dlgtest::GuiFixture
@@ -238,6 +242,103 @@ TEST_F(CashShopTest, ABuyGoesThroughItsConfirmWhichSendsItOnlyWhenTheBalanceCove
     EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kBuyDialog)) << "an unknown product is ignored";
     dialogs->UnRegistDialog(vyr_cash::kBuyConfirmDialog);
     dialogs->UnRegistDialog(vyr_cash::kBuyDialog);
+}
+
+namespace {
+
+// The request's name field: 17 UTF-16 units after the opcode.
+std::u16string CashShopGiftName(const std::vector<std::uint8_t>& body)
+{
+    std::u16string name;
+    for (std::size_t i = 2; i + 1 < 36 && (body[i] | body[i + 1]); i += 2)
+        name.push_back(static_cast<char16_t>(body[i] | body[i + 1] << 8));
+    return name;
+}
+
+} // namespace
+
+TEST_F(CashShopTest, AGiftTakesATypedNameThatFitsTheRequestAndItsConfirmSendsWhatItShowed)
+{
+    std::vector<std::string> alarms;
+    sltest::Recorder boxes(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+    boxes.onMessage = [&alarms](RWS::CMsg& msg) {
+        alarms.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+    };
+    auto* gift = new CQMXShopGiftGui("QMXShopGiftGui");
+    auto* confirm = new CQMXShopGiftConfirmGui("QMXShopGiftConfirmGui");
+    for (CQMXPurchaseGui* dialog : {static_cast<CQMXPurchaseGui*>(gift), static_cast<CQMXPurchaseGui*>(confirm)}) {
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(vyr_cash::kGiftDialog, gift, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kGiftConfirmDialog, confirm, &CQMXPurchaseGui::SwitchDialog);
+    struct Row {
+        const wchar_t* typed;
+        std::u16string sent; // empty: the name is refused before any confirm
+    };
+    const std::wstring sixteen = L"ABCDEFGHIJKLMNOP";
+    // Fifteen letters and a character that takes two units: seventeen, one more than the field holds.
+    const std::wstring wide = std::wstring(L"ABCDEFGHIJKLMNO") + static_cast<wchar_t>(0x1F600);
+    for (const Row& row : {Row{L"", u""}, Row{L"K", u"K"}, Row{sixteen.c_str(), u"ABCDEFGHIJKLMNOP"},
+                           Row{wide.c_str(), u""}}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.typed)));
+        sender.bodies.clear();
+        alarms.clear();
+        CAlarmManager::GetInstance()->ResetRepeatCheck();
+        Logic_SetQmxCash(1000);
+        CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
+        ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+        EXPECT_EQ(std::wstring(gift->PriceLabel()->GetText()), L"Precio: 300 Cash");
+        gift->NameInput()->SetText(row.typed);
+        gift->OnClickedBtnBuy(nullptr);
+        if (row.sent.empty()) {
+            EXPECT_EQ(alarms, std::vector<std::string>{"DST_QMX_GIFT_CHAR_NAME_GUIDE"});
+            EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+            gift->OnClickedBtnClose(nullptr);
+            EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+            continue;
+        }
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog)) << "the confirm takes over";
+        ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+        EXPECT_EQ(std::wstring(gift->NameInput()->GetText()), L"") << "closed, the gift forgets the name";
+        EXPECT_EQ(std::wstring(confirm->ReceiverLabel()->GetText()), L"Para: " + std::wstring(row.typed));
+        EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), L"Te quedar\u00E1n: 700 Cash");
+        // The balance moving after the confirm was shown does not change what it asks.
+        Logic_SetQmxCash(10);
+        confirm->OnClickedBtnBuy(nullptr);
+        ASSERT_EQ(sender.bodies.size(), 1u);
+        const std::vector<std::uint8_t>& body = sender.bodies[0];
+        ASSERT_EQ(body.size(), 40u);
+        EXPECT_EQ(body[0] | body[1] << 8, 4203);
+        EXPECT_EQ(CashShopGiftName(body), row.sent);
+        EXPECT_EQ(body[36] | body[37] << 8 | body[38] << 16 | body[39] << 24, 52);
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog)) << "open until the server answers";
+        CVyrEventGenerator::QMXShopEventItemGiftRes(700);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+        EXPECT_EQ(confirm->Recipient(), L"") << "closed, the confirm forgets the recipient";
+    }
+    // Short of cash, the confirm says what is missing and refuses.
+    sender.bodies.clear();
+    alarms.clear();
+        CAlarmManager::GetInstance()->ResetRepeatCheck();
+    Logic_SetQmxCash(250);
+    CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
+    gift->NameInput()->SetText(L"Kia");
+    gift->OnClickedBtnBuy(nullptr);
+    ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), L"Te faltan: 50 Cash");
+    confirm->OnClickedBtnBuy(nullptr);
+    EXPECT_TRUE(sender.bodies.empty());
+    EXPECT_EQ(alarms, std::vector<std::string>{"CASHITEM_FAIL_NEED_MORE_CASH"});
+    EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    confirm->OnClickedBtnClose(nullptr);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    // A buy's messages do not open the gift dialogs.
+    CVyrEventGenerator::QMXShopEventBuy(false, 52);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+    dialogs->UnRegistDialog(vyr_cash::kGiftConfirmDialog);
+    dialogs->UnRegistDialog(vyr_cash::kGiftDialog);
 }
 
 namespace {
