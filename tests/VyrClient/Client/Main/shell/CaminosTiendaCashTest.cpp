@@ -1,8 +1,8 @@
 // The cash shop road: the side icon's visit request, the shop the server's
 // answer opens with the warehouse beside it, a purchase through the buy and
 // confirm panels, the bought item in the warehouse and its move to the bag,
-// a gift to a typed name through its panel and confirm, and the end of the
-// visit that closes both windows.
+// a gift to a typed name through its panel and confirm, the end of the visit
+// that closes both windows, and a second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <cstdint>
@@ -57,7 +57,7 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "one cell only";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
-    EXPECT_EQ(peer.GameBodies(4199).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
     const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
     ASSERT_EQ(compra.size(), 1u);
     EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
@@ -65,7 +65,7 @@ TEST_F(CaminosDemo, TiendaCash)
     ASSERT_EQ(mueve[0].size(), 10u);
     EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
-    EXPECT_EQ(peer.GameBodies(4200).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
     // over what would remain; the server's answer closed it.
     const ProcesoPng regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
@@ -78,6 +78,16 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_GT(regalar.Claros(230, 508, 600, 544, {235, 235, 235}), 300) << "what would remain";
     EXPECT_GT(regalar.Cerca(232, 564, 502, 624, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
     EXPECT_LT(regalado.Cerca(232, 564, 502, 624, naranja, 40), 100) << "the answer closed the confirm";
+    // With the touch routes on: the touch panel down the left, its first tab lit, one card a row (the panel
+    // is narrower than its full design at 1024) with each product's orange "Comprar", and no third card.
+    const ProcesoPng tactil(dir + "/captura_tiendacash_tactil.png");
+    ASSERT_EQ(tactil.w, 1024);
+    EXPECT_GT(tactil.Cerca(24, 560, 548, 740, fondo, 14), 524 * 180 * 8 / 10) << "the touch panel's back";
+    EXPECT_GT(tactil.Cerca(40, 160, 128, 204, {250, 160, 40, 255}, 50), 88 * 44 / 2) << "the first tab, lit";
+    EXPECT_GT(tactil.Cerca(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
+    EXPECT_GT(tactil.Cerca(136, 472, 254, 520, naranja, 40), 118 * 48 / 2) << "the second card's";
+    EXPECT_LT(tactil.Cerca(136, 600, 254, 648, naranja, 40), 30) << "two products, two cards";
+    EXPECT_GT(tactil.Claros(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
     // The gift: the typed name in its 17-unit field, then the product.
     ASSERT_EQ(peer.GameBodies(4203).size(), 1u);
     vyr::netpeer::Bytes esperado(40, 0);

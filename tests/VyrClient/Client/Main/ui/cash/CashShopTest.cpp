@@ -77,6 +77,8 @@ protected:
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The desktop layout unless a case turns the touch routes on.
+        CDialogManager::GetInstance()->SetTouchRoutesOn(false);
         global->SetGamePacketGenerator(&game);
         shop = new CQMXShopGui("QMXShopGui");
         ASSERT_TRUE(shop->Create());
@@ -441,4 +443,74 @@ TEST_F(CashShopTest, TheDesktopGridShowsFiftyTwoItemsAPageAndFollowsTheStore)
     store->UpdateTabContent(0);
     EXPECT_EQ(store->PageCount(), 1) << "an empty tab has one page";
     EXPECT_EQ(store->SlotOf(1), -1);
+}
+
+TEST_F(CashShopTest, TheTouchLayoutFitsItsCardsToTheScreenAndHandsThemToTheSameButtons)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    struct Row {
+        int w, h;
+        int cards;
+        CRectangle root;
+    };
+    // Screens count as at least 1036 wide and 524 high; a row of cards per 128 pixels above 370, two cards
+    // to a row where the panel has its full 800 pixels, one where it is narrower.
+    for (const Row& row :
+         {Row{1024, 768, 3, CRectangle(12, 12, 572, 756)}, Row{1024, 524, 1, CRectangle(12, 12, 572, 512)},
+          Row{800, 400, 1, CRectangle(12, 12, 572, 512)}, Row{1275, 768, 3, CRectangle(12, 12, 811, 756)},
+          Row{1276, 768, 6, CRectangle(12, 12, 812, 756)}, Row{1280, 881, 6, CRectangle(12, 12, 816, 869)},
+          Row{1280, 882, 8, CRectangle(12, 12, 816, 870)}}) {
+        SCOPED_TRACE(std::to_string(row.w) + " x " + std::to_string(row.h));
+        global->m_iClientWidth = row.w;
+        global->m_iClientHeight = row.h;
+        dialogs->SetTouchRoutesOn(true);
+        CVyrEventGenerator::QMXShopEvent(0, 5000);
+        ASSERT_TRUE(shop->IsTouchShown());
+        EXPECT_EQ(shop->CardsPerPage(), row.cards);
+        const CRectangle at = shop->GetRoot()->GetPosition();
+        EXPECT_EQ(std::vector<int>({at.left, at.top, at.right, at.bottom}),
+                  std::vector<int>({row.root.left, row.root.top, row.root.right, row.root.bottom}));
+        EXPECT_EQ(shop->TouchPageCount(), (11 + row.cards - 1) / row.cards) << "eleven products";
+        EXPECT_EQ(shop->Shown().size(), static_cast<std::size_t>(row.cards)) << "the cards are what the buttons find";
+        EXPECT_FALSE(shop->Shown()[0]->cell->IsVisible()) << "the desktop cells stay hidden";
+        EXPECT_EQ(std::wstring(shop->TouchBalance()->GetText()), L"5,000");
+        CVyrEventGenerator::QMXShopEvent(2, 0);
+    }
+    // Two cards a page: the last of six pages holds the eleventh product alone and cannot go on.
+    global->m_iClientWidth = 1280;
+    global->m_iClientHeight = 524;
+    Logic_SetQmxCash(300);
+    CVyrEventGenerator::QMXShopEvent(0, 300);
+    EXPECT_FALSE(shop->TouchPrev()->IsClickEnable());
+    for (int i = 0; i < 7; ++i)
+        shop->MovilOnNext(nullptr);
+    EXPECT_EQ(shop->TouchPage(), 5);
+    EXPECT_EQ(std::wstring(shop->TouchPageLabel()->GetText()), L"6 / 6");
+    ASSERT_EQ(shop->Shown().size(), 1u);
+    EXPECT_EQ(shop->Shown()[0]->cashItemTblidx, 60u);
+    EXPECT_FALSE(shop->CardBuy(1)->IsVisible());
+    EXPECT_FALSE(shop->TouchNext()->IsClickEnable());
+    EXPECT_TRUE(shop->TouchPrev()->IsClickEnable());
+    // Page two: the products of 200 and 300 against a balance of 300 (a price above it is marked).
+    for (int i = 0; i < 4; ++i)
+        shop->MovilOnPrev(nullptr);
+    EXPECT_EQ(std::wstring(shop->CardPrice(0)->GetText()), L"300 Cash");
+    EXPECT_EQ(shop->CardPrice(0)->GetTextColor() & 0xFFFFFF, 0x82CDFFu);
+    EXPECT_EQ(std::wstring(shop->CardPrice(1)->GetText()), L"400 Cash");
+    EXPECT_EQ(shop->CardPrice(1)->GetTextColor() & 0xFFFFFF, 0x646EFFu);
+    products.clear();
+    shop->MovilOnComprar(shop->CardBuy(1));
+    shop->MovilOnRegalar(shop->CardGift(0));
+    shop->MovilOnComprar(shop->CardBuy(3)); // no card there at two a page
+    EXPECT_EQ(products, (std::vector<std::string>{"buy 53", "gift 52"}));
+    CVyrEventGenerator::QMXShopEvent(2, 0);
+    // Back on the desktop, the shop lays out its own ten-cell page again.
+    dialogs->SetTouchRoutesOn(false);
+    CVyrEventGenerator::QMXShopEvent(0, 300);
+    EXPECT_FALSE(shop->IsTouchShown());
+    EXPECT_FALSE(shop->TouchPanel()->IsVisible());
+    ASSERT_EQ(shop->Shown().size(), 10u);
+    EXPECT_TRUE(shop->Shown()[0]->cell->IsVisible());
+    EXPECT_EQ(PageText(), L"1 / 2");
+    CVyrEventGenerator::QMXShopEvent(2, 0);
 }
