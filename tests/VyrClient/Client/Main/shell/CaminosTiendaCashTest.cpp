@@ -1,8 +1,9 @@
 // The cash shop road: the side icon's visit request, the shop the server's
 // answer opens with the warehouse beside it, a purchase through the buy and
 // confirm panels, the bought item in the warehouse and its move to the bag,
-// a gift to a typed name through its panel and confirm, the end of the visit
-// that closes both windows, and a second visit in the touch layout.
+// a gift to a typed name through its panel and confirm, a lent amulet that
+// expires in the bag, the end of the visit that closes both windows, and a
+// second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <cstdint>
@@ -54,16 +55,23 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_LT(cerrada.Cerca(600, 300, 990, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
     EXPECT_GT(bolsa.Claros(350, 110, 435, 195, {180, 20, 20}), 300) << "the tonics in the bag";
-    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "one cell only";
+    // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
+    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
+    EXPECT_GT(bolsa.Claros(445, 110, 530, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    const ProcesoPng caducado(dir + "/captura_tiendacash_caducado.png"), amuleto(dir + "/captura_tiendacash_amuleto.png");
+    EXPECT_GT(caducado.Claros(255, 305, 700, 335, {235, 235, 235}), 300) << "the expiry's notice";
+    EXPECT_GT(amuleto.Claros(168, 420, 320, 446, {220, 80, 80}), 100) << "the information says it expired";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
     EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
     const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
-    ASSERT_EQ(compra.size(), 1u);
+    ASSERT_EQ(compra.size(), 2u);
     EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
-    ASSERT_EQ(mueve.size(), 1u);
+    EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
+    ASSERT_EQ(mueve.size(), 2u);
     ASSERT_EQ(mueve[0].size(), 10u);
     EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(TiendaCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
     EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
