@@ -271,13 +271,14 @@ TableData FilasDe(std::string_view clase)
         filas.columns.push_back("Common_Point");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "210" ? "300" : fila[0] == "211" ? "800" : "4294967295");
-        // Only the fuel's use and the cash shop's wings are timed.
+        // Only the fuel's use, the cash shop's wings and its lent amulet are timed.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
         for (auto& fila : filas.rows) {
             const bool combustible = fila[0] == "9" || fila[0] == "52";
-            fila.push_back(combustible ? "36000" : "4294967295");
-            fila.push_back(combustible ? "1" : "255");
+            const bool prestado = fila[0] == "51";
+            fila.push_back(combustible ? "36000" : prestado ? "3600" : "4294967295");
+            fila.push_back(combustible || prestado ? "1" : "255");
         }
         const std::pair<const char*, const char*> sinValor[] = {
             {"Class_Special", "255"},          {"Race_Special", "255"},          {"Set_Item_Tblidx", "4294967295"},

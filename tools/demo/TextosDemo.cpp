@@ -1736,6 +1736,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QMX_ALREADY_GIFT", L"Ya est\u00E1s regalando un objeto."},
         {"DST_QMX_ITEM_BUY_SUCCESS", L"Compra hecha: el objeto te espera en la bodega."},
         {"DST_QMX_ITEM_GIFT_SUCCESS", L"Regalo enviado."},
+        // The gift's panel without a recipient.
+        {"DST_QMX_GIFT_CHAR_NAME_GUIDE", L"Escribe el nombre de quien recibe el regalo."},
         {"DST_VELMOR_MOVE_SUCCESS", L"El objeto ha pasado a tu bolsa."},
         {"DST_VELMOR_USE_SUCCESS", L"Has usado el objeto."},
         {"DST_SIDEICON_HINT_GIFT_TITLE", L"Un regalo"},

@@ -5,6 +5,7 @@
 #include "tools/netpeer/PacketBytes.h"
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 namespace vyr::netpeer {
@@ -89,6 +90,13 @@ Bytes CashItemDelNfy(std::uint64_t itemId)
     return Wire(p);
 }
 
+Bytes ItemExpiredNfy(std::uint32_t handle)
+{
+    sGU_ITEM_EXPIRED_NFY p;
+    p.hItem = handle;
+    return Wire(p);
+}
+
 Bytes CashItemMoveRes(std::uint16_t result, std::uint64_t itemId)
 {
     sGU_CASHITEM_MOVE_RES p;
@@ -159,11 +167,20 @@ std::vector<Bytes> DemoCashShop::Answer(const Bytes& body, std::vector<ItemRecor
             return {CashItemMoveRes(kCashBagFull, p.qwProductId)};
         // The demo's products are sold as the items of the same index.
         const std::uint32_t product = stored->second;
-        const ItemRecord moved{.handle = static_cast<std::uint32_t>(p.qwProductId), .tblidx = product,
-                               .place = kMainBag, .pos = pos, .stack = kStacks[product - kCashShopFirstProduct]};
-        items.push_back(moved);
+        ItemRecord moved{.handle = static_cast<std::uint32_t>(p.qwProductId), .tblidx = product,
+                         .place = kMainBag, .pos = pos, .stack = kStacks[product - kCashShopFirstProduct]};
         m_store.erase(stored);
-        return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true)};
+        if (product != kCashShopTimedProduct) {
+            items.push_back(moved);
+            return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true)};
+        }
+        // The amulet is lent for a while, and the demo's while is over at once: its expiry follows it.
+        constexpr std::uint8_t kTimeLimited = 1;
+        constexpr std::int64_t kLent = 3600;
+        moved.durationType = kTimeLimited;
+        moved.useEndTime = static_cast<std::int64_t>(std::time(nullptr)) + kLent;
+        items.push_back(moved);
+        return {CashItemMoveRes(kCashOk, p.qwProductId), ItemCreate(moved, true), ItemExpiredNfy(moved.handle)};
     }
     default: return {};
     }

@@ -15,6 +15,8 @@ namespace vyr::netpeer {
 // The demo's cash products (the cash-item table's rows) and their prices.
 inline constexpr std::uint32_t kCashShopFirstProduct = 50, kCashShopProducts = 3;
 inline constexpr std::uint32_t kCashShopStartBalance = 5000;
+// The product whose item is time-limited in the bag, and expires there.
+inline constexpr std::uint32_t kCashShopTimedProduct = 51;
 // The first id the store gives a bought item.
 inline constexpr std::uint64_t kCashShopFirstItemId = 0x7D00;
 
@@ -27,6 +29,7 @@ Bytes CashShopGiftRes(std::uint16_t result, std::uint32_t cash);
 Bytes CashItemAddNfy(std::uint64_t itemId, std::uint32_t product, std::uint8_t stack);
 Bytes CashItemDelNfy(std::uint64_t itemId);
 Bytes CashItemMoveRes(std::uint16_t result, std::uint64_t itemId);
+Bytes ItemExpiredNfy(std::uint32_t handle);
 
 class DemoCashShop
 {

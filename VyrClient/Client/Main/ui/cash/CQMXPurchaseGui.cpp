@@ -20,6 +20,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
@@ -34,7 +35,7 @@
 
 namespace cqmxpurchasegui_detail {
 
-constexpr unsigned int kTitle = 0x32AAFF, kPrice = 0x82CDFF, kBalance = 0xC8B8B4, kShort = 0x646EFF, kWhite = 0xFFFFFF;
+constexpr unsigned int kReceiver = 0x82EB78, kTitle = 0x32AAFF, kPrice = 0x82CDFF, kBalance = 0xC8B8B4, kShort = 0x646EFF, kWhite = 0xFFFFFF;
 constexpr int kItemTextCategory = 3;
 
 const sQMX_ITEM_TBLDAT* CashRecord(std::uint32_t product)
@@ -106,9 +107,9 @@ bool CQMXPurchaseGui::Create()
     m_vecSlots.push_back(m_pSlotPanel->SigMouseEnter().Connect(this, &CQMXPurchaseGui::OnMouseEnterItem));
     m_vecSlots.push_back(m_pSlotPanel->SigMouseLeave().Connect(this, &CQMXPurchaseGui::OnMouseLeaveItem));
     m_pRoot->SetPriority(49101);
-    LinkMsg(g_EventQMXShopEventBuy, nullptr, 0x8000);
+    LinkMsg(m_kind.gift ? g_EventQMXShopEventGift : g_EventQMXShopEventBuy, nullptr, 0x8000);
     if (m_kind.confirm)
-        LinkMsg(g_EventQMXShopEventItemBuyRes, nullptr, 0x8000);
+        LinkMsg(m_kind.gift ? g_EventQMXShopEventItemGiftRes : g_EventQMXShopEventItemBuyRes, nullptr, 0x8000);
     m_bLinked = true;
     MovilCrear();
     Show(false);
@@ -118,9 +119,9 @@ bool CQMXPurchaseGui::Create()
 void CQMXPurchaseGui::Destroy()
 {
     if (m_bLinked) {
-        UnLinkMsg(g_EventQMXShopEventBuy);
+        UnLinkMsg(m_kind.gift ? g_EventQMXShopEventGift : g_EventQMXShopEventBuy);
         if (m_kind.confirm)
-            UnLinkMsg(g_EventQMXShopEventItemBuyRes);
+            UnLinkMsg(m_kind.gift ? g_EventQMXShopEventItemGiftRes : g_EventQMXShopEventItemBuyRes);
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
@@ -161,8 +162,10 @@ int CQMXPurchaseGui::SwitchDialog(bool open)
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     m_uiCashItemTblidx = kNoProduct;
     m_bEnoughCash = true;
-    if (!m_kind.confirm)
+    if (!m_kind.confirm || m_kind.gift)
         m_slotItem.Clear();
+    m_wstrRecipient.clear();
+    OnClosed();
     return 1;
 }
 
@@ -173,12 +176,20 @@ void CQMXPurchaseGui::HandleEvents(RWS::CMsg& msg)
             MovilUbicar();
         return;
     }
-    if (msg.Id == g_EventQMXShopEventItemBuyRes) {
+    if (msg.Id == g_EventQMXShopEventItemBuyRes || msg.Id == g_EventQMXShopEventItemGiftRes) {
         if (CDialogManager* dialogs = cqp::Dialogs())
             dialogs->CloseDialog(m_kind.id);
         return;
     }
-    if (msg.Id != g_EventQMXShopEventBuy || !msg.pData)
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventQMXShopEventGift) {
+        const auto* e = static_cast<const SVyrEventQMXShopEventGift*>(msg.pData);
+        if (e->bShow == m_kind.confirm)
+            Load(e->uiProductId, m_kind.confirm ? e->awcTargetName : nullptr);
+        return;
+    }
+    if (msg.Id != g_EventQMXShopEventBuy)
         return;
     const auto* e = static_cast<const SVyrEventQMXShopEventBuy*>(msg.pData);
     if (e->bShow == m_kind.confirm)
@@ -190,7 +201,7 @@ int CQMXPurchaseGui::Balance()
     return static_cast<int>(Logic_GetQmxCash());
 }
 
-bool CQMXPurchaseGui::Load(std::uint32_t cashItemTblidx)
+bool CQMXPurchaseGui::Load(std::uint32_t cashItemTblidx, const wchar_t* name)
 {
     const sQMX_ITEM_TBLDAT* cash = cqp::CashRecord(cashItemTblidx);
     const sITEM_TBLDAT* item = cqp::ItemRecord(cash);
@@ -210,7 +221,8 @@ bool CQMXPurchaseGui::Load(std::uint32_t cashItemTblidx)
         if (CDialogManager* dialogs = cqp::Dialogs())
             dialogs->CloseDialog(m_kind.id - 1);
     }
-    MovilMostrar(cashItemTblidx);
+    m_wstrRecipient = name ? name : L"";
+    MovilMostrar(cashItemTblidx, name);
     if (CDialogManager* dialogs = cqp::Dialogs())
         dialogs->OpenDialog(m_kind.id, 0xFFFFFFFF);
     return true;
@@ -267,10 +279,13 @@ void CQMXPurchaseGui::MovilCrear()
     m_pIconPicture->Enable(false);
     m_pIconPicture->Show(false);
     m_pItemName = GuiTouchText(m_pRoot, 442, 56, 230, cqp::kWhite, kLeft);
+    m_pReceiver = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kReceiver, kLeft);
+    m_pReceiver->Show(false);
     m_pPrice = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kPrice, kLeft);
     m_pBalance = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kBalance, kLeft);
     m_pResult = GuiTouchText(m_pRoot, 564, 48, 210, cqp::kWhite, kLeft);
     m_pResult->Show(false);
+    MovilCrearExtra();
     m_pAccept = MovilW::NuevoBoton(m_pRoot, 274, 64, m_kind.accept, 190, "qirna_crear_sig.png",
                                    "qirna_crear_sig_abajo.png", 255, 140, 20);
     m_pCancel = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cancelar", 190, "qirna_sel_boton2.png",
@@ -303,6 +318,9 @@ void CQMXPurchaseGui::MovilUbicar()
     m_pBalance->SetPosition(28, m_kind.balanceY);
     if (m_kind.confirm)
         m_pResult->SetPosition(28, m_kind.resultY);
+    if (m_kind.receiverY)
+        m_pReceiver->SetPosition(28, m_kind.receiverY);
+    MovilUbicarExtra();
     m_pAccept->SetPosition(28, m_kind.buttonsY);
     m_pCancel->SetPosition(318, m_kind.buttonsY);
 }
@@ -321,7 +339,7 @@ void CQMXPurchaseGui::ReleaseIcon()
     m_pIconTexture = nullptr;
 }
 
-void CQMXPurchaseGui::MovilMostrar(std::uint32_t cashItemTblidx)
+void CQMXPurchaseGui::MovilMostrar(std::uint32_t cashItemTblidx, const wchar_t* name)
 {
     if (!m_pBackground)
         return;
@@ -346,6 +364,11 @@ void CQMXPurchaseGui::MovilMostrar(std::uint32_t cashItemTblidx)
     m_pBalance->SetText(cqp::Line(L"Tienes: %ls Cash", Logic_FormatKold(static_cast<unsigned int>(balance))).c_str());
     m_pBalance->SetTextColor(balance < price ? cqp::kShort : cqp::kBalance, 1);
     m_pResult->Show(false);
+    m_pReceiver->Show(false);
+    if (m_kind.gift && name && *name) {
+        m_pReceiver->SetText(cqp::Line(L"Para: %ls", name).c_str());
+        m_pReceiver->Show(true);
+    }
     if (!m_kind.confirm)
         return;
     if (balance - price < 0) {
@@ -376,6 +399,47 @@ constexpr CQMXPurchaseGui::SKind kBuyConfirm{vyr_cash::kBuyConfirmDialog,
                                              284,
                                              336,
                                              408};
+constexpr CQMXPurchaseGui::SKind kGift{vyr_cash::kGiftDialog,
+                                      "gui\\QMXGiftConfirm.frm",
+                                      620,
+                                      620,
+                                      L"Regalar",
+                                      L"Regalar",
+                                      false,
+                                      356,
+                                      404,
+                                      0,
+                                      528,
+                                      true,
+                                      0};
+constexpr CQMXPurchaseGui::SKind kGiftConfirm{vyr_cash::kGiftConfirmDialog,
+                                             "gui\\QMXGiftFinalConfirm.frm",
+                                             620,
+                                             540,
+                                             L"Confirmar regalo",
+                                             L"Aceptar",
+                                             true,
+                                             284,
+                                             336,
+                                             388,
+                                             448,
+                                             true,
+                                             232};
+
+// The name's length on the wire: characters above U+FFFF take two units.
+std::size_t WireUnits(const std::wstring& name)
+{
+    std::size_t units = 0;
+    for (wchar_t c : name)
+        units += static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+void Alarm(const char* key, int kind)
+{
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->AlarmMessage(key, kind);
+}
 } // namespace cqmxpurchasegui_detail
 
 CQMXShopBuyGui::CQMXShopBuyGui(const char* name) : CQMXPurchaseGui(name, cqp::kBuy) {}
@@ -398,4 +462,68 @@ void CQMXShopBuyConfirmGui::OnClickedBtnBuy(gui::CComponent*)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
         game->SendCashItemQMXShopBuyReq(m_uiCashItemTblidx);
+}
+
+CQMXShopGiftGui::CQMXShopGiftGui(const char* name) : CQMXPurchaseGui(name, cqp::kGift) {}
+
+void CQMXShopGiftGui::MovilCrearExtra()
+{
+    m_pReceiverCaption = GuiTouchText(m_pRoot, 564, 44, 190, cqp::kBalance, gui::CStaticBox::TEXT_STYLE_LEFT,
+                                      L"Nombre del personaje que recibe el regalo:");
+    m_pNameFrame = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 568, 64);
+    m_pNameFrame->Enable(false);
+    m_pNameInput = MovilW::NuevoInput(m_pRoot, 536, 48, 210, kNameMost, false);
+    m_vecSlots.push_back(m_pNameInput->SigGotFocus().Connect(this, &CQMXShopGiftGui::OnMovilGotFocus));
+    m_vecSlots.push_back(m_pNameInput->SigLostFocus().Connect(this, &CQMXShopGiftGui::OnMovilLostFocus));
+}
+
+void CQMXShopGiftGui::MovilUbicarExtra()
+{
+    m_pReceiverCaption->SetPosition(28, 224);
+    GuiPanelRect(m_pNameFrame, 26, 272, 568, 64);
+    m_pNameInput->SetPosition(CRectangle(42, 280, 42 + 536, 280 + 48));
+}
+
+void CQMXShopGiftGui::OnClosed()
+{
+    if (m_pNameInput)
+        m_pNameInput->Clear();
+    OnMovilLostFocus();
+}
+
+void CQMXShopGiftGui::OnMovilGotFocus()
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->m_bTextInputFocus = 1;
+}
+
+void CQMXShopGiftGui::OnMovilLostFocus()
+{
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->m_bTextInputFocus = 0;
+}
+
+// The name is the server's to judge; here it only has to fit the request's field whole.
+void CQMXShopGiftGui::OnClickedBtnBuy(gui::CComponent*)
+{
+    const std::wstring name = m_pNameInput && m_pNameInput->GetText() ? m_pNameInput->GetText() : L"";
+    if (name.empty() || cqp::WireUnits(name) > static_cast<std::size_t>(kNameMost)) {
+        cqp::Alarm("DST_QMX_GIFT_CHAR_NAME_GUIDE", 0);
+        return;
+    }
+    if (m_uiCashItemTblidx != kNoProduct)
+        CVyrEventGenerator::QMXShopEventGift(true, m_uiCashItemTblidx, name.c_str());
+}
+
+CQMXShopGiftConfirmGui::CQMXShopGiftConfirmGui(const char* name) : CQMXPurchaseGui(name, cqp::kGiftConfirm) {}
+
+void CQMXShopGiftConfirmGui::OnClickedBtnBuy(gui::CComponent*)
+{
+    if (!m_bEnoughCash) {
+        cqp::Alarm("CASHITEM_FAIL_NEED_MORE_CASH", 1);
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendCashItemQMXShopGiftReq(m_uiCashItemTblidx, m_wstrRecipient.c_str());
 }

@@ -1,7 +1,8 @@
-// The cash shop's purchase dialogs (buy 117, buy-confirm 118): the product
-// with its icon, name, price and the player's balance, the confirm adding what
-// would remain or is missing. They meet through the shop's product messages,
-// never calling each other; only the confirm sends the purchase.
+// The cash shop's purchase dialogs (buy 117, buy-confirm 118, gift 119,
+// gift-confirm 120): the product with its icon, name, price and the player's
+// balance, the confirms adding what would remain or is missing. They meet
+// through the shop's product messages, never calling each other; only the
+// confirms send a request.
 #pragma once
 #include "VyrClient/Client/Main/ui/cash/VyrCashShopIds.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
@@ -15,6 +16,7 @@
 
 namespace gui {
 class CButton;
+class CInputBox;
 class CComponent;
 class CPanel;
 class CStaticBox;
@@ -36,6 +38,9 @@ public:
         bool confirm;
         // The panel's rows: price, balance, result (confirm only), the two buttons.
         int priceY, balanceY, resultY, buttonsY;
+        // A gift's dialogs answer the gift messages; its confirm names the recipient on this row.
+        bool gift = false;
+        int receiverY = 0;
     };
 
     CQMXPurchaseGui(const char* name, const SKind& kind);
@@ -55,7 +60,7 @@ public:
 
     void MovilCrear();
     void MovilUbicar();
-    void MovilMostrar(std::uint32_t cashItemTblidx);
+    void MovilMostrar(std::uint32_t cashItemTblidx, const wchar_t* name = nullptr);
 
     std::uint32_t Product() const { return m_uiCashItemTblidx; }
     bool EnoughCash() const { return m_bEnoughCash; }
@@ -65,10 +70,15 @@ public:
     gui::CStaticBox* ResultLabel() const { return m_pResult; }
     gui::CButton* AcceptButton() const { return m_pAccept; }
     gui::CButton* CancelButton() const { return m_pCancel; }
+    gui::CStaticBox* ReceiverLabel() const { return m_pReceiver; }
 
 protected:
     // Steps of the product message: false when the product is unknown.
-    bool Load(std::uint32_t cashItemTblidx);
+    bool Load(std::uint32_t cashItemTblidx, const wchar_t* name = nullptr);
+    // The gift dialog's name components, between the item's name and its price.
+    virtual void MovilCrearExtra() {}
+    virtual void MovilUbicarExtra() {}
+    virtual void OnClosed() {}
     void ReleaseIcon();
     static int Balance();
 
@@ -76,6 +86,9 @@ protected:
     std::uint32_t m_uiCashItemTblidx = kNoProduct;
     bool m_bEnoughCash = true;
     std::uint32_t m_uiPrice = 0;
+    std::vector<gui::CSlot> m_vecSlots;
+    // The gift-confirm's recipient, as it was shown.
+    std::wstring m_wstrRecipient;
 
 private:
     CRegularSlotGui m_slotItem;
@@ -89,10 +102,10 @@ private:
     gui::CStaticBox* m_pPrice = nullptr;
     gui::CStaticBox* m_pBalance = nullptr;
     gui::CStaticBox* m_pResult = nullptr;
+    gui::CStaticBox* m_pReceiver = nullptr;
     gui::CButton* m_pAccept = nullptr;
     gui::CButton* m_pCancel = nullptr;
     gui::CButton* m_pClose = nullptr;
-    std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };
 
@@ -110,4 +123,38 @@ class CQMXShopBuyConfirmGui : public CQMXPurchaseGui
 public:
     explicit CQMXShopBuyConfirmGui(const char* name);
     void OnClickedBtnBuy(gui::CComponent*) override;
+};
+
+// The gift's first step: the product and the recipient's name, typed.
+class CQMXShopGiftGui : public CQMXPurchaseGui
+{
+public:
+    // The wire's name field: 16 UTF-16 units and a 0.
+    static constexpr int kNameMost = 16;
+
+    explicit CQMXShopGiftGui(const char* name);
+    void OnClickedBtnBuy(gui::CComponent*) override;
+    void OnMovilGotFocus();
+    void OnMovilLostFocus();
+    gui::CInputBox* NameInput() const { return m_pNameInput; }
+
+protected:
+    void MovilCrearExtra() override;
+    void MovilUbicarExtra() override;
+    void OnClosed() override;
+
+private:
+    gui::CStaticBox* m_pReceiverCaption = nullptr;
+    gui::CPanel* m_pNameFrame = nullptr;
+    gui::CInputBox* m_pNameInput = nullptr;
+};
+
+// The gift's confirm: for whom, what remains or is missing, and the gift
+// request with the name and product it was shown with.
+class CQMXShopGiftConfirmGui : public CQMXPurchaseGui
+{
+public:
+    explicit CQMXShopGiftConfirmGui(const char* name);
+    void OnClickedBtnBuy(gui::CComponent*) override;
+    const std::wstring& Recipient() const { return m_wstrRecipient; }
 };

@@ -201,6 +201,7 @@ bool CQMXShopGui::Create()
     LinkMsg(g_EventQMXShopEventItemBuyRes, nullptr, 0x8000);
     LinkMsg(g_EventQMXShopEventItemGiftRes, nullptr, 0x8000);
     m_bLinked = true;
+    MovilCrear();
     Show(false);
     return true;
 }
@@ -213,6 +214,12 @@ void CQMXShopGui::Destroy()
         UnLinkMsg(g_EventQMXShopEventItemGiftRes);
         m_bLinked = false;
     }
+    if (m_bResizeLinked) {
+        UnLinkMsg(g_EventResize);
+        m_bResizeLinked = false;
+    }
+    MovilLiberarTex();
+    m_pTouchBack = nullptr;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
     m_vecShown.clear();
@@ -248,6 +255,12 @@ void CQMXShopGui::DestroyProduct(sQMX_PRODUCTS* product)
 // beside the warehouse, and stays where the player then moves it.
 void CQMXShopGui::Update(float)
 {
+    if (m_bTouchShown && m_pMain && IsShow()) {
+        const CRectangle at = m_pMain->GetPosition();
+        if (at.left != 12 || at.top != 12)
+            MovilUbicar();
+        return;
+    }
     if (!m_bPlaceOnOpen || !m_pMain || !IsShow())
         return;
     m_bPlaceOnOpen = false;
@@ -256,8 +269,17 @@ void CQMXShopGui::Update(float)
 
 int CQMXShopGui::SwitchDialog(bool open)
 {
+    if (open) {
+        const CDialogManager* dialogs = CDialogManager::GetInstance();
+        const bool touch = dialogs && dialogs->IsTouchRoutesOn();
+        ShowTouchLayout(touch);
+        if (touch) {
+            MovilUbicar();
+            MovilRefrescar();
+        }
+    }
     Show(open);
-    m_bPlaceOnOpen = open;
+    m_bPlaceOnOpen = open && !m_bTouchShown;
     if (!open) {
         CInfoWndManager* info = CInfoWndManager::GetInstance();
         if (info && info->GetRequestGui() == vyr_cash::kShopDialog)
@@ -268,6 +290,13 @@ int CQMXShopGui::SwitchDialog(bool open)
 
 void CQMXShopGui::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventResize) {
+        if (m_bTouchShown && IsShow()) {
+            MovilUbicar();
+            MovilRefrescar();
+        }
+        return;
+    }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventQMXShopEvent) {
@@ -295,6 +324,8 @@ void CQMXShopGui::StoreCash(std::uint32_t cash)
     Logic_SetQmxCash(cash);
     if (m_pHaveCash)
         m_pHaveCash->SetText(Logic_FormatKold(cash).c_str());
+    if (m_pTouchBalance)
+        m_pTouchBalance->SetText(Logic_FormatKold(cash).c_str());
 }
 
 void CQMXShopGui::CreateCategoryButton()

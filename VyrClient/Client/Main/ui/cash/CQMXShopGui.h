@@ -2,7 +2,8 @@
 // in nine categories of ten-cell pages, the cash balance, a name search and,
 // per product, the buy and gift buttons that hand it to the purchase dialogs.
 // It sends only the visit's end and refresh; the start and end replies open
-// and close it.
+// and close it. With the touch routes on it opens in its touch layout: tabs,
+// cards two to a row and as many rows as the screen's height holds.
 #pragma once
 #include "VyrClient/Client/Main/ui/cash/VyrCashShopIds.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
@@ -10,13 +11,16 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/core/CSurface.h"
 
 #include <array>
+#include <list>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace gui {
+class CTexture;
 class CButton;
 class CComponent;
 class CInputBox;
@@ -92,6 +96,32 @@ public:
     gui::CButton* CloseButton() const { return m_pClose; }
     gui::CButton* RefreshButton() const { return m_pVelmar; }
 
+    // The touch layout.
+    static constexpr int kTouchCards = 8;
+    void MovilCrear();
+    void MovilUbicar();
+    void MovilRefrescar();
+    void MovilOnCat(gui::CComponent* tab);
+    void MovilOnComprar(gui::CComponent* button);
+    void MovilOnRegalar(gui::CComponent* button);
+    void MovilOnPrev(gui::CComponent*);
+    void MovilOnNext(gui::CComponent*);
+    void MovilLiberarTex();
+    bool IsTouchShown() const { return m_bTouchShown; }
+    int CardsPerPage() const { return m_iCardsPerPage; }
+    int TouchPage() const { return m_iTouchPage; }
+    int TouchPageCount() const { return m_iTouchPageCount; }
+    gui::CPanel* TouchPanel() const { return m_pTouchBack; }
+    gui::CStaticBox* TouchEmptyNote() const { return m_pTouchEmpty; }
+    gui::CStaticBox* TouchBalance() const { return m_pTouchBalance; }
+    gui::CStaticBox* TouchPageLabel() const { return m_pTouchPage; }
+    gui::CStaticBox* CardPrice(int card) const { return m_apCardPrice[card]; }
+    gui::CButton* CardBuy(int card) const { return m_apCardBuy[card]; }
+    gui::CButton* CardGift(int card) const { return m_apCardGift[card]; }
+    gui::CButton* TouchTab(int category) const { return m_apTouchTab[category]; }
+    gui::CButton* TouchPrev() const { return m_pTouchPrev; }
+    gui::CButton* TouchNext() const { return m_pTouchNext; }
+
 private:
     void StoreCash(std::uint32_t cash);
     void ShowPage(const std::vector<sQMX_PRODUCTS*>& list, std::size_t start, int page);
@@ -129,4 +159,40 @@ private:
     // Where the page puts the shop, taken again on each opening.
     CRectangle m_rtHome;
     bool m_bPlaceOnOpen = false;
+
+    // Shows one layout and hides the other; the desktop one comes back as it was left.
+    void ShowTouchLayout(bool touch);
+    std::vector<gui::CComponent*> m_vecTouchShown;
+    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
+    std::list<gui::CSurface> m_listDesktopSurfaces;
+    bool m_bTouchShown = false;
+    int m_iTouchCategory = 0;
+    int m_iTouchPage = 0;
+    int m_iTouchPageCount = 1;
+    int m_iCardsPerPage = 4;
+    int m_iPanelWidth = 0, m_iPanelHeight = 0;
+    int m_iTabWidth = 144;
+    std::array<int, vyr_cash::kCategories> m_aiTabX{}, m_aiTabY{};
+    std::array<sQMX_PRODUCTS*, kTouchCards> m_apCardProduct{};
+    std::array<gui::CTexture*, kTouchCards> m_apIconTexture{};
+    gui::CPanel* m_pTouchBack = nullptr;
+    std::array<gui::CButton*, vyr_cash::kCategories> m_apTouchTab{};
+    std::array<gui::CStaticBox*, vyr_cash::kCategories> m_apTouchTabLabel{};
+    gui::CPanel* m_pTouchHighlight = nullptr;
+    std::array<gui::CPanel*, kTouchCards> m_apCard{}, m_apCardIcon{};
+    std::array<gui::CStaticBox*, kTouchCards> m_apCardName{}, m_apCardPrice{};
+    std::array<gui::CButton*, kTouchCards> m_apCardBuy{}, m_apCardGift{};
+    gui::CStaticBox* m_pTouchEmpty = nullptr;
+    gui::CStaticBox* m_pTouchTitle = nullptr;
+    gui::CStaticBox* m_pTouchCashCaption = nullptr;
+    gui::CStaticBox* m_pTouchBalance = nullptr;
+    gui::CStaticBox* m_pTouchCoinCaption = nullptr;
+    gui::CStaticBox* m_pTouchCoin = nullptr;
+    gui::CStaticBox* m_pTouchPage = nullptr;
+    gui::CButton* m_pTouchClose = nullptr;
+    gui::CButton* m_pTouchRefresh = nullptr;
+    gui::CButton* m_pTouchRecharge = nullptr;
+    gui::CButton* m_pTouchPrev = nullptr;
+    gui::CButton* m_pTouchNext = nullptr;
+    bool m_bResizeLinked = false;
 };

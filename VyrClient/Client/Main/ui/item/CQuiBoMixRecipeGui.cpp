@@ -302,6 +302,7 @@ int CQuiBoMixRecipeGui::Create()
             LinkMsg(*id, nullptr, 0x8000);
         m_bLinked = true;
     }
+    MovilCrear();
     Show(false);
     return 1;
 }
@@ -313,6 +314,14 @@ void CQuiBoMixRecipeGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
+    if (m_bResizeLinked) {
+        UnLinkMsg(g_EventResize);
+        m_bResizeLinked = false;
+    }
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(this);
+    MovilLiberarTex();
+    m_pMobilePanel = nullptr;
     DeleteRows();
     m_vecSlots.clear();
     DestroyComponents();
@@ -322,6 +331,7 @@ void CQuiBoMixRecipeGui::Destroy()
 void CQuiBoMixRecipeGui::DeleteRows()
 {
     m_vecFiltered.clear();
+    m_apCardRow.fill(nullptr);
     m_pSelected = nullptr;
     m_vecAll.clear();
 }
@@ -426,6 +436,8 @@ void CQuiBoMixRecipeGui::SelectRecipe(CRecipeDlgItem* row)
             return;
         row->SelectItem(1);
     }
+    if (m_bTouchShown)
+        MovilRefrescar();
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (auto* craft = dynamic_cast<CQuiBoMixCraftGui*>(dialogs ? dialogs->GetDialog(kCraftDialogId) : nullptr))
         craft->SetRecipe(row->GetRecipeTblidx());
@@ -453,8 +465,11 @@ void CQuiBoMixRecipeGui::Open(std::uint32_t serial)
     beside();
     dialogs->OpenDialog(kDialogId, CQelSLGlobal::FindAvatarSerial(), 1);
     // The row of open windows places both as they open, the crafting window first, the list after it: the
-    // list takes the row's first place and the crafting window goes back beside it.
-    if (CQelPLGui* craft = dialogs->GetDialog(kCraftDialogId)) {
+    // list takes the row's first place and the crafting window goes back beside it. The touch panel keeps
+    // its own place.
+    if (m_bTouchShown)
+        MovilUbicar();
+    else if (CQelPLGui* craft = dialogs->GetDialog(kCraftDialogId)) {
         const CRectangle mine = GetPosition();
         SetPosition(std::min(mine.left, craft->GetPosition().left), mine.top);
     }
@@ -466,14 +481,21 @@ int CQuiBoMixRecipeGui::SwitchDialog(bool open)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (open) {
+        const bool touch = dialogs && dialogs->IsTouchRoutesOn();
+        ShowTouchLayout(touch);
+        if (touch)
+            MovilUbicar();
         Show(true);
         CreateRecipeFilterList();
         RecipeDispoisition();
+        if (touch)
+            MovilRefrescar();
         if (dialogs)
             dialogs->OpenDialog(kCraftDialogId, 0xFFFFFFFF, 1);
         return 1;
     }
     Show(false);
+    MovilLiberarTex();
     if (dialogs)
         dialogs->CloseDialog(kCraftDialogId, 1);
     Logic_CancelNpcFacing();
@@ -491,6 +513,13 @@ void CQuiBoMixRecipeGui::OnClickedClose(gui::CComponent*)
 
 void CQuiBoMixRecipeGui::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventResize) {
+        if (m_bTouchShown && m_pRoot && m_pRoot->IsVisible()) {
+            MovilUbicar();
+            MovilRefrescar();
+        }
+        return;
+    }
     if (msg.Id == g_EventNPCDialogOpen) {
         const auto* open = static_cast<const SVyrNPCDialogOpen*>(msg.pData);
         if (open->eDialog == kDialogId)
@@ -503,6 +532,8 @@ void CQuiBoMixRecipeGui::HandleEvents(RWS::CMsg& msg)
         if (m_pRoot && m_pRoot->IsVisible()) {
             CreateRecipeFilterList();
             RecipeDispoisition();
+            if (m_bTouchShown)
+                MovilRefrescar();
         }
     }
 }

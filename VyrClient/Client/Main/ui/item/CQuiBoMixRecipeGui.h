@@ -1,13 +1,17 @@
 // The recipe list (dialog 66): one row per recipe the avatar knows, filtered
 // by the four recipe kinds, scrolled in its clip. A crafting object's menu
 // opens it with the crafting window beside it; picking a row shows that
-// recipe in the crafting window.
+// recipe in the crafting window. With the touch routes on it opens in its
+// touch layout: the filters as tabs over a page of recipe cards.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
+#include "gui/core/CSurface.h"
 
+#include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -17,6 +21,8 @@ struct sITEM_RECIPE_TBLDAT;
 class CKey;
 namespace gui {
 class CButton;
+class CPanel;
+class CTexture;
 class CComponent;
 class CDialog;
 class CScrollBar;
@@ -85,6 +91,7 @@ public:
 
     int Create();
     void Destroy() override;
+    void Update(float fElapsed) override;
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -104,6 +111,28 @@ public:
     const std::vector<std::unique_ptr<CRecipeDlgItem>>& GetAllRows() const { return m_vecAll; }
     CRecipeDlgItem* GetSelectedRow() const { return m_pSelected; }
     gui::CButton* GetFilter(int i) const { return m_apFilter[i]; }
+
+    // The touch layout.
+    static constexpr int kCards = 6;
+    void MovilCrear();
+    void MovilUbicar();
+    void MovilRefrescar();
+    void MovilLiberarTex();
+    void MovilOnFiltro(gui::CComponent* tab);
+    void MovilOnTarjeta(gui::CComponent* card);
+    void MovilOnPrev(gui::CComponent*);
+    void MovilOnNext(gui::CComponent*);
+    bool IsTouchShown() const { return m_bTouchShown; }
+    int CardsPerPage() const { return m_iCardsPerPage; }
+    int CurrentPage() const { return m_iCurrentPage; }
+    int PageCount() const { return m_iPageCount; }
+    CRecipeDlgItem* CardRow(int i) const { return m_apCardRow[i]; }
+    gui::CButton* CardButton(int i) const { return m_apCardButton[i]; }
+    gui::CStaticBox* CardLevel(int i) const { return m_apCardLevel[i]; }
+    gui::CButton* FilterTab(int i) const { return m_apFilterTab[i]; }
+    gui::CStaticBox* TouchEmptyNote() const { return m_pMobileEmpty; }
+    gui::CStaticBox* TouchPageLabel() const { return m_pMobilePage; }
+    gui::CPanel* TouchPanel() const { return m_pMobilePanel; }
 
 private:
     void DeleteRows();
@@ -126,4 +155,27 @@ private:
     gui::CButton* m_apFilter[4] = {};
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
+
+    // Shows one layout and hides the other; the desktop one comes back as it was left.
+    void ShowTouchLayout(bool touch);
+    bool m_bTouchShown = false;
+    int m_iCurrentPage = 0, m_iPageCount = 1, m_iCardsPerPage = 6;
+    std::array<CRecipeDlgItem*, kCards> m_apCardRow{};
+    std::array<gui::CTexture*, kCards> m_apCardTexture{};
+    gui::CPanel* m_pMobilePanel = nullptr;
+    gui::CStaticBox* m_pMobileTitle = nullptr;
+    gui::CButton* m_pMobileClose = nullptr;
+    std::array<gui::CButton*, 4> m_apFilterTab{};
+    std::array<gui::CButton*, kCards> m_apCardButton{};
+    gui::CPanel* m_pCardHighlight = nullptr;
+    std::array<gui::CPanel*, kCards> m_apCardIcon{};
+    std::array<gui::CStaticBox*, kCards> m_apCardName{}, m_apCardLevel{}, m_apCardKolda{};
+    gui::CButton* m_pMobilePrev = nullptr;
+    gui::CButton* m_pMobileNext = nullptr;
+    gui::CStaticBox* m_pMobilePage = nullptr;
+    gui::CStaticBox* m_pMobileEmpty = nullptr;
+    std::vector<gui::CComponent*> m_vecTouchShown;
+    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
+    std::vector<gui::CSurface> m_vecDesktopSurfaces;
+    bool m_bResizeLinked = false;
 };

@@ -68,9 +68,11 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* t
 }
 
 // A panel's one image, the icon on white where it has one.
-void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
+// An expired item's icon is drawn greyed, as the desktop bag draws it.
+void PonerIcono(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool greyed = false)
 {
-    gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
+    const unsigned char shade = greyed ? 110 : 255;
+    gui::CSurface surface = GuiColor(shade, shade, shade, 255, w, h);
     surface.m_pTexture = texture;
     panel->ClearSurface();
     panel->AddSurface(surface);
@@ -322,9 +324,9 @@ void CMovilInventarioGui::Refrescar()
             continue;
         }
         gui::CTexture* icon = Icono(item);
-        PonerIcono(m_apIcono[i], icon, 72, 72);
-        m_apIcono[i]->Show(icon != nullptr);
         const CQelSobItemAttr* a = Atributos(item);
+        PonerIcono(m_apIcono[i], icon, 72, 72, a && Caducado(a));
+        m_apIcono[i]->Show(icon != nullptr);
         const bool cuenta = item->IsStackable() && a && a->m_byStackCount >= 2;
         m_apCuenta[i]->Show(cuenta);
         if (cuenta)

@@ -1,7 +1,9 @@
 // The cash shop road: the side icon's visit request, the shop the server's
 // answer opens with the warehouse beside it, a purchase through the buy and
 // confirm panels, the bought item in the warehouse and its move to the bag,
-// and the end of the visit that closes both windows.
+// a gift to a typed name through its panel and confirm, a lent amulet that
+// expires in the bag, the end of the visit that closes both windows, and a
+// second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <cstdint>
@@ -53,17 +55,55 @@ TEST_F(CaminosDemo, TiendaCash)
     EXPECT_LT(cerrada.Cerca(600, 300, 990, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
     EXPECT_GT(bolsa.Claros(350, 110, 435, 195, {180, 20, 20}), 300) << "the tonics in the bag";
-    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "one cell only";
+    // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
+    EXPECT_EQ(bolsa.Claros(445, 110, 530, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
+    EXPECT_GT(bolsa.Claros(445, 110, 530, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    const ProcesoPng caducado(dir + "/captura_tiendacash_caducado.png"), amuleto(dir + "/captura_tiendacash_amuleto.png");
+    EXPECT_GT(caducado.Claros(255, 305, 700, 335, {235, 235, 235}), 300) << "the expiry's notice";
+    EXPECT_GT(amuleto.Claros(168, 420, 320, 446, {220, 80, 80}), 100) << "the information says it expired";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
-    EXPECT_EQ(peer.GameBodies(4199).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
     const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
-    ASSERT_EQ(compra.size(), 1u);
+    ASSERT_EQ(compra.size(), 2u);
     EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
-    ASSERT_EQ(mueve.size(), 1u);
+    EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
+    ASSERT_EQ(mueve.size(), 2u);
     ASSERT_EQ(mueve[0].size(), 10u);
     EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(TiendaCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
-    EXPECT_EQ(peer.GameBodies(4200).size(), 1u);
-    EXPECT_EQ(peer.GameBodies(4203).size(), 0u) << "no gift on this road";
+    EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
+    // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
+    // over what would remain; the server's answer closed it.
+    const ProcesoPng regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
+        regalado(dir + "/captura_tiendacash_regalado.png");
+    const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
+    EXPECT_GT(regalo.Cerca(300, 352, 780, 404, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(regalo.Cerca(240, 356, 300, 392, tinta, 60), 60) << "the typed name";
+    EXPECT_GT(regalo.Cerca(232, 604, 502, 664, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(regalar.Cerca(228, 352, 360, 390, verde, 40), 80) << "for whom";
+    EXPECT_GT(regalar.Claros(230, 508, 600, 544, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(regalar.Cerca(232, 564, 502, 624, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(regalado.Cerca(232, 564, 502, 624, naranja, 40), 100) << "the answer closed the confirm";
+    // With the touch routes on: the touch panel down the left, its first tab lit, one card a row (the panel
+    // is narrower than its full design at 1024) with each product's orange "Comprar", and no third card.
+    const ProcesoPng tactil(dir + "/captura_tiendacash_tactil.png");
+    ASSERT_EQ(tactil.w, 1024);
+    EXPECT_GT(tactil.Cerca(24, 560, 548, 740, fondo, 14), 524 * 180 * 8 / 10) << "the touch panel's back";
+    EXPECT_GT(tactil.Cerca(40, 160, 128, 204, {250, 160, 40, 255}, 50), 88 * 44 / 2) << "the first tab, lit";
+    EXPECT_GT(tactil.Cerca(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
+    EXPECT_GT(tactil.Cerca(136, 472, 254, 520, naranja, 40), 118 * 48 / 2) << "the second card's";
+    EXPECT_LT(tactil.Cerca(136, 600, 254, 648, naranja, 40), 30) << "two products, two cards";
+    EXPECT_GT(tactil.Claros(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
+    // The gift: the typed name in its 17-unit field, then the product.
+    ASSERT_EQ(peer.GameBodies(4203).size(), 1u);
+    vyr::netpeer::Bytes esperado(40, 0);
+    esperado[0] = 0x6B;
+    esperado[1] = 0x10;
+    esperado[2] = 'K';
+    esperado[4] = 'i';
+    esperado[6] = 'a';
+    esperado[36] = 50;
+    EXPECT_EQ(peer.GameBodies(4203)[0], esperado);
 }

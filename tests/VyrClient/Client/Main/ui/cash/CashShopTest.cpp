@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
 #include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "gui/widgets/CInputBox.h"
 #include "shared/tables/ItemTable.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
@@ -43,9 +45,11 @@ public:
     {
         const auto* b = static_cast<const std::uint8_t*>(data);
         opcodes.push_back(static_cast<std::uint16_t>(b[0] | b[1] << 8));
+        bodies.emplace_back(b, b + size);
         return size >= 2;
     }
     std::vector<std::uint16_t> opcodes;
+    std::vector<std::vector<std::uint8_t>> bodies;
 };
 
 class CashShopTest : public dlgtest::GuiFixture
@@ -73,6 +77,8 @@ protected:
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The desktop layout unless a case turns the touch routes on.
+        CDialogManager::GetInstance()->SetTouchRoutesOn(false);
         global->SetGamePacketGenerator(&game);
         shop = new CQMXShopGui("QMXShopGui");
         ASSERT_TRUE(shop->Create());
@@ -242,6 +248,103 @@ TEST_F(CashShopTest, ABuyGoesThroughItsConfirmWhichSendsItOnlyWhenTheBalanceCove
 
 namespace {
 
+// The request's name field: 17 UTF-16 units after the opcode.
+std::u16string CashShopGiftName(const std::vector<std::uint8_t>& body)
+{
+    std::u16string name;
+    for (std::size_t i = 2; i + 1 < 36 && (body[i] | body[i + 1]); i += 2)
+        name.push_back(static_cast<char16_t>(body[i] | body[i + 1] << 8));
+    return name;
+}
+
+} // namespace
+
+TEST_F(CashShopTest, AGiftTakesATypedNameThatFitsTheRequestAndItsConfirmSendsWhatItShowed)
+{
+    std::vector<std::string> alarms;
+    sltest::Recorder boxes(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
+    boxes.onMessage = [&alarms](RWS::CMsg& msg) {
+        alarms.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+    };
+    auto* gift = new CQMXShopGiftGui("QMXShopGiftGui");
+    auto* confirm = new CQMXShopGiftConfirmGui("QMXShopGiftConfirmGui");
+    for (CQMXPurchaseGui* dialog : {static_cast<CQMXPurchaseGui*>(gift), static_cast<CQMXPurchaseGui*>(confirm)}) {
+        ASSERT_TRUE(dialog->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    }
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(vyr_cash::kGiftDialog, gift, &CQMXPurchaseGui::SwitchDialog);
+    dialogs->RegistDialog(vyr_cash::kGiftConfirmDialog, confirm, &CQMXPurchaseGui::SwitchDialog);
+    struct Row {
+        const wchar_t* typed;
+        std::u16string sent; // empty: the name is refused before any confirm
+    };
+    const std::wstring sixteen = L"ABCDEFGHIJKLMNOP";
+    // Fifteen letters and a character that takes two units: seventeen, one more than the field holds.
+    const std::wstring wide = std::wstring(L"ABCDEFGHIJKLMNO") + static_cast<wchar_t>(0x1F600);
+    for (const Row& row : {Row{L"", u""}, Row{L"K", u"K"}, Row{sixteen.c_str(), u"ABCDEFGHIJKLMNOP"},
+                           Row{wide.c_str(), u""}}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.typed)));
+        sender.bodies.clear();
+        alarms.clear();
+        CAlarmManager::GetInstance()->ResetRepeatCheck();
+        Logic_SetQmxCash(1000);
+        CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
+        ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+        EXPECT_EQ(std::wstring(gift->PriceLabel()->GetText()), L"Precio: 300 Cash");
+        gift->NameInput()->SetText(row.typed);
+        gift->OnClickedBtnBuy(nullptr);
+        if (row.sent.empty()) {
+            EXPECT_EQ(alarms, std::vector<std::string>{"DST_QMX_GIFT_CHAR_NAME_GUIDE"});
+            EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+            gift->OnClickedBtnClose(nullptr);
+            EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+            continue;
+        }
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog)) << "the confirm takes over";
+        ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+        EXPECT_EQ(std::wstring(gift->NameInput()->GetText()), L"") << "closed, the gift forgets the name";
+        EXPECT_EQ(std::wstring(confirm->ReceiverLabel()->GetText()), L"Para: " + std::wstring(row.typed));
+        EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), L"Te quedar\u00E1n: 700 Cash");
+        // The balance moving after the confirm was shown does not change what it asks.
+        Logic_SetQmxCash(10);
+        confirm->OnClickedBtnBuy(nullptr);
+        ASSERT_EQ(sender.bodies.size(), 1u);
+        const std::vector<std::uint8_t>& body = sender.bodies[0];
+        ASSERT_EQ(body.size(), 40u);
+        EXPECT_EQ(body[0] | body[1] << 8, 4203);
+        EXPECT_EQ(CashShopGiftName(body), row.sent);
+        EXPECT_EQ(body[36] | body[37] << 8 | body[38] << 16 | body[39] << 24, 52);
+        EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog)) << "open until the server answers";
+        CVyrEventGenerator::QMXShopEventItemGiftRes(700);
+        EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+        EXPECT_EQ(confirm->Recipient(), L"") << "closed, the confirm forgets the recipient";
+    }
+    // Short of cash, the confirm says what is missing and refuses.
+    sender.bodies.clear();
+    alarms.clear();
+        CAlarmManager::GetInstance()->ResetRepeatCheck();
+    Logic_SetQmxCash(250);
+    CVyrEventGenerator::QMXShopEventGift(false, 52, L"");
+    gift->NameInput()->SetText(L"Kia");
+    gift->OnClickedBtnBuy(nullptr);
+    ASSERT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    EXPECT_EQ(std::wstring(confirm->ResultLabel()->GetText()), L"Te faltan: 50 Cash");
+    confirm->OnClickedBtnBuy(nullptr);
+    EXPECT_TRUE(sender.bodies.empty());
+    EXPECT_EQ(alarms, std::vector<std::string>{"CASHITEM_FAIL_NEED_MORE_CASH"});
+    EXPECT_TRUE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    confirm->OnClickedBtnClose(nullptr);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftConfirmDialog));
+    // A buy's messages do not open the gift dialogs.
+    CVyrEventGenerator::QMXShopEventBuy(false, 52);
+    EXPECT_FALSE(dialogs->IsOpenDialog(vyr_cash::kGiftDialog));
+    dialogs->UnRegistDialog(vyr_cash::kGiftConfirmDialog);
+    dialogs->UnRegistDialog(vyr_cash::kGiftDialog);
+}
+
+namespace {
+
 template <class Packet>
 void CashShopFeed(void (*handler)(void*, int), const Packet& p)
 {
@@ -340,4 +443,74 @@ TEST_F(CashShopTest, TheDesktopGridShowsFiftyTwoItemsAPageAndFollowsTheStore)
     store->UpdateTabContent(0);
     EXPECT_EQ(store->PageCount(), 1) << "an empty tab has one page";
     EXPECT_EQ(store->SlotOf(1), -1);
+}
+
+TEST_F(CashShopTest, TheTouchLayoutFitsItsCardsToTheScreenAndHandsThemToTheSameButtons)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    struct Row {
+        int w, h;
+        int cards;
+        CRectangle root;
+    };
+    // Screens count as at least 1036 wide and 524 high; a row of cards per 128 pixels above 370, two cards
+    // to a row where the panel has its full 800 pixels, one where it is narrower.
+    for (const Row& row :
+         {Row{1024, 768, 3, CRectangle(12, 12, 572, 756)}, Row{1024, 524, 1, CRectangle(12, 12, 572, 512)},
+          Row{800, 400, 1, CRectangle(12, 12, 572, 512)}, Row{1275, 768, 3, CRectangle(12, 12, 811, 756)},
+          Row{1276, 768, 6, CRectangle(12, 12, 812, 756)}, Row{1280, 881, 6, CRectangle(12, 12, 816, 869)},
+          Row{1280, 882, 8, CRectangle(12, 12, 816, 870)}}) {
+        SCOPED_TRACE(std::to_string(row.w) + " x " + std::to_string(row.h));
+        global->m_iClientWidth = row.w;
+        global->m_iClientHeight = row.h;
+        dialogs->SetTouchRoutesOn(true);
+        CVyrEventGenerator::QMXShopEvent(0, 5000);
+        ASSERT_TRUE(shop->IsTouchShown());
+        EXPECT_EQ(shop->CardsPerPage(), row.cards);
+        const CRectangle at = shop->GetRoot()->GetPosition();
+        EXPECT_EQ(std::vector<int>({at.left, at.top, at.right, at.bottom}),
+                  std::vector<int>({row.root.left, row.root.top, row.root.right, row.root.bottom}));
+        EXPECT_EQ(shop->TouchPageCount(), (11 + row.cards - 1) / row.cards) << "eleven products";
+        EXPECT_EQ(shop->Shown().size(), static_cast<std::size_t>(row.cards)) << "the cards are what the buttons find";
+        EXPECT_FALSE(shop->Shown()[0]->cell->IsVisible()) << "the desktop cells stay hidden";
+        EXPECT_EQ(std::wstring(shop->TouchBalance()->GetText()), L"5,000");
+        CVyrEventGenerator::QMXShopEvent(2, 0);
+    }
+    // Two cards a page: the last of six pages holds the eleventh product alone and cannot go on.
+    global->m_iClientWidth = 1280;
+    global->m_iClientHeight = 524;
+    Logic_SetQmxCash(300);
+    CVyrEventGenerator::QMXShopEvent(0, 300);
+    EXPECT_FALSE(shop->TouchPrev()->IsClickEnable());
+    for (int i = 0; i < 7; ++i)
+        shop->MovilOnNext(nullptr);
+    EXPECT_EQ(shop->TouchPage(), 5);
+    EXPECT_EQ(std::wstring(shop->TouchPageLabel()->GetText()), L"6 / 6");
+    ASSERT_EQ(shop->Shown().size(), 1u);
+    EXPECT_EQ(shop->Shown()[0]->cashItemTblidx, 60u);
+    EXPECT_FALSE(shop->CardBuy(1)->IsVisible());
+    EXPECT_FALSE(shop->TouchNext()->IsClickEnable());
+    EXPECT_TRUE(shop->TouchPrev()->IsClickEnable());
+    // Page two: the products of 200 and 300 against a balance of 300 (a price above it is marked).
+    for (int i = 0; i < 4; ++i)
+        shop->MovilOnPrev(nullptr);
+    EXPECT_EQ(std::wstring(shop->CardPrice(0)->GetText()), L"300 Cash");
+    EXPECT_EQ(shop->CardPrice(0)->GetTextColor() & 0xFFFFFF, 0x82CDFFu);
+    EXPECT_EQ(std::wstring(shop->CardPrice(1)->GetText()), L"400 Cash");
+    EXPECT_EQ(shop->CardPrice(1)->GetTextColor() & 0xFFFFFF, 0x646EFFu);
+    products.clear();
+    shop->MovilOnComprar(shop->CardBuy(1));
+    shop->MovilOnRegalar(shop->CardGift(0));
+    shop->MovilOnComprar(shop->CardBuy(3)); // no card there at two a page
+    EXPECT_EQ(products, (std::vector<std::string>{"buy 53", "gift 52"}));
+    CVyrEventGenerator::QMXShopEvent(2, 0);
+    // Back on the desktop, the shop lays out its own ten-cell page again.
+    dialogs->SetTouchRoutesOn(false);
+    CVyrEventGenerator::QMXShopEvent(0, 300);
+    EXPECT_FALSE(shop->IsTouchShown());
+    EXPECT_FALSE(shop->TouchPanel()->IsVisible());
+    ASSERT_EQ(shop->Shown().size(), 10u);
+    EXPECT_TRUE(shop->Shown()[0]->cell->IsVisible());
+    EXPECT_EQ(PageText(), L"1 / 2");
+    CVyrEventGenerator::QMXShopEvent(2, 0);
 }

@@ -97,6 +97,8 @@ protected:
         AddItem(kMixOreSerial, kMixOre, CONTAINER_TYPE_BAG1, 1, 2);
         global->SetGamePacketGenerator(&game);
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The desktop layout unless a case turns the touch routes on.
+        CDialogManager::GetInstance()->SetTouchRoutesOn(false);
         list = new CQuiBoMixRecipeGui("CQuiBoMixRecipeGui");
         ASSERT_EQ(list->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(list);
@@ -377,3 +379,59 @@ TEST_F(QuiboMixWindowTest, ACraftingObjectOpensTheListWithItsFirstRecipeAndItsCr
 }
 
 } // namespace
+
+TEST_F(QuiboMixWindowTest, TheTouchListShowsAPageOfCardsUnderItsFilterTabs)
+{
+    struct Row {
+        int height;
+        int cards;
+        int bottom;
+    };
+    // Below 624 the layout keeps to 624; a card per 88 pixels above 296, six from 912 and at 911 as well.
+    for (const Row& row : {Row{600, 3, 612}, Row{720, 4, 708}, Row{911, 6, 899}, Row{912, 6, 900}}) {
+        SCOPED_TRACE(row.height);
+        global->m_iClientHeight = row.height;
+        CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+        OpenPair();
+        CQelPLGuiManager::GetInstance()->Update(0.0f); // a frame
+        ASSERT_TRUE(list->IsTouchShown());
+        EXPECT_EQ(list->CardsPerPage(), row.cards);
+        EXPECT_EQ(list->GetRoot()->GetPosition().bottom, row.bottom);
+        CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    }
+    global->m_iClientHeight = 768;
+    OpenPair();
+    // The plain tab: the tonic's card alone, its level drawn short for a crafter of level 0.
+    EXPECT_FALSE(list->FilterTab(0)->IsClickEnable());
+    ASSERT_NE(list->CardRow(0), nullptr);
+    EXPECT_EQ(list->CardRow(0)->GetRecipeTblidx(), kMixTonicRecipe);
+    EXPECT_EQ(list->CardRow(1), nullptr);
+    EXPECT_FALSE(list->CardButton(1)->IsVisible());
+    EXPECT_EQ(std::wstring(list->CardLevel(0)->GetText()), L"Nivel 1");
+    EXPECT_EQ(list->CardLevel(0)->GetTextColor() & 0xFFFFFF, 0x646EFFu);
+    EXPECT_FALSE(list->TouchEmptyNote()->IsVisible());
+    EXPECT_FALSE(list->TouchPageLabel()->IsVisible()) << "one page";
+    // "Accesorios" presses the hidden fourth filter: the charm; "Armas" matches nothing.
+    list->MovilOnFiltro(list->FilterTab(3));
+    EXPECT_TRUE(list->GetFilter(3)->IsDown());
+    EXPECT_FALSE(list->GetFilter(0)->IsDown());
+    ASSERT_NE(list->CardRow(0), nullptr);
+    EXPECT_EQ(list->CardRow(0)->GetRecipeTblidx(), kMixCharmRecipe);
+    EXPECT_FALSE(list->FilterTab(3)->IsClickEnable());
+    EXPECT_TRUE(list->FilterTab(0)->IsClickEnable());
+    // Tapping the card selects its recipe, which the crafting window takes.
+    list->MovilOnTarjeta(list->CardButton(0));
+    EXPECT_EQ(list->GetSelectedRow(), list->CardRow(0));
+    list->MovilOnFiltro(list->FilterTab(1));
+    EXPECT_EQ(list->CardRow(0), nullptr);
+    EXPECT_TRUE(list->TouchEmptyNote()->IsVisible());
+    list->MovilOnFiltro(nullptr);
+    EXPECT_TRUE(list->GetFilter(1)->IsDown()) << "no tab, no change";
+    // Back on the desktop, the list shows its own rows again.
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    OpenPair();
+    EXPECT_FALSE(list->IsTouchShown());
+    EXPECT_FALSE(list->TouchPanel()->IsVisible());
+    EXPECT_TRUE(list->GetRecipeList()->IsVisible());
+}
