@@ -41,6 +41,7 @@
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/DisparadoresDemo.h"
+#include "tools/trigger/TSCatalogueWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
@@ -412,10 +413,12 @@ TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
 }
 
 // With the demo's archives and no event-mapper archive, the loading parses
-// every script of the catalogue, and none of them makes the trigger log speak.
+// every script of the catalogue but its start events (which the demo leaves
+// out, as a road would start them), and none of them makes the trigger log speak.
 TEST_F(GameStageLoading, TheLoadingParsesTheWholeTriggerCatalogue)
 {
     ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    const auto catalogue = vyr_trigger::CTSCatalogueWriter::DefaultScripts(1);
     rwstest::ReportCapture reports;
     StartStage("Game");
     CGameStage* game = Game();
@@ -426,12 +429,18 @@ TEST_F(GameStageLoading, TheLoadingParsesTheWholeTriggerCatalogue)
     ASSERT_NE(triggers, nullptr);
     EXPECT_TRUE(triggers->IsCreated());
     EXPECT_FALSE(triggers->IsLazyLoading());
-    for (unsigned short tid = 1; tid <= 113; ++tid) {
-        EXPECT_NE(triggers->FindQuestFromTS(tid), nullptr) << tid;
-        EXPECT_NE(triggers->FindTriggerFromTS(static_cast<unsigned short>(1000 + tid)), nullptr) << tid;
+    std::size_t kept = 0;
+    for (const auto& script : catalogue) {
+        const bool loaded = !script.event;
+        kept += loaded ? 1 : 0;
+        EXPECT_EQ(triggers->FindQuestFromTS(script.tid) != nullptr, loaded) << script.type;
+        EXPECT_EQ(triggers->FindTriggerFromTS(static_cast<unsigned short>(1000 + script.tid)) != nullptr, loaded)
+            << script.type;
     }
+    EXPECT_GT(kept, 80u) << "the catalogue's containers, conditions and actions";
+    EXPECT_LT(kept, catalogue.size()) << "its start events";
     EXPECT_EQ(triggers->FindQuestFromTS(114), nullptr);
-    EXPECT_EQ(triggers->GetObjectTriggers().size(), 113u);
+    EXPECT_EQ(triggers->GetObjectTriggers().size(), kept);
     EXPECT_EQ(reports.Text().find("OnLogEvent"), std::string::npos) << reports.Text();
 }
 
