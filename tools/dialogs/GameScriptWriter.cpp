@@ -12,6 +12,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/AltarScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
@@ -332,7 +333,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
-           CommunityScriptWriter::WriteCommunitySet(folder);
+           CommunityScriptWriter::WriteCommunitySet(folder) && AltarScriptWriter::WriteAltar(folder);
 }
 
 } // namespace vyr_dialogs_tools

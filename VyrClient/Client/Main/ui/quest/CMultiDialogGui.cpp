@@ -23,6 +23,7 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -75,6 +76,8 @@ constexpr float kBalloonSeconds = 10.0f;
 
 // The trigger-object answer's flag bits and the dialogs they open.
 constexpr std::uint32_t kObjBind = 0x4, kObjAuction = 0x8000, kObjRankBoard = 0x10, kObjMail = 0x80, kObjMix = 0x1000;
+constexpr std::uint32_t kObjAltar = 0x20 | 0x40;
+constexpr int kAltarDialog = 64;
 
 bool TriggersReady()
 {
@@ -516,6 +519,18 @@ void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t 
             CVyrEventGenerator::NPCDialogOpen(serial, 98);
         if (flags & kObjMail)
             CVyrEventGenerator::NPCDialogOpen(serial, 62);
+        if (flags & kObjAltar) {
+            if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
+                concepts->AddWorldPlayConcept(WORLD_PLAY_ZRX);
+                if (auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(
+                        concepts->GetWorldConceptController(WORLD_PLAY_ZRX)))
+                    wishes->SetAltarSerial(serial);
+            }
+            if (m_pfnAltarMaker)
+                m_pfnAltarMaker();
+            if (dialogs)
+                dialogs->OpenDialog(kAltarDialog, 0xFFFFFFFF, 1);
+        }
         if (flags & kObjMix) {
             m_hPartner = serial;
             m_pCommandList->ClearNodes();

@@ -46,6 +46,9 @@ public:
     static constexpr int kDialogId = 92;
     static constexpr int kPanelHeight = 390;
 
+    // The wish altar's maker: the altar lives above this menu's library, so the game's screens hand it in.
+    static void LinkAltarMaker(void (*maker)()) { m_pfnAltarMaker = maker; }
+
     enum EMode : std::int32_t {
         MODE_NONE = 0,
         MODE_NPC = 1,
@@ -124,6 +127,7 @@ private:
     CCommandList* m_pCommandList = nullptr;
     CQuestGui* m_pHub = nullptr;
     std::uint32_t m_hPartner = 0xFFFFFFFF;
+    static inline void (*m_pfnAltarMaker)() = nullptr;
     EMode m_eMode = MODE_NONE;
     ESpeech m_eSpeech = SPEECH_NONE;
     std::int32_t m_iSpeechFlag = 1;
