@@ -12,6 +12,7 @@ using vyr_guiscript::GuiScriptWriter;
 
 namespace {
 constexpr const char* kAltarPage = "Altar.srf";
+// Drops and right clicks go to the dialog itself: the slot frames and lights let them through.
 // The seven slots' places on the back (the larger of the two layouts, so a
 // light covers either size of icon).
 constexpr int kSlots[7][2] = {{156, 84}, {275, 81}, {347, 176}, {325, 294}, {217, 343}, {115, 286}, {85, 184}};
@@ -29,23 +30,26 @@ bool AltarScriptWriter::WriteAltar(const std::string& folder)
     SizedButtonSurfaces(surfaces, 80, 24);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
-                     .Rect(272, 120, 480, 470)
+                     .Rect(20, 100, 480, 470)
                      .Text("surface_file", kAltarPage)
                      .Text("surface", "srfAltarBack");
     for (int i = 0; i < 7; ++i)
         main.Child("panel", "pnlSlot" + std::to_string(i))
             .Rect(kSlots[i][0], kSlots[i][1], 42, 42)
             .Text("surface_file", kAltarPage)
-            .Text("surface", "srfAltarSlot");
+            .Text("surface", "srfAltarSlot")
+            .Bool("enabled", false);
     for (int i = 0; i < 7; ++i)
         main.Child("panel", "pnlLight" + std::to_string(i))
             .Rect(kSlots[i][0], kSlots[i][1], 42, 42)
             .Text("surface_file", kAltarPage)
-            .Text("surface", "srfAltarLight");
+            .Text("surface", "srfAltarLight")
+            .Bool("enabled", false);
     main.Child("panel", "pnlInputBack")
         .Rect(20, 420, 440, 30)
         .Text("surface_file", kAltarPage)
-        .Text("surface", "srfAltarInputBack");
+        .Text("surface", "srfAltarInputBack")
+        .Bool("enabled", false);
     TextLine(main, "sttInputText", 28, 426, 90);
     main.Child("inputbox", "inKeyword")
         .Rect(120, 424, 250, 22)

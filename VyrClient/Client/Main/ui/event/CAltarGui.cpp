@@ -298,7 +298,8 @@ void CAltarGui::SetWishgemSlot(int slot, std::uint8_t number)
     char file[64];
     std::snprintf(file, sizeof file, kAltarIconFiles[kind], number);
     target.srfIcon.UnsetTexture();
-    if (gui::CTexture* texture = Logic_CreateTexture(file, TEXTTYPE_ICON))
+    // The file names carry their folder.
+    if (gui::CTexture* texture = Logic_CreateTexture(file, TEXTTYPE_FOLDER, ""))
         target.srfIcon.SetTexture(texture, 1);
     target.nNumber = number;
     target.pItem = item;
@@ -405,8 +406,8 @@ void CAltarGui::OnMouseDown(const CKey&) {}
 
 void CAltarGui::OnMouseUp(const CKey& key)
 {
-    const CRectangle at = m_pRoot->GetScreenRect();
-    const int slot = GetChildSlotIdx(static_cast<int>(key.m_fX) - at.left, static_cast<int>(key.m_fY) - at.top);
+    // The release comes in the dialog's own coordinates, as the slots stand.
+    const int slot = GetChildSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
     if (slot < 0)
         return;
     CIconMoveManager* icons = CIconMoveManager::GetInstance();

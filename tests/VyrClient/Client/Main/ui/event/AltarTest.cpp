@@ -128,15 +128,14 @@ protected:
         return dynamic_cast<CQelWorldConceptZRX*>(
             CQelWorldConcept::GetInstance()->GetWorldConceptController(WORLD_PLAY_ZRX));
     }
-    // A release over the middle of a slot (of the larger layout), by the button.
+    // A release over the middle of a slot (of the larger layout), by the button, in the dialog's coordinates.
     static void AltarRelease(int slot, int button)
     {
         const int middles[7][2] = {{177, 105}, {296, 102}, {368, 197}, {346, 315}, {238, 364}, {136, 307}, {106, 205}};
-        const CRectangle at = Altar().GetRoot()->GetScreenRect();
         CKey key;
         key.m_nID = button;
-        key.m_fX = static_cast<float>(at.left + middles[slot][0]);
-        key.m_fY = static_cast<float>(at.top + middles[slot][1]);
+        key.m_fX = static_cast<float>(middles[slot][0]);
+        key.m_fY = static_cast<float>(middles[slot][1]);
         Altar().OnMouseUp(key);
     }
     // The bag item picked up and let go on a slot: true when the slot took it.
