@@ -55,13 +55,14 @@ bool AltarScriptWriter::WriteAltar(const std::string& folder)
         .Rect(120, 424, 250, 22)
         .Text("surface_file", kAltarPage)
         .Text("surface", "srfAltarInput");
-    SizedButton(main, kAltarPage, "btnOK", 376, 423, 80, 24);
+    SizedButton(main, kAltarPage, "btnOK", 376, 423, 80, 24).Text("text", "Invocar");
     main.Child("button", "btnExit")
         .Rect(452, 10, 18, 18)
         .Text("surface_file", kAltarPage)
         .Text("surface_up", "srfAltarExit")
         .Text("surface_down", "srfAltarExit")
-        .Text("surface_focus", "srfAltarExit");
+        .Text("surface_focus", "srfAltarExit")
+        .Text("text", "X");
     return surfaces.Write(GuiPagePath(folder, kAltarPage)) && form.Write(GuiPagePath(folder, "Altar.frm"));
 }
 
