@@ -21,6 +21,7 @@ class CQuestGui;
 struct sMERCHANT_TBLDAT;
 struct sNPC_TBLDAT;
 struct SVyrEventShopGambleRes;
+struct SQelEventTolvarTrevikInfoRes;
 namespace gui {
 class CButton;
 class CComponent;
@@ -104,6 +105,7 @@ private:
     // The gamble command and the exit, with the price as the menu's speech; false without a merchant.
     bool PrepareGamble(const sNPC_TBLDAT& npc);
     void OnGambleResult(const SVyrEventShopGambleRes& result);
+    void OnTournamentAreas(const SQelEventTolvarTrevikInfoRes& areas);
     void OnNpcCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnDynamicObjCommunity(std::uint32_t serial);
