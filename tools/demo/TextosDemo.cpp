@@ -1814,6 +1814,9 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_ZRX_NOT_SAME_NUMBER", L"Esa esfera ya est\u00E1 en el altar."},
         {"DST_ZRX_NOT_ENOUGH", L"Faltan esferas: el altar pide las siete."},
         {"DST_ZRX_NOT_KEYWORD", L"Escribe las palabras de la invocaci\u00F3n."},
+        // The NPC menu's tournament areas.
+        {"DST_TOLVAR_TREVIK_INFO", L"Zona de torneo %d"},
+        {"DST_TOLVAR_TREVIK_TELEPOR_INFO", L"\u00BFA qu\u00E9 zona del torneo quieres ir?"},
     };
     return textos;
 }
