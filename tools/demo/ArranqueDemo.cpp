@@ -371,9 +371,10 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     // The server's own texts: a refusal for too little money, in a box the player closes.
     const std::vector<std::pair<std::string, std::wstring>> servidor = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
-        {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."}};
+        {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."},
+        {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."}};
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
-    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY"})
+    for (const char* aviso : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED"})
         alarmasServidor.push_back({aviso, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
@@ -649,6 +650,22 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         if (!EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, rgba.data()))
             return false;
     }
+    // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
+    std::vector<unsigned char> bola(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = x + 0.5f - 32.0f, dy = y + 0.5f - 32.0f;
+            if (dx * dx + dy * dy > 26.0f * 26.0f)
+                continue;
+            unsigned char* p = &bola[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            p[0] = 250, p[1] = 150, p[2] = 30, p[3] = 255;
+        }
+    std::vector<std::string> bolas{"objeto_deseo.png"};
+    for (int n = 1; n <= 7; ++n)
+        bolas.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
+    for (const std::string& nombre : bolas)
+        if (!EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, bola.data()))
+            return false;
     return true;
 }
 

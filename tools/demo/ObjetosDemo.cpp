@@ -89,6 +89,15 @@ vyr::tools::PropModel MesaArtesania()
     return mesa;
 }
 
+vyr::tools::PropModel AltarDeseos()
+{
+    vyr::tools::PropModel altar;
+    altar.boxes = {vyr::tools::PropBox{"base", {0, 0.3f, 0}, {0.7f, 0.3f, 0.7f}, {120, 110, 130, 255}},
+                   vyr::tools::PropBox{"top", {0, 0.75f, 0}, {0.45f, 0.15f, 0.45f},
+                                       {kColorAltar[0], kColorAltar[1], kColorAltar[2], 255}}};
+    return altar;
+}
+
 // A dojo level's hall: wider and taller with the level.
 vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
 {
@@ -117,6 +126,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
                vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
+           EscribirArchivo(raiz / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_opened.anm",
@@ -145,9 +155,14 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     mesa.meshFile = "craft_table.dff";
     // Pickable: a click on it uses it.
     mesa.flag = 0x2;
+    vyr_property::ObjectRecord altar;
+    altar.name = "wish_altar";
+    altar.meshFile = "wish_altar.dff";
+    altar.flag = 0x2;
     std::vector<std::vector<std::uint8_t>> registros = {
         vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
-        vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa)};
+        vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa),
+        vyr_property::CModelRecordWriter::Object(altar)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;
@@ -167,6 +182,8 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
         objetos.push_back(Colocado("door", kPosicionPuerta, kSeriePuerta, kFlagDisparador));
     if (dentro(kPosicionMesaArtesania))
         objetos.push_back(Colocado("craft_table", kPosicionMesaArtesania, kSerieMesaArtesania, kFlagDisparador));
+    if (dentro(kPosicionAltar))
+        objetos.push_back(Colocado("wish_altar", kPosicionAltar, kSerieAltar, kFlagDisparador));
     if (dentro(kPosicionCajaOculta))
         objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
     if (dentro(kPosicionCajaVista))

@@ -32,6 +32,13 @@ inline constexpr std::uint32_t kSerieMesaArtesania = 260;
 inline constexpr unsigned char kColorMesaArtesania[3] = {40, 170, 160};
 inline constexpr float kPosicionMesaArtesania[3] = {3.5f, 0.0f, 6.0f};
 
+// The wish altar, a trigger object whose row of the world's object table (its serial) says it is an altar.
+// It stands far from the start, out of the other roads' view, where the altar road's jump takes the avatar.
+// Its top's colour.
+inline constexpr std::uint32_t kSerieAltar = 360;
+inline constexpr unsigned char kColorAltar[3] = {200, 170, 60};
+inline constexpr float kPosicionAltar[3] = {300.0f, 0.0f, 300.0f};
+
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.
 inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPosicionDojo[3] = {-16.0f, 0.0f, 36.0f};

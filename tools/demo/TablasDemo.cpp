@@ -181,7 +181,9 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "Func", "StateType", "DefMainState", "DefSubState", "State0", "State1"},
                 {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kPuertaCerrada),
                   std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)},
-                 {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""}}};
+                 {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""},
+                 // The wish altar: operable and an altar (bit 5).
+                 {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""}}};
     if (clase == "CPCTable")
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
@@ -258,6 +260,10 @@ TableData FilasDe(std::string_view clase)
         // The trade road's jade amulet, which the trader gives for what the avatar offers.
         filas.rows.push_back({"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295",
                               "objeto_amuleto.png", "12001"});
+        // The altar road's seven wish balls of one set (names 13600-13606), one to a stack.
+        for (int n = 0; n < 7; ++n)
+            filas.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
+                                  "0", "4294967295", "objeto_deseo.png", "13610"});
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -291,6 +297,19 @@ TableData FilasDe(std::string_view clase)
                 // The sword's blow, which each grade raises.
                 fila.push_back(std::string_view(columna) == "Physical_Offence" && fila[0] == "5" ? "20" : valor);
         }
+        return filas;
+    }
+    // The altar road's set: the seven wish balls (items 360-366) of set kind 1 at altar group 1, the
+    // creature's words and the keyword said when the set is laid (wish texts 13620 on).
+    if (clase == "CWishgemTable") {
+        TableData filas{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
+                         "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx", "Start_Dialog",
+                         "End_Dialog", "Default_Summon_Chat"},
+                        {{"360", "1", "1"}}};
+        for (int n = 0; n < 7; ++n)
+            filas.rows[0].push_back(std::to_string(360 + n));
+        for (const char* texto : {"13621", "13622", "13620"})
+            filas.rows[0].push_back(texto);
         return filas;
     }
     // The crafting road's two recipes: the tonic (type 0) of two herbs and an ore, the charm (type 3) of three
@@ -447,7 +466,12 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {10023, "Un tónico que se paga con puntos."},
                                 {10024, "Un amuleto que se paga con puntos."},
                                 // The trade road's amulet, which the trader Tarek gives.
-                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."}};
+                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."},
+                                // The altar road's wish balls.
+                                {13600, "Esfera del deseo 1"}, {13601, "Esfera del deseo 2"},
+                                {13602, "Esfera del deseo 3"}, {13603, "Esfera del deseo 4"},
+                                {13604, "Esfera del deseo 5"}, {13605, "Esfera del deseo 6"},
+                                {13606, "Esfera del deseo 7"}, {13610, "Una de las siete esferas del altar."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
@@ -462,6 +486,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {kNombrePortalPuesto, "Puesto del vado"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
+        // The altar road's keyword and the wish creature's words.
+        textos.categories[17] = {{13620, "¡Sal, genio de los deseos!"},
+                                 {13621, "¿Quién me llama? Pide tu deseo."},
+                                 {13622, "Tu deseo está cumplido. Adiós."}};
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
         textos.categories[12] = {{270, "Carta de Aldo"}};
         // The battle dungeon's stage aims (the dungeon road's own ids).

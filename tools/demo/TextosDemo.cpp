@@ -1833,6 +1833,16 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_TEAMINFO_MATCH_NAME_FINAL", L"Final"},
         {"DST_TOLVAR_TEAMINFO_MATCH_NAME_SEMIFINAL", L"Semifinal %d"},
         {"DST_TOLVAR_TEAMINFO_MATCH_NAME_COMMON", L"Ronda de %d, combate %d"},
+        // The wish altar.
+        {"DST_ZRX_KEYWORD", L"Invocaci\u00F3n"},
+        {"DST_ZRX_NOT_WISHGEM", L"Solo las esferas del deseo van en el altar."},
+        {"DST_ZRX_NOT_SAME", L"Las esferas deben ser de la misma serie."},
+        {"DST_ZRX_NOT_SAME_NUMBER", L"Esa esfera ya est\u00E1 en el altar."},
+        {"DST_ZRX_NOT_ENOUGH", L"Faltan esferas: el altar pide las siete."},
+        {"DST_ZRX_NOT_KEYWORD", L"Escribe las palabras de la invocaci\u00F3n."},
+        // The NPC menu's tournament areas.
+        {"DST_TOLVAR_TREVIK_INFO", L"Zona de torneo %d"},
+        {"DST_TOLVAR_TREVIK_TELEPOR_INFO", L"\u00BFA qu\u00E9 zona del torneo quieres ir?"},
     };
     return textos;
 }

@@ -13,6 +13,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/AltarScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
@@ -333,7 +334,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
-           CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder);
+           CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
+           AltarScriptWriter::WriteAltar(folder);
 }
 
 } // namespace vyr_dialogs_tools

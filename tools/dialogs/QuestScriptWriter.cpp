@@ -203,6 +203,9 @@ bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
     GuiScriptWriter surfaces;
     for (const Icon& icon : kIcons)
         surfaces.ColourSurface(icon.name, 32, 32, icon.r, icon.g, icon.b);
+    // A tournament area's player count: a dark bar that fills green.
+    surfaces.ColourSurface("srfUserCountBack", 120, 12, 30, 34, 44);
+    surfaces.ColourSurface("srfUserCount", 120, 12, 90, 200, 110);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 300);
     Label(main, "stbMsg", 12, 12, 400);

@@ -10,6 +10,7 @@
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
+#include "tools/netpeer/AltarPackets.h"
 #include "tools/netpeer/DungeonPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
@@ -317,7 +318,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"comercio", DemoRoad::Trade},
         {"torneo", DemoRoad::Tournament},
         {"artesania", DemoRoad::Crafting},
-        {"avisos", DemoRoad::Notices}};
+        {"avisos", DemoRoad::Notices},
+        {"altar", DemoRoad::Altar}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -356,7 +358,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its disconnect would end the whole demo's session.
-              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
+              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
+              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -724,6 +727,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the
     // start, the table well to its left whichever way the camera looks (the world's entry answers the move
     // at that same place).
+    case JumpAct::AltarVisit: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = kBesideTheAltar;
+        std::vector<Bytes> replies{CharTeleportRes(kGameOk, kBesideTheAltar, {0, 0, 1}, false, kDemoWorld)};
+        for (Bytes& ball : WishBallsGiven(m_items))
+            replies.push_back(std::move(ball));
+        return replies;
+    }
+    case JumpAct::AltarLeft: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return WishBallsTaken(m_items);
+    }
     case JumpAct::BackToTheCraftingTable: {
         constexpr std::array<float, 3> kBesideTheTable{-1.5f, 0, 2.0f};
         {
@@ -830,6 +845,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 std::lock_guard<std::mutex> lock(m_mutex);
                 return CraftingTableMaterials(m_items);
             }
+        // The altar is in use by someone else: its check is refused.
+        if (Plays(DemoRoad::Altar))
+            if (const auto check = Exactly<sUG_WISHGEM_CHECK_REQ>(body))
+                return {WishgemCheckRes(check->hObject, kWishAltarInUse)};
         // A craft spends its registered materials and makes its recipe's result.
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);

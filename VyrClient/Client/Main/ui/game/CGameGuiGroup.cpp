@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/ui/event/CAltarGui.h"
 #include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
@@ -21,6 +22,7 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
+#include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
@@ -267,6 +269,7 @@ int CGameGuiGroup::Create()
     CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CRBGui::CreateInstance();
     CDiceManager::CreateInstance();
+    CMultiDialogGui::LinkAltarMaker(&CAltarGui::CreateInstance);
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
         CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -418,6 +421,8 @@ void CGameGuiGroup::Destroy()
     CTMQRewardGui::DestroyInstance();
     CTMQStatusGui::DestroyInstance();
     CQWXJStatusGui::DestroyInstance();
+    CMultiDialogGui::LinkAltarMaker(nullptr);
+    CAltarGui::DeleteInstance();
     if (m_pDeliberationRank) {
         m_pDeliberationRank->Destroy();
         m_pDeliberationRank.reset();

@@ -23,6 +23,8 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
+#include "VyrClient/Client/Main/ui/quest/CServerSelectNode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -75,6 +77,8 @@ constexpr float kBalloonSeconds = 10.0f;
 
 // The trigger-object answer's flag bits and the dialogs they open.
 constexpr std::uint32_t kObjBind = 0x4, kObjAuction = 0x8000, kObjRankBoard = 0x10, kObjMail = 0x80, kObjMix = 0x1000;
+constexpr std::uint32_t kObjAltar = 0x20 | 0x40;
+constexpr int kAltarDialog = 64;
 
 bool TriggersReady()
 {
@@ -475,6 +479,27 @@ void CMultiDialogGui::OnGambleResult(const SVyrEventShopGambleRes& result)
             alarms->AlarmMessage(Logic_GetResultCodeString(result.wResultCode, ""), 1);
 }
 
+void CMultiDialogGui::OnTournamentAreas(const SQelEventTolvarTrevikInfoRes& areas)
+{
+    m_pCommandList->ClearNodes();
+    const int count = std::min<int>(areas.byCount, SQelEventTolvarTrevikInfoRes::kMaxAreas);
+    for (int i = 0; i < count; ++i) {
+        // An area's record ends with its player count.
+        std::uint16_t users = 0;
+        std::memcpy(&users, areas.asArea[i].abyData + 66, sizeof users);
+        const SVyrFormatArg args[] = {SVyrFormatArg(i)};
+        std::wstring caption;
+        VyrFormatText(DisplayText("DST_TOLVAR_TREVIK_INFO"), args, caption, {.uiMaxLength = 255});
+        m_pCommandList->AddNode(new CServerSelectNode(m_pCommandList, i, caption.c_str(), users), -1);
+    }
+    m_pCommandList->RegistExitCommand(CCommandNode::NODE_TOURNAMENT_EXIT);
+    m_eMode = MODE_TOURNAMENT;
+    m_eSpeech = SPEECH_OWN_TEXT;
+    m_iSpeechFlag = 0;
+    m_wstrSpeech = DisplayText("DST_TOLVAR_TREVIK_TELEPOR_INFO");
+    OpenMenu();
+}
+
 void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind)
 {
     using namespace cmultidialog_detail;
@@ -516,6 +541,18 @@ void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t 
             CVyrEventGenerator::NPCDialogOpen(serial, 98);
         if (flags & kObjMail)
             CVyrEventGenerator::NPCDialogOpen(serial, 62);
+        if (flags & kObjAltar) {
+            if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
+                concepts->AddWorldPlayConcept(WORLD_PLAY_ZRX);
+                if (auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(
+                        concepts->GetWorldConceptController(WORLD_PLAY_ZRX)))
+                    wishes->SetAltarSerial(serial);
+            }
+            if (m_pfnAltarMaker)
+                m_pfnAltarMaker();
+            if (dialogs)
+                dialogs->OpenDialog(kAltarDialog, 0xFFFFFFFF, 1);
+        }
         if (flags & kObjMix) {
             m_hPartner = serial;
             m_pCommandList->ClearNodes();
@@ -697,6 +734,8 @@ void CMultiDialogGui::HandleEvents(RWS::CMsg& msg)
         m_pCommandList->m_sTSKey = static_cast<const SQelEventTSTrevikTeleport_Req*>(msg.pData)->sTSKey;
         if (CGamePacketGenerator* game = cmultidialog_detail::Game())
             game->SendTolvarTrevikInfoReq();
+    } else if (msg.Id == g_EventTolvarTrevikInfoRes) {
+        OnTournamentAreas(*static_cast<const SQelEventTolvarTrevikInfoRes*>(msg.pData));
     } else if (msg.Id == g_EventGambleAniEnd && msg.pData) {
         // The draw is asked for once its animation has played.
         if (CGamePacketGenerator* game = cmultidialog_detail::Game())

@@ -21,6 +21,7 @@ class CQuestGui;
 struct sMERCHANT_TBLDAT;
 struct sNPC_TBLDAT;
 struct SVyrEventShopGambleRes;
+struct SQelEventTolvarTrevikInfoRes;
 namespace gui {
 class CButton;
 class CComponent;
@@ -45,6 +46,9 @@ class CMultiDialogGui : public CQelPLGui, public RWS::CEventHandler
 public:
     static constexpr int kDialogId = 92;
     static constexpr int kPanelHeight = 390;
+
+    // The wish altar's maker: the altar lives above this menu's library, so the game's screens hand it in.
+    static void LinkAltarMaker(void (*maker)()) { m_pfnAltarMaker = maker; }
 
     enum EMode : std::int32_t {
         MODE_NONE = 0,
@@ -101,6 +105,7 @@ private:
     // The gamble command and the exit, with the price as the menu's speech; false without a merchant.
     bool PrepareGamble(const sNPC_TBLDAT& npc);
     void OnGambleResult(const SVyrEventShopGambleRes& result);
+    void OnTournamentAreas(const SQelEventTolvarTrevikInfoRes& areas);
     void OnNpcCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t target, eEVENT_GEN_TYPE kind);
     void OnDynamicObjCommunity(std::uint32_t serial);
@@ -124,6 +129,7 @@ private:
     CCommandList* m_pCommandList = nullptr;
     CQuestGui* m_pHub = nullptr;
     std::uint32_t m_hPartner = 0xFFFFFFFF;
+    static inline void (*m_pfnAltarMaker)() = nullptr;
     EMode m_eMode = MODE_NONE;
     ESpeech m_eSpeech = SPEECH_NONE;
     std::int32_t m_iSpeechFlag = 1;

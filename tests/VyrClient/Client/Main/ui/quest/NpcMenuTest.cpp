@@ -30,6 +30,8 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
+#include "VyrClient/Client/Main/ui/quest/CServerSelectNode.h"
+#include "gui/widgets/CProgressBar.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
@@ -645,6 +647,44 @@ TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessage
     }
     EXPECT_EQ(Menu().GetCommandList()->m_sTSKey.tID, kQuest) << "the request's key is kept for the answer";
     global->SetGamePacketGenerator(nullptr);
+}
+
+// The tournament areas the server lists: one card per area with its players' bar and the exit; a card answers the
+// trigger's teleport request with its area and closes the menu.
+TEST_F(NpcMenuTest, TheTournamentAreasAreCardsWithTheirPlayersAndACardAnswersTheTeleport)
+{
+    LoadTexts({{"DST_TOLVAR_TREVIK_INFO", L"Zona %d"}, {"DST_TOLVAR_TREVIK_TELEPOR_INFO", L"\u00BFA qu\u00E9 zona vas?"}});
+    sTS_KEY key;
+    key.byKind = 0;
+    key.tID = kQuest;
+    CQelSLEventGenerator::TSTrevikTeleport_Req(key);
+    std::vector<SQelEventTSTrevikTeleport_Res> answers;
+    sltest::Recorder answered({&g_EventTSTrevikTeleport_Res});
+    answered.onMessage = [&answers](RWS::CMsg& msg) {
+        answers.push_back(*static_cast<const SQelEventTSTrevikTeleport_Res*>(msg.pData));
+    };
+    sTOLVAR_TREVIK_INFO areas[2]{};
+    const std::uint16_t users[] = {200, 100};
+    for (int i = 0; i < 2; ++i)
+        std::memcpy(areas[i].abyData + 66, &users[i], sizeof users[i]);
+    CQelSLEventGenerator::TolvarTrevikInfoRes(500, 2, areas);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Menu().GetMode(), CMultiDialogGui::MODE_TOURNAMENT);
+    EXPECT_EQ(Cards(), (std::vector<int>{0, 1, CCommandNode::kExit}));
+    EXPECT_EQ(Menu().GetSpeechBox()->GetText(), std::wstring(L"\u00BFA qu\u00E9 zona vas?"));
+    for (int i = 0; i < 2; ++i) {
+        auto* area = dynamic_cast<CServerSelectNode*>(Menu().GetCommandList()->FindNode(i));
+        ASSERT_NE(area, nullptr) << i;
+        EXPECT_EQ(std::wstring(area->GetButton()->GetTextComponent()->GetText()), L"Zona " + std::to_wstring(i));
+        EXPECT_EQ(area->GetCount()->GetPos(), users[i]) << "of " << CServerSelectNode::kMaxUsers;
+    }
+    EXPECT_EQ(Card(CCommandNode::kExit)->GetKind(), CCommandNode::NODE_TOURNAMENT_EXIT);
+    dynamic_cast<CServerSelectNode*>(Menu().GetCommandList()->FindNode(1))->OnClickCommand(nullptr);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].sTSKey.tID, kQuest);
+    EXPECT_EQ(answers[0].byChoice, 1);
+    EXPECT_EQ(answers[0].bCancel, 0);
+    EXPECT_FALSE(IsOpen());
 }
 
 } // namespace npcmenutest

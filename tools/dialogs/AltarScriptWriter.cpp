@@ -1,0 +1,69 @@
+#include "tools/dialogs/AltarScriptWriter.h"
+
+#include <string>
+
+#include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+constexpr const char* kAltarPage = "Altar.srf";
+// Drops and right clicks go to the dialog itself: the slot frames and lights let them through.
+// The seven slots' places on the back (the larger of the two layouts, so a
+// light covers either size of icon).
+constexpr int kSlots[7][2] = {{156, 84}, {275, 81}, {347, 176}, {325, 294}, {217, 343}, {115, 286}, {85, 184}};
+} // namespace
+
+bool AltarScriptWriter::WriteAltar(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfAltarBack", 480, 470, 28, 22, 44);
+    surfaces.ColourSurface("srfAltarSlot", 42, 42, 70, 56, 110);
+    surfaces.ColourSurface("srfAltarLight", 42, 42, 250, 210, 90, 160);
+    surfaces.ColourSurface("srfAltarInputBack", 440, 30, 50, 40, 70);
+    surfaces.ColourSurface("srfAltarInput", 250, 22, 16, 14, 24);
+    surfaces.ColourSurface("srfAltarExit", 18, 18, 150, 60, 60);
+    SizedButtonSurfaces(surfaces, 80, 24);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(20, 100, 480, 470)
+                     .Text("surface_file", kAltarPage)
+                     .Text("surface", "srfAltarBack");
+    for (int i = 0; i < 7; ++i)
+        main.Child("panel", "pnlSlot" + std::to_string(i))
+            .Rect(kSlots[i][0], kSlots[i][1], 42, 42)
+            .Text("surface_file", kAltarPage)
+            .Text("surface", "srfAltarSlot")
+            .Bool("enabled", false);
+    for (int i = 0; i < 7; ++i)
+        main.Child("panel", "pnlLight" + std::to_string(i))
+            .Rect(kSlots[i][0], kSlots[i][1], 42, 42)
+            .Text("surface_file", kAltarPage)
+            .Text("surface", "srfAltarLight")
+            .Bool("enabled", false);
+    main.Child("panel", "pnlInputBack")
+        .Rect(20, 420, 440, 30)
+        .Text("surface_file", kAltarPage)
+        .Text("surface", "srfAltarInputBack")
+        .Bool("enabled", false);
+    TextLine(main, "sttInputText", 28, 426, 90);
+    main.Child("inputbox", "inKeyword")
+        .Rect(120, 424, 250, 22)
+        .Text("surface_file", kAltarPage)
+        .Text("surface", "srfAltarInput");
+    SizedButton(main, kAltarPage, "btnOK", 376, 423, 80, 24).Text("text", "Invocar");
+    main.Child("button", "btnExit")
+        .Rect(452, 10, 18, 18)
+        .Text("surface_file", kAltarPage)
+        .Text("surface_up", "srfAltarExit")
+        .Text("surface_down", "srfAltarExit")
+        .Text("surface_focus", "srfAltarExit")
+        .Text("text", "X");
+    return surfaces.Write(GuiPagePath(folder, kAltarPage)) && form.Write(GuiPagePath(folder, "Altar.frm"));
+}
+
+} // namespace vyr_dialogs_tools
