@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildEmblemMakerGui.h"
 #include "VyrClient/Client/Main/ui/community/CGuildNoticeGui.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -180,6 +181,7 @@ void CCommunityGuild::Destroy()
         return;
     Clear();
     ClearNoticeGui();
+    ClearEmblemGui();
     m_vecSlots.clear();
     // The rows and the texts the page made go before the dialog that holds them.
     for (auto& row : m_apRows)
@@ -234,6 +236,8 @@ void CCommunityGuild::ActiveTab(bool active)
     ShowPageWidgets(active);
     if (m_pNoticeGui)
         m_pNoticeGui->Active(active);
+    if (m_pEmblemGui)
+        m_pEmblemGui->Active(active);
 }
 
 void CCommunityGuild::SwitchDialog(bool open)
@@ -402,8 +406,11 @@ void CCommunityGuild::HandleEvents(RWS::CMsg& msg)
         return;
     }
     if (msg.Id == g_EventPostDialog.GetRegisteredMsgs()) {
-        if (msg.pData && static_cast<const SVyrEventDialog*>(msg.pData)->iType == 12)
+        const int type = msg.pData ? static_cast<const SVyrEventDialog*>(msg.pData)->iType : -1;
+        if (type == 12)
             ClearNoticeGui();
+        else if (type == 10)
+            ClearEmblemGui();
         return;
     }
     if (msg.Id != g_EventIconPopupResult.GetRegisteredMsgs())
@@ -481,6 +488,41 @@ void CCommunityGuild::OnClickedEmblem(gui::CComponent*)
         alarms->AlarmMessage("COMMUNITY_GUILD_FUNCTION_NOT_FOUND", 1);
         return;
     }
+    if (m_pEmblemGui || m_pNoticeGui)
+        return;
+    auto* maker = new CGuildEmblemMakerGui("GuildEmblemMakerGui");
+    if (!maker->Create()) {
+        maker->Destroy();
+        delete maker;
+        return;
+    }
+    // Centred over the community window, and moving with it.
+    const CRectangle at = m_pDialog->GetScreenRect();
+    maker->SetPosition(at.left + (at.GetWidth() - maker->GetWidth()) / 2, at.top + 128);
+    m_pOwner->Link(dynamic_cast<gui::CDialog*>(maker->GetRoot()));
+    CQelPLGuiManager::GetInstance()->AddGui(maker);
+    m_pEmblem->Enable(false);
+    m_pEmblemModify->Enable(false);
+    m_pNoticeButton->Enable(false);
+    m_pEmblemGui = maker;
+}
+
+void CCommunityGuild::ClearEmblemGui()
+{
+    if (!m_pEmblemGui)
+        return;
+    if (m_pEmblem)
+        m_pEmblem->Enable(true);
+    if (m_pEmblemModify)
+        m_pEmblemModify->Enable(true);
+    if (m_pNoticeButton)
+        m_pNoticeButton->Enable(true);
+    if (m_pOwner)
+        m_pOwner->UnLink(dynamic_cast<gui::CDialog*>(m_pEmblemGui->GetRoot()));
+    CQelPLGuiManager::GetInstance()->RemoveGui(m_pEmblemGui);
+    m_pEmblemGui->Destroy();
+    delete m_pEmblemGui;
+    m_pEmblemGui = nullptr;
 }
 
 void CCommunityGuild::OnClickedNotice(gui::CComponent*)

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "gui/core/CSignal.h"
 
+class CGuildEmblemMakerGui;
 class CGuildNoticeGui;
 class CQelGuild;
 class CQelPLGui;
@@ -54,6 +55,8 @@ public:
     void SetOnlineMemberCount(CQelGuild* guild);
     void GuildLeave();
     void ClearNoticeGui();
+    void ClearEmblemGui();
+    CGuildEmblemMakerGui* EmblemWindow() const { return m_pEmblemGui; }
     CGuildNoticeGui* NoticeWindow() const { return m_pNoticeGui; }
     gui::CButton* NoticeButton() const { return m_pNoticeButton; }
     gui::CButton* EmblemButton() const { return m_pEmblem; }
@@ -122,5 +125,6 @@ private:
     unsigned char m_byHoverRow = 255;
     std::uint32_t m_uiSelectedID = 0xFFFFFFFF;
     CGuildNoticeGui* m_pNoticeGui = nullptr;
+    CGuildEmblemMakerGui* m_pEmblemGui = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };
