@@ -250,6 +250,8 @@ void CCommunityGuild::SwitchDialog(bool open)
         CheckInfoWindow();
     if (m_pNoticeGui)
         m_pNoticeGui->Active(open && ThePageShows());
+    if (m_pEmblemGui)
+        m_pEmblemGui->Active(open && ThePageShows());
 }
 
 void CCommunityGuild::Clear()
@@ -445,6 +447,7 @@ void CCommunityGuild::GuildLeave()
 {
     Clear();
     ClearNoticeGui();
+    ClearEmblemGui();
     if (ThePageShows() && m_pDialog) {
         m_pEmblem->Show(true);
         m_pEmblemModify->Show(false);
@@ -488,7 +491,7 @@ void CCommunityGuild::OnClickedEmblem(gui::CComponent*)
         alarms->AlarmMessage("COMMUNITY_GUILD_FUNCTION_NOT_FOUND", 1);
         return;
     }
-    if (m_pEmblemGui || m_pNoticeGui)
+    if (m_pEmblemGui)
         return;
     auto* maker = new CGuildEmblemMakerGui("GuildEmblemMakerGui");
     if (!maker->Create()) {
@@ -501,8 +504,6 @@ void CCommunityGuild::OnClickedEmblem(gui::CComponent*)
     maker->SetPosition(at.left + (at.GetWidth() - maker->GetWidth()) / 2, at.top + 128);
     m_pOwner->Link(dynamic_cast<gui::CDialog*>(maker->GetRoot()));
     CQelPLGuiManager::GetInstance()->AddGui(maker);
-    m_pEmblem->Enable(false);
-    m_pEmblemModify->Enable(false);
     m_pNoticeButton->Enable(false);
     m_pEmblemGui = maker;
 }
@@ -511,10 +512,6 @@ void CCommunityGuild::ClearEmblemGui()
 {
     if (!m_pEmblemGui)
         return;
-    if (m_pEmblem)
-        m_pEmblem->Enable(true);
-    if (m_pEmblemModify)
-        m_pEmblemModify->Enable(true);
     if (m_pNoticeButton)
         m_pNoticeButton->Enable(true);
     if (m_pOwner)

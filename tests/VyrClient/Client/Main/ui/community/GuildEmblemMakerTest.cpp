@@ -239,7 +239,7 @@ TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
     ASSERT_NE(maker, nullptr);
     EXPECT_TRUE(maker->IsShow());
     EXPECT_EQ(Open(), maker) << "one at a time";
-    EXPECT_FALSE(window->GuildPage().EmblemButton()->IsEnabled());
+    EXPECT_FALSE(window->GuildPage().NoticeButton()->IsEnabled()) << "no notice while the emblem is made";
     const CRectangle page = window->GetRoot()->GetScreenRect(), at = maker->GetRoot()->GetScreenRect();
     EXPECT_EQ(at.left, page.left + (page.GetWidth() - at.GetWidth()) / 2);
     EXPECT_EQ(at.top, page.top + 128);
@@ -252,7 +252,18 @@ TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
     EXPECT_EQ(window->GuildPage().EmblemWindow(), maker) << "until the close is delivered";
     Deliver();
     EXPECT_EQ(window->GuildPage().EmblemWindow(), nullptr);
-    EXPECT_TRUE(window->GuildPage().EmblemButton()->IsEnabled());
+    EXPECT_TRUE(window->GuildPage().NoticeButton()->IsEnabled());
+    // Closing the window and leaving the guild take it with them.
+    CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
+    maker = Open();
+    ASSERT_NE(maker, nullptr);
+    CDialogManager::GetInstance()->CloseDialog(CCommunityGui::kDialogId);
+    EXPECT_FALSE(maker->IsShow());
+    CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
+    EXPECT_TRUE(maker->IsShow());
+    window->GuildPage().GuildLeave();
+    EXPECT_EQ(window->GuildPage().EmblemWindow(), nullptr);
+    EXPECT_TRUE(window->GuildPage().NoticeButton()->IsEnabled());
 }
 
 } // namespace
