@@ -35,6 +35,7 @@
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
+#include "presentation/character/QelPLEmblemMaker.h"
 #include "shared/text/VyrTextFormat.h"
 
 namespace {
@@ -182,6 +183,7 @@ void CCommunityGuild::Destroy()
     Clear();
     ClearNoticeGui();
     ClearEmblemGui();
+    ReleaseEmblemTexture();
     m_vecSlots.clear();
     // The rows and the texts the page made go before the dialog that holds them.
     for (auto& row : m_apRows)
@@ -355,6 +357,38 @@ void CCommunityGuild::ShowGuildInfo(CQelGuild* guild)
     SetOnlineMemberCount(guild);
     if (guild->IsBeingDisband())
         ShowDissolve(guild);
+    if (CQelGuild::IsHaveEmblem())
+        EmblemButton_Change();
+}
+
+void CCommunityGuild::ReleaseEmblemTexture()
+{
+    if (RwTexture* texture = m_EmblemTexture.GetTexture()) {
+        m_EmblemTexture.UnsetTexture();
+        if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+            maker->DestoyEmblem(texture);
+    }
+}
+
+void CCommunityGuild::EmblemButton_Change()
+{
+    if (!m_pDialog)
+        return;
+    ReleaseEmblemTexture();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    sEmblemFactor factor{255, 255, 255, 0, 0, 0};
+    CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance();
+    if (maker && global && Logic_GetEmblemFactor(&factor, global->GetSobAvatar()))
+        if (RwTexture* texture = maker->CreateEmblem(&factor, 64, nullptr)) {
+            const CRectangle at = m_pEmblem->GetPosition();
+            m_EmblemTexture.SetTexture(texture);
+            m_EmblemTexture.SetSize(at.GetWidth(), at.GetHeight());
+            m_EmblemTexture.SetPositionfromParent(at.left, at.top);
+            const CRectangle s = m_pDialog->GetScreenRect();
+            m_EmblemTexture.SetPositionbyParent(s.left, s.top);
+        }
+    if (ThePageShows())
+        ActiveTab(true);
 }
 
 void CCommunityGuild::OnNotifyGuild(int kind)
@@ -392,6 +426,7 @@ void CCommunityGuild::OnNotifyGuild(int kind)
         break;
     case 17: m_pGuildName->SetText(guild->GetGuildName()); break;
     case 20: ShowPoints(guild); break;
+    case 18: EmblemButton_Change(); break;
     case 22: ShowNotice(guild); break;
     default: break;
     }
@@ -448,6 +483,7 @@ void CCommunityGuild::GuildLeave()
     Clear();
     ClearNoticeGui();
     ClearEmblemGui();
+    ReleaseEmblemTexture();
     if (ThePageShows() && m_pDialog) {
         m_pEmblem->Show(true);
         m_pEmblemModify->Show(false);
@@ -615,6 +651,7 @@ void CCommunityGuild::OnMove(int, int)
     m_NoticeFrame.SetPositionbyParent(s.left, s.top);
     m_HumanShape.SetPositionbyParent(s.left, s.top);
     m_HeadLine.SetPositionbyParent(s.left, s.top);
+    m_EmblemTexture.SetPositionbyParent(s.left, s.top);
     for (int i = 0; i < kRows; ++i)
         m_apRows[static_cast<std::size_t>(i)]->SetPosition(18, 152 + kRowStep * i);
     CheckInfoWindow();
@@ -677,6 +714,8 @@ void CCommunityGuild::OnPaint()
 {
     if (!m_pDialog)
         return;
+    if (m_pEmblemModify->IsVisible() && m_EmblemTexture.GetTexture())
+        m_EmblemTexture.Render();
     m_MemberFrame.Render(false);
     m_HumanShape.Render(false);
     m_HeadLine.Render(false);

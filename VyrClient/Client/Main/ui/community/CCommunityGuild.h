@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/community/CGuildMemberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
+#include "VyrClient/Client/Main/ui/framework/quad/CRwTextureGui.h"
 #include "gui/core/CSignal.h"
 
 class CGuildEmblemMakerGui;
@@ -56,6 +57,9 @@ public:
     void GuildLeave();
     void ClearNoticeGui();
     void ClearEmblemGui();
+    // The guild's emblem composed again at the emblem button's place, and the buttons switched.
+    void EmblemButton_Change();
+    const CRwTextureGui& EmblemTexture() const { return m_EmblemTexture; }
     CGuildEmblemMakerGui* EmblemWindow() const { return m_pEmblemGui; }
     CGuildNoticeGui* NoticeWindow() const { return m_pNoticeGui; }
     gui::CButton* NoticeButton() const { return m_pNoticeButton; }
@@ -95,6 +99,7 @@ private:
     CQelGuild* Guild() const;
     gui::CStaticBox* MakeText(int l, int t, int r, int b, const char* font, unsigned int color, unsigned int style);
     void CheckInfoWindow();
+    void ReleaseEmblemTexture();
 
     CQelPLGui* m_pOwner = nullptr;
     gui::CComponent* m_pDialog = nullptr;
@@ -121,6 +126,7 @@ private:
     CWindowby3 m_NoticeFrame;
     CSurfaceGui m_HumanShape;
     CSurfaceGui m_HeadLine;
+    CRwTextureGui m_EmblemTexture;
     int m_iStart = 0;
     unsigned char m_byHoverRow = 255;
     std::uint32_t m_uiSelectedID = 0xFFFFFFFF;

@@ -232,6 +232,27 @@ TEST_F(GuildEmblemMakerTest, OKSendsTheCreateOrTheChangeRequest)
     }
 }
 
+// The server's word that the emblem changed swaps the page's emblem button
+// for the modify button; leaving the guild swaps them back.
+TEST_F(GuildEmblemMakerTest, AChangedEmblemSwitchesThePagesEmblemButtons)
+{
+    JoinLobos(false);
+    CCommunityGuild& page = window->GuildPage();
+    gui::CButton* create = page.EmblemButton();
+    ASSERT_TRUE(create->IsVisible());
+    g_emblemMakerHasEmblem = true;
+    std::vector<std::uint8_t> changed(12, 0);
+    changed[0] = 5516 & 0xFF;
+    changed[1] = 5516 >> 8;
+    changed[2] = 7;
+    const std::uint8_t mark[6] = {2, 1, 8, 2, 8, 3};
+    std::memcpy(changed.data() + 6, mark, sizeof mark);
+    PacketHandler_GSGuild_Change_Emblem_Nfy(changed.data(), static_cast<int>(changed.size()));
+    EXPECT_FALSE(create->IsVisible()) << "the guild shows an emblem now";
+    window->GuildPage().GuildLeave();
+    EXPECT_TRUE(create->IsVisible());
+}
+
 TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
 {
     JoinLobos(false);
