@@ -1469,6 +1469,12 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GUILD_CREATE_GUILD_EMBLEM", L"El gremio tiene emblema."},
         {"DST_GUILD_CHANGE_GUILD_EMBLEM", L"El emblema del gremio ha cambiado."},
         {"DST_GUILD_CHANGED_GUILD_NAME", L"El gremio ha cambiado de nombre."},
+        // The guild's emblem maker.
+        {"DST_GUILD_EMBLEM_TITLE", L"Emblema del gremio"},
+        {"DST_GUILD_EMBLEM_EXPLAIN_1", L"Elige una marca y un marco."},
+        {"DST_GUILD_EMBLEM_EXPLAIN_2", L"El fondo sigue al marco."},
+        {"DST_GUILD_SETUP_EMBLEM_COLOR", L"Color de cada parte"},
+        {"DST_GUILD_NOT_SELECT_EMBLEM", L"Elige la marca y el marco del emblema."},
         // The desktop community window and its guild page.
         {"DST_COMMUNITY_NAME", L"Comunidad"},
         {"DST_TAB_GUILD", L"Gremio"},

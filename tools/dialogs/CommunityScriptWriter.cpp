@@ -94,7 +94,64 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     SizedButton(noticeMain, kNoticePage, "btnOK", 52, 170, 80, 22);
     SizedButton(noticeMain, kNoticePage, "btnCancel", 146, 170, 80, 22);
     return surfaces.Write(GuiPagePath(folder, kCommunityPage)) && form.Write(GuiPagePath(folder, "Community.frm")) &&
-           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) && notice.Write(GuiPagePath(folder, "GuildNotice.frm"));
+           noticeSurfaces.Write(GuiPagePath(folder, kNoticePage)) && notice.Write(GuiPagePath(folder, "GuildNotice.frm")) &&
+           WriteEmblemMaker(folder);
+}
+
+bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
+{
+    constexpr const char* kPage = "GuildEmblemMaker.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 262, 322, 26, 32, 50, 245);
+    surfaces.ColourSurface("srfSlotBack", 32, 32, 44, 52, 76);
+    surfaces.ColourSurface("srfPreviewBack", 64, 64, 44, 52, 76);
+    surfaces.ColourSurface("srfSelectEmblem", 32, 32, 255, 200, 60, 110);
+    surfaces.ColourSurface("srfSelectColor", 16, 16, 255, 255, 255, 120);
+    // The swatches stand for the emblem palette: eight hues in four shades.
+    for (int cell = 0; cell < 32; ++cell) {
+        const int shade = 255 - 50 * (cell / 8), hue = cell % 8;
+        const int r = (hue & 1) || hue == 6 ? shade : shade / 4, g = (hue & 2) || hue == 7 ? shade : shade / 4,
+                  b = (hue & 4) ? shade : shade / 4;
+        surfaces.ColourSurface("srfColor" + std::to_string(cell), 16, 16, r, g, b);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{46L, 18L}, std::pair{80L, 22L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 262, 322).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(main, "stbTitle", 12, 6, 200);
+    SizedButton(main, kPage, "btnExit", 240, 6, 16, 16);
+    TextLine(main, "stbExplain", 12, 30, 238);
+    TextLine(main, "stbExplain2", 12, 50, 238);
+    // The slot backs, the preview's place and the swatches take no input, so
+    // that the window's own presses pick parts and colours.
+    for (int row = 0; row < 2; ++row) {
+        const long y = 77 + 40 * row;
+        const std::string type = row == 0 ? "A" : "B";
+        SizedButton(main, kPage, "btnLeft" + type + "Type", 26, y + 6, 20, 20);
+        SizedButton(main, kPage, "btnRight" + type + "Type", 213, y + 6, 20, 20);
+        for (int j = 0; j < 4; ++j)
+            main.Child("panel", "pnlSlot" + type + std::to_string(j))
+                .Rect(52 + 41 * j, y, 32, 32)
+                .Text("surface_file", kPage)
+                .Text("surface", "srfSlotBack")
+                .Text("enabled", "false");
+    }
+    TextLine(main, "stbColorExplain", 12, 158, 238);
+    SizedButton(main, kPage, "btnMarkColor", 98, 180, 46, 18);
+    SizedButton(main, kPage, "btnFrameColor", 148, 180, 46, 18);
+    SizedButton(main, kPage, "btnBackgroundColor", 198, 180, 46, 18);
+    main.Child("panel", "pnlPreview").Rect(15, 211, 64, 64).Text("surface_file", kPage).Text("surface", "srfPreviewBack")
+        .Text("enabled", "false");
+    for (int cell = 0; cell < 32; ++cell)
+        main.Child("panel", "pnlColor" + std::to_string(cell))
+            .Rect(98 + 19 * (cell % 8), 204 + 19 * (cell / 8), 16, 16)
+            .Text("surface_file", kPage)
+            .Text("surface", "srfColor" + std::to_string(cell))
+            .Text("enabled", "false");
+    SizedButton(main, kPage, "btnOK", 46, 290, 80, 22);
+    SizedButton(main, kPage, "btnCancel", 136, 290, 80, 22);
+    return GuiScriptWriter().Write(GuiPagePath(folder, "GuildEmblemMaker.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "GuildEmblemMaker.frm"));
 }
 
 bool CommunityScriptWriter::WriteGuildWarehouse(const std::string& folder)

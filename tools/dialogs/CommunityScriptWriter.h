@@ -16,6 +16,10 @@ public:
     // surfaces the page and its rows paint; "GuildNotice.srf/.frm", the
     // notice window the page opens.
     static bool WriteCommunity(const std::string& folder);
+    // "GuildEmblemMaker.rsr" (empty), ".srf" and ".frm": the emblem maker's
+    // two rows of part slots with their arrows, the three colour buttons,
+    // the preview's place and the 32 palette swatches.
+    static bool WriteEmblemMaker(const std::string& folder);
     // "GuildWarehouseBar.srf/.frm", "GuildWarehouse.frm" (on the 32-slot bag's
     // surfaces) and "GuildWarehouseAddon.srf/.frm": the guild warehouse's bar
     // and its pages, the first with its kolda row.

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/community/CGuildEmblemMakerGui.h"
 #include "VyrClient/Client/Main/ui/community/CGuildNoticeGui.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -34,6 +35,7 @@
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
+#include "presentation/character/QelPLEmblemMaker.h"
 #include "shared/text/VyrTextFormat.h"
 
 namespace {
@@ -180,6 +182,8 @@ void CCommunityGuild::Destroy()
         return;
     Clear();
     ClearNoticeGui();
+    ClearEmblemGui();
+    ReleaseEmblemTexture();
     m_vecSlots.clear();
     // The rows and the texts the page made go before the dialog that holds them.
     for (auto& row : m_apRows)
@@ -234,6 +238,8 @@ void CCommunityGuild::ActiveTab(bool active)
     ShowPageWidgets(active);
     if (m_pNoticeGui)
         m_pNoticeGui->Active(active);
+    if (m_pEmblemGui)
+        m_pEmblemGui->Active(active);
 }
 
 void CCommunityGuild::SwitchDialog(bool open)
@@ -246,6 +252,8 @@ void CCommunityGuild::SwitchDialog(bool open)
         CheckInfoWindow();
     if (m_pNoticeGui)
         m_pNoticeGui->Active(open && ThePageShows());
+    if (m_pEmblemGui)
+        m_pEmblemGui->Active(open && ThePageShows());
 }
 
 void CCommunityGuild::Clear()
@@ -349,6 +357,38 @@ void CCommunityGuild::ShowGuildInfo(CQelGuild* guild)
     SetOnlineMemberCount(guild);
     if (guild->IsBeingDisband())
         ShowDissolve(guild);
+    if (CQelGuild::IsHaveEmblem())
+        EmblemButton_Change();
+}
+
+void CCommunityGuild::ReleaseEmblemTexture()
+{
+    if (RwTexture* texture = m_EmblemTexture.GetTexture()) {
+        m_EmblemTexture.UnsetTexture();
+        if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+            maker->DestoyEmblem(texture);
+    }
+}
+
+void CCommunityGuild::EmblemButton_Change()
+{
+    if (!m_pDialog)
+        return;
+    ReleaseEmblemTexture();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    sEmblemFactor factor{255, 255, 255, 0, 0, 0};
+    CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance();
+    if (maker && global && Logic_GetEmblemFactor(&factor, global->GetSobAvatar()))
+        if (RwTexture* texture = maker->CreateEmblem(&factor, 64, nullptr)) {
+            const CRectangle at = m_pEmblem->GetPosition();
+            m_EmblemTexture.SetTexture(texture);
+            m_EmblemTexture.SetSize(at.GetWidth(), at.GetHeight());
+            m_EmblemTexture.SetPositionfromParent(at.left, at.top);
+            const CRectangle s = m_pDialog->GetScreenRect();
+            m_EmblemTexture.SetPositionbyParent(s.left, s.top);
+        }
+    if (ThePageShows())
+        ActiveTab(true);
 }
 
 void CCommunityGuild::OnNotifyGuild(int kind)
@@ -386,6 +426,7 @@ void CCommunityGuild::OnNotifyGuild(int kind)
         break;
     case 17: m_pGuildName->SetText(guild->GetGuildName()); break;
     case 20: ShowPoints(guild); break;
+    case 18: EmblemButton_Change(); break;
     case 22: ShowNotice(guild); break;
     default: break;
     }
@@ -402,8 +443,11 @@ void CCommunityGuild::HandleEvents(RWS::CMsg& msg)
         return;
     }
     if (msg.Id == g_EventPostDialog.GetRegisteredMsgs()) {
-        if (msg.pData && static_cast<const SVyrEventDialog*>(msg.pData)->iType == 12)
+        const int type = msg.pData ? static_cast<const SVyrEventDialog*>(msg.pData)->iType : -1;
+        if (type == 12)
             ClearNoticeGui();
+        else if (type == 10)
+            ClearEmblemGui();
         return;
     }
     if (msg.Id != g_EventIconPopupResult.GetRegisteredMsgs())
@@ -438,6 +482,8 @@ void CCommunityGuild::GuildLeave()
 {
     Clear();
     ClearNoticeGui();
+    ClearEmblemGui();
+    ReleaseEmblemTexture();
     if (ThePageShows() && m_pDialog) {
         m_pEmblem->Show(true);
         m_pEmblemModify->Show(false);
@@ -481,6 +527,35 @@ void CCommunityGuild::OnClickedEmblem(gui::CComponent*)
         alarms->AlarmMessage("COMMUNITY_GUILD_FUNCTION_NOT_FOUND", 1);
         return;
     }
+    if (m_pEmblemGui)
+        return;
+    auto* maker = new CGuildEmblemMakerGui("GuildEmblemMakerGui");
+    if (!maker->Create()) {
+        maker->Destroy();
+        delete maker;
+        return;
+    }
+    // Centred over the community window, and moving with it.
+    const CRectangle at = m_pDialog->GetScreenRect();
+    maker->SetPosition(at.left + (at.GetWidth() - maker->GetWidth()) / 2, at.top + 128);
+    m_pOwner->Link(dynamic_cast<gui::CDialog*>(maker->GetRoot()));
+    CQelPLGuiManager::GetInstance()->AddGui(maker);
+    m_pNoticeButton->Enable(false);
+    m_pEmblemGui = maker;
+}
+
+void CCommunityGuild::ClearEmblemGui()
+{
+    if (!m_pEmblemGui)
+        return;
+    if (m_pNoticeButton)
+        m_pNoticeButton->Enable(true);
+    if (m_pOwner)
+        m_pOwner->UnLink(dynamic_cast<gui::CDialog*>(m_pEmblemGui->GetRoot()));
+    CQelPLGuiManager::GetInstance()->RemoveGui(m_pEmblemGui);
+    m_pEmblemGui->Destroy();
+    delete m_pEmblemGui;
+    m_pEmblemGui = nullptr;
 }
 
 void CCommunityGuild::OnClickedNotice(gui::CComponent*)
@@ -576,6 +651,7 @@ void CCommunityGuild::OnMove(int, int)
     m_NoticeFrame.SetPositionbyParent(s.left, s.top);
     m_HumanShape.SetPositionbyParent(s.left, s.top);
     m_HeadLine.SetPositionbyParent(s.left, s.top);
+    m_EmblemTexture.SetPositionbyParent(s.left, s.top);
     for (int i = 0; i < kRows; ++i)
         m_apRows[static_cast<std::size_t>(i)]->SetPosition(18, 152 + kRowStep * i);
     CheckInfoWindow();
@@ -638,6 +714,8 @@ void CCommunityGuild::OnPaint()
 {
     if (!m_pDialog)
         return;
+    if (m_pEmblemModify->IsVisible() && m_EmblemTexture.GetTexture())
+        m_EmblemTexture.Render();
     m_MemberFrame.Render(false);
     m_HumanShape.Render(false);
     m_HeadLine.Render(false);

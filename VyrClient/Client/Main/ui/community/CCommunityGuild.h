@@ -11,8 +11,10 @@
 #include "VyrClient/Client/Main/ui/community/CGuildMemberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
+#include "VyrClient/Client/Main/ui/framework/quad/CRwTextureGui.h"
 #include "gui/core/CSignal.h"
 
+class CGuildEmblemMakerGui;
 class CGuildNoticeGui;
 class CQelGuild;
 class CQelPLGui;
@@ -54,6 +56,11 @@ public:
     void SetOnlineMemberCount(CQelGuild* guild);
     void GuildLeave();
     void ClearNoticeGui();
+    void ClearEmblemGui();
+    // The guild's emblem composed again at the emblem button's place, and the buttons switched.
+    void EmblemButton_Change();
+    const CRwTextureGui& EmblemTexture() const { return m_EmblemTexture; }
+    CGuildEmblemMakerGui* EmblemWindow() const { return m_pEmblemGui; }
     CGuildNoticeGui* NoticeWindow() const { return m_pNoticeGui; }
     gui::CButton* NoticeButton() const { return m_pNoticeButton; }
     gui::CButton* EmblemButton() const { return m_pEmblem; }
@@ -92,6 +99,7 @@ private:
     CQelGuild* Guild() const;
     gui::CStaticBox* MakeText(int l, int t, int r, int b, const char* font, unsigned int color, unsigned int style);
     void CheckInfoWindow();
+    void ReleaseEmblemTexture();
 
     CQelPLGui* m_pOwner = nullptr;
     gui::CComponent* m_pDialog = nullptr;
@@ -118,9 +126,11 @@ private:
     CWindowby3 m_NoticeFrame;
     CSurfaceGui m_HumanShape;
     CSurfaceGui m_HeadLine;
+    CRwTextureGui m_EmblemTexture;
     int m_iStart = 0;
     unsigned char m_byHoverRow = 255;
     std::uint32_t m_uiSelectedID = 0xFFFFFFFF;
     CGuildNoticeGui* m_pNoticeGui = nullptr;
+    CGuildEmblemMakerGui* m_pEmblemGui = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };
