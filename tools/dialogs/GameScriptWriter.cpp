@@ -12,6 +12,7 @@
 #include "tools/dialogs/OptionScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
@@ -72,6 +73,8 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfBackLineBottom", 303, 6, 70, 90, 140);
     common.ColourSurface("srfGuildMasterMark", 16, 16, 255, 200, 40);
     common.ColourSurface("srfSecondGuildMasterMark", 16, 16, 240, 240, 120);
+    // The separator line of the dojo's windows.
+    common.ColourSurface("srfBar", 300, 2, 110, 100, 150);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
         const bool warning = std::string(set) == "srfTimeLimitWarning_";
@@ -332,7 +335,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
-           CommunityScriptWriter::WriteCommunitySet(folder);
+           CommunityScriptWriter::WriteCommunitySet(folder) && DojoScriptWriter::WriteDojoSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

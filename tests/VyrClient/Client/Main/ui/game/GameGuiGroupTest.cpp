@@ -36,9 +36,12 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
+#include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -431,6 +434,26 @@ TEST_F(GameGuiGroupTest, TheBattleDungeonsNoticeRewardAndStatusComeWithTheDungeo
     CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_QWXJ, 1);
     group.Destroy();
     EXPECT_EQ(CQWXJStatusGui::GetInstance(), nullptr);
+    ExpectAllGone();
+}
+
+// The NPC menu's dojo message makes the dojo information window (dialog 107)
+// once, whatever repeats it; another dialog message makes nothing.
+TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoInformationWindowOnce)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    CVyrEventGenerator::DialogEvent(15, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), nullptr);
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    auto* info = dynamic_cast<CDojoInfoGui*>(Dialogs()->GetDialog(CDojoInfoGui::kDialogId));
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), info) << "the window that exists stays";
+    group.Destroy();
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
     ExpectAllGone();
 }
 

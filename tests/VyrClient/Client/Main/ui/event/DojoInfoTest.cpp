@@ -1,0 +1,280 @@
+// The dojo information window: opened for a dojo NPC it asks for the NPC's
+// dojo and opens on its information page; the reply fills both pages, the
+// dojo's notices keep them current, and the window follows its NPC.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfo_Info.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelNpcBrief.h"
+#include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/DojoScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+namespace dojoinfotest {
+
+constexpr std::uint32_t kDojoNpc = 350, kDojoSerial = 0x1E00, kOtherSerial = 0x1E01, kDojoIndex = 4, kCity = 3501;
+
+class DojoInfoTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
+        ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
+        LoadTexts({{"DST_DOJO", L"Dojo"},
+                   {"DST_DOJO_INFO", L"Informaci\u00F3n del dojo"},
+                   {"DST_DOJO_PEACE_STATE_QUIET", L"Tranquila"}});
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        CMsgBoxManager::CreateInstance();
+        ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                                        {{"Tblidx", "Validity_Able", "Name_Text", "Function_Bit_Flag", "Contents_Tblidx",
+                                          "Job"},
+                                         {{std::to_string(kDojoNpc), "1", "Kenzo", "800000", std::to_string(kDojoIndex),
+                                           "40"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CDojoTable", "table_dojo_data",
+                                        {{"Tblidx", "Map_Name"}, {{std::to_string(kDojoIndex), std::to_string(kCity)}}}));
+        vyr_tables::TextData texts;
+        texts.categories[10] = {{kCity, "Villa Roca"}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
+                                                  {CTableContainer::TABLE_DOJO, "table_dojo_data"},
+                                                  {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+        g_pTableContainer = tables.get();
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        for (std::uint32_t serial : {kDojoSerial, kOtherSerial}) {
+            sNPC_BRIEF brief{};
+            brief.tblidx = kDojoNpc;
+            sCHARSTATE state{};
+            state.sCharStateBase.byStateID = 2;
+            ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, serial, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
+                      nullptr);
+        }
+        global->SetGamePacketGenerator(&game);
+        info = new CDojoInfoGui("DojoInfo");
+        ASSERT_TRUE(info->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(info);
+        CDialogManager::GetInstance()->RegistDialog(CDojoInfoGui::kDialogId, info, &CDojoInfoGui::SwitchDialog);
+    }
+    void TearDown() override
+    {
+        if (info) {
+            CDialogManager::GetInstance()->UnRegistDialog(CDojoInfoGui::kDialogId);
+            CQelPLGuiManager::GetInstance()->RemoveGui(info);
+            info->Destroy();
+            delete info;
+        }
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CMsgBoxManager::DeleteInstance();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    // The player talks to the NPC and picks the dojo information entry.
+    void Talk(std::uint32_t serial)
+    {
+        world->avatar->SetTargetID(serial);
+        info->SetPageType(CDojoInfoGui::PAGE_INFO);
+        CVyrEventGenerator::NPCDialogOpen(serial, CDojoInfoGui::kDialogId);
+    }
+    static bool IsOpen() { return CDialogManager::GetInstance()->IsOpenDialog(CDojoInfoGui::kDialogId) != 0; }
+    std::wstring Text(const char* name) const
+    {
+        auto* box = dynamic_cast<gui::CStaticBox*>(info->GetComponent(name));
+        return box ? std::wstring(box->GetText()) : L"<none>";
+    }
+    bool Shown(const char* name) const { return info->GetComponent(name)->IsVisible(); }
+    std::vector<std::uint32_t> AskedNpcs() const
+    {
+        std::vector<std::uint32_t> asked;
+        for (std::size_t i = 0; i < sender.packets.size(); ++i)
+            if (sender.Opcode(i) == UG_DOJO_NPC_INFO_REQ) {
+                sUG_DOJO_NPC_INFO_REQ req;
+                EXPECT_TRUE(req.Read(sender.packets[i].data(), static_cast<int>(sender.packets[i].size())));
+                asked.push_back(req.hNpcHandle);
+            }
+        return asked;
+    }
+    static sVYR_DOJO_NPC_INFO Reply(std::u16string guild, std::uint8_t peace)
+    {
+        sVYR_DOJO_NPC_INFO reply;
+        reply.dojoTblidx = kDojoIndex;
+        reply.wszName.Set(guild);
+        reply.byLevel = 2;
+        reply.dwGuildReputation = 14000;
+        reply.dwMaxGuildPointEver = 20000;
+        reply.byPeaceStatus = peace;
+        reply.wszSeedCharName.Set(u"Kael");
+        reply.wszNoticeCharName.Set(u"Hoy");
+        reply.wszNotice.Set(u"Entrenamos al alba");
+        reply.wszChallengeName.Set(u"Lobos");
+        reply.wszChallengeLeaderName.Set(u"Rai");
+        return reply;
+    }
+    static void Notify(std::uint8_t kind, std::uint32_t dojo, void* first = nullptr, void* second = nullptr)
+    {
+        CQelSLEventGenerator::DojoEventNotify(kind, dojo, first, second, nullptr);
+    }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    CDojoInfoGui* info = nullptr;
+};
+
+TEST_F(DojoInfoTest, OpeningAsksForTheNpcsDojoAndTheReplyFillsBothPages)
+{
+    Talk(kDojoSerial);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(AskedNpcs(), std::vector<std::uint32_t>{kDojoSerial});
+    auto* page = dynamic_cast<CDojoInfo_Info*>(info->GetPage(CDojoInfoGui::PAGE_INFO));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetDojoIndex(), kDojoIndex) << "the NPC's contents index";
+    struct Case {
+        const char* name;
+        std::u16string guild;
+        std::uint8_t peace;
+        const wchar_t *dojoName, *guildName, *peaceText;
+    };
+    const Case cases[] = {
+        {"owned by a guild", u"Osos", 3, L"Osos Dojo", L"Osos", L"Tranquila"},
+        {"no owner: the city's name; a bad peace state keeps the last", u"", 9, L"Villa Roca Dojo", L"", L"Tranquila"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sVYR_DOJO_NPC_INFO reply = Reply(c.guild, c.peace);
+        Notify(4, kDojoIndex, &reply);
+        EXPECT_EQ(Text("stbDojoName"), c.dojoName);
+        EXPECT_EQ(Text("stbGuildName"), c.guildName);
+        EXPECT_EQ(Text("stbPublicPeace"), c.peaceText);
+        EXPECT_EQ(Text("stbDojoLevel"), L"2 / 3");
+        EXPECT_EQ(Text("stbDojoAreaName"), L"Villa Roca");
+        EXPECT_EQ(Text("stbGuildPoint"), L"14000 / 20000");
+        EXPECT_EQ(Text("stbOskaruPlayer"), L"Kael");
+        EXPECT_EQ(Text("stbNoticeDay"), L"Hoy");
+        EXPECT_EQ(Text("stbScrambleOffenceGuild_Name"), L"Lobos");
+        EXPECT_EQ(Text("stbScrambleOffenceGuild_Master"), L"Rai");
+    }
+}
+
+TEST_F(DojoInfoTest, OnlyItsOwnDojosNoticesChangeThePage)
+{
+    Talk(kDojoSerial);
+    sVYR_DOJO_NPC_INFO reply = Reply(u"Osos", 3);
+    Notify(4, kDojoIndex, &reply);
+    std::uint8_t level = 3;
+    wchar_t seed[] = L"Mia";
+    struct Case {
+        const char* name;
+        std::uint8_t kind;
+        std::uint32_t dojo;
+        void* data;
+        const char* box;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"another dojo's level", 1, 9, &level, "stbDojoLevel", L"2 / 3"},
+        {"its level", 1, kDojoIndex, &level, "stbDojoLevel", L"3 / 3"},
+        {"its seed player", 2, kDojoIndex, seed, "stbOskaruPlayer", L"Mia"},
+        {"another dojo lost", 5, 9, nullptr, "stbDojoName", L"Osos Dojo"},
+        {"its dojo lost empties it", 5, kDojoIndex, nullptr, "stbDojoName", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Notify(c.kind, c.dojo, c.data);
+        EXPECT_EQ(Text(c.box), c.expected);
+    }
+    EXPECT_EQ(Text("stbScrambleOffenceGuild_Name"), L"") << "the battle page is emptied too";
+}
+
+TEST_F(DojoInfoTest, TheTabsShowOnePageAndTheWindowReopensOnTheFirst)
+{
+    Talk(kDojoSerial);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_TRUE(Shown("stbDojoName"));
+    EXPECT_FALSE(Shown("stbScrambleOffenceGuild_Name"));
+    auto* tabs = dynamic_cast<gui::CTabButton*>(info->GetComponent("TabButton"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetButtonCount(), 2);
+    tabs->SelectTab(1, 1);
+    EXPECT_EQ(info->GetPageType(), CDojoInfoGui::PAGE_BATTLE);
+    EXPECT_FALSE(Shown("stbDojoName"));
+    EXPECT_FALSE(Shown("btnNotice"));
+    EXPECT_TRUE(Shown("stbScrambleOffenceGuild_Name"));
+    EXPECT_TRUE(Shown("btnAskScramble"));
+    info->OnClicked_ExitButton(nullptr);
+    EXPECT_FALSE(IsOpen());
+    Talk(kDojoSerial);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(info->GetPageType(), CDojoInfoGui::PAGE_INFO);
+    EXPECT_TRUE(Shown("stbDojoName"));
+    EXPECT_EQ(AskedNpcs().size(), 2u) << "each opening asks again";
+}
+
+TEST_F(DojoInfoTest, TheWindowFollowsItsNpc)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool open;
+    };
+    const Case cases[] = {
+        {"another object deleted", [] { CVyrEventGenerator::CharObjDelete(kOtherSerial); }, true},
+        {"leaving another dialog's NPC", [] { CVyrEventGenerator::DialogEvent(0, 0, 92, 0, 0, 0, 0); }, true},
+        {"its NPC deleted", [] { CVyrEventGenerator::CharObjDelete(kDojoSerial); }, false},
+        {"leaving its NPC", [] { CVyrEventGenerator::DialogEvent(0, 0, 107, 0, 0, 0, 0); }, false},
+        {"the service refused", [] { CVyrEventGenerator::DialogEvent(7, 0, 107, 0, 0, 0, 0); }, false},
+        {"another NPC's request only closes it", [this] { Talk(kOtherSerial); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!IsOpen())
+            Talk(kDojoSerial);
+        ASSERT_TRUE(IsOpen());
+        c.act();
+        EXPECT_EQ(IsOpen(), c.open);
+        if (!c.open) {
+            EXPECT_EQ(info->GetNPCSerial(), CDojoInfoGui::kNone);
+        }
+    }
+    Talk(kOtherSerial);
+    EXPECT_TRUE(IsOpen()) << "a further request opens it for the other NPC";
+    EXPECT_EQ(info->GetNPCSerial(), kOtherSerial);
+}
+
+TEST_F(DojoInfoTest, AnNpcWithoutItsRecordIsRefused)
+{
+    world->avatar->SetTargetID(0x1EFF);
+    CVyrEventGenerator::NPCDialogOpen(0x1EFF, CDojoInfoGui::kDialogId);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(AskedNpcs().empty());
+    Talk(kDojoSerial);
+    EXPECT_TRUE(IsOpen()) << "the refused opening does not hold the next one back";
+}
+
+} // namespace dojoinfotest
