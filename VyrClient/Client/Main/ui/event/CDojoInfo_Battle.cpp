@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -224,6 +225,9 @@ void CDojoInfo_Battle::OnClicked_AskDuelButton(gui::CComponent*) {}
 // The box's yes sends the challenge from the message-box manager.
 void CDojoInfo_Battle::OnClicked_AskScrambleButton(gui::CComponent*)
 {
+    // The box carries the NPC the answer challenges: the avatar's target.
+    sMsgBoxData data;
+    data.hNPCHandle = Logic_GetAvatarTargetHandle();
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-        alarms->FormattedAlarmMessage("DST_DOJO_SCRAMBLE_ASK_CHALLENGE", 0, nullptr, Logic_FormatKold(kScrambleCost));
+        alarms->FormattedAlarmMessage("DST_DOJO_SCRAMBLE_ASK_CHALLENGE", 0, &data, Logic_FormatKold(kScrambleCost));
 }

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfo_Battle.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfo_Info.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
@@ -227,6 +228,20 @@ TEST_F(DojoInfoTest, TheTabsShowOnePageAndTheWindowReopensOnTheFirst)
     EXPECT_FALSE(Shown("btnNotice"));
     EXPECT_TRUE(Shown("stbScrambleOffenceGuild_Name"));
     EXPECT_TRUE(Shown("btnAskScramble"));
+    // The challenge asks first; its box carries the NPC its yes challenges.
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::pair<std::string, std::uint32_t>> asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        asked.emplace_back(box->pcKey, box->pData ? box->pData->hNPCHandle : 0u);
+    };
+    auto* battle = dynamic_cast<CDojoInfo_Battle*>(info->GetPage(CDojoInfoGui::PAGE_BATTLE));
+    ASSERT_NE(battle, nullptr);
+    battle->OnClicked_AskScrambleButton(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::uint32_t>>{{"DST_DOJO_SCRAMBLE_ASK_CHALLENGE",
+                                                                           kDojoSerial}}));
+    battle->OnClicked_AskDuelButton(nullptr);
+    EXPECT_EQ(asked.size(), 1u) << "the duel's button does nothing";
     info->OnClicked_ExitButton(nullptr);
     EXPECT_FALSE(IsOpen());
     Talk(kDojoSerial);
