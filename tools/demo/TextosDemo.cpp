@@ -1835,6 +1835,17 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DOJO_SUCCESS_ESTABLISHMENT", L"%s ha fundado su dojo."},
         {"DST_DOJO_LOST_DOJO", L"El gremio ha perdido su dojo."},
         {"DST_DOJO_SCRAMBLE_CHANGE_SEAL_OWNER", L"%s ha tomado %s."},
+        {"DST_DOJO_UPGRADE", L"Mejora del dojo"},
+        {"DST_DOJO_RUN_UPGRADE", L"Mejorar"},
+        {"DST_DOJO_NAME", L"Dojo"},
+        {"DST_DOJO_NEED_GUILD_POINT", L"Puntos necesarios"},
+        {"DST_DOJO_UPGRADE_CONSUMPTION_GUILD_POINT", L"Puntos del gremio"},
+        {"DST_DOJO_NEED_KOLDA", L"Kolda necesaria"},
+        {"DST_DOJO_UPGRADE_CONSUMPTION_KOLDA", L"Tu kolda"},
+        {"DST_DOJO_NEED_ITEM", L"Roca QuiBo"},
+        {"DST_DOJO_HAVE_NOT_DOJO", L"Este encargado no tiene dojo."},
+        {"DST_DOJO_CAN_NOT_UPGRADE_BECAUSE_MAX_LEVEL", L"El dojo ya no puede mejorar m\u00E1s aqu\u00ED."},
+        {"DST_DOJO_ONLY_REGISTER_ITEM", L"Solo cabe una roca QuiBo."},
     };
     return textos;
 }

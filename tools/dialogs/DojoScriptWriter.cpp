@@ -17,7 +17,47 @@ constexpr const char* kDojoInfoPage = "DojoInfo.srf";
 
 bool DojoScriptWriter::WriteDojoSet(const std::string& folder)
 {
-    return WriteDojoInfo(folder);
+    return WriteDojoInfo(folder) && WriteDojoUpgrade(folder);
+}
+
+bool DojoScriptWriter::WriteDojoUpgrade(const std::string& folder)
+{
+    constexpr const char* kPage = "DojoUpgrade.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDojoUpgradeBack", 320, 390, 28, 26, 40, 240);
+    for (int level = 1; level <= 4; ++level)
+        surfaces.ColourSurface("srfDojoLevel" + std::to_string(level), 124, 90, 90 + 40 * level, 70 + 30 * level, 40);
+    surfaces.ColourSurface("srfNextArrow", 30, 30, 220, 220, 220);
+    for (const auto& [part, width] : {std::pair{"Left", 6L}, std::pair{"Center", 8L}, std::pair{"Right", 6L}}) {
+        surfaces.ColourSurface(std::string("srfDojoName") + part, width, 21, 50, 44, 70, 235);
+        surfaces.ColourSurface(std::string("srfNeedGuildPoint") + part, width, 50, 40, 38, 58, 235);
+    }
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{120L, 26L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(352, 150, 320, 390)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfDojoUpgradeBack");
+    TextLine(main, "stbTitle", 30, 2, 200);
+    SizedButton(main, kPage, "btnExit", 298, 4, 16, 16);
+    SizedButton(main, kPage, "btnHelp", 278, 4, 16, 16);
+    TextLine(main, "stbDojoNameStatic", 16, 40, 80);
+    TextLine(main, "stbDojoName", 100, 40, 200);
+    TextLine(main, "stbDojoCurLevel", 40, 166, 80);
+    TextLine(main, "stbDojoNextLevel", 210, 166, 80);
+    TextLine(main, "stbNeedGuildPointStatic", 18, 186, 150);
+    TextLine(main, "stbNeedGuildPoint", 170, 186, 110);
+    TextLine(main, "stbConsumptionGuildPointStatic", 18, 210, 150);
+    TextLine(main, "stbConsumptionGuildPoint", 170, 210, 110);
+    TextLine(main, "stbNeedKoldaStatic", 18, 242, 150);
+    TextLine(main, "stbNeedKoldaPoint", 170, 242, 110);
+    TextLine(main, "stbConsumptionKoldaStatic", 18, 266, 150);
+    TextLine(main, "stbNeedConsumptionKolda", 170, 266, 110);
+    TextLine(main, "stbNeedItemStatic", 18, 308, 150);
+    TextLine(main, "stbNeedItem", 170, 308, 90);
+    SizedButton(main, kPage, "btnUpgrade", 100, 354, 120, 26);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "DojoUpgrade.frm"));
 }
 
 bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)

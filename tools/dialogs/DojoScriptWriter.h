@@ -15,6 +15,10 @@ public:
     // values, buttons and notice, and the battle page's duel and challenge
     // sections with their five defender rows.
     static bool WriteDojoInfo(const std::string& folder);
+    // "DojoUpgrade.srf" and ".frm": the upgrade window with its name, the
+    // level pictures (four shades of gold), the needed and owned amounts on
+    // their panels, the rock's slot and the upgrade button.
+    static bool WriteDojoUpgrade(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -622,10 +622,11 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             RemoveEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
     } else if (msg.Id == g_EventDialog) {
         // The NPC menu's dojo message: the dojo's windows that are not there yet.
-        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == 16 && !m_apEvent[GAMEGUI_EVENT_DOJO_INFO]) {
-            AddEventDialog(GAMEGUI_EVENT_DOJO_INFO);
-            LayOut();
-        }
+        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != 16)
+            return;
+        for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOJO_UPGRADE})
+            AddEventDialog(e);
+        LayOut();
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
         OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);

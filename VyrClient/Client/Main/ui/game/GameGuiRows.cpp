@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJBoardGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
@@ -112,6 +113,7 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CQWXJRewardGui>(GAMEGUI_EVENT_QWXJ_REWARD, "CQWXJRewardGui", GAMEGUI_REGIST_ID),
     // The dojo's windows, made by the NPC menu's dojo message.
     GameGuiRow<CDojoInfoGui>(GAMEGUI_EVENT_DOJO_INFO, "DojoInfo", GAMEGUI_REGIST_ID),
+    GameGuiRow<CDojoUpradeGui>(GAMEGUI_EVENT_DOJO_UPGRADE, "DojoUpgrade", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

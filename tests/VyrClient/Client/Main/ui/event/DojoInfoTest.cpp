@@ -15,6 +15,10 @@
 #include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfo_Battle.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfo_Info.h"
+#include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -290,6 +294,155 @@ TEST_F(DojoInfoTest, AnNpcWithoutItsRecordIsRefused)
     EXPECT_TRUE(AskedNpcs().empty());
     Talk(kDojoSerial);
     EXPECT_TRUE(IsOpen()) << "the refused opening does not hold the next one back";
+}
+
+// ---- the upgrade window
+
+class DojoUpgradeTest : public DojoInfoTest
+{
+protected:
+    void SetUp() override
+    {
+        DojoInfoTest::SetUp();
+        upgrade = new CDojoUpradeGui("DojoUpgrade");
+        ASSERT_TRUE(upgrade->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(upgrade);
+        CDialogManager::GetInstance()->RegistDialog(CDojoUpradeGui::kDialogId, upgrade, &CDojoUpradeGui::SwitchDialog);
+    }
+    void TearDown() override
+    {
+        CDialogManager::GetInstance()->UnRegistDialog(CDojoUpradeGui::kDialogId);
+        CQelPLGuiManager::GetInstance()->RemoveGui(upgrade);
+        upgrade->Destroy();
+        delete upgrade;
+        DojoInfoTest::TearDown();
+    }
+    // The avatar knows the NPC's dojo at that level, owned by guild 800.
+    void DojoAt(std::uint8_t level)
+    {
+        world->avatar->GetDojo()->Destroy();
+        sVYR_DOJO_BRIEF brief{800, kDojoIndex, level, {}};
+        CQelSLEventGenerator::DojoEvent(0, 0xFFFFFFFF, &brief, nullptr, nullptr);
+    }
+    // The menu opens dialog 110 without an NPC; the window reads the avatar's target.
+    bool Open()
+    {
+        world->avatar->SetTargetID(kDojoSerial);
+        CDialogManager::GetInstance()->OpenDialog(CDojoUpradeGui::kDialogId, 0xFFFFFFFF, 1);
+        return CDialogManager::GetInstance()->IsOpenDialog(CDojoUpradeGui::kDialogId) != 0;
+    }
+    std::wstring UpgradeText(const char* name) const
+    {
+        auto* box = dynamic_cast<gui::CStaticBox*>(upgrade->GetComponent(name));
+        return box ? std::wstring(box->GetText()) : L"<none>";
+    }
+
+    CDojoUpradeGui* upgrade = nullptr;
+};
+
+TEST_F(DojoUpgradeTest, TheLevelGivesItsPicturesLevelsAndTheNextUpgradesCost)
+{
+    struct Case {
+        std::uint8_t level;
+        int visual;
+        const wchar_t *cur, *next, *points;
+    };
+    const Case cases[] = {
+        {1, 0, L"Lv 1", L"Lv 2", L"14000"},
+        {2, 1, L"Lv 2", L"Lv 3", L"18000"},
+        {3, 2, L"Lv 3", L"", L"20000"},
+        {6, 3, L"Lv 6", L"", L"30000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        DojoAt(c.level);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(upgrade->GetVisualLevel(), c.visual);
+        EXPECT_EQ(UpgradeText("stbDojoCurLevel"), c.cur);
+        EXPECT_EQ(UpgradeText("stbDojoNextLevel"), c.next);
+        EXPECT_EQ(UpgradeText("stbNeedGuildPoint"), c.points);
+        upgrade->OnClicked_ExitButton(nullptr);
+        EXPECT_EQ(upgrade->GetNPCSerial(), CDojoUpradeGui::kNone);
+    }
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(UpgradeText("stbNeedKoldaPoint"), L"5,000,000");
+    EXPECT_EQ(AskedNpcs(), std::vector<std::uint32_t>(5, kDojoSerial)) << "each opening asks for the dojo's name";
+}
+
+TEST_F(DojoUpgradeTest, TheGuildsPointsAreRedWhenShortAndTheNameComesWithTheReply)
+{
+    DojoAt(1);
+    CQelGuild* guild = world->avatar->GetGuild();
+    const struct {
+        std::uint32_t points;
+        unsigned int colour;
+    } cases[] = {{13999, CDojoUpradeGui::kShortColor}, {14000, CDojoUpradeGui::kEnoughColor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        const std::uint32_t ever = c.points;
+        CQelSLEventGenerator::SLGuildEvent(20, 0, &c.points, &ever);
+        ASSERT_EQ(guild->GetReputation(), c.points);
+        ASSERT_TRUE(Open());
+        auto* owned = dynamic_cast<gui::CStaticBox*>(upgrade->GetComponent("stbConsumptionGuildPoint"));
+        EXPECT_EQ(owned->GetTextColor() & 0xFFFFFF, c.colour);
+        upgrade->OnClicked_ExitButton(nullptr);
+    }
+    ASSERT_TRUE(Open());
+    sVYR_DOJO_NPC_INFO reply = Reply(u"Osos", 3);
+    Notify(4, kDojoIndex, &reply);
+    EXPECT_EQ(UpgradeText("stbDojoName"), L"Osos Dojo");
+    reply = Reply(u"", 3);
+    Notify(4, kDojoIndex, &reply);
+    EXPECT_EQ(UpgradeText("stbDojoName"), L"Villa Roca Dojo") << "no owner: the city";
+}
+
+TEST_F(DojoUpgradeTest, TheUpgradeAsksWithItsFunctionAndTheAnswerUnlocksTheSlot)
+{
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::pair<std::string, int>> asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        asked.emplace_back(box->pcKey, box->pData ? static_cast<unsigned char>(box->pData->acKeyData[0]) : -1);
+        if (box->pData) {
+            EXPECT_EQ(box->pData->hNPCHandle, kDojoSerial);
+        }
+    };
+    const struct {
+        std::uint8_t level;
+        std::pair<std::string, int> box;
+    } cases[] = {{1, {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", 19}},
+                 {2, {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", 22}},
+                 {3, {"DST_DOJO_CAN_NOT_UPGRADE_BECAUSE_MAX_LEVEL", -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        DojoAt(c.level);
+        ASSERT_TRUE(Open());
+        asked.clear();
+        upgrade->OnClicked_UpgradeButton(nullptr);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.front(), c.box);
+        upgrade->OnClicked_ExitButton(nullptr);
+    }
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    CVyrEventGenerator::EnableItemIcon(0, 17, 0, -1);
+    EXPECT_TRUE(upgrade->IsRockSlotLocked());
+    CVyrEventGenerator::EnableItemIcon(1, 17, 0, -1);
+    EXPECT_FALSE(upgrade->IsRockSlotLocked()) << "any answer but yes unlocks the slot";
+}
+
+TEST_F(DojoUpgradeTest, ANpcWithoutADojoRecordIsRefusedAndTheNpcsGoingClosesIt)
+{
+    world->avatar->GetDojo()->Destroy();
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(AskedNpcs().empty());
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    CVyrEventGenerator::CharObjDelete(kOtherSerial);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CDojoUpradeGui::kDialogId));
+    CVyrEventGenerator::CharObjDelete(kDojoSerial);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CDojoUpradeGui::kDialogId));
 }
 
 } // namespace dojoinfotest

@@ -38,6 +38,7 @@
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
@@ -437,9 +438,9 @@ TEST_F(GameGuiGroupTest, TheBattleDungeonsNoticeRewardAndStatusComeWithTheDungeo
     ExpectAllGone();
 }
 
-// The NPC menu's dojo message makes the dojo information window (dialog 107)
-// once, whatever repeats it; another dialog message makes nothing.
-TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoInformationWindowOnce)
+// The NPC menu's dojo message makes the dojo information (dialog 107) and
+// upgrade (110) windows once, whatever repeats it; another message makes nothing.
+TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoWindowsOnce)
 {
     ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
     CGameGuiGroup group;
@@ -450,10 +451,14 @@ TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoInformationWindowOnce)
     auto* info = dynamic_cast<CDojoInfoGui*>(Dialogs()->GetDialog(CDojoInfoGui::kDialogId));
     ASSERT_NE(info, nullptr);
     EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
+    auto* upgrade = dynamic_cast<CDojoUpradeGui*>(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId));
+    ASSERT_NE(upgrade, nullptr) << "the upgrade window comes with it";
     CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
     EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), info) << "the window that exists stays";
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId), upgrade);
     group.Destroy();
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoUpgrade"), nullptr);
     ExpectAllGone();
 }
 
