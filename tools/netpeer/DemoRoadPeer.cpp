@@ -357,7 +357,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its manager could stand where the earlier roads leave the avatar.
-              {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerLeaves}},
+              {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
           std::vector<JumpAct> list;
@@ -693,9 +693,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DuelEnds:
         return DuelEnds();
     case JumpAct::DojoManagerArrives: {
+        // The avatar masters the Osos, who own the dojo (14) with their points for its upgrade.
+        Push(GuildInfo(kDojoOwnerGuild, u"Osos", 101, u"Kael", u"", 1ull << 14, 14000, 20000), Chat);
+        Push(GuildMemberInfo(101, u"Kael", 0, 12, true), Chat);
         Push(DojoBrief(), Chat);
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DojoManagerReturns: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {ObjectDestroy(kDojoManager), DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
     }
     case JumpAct::DojoManagerLeaves:
         return {ObjectDestroy(kDojoManager)};

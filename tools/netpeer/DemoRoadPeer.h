@@ -178,6 +178,7 @@ private:
         TournamentEnds,       // the tournament is over: its icon and windows go
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
         DojoManagerArrives,     // the dojo manager ahead of the avatar, his dojo owned by the Osos
+        DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
         DojoManagerLeaves,      // the dojo manager gone
     };
     struct Pushed {

@@ -27,7 +27,8 @@ public:
     static constexpr int kDialogId = 110;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::uint8_t kRockType = 43;
-    static constexpr unsigned int kShortColor = 0xF36A7C, kEnoughColor = 0x94BFEA;
+    // The system's colours hold blue in their high byte: RGB(243, 106, 124) and RGB(148, 191, 234).
+    static constexpr unsigned int kShortColor = 0x7C6AF3, kEnoughColor = 0xEABF94;
 
     explicit CDojoUpradeGui(const char* name);
     ~CDojoUpradeGui() override;

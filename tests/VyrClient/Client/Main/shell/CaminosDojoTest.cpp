@@ -2,7 +2,8 @@
 // window asks for his dojo once and shows it on its information page (the
 // owning guild's dojo, its level, city, points, peace, seed player and
 // notice), its second tab the dojo war's challenger, and its close button
-// closes it.
+// closes it. His guild functions open the upgrade window with the level's
+// pictures and costs; its button asks, and the answer sends the upgrade.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Dojo)
@@ -27,10 +28,11 @@ TEST_F(CaminosDemo, Dojo)
     EXPECT_GT(info.Claros(183, 200, 333, 216, {200, 200, 200}), 60) << "the guild's points";
     EXPECT_GT(info.Claros(183, 252, 333, 268, {200, 200, 200}), 30) << "the seed player";
     EXPECT_GT(info.Claros(61, 326, 333, 342, {200, 200, 200}), 60) << "the notice";
-    // One request, for Kenzo (0x1E00).
+    // Each window asked for Kenzo's (0x1E00) dojo once: the information, then the upgrade.
     const std::vector<vyr::netpeer::Bytes> pedidas = peer.GameBodies(UG_DOJO_NPC_INFO_REQ);
-    ASSERT_EQ(pedidas.size(), 1u);
-    EXPECT_EQ(pedidas[0], (vyr::netpeer::Bytes{0x79, 0x10, 0x00, 0x1E, 0, 0}));
+    ASSERT_EQ(pedidas.size(), 2u);
+    for (const vyr::netpeer::Bytes& pedida : pedidas)
+        EXPECT_EQ(pedida, (vyr::netpeer::Bytes{0x79, 0x10, 0x00, 0x1E, 0, 0}));
     // The dojo war's page: the challenger and its master; the information page is hidden.
     const ProcesoPng batalla(dir + "/captura_dojo_batalla.png");
     ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";
@@ -42,4 +44,20 @@ TEST_F(CaminosDemo, Dojo)
     const ProcesoPng cerrado(dir + "/captura_dojo_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_dojo_cerrado.png";
     EXPECT_LT(cerrado.Cerca(262, 24, 350, 46, fondo, 20), 100) << "the window is gone";
+    // The upgrade window of the level 2 dojo: the pictures of levels 2 and 3, the levels, the points it
+    // needs and the guild's, short of them and so in red.
+    const ProcesoPng mejora(dir + "/captura_dojo_mejora.png");
+    ASSERT_EQ(mejora.w, 1024) << "captura_dojo_mejora.png";
+    EXPECT_GT(mejora.Cerca(52, 76, 170, 160, {170, 130, 40, 255}, 16), 118 * 84 * 8 / 10) << "level 2's picture";
+    EXPECT_GT(mejora.Cerca(221, 76, 339, 160, {210, 160, 40, 255}, 16), 118 * 84 * 8 / 10) << "level 3's picture";
+    EXPECT_GT(mejora.Claros(77, 166, 130, 182, {200, 200, 200}), 8) << "\"Lv 2\"";
+    EXPECT_GT(mejora.Claros(207, 186, 277, 202, {200, 200, 200}), 15) << "the 18000 points it needs";
+    EXPECT_GT(mejora.Cerca(207, 210, 277, 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";
+    // The upgrade asks, and its OK sends the upgrade to level 3 (function 22) for Kenzo, without a rock.
+    const ProcesoPng pregunta(dir + "/captura_dojo_pregunta.png");
+    ASSERT_EQ(pregunta.w, 1024) << "captura_dojo_pregunta.png";
+    EXPECT_GT(pregunta.Claros(260, 305, 680, 335, {200, 200, 200}), 100) << "the question";
+    const std::vector<vyr::netpeer::Bytes> mejoras = peer.GameBodies(UG_DOJO_FUNCTION_ADD_REQ);
+    ASSERT_EQ(mejoras.size(), 1u);
+    EXPECT_EQ(mejoras[0], (vyr::netpeer::Bytes{0x6E, 0x10, 0x00, 0x1E, 0, 0, 22, 255, 255}));
 }
