@@ -191,6 +191,8 @@ bool CDojoUpradeGui::Create()
     m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CDojoUpradeGui::OnMouseUp));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CDojoUpradeGui::OnMove));
     m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CDojoUpradeGui::OnPaint));
+    m_vecSlots.push_back(m_pRoot->SigMouseMove().Connect(this, &CDojoUpradeGui::OnMouseMove));
+    m_vecSlots.push_back(m_pRoot->SigMouseLeave().Connect(this, &CDojoUpradeGui::OnMouseLeave));
     m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Connect(
         this, &CDojoUpradeGui::OnCaptureMouseDown));
     OnMove(0, 0);
@@ -272,7 +274,7 @@ void CDojoUpradeGui::Clear()
     m_iVisualLevel = 0;
     m_hNPCSerial = m_uiDojoIndex = kNone;
     m_byLeftPressInSlot = m_byRightPressInSlot = 0xFF;
-    m_bRockSlotLocked = false;
+    m_bRockSlotLocked = m_bSlotFocus = m_bRockDragFocus = false;
 }
 
 bool CDojoUpradeGui::LevelRow(const sQelDojoInfo* dojo, int& visual, std::uint8_t& function)
@@ -443,6 +445,17 @@ void CDojoUpradeGui::UnsetQuiboRock()
 
 void CDojoUpradeGui::HandleEvents(RWS::CMsg& msg)
 {
+    // A put-down carries no data: it ends the highlight too.
+    if (msg.Id == g_EventIconMoveClick) {
+        CIconMoveManager* icons = CIconMoveManager::GetInstance();
+        const bool picked = msg.pData != nullptr && icons &&
+                            icons->GetSrcPlace() == static_cast<std::uint32_t>(kUpgradeBagPlace);
+        const sITEM_TBLDAT* record = picked ? Logic_GetItemDataFromSob(icons->GetSrcSerial()) : nullptr;
+        if (picked && !record)
+            RWS_ASSERT(false, "Not exist item table of handle : " << icons->GetSrcSerial());
+        m_bRockDragFocus = record && record->byItem_Type == kRockType;
+        return;
+    }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventCharObjDelete) {
@@ -602,6 +615,16 @@ void CDojoUpradeGui::OnMove(int, int)
         m_RockSlot.SetParentPosition(s.left, s.top);
 }
 
+void CDojoUpradeGui::OnMouseMove(int, int x, int y)
+{
+    m_bSlotFocus = InRockSlot(x, y);
+}
+
+void CDojoUpradeGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bSlotFocus = false;
+}
+
 void CDojoUpradeGui::OnPaint()
 {
     if (m_pCurPicture)
@@ -616,6 +639,8 @@ void CDojoUpradeGui::OnPaint()
         single->Render();
     if (m_bSlotMade)
         m_RockSlot.Paint(false);
+    if (m_bSlotFocus || m_bRockDragFocus)
+        m_srfSlotFocus.Render();
 }
 
 void CDojoUpradeGui::OnCaptureMouseDown(const CKey& key)

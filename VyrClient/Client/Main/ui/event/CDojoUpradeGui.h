@@ -57,12 +57,16 @@ public:
     void OnMouseDown(const CKey& key);
     void OnMouseUp(const CKey& key);
     void OnMove(int oldX, int oldY);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
     void OnPaint();
     void OnCaptureMouseDown(const CKey& key);
 
     std::uint32_t GetNPCSerial() const { return m_hNPCSerial; }
     int GetVisualLevel() const { return m_iVisualLevel; }
     bool IsRockSlotLocked() const { return m_bRockSlotLocked; }
+    bool IsSlotFocused() const { return m_bSlotFocus; }
+    bool IsRockDragFocused() const { return m_bRockDragFocus; }
     unsigned int GetRockSerial() const { return m_RockSlot.GetSerial(); }
 
 private:
@@ -103,6 +107,8 @@ private:
     std::uint8_t m_byLeftPressInSlot = 0xFF;
     std::uint8_t m_byRightPressInSlot = 0xFF;
     bool m_bRockSlotLocked = false;
+    bool m_bSlotFocus = false;
+    bool m_bRockDragFocus = false;
     bool m_bLinked = false;
     std::vector<gui::CSlot> m_vecSlots;
 };

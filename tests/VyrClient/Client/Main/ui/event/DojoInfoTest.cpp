@@ -432,6 +432,27 @@ TEST_F(DojoUpgradeTest, TheUpgradeAsksWithItsFunctionAndTheAnswerUnlocksTheSlot)
     EXPECT_FALSE(upgrade->IsRockSlotLocked()) << "any answer but yes unlocks the slot";
 }
 
+// The slot lights while the pointer is over it (the dialog's own coordinates)
+// and goes dark as it leaves; a put-down of a dragged icon ends a highlight.
+TEST_F(DojoUpgradeTest, TheRockSlotLightsUnderThePointer)
+{
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    const struct {
+        int x, y;
+        bool lit;
+    } cases[] = {{270, 305, true}, {299, 332, true}, {300, 305, false}, {267, 305, false}, {20, 20, false}};
+    for (const auto& c : cases) {
+        upgrade->OnMouseMove(0, c.x, c.y);
+        EXPECT_EQ(upgrade->IsSlotFocused(), c.lit) << c.x << "," << c.y;
+    }
+    upgrade->OnMouseMove(0, 270, 305);
+    upgrade->OnMouseLeave(nullptr);
+    EXPECT_FALSE(upgrade->IsSlotFocused());
+    CVyrEventGenerator::IconMoveClick(0);
+    EXPECT_FALSE(upgrade->IsRockDragFocused());
+}
+
 TEST_F(DojoUpgradeTest, ANpcWithoutADojoRecordIsRefusedAndTheNpcsGoingClosesIt)
 {
     world->avatar->GetDojo()->Destroy();
