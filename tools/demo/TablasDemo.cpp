@@ -85,6 +85,9 @@ static_assert(std::size(kTablas) == 55);
 constexpr TablaDemo kObjetosMundo{"CObjectTable", "table_object_demo"};
 constexpr TablaDemo kNpcMundo{"CSpawnTable", "table_npc_spawn_demo"};
 
+// The dojo road's city (its own text id).
+constexpr std::uint32_t kNombreCiudadDojo = 13500;
+
 // The time-machine quest's name and story on its board.
 constexpr std::uint32_t kTituloTablero = 71301, kTextoTablero = 91301;
 
@@ -373,7 +376,9 @@ TableData FilasDe(std::string_view clase)
                  // The ford's bus line (job 34): the world map shows it where the server says it runs.
                  {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
                  // The guild road's banker: the warehouse (flag 8), whose menu offers the guild's to its master.
-                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"}}};
+                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
+                 {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"}}};
         // The merchant's one tab of goods.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
@@ -431,6 +436,9 @@ TableData FilasDe(std::string_view clase)
                  "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust"},
                 // A boss: its fall is announced. Its picture shows when it speaks in a scene.
                 {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul"}}};
+    // The dojo road's dojo, named by its city.
+    if (clase == "CDojoTable")
+        return {{"Tblidx", "Map_Name"}, {{"350", std::to_string(kNombreCiudadDojo)}}};
     return {{"Tblidx"}, {}};
 }
 
@@ -483,7 +491,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {kNombreVado, "Llanura de Vyr;Campamento;Vado;"},
                                  {kNombrePortalCampamento, "Campamento"},
                                  {kNombrePortalMolino, "Molino del norte"},
-                                 {kNombrePortalPuesto, "Puesto del vado"}};
+                                 {kNombrePortalPuesto, "Puesto del vado"},
+                                 {kNombreCiudadDojo, "Villa Roca"}};
         textos.categories[14] = TextosAyuda();
         textos.categories[24] = ConsejosDemo();
         // The altar road's keyword and the wish creature's words.

@@ -14,6 +14,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/AltarScriptWriter.h"
+#include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
@@ -74,6 +75,11 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfBackLineBottom", 303, 6, 70, 90, 140);
     common.ColourSurface("srfGuildMasterMark", 16, 16, 255, 200, 40);
     common.ColourSurface("srfSecondGuildMasterMark", 16, 16, 240, 240, 120);
+    // The separator line of the dojo's windows, and the upgrade's marks and slot.
+    common.ColourSurface("srfBar", 300, 2, 110, 100, 150);
+    common.ColourSurface("srfGuildPoint", 14, 14, 120, 200, 120);
+    common.ColourSurface("srfKoldaMark", 14, 14, 230, 190, 60);
+    common.ColourSurface("srfSlot", 36, 36, 60, 60, 80);
     GuiScriptWriter numbers;
     for (const char* set : {"srfTimeLimit_", "srfTimeLimitWarning_"}) {
         const bool warning = std::string(set) == "srfTimeLimitWarning_";
@@ -335,7 +341,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
            CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
-           AltarScriptWriter::WriteAltar(folder);
+           AltarScriptWriter::WriteAltar(folder) && DojoScriptWriter::WriteDojoSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

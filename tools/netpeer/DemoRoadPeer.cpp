@@ -11,6 +11,7 @@
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/AltarPackets.h"
+#include "tools/netpeer/DojoPackets.h"
 #include "tools/netpeer/DungeonPackets.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PartyPackets.h"
@@ -319,7 +320,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"torneo", DemoRoad::Tournament},
         {"artesania", DemoRoad::Crafting},
         {"avisos", DemoRoad::Notices},
-        {"altar", DemoRoad::Altar}};
+        {"altar", DemoRoad::Altar},
+        {"dojo", DemoRoad::Dojo}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -357,6 +359,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
+              // Its manager could stand where the earlier roads leave the avatar.
+              {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}}};
@@ -696,6 +700,20 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::DuelEnds:
         return DuelEnds();
+    case JumpAct::DojoManagerArrives: {
+        // The avatar masters the Osos, who own the dojo (14) with their points for its upgrade.
+        Push(GuildInfo(kDojoOwnerGuild, u"Osos", 101, u"Kael", u"", 1ull << 14, 14000, 20000), Chat);
+        Push(GuildMemberInfo(101, u"Kael", 0, 12, true), Chat);
+        Push(DojoBrief(), Chat);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DojoManagerReturns: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {ObjectDestroy(kDojoManager), DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
+    }
+    case JumpAct::DojoManagerLeaves:
+        return {ObjectDestroy(kDojoManager)};
     // The arena's match: the application stands and the match starts in the arena the avatar stands in.
     case JumpAct::RankMatchApplied:
         return {RankBattleJoinNfy(kDemoArena)};
@@ -893,6 +911,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
             if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
                 return bank;
+        if (Plays(DemoRoad::Dojo))
+            if (std::vector<Bytes> dojo = AnswerDojo(body, kGameOk); !dojo.empty())
+                return dojo;
         if (Plays(DemoRoad::Dungeons)) {
             std::array<float, 3> centre{};
             {

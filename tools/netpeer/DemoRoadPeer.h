@@ -33,7 +33,7 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar };
+                      Altar, Dojo };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -180,6 +180,9 @@ private:
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
         AltarVisit,             // the avatar beside the wish altar with the seven wish balls of a set
         AltarLeft,              // the wish balls taken back
+        DojoManagerArrives,     // the dojo manager ahead of the avatar, his dojo owned by the Osos
+        DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
+        DojoManagerLeaves,      // the dojo manager gone
     };
     struct Pushed {
         Bytes body;

@@ -172,3 +172,90 @@ struct sTU_DOJO_SCRAMBLE_RESULT_NFY : CVyrWirePacket<sTU_DOJO_SCRAMBLE_RESULT_NF
     std::uint32_t dojoTblidx = 0;
     static auto Fields(auto& p) { return std::tie(p.dojoTblidx); }
 };
+
+// ---- the dojo's NPC information, its emblem, seals, creation, loss and notice
+
+// What the dojo NPC tells of its dojo; the dojo dialogs read it as it came.
+struct sVYR_DOJO_NPC_INFO : CVyrWireRecord<sVYR_DOJO_NPC_INFO> {
+    std::uint32_t dojoTblidx = 0;
+    WireText<17> wszName; // the owning guild's; empty without one
+    std::uint8_t byLevel = 0;
+    std::uint32_t dwGuildReputation = 0;
+    std::uint32_t dwMaxGuildPointEver = 0;
+    std::uint8_t byPeaceStatus = 0;
+    WireText<17> wszSeedCharName;
+    WireText<17> wszNoticeCharName;
+    WireText<65> wszNotice;
+    WireText<17> wszChallengeName;
+    WireText<17> wszChallengeLeaderName;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.dojoTblidx, p.wszName, p.byLevel, p.dwGuildReputation, p.dwMaxGuildPointEver,
+                        p.byPeaceStatus, p.wszSeedCharName, p.wszNoticeCharName, p.wszNotice, p.wszChallengeName,
+                        p.wszChallengeLeaderName);
+    }
+};
+
+struct sGU_DOJO_NPC_INFO_RES : CVyrWirePacket<sGU_DOJO_NPC_INFO_RES, GU_DOJO_NPC_INFO_RES> {
+    std::uint16_t wResultCode = 0;
+    sVYR_DOJO_NPC_INFO sDojoData;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode, p.sDojoData); }
+};
+
+// The emblem's six bytes come as layer and colour pairs.
+struct sGU_DOJO_MARK_CHANGED_NFY : CVyrWirePacket<sGU_DOJO_MARK_CHANGED_NFY, GU_DOJO_MARK_CHANGED_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    WireSkip<4> unread;
+    WireBytes<6> abyEmblem;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.unread, p.abyEmblem); }
+};
+
+// A seal taken by a guild during the scramble.
+struct sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY
+    : CVyrWirePacket<sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY, GU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    std::uint32_t sealObjectTblidx = 0;
+    std::uint32_t guildId = 0;
+    WireText<17> wszGuildName;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.sealObjectTblidx, p.guildId, p.wszGuildName); }
+};
+
+struct sTU_DOJO_CREATE_NFY : CVyrWirePacket<sTU_DOJO_CREATE_NFY, TU_DOJO_CREATE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
+struct sTU_DOJO_DESTORY_NFY : CVyrWirePacket<sTU_DOJO_DESTORY_NFY, TU_DOJO_DESTORY_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx); }
+};
+
+// The notice's units follow their count; a longer count than the body is cut.
+struct sTU_DOJO_NOTICE_CHANGE_NFY : CVyrWirePacket<sTU_DOJO_NOTICE_CHANGE_NFY, TU_DOJO_NOTICE_CHANGE_NFY> {
+    std::uint32_t dojoTblidx = 0;
+    WireText<17> wszCharName;
+    std::uint16_t wNoticeLengthInUnicode = 0;
+    WireRest<1024> awchNotice;
+    static auto Fields(auto& p) { return std::tie(p.dojoTblidx, p.wszCharName, p.wNoticeLengthInUnicode, p.awchNotice); }
+};
+
+// ---- the uniform's replies
+
+struct sGU_DOGI_CREATE_RES : CVyrWirePacket<sGU_DOGI_CREATE_RES, GU_DOGI_CREATE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+struct sGU_DOGI_CHANGE_RES : CVyrWirePacket<sGU_DOGI_CHANGE_RES, GU_DOGI_CHANGE_RES> {
+    std::uint16_t wResultCode = 0;
+    static auto Fields(auto& p) { return std::tie(p.wResultCode); }
+};
+
+// A player's uniform colours; the guild keeps the block from the guild id on.
+struct sGU_DOGI_UPDATE_NFY : CVyrWirePacket<sGU_DOGI_UPDATE_NFY, GU_DOGI_UPDATE_NFY> {
+    std::uint32_t hPc = 0;
+    std::uint32_t guildId = 0;
+    std::uint8_t byUnread = 0;
+    std::uint8_t byGuildColor = 255;
+    std::uint8_t byDojoColor = 255;
+    static auto Fields(auto& p) { return std::tie(p.hPc, p.guildId, p.byUnread, p.byGuildColor, p.byDojoColor); }
+};

@@ -117,3 +117,72 @@ TEST(VyrDojoPackets, TheChallengeSeedAndNoticeRepliesMatchTheirTables)
     notice.wResultCode = 300;
     CheckLayout(notice, 4, {{0, 2, 7084}, {2, 2, 300}});
 }
+
+TEST(VyrDojoPackets, TheNpcInformationEmblemSealAndUniformNoticesMatchTheirTables)
+{
+    sGU_DOJO_NPC_INFO_RES info;
+    info.wResultCode = 500;
+    info.sDojoData.dojoTblidx = 0x01020304;
+    info.sDojoData.wszName.Set(u"Osos");
+    info.sDojoData.byLevel = 2;
+    info.sDojoData.dwGuildReputation = 0x11121314;
+    info.sDojoData.dwMaxGuildPointEver = 0x21222324;
+    info.sDojoData.byPeaceStatus = 3;
+    info.sDojoData.wszSeedCharName.Set(u"Kael");
+    info.sDojoData.wszNoticeCharName.Set(u"Hoy");
+    info.sDojoData.wszNotice.Set(u"Nota");
+    info.sDojoData.wszChallengeName.Set(u"Lobos");
+    info.sDojoData.wszChallengeLeaderName.Set(u"Rai");
+    CheckLayout(info, 318,
+                {{0, 2, 5435},
+                 {2, 2, 500},
+                 {4, 4, 0x01020304},
+                 {8, 2, 'O'},
+                 {42, 1, 2},
+                 {43, 4, 0x11121314},
+                 {47, 4, 0x21222324},
+                 {51, 1, 3},
+                 {52, 2, 'K'},
+                 {86, 2, 'H'},
+                 {120, 2, 'N'},
+                 {250, 2, 'L'},
+                 {284, 2, 'R'}});
+
+    sGU_DOJO_MARK_CHANGED_NFY mark;
+    mark.dojoTblidx = 4;
+    mark.abyEmblem.bytes = {1, 2, 3, 4, 5, 6};
+    CheckLayout(mark, 16, {{0, 2, 5419}, {2, 4, 4}, {6, 4, 0}, {10, 1, 1}, {15, 1, 6}});
+
+    sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY shift;
+    shift.dojoTblidx = 4;
+    shift.sealObjectTblidx = 0x31323334;
+    shift.guildId = 700;
+    shift.wszGuildName.Set(u"Lobos");
+    CheckLayout(shift, 48, {{0, 2, 5440}, {2, 4, 4}, {6, 4, 0x31323334}, {10, 4, 700}, {14, 2, 'L'}});
+
+    CheckLayout(sTU_DOJO_CREATE_NFY{}, 2, {{0, 2, 7074}});
+    sTU_DOJO_DESTORY_NFY lost;
+    lost.dojoTblidx = 4;
+    CheckLayout(lost, 6, {{0, 2, 7075}, {2, 4, 4}});
+
+    sTU_DOJO_NOTICE_CHANGE_NFY notice;
+    notice.dojoTblidx = 4;
+    notice.wszCharName.Set(u"Kael");
+    notice.wNoticeLengthInUnicode = 2;
+    const std::uint8_t units[] = {'H', 0, 'i', 0};
+    notice.awchNotice.Set(units);
+    CheckLayout(notice, 46, {{0, 2, 7085}, {2, 4, 4}, {6, 2, 'K'}, {40, 2, 2}, {42, 2, 'H'}, {44, 2, 'i'}}, 42);
+
+    sGU_DOGI_CREATE_RES create;
+    create.wResultCode = 500;
+    CheckLayout(create, 4, {{0, 2, 5400}, {2, 2, 500}});
+    sGU_DOGI_CHANGE_RES change;
+    change.wResultCode = 501;
+    CheckLayout(change, 4, {{0, 2, 5401}, {2, 2, 501}});
+    sGU_DOGI_UPDATE_NFY update;
+    update.hPc = 0x41424344;
+    update.guildId = 800;
+    update.byGuildColor = 7;
+    update.byDojoColor = 9;
+    CheckLayout(update, 13, {{0, 2, 5402}, {2, 4, 0x41424344}, {6, 4, 800}, {11, 1, 7}, {12, 1, 9}});
+}

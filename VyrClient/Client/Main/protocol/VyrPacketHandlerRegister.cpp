@@ -37,7 +37,8 @@ VyrStubPacketObserver g_fnStubObserver = nullptr;
 // Each stub opcode is logged once, so a busy one cannot flood the log.
 std::bitset<65536> g_bsStubLogged;
 
-void StubPacket(void* data, int length)
+// Unused once the list holds no stub line.
+[[maybe_unused]] void StubPacket(void* data, int length)
 {
     std::uint16_t opcode = 0;
     std::memcpy(&opcode, data, sizeof opcode);

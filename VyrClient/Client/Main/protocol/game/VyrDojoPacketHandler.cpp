@@ -9,17 +9,31 @@
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Client/Main/protocol/game/VyrNoticeText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/character/QelPLEmblemFactor.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
+#include "shared/tables/DojoTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,15 +53,22 @@ constexpr unsigned int kScramblePrice = 150000000;
 // Functions bought without leaving the NPC's conversation.
 constexpr std::uint8_t kKeepTalking[] = {19, 22, 26, 27, 30, 32};
 
+constexpr std::uint8_t kNoColor = 255;
+constexpr int kGuildUniformChanged = 23, kGuildUniformColors = 24;
+
 enum : std::uint8_t {
     kBrief = 0,
     kLevel = 1,
     kSeed = 2,
+    kNotice = 3,
+    kNpcInfo = 4,
+    kLost = 5,
     kScrambleAccepted = 6,
     kSealState = 8,
     kSealAttackBegin = 9,
     kSealAttackEnd = 10,
     kScramblePoints = 11,
+    kSealOwner = 12,
     kScrambleResult = 13,
     kScrambleReward = 14,
 };
@@ -91,6 +112,56 @@ CQelPLDojoContainer* DojoContainer()
 std::wstring Text(const WireText<17>& text)
 {
     return Vyr_FromWireText(text.Bytes());
+}
+
+// The container's emblem holds the three layers first, then their colours.
+sEmblemFactor Emblem(const WireBytes<6>& pairs)
+{
+    const auto& b = pairs.bytes;
+    return sEmblemFactor{b[0], b[2], b[4], b[1], b[3], b[5]};
+}
+
+// One colour on the avatar and on every member the world shows; 255 is no uniform.
+void ColorWholeGuild(std::uint8_t color)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || color == kNoColor)
+        return;
+    Logic_SetDogiItemColor(avatar, color, false, false);
+    CQelGuild* guild = avatar->GetGuild();
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    CQelSobGroup* players = sobs ? sobs->GetSobGroup(2) : nullptr;
+    if (!guild || !players)
+        return;
+    for (auto it = guild->Begin(); it != guild->End(); ++it) {
+        const std::uint32_t charId = static_cast<const sGuildMember*>(it->get())->charID;
+        for (auto& [serial, sob] : players->GetObjects()) {
+            auto* player = static_cast<CQelSobPlayer*>(sob);
+            if (player->GetCharID() == charId)
+                Logic_SetDogiItemColor(player, color, false, false);
+        }
+    }
+}
+
+// The seal's name from the active world's object table; empty when it has none.
+std::wstring SealName(std::uint32_t objectIndex)
+{
+    constexpr int kObjectNames = 11;
+    const sWORLD_INFO* world = Logic_GetActiveWorldInfo();
+    CTableContainer* tables = API_GetTableContainer();
+    const unsigned int worldId = Logic_GetActiveWorldId();
+    CObjectTable* objects = world && tables ? tables->GetObjectTable(world->tblidx) : nullptr;
+    if (!objects) {
+        RWS_WARNING(false, "Not exist obejct table of world ID : " << worldId);
+        return {};
+    }
+    std::wstring name;
+    const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(objectIndex));
+    CTextAllTable* texts = tables->GetTextAllTable();
+    CTextTable* names = texts ? texts->GetTextTable(kObjectNames) : nullptr;
+    if (record && names)
+        names->GetText(record->dwName, &name);
+    return name;
 }
 
 } // namespace vyrdojopackethandler_detail
@@ -181,7 +252,124 @@ void PacketHandler_GSDojo_SealCurrentStateNfy(void* data, int length)
                                         nullptr);
 }
 
+void PacketHandler_GSDojo_MarkChangedNfy(void* data, int length)
+{
+    sGU_DOJO_MARK_CHANGED_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelPLDojoContainer* dojos = vdh::DojoContainer();
+    if (!dojos)
+        return;
+    sEmblemFactor emblem = vdh::Emblem(p.abyEmblem);
+    if (Logic_GetActiveWorldRuleType() == vdh::kDojoWorldRule)
+        dojos->SetDojoWorld_Emblem(&emblem);
+    else
+        dojos->SetDojo_Emblem(static_cast<int>(p.dojoTblidx), &emblem);
+    dojos->RefreshDojo();
+}
+
+// The dialogs of the NPC's dojo fill themselves from the notice.
+void PacketHandler_GSDojo_NPCInfoRes(void* data, int length)
+{
+    sGU_DOJO_NPC_INFO_RES p;
+    if (vdh::GameSucceeded(p, data, length, "GU_DOJO_NPC_INFO_RES"))
+        CQelSLEventGenerator::DojoEvent(vdh::kNpcInfo, p.sDojoData.dojoTblidx, &p.sDojoData, nullptr, nullptr);
+}
+
+void PacketHandler_GSDojo_ScrambleShiftStateNfy(void* data, int length)
+{
+    sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY p;
+    if (!vdh::InScramble() || !Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealOwner, p.dojoTblidx, &p.sealObjectTblidx, &p.guildId, nullptr);
+    const std::wstring seal = vdh::SealName(p.sealObjectTblidx);
+    if (!seal.empty())
+        vdh::Alarm("DST_DOJO_SCRAMBLE_CHANGE_SEAL_OWNER", vdh::Text(p.wszGuildName), seal);
+}
+
+void PacketHandler_GSDogi_CreateRes(void* data, int length)
+{
+    sGU_DOGI_CREATE_RES p;
+    if (!vdh::GameSucceeded(p, data, length, "GU_DOGI_CREATE_RES"))
+        return;
+    vdh::Alarm("DST_DOGI_CHANGED");
+    CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
+}
+
+void PacketHandler_GSDogi_ChangeRes(void* data, int length)
+{
+    sGU_DOGI_CHANGE_RES p;
+    if (vdh::GameSucceeded(p, data, length, "GU_DOGI_CHANGE_RES"))
+        CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformChanged, vdh::kNone, nullptr, nullptr);
+}
+
+// The avatar's own guild keeps the colours; the player shows the guild's.
+void PacketHandler_GSDogi_UpdateNfy(void* data, int length)
+{
+    sGU_DOGI_UPDATE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
+    if (avatar && guild && avatar->GetSerialID() == p.hPc && guild->GetGuildID() == p.guildId) {
+        std::uint8_t block[7] = {};
+        std::memcpy(block, &p.guildId, sizeof p.guildId);
+        block[5] = p.byGuildColor;
+        block[6] = p.byDojoColor;
+        CQelSLEventGenerator::SLGuildEvent(vdh::kGuildUniformColors, vdh::kNone, block, nullptr);
+    }
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    auto* player = sobs ? dynamic_cast<CQelSobPlayer*>(sobs->GetSobObject(p.hPc)) : nullptr;
+    if (!player) {
+        RWS_WARNING(false, "Not exist sob player of handle : " << p.hPc);
+        return;
+    }
+    player->SetGuildDogiColorIndex(p.byGuildColor);
+    player->SetDogiColorIndex(p.byDojoColor);
+    Logic_SetDogiItemColor(player, p.byGuildColor, false, false);
+}
+
 // ---- the chat server
+
+void PacketHandler_TUDojo_CreateNfy(void*, int)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return;
+    CQelGuild* guild = avatar->GetGuild();
+    vdh::Alarm("DST_DOJO_SUCCESS_ESTABLISHMENT", std::wstring(guild ? guild->GetGuildName() : L""));
+    if (guild)
+        vdh::ColorWholeGuild(guild->GetDojoDogiColorIndex());
+}
+
+void PacketHandler_TUDojo_DestoryNfy(void* data, int length)
+{
+    sTU_DOJO_DESTORY_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    if (!SLFindTableRecord<sDOJO_TBLDAT>(CTableContainer::TABLE_DOJO, p.dojoTblidx)) {
+        RWS_WARNING(false, "Not exist dojo table of index : " << p.dojoTblidx);
+        return;
+    }
+    vdh::Alarm("DST_DOJO_LOST_DOJO");
+    CQelSLEventGenerator::DojoEvent(vdh::kLost, p.dojoTblidx, nullptr, nullptr, nullptr);
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr)
+        vdh::ColorWholeGuild(guild->GetGuildDogiColorIndex());
+}
+
+void PacketHandler_TUDojo_NoticeChangeNfy(void* data, int length)
+{
+    sTU_DOJO_NOTICE_CHANGE_NFY p;
+    if (!Vyr_ReadPacket(p, data, length))
+        return;
+    constexpr std::uint16_t kMaxUnits = 256;
+    const std::wstring notice =
+        Vyr_NoticeText(p.awchNotice.View(), std::min(p.wNoticeLengthInUnicode, kMaxUnits));
+    const std::wstring writer = vdh::Text(p.wszCharName);
+    CQelSLEventGenerator::DojoEvent(vdh::kNotice, p.dojoTblidx, const_cast<wchar_t*>(writer.c_str()),
+                                    const_cast<wchar_t*>(notice.c_str()), nullptr);
+}
 
 void PacketHandler_TUDojo_BriefNfy(void* data, int length)
 {

@@ -39,6 +39,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -276,6 +278,13 @@ int CGameGuiGroup::Create()
         const auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
         const CPos offset = bar ? bar->GetInitialRowPosOffset() : CPos();
         return RwV2d{static_cast<float>(offset.x), static_cast<float>(offset.y)};
+    });
+    CCommandNode::LinkDojoInfoPage([](int page) {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        auto* info = dialogs ? dynamic_cast<CDojoInfoGui*>(dialogs->GetDialog(CDojoInfoGui::kDialogId)) : nullptr;
+        if (info)
+            info->SetPageType(page);
+        return info != nullptr;
     });
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
@@ -616,6 +625,13 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             AddEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
         else if (value && *value == 2 && m_apEvent[GAMEGUI_EVENT_DEVELOPER_PREVIEW])
             RemoveEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
+    } else if (msg.Id == g_EventDialog) {
+        // The NPC menu's dojo message: the dojo's windows that are not there yet.
+        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != 16)
+            return;
+        for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOJO_UPGRADE})
+            AddEventDialog(e);
+        LayOut();
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
         OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);

@@ -23,6 +23,8 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJBoardGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
@@ -111,6 +113,9 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CVehicleGui>(GAMEGUI_EVENT_VEHICLE, "Vehicle", GAMEGUI_REGIST_ID),
     GameGuiRow<CQWXJNotifyGui>(GAMEGUI_EVENT_QWXJ_NOTIFY, "CQWXJNotifyGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CQWXJRewardGui>(GAMEGUI_EVENT_QWXJ_REWARD, "CQWXJRewardGui", GAMEGUI_REGIST_ID),
+    // The dojo's windows, made by the NPC menu's dojo message.
+    GameGuiRow<CDojoInfoGui>(GAMEGUI_EVENT_DOJO_INFO, "DojoInfo", GAMEGUI_REGIST_ID),
+    GameGuiRow<CDojoUpradeGui>(GAMEGUI_EVENT_DOJO_UPGRADE, "DojoUpgrade", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

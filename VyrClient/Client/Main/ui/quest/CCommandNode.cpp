@@ -249,8 +249,9 @@ void CCommandNode::OnServiceCommand()
     }
     if (m_nID == 20) {
         DojoDialogs();
-        // The dojo information window is not built yet, so it cannot be set to its first page.
-        RWS_WARNING(false, "CCommandNode::OnClickCommand, Not exist CDojoInfoGui instance");
+        // The window always opens on its information page.
+        if (!s_pfnDojoInfoPage || !s_pfnDojoInfoPage(0))
+            RWS_WARNING(false, "CCommandNode::OnClickCommand, Not exist CDojoInfoGui instance");
         Close(0);
         CVyrEventGenerator::NPCDialogOpen(partner, kDojoInfoDialog);
         return;

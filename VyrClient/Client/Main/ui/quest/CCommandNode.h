@@ -21,6 +21,9 @@ class CPanel;
 class CCommandNode : public CGuiLineTreeNode
 {
 public:
+    // Sets the dojo information window's page; false when there is no window.
+    using DojoInfoPageFn = bool (*)(int page);
+    static void LinkDojoInfoPage(DojoInfoPageFn fn) { s_pfnDojoInfoPage = fn; }
     enum NODE_TYPE : int {
         NODE_COMMAND = 0,
         NODE_QUEST = 1,
@@ -71,4 +74,7 @@ private:
     int m_iIconY = 0;
     NODE_TYPE m_eKind;
     sQUEST_INFO m_sQuestInfo;
+
+private:
+    static inline DojoInfoPageFn s_pfnDojoInfoPage = nullptr;
 };

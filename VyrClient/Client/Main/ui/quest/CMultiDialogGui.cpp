@@ -43,6 +43,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
@@ -340,6 +341,13 @@ bool CMultiDialogGui::AppendServices(std::uint32_t serial, const sNPC_TBLDAT& np
         list.RegistCommand(8, none);
     if (bits & 0x4)
         list.RegistCommand(1, job);
+    // A dojo manager: its dojo's information once a guild owns it, else its founding.
+    if ((bits & 0x800000) && CQelSLGlobal::GetInstance() && CQelSLGlobal::GetInstance()->GetSobAvatar()) {
+        const sQelDojoInfo* dojo =
+            CQelSLGlobal::GetInstance()->GetSobAvatar()->GetDojo()->GetDojoInfo(npc.contentsTblidx);
+        list.RegistCommand(dojo && dojo->uiGuildId != 0xFFFFFFFF ? 20 : 19, job);
+        list.RegistCommand(21, job);
+    }
     if ((bits & 0x1000001) && job != 36 && job != 60 && job != 61)
         list.RegistCommand(0, job);
     if (bits & 0x80000000)

@@ -4,6 +4,8 @@
 // nothing; results tell the player.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -12,6 +14,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
+#include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 
 #include <cstring>
 #include <functional>
@@ -112,6 +117,52 @@ Bytes DojoChallenge(std::uint16_t opcode, std::size_t at, std::size_t size)
     return body;
 }
 
+Bytes DojoNpcInfo(std::uint16_t result, std::uint32_t dojo)
+{
+    Bytes body = Body(5435, 318);
+    DojoPut(body, 2, result);
+    DojoPut(body, 4, dojo);
+    const std::u16string challenger = u"Lobos";
+    std::memcpy(body.data() + 4 + 246, challenger.data(), 2 * challenger.size());
+    return body;
+}
+
+// A notice of `units` letters announced as `announced` units.
+Bytes DojoNoticeChange(std::uint16_t announced, std::size_t units)
+{
+    Bytes body = Body(7085, 42 + 2 * units);
+    DojoPut(body, 2, kDojo);
+    const std::u16string writer = u"Kael";
+    std::memcpy(body.data() + 6, writer.data(), 2 * writer.size());
+    DojoPut(body, 40, announced);
+    for (std::size_t i = 0; i < units; ++i)
+        DojoPut(body, 42 + 2 * i, char16_t{'a'});
+    return body;
+}
+
+Bytes DojoUniform(std::uint32_t player, std::uint32_t guild, std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    Bytes body = Body(5402, 13);
+    DojoPut(body, 2, player);
+    DojoPut(body, 6, guild);
+    body[11] = guildColor;
+    body[12] = dojoColor;
+    return body;
+}
+
+// The guild record the avatar's guild takes: its id and both uniform colours.
+void DojoJoinGuild(std::uint32_t guild, std::uint8_t guildColor, std::uint8_t dojoColor)
+{
+    sGUILD_INFO info;
+    info.guildId = guild;
+    info.byGuildDogiColorIndex = guildColor;
+    info.byDojoDogiColorIndex = dojoColor;
+    CQelBodyWriter writer;
+    info.Write(writer);
+    Bytes record(writer.Bytes().begin(), writer.Bytes().end());
+    CQelSLEventGenerator::SLGuildEvent(0, 0, record.data(), nullptr);
+}
+
 class DojoPacketTest : public prottest::ProtocolFixture
 {
 protected:
@@ -123,15 +174,16 @@ protected:
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
         ASSERT_NE(avatar, nullptr);
         recorder = std::make_unique<sltest::Recorder>(
-            std::vector<RWS::CEventId*>{&g_EventSysMsg, &g_EventFormatSysMsg, &g_EventDojoNotify});
+            std::vector<RWS::CEventId*>{&g_EventSysMsg, &g_EventFormatSysMsg, &g_EventDojoNotify, &g_EventNotifyGuild});
         recorder->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventSysMsg)
                 seen.push_back("result " + static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
             else if (msg.Id == g_EventFormatSysMsg)
                 seen.push_back(static_cast<const SQelEventFormatSysMsg*>(msg.pData)->strMsg);
+            else if (msg.Id == g_EventNotifyGuild)
+                seen.push_back("guild " + std::to_string(static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType));
             else
-                seen.push_back("dojo " +
-                               std::to_string(static_cast<const SQelEventDojoNotify*>(msg.pData)->byDojoEventType));
+                seen.push_back(DojoHeard(*static_cast<const SQelEventDojoNotify*>(msg.pData)));
         };
     }
     void TearDown() override
@@ -142,6 +194,22 @@ protected:
         ProtocolFixture::TearDown();
     }
     CQelDojo& Dojo() { return *avatar->GetDojo(); }
+
+    // The NPC's information names its challenger; a notice its writer and length.
+    static std::string DojoHeard(const SQelEventDojoNotify& e)
+    {
+        std::string line = "dojo " + std::to_string(e.byDojoEventType);
+        if (e.byDojoEventType == 4 && e.pExData) {
+            const auto* info = static_cast<const sVYR_DOJO_NPC_INFO*>(e.pExData);
+            line += " " + std::to_string(e.uiParam) + " challenger " +
+                    std::string(info->wszChallengeName.View().begin(), info->wszChallengeName.View().end());
+        } else if (e.byDojoEventType == 3 && e.pExData && e.pExData2) {
+            const std::wstring writer = static_cast<const wchar_t*>(e.pExData);
+            line += " " + std::string(writer.begin(), writer.end()) + " " +
+                    std::to_string(std::wcslen(static_cast<const wchar_t*>(e.pExData2)));
+        }
+        return line;
+    }
 
     CQelSLGlobal sl;
     CQelSobManager sobs;
@@ -214,6 +282,32 @@ TEST_F(DojoPacketTest, EachReplyChangesTheDojoRecordAsItSays)
           DojoResult(5399, 501, 5), DojoResult(7084, 301)},
          [](CQelDojo&) {},
          {"dojo 2", "result GAME_FAIL", "result COMMUNITY_FAIL"}},
+        {"the NPC's information, then a refusal",
+         {DojoNpcInfo(500, kDojo), DojoNpcInfo(501, kDojo)},
+         [](CQelDojo&) {},
+         {"dojo 4 4 challenger Lobos", "result GAME_FAIL"}},
+        {"a notice longer than the notice keeps 256 letters; a short one is whole",
+         {DojoNoticeChange(300, 300), DojoNoticeChange(3, 3), DojoNoticeChange(9, 2)},
+         [](CQelDojo&) {},
+         {"dojo 3 Kael 256", "dojo 3 Kael 3", "dojo 3 Kael 2"}},
+        {"a dojo the tables do not know is not lost",
+         {DojoBrief(kDefGuild, kDojo, 2), DojoIndex(7075, kDojo)},
+         [](CQelDojo& d) { EXPECT_NE(d.GetDojoInfo(kDojo), nullptr); },
+         {"dojo 0"}},
+        {"a seal taken outside a scramble",
+         {[] {
+             Bytes shift = DojoIndex(5440, kDojo, 48);
+             DojoPut(shift, 6, std::uint32_t{55});
+             DojoPut(shift, 10, kAttGuild);
+             return shift;
+         }()},
+         [](CQelDojo& d) { EXPECT_TRUE(d.GetScramble()->mapSeal.empty()); },
+         {}},
+        {"a uniform made and changed, then refused",
+         {DojoResult(5400, 500), DojoResult(5401, 500), DojoResult(5401, 501)},
+         [](CQelDojo&) {},
+         {"DST_DOGI_CHANGED", "guild 23", "guild 23", "result GAME_FAIL"}},
+        {"a dojo made tells the guild's name", {Body(7074)}, [](CQelDojo&) {}, {"DST_DOJO_SUCCESS_ESTABLISHMENT"}},
         {"a challenge sent, a dojo refused",
          {DojoResult(5422, 500), DojoResult(5397, 501)},
          [](CQelDojo&) {},
@@ -228,6 +322,53 @@ TEST_F(DojoPacketTest, EachReplyChangesTheDojoRecordAsItSays)
         c.check(Dojo());
         EXPECT_EQ(seen, c.heard);
     }
+}
+
+// The avatar's own uniform notice gives its guild the two colours; another
+// guild's or another player's leaves them; an unknown player changes nothing.
+TEST_F(DojoPacketTest, TheUniformNoticeColoursTheAvatarsGuildOnlyForItself)
+{
+    CQelGuild& guild = *avatar->GetGuild();
+    DojoJoinGuild(kDefGuild, 255, 255);
+    ASSERT_EQ(guild.GetGuildID(), kDefGuild);
+    struct Case {
+        const char* name;
+        std::uint32_t player, guildId;
+        std::uint8_t expectGuild, expectDojo;
+    };
+    const Case cases[] = {
+        {"another guild's id", 70, kAttGuild, 255, 255},
+        {"another player", 71, kDefGuild, 255, 255},
+        {"the avatar in its guild", 70, kDefGuild, 7, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DispatchExact(DojoUniform(c.player, c.guildId, 7, 9));
+        EXPECT_EQ(guild.GetGuildDogiColorIndex(), c.expectGuild);
+        EXPECT_EQ(guild.GetDojoDogiColorIndex(), c.expectDojo);
+    }
+    EXPECT_EQ(avatar->GetGuildDogiColorIndex(), 7) << "the avatar's own object shows the guild's colour";
+    EXPECT_EQ(avatar->GetDogiColorIndex(), 9);
+}
+
+// Inside the scramble a taken seal gets its new owner's team.
+TEST_F(DojoPacketTest, ASealTakenInTheScrambleChangesItsOwner)
+{
+    DispatchExact(DojoBrief(kDefGuild, kDojo, 2));
+    DispatchExact(DojoSides());
+    DispatchExact(DojoState(kDojo, 2, 0));
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    DispatchExact(DojoSeal(55, 0));
+    Bytes shift = DojoIndex(5440, kDojo, 48);
+    DojoPut(shift, 6, std::uint32_t{55});
+    DojoPut(shift, 10, kAttGuild);
+    seen.clear();
+    DispatchExact(shift);
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    EXPECT_EQ(seen, std::vector<std::string>{"dojo 12"}) << "no seal name without the world's objects";
+    ASSERT_EQ(Dojo().GetScramble()->mapSeal.count(55), 1u);
+    EXPECT_EQ(Dojo().GetScramble()->mapSeal.at(55).byOwner, 1) << "the attacking guild's team";
 }
 
 } // namespace dojopackets

@@ -36,9 +36,13 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
+#include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
+#include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -435,6 +439,30 @@ TEST_F(GameGuiGroupTest, TheBattleDungeonsNoticeRewardAndStatusComeWithTheDungeo
     CQelSLEventGenerator::ChangeWorldConceptState(WORLD_PLAY_QWXJ, 1);
     group.Destroy();
     EXPECT_EQ(CQWXJStatusGui::GetInstance(), nullptr);
+    ExpectAllGone();
+}
+
+// The NPC menu's dojo message makes the dojo information (dialog 107) and
+// upgrade (110) windows once, whatever repeats it; another message makes nothing.
+TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoWindowsOnce)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    CVyrEventGenerator::DialogEvent(15, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), nullptr);
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    auto* info = dynamic_cast<CDojoInfoGui*>(Dialogs()->GetDialog(CDojoInfoGui::kDialogId));
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
+    auto* upgrade = dynamic_cast<CDojoUpradeGui*>(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId));
+    ASSERT_NE(upgrade, nullptr) << "the upgrade window comes with it";
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), info) << "the window that exists stays";
+    EXPECT_EQ(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId), upgrade);
+    group.Destroy();
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoUpgrade"), nullptr);
     ExpectAllGone();
 }
 

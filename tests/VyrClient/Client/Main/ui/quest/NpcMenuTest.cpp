@@ -28,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
 #include "VyrClient/Client/Main/ui/quest/CServerSelectNode.h"
@@ -67,6 +68,8 @@ constexpr std::uint32_t kShopSerial = 0x301, kSilentSerial = 0x302;
 constexpr std::uint32_t kGuildNpc = 9, kGuildSerial = 0x303;
 // A gamble machine (function bit 0x100000) whose merchant prices a draw at 300 kolda.
 constexpr std::uint32_t kGambleNpc = 10, kGambleSerial = 0x304;
+// The dojo manager (job 40, bit 0x800000) of dojo 4.
+constexpr std::uint32_t kDojoManagerNpc = 11, kDojoManagerSerial = 0x305, kManagedDojo = 4;
 
 // Offered at the shop NPC.
 std::string NpcQuest()
@@ -113,7 +116,8 @@ protected:
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
         for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
-                                   std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc}}) {
+                                   std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc},
+                                   std::pair{kDojoManagerSerial, kDojoManagerNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -156,11 +160,12 @@ protected:
         ASSERT_TRUE(dlgtest::WriteTable(
             "CNPCTable", "table_npc_data",
             {{"Tblidx", "Validity_Able", "Name_Text", "Job", "Function_Bit_Flag", "Dialog_Script_Index",
-              "Merchant_Tblidx_1"},
-             {{"7", "1", "Bo", "1", "469", "501", "70"},
-              {"8", "1", "Lia", "1", "0", "501", "4294967295"},
-              {"9", "1", "Tova", "14", "40", "501", "4294967295"},
-              {"10", "1", "Suerte", "1", "100000", "501", "71"}}}));
+              "Merchant_Tblidx_1", "Contents_Tblidx"},
+             {{"7", "1", "Bo", "1", "469", "501", "70", "4294967295"},
+              {"8", "1", "Lia", "1", "0", "501", "4294967295", "4294967295"},
+              {"9", "1", "Tova", "14", "40", "501", "4294967295", "4294967295"},
+              {"10", "1", "Suerte", "1", "100000", "501", "71", "4294967295"},
+              {"11", "1", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
         // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
         // merchant: a draw for 300 kolda.
         ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
@@ -178,9 +183,10 @@ protected:
                                          {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                         {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
-                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}, {"4", "10", "8", "0", "2"}}}));
-        ASSERT_TRUE(
-            dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}}}));
+                                         {{"1", "7", "2", "0", "2"}, {"2", "8", "4", "0", "2"}, {"3", "9", "6", "0", "2"}, {"4", "10", "8", "0", "2"},
+                                          {"5", "11", "10", "0", "2"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server",
+                                        {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
@@ -459,6 +465,51 @@ TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheR
 // The warehouse keeper offers the guild's warehouse to the guild's master or a second master, only while the
 // guild owns the warehouse function; its entry opens it at the server. Every talk with an empty warehouse asks
 // for the warehouse's records first.
+// A dojo manager offers its dojo's information once a guild owns the dojo, its
+// founding before; the information entry makes the dojo windows and opens 107.
+TEST_F(NpcMenuTest, TheDojoManagerOffersItsDojosInformationOnceAGuildOwnsIt)
+{
+    sltest::Recorder asked({&g_EventDialog, &g_EventNPCDialogOpen});
+    std::vector<std::pair<int, int>> heard;
+    asked.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventDialog.GetRegisteredMsgs())
+            heard.emplace_back(static_cast<SVyrEventDialog*>(msg.pData)->iType, -1);
+        else
+            heard.emplace_back(-1, static_cast<SVyrNPCDialogOpen*>(msg.pData)->eDialog);
+    };
+    const int exit = CCommandNode::kExit;
+    struct Case {
+        const char* name;
+        std::uint32_t owner;
+        std::vector<int> cards;
+    };
+    const Case cases[] = {
+        {"no dojo record", 0, {19, 21, exit}},
+        {"a dojo nobody owns", 0xFFFFFFFF, {19, 21, exit}},
+        {"a dojo a guild owns", 800, {20, 21, exit}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->avatar->GetDojo()->Destroy();
+        if (c.owner != 0) {
+            sVYR_DOJO_BRIEF brief{c.owner, kManagedDojo, 1, {}};
+            CQelSLEventGenerator::DojoEvent(0, 0xFFFFFFFF, &brief, nullptr, nullptr);
+        }
+        Talk(kDojoManagerSerial, kDojoManagerNpc);
+        ASSERT_TRUE(IsOpen());
+        EXPECT_EQ(Cards(), c.cards);
+        Card(exit)->OnClickCommand(nullptr);
+        ASSERT_FALSE(IsOpen());
+    }
+    Talk(kDojoManagerSerial, kDojoManagerNpc);
+    heard.clear();
+    Card(20)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), (std::pair<int, int>{16, -1})) << "the dojo windows are made first";
+    EXPECT_EQ(heard.back(), (std::pair<int, int>{-1, 107})) << "then 107 opens";
+}
+
 TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWarehouse)
 {
     dlgtest::RecordingSender sender;
