@@ -21,6 +21,10 @@ public:
     static bool WriteNewsBoard(const std::string& folder);
     // "QVTRequestGui.srf" and ".frm".
     static bool WriteEntryDialog(const std::string& folder);
+    // "TolvarMinorDirection.frm" and "TolvarMajorDirection.frm", laid out for
+    // 1024 x 768, with their movies: a band of its own colour each, the
+    // winner's and the teams' saying when their text shows.
+    static bool WriteMatchDirections(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools
