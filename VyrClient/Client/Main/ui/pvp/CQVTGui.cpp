@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -26,7 +27,7 @@ namespace cqvtgui_detail {
 constexpr unsigned int kPriority = 0x8000;
 
 RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
-                                    &g_EventChangeWorldConceptState};
+                                    &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy};
 
 // Made, added and registered; a dialog that cannot be made is ended and left out.
 template <class T>
@@ -174,10 +175,16 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
         const auto* state = static_cast<const std::uint8_t*>(msg.pData);
         if (!state)
             return;
-        if (*state == 0 || *state == 5)
+        if (*state == 0 || *state == 5) {
             DestroyTolvarNews();
-        else if (*state == 1 || *state == 6)
+            ProgressMessageNotify(21);
+        } else if (*state == 1 || *state == 6) {
             CreateTolvarNews();
+            ProgressMessageNotify(0);
+        }
+    } else if (msg.Id == g_EventTolvarProgressMessageNfy) {
+        if (const auto* progress = static_cast<const SQelEventTolvarProgressNfy*>(msg.pData))
+            ProgressMessageNotify(progress->byProgressCode);
     } else if (msg.Id == g_EventChangeWorldConceptState) {
         const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
         if (!change || change->eWorldConcept != WORLD_PLAY_TOLVAR)

@@ -33,6 +33,8 @@ public:
     void DestroyTolvarNews();
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
+    // The notices of a running tournament's step; a code past 21 shows nothing.
+    void ProgressMessageNotify(unsigned char code);
 
     // The match dialogs of a match type (0 preliminary, 1 major, 2 final).
     void Create(unsigned char matchType);
