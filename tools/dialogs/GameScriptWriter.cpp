@@ -87,6 +87,9 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
+    // The dice number over a character's head.
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)

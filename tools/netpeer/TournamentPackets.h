@@ -5,6 +5,7 @@
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,5 +66,29 @@ Bytes TolvarJoinIndividualRes();
 Bytes TolvarUpdateStateNfy(std::uint8_t state);
 // One competition's (0 individual, 1 team) new match state.
 Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state);
+
+// The demo's preliminary match: the avatar's team "Lobos" against "Osos",
+// whose one fighter is the peer's player kDemoTourneyRival.
+inline constexpr std::uint32_t kDemoTourneyRival = 0x1D00;
+inline constexpr const char16_t* kDemoTourneyRivalName = u"Brasa";
+inline constexpr std::uint16_t kDemoTourneyTeam = 3;
+inline constexpr std::uint16_t kDemoTourneyRivalTeam = 4;
+struct TourneyTeam {
+    std::uint16_t index = 0;
+    std::u16string name;
+    std::vector<std::pair<std::uint32_t, std::u16string>> members;
+};
+// The preliminary's teams in their variable block.
+Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams);
+Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
+// The winner by dice: each team's number.
+Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);
+Bytes MinorMatchMatchFinishNfy(std::uint16_t winner);
+// In the arena: the rival ahead of the avatar, both teams, and the wait.
+std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<float, 3>& at,
+                                      const std::array<float, 3>& facing);
+// The fight ends level: the dice settle it for the avatar's team.
+std::vector<Bytes> DemoTourneyDice();
+std::vector<Bytes> DemoTourneyWinner();
 
 } // namespace vyr::netpeer

@@ -17,6 +17,8 @@
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 
+#include <SDL3/SDL_log.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -62,6 +64,8 @@ void stWINNERINFO::Create(gui::CFlash* movie, gui::CStaticBox* text)
     rtLayout = movie->GetPosition();
     slotMovieEnd = movie->SigMovieEnd().Connect(this, &stWINNERINFO::OnWinnerMovieEnd);
     slotFSCallBack = movie->SigFSCallBack().Connect(this, &stWINNERINFO::OnWinnerFSCallBack);
+    // A page's movie starts as it loads: held until a match finishes, or its end would hand over at once.
+    movie->PlayMovie(0);
     movie->Show(false);
     text->Show(false);
 }
@@ -120,6 +124,7 @@ int CQVTMinorDirectionGui::Create()
     m_pEnd = dynamic_cast<gui::CFlash*>(GetComponent("flaEnd"));
     if (m_pEnd) {
         m_rtEnd = m_pEnd->GetPosition();
+        m_pEnd->PlayMovie(0);
         m_pEnd->Show(false);
     }
     auto* winner = dynamic_cast<gui::CFlash*>(GetComponent("flaWinner"));
@@ -258,6 +263,7 @@ void CQVTMinorDirectionGui::MatchFinish(std::uint16_t teamKey)
 void CQVTMinorDirectionGui::OnWinnerMovieEnd(gui::CComponent*)
 {
     Show(false);
+    SDL_Log("VYR torneo: ganador visto");
     CVyrEventGenerator::FlashFinishNotify(0, 0, 0, "MinorMatchResult", nullptr);
 }
 
@@ -341,4 +347,5 @@ void CQVTMinorDirectionGui::OnShowDiceResult()
     }
     if (winner)
         qminor::Alarm("DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", winner->wstrTeamName.c_str(), static_cast<int>(winnerNumber));
+    SDL_Log("VYR torneo: dados a la vista");
 }

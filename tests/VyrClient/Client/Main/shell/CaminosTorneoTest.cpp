@@ -1,7 +1,9 @@
 // The tournament road: the side icon's news board with the peer's open
 // tournament, the entry dialog's form and the ticket after the entry the
 // peer read, the bracket board with the peer's first sixteen fighters on
-// its lines, and the information of the first fight with both fighters.
+// its lines, the information of the first fight with both fighters, and the
+// preliminary in its arena: the wait, the dice that settle the fight with
+// the rival's number over its head, and the winner with the team's name.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -13,7 +15,10 @@ TEST_F(CaminosDemo, Torneo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
-    ASSERT_TRUE(Jugar(peer, "torneo"));
+    ASSERT_TRUE(Jugar(peer, "torneo",
+                      {{"VYR captura " + dir + "/captura_torneo_previa.png", [&peer] { peer.TourneyDice(); }},
+                       {"VYR captura " + dir + "/captura_torneo_dados.png", [&peer] { peer.TourneyWinner(); }},
+                       {"VYR torneo: ganador visto", [&peer] { peer.EndTourneyMatch(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
     ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
@@ -54,6 +59,22 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
     EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    // In the arena the wait plays in the middle of the screen.
+    const ProcesoPng previa(dir + "/captura_torneo_previa.png");
+    ASSERT_EQ(previa.w, 1024) << "captura_torneo_previa.png";
+    EXPECT_GT(previa.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
+    // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
+    const ProcesoPng dados(dir + "/captura_torneo_dados.png");
+    ASSERT_EQ(dados.w, 1024) << "captura_torneo_dados.png";
+    EXPECT_LT(dados.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 1000) << "no wait";
+    EXPECT_GT(dados.Cerca(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
+    EXPECT_GT(dados.Cerca(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
+    EXPECT_GT(previa.Distintos(dados, 10, 645, 460, 750), 400) << "the dice's notice lines";
+    // The winner: its gold band with the avatar's team's name across it.
+    const ProcesoPng ganador(dir + "/captura_torneo_ganador.png");
+    ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
+    EXPECT_GT(ganador.Cerca(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
+    EXPECT_GT(ganador.Claros(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
     // The end: every window closed and the icon gone.
     const ProcesoPng fin(dir + "/captura_torneo_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";

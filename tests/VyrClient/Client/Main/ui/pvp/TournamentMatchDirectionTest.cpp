@@ -337,6 +337,11 @@ TEST_F(TournamentMatchDirectionTest, TheWinnerShowsItsTeamsNameAndHandsOverToThe
     ASSERT_NE(direction, nullptr);
     stWINNERINFO& winner = direction->GetWinner();
     ASSERT_EQ(winner.enabled, 1);
+    // Until a match finishes the winner waits, however long the layer plays.
+    for (int i = 0; i < 100; ++i)
+        direction->Update(0.1f);
+    EXPECT_TRUE(direction->IsShow());
+    EXPECT_TRUE(finished.empty());
     for (const auto& [team, name] : {std::pair{std::uint16_t(4), L"Osos"}, std::pair{std::uint16_t(99), L""}}) {
         SCOPED_TRACE(int(team));
         direction->Show(true);

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 
 #include <cstring>
 #include <memory>
@@ -137,8 +138,9 @@ TEST_F(TournamentProgressNoticesTest, TheTournamentsStartAndEndAreToldWithItsSta
         {0, {L"!termina"}},              {5, {L"!termina"}}};
     for (const auto& [state, expected] : states) {
         got.clear();
-        std::uint8_t code = state;
-        RWS::CMsg msg(g_EventTolvarUpdateStateNfy, &code);
+        sTOLVAR_UPDATE_STATE_INFO info{};
+        info.byState = state;
+        RWS::CMsg msg(g_EventTolvarUpdateStateNfy, &info);
         RWS::_SendMsg(msg);
         EXPECT_EQ(got, expected) << int(state);
     }
