@@ -679,6 +679,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY", L"Empate: los luchadores tiran los dados."},
         {"DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", L"%s saca un %d."},
         {"DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", L"\u00A1%s gana con un %d!"},
+        {"DST_TOLVAR_RESULT_MESSAGE", L"Las eliminatorias han terminado para tu equipo."},
         {"DST_TOLVAR_REGISTER_INFO_TITLE", L"Inscripci\u00F3n"},
         {"DST_TOLVAR_REQUEST_FINAL", L"Ir a la final"},
         {"DST_TOLVAR_REQUEST_MAJOR", L"Ir a la fase final"},

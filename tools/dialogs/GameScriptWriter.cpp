@@ -87,6 +87,13 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
+    // The tournament preliminary's result: its total, base points and bonuses.
+    for (int digit = 0; digit < 10; ++digit) {
+        numbers.ColourSurface("srfTimeNum_" + std::to_string(digit), 24, 32, 255, 220, 90);
+        numbers.ColourSurface("srfScoreNum_" + std::to_string(digit), 16, 22, 230, 230, 230);
+        numbers.ColourSurface("srfBonusNum_" + std::to_string(digit), 16, 22, 120, 230, 120);
+    }
+    numbers.ColourSurface("srfBonusPlus", 16, 22, 120, 230, 120);
     // The dice number over a character's head.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);

@@ -112,6 +112,48 @@ bool WriteBand(const std::string& folder, const char* name, const vyr_guiscript:
 
 } // namespace
 
+bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
+{
+    constexpr const char* kPage = "TolvarResult.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 60, 80, 230);
+    // Laid out as the numbers' anchors and the slot expect: the rows' numbers end at x 789.
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 820, 520);
+    main.Child("flash", "flaBar").Rect(0, 260, 820, 200).Text("filename", "QVT_Result_Bar.swf");
+    main.Child("flash", "flaResult").Rect(0, 0, 820, 520).Text("filename", "QVT_Minor_Result.swf");
+    main.Child("staticbox", "stbWinner")
+        .Rect(260, 200, 300, 36)
+        .Text("font_name", "Default")
+        .Number("font_height", 160)
+        .Text("text_style", "center");
+    // The result reveals the item, then the winner bonus, kill bonus, base points and total.
+    vyr_guiscript::FlashMovieWriter result(820, 520, 10.0f);
+    result.AddImage(0, 0, 0, 0);
+    {
+        constexpr int kW = 820, kH = 520;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
+        for (int y = 270; y < 510; ++y)
+            for (int x = 540; x < 810; ++x) {
+                std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
+                p[0] = 24, p[1] = 30, p[2] = 52, p[3] = 235;
+            }
+        result.AddPicture(std::move(rgba));
+    }
+    result.Map(std::vector<int>(16, 1));
+    result.Action(1, "fscommand TextWinnerStart\t")
+        .Action(2, "fscommand TextEnd1\t")
+        .Action(4, "fscommand TextEnd2\t")
+        .Action(6, "fscommand TextEnd3\t")
+        .Action(8, "fscommand TextEnd4\t")
+        .Action(10, "fscommand TextEnd5\t")
+        .Action(15, "stop");
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarMinorResult.frm")) &&
+           WriteBand(folder, "qvt_minor_result", result) &&
+           WriteBand(folder, "qvt_result_bar", Band(820, 200, 2, {180, 140, 40, 150})) &&
+           WriteBand(folder, "qvt_matchfinish_npc", Band(800, 188, 20, {30, 40, 60, 200}));
+}
+
 bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 {
     // The preliminary's: the banners in the middle, the winner with the team's name across it.
@@ -166,7 +208,7 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
-           WriteMatchDirections(folder);
+           WriteMatchDirections(folder) && WriteMinorResult(folder);
 }
 
 bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)

@@ -267,10 +267,12 @@ Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<s
     return Wire(p);
 }
 
-Bytes MinorMatchMatchFinishNfy(std::uint16_t winner)
+Bytes MinorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t kills)
 {
     sGU_MATCH_MINORMATCH_MATCH_FINISH_NFY p;
+    p.byMatchResult = result;
     p.wMatchWinner = winner;
+    p.byValue = kills;
     return Wire(p);
 }
 
@@ -299,7 +301,7 @@ std::vector<Bytes> DemoTourneyDice()
 
 std::vector<Bytes> DemoTourneyWinner()
 {
-    return {MinorMatchStateUpdateNfy(7, false), MinorMatchMatchFinishNfy(kDemoTourneyTeam)};
+    return {MinorMatchStateUpdateNfy(7, false), MinorMatchMatchFinishNfy(2, kDemoTourneyTeam, 1)};
 }
 
 } // namespace vyr::netpeer

@@ -83,7 +83,8 @@ Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams);
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
 // The winner by dice: each team's number.
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);
-Bytes MinorMatchMatchFinishNfy(std::uint16_t winner);
+// The match's end: its result (2, a winner) and the winner's team.
+Bytes MinorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t kills);
 // In the arena: the rival ahead of the avatar, both teams, and the wait.
 std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<float, 3>& at,
                                       const std::array<float, 3>& facing);

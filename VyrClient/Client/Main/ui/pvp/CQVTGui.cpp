@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
@@ -221,9 +222,10 @@ void CQVTGui::Create(unsigned char matchType)
     // A match world entered again before its end was told gets fresh dialogs.
     if (m_bCreated)
         Destroy();
-    if (matchType == CQelWorldConceptQVT::MATCH_MINOR)
+    if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
         m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
-    else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR)
+        m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
+    } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR)
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
     m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
     m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
@@ -241,6 +243,7 @@ void CQVTGui::Destroy()
         UnLinkMsg(g_EventResize);
     qhub::EndMatch(m_pMinorDirection);
     qhub::EndMatch(m_pMajorDirection);
+    qhub::EndMatch(m_pMinorResult);
     qhub::EndMatch(m_pNarration);
     qhub::EndMatch(m_pCounter);
     m_bCreated = 0;

@@ -16,6 +16,7 @@ class CQVTTournamentGui;
 class CQVTTournamentMatchInfoGui;
 class CQVTMinorDirectionGui;
 class CQVTMajorDirectionGui;
+class CQVTMinorMatchResultGui;
 class CResultNarrationGui;
 class CCounterGui;
 
@@ -50,6 +51,7 @@ public:
     CQVTTournamentMatchInfoGui* GetMatchInfo() const { return m_pMatchInfo; }
     CQVTMinorDirectionGui* GetMinorDirection() const { return m_pMinorDirection; }
     CQVTMajorDirectionGui* GetMajorDirection() const { return m_pMajorDirection; }
+    CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
     CCounterGui* GetCounter() const { return m_pCounter; }
 
@@ -63,6 +65,7 @@ private:
     CQVTTournamentMatchInfoGui* m_pMatchInfo = nullptr;
     CQVTMinorDirectionGui* m_pMinorDirection = nullptr;
     CQVTMajorDirectionGui* m_pMajorDirection = nullptr;
+    CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;

@@ -3,7 +3,8 @@
 // peer read, the bracket board with the peer's first sixteen fighters on
 // its lines, the information of the first fight with both fighters, and the
 // preliminary in its arena: the wait, the dice that settle the fight with
-// the rival's number over its head, and the winner with the team's name.
+// the rival's number over its head, the winner with the team's name, and
+// the result with the avatar's points.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -18,7 +19,7 @@ TEST_F(CaminosDemo, Torneo)
     ASSERT_TRUE(Jugar(peer, "torneo",
                       {{"VYR captura " + dir + "/captura_torneo_previa.png", [&peer] { peer.TourneyDice(); }},
                        {"VYR captura " + dir + "/captura_torneo_dados.png", [&peer] { peer.TourneyWinner(); }},
-                       {"VYR torneo: ganador visto", [&peer] { peer.EndTourneyMatch(); }}}));
+                       {"VYR captura " + dir + "/captura_torneo_resultado.png", [&peer] { peer.EndTourneyMatch(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
     ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
@@ -75,6 +76,13 @@ TEST_F(CaminosDemo, Torneo)
     ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
     EXPECT_GT(ganador.Cerca(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
     EXPECT_GT(ganador.Claros(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
+    // The result in the middle: its bar, its panel with the points revealed, the total 155 in gold
+    // and the bonuses in green at the panel's right edge.
+    const ProcesoPng resultado(dir + "/captura_torneo_resultado.png");
+    ASSERT_EQ(resultado.w, 1024) << "captura_torneo_resultado.png";
+    EXPECT_GT(resultado.Cerca(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
+    EXPECT_GT(resultado.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 1500) << "the total";
+    EXPECT_GT(resultado.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 500) << "the bonuses";
     // The end: every window closed and the icon gone.
     const ProcesoPng fin(dir + "/captura_torneo_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";
