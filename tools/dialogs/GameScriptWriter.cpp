@@ -109,6 +109,11 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         bigNumbers.ColourSurface("srfN5_" + std::to_string(digit), 18, 26, 255, 255, 255);
     }
     bigNumbers.ColourSurface("srfN5_Plus", 18, 26, 255, 255, 255);
+    // The tournament spectator's bar: its stage scores and the stage's seconds.
+    for (int digit = 0; digit < 10; ++digit) {
+        bigNumbers.ColourSurface("srfN9_" + std::to_string(digit), 28, 40, 255, 255, 255);
+        bigNumbers.ColourSurface("srfN8_" + std::to_string(digit), 16, 22, 255, 255, 255);
+    }
     const GuiScriptWriter empty;
     return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
            common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&

@@ -112,6 +112,28 @@ bool WriteBand(const std::string& folder, const char* name, const vyr_guiscript:
 
 } // namespace
 
+bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
+{
+    constexpr const char* kPage = "QVTMatchObserverVersusGui.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 540, 110, 20, 24, 40, 220);
+    surfaces.ColourSurface("srfRed", 150, 30, 170, 40, 40, 235);
+    surfaces.ColourSurface("srfBlue", 150, 30, 40, 70, 180, 235);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 540, 110).Text("surface_file", kPage).Text("surface", "srfBack");
+    main.Child("panel", "pnlRedPanel").Rect(10, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfRed");
+    main.Child("panel", "pnlBluePanel").Rect(380, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfBlue");
+    for (const auto& [name, x] : {std::pair{"stbRedTeam", 10L}, std::pair{"stbBlueTeam", 380L}})
+        main.Child("staticbox", name)
+            .Rect(x, 78, 150, 22)
+            .Text("font_name", "Default")
+            .Number("font_height", 110)
+            .Text("text_style", "center");
+    main.Child("panel", "pnlScore").Rect(0, 0, 540, 110);
+    return surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "QVTMatchObserverVersusGui.frm"));
+}
+
 bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
 {
     constexpr const char* kPage = "TolvarResult.srf";
@@ -208,7 +230,7 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
-           WriteMatchDirections(folder) && WriteMinorResult(folder);
+           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder);
 }
 
 bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)

@@ -28,6 +28,8 @@ public:
     // "TolvarResult.srf" and "TolvarMinorResult.frm": the preliminary's result
     // movie (its parts revealed one by one) over a bar, with the narration's movie.
     static bool WriteMinorResult(const std::string& folder);
+    // "QVTMatchObserverVersusGui.srf" and ".frm": the spectator's bar, red plate left, blue right.
+    static bool WriteObserverVersus(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

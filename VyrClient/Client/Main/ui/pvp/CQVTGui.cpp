@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
@@ -225,8 +226,10 @@ void CQVTGui::Create(unsigned char matchType)
     if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
         m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
         m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
-    } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR)
+    } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+    }
     m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
     m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
     if (m_pCounter) {
@@ -246,6 +249,7 @@ void CQVTGui::Destroy()
     qhub::EndMatch(m_pMinorResult);
     qhub::EndMatch(m_pNarration);
     qhub::EndMatch(m_pCounter);
+    qhub::EndMatch(m_pObserverVersus);
     m_bCreated = 0;
 }
 

@@ -17,6 +17,7 @@ class CQVTTournamentMatchInfoGui;
 class CQVTMinorDirectionGui;
 class CQVTMajorDirectionGui;
 class CQVTMinorMatchResultGui;
+class CQVTMatchObserverVersusGui;
 class CResultNarrationGui;
 class CCounterGui;
 
@@ -52,6 +53,7 @@ public:
     CQVTMinorDirectionGui* GetMinorDirection() const { return m_pMinorDirection; }
     CQVTMajorDirectionGui* GetMajorDirection() const { return m_pMajorDirection; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
+    CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
     CCounterGui* GetCounter() const { return m_pCounter; }
 
@@ -66,6 +68,7 @@ private:
     CQVTMinorDirectionGui* m_pMinorDirection = nullptr;
     CQVTMajorDirectionGui* m_pMajorDirection = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
+    CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;

@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
@@ -133,6 +134,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections("."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
+        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteObserverVersus("."));
+        ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         for (const auto& [movie, frames] : kMarks) {
             vyr_guiscript::FlashMovieWriter marked(100, 50, 10.0f);
             marked.AddImage(10, 20, 30);
@@ -566,6 +569,66 @@ TEST_F(TournamentMatchDirectionTest, TheKnockOutScoreAndTeamPanelsFollowTheMatch
     Send(g_EventMajorMatchTeamInfo, party);
     EXPECT_NE(dynamic_cast<stPARTYINFO*>(blue.pMemberInfo), nullptr);
     EXPECT_NE(dynamic_cast<stPARTYINFO*>(red.pMemberInfo), nullptr);
+}
+
+// The spectator's bar: hidden from the fighters, at the top centre for a spectator during a stage,
+// the scores by side, the stage's seconds truncated until a second after the time is up.
+TEST_F(TournamentMatchDirectionTest, TheSpectatorsBarShowsTheScoresAndTheStagesSeconds)
+{
+    for (bool fighter : {true, false}) {
+        SCOPED_TRACE(fighter ? "a fighter" : "a spectator");
+        CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MAJOR);
+        auto info = teams.Payload<SQelMajorMatchTeamInfo>({{0, u"Azul", {fighter ? kAvatar : 71}}, {1, u"Rojo", {81}}}, 4);
+        match->EventHandler_MajorMatchTeamInfo(&info);
+        CQVTMatchObserverVersusGui* bar = Hub().GetObserverVersus();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->IsShow());
+        Major(4, 0, false);
+        EXPECT_FALSE(bar->IsShow()) << "a state left changes nothing";
+        Major(4, 0, true);
+        EXPECT_EQ(bar->IsShow(), !fighter);
+        if (fighter) {
+            concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+            continue;
+        }
+        EXPECT_EQ(bar->GetComponent("dlgMain")->GetScreenRect().left, 1024 / 2 - 540 / 2);
+        EXPECT_EQ(bar->GetComponent("dlgMain")->GetScreenRect().top, 0);
+        EXPECT_EQ(bar->GetVersusType(), 0);
+        EXPECT_FALSE(bar->GetComponent("pnlRedPanel")->IsVisible()) << "one against one: no plates";
+        EXPECT_FALSE(bar->GetComponent("stbBlueTeam")->IsVisible());
+        // 90.5 seconds: 90 from the next frame, 0 from 89.5 on, gone after 91.5.
+        Send(g_EventMajorMatchStateUpdate, SQelMajorMatchStateUpdate{5, 0, 90500, 1});
+        EXPECT_TRUE(bar->IsCountingDown());
+        const std::pair<float, long long> steps[] = {{0.016f, 90}, {0.484f, 90}, {0.1f, 89}, {89.0f, 0}, {0.9f, 0}};
+        for (const auto& [elapsed, shown] : steps) {
+            bar->Update(elapsed);
+            EXPECT_EQ(bar->GetLeftTimeValue(), shown) << elapsed;
+        }
+        EXPECT_TRUE(bar->IsCountingDown());
+        bar->Update(1.1f);
+        EXPECT_FALSE(bar->IsCountingDown());
+        // Blue 2, red 1: 1 on the left, 2 on the right; kept between stages, reset at the next match.
+        const sMATCH_SCORE score{{2, 1}};
+        Send(g_EventMajorMatchStageFinish, SQelMajorMatchStageFinish{&score, 0, 0, false});
+        EXPECT_EQ(bar->GetRedScoreValue(), 1);
+        EXPECT_EQ(bar->GetBlueScoreValue(), 2);
+        Major(6, 0, true);
+        EXPECT_TRUE(bar->IsShow());
+        Major(7, 0, true);
+        EXPECT_FALSE(bar->IsShow());
+        Major(3, 0, true);
+        EXPECT_EQ(bar->GetRedScoreValue(), 0);
+        EXPECT_EQ(bar->GetBlueScoreValue(), 0);
+        EXPECT_FALSE(bar->IsShow());
+        // A party match shows both teams' names on their plates.
+        match->SetMatchTbl(80);
+        Send(g_EventFinalMatchStateUpdate, SQelMajorMatchStateUpdate{4, 0, 0, 1});
+        EXPECT_EQ(bar->GetVersusType(), 1);
+        EXPECT_EQ(static_cast<gui::CStaticBox*>(bar->GetComponent("stbRedTeam"))->GetText(), L"Rojo");
+        EXPECT_EQ(static_cast<gui::CStaticBox*>(bar->GetComponent("stbBlueTeam"))->GetText(), L"Azul");
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+        EXPECT_EQ(Hub().GetObserverVersus(), nullptr);
+    }
 }
 
 } // namespace tourneydirectiontest
