@@ -114,6 +114,7 @@ constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
 constexpr std::uint8_t kRankBattleRule = 1; // a world of that rule type is a rank battle's arena
 constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament preliminary's
+constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -352,7 +353,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
-               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentEnds}},
+               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentMatchWatched,
+                JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
@@ -490,6 +492,29 @@ void DemoRoadPeer::EndTourneyMatch()
     }
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyRival), Game);
+}
+
+void DemoRoadPeer::TourneyWatchStarts()
+{
+    std::vector<Bytes> arrival;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        arrival = DemoTourneyMajorArrival(m_jumpedAt, m_jumpedFacing);
+    }
+    for (Bytes& step : arrival)
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::EndTourneyWatch()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(ObjectDestroy(kDemoTourneyBlue), Game);
+    Push(ObjectDestroy(kDemoTourneyRed), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -746,6 +771,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bTourneyArriving = true;
         return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
+                                m_jumpedAt)};
+    }
+    case JumpAct::TournamentMatchWatched: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {AvatarWorldInfo(kDemoWorld, kTourneyMajorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
                                 m_jumpedAt)};
     }
     // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the

@@ -80,6 +80,10 @@ public:
     void TourneyDice();
     void TourneyWinner();
     void EndTourneyMatch();
+    // In a knock-out match's arena as a spectator: its fighters, teams and stage; once it has been seen,
+    // back to the open world, its fighters gone.
+    void TourneyWatchStarts();
+    void EndTourneyWatch();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -182,6 +186,7 @@ private:
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
         TournamentMatchStarts, // the avatar's preliminary starts: into its arena, the rival ahead
+        TournamentMatchWatched, // the avatar watches a knock-out match in its arena
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
     };
     struct Pushed {

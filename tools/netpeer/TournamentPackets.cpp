@@ -216,9 +216,11 @@ Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state)
     return Wire(p);
 }
 
-Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams)
+namespace {
+
+// The teams' array and members in a block; returns where the array starts.
+std::uint16_t AddTourneyTeams(TournamentBlock& block, const std::vector<TourneyTeam>& teams)
 {
-    TournamentBlock block;
     std::vector<std::uint8_t> array;
     for (const TourneyTeam& team : teams) {
         std::vector<std::uint8_t> members;
@@ -238,12 +240,68 @@ Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams)
         array.insert(array.end(), {0, static_cast<std::uint8_t>(team.members.size())});
         Put16(array, membersAt);
     }
-    const std::uint16_t teamsAt = block.Add(array);
+    return block.Add(array);
+}
+
+ObjectPlacement Ahead(std::uint32_t handle, const std::array<float, 3>& at, const std::array<float, 3>& facing,
+                      float forward, float side)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    ObjectPlacement placed{.handle = handle, .direction = {-fx, 0, -fz}};
+    placed.position[0] = at[0] + fx * forward + fz * side;
+    placed.position[1] = at[1];
+    placed.position[2] = at[2] + fz * forward - fx * side;
+    return placed;
+}
+
+} // namespace
+
+Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams)
+{
+    TournamentBlock block;
+    const std::uint16_t teamsAt = AddTourneyTeams(block, teams);
     sGU_MATCH_MINORMATCH_TEAM_INFO_NFY p;
     p.byTeamCount = static_cast<std::uint8_t>(teams.size());
     p.wTeamInfoIndex = teamsAt;
     p.sData.Set(block.Bytes());
     return Wire(p);
+}
+
+Bytes MajorMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams)
+{
+    TournamentBlock block;
+    const std::uint16_t teamsAt = AddTourneyTeams(block, teams);
+    sGU_MATCH_MAJORMATCH_TEAM_INFO_NFY p;
+    p.byMatchDepth = depth;
+    p.byTeamCount = static_cast<std::uint8_t>(teams.size());
+    p.wTeamInfoIndex = teamsAt;
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes MajorMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time)
+{
+    sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY p;
+    p.byMatchState = state;
+    p.byFlag = enter ? 1 : 0;
+    p.dwTime = time;
+    return Wire(p);
+}
+
+Bytes MajorMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red)
+{
+    sGU_MATCH_MAJORMATCH_STAGE_FINISH_NFY p;
+    p.sScore.bytes = {blue, red};
+    return Wire(p);
+}
+
+std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const std::array<float, 3>& facing)
+{
+    return {PlayerCreate(Ahead(kDemoTourneyBlue, at, facing, 7.0f, -2.0f), 1, u"Duna", 6.0f),
+            PlayerCreate(Ahead(kDemoTourneyRed, at, facing, 7.0f, 2.0f), 1, u"Iker", 6.0f),
+            MajorMatchTeamInfoNfy(4, {{0, u"Duna", {{kDemoTourneyBlue, u"Duna"}}}, {1, u"Iker", {{kDemoTourneyRed, u"Iker"}}}}),
+            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(2, 1), MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter)

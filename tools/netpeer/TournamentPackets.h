@@ -78,8 +78,17 @@ struct TourneyTeam {
     std::u16string name;
     std::vector<std::pair<std::uint32_t, std::u16string>> members;
 };
-// The preliminary's teams in their variable block.
+// The preliminary's teams in their variable block; a knock-out match's with its depth.
 Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams);
+Bytes MajorMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams);
+Bytes MajorMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time);
+// The stage's end: blue's score, then red's.
+Bytes MajorMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red);
+// The last 32's match the avatar watches: Duna for blue, Iker for red, ahead of it; the first stage
+// went 2 to 1 and the second runs.
+inline constexpr std::uint32_t kDemoTourneyBlue = 0x1D01;
+inline constexpr std::uint32_t kDemoTourneyRed = 0x1D02;
+std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const std::array<float, 3>& facing);
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
 // The winner by dice: each team's number.
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);
