@@ -336,6 +336,10 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         {"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
         {"DST_PORTAL_ADD_NOTIFY", 0x10 | 0x04},
     };
+    // The tournament preliminary's dice say so where gains do.
+    for (const char* dados : {"DST_TOLVAR_MINOR_DICE_READY_NOTIFY", "DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY",
+                              "DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", "DST_TOLVAR_MINOR_DICE_WIN_NOTIFY"})
+        alarmas.push_back({dados, 0x10 | 0x04});
     // The crafting window's refusals and its made item say so where gains do.
     for (const char* mezcla :
          {"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",

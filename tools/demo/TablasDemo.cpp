@@ -176,8 +176,9 @@ TableData FilasDe(std::string_view clase)
                   posicion(kPosicionVado[1]), std::to_string(kNieblaVado), "", "1", "4294967295"}}};
     }
     if (clase == "CWorldTable")
-        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder"},
-                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa}}};
+        // A tournament match in the world is fought under arena 340's rules.
+        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
+                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
     // The crafting table: operable and crafting (bit 12), without states.
     if (clase == "CObjectTable")
@@ -412,7 +413,9 @@ TableData FilasDe(std::string_view clase)
                  "MatchFinishTime"},
                 {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
                  {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
-                 {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"}}};
+                 {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"},
+                 // The tournament preliminary's: its result stays 15 seconds.
+                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "15"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
     if (clase == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",
@@ -520,8 +523,20 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     }
     if (clase == "CCommonConfigTable")
         return CTableWriter::CommonConfigToBinary({});
-    if (clase == "CTolvarTable")
-        return CTableWriter::TolvarToBinary({});
+    if (clase == "CTolvarTable") {
+        // The preliminary's points: 100 to start, 50 more for the winner, 5 a kill; no item.
+        std::vector<vyr_tables::CommonConfigEntry> filas;
+        for (const char* columna : {"Junior_Minormatch_Reward_Personal", "Minormatch_Reward_Personal"}) {
+            vyr_tables::CommonConfigEntry fila;
+            fila.index = static_cast<std::uint32_t>(340 + filas.size());
+            fila.texts[0] = columna;
+            const char* valores[] = {"5", "100", "50", "4294967295", "0", "4294967295", "0"};
+            for (std::size_t i = 0; i < std::size(valores); ++i)
+                fila.texts[i + 1] = valores[i];
+            filas.push_back(fila);
+        }
+        return CTableWriter::TolvarToBinary(filas);
+    }
     if (clase == "CQuestTextDataTable")
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},

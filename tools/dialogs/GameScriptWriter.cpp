@@ -95,6 +95,16 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The side dialogs' time colon (their small digits are the rank battle's side scores', below).
     numbers.ColourSurface("srfSemiColon", 8, 18, 172, 250, 80);
+    // The tournament preliminary's result: its total, base points and bonuses.
+    for (int digit = 0; digit < 10; ++digit) {
+        numbers.ColourSurface("srfTimeNum_" + std::to_string(digit), 24, 32, 255, 220, 90);
+        numbers.ColourSurface("srfScoreNum_" + std::to_string(digit), 16, 22, 230, 230, 230);
+        numbers.ColourSurface("srfBonusNum_" + std::to_string(digit), 16, 22, 120, 230, 120);
+    }
+    numbers.ColourSurface("srfBonusPlus", 16, 22, 120, 230, 120);
+    // The dice number over a character's head.
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
@@ -107,6 +117,11 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         bigNumbers.ColourSurface("srfN5_" + std::to_string(digit), 18, 26, 255, 255, 255);
     }
     bigNumbers.ColourSurface("srfN5_Plus", 18, 26, 255, 255, 255);
+    // The tournament spectator's bar: its stage scores and the stage's seconds.
+    for (int digit = 0; digit < 10; ++digit) {
+        bigNumbers.ColourSurface("srfN9_" + std::to_string(digit), 28, 40, 255, 255, 255);
+        bigNumbers.ColourSurface("srfN8_" + std::to_string(digit), 16, 22, 255, 255, 255);
+    }
     const GuiScriptWriter empty;
     return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) &&
            common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&

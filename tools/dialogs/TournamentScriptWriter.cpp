@@ -4,6 +4,7 @@
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -72,11 +73,164 @@ bool WriteMovie(const std::string& folder, const std::string& name, std::vector<
     return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
 }
 
+// A band of one colour that lasts `frames` tenths of a second, then says it ended and stops; a text
+// movie says when its text shows and when it goes.
+vyr_guiscript::FlashMovieWriter Band(int width, int height, int frames, std::array<std::uint8_t, 4> rgba,
+                                     bool text = false)
+{
+    vyr_guiscript::FlashMovieWriter movie(width, height, 10.0f);
+    movie.AddImage(rgba[0], rgba[1], rgba[2], rgba[3]);
+    movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
+    if (text)
+        movie.Action(1, "fscommand TextStart\t").Action(frames - 2, "fscommand TextEnd\t");
+    movie.Action(frames - 1, "fscommand MovieEnd").Action(frames - 1, "stop");
+    return movie;
+}
+
+// A screen-sized team title: its band where the team's panel shows (left for red, right for blue).
+vyr_guiscript::FlashMovieWriter TeamTitle(bool blue, int frames)
+{
+    constexpr int kW = 1024, kH = 560;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
+    const int left = blue ? 615 : 10, top = 227;
+    for (int y = top; y < top + 220; ++y)
+        for (int x = left; x < left + 390; ++x) {
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
+            p[0] = blue ? 30 : 170, p[1] = blue ? 70 : 30, p[2] = blue ? 180 : 30, p[3] = 230;
+        }
+    vyr_guiscript::FlashMovieWriter movie(kW, kH, 10.0f);
+    movie.AddPicture(std::move(rgba));
+    movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
+    movie.Action(1, "fscommand TextStart\t").Action(frames - 1, "stop");
+    return movie;
+}
+
+bool WriteBand(const std::string& folder, const char* name, const vyr_guiscript::FlashMovieWriter& movie)
+{
+    return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
+}
+
 } // namespace
+
+bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
+{
+    constexpr const char* kPage = "QVTMatchObserverVersusGui.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 540, 110, 20, 24, 40, 220);
+    surfaces.ColourSurface("srfRed", 150, 30, 170, 40, 40, 235);
+    surfaces.ColourSurface("srfBlue", 150, 30, 40, 70, 180, 235);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 540, 110).Text("surface_file", kPage).Text("surface", "srfBack");
+    main.Child("panel", "pnlRedPanel").Rect(10, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfRed");
+    main.Child("panel", "pnlBluePanel").Rect(380, 74, 150, 30).Text("surface_file", kPage).Text("surface", "srfBlue");
+    for (const auto& [name, x] : {std::pair{"stbRedTeam", 10L}, std::pair{"stbBlueTeam", 380L}})
+        main.Child("staticbox", name)
+            .Rect(x, 78, 150, 22)
+            .Text("font_name", "Default")
+            .Number("font_height", 110)
+            .Text("text_style", "center");
+    main.Child("panel", "pnlScore").Rect(0, 0, 540, 110);
+    return surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "QVTMatchObserverVersusGui.frm"));
+}
+
+bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
+{
+    constexpr const char* kPage = "TolvarResult.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfSlotBack", 32, 32, 60, 60, 80, 230);
+    // Laid out as the numbers' anchors and the slot expect: the rows' numbers end at x 789.
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 820, 520);
+    main.Child("flash", "flaBar").Rect(0, 260, 820, 200).Text("filename", "QVT_Result_Bar.swf");
+    main.Child("flash", "flaResult").Rect(0, 0, 820, 520).Text("filename", "QVT_Minor_Result.swf");
+    main.Child("staticbox", "stbWinner")
+        .Rect(260, 200, 300, 36)
+        .Text("font_name", "Default")
+        .Number("font_height", 160)
+        .Text("text_style", "center");
+    // The result reveals the item, then the winner bonus, kill bonus, base points and total.
+    vyr_guiscript::FlashMovieWriter result(820, 520, 10.0f);
+    result.AddImage(0, 0, 0, 0);
+    {
+        constexpr int kW = 820, kH = 520;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
+        for (int y = 270; y < 510; ++y)
+            for (int x = 540; x < 810; ++x) {
+                std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
+                p[0] = 24, p[1] = 30, p[2] = 52, p[3] = 235;
+            }
+        result.AddPicture(std::move(rgba));
+    }
+    result.Map(std::vector<int>(16, 1));
+    result.Action(1, "fscommand TextWinnerStart\t")
+        .Action(2, "fscommand TextEnd1\t")
+        .Action(4, "fscommand TextEnd2\t")
+        .Action(6, "fscommand TextEnd3\t")
+        .Action(8, "fscommand TextEnd4\t")
+        .Action(10, "fscommand TextEnd5\t")
+        .Action(15, "stop");
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "TolvarMinorResult.frm")) &&
+           WriteBand(folder, "qvt_minor_result", result) &&
+           WriteBand(folder, "qvt_result_bar", Band(820, 200, 2, {180, 140, 40, 150})) &&
+           WriteBand(folder, "qvt_matchfinish_npc", Band(800, 188, 20, {30, 40, 60, 200}));
+}
+
+bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
+{
+    // The preliminary's: the banners in the middle, the winner with the team's name across it.
+    GuiScriptWriter minor;
+    auto& minorMain = minor.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    minorMain.Child("flash", "flaOne").Rect(212, 324, 600, 120).Text("filename", "QVT_Pleasewait.swf");
+    minorMain.Child("flash", "flaFirst").Rect(262, 324, 500, 120).Text("filename", "QVT_Ready.swf");
+    minorMain.Child("flash", "flaSecond").Rect(262, 324, 500, 120).Text("filename", "QVT_Start.swf");
+    minorMain.Child("flash", "flaEnd").Rect(212, 324, 600, 120).Text("filename", "QVT_End.swf");
+    minorMain.Child("flash", "flaWinner").Rect(212, 304, 600, 160).Text("filename", "QVT_Winner.swf");
+    minorMain.Child("staticbox", "stbWinner")
+        .Rect(262, 364, 500, 40)
+        .Text("font_name", "Default")
+        .Number("font_height", 180)
+        .Text("text_style", "center");
+    // The knock-out's: the banners, both team titles over the whole height, the score at the top.
+    GuiScriptWriter major;
+    auto& majorMain = major.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    majorMain.Child("flash", "flaOne").Rect(212, 324, 600, 120).Text("filename", "QVT_Pleasewait.swf");
+    majorMain.Child("flash", "flaFirst").Rect(262, 324, 500, 120).Text("filename", "QVT_Normal_Round1.swf");
+    majorMain.Child("flash", "flaSecond").Rect(262, 324, 500, 120).Text("filename", "QVT_Normal_Round_start.swf");
+    majorMain.Child("flash", "flaBlueTeam").Rect(0, 104, 1024, 560).Text("filename", "QVT_Normal_Title_Blue.swf");
+    majorMain.Child("flash", "flaRedTeam").Rect(0, 104, 1024, 560).Text("filename", "QVT_Normal_Title_Red.swf");
+    majorMain.Child("flash", "flaScore").Rect(412, 20, 200, 60).Text("filename", "QVT_Normal_Round_Counter.swf");
+    vyr_guiscript::FlashMovieWriter counter(200, 60, 10.0f);
+    counter.AddImage(20, 24, 36, 220);
+    counter.Map({0, 0}).Action(1, "stop");
+
+    bool ok = minor.Write(GuiPagePath(folder, "TolvarMinorDirection.frm")) &&
+              major.Write(GuiPagePath(folder, "TolvarMajorDirection.frm")) &&
+              WriteBand(folder, "qvt_pleasewait", Band(600, 120, 30, {90, 90, 110, 230})) &&
+              WriteBand(folder, "qvt_preliminary", Band(600, 120, 30, {200, 150, 30, 235})) &&
+              WriteBand(folder, "qvt_ready", Band(500, 120, 12, {40, 160, 60, 235})) &&
+              WriteBand(folder, "qvt_start", Band(500, 120, 12, {220, 60, 40, 235})) &&
+              WriteBand(folder, "qvt_end", Band(600, 120, 20, {120, 40, 160, 235})) &&
+              WriteBand(folder, "qvt_winner", Band(600, 160, 40, {200, 170, 40, 235}, true)) &&
+              WriteBand(folder, "qvt_normal_title_blue", TeamTitle(true, 40)) &&
+              WriteBand(folder, "qvt_normal_title_red", TeamTitle(false, 40)) &&
+              WriteBand(folder, "qvt_normal_round_start", Band(500, 120, 12, {220, 60, 40, 235})) &&
+              WriteBand(folder, "qvt_normal_round_counter", counter);
+    const std::pair<const char*, std::array<std::uint8_t, 4>> banners[] = {
+        {"qvt_32", {60, 120, 200, 235}},  {"qvt_16", {60, 160, 200, 235}},       {"qvt_8", {60, 200, 200, 235}},
+        {"qvt_semifinal", {160, 60, 200, 235}}, {"qvt_final", {230, 200, 60, 235}}};
+    for (const auto& [name, rgba] : banners)
+        ok = ok && WriteBand(folder, name, Band(600, 120, 30, rgba));
+    for (int round = 1; round <= 5; ++round)
+        ok = ok && WriteBand(folder, ("qvt_normal_round" + std::to_string(round)).c_str(),
+                             Band(500, 120, 12, {40, 160, 60, 235}));
+    return ok;
+}
 
 bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
-    return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder);
+    return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
+           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder);
 }
 
 bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)

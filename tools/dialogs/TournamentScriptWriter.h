@@ -21,6 +21,15 @@ public:
     static bool WriteNewsBoard(const std::string& folder);
     // "QVTRequestGui.srf" and ".frm".
     static bool WriteEntryDialog(const std::string& folder);
+    // "TolvarMinorDirection.frm" and "TolvarMajorDirection.frm", laid out for
+    // 1024 x 768, with their movies: a band of its own colour each, the
+    // winner's and the teams' saying when their text shows.
+    static bool WriteMatchDirections(const std::string& folder);
+    // "TolvarResult.srf" and "TolvarMinorResult.frm": the preliminary's result
+    // movie (its parts revealed one by one) over a bar, with the narration's movie.
+    static bool WriteMinorResult(const std::string& folder);
+    // "QVTMatchObserverVersusGui.srf" and ".frm": the spectator's bar, red plate left, blue right.
+    static bool WriteObserverVersus(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

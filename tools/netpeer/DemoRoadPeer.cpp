@@ -116,6 +116,8 @@ constexpr std::uint32_t kDemoGuildNewcomer = 204; // joins the guild after the a
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
 constexpr std::uint8_t kRankBattleRule = 1; // a world of that rule type is a rank battle's arena
+constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament preliminary's
+constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -355,7 +357,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
               {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
-              {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
+              {DemoRoad::Tournament,
+               {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentMatchWatched,
+                JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
@@ -473,6 +477,52 @@ void DemoRoadPeer::EndRankMatch()
     }
     for (Bytes& end : RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
         Push(std::move(end), Game);
+}
+
+void DemoRoadPeer::TourneyDice()
+{
+    for (Bytes& step : DemoTourneyDice())
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::TourneyWinner()
+{
+    for (Bytes& step : DemoTourneyWinner())
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::EndTourneyMatch()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(ObjectDestroy(kDemoTourneyRival), Game);
+}
+
+void DemoRoadPeer::TourneyWatchStarts()
+{
+    std::vector<Bytes> arrival;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        arrival = DemoTourneyMajorArrival(m_jumpedAt, m_jumpedFacing);
+    }
+    for (Bytes& step : arrival)
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::EndTourneyWatch()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(ObjectDestroy(kDemoTourneyBlue), Game);
+    Push(ObjectDestroy(kDemoTourneyRed), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -742,6 +792,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:
         return {TolvarUpdateStateNfy(0)};
+    // A world of the preliminary's rule type is its arena.
+    case JumpAct::TournamentMatchStarts: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bTourneyArriving = true;
+        return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
+                                m_jumpedAt)};
+    }
+    case JumpAct::TournamentMatchWatched: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {AvatarWorldInfo(kDemoWorld, kTourneyMajorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
+                                m_jumpedAt)};
+    }
     // Where the earlier roads left it, the table may be out of sight: the server moves the avatar beside the
     // start, the table well to its left whichever way the camera looks (the world's entry answers the move
     // at that same place).
@@ -1091,6 +1153,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         else if (m_road == DemoRoad::Information)
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));
         return enter;
+    }
+    if ((m_road == DemoRoad::Tournament || m_road == DemoRoad::Every) && name == "UG_CHAR_SPAWN_READY" &&
+        m_bTourneyArriving.exchange(false)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DemoTourneyArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
     }
     // In the arena the rival stands ahead and the introduction plays.
     if (name == "UG_CHAR_SPAWN_READY" && m_bRankMatchArriving.exchange(false)) {

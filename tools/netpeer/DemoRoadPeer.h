@@ -75,6 +75,16 @@ public:
     void StartRankMatchStage();
     // Its result has been seen: the battle ends and the avatar leaves the arena; the rival goes.
     void EndRankMatch();
+    // The tournament's preliminary: its wait has been seen, the dice settle the fight; the dice's
+    // numbers have been seen, the avatar's team wins; the winner has been seen, the avatar leaves the
+    // arena and the rival goes.
+    void TourneyDice();
+    void TourneyWinner();
+    void EndTourneyMatch();
+    // In a knock-out match's arena as a spectator: its fighters, teams and stage; once it has been seen,
+    // back to the open world, its fighters gone.
+    void TourneyWatchStarts();
+    void EndTourneyWatch();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -177,6 +187,8 @@ private:
         DisconnectNotice,     // the server says why it closes the game connection, and closes it
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
+        TournamentMatchStarts, // the avatar's preliminary starts: into its arena, the rival ahead
+        TournamentMatchWatched, // the avatar watches a knock-out match in its arena
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
         AltarVisit,             // the avatar beside the wish altar with the seven wish balls of a set
         AltarLeft,              // the wish balls taken back
@@ -222,6 +234,7 @@ private:
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
+    std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)

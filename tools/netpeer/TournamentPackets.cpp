@@ -3,7 +3,11 @@
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+
+#include <cmath>
 
 #include <cstring>
 
@@ -210,6 +214,152 @@ Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state)
     std::memcpy(p.sMatchStateInfo.abyReserved.bytes.data(), &next, 4);
     p.sMatchStateInfo.nCountDown = 600;
     return Wire(p);
+}
+
+namespace {
+
+// The teams' array and members in a block; returns where the array starts.
+std::uint16_t AddTourneyTeams(TournamentBlock& block, const std::vector<TourneyTeam>& teams)
+{
+    std::vector<std::uint8_t> array;
+    for (const TourneyTeam& team : teams) {
+        std::vector<std::uint8_t> members;
+        for (const auto& [serial, name] : team.members) {
+            const std::uint16_t nameAt = block.AddText(name);
+            for (int i = 0; i < 4; ++i)
+                members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
+            // Fighting, level 30, class 4, no guild, records 7, 9, 8.
+            members.insert(members.end(), {1, 30, 4});
+            for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(7), std::uint16_t(9), std::uint16_t(8), nameAt})
+                Put16(members, v);
+        }
+        const std::uint16_t membersAt = block.Add(members);
+        const std::uint16_t nameAt = block.AddText(team.name);
+        Put16(array, team.index);
+        Put16(array, nameAt);
+        array.insert(array.end(), {0, static_cast<std::uint8_t>(team.members.size())});
+        Put16(array, membersAt);
+    }
+    return block.Add(array);
+}
+
+ObjectPlacement Ahead(std::uint32_t handle, const std::array<float, 3>& at, const std::array<float, 3>& facing,
+                      float forward, float side)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    ObjectPlacement placed{.handle = handle, .direction = {-fx, 0, -fz}};
+    placed.position[0] = at[0] + fx * forward + fz * side;
+    placed.position[1] = at[1];
+    placed.position[2] = at[2] + fz * forward - fx * side;
+    return placed;
+}
+
+} // namespace
+
+Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams)
+{
+    TournamentBlock block;
+    const std::uint16_t teamsAt = AddTourneyTeams(block, teams);
+    sGU_MATCH_MINORMATCH_TEAM_INFO_NFY p;
+    p.byTeamCount = static_cast<std::uint8_t>(teams.size());
+    p.wTeamInfoIndex = teamsAt;
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes MajorMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams)
+{
+    TournamentBlock block;
+    const std::uint16_t teamsAt = AddTourneyTeams(block, teams);
+    sGU_MATCH_MAJORMATCH_TEAM_INFO_NFY p;
+    p.byMatchDepth = depth;
+    p.byTeamCount = static_cast<std::uint8_t>(teams.size());
+    p.wTeamInfoIndex = teamsAt;
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes MajorMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time)
+{
+    sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY p;
+    p.byMatchState = state;
+    p.byFlag = enter ? 1 : 0;
+    p.dwTime = time;
+    return Wire(p);
+}
+
+Bytes MajorMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red)
+{
+    sGU_MATCH_MAJORMATCH_STAGE_FINISH_NFY p;
+    p.sScore.bytes = {blue, red};
+    return Wire(p);
+}
+
+std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const std::array<float, 3>& facing)
+{
+    return {PlayerCreate(Ahead(kDemoTourneyBlue, at, facing, 7.0f, -2.0f), 1, u"Duna", 6.0f),
+            PlayerCreate(Ahead(kDemoTourneyRed, at, facing, 7.0f, 2.0f), 1, u"Iker", 6.0f),
+            MajorMatchTeamInfoNfy(4, {{0, u"Duna", {{kDemoTourneyBlue, u"Duna"}}}, {1, u"Iker", {{kDemoTourneyRed, u"Iker"}}}}),
+            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(2, 1), MajorMatchStateUpdateNfy(5, true, 60000)};
+}
+
+Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter)
+{
+    sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY p;
+    p.byMatchState = state;
+    p.byFlag = enter ? 1 : 0;
+    return Wire(p);
+}
+
+Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers)
+{
+    sGU_MATCH_MINORMATCH_SELECTION_NFY p;
+    p.wTeam = winner;
+    for (const auto& [team, number] : numbers) {
+        if (p.aSelection.count >= p.aSelection.items.size())
+            break;
+        p.aSelection.items[p.aSelection.count++].bytes = {static_cast<std::uint8_t>(team),
+                                                          static_cast<std::uint8_t>(team >> 8), number};
+    }
+    return Wire(p);
+}
+
+Bytes MinorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t kills)
+{
+    sGU_MATCH_MINORMATCH_MATCH_FINISH_NFY p;
+    p.byMatchResult = result;
+    p.wMatchWinner = winner;
+    p.byValue = kills;
+    return Wire(p);
+}
+
+std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<float, 3>& at,
+                                      const std::array<float, 3>& facing)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    // Ahead of the avatar, facing it.
+    constexpr float kForward = 6.0f;
+    ObjectPlacement rival{.handle = kDemoTourneyRival, .direction = {-fx, 0, -fz}};
+    rival.position[0] = at[0] + fx * kForward;
+    rival.position[1] = at[1];
+    rival.position[2] = at[2] + fz * kForward;
+    return {PlayerCreate(rival, 1, kDemoTourneyRivalName, 6.0f),
+            MinorMatchTeamInfoNfy({{kDemoTourneyTeam, u"Lobos", {{avatar, u"Kael"}}},
+                                   {kDemoTourneyRivalTeam, u"Osos", {{kDemoTourneyRival, kDemoTourneyRivalName}}}}),
+            MinorMatchStateUpdateNfy(2, true)};
+}
+
+std::vector<Bytes> DemoTourneyDice()
+{
+    return {MinorMatchStateUpdateNfy(2, false), MinorMatchStateUpdateNfy(7, true),
+            MinorMatchSelectionNfy(kDemoTourneyTeam, {{kDemoTourneyTeam, 5}, {kDemoTourneyRivalTeam, 2}})};
+}
+
+std::vector<Bytes> DemoTourneyWinner()
+{
+    return {MinorMatchStateUpdateNfy(7, false), MinorMatchMatchFinishNfy(2, kDemoTourneyTeam, 1)};
 }
 
 } // namespace vyr::netpeer

@@ -5,6 +5,7 @@
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,5 +66,39 @@ Bytes TolvarJoinIndividualRes();
 Bytes TolvarUpdateStateNfy(std::uint8_t state);
 // One competition's (0 individual, 1 team) new match state.
 Bytes TolvarUpdateMatchStateNfy(std::uint8_t matchType, std::uint8_t state);
+
+// The demo's preliminary match: the avatar's team "Lobos" against "Osos",
+// whose one fighter is the peer's player kDemoTourneyRival.
+inline constexpr std::uint32_t kDemoTourneyRival = 0x1D00;
+inline constexpr const char16_t* kDemoTourneyRivalName = u"Brasa";
+inline constexpr std::uint16_t kDemoTourneyTeam = 3;
+inline constexpr std::uint16_t kDemoTourneyRivalTeam = 4;
+struct TourneyTeam {
+    std::uint16_t index = 0;
+    std::u16string name;
+    std::vector<std::pair<std::uint32_t, std::u16string>> members;
+};
+// The preliminary's teams in their variable block; a knock-out match's with its depth.
+Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams);
+Bytes MajorMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams);
+Bytes MajorMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time);
+// The stage's end: blue's score, then red's.
+Bytes MajorMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red);
+// The last 32's match the avatar watches: Duna for blue, Iker for red, ahead of it; the first stage
+// went 2 to 1 and the second runs.
+inline constexpr std::uint32_t kDemoTourneyBlue = 0x1D01;
+inline constexpr std::uint32_t kDemoTourneyRed = 0x1D02;
+std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const std::array<float, 3>& facing);
+Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
+// The winner by dice: each team's number.
+Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);
+// The match's end: its result (2, a winner) and the winner's team.
+Bytes MinorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t kills);
+// In the arena: the rival ahead of the avatar, both teams, and the wait.
+std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<float, 3>& at,
+                                      const std::array<float, 3>& facing);
+// The fight ends level: the dice settle it for the avatar's team.
+std::vector<Bytes> DemoTourneyDice();
+std::vector<Bytes> DemoTourneyWinner();
 
 } // namespace vyr::netpeer

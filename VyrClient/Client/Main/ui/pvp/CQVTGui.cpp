@@ -1,17 +1,26 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
 
 CQVTGui* CQVTGui::s_pInstance = nullptr;
 
@@ -20,7 +29,7 @@ namespace cqvtgui_detail {
 constexpr unsigned int kPriority = 0x8000;
 
 RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
-                                    &g_EventChangeWorldConceptState};
+                                    &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy};
 
 // Made, added and registered; a dialog that cannot be made is ended and left out.
 template <class T>
@@ -52,6 +61,38 @@ void End(T*& dialog, int id)
     dialog = nullptr;
 }
 
+// A match dialog: made and added, or ended and left out.
+template <class T, class... A>
+T* MakeMatch(const char* name, A... args)
+{
+    auto* dialog = new T(name);
+    if (!dialog->Create(args...)) {
+        dialog->Destroy();
+        delete dialog;
+        return nullptr;
+    }
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    return dialog;
+}
+
+template <class T>
+void EndMatch(T*& dialog)
+{
+    if (!dialog)
+        return;
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    dialog = nullptr;
+}
+
+int ClientHeight()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->m_iClientHeight : 768;
+}
+
 void CloseIfOpen(int id)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -81,6 +122,7 @@ void CQVTGui::DeleteInstance()
     for (RWS::CEventId* id : qhub::kMessages)
         s_pInstance->UnLinkMsg(*id);
     s_pInstance->DirectionMode(0);
+    s_pInstance->Destroy();
     s_pInstance->DestroyTolvarNews();
     delete s_pInstance;
     s_pInstance = nullptr;
@@ -135,10 +177,16 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
         const auto* state = static_cast<const std::uint8_t*>(msg.pData);
         if (!state)
             return;
-        if (*state == 0 || *state == 5)
+        if (*state == 0 || *state == 5) {
             DestroyTolvarNews();
-        else if (*state == 1 || *state == 6)
+            ProgressMessageNotify(21);
+        } else if (*state == 1 || *state == 6) {
             CreateTolvarNews();
+            ProgressMessageNotify(0);
+        }
+    } else if (msg.Id == g_EventTolvarProgressMessageNfy) {
+        if (const auto* progress = static_cast<const SQelEventTolvarProgressNfy*>(msg.pData))
+            ProgressMessageNotify(progress->byProgressCode);
     } else if (msg.Id == g_EventChangeWorldConceptState) {
         const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
         if (!change || change->eWorldConcept != WORLD_PLAY_TOLVAR)
@@ -146,6 +194,7 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
         if (change->uiState == 3) {
             qhub::CloseIfOpen(CQVTTournamentGui::kDialogId);
             DirectionMode(0);
+            Destroy();
         } else if (change->uiState == 2) {
             CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
             auto* qvt = worldConcept ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
@@ -160,8 +209,72 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
                 for (int id : {CQVTNewsGui::kDialogId, CQVTRequestGui::kDialogId, CQVTTournamentGui::kDialogId})
                     qhub::CloseIfOpen(id);
             }
+            Create(qvt->GetQVTType());
         }
+    } else if (msg.Id == g_EventResize) {
+        const auto* size = static_cast<const SQelPLEventResize*>(msg.pData);
+        if (size && m_pCounter)
+            m_pCounter->SetPosition(5, size->iHeight - 125);
     }
+}
+
+void CQVTGui::Create(unsigned char matchType)
+{
+    // A match world entered again before its end was told gets fresh dialogs.
+    if (m_bCreated)
+        Destroy();
+    if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
+        m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
+        m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
+    } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
+        m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+    }
+    m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
+    m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
+    if (m_pCounter) {
+        m_pCounter->Show(false);
+        m_pCounter->m_bStop = 1;
+    }
+    LinkMsg(g_EventResize, nullptr, qhub::kPriority);
+    m_bCreated = 1;
+}
+
+void CQVTGui::Destroy()
+{
+    if (m_bCreated)
+        UnLinkMsg(g_EventResize);
+    qhub::EndMatch(m_pMinorDirection);
+    qhub::EndMatch(m_pMajorDirection);
+    qhub::EndMatch(m_pMinorResult);
+    qhub::EndMatch(m_pNarration);
+    qhub::EndMatch(m_pCounter);
+    qhub::EndMatch(m_pObserverVersus);
+    m_bCreated = 0;
+}
+
+void CQVTGui::SetCounterTime(float seconds)
+{
+    if (!m_pCounter)
+        return;
+    m_pCounter->m_fSeconds = seconds;
+    m_pCounter->m_iLastSoundSecond = static_cast<int>(seconds);
+    m_pCounter->m_bStop = 0;
+    m_pCounter->Show(true);
+    m_pCounter->SetPosition(5, qhub::ClientHeight() - 125);
+}
+
+void CQVTGui::HideCounterTime()
+{
+    if (!m_pCounter)
+        return;
+    m_pCounter->m_bStop = 1;
+    m_pCounter->Show(false);
+}
+
+bool CQVTGui::IsCounterShown() const
+{
+    return m_pCounter && m_pCounter->IsShow();
 }
 
 int CQVTGuiGroup::Create()

@@ -1,8 +1,9 @@
 // The tournament's hub: one process-wide handler that owns the tournament
 // dialogs (news board 79, entry dialog 80, bracket board 81, match
 // information 82), makes and removes them as the tournament's state opens
-// and ends it, and turns the match world's entry and exit into the
-// narration mode. CQVTGuiGroup is its line in the in-game window list.
+// and ends it, turns the match world's entry and exit into the narration
+// mode, and makes the match's own dialogs (its direction, the result
+// narration and the shared counter) for as long as the avatar is in it. CQVTGuiGroup is its line in the in-game window list.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
@@ -13,6 +14,12 @@ class CQVTNewsGui;
 class CQVTRequestGui;
 class CQVTTournamentGui;
 class CQVTTournamentMatchInfoGui;
+class CQVTMinorDirectionGui;
+class CQVTMajorDirectionGui;
+class CQVTMinorMatchResultGui;
+class CQVTMatchObserverVersusGui;
+class CResultNarrationGui;
+class CCounterGui;
 
 class CQVTGui : public RWS::CEventHandler
 {
@@ -28,11 +35,27 @@ public:
     void DestroyTolvarNews();
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
+    // The notices of a running tournament's step; a code past 21 shows nothing.
+    void ProgressMessageNotify(unsigned char code);
+
+    // The match dialogs of a match type (0 preliminary, 1 major, 2 final).
+    void Create(unsigned char matchType);
+    void Destroy();
+    bool IsCreated() const { return m_bCreated != 0; }
+    void SetCounterTime(float seconds);
+    void HideCounterTime();
+    bool IsCounterShown() const;
 
     CQVTNewsGui* GetNews() const { return m_pNews; }
     CQVTRequestGui* GetRequest() const { return m_pRequest; }
     CQVTTournamentGui* GetTournament() const { return m_pTournament; }
     CQVTTournamentMatchInfoGui* GetMatchInfo() const { return m_pMatchInfo; }
+    CQVTMinorDirectionGui* GetMinorDirection() const { return m_pMinorDirection; }
+    CQVTMajorDirectionGui* GetMajorDirection() const { return m_pMajorDirection; }
+    CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
+    CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
+    CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
+    CCounterGui* GetCounter() const { return m_pCounter; }
 
 private:
     CQVTGui() = default;
@@ -42,6 +65,13 @@ private:
     CQVTRequestGui* m_pRequest = nullptr;
     CQVTTournamentGui* m_pTournament = nullptr;
     CQVTTournamentMatchInfoGui* m_pMatchInfo = nullptr;
+    CQVTMinorDirectionGui* m_pMinorDirection = nullptr;
+    CQVTMajorDirectionGui* m_pMajorDirection = nullptr;
+    CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
+    CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
+    CResultNarrationGui* m_pNarration = nullptr;
+    CCounterGui* m_pCounter = nullptr;
+    int m_bCreated = 0;
 };
 
 // The hub as the game GUI group makes its windows: made with the set, it

@@ -2,6 +2,7 @@
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -325,8 +326,10 @@ void CQVTRequestGui::HandleEvents(RWS::CMsg& msg)
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* m = info->asMember[i].abyData;
             const std::string n = std::to_string(i);
-            if (auto* panel = dynamic_cast<gui::CPanel*>(GetComponent("pnlMemberClass" + n)))
+            if (auto* panel = dynamic_cast<gui::CPanel*>(GetComponent("pnlMemberClass" + n))) {
                 panel->ClearSurface();
+                panel->AddSurface(Logic_GetPCClassIconSurface(m[0], false));
+            }
             float points = 0.0f;
             std::memcpy(&points, m + 36, 4);
             if (gui::CStaticBox* box = Box("stbMemberName" + n))

@@ -1,7 +1,11 @@
 // The tournament road: the side icon's news board with the peer's open
 // tournament, the entry dialog's form and the ticket after the entry the
 // peer read, the bracket board with the peer's first sixteen fighters on
-// its lines, and the information of the first fight with both fighters.
+// its lines, the information of the first fight with both fighters, and the
+// preliminary in its arena: the wait, the dice that settle the fight with
+// the rival's number over its head, the winner with the team's name, and
+// the result with the avatar's points; then a knock-out match watched, with
+// the spectator's bar over it.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -13,7 +17,12 @@ TEST_F(CaminosDemo, Torneo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
-    ASSERT_TRUE(Jugar(peer, "torneo"));
+    ASSERT_TRUE(Jugar(peer, "torneo",
+                      {{"VYR captura " + dir + "/captura_torneo_previa.png", [&peer] { peer.TourneyDice(); }},
+                       {"VYR captura " + dir + "/captura_torneo_dados.png", [&peer] { peer.TourneyWinner(); }},
+                       {"VYR captura " + dir + "/captura_torneo_resultado.png", [&peer] { peer.EndTourneyMatch(); }},
+                       {"VYR captura " + dir + "/captura_torneo_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
+                       {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const ProcesoPng noticias(dir + "/captura_torneo_noticias.png");
     ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
@@ -54,6 +63,36 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
     EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    // In the arena the wait plays in the middle of the screen.
+    const ProcesoPng previa(dir + "/captura_torneo_previa.png");
+    ASSERT_EQ(previa.w, 1024) << "captura_torneo_previa.png";
+    EXPECT_GT(previa.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
+    // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
+    const ProcesoPng dados(dir + "/captura_torneo_dados.png");
+    ASSERT_EQ(dados.w, 1024) << "captura_torneo_dados.png";
+    EXPECT_LT(dados.Cerca(222, 334, 802, 434, {90, 90, 110, 255}, 20), 1000) << "no wait";
+    EXPECT_GT(dados.Cerca(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
+    EXPECT_GT(dados.Cerca(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
+    EXPECT_GT(previa.Distintos(dados, 10, 645, 460, 750), 400) << "the dice's notice lines";
+    // The winner: its gold band with the avatar's team's name across it.
+    const ProcesoPng ganador(dir + "/captura_torneo_ganador.png");
+    ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
+    EXPECT_GT(ganador.Cerca(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
+    EXPECT_GT(ganador.Claros(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
+    // The result in the middle: its bar, its panel with the points revealed, the total 155 in gold
+    // and the bonuses in green at the panel's right edge.
+    const ProcesoPng resultado(dir + "/captura_torneo_resultado.png");
+    ASSERT_EQ(resultado.w, 1024) << "captura_torneo_resultado.png";
+    EXPECT_GT(resultado.Cerca(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
+    EXPECT_GT(resultado.Cerca(800, 410, 900, 455, {255, 220, 90, 255}, 30), 1500) << "the total";
+    EXPECT_GT(resultado.Cerca(800, 500, 900, 560, {120, 230, 120, 255}, 30), 500) << "the bonuses";
+    // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
+    const ProcesoPng espectador(dir + "/captura_torneo_espectador.png");
+    ASSERT_EQ(espectador.w, 1024) << "captura_torneo_espectador.png";
+    EXPECT_GT(espectador.Cerca(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
+    EXPECT_GT(espectador.Claros(400, 20, 480, 80, {240, 240, 240}), 400) << "red's 1";
+    EXPECT_GT(espectador.Claros(540, 20, 620, 80, {240, 240, 240}), 400) << "blue's 2";
+    EXPECT_GT(espectador.Cerca(470, 75, 550, 110, {255, 64, 2, 255}, 40), 300) << "the stage's seconds";
     // The end: every window closed and the icon gone.
     const ProcesoPng fin(dir + "/captura_torneo_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";

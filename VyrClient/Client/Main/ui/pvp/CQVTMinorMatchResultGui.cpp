@@ -1,0 +1,429 @@
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/RankBattleTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TolvarTable.h"
+
+#include <SDL3/SDL_log.h>
+
+#include <string>
+#include <string_view>
+
+namespace qvtminorresult_detail {
+constexpr unsigned int kPriority = 0x8000;
+constexpr std::uint32_t kAnimWin = 1503, kAnimLose = 1505;
+constexpr int kInfoTableItem = 4;
+
+RWS::CEventId* const kMessages[] = {&g_EventMinorMatchMatchFinish, &g_EventResize, &g_EventFlashFinishNotify};
+
+gui::CSurfaceManager* Surfaces()
+{
+    return CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+}
+
+void MakeNumber(CNumberGui& number, const char* set, bool plus, int x, int y)
+{
+    number.Create(CNumberGui::NVD_RIGHT, CNumberGui::NVD_TOP, 0, plus ? CNumberGui::NSIGN_PLUS : 0, 1);
+    for (int digit = 0; digit < 10; ++digit)
+        number.Glyph(digit).SetSurface(Surfaces()->GetSurface("CommonNumber.srf", set + std::to_string(digit)));
+    if (plus)
+        number.Glyph(CNumberGui::NUM_PLUS).SetSurface(Surfaces()->GetSurface("CommonNumber.srf", "srfBonusPlus"));
+    number.SetParentOffset(x, y);
+}
+
+void HideDigits(CNumberGui& number)
+{
+    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
+        number.Glyph(glyph).Show(false);
+}
+
+CQelWorldConceptQVT* Match()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                    : nullptr;
+}
+
+const sITEM_TBLDAT* Item(std::uint32_t tblidx)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
+    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(tblidx)) : nullptr;
+}
+
+// The reward columns for the match's kind and the tournament's age.
+const sTOLVAR_MINOR_REWARD* Reward(const CQelWorldConceptQVT& match)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
+    const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
+    if (!settings)
+        return nullptr;
+    const bool junior = GetTolvarType(tolvar->GetStateInfo().byState) == 0;
+    if (match.IsPartyBattle())
+        return junior ? &settings->sJuniorMinorRewardParty : &settings->sMinorRewardParty;
+    return junior ? &settings->sJuniorMinorRewardPersonal : &settings->sMinorRewardPersonal;
+}
+} // namespace qvtminorresult_detail
+
+namespace qresult = qvtminorresult_detail;
+
+CQVTMinorMatchResultGui::CQVTMinorMatchResultGui(const char* name) : CQelPLGui(name) {}
+
+CQVTMinorMatchResultGui::~CQVTMinorMatchResultGui() = default;
+
+int CQVTMinorMatchResultGui::Create()
+{
+    using namespace qresult;
+    if (!CQelPLGui::Create("", "gui\\TolvarResult.srf", "gui\\TolvarMinorResult.frm"))
+        return 0;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pflaResult = dynamic_cast<gui::CFlash*>(GetComponent("flaResult"));
+    m_pflaBar = dynamic_cast<gui::CFlash*>(GetComponent("flaBar"));
+    m_pstbWinner = dynamic_cast<gui::CStaticBox*>(GetComponent("stbWinner"));
+    if (!m_pRoot || !m_pflaResult || !m_pflaBar || !m_pstbWinner)
+        return 0;
+    m_pRoot->SetPriority(46200);
+    m_surItemIcon.SetRect(m_rtItemSlot);
+    m_surItemIcon.Show(false);
+    m_surSlotBack.SetSurface(Surfaces()->GetSurface("TolvarResult.srf", "srfSlotBack"));
+    m_surSlotBack.SetPositionfromParent(m_rtItemSlot.left, m_rtItemSlot.top);
+    m_surSlotBack.Show(false);
+    m_surFocus.SetSurface(Surfaces()->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_surFocus.Show(false);
+    MakeNumber(m_numTotal, "srfTimeNum_", false, 789, 293);
+    MakeNumber(m_numScore, "srfScoreNum_", false, 787, 353);
+    MakeNumber(m_numKillBonus, "srfBonusNum_", true, 787, 382);
+    MakeNumber(m_numWinBonus, "srfBonusNum_", true, 787, 410);
+    for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
+        HideDigits(*number);
+    OnMove(0, 0);
+    m_vecSlots.push_back(m_pflaResult->SigFSCallBack().Connect(this, &CQVTMinorMatchResultGui::OnFSCallBack));
+    m_vecSlots.push_back(m_pflaResult->SigPaint().Connect(this, &CQVTMinorMatchResultGui::OnPaint));
+    m_vecSlots.push_back(m_pflaResult->SigMove().Connect(this, &CQVTMinorMatchResultGui::OnMove));
+    m_vecSlots.push_back(m_pflaResult->SigMouseMove().Connect(this, &CQVTMinorMatchResultGui::OnMouseMove));
+    m_vecSlots.push_back(m_pflaResult->SigMouseLeave().Connect(this, &CQVTMinorMatchResultGui::OnMouseLeave));
+    // A page's movies start as they load: they wait for the result.
+    m_pflaResult->PlayMovie(0);
+    m_pflaBar->PlayMovie(0);
+    CQelPLGui::Show(false);
+    Lower();
+    CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
+    for (RWS::CEventId* id : kMessages)
+        LinkMsg(*id, nullptr, kPriority);
+    m_bLinked = true;
+    return 1;
+}
+
+void CQVTMinorMatchResultGui::Destroy()
+{
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        guis->RemoveUpdateFunc(this);
+    if (m_nMouseOnIndex >= 0)
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+    ForgetItem();
+    if (m_bLinked)
+        for (RWS::CEventId* id : qresult::kMessages)
+            UnLinkMsg(*id);
+    m_bLinked = false;
+    m_vecSlots.clear();
+    for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
+        number->Destroy();
+    DestroyComponents();
+    CQelPLGui::Destroy();
+}
+
+void CQVTMinorMatchResultGui::ForgetItem()
+{
+    m_pItemData = nullptr;
+    m_surSlotBack.Show(false);
+    m_surItemIcon.Show(false);
+    m_surItemIcon.UnsetTexture();
+    if (m_pIconTexture)
+        Logic_DeleteTexture(m_pIconTexture);
+    m_pIconTexture = nullptr;
+    delete m_pstbStackCount;
+    m_pstbStackCount = nullptr;
+}
+
+void CQVTMinorMatchResultGui::ShowItem(std::uint32_t tblidx, std::uint8_t count)
+{
+    const sITEM_TBLDAT* item = qresult::Item(tblidx);
+    if (!item)
+        return;
+    m_pIconTexture = Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON);
+    if (m_pIconTexture) {
+        gui::CSurface surface = GuiColor(255, 255, 255, 255, m_rtItemSlot.GetWidth(), m_rtItemSlot.GetHeight());
+        surface.m_pTexture = m_pIconTexture;
+        m_surItemIcon.SetSurface(surface);
+        m_surItemIcon.SetSize(m_rtItemSlot.GetWidth(), m_rtItemSlot.GetHeight());
+        OnMove(0, 0);
+    }
+    m_pItemData = item;
+    if (item->byMax_Stack >= 2)
+        CreateStackNumber(0, count);
+}
+
+void CQVTMinorMatchResultGui::CreateStackNumber(int, unsigned char count)
+{
+    delete m_pstbStackCount;
+    const CRectangle at(m_rtItemSlot.left, m_rtItemSlot.bottom - 32, m_rtItemSlot.left + 32, m_rtItemSlot.bottom);
+    m_pstbStackCount = new gui::CStaticBox(at, m_pRoot, qresult::Surfaces(), 132, 0);
+    m_pstbStackCount->CreateFontStd(const_cast<char*>("detail"), 75, 0);
+    m_pstbStackCount->SetEffectMode(2, 0);
+    m_pstbStackCount->SetText(static_cast<unsigned int>(count));
+    m_pstbStackCount->Enable(false);
+    m_pstbStackCount->Show(false);
+}
+
+int CQVTMinorMatchResultGui::SetResultData(const void* payload)
+{
+    using namespace qresult;
+    const auto& finish = *static_cast<const SQelMinorMatchMatchFinish*>(payload);
+    m_pflaResult->RestartMovie();
+    m_pflaBar->RestartMovie();
+    ForgetItem();
+    CQelWorldConceptQVT* match = Match();
+    if (!match)
+        RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+    const sTOLVAR_MINOR_REWARD* reward = match ? Reward(*match) : nullptr;
+    const long long base = reward ? reward->dwValue1 : 0;
+    const long long kill = reward ? static_cast<long long>(reward->dwValue3) * finish.byValue : 0;
+    long long winBonus = 0;
+    int conclusion = -1;
+    std::uint32_t anim = 0;
+    const stTTolvarTeam* own = match ? match->GetMyTeam() : nullptr;
+    const auto winnerItem = [&] {
+        if (!reward)
+            return;
+        ShowItem(reward->index1, reward->byIndex1);
+        winBonus = reward->dwValue2;
+    };
+    const auto otherItem = [&] {
+        if (reward)
+            ShowItem(reward->index2, reward->byIndex2);
+    };
+    if (!own) {
+        winnerItem();
+        conclusion = 2;
+        if (const stTTolvarTeam* winner = match ? match->FindTeam(finish.wTeam) : nullptr)
+            m_pstbWinner->SetText(winner->wstrTeamName.c_str());
+    } else if (finish.byMatchResult == 1 || (finish.byMatchResult == 2 && finish.wTeam != own->wTeamIndex)) {
+        otherItem();
+        conclusion = finish.byMatchResult == 1 ? 5 : 0;
+        anim = kAnimLose;
+    } else if (finish.byMatchResult == 2 || finish.byMatchResult == 4 || finish.byMatchResult == 5) {
+        winnerItem();
+        conclusion = finish.byMatchResult == 2 ? 1 : finish.byMatchResult == 4 ? 4 : 3;
+        anim = kAnimWin;
+    }
+    if (conclusion >= 0)
+        m_pflaResult->Invoke("Conclusion", "%d", conclusion);
+    if (anim)
+        CQelSLEventGenerator::SobAnimPlay(CQelSLGlobal::FindAvatarSerial(), anim, 0, 0.0f);
+    m_pflaResult->PlayMovie(0);
+    m_pflaBar->PlayMovie(0);
+    m_numScore.SetNumber(base);
+    m_numKillBonus.SetNumber(kill);
+    m_numWinBonus.SetNumber(winBonus);
+    m_llTotal = static_cast<long long>(static_cast<std::uint32_t>(base + winBonus + kill));
+    m_numTotal.SetNumber(m_llTotal);
+    const sRANKBATTLE_TBLDAT* table = match ? match->GetMatchTbl() : nullptr;
+    m_fRemainTime = (table ? static_cast<float>(table->dwMatchFinishTime) : 0.0f) + 0.99f;
+    return 1;
+}
+
+void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventMinorMatchMatchFinish) {
+        SetResultData(msg.pData);
+        for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
+            qresult::HideDigits(*number);
+        m_surFocus.Show(false);
+    } else if (msg.Id == g_EventResize) {
+        const auto& size = *static_cast<const SQelPLEventResize*>(msg.pData);
+        Centre(size.iWidth, size.iHeight);
+    } else if (msg.Id == g_EventFlashFinishNotify) {
+        const auto& finish = *static_cast<const SVyrEventFlashFinishNotify*>(msg.pData);
+        if (finish.pcFlashFile && std::string_view(finish.pcFlashFile) == "MinorMatchResult") {
+            Show(true);
+            m_pflaResult->PlayMovie(1);
+            m_pflaBar->PlayMovie(1);
+            SDL_Log("VYR torneo: resultado");
+        }
+    }
+}
+
+void CQVTMinorMatchResultGui::Centre(int width, int height)
+{
+    const int x = (width - m_pRoot->GetWidth()) / 2, y = (height - m_pRoot->GetHeight()) / 2;
+    m_pRoot->SetPosition(x, y);
+    const CRectangle bar = m_pflaBar->GetPosition();
+    m_pflaBar->SetPosition(CRectangle(-x, bar.top, width - x, bar.bottom));
+    OnMove(0, 0);
+}
+
+void CQVTMinorMatchResultGui::Show(bool show)
+{
+    CQVTGui* hub = CQVTGui::GetInstance();
+    CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr;
+    if (show) {
+        CQelPLGui::Show(true);
+        Centre(Vyr_ClientWidth(), Vyr_ClientHeight());
+        if (narration)
+            narration->SetData("QVT_MatchFinish_npc.swf", DisplayText("DST_TOLVAR_RESULT_MESSAGE").c_str());
+        return;
+    }
+    CQelPLGui::Show(false);
+    m_fRemainTime = 0.0f;
+    if (narration)
+        narration->Show(false);
+    if (hub)
+        hub->HideCounterTime();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && dialogs->IsOpenDialog(CQVTTournamentGui::kDialogId))
+        dialogs->CloseDialog(CQVTTournamentGui::kDialogId, 1);
+}
+
+void CQVTMinorMatchResultGui::Update(float elapsed)
+{
+    if (m_fRemainTime > 0.0f) {
+        m_fRemainTime -= elapsed;
+        CQVTGui* hub = CQVTGui::GetInstance();
+        if (m_fRemainTime <= kCounterFrom && hub && !hub->IsCounterShown())
+            hub->SetCounterTime(m_fRemainTime);
+    } else if (IsShow()) {
+        Show(false);
+    }
+    if (!IsShow())
+        return;
+    m_pflaResult->Update(elapsed);
+    m_pflaBar->Update(elapsed);
+    for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
+        number->Update(elapsed);
+}
+
+void CQVTMinorMatchResultGui::Reveal(CNumberGui& number)
+{
+    number.EffectRate(8.0f, 1.0f, 0.5f);
+    for (int glyph = 0; glyph < CNumberGui::NUM_GLYPHS; ++glyph)
+        number.Glyph(glyph).Show(true);
+}
+
+void CQVTMinorMatchResultGui::OnFSCallBack(const char* command, const char*)
+{
+    if (!command)
+        return;
+    const std::string_view cmd(command);
+    if (cmd == "TextEnd1") {
+        if (!m_pItemData)
+            return;
+        m_surItemIcon.Show(m_pIconTexture != nullptr);
+        m_surSlotBack.Show(true);
+        if (m_pstbStackCount)
+            m_pstbStackCount->Show(true);
+    } else if (cmd == "TextEnd2") {
+        Reveal(m_numWinBonus);
+    } else if (cmd == "TextEnd3") {
+        Reveal(m_numKillBonus);
+    } else if (cmd == "TextEnd4") {
+        Reveal(m_numScore);
+    } else if (cmd == "TextEnd5") {
+        Reveal(m_numTotal);
+    } else if (cmd == "TextWinnerStart") {
+        m_pstbWinner->Show(true);
+    }
+}
+
+void CQVTMinorMatchResultGui::OnPaint()
+{
+    m_surSlotBack.Render();
+    m_surItemIcon.Render();
+    m_surFocus.Render();
+    for (CNumberGui* number : {&m_numWinBonus, &m_numKillBonus, &m_numScore, &m_numTotal})
+        number->Render();
+}
+
+void CQVTMinorMatchResultGui::OnMove(int, int)
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle at = m_pRoot->GetScreenRect();
+    for (CNumberGui* number : {&m_numTotal, &m_numScore, &m_numKillBonus, &m_numWinBonus})
+        number->SetPosition(at.left, at.top);
+    m_surItemIcon.SetPosition(at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top);
+    m_surSlotBack.SetPosition(at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top);
+    m_surFocus.SetPosition(at.left, at.top);
+}
+
+void CQVTMinorMatchResultGui::SetMouseOnIndex(int index)
+{
+    if (index > 0) {
+        RWS_ASSERT(false, "CQVTMinorMatchResultGui::SetMouseOnIndex : Invalid Array Index");
+        return;
+    }
+    m_nMouseOnIndex = index;
+    if (index < 0) {
+        m_surFocus.Show(false);
+        return;
+    }
+    const CRectangle at = m_pRoot->GetScreenRect();
+    m_surFocus.SetPosition(at.left + m_rtItemSlot.left - 2, at.top + m_rtItemSlot.top - 2);
+    m_surFocus.Show(true);
+}
+
+void CQVTMinorMatchResultGui::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (m_pItemData && m_rtItemSlot.PtInRect(x, y)) {
+        if (m_nMouseOnIndex == 0)
+            return;
+        const CRectangle at = m_pRoot->GetScreenRect();
+        if (info)
+            info->ShowInfoWindow(true, qresult::kInfoTableItem, at.left + m_rtItemSlot.left, at.top + m_rtItemSlot.top,
+                                 const_cast<sITEM_TBLDAT*>(m_pItemData), 255);
+        SetMouseOnIndex(0);
+    } else if (m_nMouseOnIndex >= 0) {
+        OnMouseLeave(nullptr);
+    }
+}
+
+void CQVTMinorMatchResultGui::OnMouseLeave(gui::CComponent*)
+{
+    if (m_nMouseOnIndex >= 0)
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+    SetMouseOnIndex(-1);
+}

@@ -1,0 +1,254 @@
+// The preliminary's result: its points and reward from the tournament
+// table's columns by the outcome and whose team the avatar is on, shown when
+// the direction's winner movie ends and revealed part by part by its movie;
+// its stay, the last seconds on the hub's counter, and its end.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/TournamentScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tourneyresulttest {
+
+constexpr std::uint32_t kAvatar = 70;
+constexpr std::uint32_t kWinnerItem = 341, kOtherItem = 342;
+
+// One team each for the avatar and a rival, in the notice's variable block.
+class ResultTeams
+{
+public:
+    SQelMinorMatchTeamInfo Payload(bool avatarFights)
+    {
+        m_data.clear();
+        Bytes array;
+        const std::pair<std::uint16_t, std::uint32_t> teams[] = {{3, avatarFights ? kAvatar : 72}, {4, 81}};
+        for (const auto& [index, serial] : teams) {
+            Bytes members;
+            const std::uint16_t name = Text(u"P");
+            for (int i = 0; i < 4; ++i)
+                members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
+            members.insert(members.end(), {1, 30, 4});
+            for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
+                Put16(members, v);
+            const std::uint16_t at = Entry(members);
+            const std::uint16_t teamName = Text(index == 3 ? u"Lobos" : u"Osos");
+            Put16(array, index);
+            Put16(array, teamName);
+            array.insert(array.end(), {0, 1});
+            Put16(array, at);
+        }
+        const std::uint16_t teamsAt = Entry(array);
+        m_block.clear();
+        Put16(m_block, 0);
+        Put16(m_block, static_cast<std::uint16_t>(m_data.size()));
+        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
+        return {0, 2, teamsAt, reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
+    }
+
+private:
+    using Bytes = std::vector<std::uint8_t>;
+    static void Put16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+    std::uint16_t Entry(const Bytes& bytes)
+    {
+        const auto at = static_cast<std::uint16_t>(m_data.size());
+        m_data.push_back(static_cast<std::uint8_t>(bytes.size()));
+        m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+        return at;
+    }
+    std::uint16_t Text(const std::u16string& text)
+    {
+        Bytes bytes(text.size() * 2);
+        std::memcpy(bytes.data(), text.data(), bytes.size());
+        return Entry(bytes);
+    }
+    Bytes m_data;
+    Bytes m_block;
+};
+
+class TournamentMinorResultTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections("."));
+        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteMinorResult("."));
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
+        LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"}});
+        // With no tournament running the junior columns count. Individual: 100 points, 50 for the winner,
+        // 7 a kill; the winner's item 3 at a time, the other 1. The adult columns say otherwise.
+        const auto reward = [](std::uint32_t index, const char* name, std::vector<const char*> values) {
+            vyr_tables::CommonConfigEntry row;
+            row.index = index;
+            row.texts[0] = name;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                row.texts[i + 1] = values[i];
+            return row;
+        };
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
+            "table_tolvar.rdf",
+            vyr_tables::CTableWriter::TolvarToBinary(
+                {reward(1, "Junior_Minormatch_Reward_Personal", {"7", "100", "50", "341", "3", "342", "1"}),
+                 reward(2, "Minormatch_Reward_Personal", {"1", "900", "900", "342", "1", "341", "1"})})));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item",
+                                        {{"Tblidx", "Validity_Able", "Name", "Icon_Name", "Max_Stack"},
+                                         {{"341", "1", "1", "copa.png", "10"}, {"342", "1", "1", "medalla.png", "1"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle",
+                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                         {{"80", "0", "0", "Arena", "4294967295", "20"}}}));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TOLVAR, "table_tolvar"},
+                                                  {CTableContainer::TABLE_ITEM, "table_item"},
+                                                  {CTableContainer::TABLE_RANKBATTLE, "table_rankbattle"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The avatar's tournament state reads the table's settings.
+        API_LinkSLAvatarParts();
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        concepts = std::make_unique<CQelWorldConcept>();
+        CQVTGui::CreateInstance();
+        anims = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventSobAnimPlay});
+        anims->onMessage = [this](RWS::CMsg& msg) {
+            played.push_back(static_cast<const SQelEventSobAnimPlay*>(msg.pData)->uiAnimId);
+        };
+    }
+    void TearDown() override
+    {
+        anims.reset();
+        CQVTGui::DeleteInstance();
+        concepts.reset();
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        GuiFixture::TearDown();
+    }
+    CQVTMinorMatchResultGui* Enter(bool avatarFights)
+    {
+        concepts->AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+        auto* match = static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR));
+        match->SetMatchTbl(80);
+        match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MINOR);
+        match->ChangeState(2);
+        auto info = teams.Payload(avatarFights);
+        match->EventHandler_MinorMatchTeamInfo(&info);
+        return CQVTGui::GetInstance()->GetMinorResult();
+    }
+    static void Finish(std::uint8_t result, std::uint16_t team, std::uint8_t kills)
+    {
+        SQelMinorMatchMatchFinish finish{result, team, kills};
+        RWS::CMsg msg(g_EventMinorMatchMatchFinish, &finish);
+        RWS::_SendMsg(msg);
+    }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    std::unique_ptr<CQelWorldConcept> concepts;
+    std::unique_ptr<sltest::Recorder> anims;
+    std::vector<std::uint32_t> played;
+    ResultTeams teams;
+};
+
+TEST_F(TournamentMinorResultTest, TheOutcomeChoosesTheRewardBonusAndAnimation)
+{
+    struct Case {
+        const char* what;
+        bool fights;
+        std::uint8_t result;
+        std::uint16_t team;
+        std::uint8_t kills;
+        std::uint32_t item; // 0: none
+        long long winBonus, total;
+        std::vector<std::uint32_t> anims;
+    } cases[] = {
+        {"won", true, 2, 3, 2, kWinnerItem, 50, 164, {1503}},
+        {"another team won", true, 2, 4, 2, kOtherItem, 0, 114, {1505}},
+        {"lost", true, 1, 4, 0, kOtherItem, 0, 100, {1505}},
+        {"won by decision", true, 4, 3, 1, kWinnerItem, 50, 157, {1503}},
+        {"won otherwise", true, 5, 3, 1, kWinnerItem, 50, 157, {1503}},
+        {"no outcome", true, 3, 3, 1, 0, 0, 107, {}},
+        {"a spectator", false, 2, 4, 0, kWinnerItem, 50, 150, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        played.clear();
+        CQVTMinorMatchResultGui* result = Enter(c.fights);
+        ASSERT_NE(result, nullptr);
+        Finish(c.result, c.team, c.kills);
+        EXPECT_EQ(result->GetItem() ? result->GetItem()->tblidx : 0u, c.item);
+        EXPECT_EQ(result->GetTotalValue(), c.total);
+        EXPECT_EQ(result->GetWinBonus().GetDigitCount(), c.winBonus ? 2 : 1);
+        EXPECT_EQ(played, c.anims);
+        // Only the winner's item stacks: its count waits over the slot.
+        EXPECT_EQ(result->GetStackCount() != nullptr, c.item == kWinnerItem);
+        EXPECT_FLOAT_EQ(result->GetRemainTime(), 20.99f);
+        EXPECT_FALSE(result->IsShow());
+        if (!c.fights) {
+            EXPECT_EQ(result->GetWinner()->GetText(), L"Osos");
+        }
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    }
+}
+
+TEST_F(TournamentMinorResultTest, TheWinnersEndShowsItAndItsMovieRevealsEachPart)
+{
+    CQVTMinorMatchResultGui* result = Enter(true);
+    ASSERT_NE(result, nullptr);
+    Finish(2, 3, 2);
+    CVyrEventGenerator::FlashFinishNotify(0, 0, 0, "OtherMovie", nullptr);
+    EXPECT_FALSE(result->IsShow());
+    CVyrEventGenerator::FlashFinishNotify(0, 0, 0, "MinorMatchResult", nullptr);
+    ASSERT_TRUE(result->IsShow());
+    EXPECT_TRUE(CQVTGui::GetInstance()->GetResultNarration()->IsShow());
+    EXPECT_FALSE(result->IsItemShown());
+    EXPECT_FALSE(result->GetTotal().Glyph(4).IsShow());
+    // The movie's commands reveal the slot, then each number.
+    result->OnFSCallBack("TextEnd1", "");
+    ASSERT_NE(result->GetStackCount(), nullptr);
+    EXPECT_TRUE(result->GetStackCount()->IsVisible());
+    result->OnFSCallBack("TextEnd5", "");
+    EXPECT_TRUE(result->GetTotal().Glyph(4).IsShow()) << "164's 4";
+    EXPECT_TRUE(result->GetTotal().IsEffectActive()) << "with its zoom";
+    EXPECT_FALSE(result->GetScore().Glyph(0).IsShow());
+    // The pointer over the slot frames it; off it, the frame goes.
+    result->OnMouseMove(0, 710, 470);
+    EXPECT_EQ(result->GetMouseOnIndex(), 0);
+    result->OnMouseMove(0, 100, 100);
+    EXPECT_EQ(result->GetMouseOnIndex(), -1);
+    // It stays its time, the last 10.99 seconds on the counter, then it goes with the narration and counter.
+    result->Update(9.0f);
+    EXPECT_FALSE(CQVTGui::GetInstance()->IsCounterShown());
+    result->Update(1.5f);
+    EXPECT_TRUE(CQVTGui::GetInstance()->IsCounterShown());
+    result->Update(11.0f);
+    result->Update(0.1f);
+    EXPECT_FALSE(result->IsShow());
+    EXPECT_FALSE(CQVTGui::GetInstance()->IsCounterShown());
+    EXPECT_FALSE(CQVTGui::GetInstance()->GetResultNarration()->IsShow());
+}
+
+} // namespace tourneyresulttest
