@@ -10,11 +10,9 @@
 #include <span>
 
 #define VYR_PACKET(Op, Name, Min, Max) void Name(void* data, int length);
-#define VYR_PACKET_STUB(Op, Name) void Name(void* data, int length);
 #define VYR_PACKET_ALSO(Op, Name, Min, Max)
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
-#undef VYR_PACKET_STUB
 #undef VYR_PACKET_ALSO
 
 void RegisterPacketHandler();
@@ -22,9 +20,3 @@ void UnRegisterPacketHandler();
 
 // The registration table, in list order.
 std::span<const SQelPacketHandlerEntry> Vyr_GetPacketHandlerTable();
-// Whether the opcode's handler is still a stub.
-bool Vyr_IsStubPacketHandler(std::uint16_t opcode);
-
-// Sees every body a stub is handed (tests record with it); null: none.
-using VyrStubPacketObserver = void (*)(std::uint16_t opcode, int length);
-void Vyr_SetStubPacketObserver(VyrStubPacketObserver observer);

@@ -1,14 +1,14 @@
 // Every server packet the client handles, one line each: opcode (its name in
 // VyrShared/VyrWire/VyrOpcodeList.h), handler, smallest body (opcode
-// included) and largest (0: any). VYR_PACKET_STUB marks a handler still to be
-// written: a stub that logs its opcode; VYR_PACKET_ALSO binds a handler of
-// another line to a second opcode. Registration, the declarations and the
-// stubs all come from this list.
+// included) and largest (0: any); VYR_PACKET_ALSO binds a handler of
+// another line to a second opcode. Registration and the declarations come
+// from this list. A notice the client has no use for still has its row, with
+// a handler that says so and reads nothing.
 // Handlers are named as the registration table names them: PacketHandler_,
 // the server's letters (LS login, CS character, GS or GU game, TS or TU chat)
 // and the packet's name; each lives in protocol/<server>/ in its feature's
 // file and reads its body through its layout (VyrShared/VyrWire/packets/).
-// Included once per use with the three macros defined, so it has no include guard.
+// Included once per use with the two macros defined, so it has no include guard.
 VYR_PACKET(AU_LOGIN_RES, PacketHandler_LSLoginRes, 65, 0)
 VYR_PACKET(AU_LOGIN_DISCONNECT_RES, PacketHandler_LSLoginDisconnectRes, 2, 0)
 VYR_PACKET(AU_SESSION_TOKEN_RES, PacketHandler_LSSessionTokenRes, 40, 0)

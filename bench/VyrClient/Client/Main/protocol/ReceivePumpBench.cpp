@@ -32,17 +32,15 @@ void BM_FrameOfPackets(benchmark::State& state)
     CQelEventQueue::Create();
     CVyrGlobal global;
     RegisterPacketHandler();
-    // Bodies of every registered opcode in turn, 16 bytes each.
+    // Bodies of the notices whose handlers read nothing, in turn, 16 bytes each: the pump's own cost.
     std::vector<std::vector<std::uint8_t>> bodies;
-    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (entry.wMinSize > 16 || !Vyr_IsStubPacketHandler(entry.wOpCode))
-            continue;
+    for (const std::uint16_t opcode : {std::uint16_t{GU_TELECAST_MESSAGE_BEG_NFY}, std::uint16_t{GU_TELECAST_MESSAGE_END_NFY}}) {
         std::vector<std::uint8_t> body(16, 0);
-        std::memcpy(body.data(), &entry.wOpCode, 2);
+        std::memcpy(body.data(), &opcode, 2);
         bodies.push_back(std::move(body));
     }
     CClientRecvPacketProc receiver(1);
-    // The stubs log each opcode once; the first frame pays for that.
+    // A first pass, so no first-time cost lands in the measured frames.
     for (auto& body : bodies)
         receiver.RecvPacketProcess(body.data(), static_cast<int>(body.size()));
     long long allocations = 0;

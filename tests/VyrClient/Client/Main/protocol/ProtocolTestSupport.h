@@ -83,14 +83,35 @@ inline sLOBBY_CHARACTER* SelectLobbyCharacter(std::uint8_t farmId, std::uint8_t 
     return character;
 }
 
-// What the stubs were handed, in order.
-struct StubLog {
+// Opcodes no server sends, bound by the fixture to a handler that only logs
+// what it was handed: the pump's cases watch those arrive.
+struct ProbeLog {
+    static constexpr std::uint16_t kFirstGame = 5990, kGameProbes = 10, kChat = 7990;
+    static std::uint16_t Game(int n) { return static_cast<std::uint16_t>(kFirstGame + n); }
     static std::vector<std::pair<std::uint16_t, int>>& Got()
     {
         static std::vector<std::pair<std::uint16_t, int>> got;
         return got;
     }
     static void Record(std::uint16_t opcode, int length) { Got().emplace_back(opcode, length); }
+    static void Handler(void* data, int length)
+    {
+        std::uint16_t opcode = 0;
+        std::memcpy(&opcode, data, sizeof opcode);
+        Record(opcode, length);
+    }
+    static void Bind()
+    {
+        for (int n = 0; n < kGameProbes; ++n)
+            CQelPacketHandler::Register(Game(n), &Handler);
+        CQelPacketHandler::Register(kChat, &Handler);
+    }
+    static void Unbind()
+    {
+        for (int n = 0; n < kGameProbes; ++n)
+            CQelPacketHandler::UnRegister(Game(n));
+        CQelPacketHandler::UnRegister(kChat);
+    }
 };
 
 // The stage changes the handlers ask for, with the stage messages registered
@@ -133,14 +154,14 @@ protected:
         clientRegistry.Create();
         CQelEventQueue::Create();
         RegisterPacketHandler();
-        StubLog::Got().clear();
-        Vyr_SetStubPacketObserver(&StubLog::Record);
+        ProbeLog::Got().clear();
+        ProbeLog::Bind();
         Vyr_ResetChatReconnect();
         CPacketProc::GetInstance()->ActivePop(1);
     }
     void TearDown() override
     {
-        Vyr_SetStubPacketObserver(nullptr);
+        ProbeLog::Unbind();
         Vyr_SetChatReconnectClock({});
         Vyr_ResetChatReconnect();
         CPacketProc::GetInstance()->ActivePop(1);

@@ -1,5 +1,5 @@
-// The handler table: 600 bindings by band, each opcode once, the shared
-// handlers, stubs that see their bodies, and unknown opcodes dropped.
+// The handler table: 600 bindings by band, each opcode once and each with a
+// handler of its own but the shared ones, and unknown opcodes dropped.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrShared/VyrWire/VyrOpcode.h"
@@ -11,7 +11,6 @@
 namespace {
 
 using prottest::Body;
-using prottest::StubLog;
 using vyr::netpeer::Bytes;
 
 TEST(PacketHandlerTableTest, SixHundredBindingsInTheirBands)
@@ -50,8 +49,8 @@ TEST(PacketHandlerTableTest, TwoHandlersServeTwoOpcodesEach)
 }
 
 // The handler list names its opcodes from the one opcode list: every reply
-// or notice of the list has a row (handled or a stub), and no row handles a
-// number the list does not give as received.
+// or notice of the list has a row, and no row handles a number the list does
+// not give as received.
 TEST(PacketHandlerTableTest, EveryReceivedOpcodeOfTheListHasOneRow)
 {
     std::set<std::uint16_t> rows;
@@ -71,19 +70,28 @@ TEST(PacketHandlerTableTest, EveryReceivedOpcodeOfTheListHasOneRow)
 class RegistryTest : public prottest::ProtocolFixture
 {};
 
-TEST_F(RegistryTest, EveryRegisteredOpcodeReachesItsHandler)
+// Every row is a handler of its own: no row falls back on a shared one but the
+// two that the list binds twice, and the registry holds each row as it stands.
+TEST_F(RegistryTest, EveryRowHasAHandlerOfItsOwn)
 {
-    std::vector<std::uint16_t> stubs;
+    std::map<QelPacketHandlerFunc, std::vector<std::uint16_t>> byHandler;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (!Vyr_IsStubPacketHandler(entry.wOpCode))
-            continue;
-        stubs.push_back(entry.wOpCode);
-        Bytes body = Body(entry.wOpCode, entry.wMinSize);
-        CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
+        ASSERT_NE(entry.fnHandler, nullptr) << entry.wOpCode;
+        byHandler[entry.fnHandler].push_back(entry.wOpCode);
+        const auto it = CQelPacketHandler::m_mapHandler.find(entry.wOpCode);
+        ASSERT_NE(it, CQelPacketHandler::m_mapHandler.end()) << entry.wOpCode;
+        EXPECT_EQ(it->second.fnHandler, entry.fnHandler) << entry.wOpCode;
+        EXPECT_EQ(it->second.wMinSize, entry.wMinSize) << entry.wOpCode;
+        EXPECT_EQ(it->second.wMaxSize, entry.wMaxSize) << entry.wOpCode;
     }
-    ASSERT_EQ(StubLog::Got().size(), stubs.size());
-    for (std::size_t i = 0; i < stubs.size(); ++i)
-        EXPECT_EQ(StubLog::Got()[i].first, stubs[i]);
+    std::map<QelPacketHandlerFunc, std::vector<std::uint16_t>> shared;
+    for (const auto& [handler, opcodes] : byHandler)
+        if (opcodes.size() > 1)
+            shared.emplace(handler, opcodes);
+    EXPECT_EQ(shared, (std::map<QelPacketHandlerFunc, std::vector<std::uint16_t>>{
+                          {&PacketHandler_DisplayNotice, {5137, 7005}},
+                          {&PacketHandler_GUOstreviaMemberShipNfy, {3020, 5424}}}));
+    EXPECT_EQ(byHandler.size(), 598u);
 }
 
 TEST_F(RegistryTest, UnknownOpcodesAreDroppedButStillAnnounced)
@@ -93,7 +101,7 @@ TEST_F(RegistryTest, UnknownOpcodesAreDroppedButStillAnnounced)
         Bytes body = Body(opcode);
         CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
     }
-    EXPECT_TRUE(StubLog::Got().empty());
+    EXPECT_TRUE(prottest::ProbeLog::Got().empty());
     EXPECT_EQ(recorder.Count(g_EventNotifyReceivePacket), 4);
 }
 
@@ -106,7 +114,7 @@ TEST_F(RegistryTest, UnregisteringRemovesEveryBinding)
 }
 
 
-// Every built handler, every length from nothing to past its smallest body,
+// Every handler, every length from nothing to past its smallest body,
 // each in a buffer of exactly that size (an AddressSanitizer run sees any
 // read past it). Too short never reaches the handler; the rest must not read
 // beyond the bytes present.
@@ -115,8 +123,6 @@ TEST_F(RegistryTest, TruncatedAndOversizedBodiesOfEveryBuiltHandler)
     sltest::Recorder announced({&g_EventNotifyReceivePacket});
     int built = 0;
     for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (Vyr_IsStubPacketHandler(entry.wOpCode))
-            continue;
         ++built;
         const int longest = entry.wMaxSize ? entry.wMaxSize + 8 : entry.wMinSize + 600;
         for (int length = 2; length <= longest; length += length < entry.wMinSize + 4 ? 1 : 97) {
@@ -126,11 +132,11 @@ TEST_F(RegistryTest, TruncatedAndOversizedBodiesOfEveryBuiltHandler)
             CQelPacketHandler::DetectPacketHeader(body.get(), length);
         }
     }
-    EXPECT_GE(built, 2);
+    EXPECT_EQ(built, 600);
     EXPECT_GT(announced.Count(g_EventNotifyReceivePacket), 0);
 }
 
-// Every handler, stubs included, with every body length from nothing to its
+// Every handler, with every body length from nothing to its
 // bound (its largest body, else its smallest) plus 300, the bytes random but
 // the same on every run, each body in a buffer of exactly its size: an
 // AddressSanitizer or UndefinedBehaviorSanitizer report fails the run.

@@ -16,36 +16,26 @@
 namespace {
 
 using prottest::Body;
-using prottest::StubLog;
+using prottest::ProbeLog;
 using vyr::netpeer::ScriptedPeer;
 
 std::vector<std::uint16_t> Opcodes()
 {
     std::vector<std::uint16_t> out;
-    for (const auto& [opcode, length] : StubLog::Got())
+    for (const auto& [opcode, length] : ProbeLog::Got())
         out.push_back(opcode);
     return out;
 }
 
-// The n-th game server opcode whose handler is still a stub: the pump's cases watch those arrive, and the
-// set shrinks as handlers are written.
-std::uint16_t Stub(int n)
+// The n-th game probe and the chat probe (opcodes the fixture binds to a logging handler).
+std::uint16_t Probe(int n)
 {
-    for (std::uint16_t opcode = 5000; opcode < 6000; ++opcode)
-        if (Vyr_IsStubPacketHandler(opcode) && n-- == 0)
-            return opcode;
-    ADD_FAILURE() << "too few stub handlers left";
-    return 0;
+    return ProbeLog::Game(n);
 }
 
-// Likewise the first chat server opcode still a stub.
-std::uint16_t ChatStub()
+std::uint16_t ChatProbe()
 {
-    for (std::uint16_t opcode = 7000; opcode < 8000; ++opcode)
-        if (Vyr_IsStubPacketHandler(opcode))
-            return opcode;
-    ADD_FAILURE() << "no chat stub handler left";
-    return 0;
+    return ProbeLog::kChat;
 }
 
 // A client-made packet as the client event carries it.
@@ -79,11 +69,11 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
-    ASSERT_TRUE(game->SendBody(Body(Stub(0))));
-    ASSERT_TRUE(chat->SendBody(Body(ChatStub())));
-    ASSERT_TRUE(character->SendBody(Body(Stub(1))));
-    ASSERT_TRUE(login->SendBody(Body(Stub(2))));
-    ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
+    ASSERT_TRUE(game->SendBody(Body(Probe(0))));
+    ASSERT_TRUE(chat->SendBody(Body(ChatProbe())));
+    ASSERT_TRUE(character->SendBody(Body(Probe(1))));
+    ASSERT_TRUE(login->SendBody(Body(Probe(2))));
+    ASSERT_TRUE(PumpUntil([] { return ProbeLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
     EXPECT_EQ(got.size(), 4u);
@@ -100,15 +90,14 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = Stub(0);
-    const std::uint16_t second = Stub(1), third = Stub(2), virtualOne = Stub(3);
-    Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
-        StubLog::Record(opcode, length);
-        if (opcode == pauseAt)
-            CPacketProc::GetInstance()->ActivePop(0);
+    pauseAt = Probe(0);
+    const std::uint16_t second = Probe(1), third = Probe(2), virtualOne = Probe(3);
+    CQelPacketHandler::Register(pauseAt, [](void* body, int length) {
+        ProbeLog::Handler(body, length);
+        CPacketProc::GetInstance()->ActivePop(0);
     });
     ASSERT_TRUE(login->SendBodies({Body(pauseAt), Body(second), Body(third)}));
-    ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
+    ASSERT_TRUE(PumpUntil([] { return !ProbeLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt}));
@@ -119,7 +108,7 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt, virtualOne}));
-    ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
+    ASSERT_TRUE(PumpUntil([] { return ProbeLog::Got().size() == 4; }));
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{pauseAt, virtualOne, second, third}));
 }
 
@@ -229,7 +218,7 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
 }
 
-TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
+TEST_F(PumpTest, EveryOpcodeSentByThePeerReachesItsHandlerInOrder)
 {
     ScriptedPeer peer;
     _SConnectData& connect = global.GetConnectData();
@@ -237,14 +226,13 @@ TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
     ASSERT_TRUE(login);
     std::vector<vyr::netpeer::Bytes> bodies;
     std::vector<std::uint16_t> expected;
-    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
-        if (!Vyr_IsStubPacketHandler(entry.wOpCode))
-            continue;
-        bodies.push_back(Body(entry.wOpCode, 8));
-        expected.push_back(entry.wOpCode);
-    }
+    for (int round = 0; round < 3; ++round)
+        for (int n = ProbeLog::kGameProbes - 1; n >= 0; --n) {
+            bodies.push_back(Body(ProbeLog::Game(n), 8));
+            expected.push_back(ProbeLog::Game(n));
+        }
     ASSERT_TRUE(login->SendBodies(bodies));
-    ASSERT_TRUE(PumpUntil([&] { return StubLog::Got().size() >= expected.size(); }));
+    ASSERT_TRUE(PumpUntil([&] { return ProbeLog::Got().size() >= expected.size(); }));
     EXPECT_EQ(Opcodes(), expected);
 }
 
@@ -336,15 +324,15 @@ class VirtualPacketTest : public prottest::ProtocolFixture
 TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 {
     CPacketProc::GetInstance()->ActivePop(0);
-    auto first = Virtual(Stub(0));
-    auto second = Virtual(Stub(1));
+    auto first = Virtual(Probe(0));
+    auto second = Virtual(Probe(1));
     SendVirtual(first);
     SendVirtual(second);
-    EXPECT_TRUE(StubLog::Got().empty());
+    EXPECT_TRUE(ProbeLog::Got().empty());
     CPacketProc::GetInstance()->ActivePop(1);
-    auto third = Virtual(Stub(2));
+    auto third = Virtual(Probe(2));
     SendVirtual(third);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{Stub(0), Stub(1), Stub(2)}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{Probe(0), Probe(1), Probe(2)}));
 }
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
@@ -354,14 +342,14 @@ TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
         bool taken;
     } cases[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {4093, true}, {4094, false}, {0x7FFFFFFF, false}};
     for (const auto& c : cases) {
-        StubLog::Got().clear();
+        ProbeLog::Got().clear();
         // The buffer holds only what a valid count can claim.
-        auto data = Virtual(Stub(0), c.taken ? c.count : 2);
+        auto data = Virtual(Probe(0), c.taken ? c.count : 2);
         std::memcpy(data.data(), &c.count, sizeof c.count);
         SendVirtual(data);
-        EXPECT_EQ(StubLog::Got().size(), c.taken ? 1u : 0u) << c.count;
+        EXPECT_EQ(ProbeLog::Got().size(), c.taken ? 1u : 0u) << c.count;
         if (c.taken) {
-            EXPECT_EQ(StubLog::Got()[0].second, c.count);
+            EXPECT_EQ(ProbeLog::Got()[0].second, c.count);
         }
     }
 }
