@@ -15,6 +15,7 @@
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
+#include "tools/dialogs/PrivateShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
@@ -332,6 +333,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            MarketScriptWriter::WriteMarket(folder) && ShopScriptWriter::WriteShopSet(folder) &&
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
+           PrivateShopScriptWriter::WritePrivateShop(folder) &&
            CommunityScriptWriter::WriteCommunitySet(folder);
 }
 
