@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -684,6 +685,18 @@ void CPrivateShopGui::OnClickedBtnSale(gui::CComponent*)
     if (m_bSale) {
         pshopw::Alarm("DST_PRIVATESHOP_MSG_SALE_CLOSE");
         return;
+    }
+    if (CFilterManager* filter = CFilterManager::GetInstance()) {
+        const wchar_t* name = m_pShopName->GetText();
+        const wchar_t* notice = m_pShopNotice->GetText();
+        if (name && filter->IsSlang(name)) {
+            pshopw::Alarm("DST_PRIVATESHOP_MSG_SHOPNAME_SLANGDER");
+            return;
+        }
+        if (notice && filter->IsSlang(notice)) {
+            pshopw::Alarm("DST_PRIVATESHOP_MSG_NOTICE_SLANGDER");
+            return;
+        }
     }
     if (m_iItemCount == 0) {
         pshopw::Alarm("DST_PRIVATESHOP_MSG_SALE_ITEM");
