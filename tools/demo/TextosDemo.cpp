@@ -1605,6 +1605,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_PRIVATESHOP_MSG_NOTICE_BUFFEROVER", L"El aviso no admite m\u00E1s letras."},
         {"DST_PRIVATESHOP_MSG_SHOPNAME_SLANGDER", L"El nombre tiene una palabra no permitida."},
         {"DST_PRIVATESHOP_MSG_NOTICE_SLANGDER", L"El aviso tiene una palabra no permitida."},
+        {"DST_PRIVATESHOP_CART_PRICE", L"Total"},
+        {"DST_PRIVATESHOP_CART_BUY", L"Comprar"},
         // The auction house.
         {"DST_ITEM_CAN_NOT_SELL", L"Este objeto no se puede vender."},
         {"DST_MARKET_ACCESSORY", L"Accesorios"},

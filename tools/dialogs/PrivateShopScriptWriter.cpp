@@ -1,5 +1,6 @@
 // The private shop's page: a shop tab with paging, the sale button and the
-// money, and a note tab with the shop's name, its notice and the away mark.
+// money, and a note tab with the shop's name, its notice and the away mark;
+// and the visitor's cart beside it.
 #include "tools/dialogs/PrivateShopScriptWriter.h"
 
 #include "tools/dialogs/SizedButtonScript.h"
@@ -73,7 +74,22 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
     TextLine(note, "stbMaxNumText", 20, 212, 283);
     SizedButton(note, kPage, "btnAway", 115, 413, 90, 22);
     SizedButton(note, kPage, "btnMail", 212, 413, 90, 22);
-    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "PrivateShop.frm"));
+    if (!surfaces.Write(GuiPagePath(folder, kPage)) || !form.Write(GuiPagePath(folder, "PrivateShop.frm")))
+        return false;
+
+    // The visitor's cart: twelve slots in two columns, the total and the buy button.
+    constexpr const char* kCartPage = "PrivateShopCart.srf";
+    GuiScriptWriter cartSurfaces;
+    cartSurfaces.ColourSurface("srfBack", 120, 440, 22, 30, 46, 240);
+    cartSurfaces.ColourSurface("srfShopItemSold", 32, 32, 0, 0, 0, 160);
+    SizedButtonSurfaces(cartSurfaces, 90, 22);
+    GuiScriptWriter cart;
+    auto& cartMain =
+        cart.Block("dialog", "dlgMain").Rect(370, 110, 120, 440).Text("surface_file", kCartPage).Text("surface", "srfBack");
+    TextLine(cartMain, "stbTotalBuyMoneyTitle", 10, 384, 100);
+    TextLine(cartMain, "stbTotalBuyMoney", 10, 400, 100).Text("text_style", "right");
+    SizedButton(cartMain, kCartPage, "btnBuy", 15, 414, 90, 22);
+    return cartSurfaces.Write(GuiPagePath(folder, kCartPage)) && cart.Write(GuiPagePath(folder, "PrivateShopCart.frm"));
 }
 
 } // namespace vyr_dialogs_tools
