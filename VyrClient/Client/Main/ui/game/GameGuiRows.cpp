@@ -43,7 +43,6 @@
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
-#include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"

@@ -2,6 +2,8 @@
 // of both sides of a stand.
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 
+#include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
+
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 namespace cprivateshopgui_detail {
 
@@ -336,6 +339,10 @@ CPrivateShopGui::~CPrivateShopGui()
     if (m_bLinked)
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
+    if (m_pCart) {
+        m_pCart->Destroy();
+        delete m_pCart;
+    }
 }
 
 bool CPrivateShopGui::Create()
@@ -416,6 +423,14 @@ bool CPrivateShopGui::Create()
     m_pShopNotice->SetMultilineMode(1);
     m_pShopNotice->SetMaxLength(kNoticeUnits);
 
+    auto cart = std::make_unique<CPrivateShopCartGui>("PrivateShopCartGui");
+    if (!cart->Create())
+        return false;
+    // Owned here, not by the GUI manager: it goes with the window.
+    m_pCart = cart.release();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RegistDialog(kCartDialog, m_pCart, &CPrivateShopCartGui::SwitchDialog);
+
     for (RWS::CEventId* id : pshopw::kMessages)
         LinkMsg(*id, nullptr, pshopw::kPriority);
     m_bLinked = true;
@@ -431,6 +446,14 @@ void CPrivateShopGui::Destroy()
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
     m_bLinked = false;
+    if (m_pCart) {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            if (dialogs->GetDialog(kCartDialog) == m_pCart)
+                dialogs->UnRegistDialog(kCartDialog);
+        m_pCart->Destroy();
+        delete m_pCart;
+        m_pCart = nullptr;
+    }
     m_vecSlots.clear();
     for (auto& cell : m_aCell)
         cell.Destroy();

@@ -19,6 +19,7 @@
 
 class CInputDevice;
 class CKey;
+class CPrivateShopCartGui;
 class CPrivateShopGui;
 namespace gui {
 class CButton;
@@ -151,6 +152,7 @@ public:
     gui::CButton* GetMailButton() const { return m_pMail; }
     gui::CPanel* GetSoldOutPanel() const { return m_pSoldOut; }
     gui::CTabButton* GetTabs() const { return m_pTabs; }
+    CPrivateShopCartGui* GetCart() const { return m_pCart; }
 
     // The text of the plate over an owner, held to what a plate can show.
     static std::wstring NameTagText(const wchar_t* name, bool away, const wchar_t* ownerName);
@@ -190,6 +192,9 @@ private:
     bool m_bSale = false;
     std::array<CPrivateShopItemGui, kCells> m_aCell;
     bool m_bLinked = false;
+    // The visitor's cart (dialog 20), made and registered with the window: the creation list's step for it
+    // is taken.
+    CPrivateShopCartGui* m_pCart = nullptr;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;

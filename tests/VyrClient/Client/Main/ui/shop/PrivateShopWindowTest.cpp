@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/chat/CPrivateShopBalloonGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
@@ -251,6 +252,9 @@ TEST_F(PrivateShopWindowTest, AVisitorPagesThroughTheGoodsPresentAndPicksByTheir
     }
 
     Visit({3, 17, 35});
+    ASSERT_NE(window->GetCart(), nullptr);
+    EXPECT_EQ(CDialogManager::GetInstance()->GetDialog(20), window->GetCart()) << "the visitor's cart goes with it";
+    EXPECT_EQ(window->GetCart()->GetOwner(), kPShopOwner);
     sender.packets.clear();
     window->OnShopItemClicked(&window->GetCell(1), PShopKey(1));
     ASSERT_EQ(sender.packets.size(), 1u);
