@@ -386,6 +386,10 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(fila[0] == "30" ? "30" : "0");
         return filas;
     }
+    // The avatar's one action: the private shop's stand (its quick slot is the shops road's).
+    if (clase == "CActionTable")
+        return {{"Tblidx", "Validity_Able", "Action_Type", "ETC_Action_Type", "Icon_Name"},
+                {{"310", "1", "1", "1", "objeto_bolsa.png"}}};
     // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
         return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"},

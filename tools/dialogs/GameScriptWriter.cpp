@@ -18,6 +18,7 @@
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/PointShopScriptWriter.h"
+#include "tools/dialogs/PrivateShopScriptWriter.h"
 #include "tools/dialogs/MailScriptWriter.h"
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/TournamentScriptWriter.h"
@@ -356,7 +357,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
            CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
-           AltarScriptWriter::WriteAltar(folder) && DojoScriptWriter::WriteDojoSet(folder);
+           AltarScriptWriter::WriteAltar(folder) && DojoScriptWriter::WriteDojoSet(folder) &&
+           PrivateShopScriptWriter::WritePrivateShop(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -203,6 +203,8 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // and the power-reading device in its slot.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
+// The action table's row of the private shop action.
+constexpr std::uint32_t kDemoShopAction = 310;
 // The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
 // upgrades.
 constexpr std::uint32_t kSword = 5, kStone = 6, kUpgradeSword = 0x7005, kUpgradeStones = 0x7006;
@@ -958,6 +960,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
                 return points;
+        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> stand = m_privateShop.Answer(body); !stand.empty())
+                return stand;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
@@ -1146,12 +1151,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));
         // The information's road finds the avatar's skill on the quick slot bar's first slot.
         // The quick slots' road finds the potion beside it, the bag's first stack.
+        // The shops road's stand is the shop action on the bar's last slot.
+        std::vector<QuickSlotRecord> bar;
         if (m_road == DemoRoad::QuickSlots || m_road == DemoRoad::Every)
-            enter.insert(enter.end() - 1,
-                         AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1},
-                                              {.tblidx = kPotion, .slot = 1, .kind = 0, .item = kDemoPotionStack}}));
+            bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1},
+                   {.tblidx = kPotion, .slot = 1, .kind = 0, .item = kDemoPotionStack}};
         else if (m_road == DemoRoad::Information)
-            enter.insert(enter.end() - 1, AvatarQuickSlotInfo({{.tblidx = kDemoSkill, .slot = 0, .kind = 1}}));
+            bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1}};
+        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+            bar.push_back({.tblidx = kDemoShopAction, .slot = 9, .kind = 3});
+        if (!bar.empty())
+            enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
         return enter;
     }
     if ((m_road == DemoRoad::Tournament || m_road == DemoRoad::Every) && name == "UG_CHAR_SPAWN_READY" &&

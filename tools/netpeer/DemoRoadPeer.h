@@ -13,6 +13,7 @@
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/CashShopPackets.h"
 #include "tools/netpeer/PointShopPackets.h"
+#include "tools/netpeer/PrivateShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -225,6 +226,7 @@ private:
     std::atomic<bool> m_bSceneArmed{false};   // the next step on foot plays the scene
     DemoCashShop m_cashShop; // the cash shop road's balance and store
     DemoPointShop m_pointShop; // the shops road's point balance
+    DemoPrivateShop m_privateShop; // the shops road's own stand
     std::atomic<std::uint32_t> m_kolda{0};    // the avatar's money, as the game server keeps it
     std::atomic<int> m_iMailStarts{0};        // the mail road's box openings: the second finds a new mail
     std::atomic<bool> m_bMailItemTaken{false}; // the new mail's item went into the bag

@@ -832,13 +832,16 @@ void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivat
     const sPRIVATESHOP_SHOP_DATA& shop = *state->pPrivateShopData;
     own.uiShopFlag = 0;
     std::memcpy(&own.uiShopFlag, shop.abySummary, sizeof own.uiShopFlag);
+    // The record's name: 33 UTF-16 units after the away mark and the state byte.
+    char16_t units[33];
+    std::memcpy(units, shop.abySummary + 2, sizeof units);
     std::size_t n = 0;
-    for (std::size_t i = 0; i < std::size(shop.awchNotice) && n + 1 < std::size(own.wszShopName); ++i) {
-        char32_t unit = shop.awchNotice[i];
+    for (std::size_t i = 0; i < std::size(units) && n + 1 < std::size(own.wszShopName); ++i) {
+        char32_t unit = units[i];
         if (unit == 0)
             break;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const char32_t low = i + 1 < std::size(shop.awchNotice) ? shop.awchNotice[i + 1] : 0;
+            const char32_t low = i + 1 < std::size(units) ? units[i + 1] : 0;
             if (low < 0xDC00 || low > 0xDFFF)
                 break;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);

@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
@@ -78,7 +79,10 @@ int CQelSobActionSkillIcon::Use(std::uint32_t, std::uint32_t, std::uint32_t, int
     }
     switch (record->byETC_Action_Type) {
     case 0:
-    case 1: // the private shop opens once its rules can say whether it may
+        break;
+    case 1: // the rule names its own refusal
+        if (Logic_IsCanCreatePrivateShop())
+            CQelSLEventGenerator::ActionMapPrivateShopOpen();
         break;
     case 2:
         CQelSLEventGenerator::ActionMapDice();

@@ -1,6 +1,7 @@
 // The shops road: the point shop the server opens with the avatar's balance,
 // a good chosen and bought (its request and the balance the answer leaves),
-// and the end of the visit that closes the shop.
+// and the end of the visit that closes the shop; then the avatar's own stand,
+// made with the shop action, a potion put on sale and sold, and closed.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Tiendas)
@@ -45,4 +46,34 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_EQ(compra[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
     EXPECT_EQ(peer.PointBalance(), 700u);
+
+    // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
+    // price, and the sale leaves it sold out; Escape closes it.
+    const ProcesoPng propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
+        vendida(dir + "/captura_tiendas_propia_vendida.png"), cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
+    for (const ProcesoPng* png : {&propia, &conPocion, &vendida, &cerradaPropia})
+        ASSERT_EQ(png->w, 1024);
+    const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255},
+        precio{70, 60, 30, 255};
+    EXPECT_GT(propia.Cerca(60, 85, 340, 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
+    EXPECT_LT(propia.Cerca(60, 88, 100, 125, rojo, 25), 20) << "nothing on sale yet";
+    EXPECT_GT(conPocion.Cerca(60, 88, 100, 125, rojo, 25), 60) << "the potion in the first cell";
+    EXPECT_GT(conPocion.Claros(235, 105, 335, 122, cifras), 20) << "its price";
+    EXPECT_GT(conPocion.Cerca(235, 105, 335, 122, precio, 6), 500) << "the price button";
+    EXPECT_GT(vendida.Cerca(60, 192, 340, 288, agotado, 6), 283 * 96 / 2) << "sold out";
+    EXPECT_LT(vendida.Cerca(60, 88, 100, 125, rojo, 25), 20) << "the potion sold";
+    EXPECT_LT(cerradaPropia.Cerca(160, 130, 340, 200, celda, 6), 100) << "the window closed";
+
+    // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
+    // under the stand's name with no away mark, and the stand left.
+    EXPECT_EQ(peer.GameBodies(4122).size(), 1u);
+    const auto registro = peer.GameBodies(4127);
+    ASSERT_EQ(registro.size(), 1u);
+    EXPECT_EQ(registro[0], (std::vector<std::uint8_t>{0x1F, 0x10, 0, 1, 13}));
+    const auto apertura = peer.GameBodies(4124);
+    ASSERT_EQ(apertura.size(), 1u);
+    ASSERT_GE(apertura[0].size(), 70u);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(apertura[0].data() + 2), 4), u"Kael");
+    EXPECT_EQ(apertura[0][68], 0) << "not away";
+    EXPECT_EQ(peer.GameBodies(4123).size(), 1u);
 }

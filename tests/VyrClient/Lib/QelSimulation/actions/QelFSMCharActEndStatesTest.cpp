@@ -219,6 +219,27 @@ TEST_F(CharStatesTest, AShopRaisesOneNameTagPerStateChange)
     EXPECT_FALSE(player->GetFlags() & 0x10000);
 }
 
+// The tag names the shop by the record's name, not by its notice.
+TEST_F(CharStatesTest, AShopsNameTagCarriesTheNameOfTheShopRecord)
+{
+    CQelSobActor* player = Make(2);
+    sltest::Recorder tags({&g_EventPrivateShopNameTag});
+    std::wstring name;
+    tags.onMessage = [&](RWS::CMsg& msg) {
+        const wchar_t* text = static_cast<const SQelEventPrivateShopNameTag*>(msg.pData)->pwszShopName;
+        name = text ? text : L"";
+    };
+    SQelEventSobPrivateShop open{player->GetSerialID(), L"", 0, 0};
+    Send(player, g_EventSobPrivateShop, &open);
+    sPRIVATESHOP_SHOP_DATA shop;
+    const std::u16string shopName = u"Pociones", notice = u"Aviso";
+    std::memcpy(shop.abySummary + 2, shopName.data(), shopName.size() * 2);
+    std::memcpy(shop.awchNotice, notice.data(), notice.size() * 2);
+    SQelEventPrivateShopState change{2, 1, 0, &shop};
+    Send(player, g_EventPrivateShopState, &change);
+    EXPECT_EQ(name, L"Pociones");
+}
+
 // A timed animation ends after its time even while it loops; a scripted
 // direction the server stands up fades the actor in and then stands it.
 TEST_F(CharStatesTest, DirectionsEndByTheirTimeOrAfterTheFadeThatFollowsTheServersStanding)

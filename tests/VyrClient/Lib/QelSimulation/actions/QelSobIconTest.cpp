@@ -205,7 +205,8 @@ protected:
                                             {{"70", "2", "a.png", "0"},
                                              {"71", "1", "a.png", "2"},
                                              {"72", "1", "a.png", "3"},
-                                             {"73", "1", "a.png", "6"}}};
+                                             {"73", "1", "a.png", "6"},
+                                             {"74", "1", "a.png", "1"}}};
         ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_action_data").string(), *FindTableSchema("CActionTable"),
                                                 actions, kTableKey));
     }
@@ -263,7 +264,7 @@ TEST_F(SkillIconTest, AnActionIconIsReadyCoolsForThreeSecondsAndRaisesItsAction)
     MakeAvatar();
     PutAvatarIn(3);
     Recorder said({&g_EventActionMapSocialUse, &g_EventActionMapDice, &g_EventActionFuncBasicAttack,
-                   &g_EventActionFuncSitAndStand, &g_EventSysMsg});
+                   &g_EventActionFuncSitAndStand, &g_EventActionMapPrivateShopOpen, &g_EventSysMsg});
     struct Case {
         std::uint32_t tblidx;
         RWS::CEventId* raised;
@@ -271,7 +272,8 @@ TEST_F(SkillIconTest, AnActionIconIsReadyCoolsForThreeSecondsAndRaisesItsAction)
     const Case cases[] = {{70, &g_EventActionMapSocialUse},
                           {71, &g_EventActionMapDice},
                           {72, &g_EventActionFuncBasicAttack},
-                          {73, &g_EventActionFuncSitAndStand}};
+                          {73, &g_EventActionFuncSitAndStand},
+                          {74, &g_EventActionMapPrivateShopOpen}};
     std::uint32_t serial = 0x9100000;
     for (const Case& c : cases) {
         CQelSob* action = CQelSLEventGenerator::SobActionSkillCreate(14, ++serial, c.tblidx, 0);
