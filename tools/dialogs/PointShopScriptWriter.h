@@ -9,7 +9,8 @@ namespace vyr_dialogs_tools {
 class PointShopScriptWriter
 {
 public:
-    // "ZinTorShopGui.srf" and "ZinTorShopGui.frm": the shop's "dlgMain".
+    // "ZinTorShopGui.srf" and "ZinTorShopGui.frm": the shop's "dlgMain"; the
+    // same pair of "ZinTorShopCartGui" for its cart, at the shop's left.
     static bool WritePointShop(const std::string& folder);
 };
 

@@ -88,6 +88,7 @@ enum class EGameTouchWindow : unsigned char {
     X(62, 88, CSkillQzbRpUse, "SkillQzbRpUse", Id, skill, None, Always)                              \
     X(63, -1, CGMGuiGroup, "GMGuiGroup", NotAdded, hud, None, GameMasterOnly)                        \
     X(64, 113, CZinTorShopGui, "ZinTorShopGui", Id, shop, None, Always)                              \
+    X(65, 21, CZinTorShopCartGui, "ZinTorShopCartGui", Id, shop, None, Always)                       \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(68, 66, CQuiBoMixRecipeGui, "CQuiBoMixRecipeGui", Id, item, None, Always)                      \
     X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                        \
