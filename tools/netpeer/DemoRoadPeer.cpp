@@ -316,7 +316,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"comercio", DemoRoad::Trade},
         {"torneo", DemoRoad::Tournament},
         {"artesania", DemoRoad::Crafting},
-        {"avisos", DemoRoad::Notices}};
+        {"avisos", DemoRoad::Notices},
+        {"cambio", DemoRoad::Exchange}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -355,7 +356,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its disconnect would end the whole demo's session.
-              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
+              {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
+              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -666,6 +668,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return AuctioneerArrives();
     case JumpAct::MerchantArrives:
         return ShopArrivals();
+    case JumpAct::ExchangerArrives:
+        return ExchangerArrives();
     case JumpAct::DungeonKeeperArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
@@ -860,6 +864,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
+        if (m_road == DemoRoad::Exchange || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> exchange = AnswerExchange(body); !exchange.empty())
+                return exchange;
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;

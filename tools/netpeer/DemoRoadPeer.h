@@ -32,7 +32,8 @@ namespace vyr::netpeer {
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
-enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices };
+enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
+    Exchange };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -125,6 +126,9 @@ private:
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
     std::vector<Bytes> AnswerShop(const Bytes& body);
+    // The exchange road's exchanger beside the avatar, and his exchange shop (ExchangePackets.cpp).
+    std::vector<Bytes> ExchangerArrives();
+    std::vector<Bytes> AnswerExchange(const Bytes& body);
     // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
     std::vector<Bytes> TraderArrives();
     std::vector<Bytes> AnswerTrade(const Bytes& body);
@@ -176,6 +180,7 @@ private:
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
+        ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
     };
     struct Pushed {
         Bytes body;
@@ -234,6 +239,7 @@ private:
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+    std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse

@@ -43,6 +43,8 @@
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
+#include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
+#include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"

@@ -96,6 +96,8 @@ enum class EGameTouchWindow : unsigned char {
     X(72, 116, CVelmorWarehouseGui, "CVelmorWarehouseGui", Id, cash, None, Always)                   \
     X(73, 117, CQMXShopBuyGui, "QMXShopBuyGui", Id, cash, None, Always)                              \
     X(74, 118, CQMXShopBuyConfirmGui, "QMXShopBuyConfirmGui", Id, cash, None, Always)                \
+    X(77, 112, CItemSwapGui, "ItemSwapGui", Id, shop, None, Always)                                  \
+    X(78, 47, CItemSwapCartGui, "ItemSwapCartGui", Id, shop, None, Always)                           \
     X(79, 121, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                       \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                           \
