@@ -343,13 +343,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament, {JumpAct::TournamentOpens, JumpAct::TournamentEnds}},
               // Its stages wait for the road's own case to move them on.
@@ -898,6 +898,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar's attack begins once its chase has brought it within reach.
         if (const auto select = Exactly<sUG_CHAR_TARGET_SELECT>(body))
             m_hTargeted = select->hTarget;
+        // In the whole demo the smith leaves once the avatar lets him go after his work, so that the roads
+        // after find the spot clear.
+        if (const auto select = Exactly<sUG_CHAR_TARGET_SELECT>(body);
+            select && select->hTarget == 0xFFFFFFFF && m_road == DemoRoad::Every && m_bUpgradeDone.exchange(false))
+            return {ObjectDestroy(kSmith)};
         // The target road's monster: two blows of 35 of its 100 LP, the life landing with each.
         if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && m_hTargeted == kTargetMonster && !m_bTargetFought.exchange(true)) {
             std::vector<Bytes> blows;
@@ -1187,6 +1192,19 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
 // The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground to the left.
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
+    std::vector<Bytes> replies;
+    // In the whole demo the crafting road leaves the avatar beside its table, on the stone's spot: the
+    // smith's visit takes the avatar back to where the road starts on its own.
+    if (m_road == DemoRoad::Every) {
+        constexpr std::array<float, 3> kStart{0, 0, 0}, kNorth{0, 0, 1};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_movedTo = kStart;
+            m_jumpedAt = kStart;
+            m_jumpedFacing = kNorth;
+        }
+        replies.push_back(CharTeleportRes(kGameOk, kStart, kNorth, false, kDemoWorld));
+    }
     std::array<float, 3> at{}, way{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1212,8 +1230,10 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(stones);
     }
     const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
-    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
-            ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+    for (Bytes& arrival : std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false),
+                                             ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
+        replies.push_back(std::move(arrival));
+    return replies;
 }
 
 // The guild's banker (row 220 of the NPC table) ahead of the avatar as it jumped, a little to the left,
@@ -1302,6 +1322,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
         outcome.grade = ++item->grade;
         outcome.stonesLeft = --stone->stack;
     }
+    m_bUpgradeDone = true;
     return {ItemUpgradeRes(kItemOk, outcome)};
 }
 

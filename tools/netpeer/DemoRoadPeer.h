@@ -240,6 +240,7 @@ private:
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
     std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
+    std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse

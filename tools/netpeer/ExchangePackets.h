@@ -1,6 +1,6 @@
 // The game server's side of the exchange road: the exchanger ahead of the
 // avatar, his exchange shop's opening and end, and the exchange of the
-// avatar's jade shards for a jade amulet.
+// avatar's jade shards for a jade pendant.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
@@ -15,7 +15,7 @@ inline constexpr std::uint8_t kExchangeShardsAsked = 2;
 inline constexpr std::uint32_t kExchangePrice = 30;
 // The shards and the amulet lie in the second bag, in slots no other road uses.
 inline constexpr std::uint32_t kExchangeShardItem = 0x8B00, kExchangeGoodsItem = 0x8B01;
-inline constexpr std::uint8_t kExchangeBag = 2, kExchangeShardPos = 6, kExchangeGoodsPos = 7;
+inline constexpr std::uint8_t kExchangeBag = 2, kExchangeShardPos = 4, kExchangeGoodsPos = 5;
 inline constexpr std::uint8_t kExchangeShardsGiven = 3;
 // The money the exchanger's visit brings, so that the road pays his price on its own.
 inline constexpr std::uint32_t kExchangeAllowance = 100;

@@ -13,7 +13,6 @@ constexpr std::uint16_t kPointShopOk = 500;
 // The shop refuses what the balance does not cover, a good it does not sell and a full bag.
 constexpr std::uint16_t kPointNotEnough = 1113;
 constexpr std::uint16_t kPointNoItem = 1114;
-constexpr std::uint8_t kPointShopBag = 1;
 
 } // namespace
 

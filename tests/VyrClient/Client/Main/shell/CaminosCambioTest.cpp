@@ -24,12 +24,12 @@ TEST_F(CaminosDemo, Cambio)
     EXPECT_GT(tienda.Cerca(390, 420, 580, 470, fondo, 8), 190 * 50 / 4) << "the cart's panel";
     EXPECT_GT(tienda.Claros(60, 70, 98, 106, oro), 30) << "the pendant offered";
     EXPECT_GT(tienda.Cerca(60, 122, 98, 160, verde, 40), 100) << "the shard offered";
-    EXPECT_GT(tienda.Cerca(930, 385, 965, 415, verde, 40), 100) << "the shards in the bag";
-    EXPECT_LT(tienda.Claros(975, 388, 1002, 414, oro), 5) << "no pendant in the bag yet";
+    EXPECT_GT(tienda.Cerca(850, 385, 885, 415, verde, 40), 100) << "the shards in the bag";
+    EXPECT_LT(tienda.Claros(895, 388, 922, 414, oro), 5) << "no pendant in the bag yet";
     // The question, with its orange "Aceptar".
     EXPECT_GT(pregunta.Cerca(282, 422, 518, 482, naranja, 30), 236 * 60 / 2) << "the confirmation";
     // Done: the pendant in the bag beside the one shard left, and 70 kolda.
-    EXPECT_GT(hecho.Claros(975, 388, 1002, 414, oro), 30) << "the pendant in the bag";
+    EXPECT_GT(hecho.Claros(895, 388, 922, 414, oro), 30) << "the pendant in the bag";
     EXPECT_LT(hecho.Cerca(282, 422, 518, 482, naranja, 30), 50) << "the question answered";
     EXPECT_GT(hecho.Claros(300, 448, 362, 472, cifras), 30) << "70 kolda";
     // The shop's end closed both windows; Escape then closed the bags.
