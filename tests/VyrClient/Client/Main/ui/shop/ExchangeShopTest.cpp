@@ -11,7 +11,14 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "shared/tables/NPCTable.h"
@@ -183,6 +190,70 @@ TEST_F(ExchangeShopTest, TheShopEndsOnlyOnTheServersEnd)
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapGui::kDialogId));
     EXPECT_EQ(shop->GetNPCHandle(), CItemSwapGui::kNone);
     EXPECT_EQ(shop->GetGoods(0, 0).uiIndex, CItemSwapGui::kNone) << "cleared";
+}
+
+// The message boxes for the length of a case.
+struct ExchangeBoxes {
+    ExchangeBoxes() { CMsgBoxManager::CreateInstance(); }
+    ~ExchangeBoxes() { CMsgBoxManager::DeleteInstance(); }
+};
+
+TEST_F(ExchangeShopTest, TheCartAsksToConfirmEachExchangeAndItsOkSendsIt)
+{
+    const ExchangeBoxes boxes;
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    CDisplayParser parser = LoadTexts({{"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"%s (%d) for %s (%d) and %d?"},
+                                       {"DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"%s (%d) for %d?"},
+                                       {"DST_MSG_BTN_OK", L"OK"},
+                                       {"DST_MSG_BTN_CANCEL", L"No"}});
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarms;
+    for (const char* key : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
+        alarms.push_back({key, 1, 0, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    ASSERT_TRUE(LoadAlarms(parser, alarms));
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+
+    // The server's yes opens the shop and its cart.
+    CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_EQ(shop->GetNPCHandle(), kExchangeNpc);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapCartGui::kDialogId));
+    EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc);
+    EXPECT_FALSE(cart->GetSellButton()->IsClickEnable()) << "nothing to sell yet";
+
+    struct Case {
+        const char* what;
+        int panel;
+        const char* key;
+        const wchar_t* text;
+        std::uint8_t pos;
+    };
+    const Case cases[] = {
+        {"the pendant for two shards", 0, "DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"Colgante (1) for Trozo (2) and 30?", 0},
+        {"a shard for kolda only", 1, "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"Trozo (1) for 5?", 1},
+    };
+    for (const Case& c : cases) {
+        sender.packets.clear();
+        shop->OnGoodsDown(Button(1), c.panel);
+        shop->OnGoodsUp(Button(1), c.panel);
+        CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox(c.key);
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_EQ(box->GetText(), c.text) << c.what;
+        EXPECT_TRUE(sender.packets.empty()) << c.what << ": nothing before the OK";
+        box->OnClickedOk();
+        ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+        EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xC3, 0x10, 0x00, 0x1B, 0x00, 0x00, 0, c.pos, 1}))
+            << c.what << ": the exchanger, tab 0, the entry's position, one";
+    }
+
+    // The shop's end closes the cart too.
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapCartGui::kDialogId));
+    EXPECT_EQ(cart->GetNPCHandle(), CItemSwapCartGui::kNone);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
 }
 
 } // namespace
