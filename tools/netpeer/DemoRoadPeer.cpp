@@ -1189,7 +1189,7 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
     return m_items;
 }
 
-// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground to the left.
+// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground.
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
     std::vector<Bytes> replies;
@@ -1229,7 +1229,9 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(sword);
         m_items.push_back(stones);
     }
-    const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
+    // In the whole demo the camera the earlier roads leave looks past the avatar's left shoulder, where
+    // the avatar would hide the stone: it lies on the right there, short of the smith.
+    const std::array<float, 3> dropAt = m_road == DemoRoad::Every ? ahead(2.0f, 2.5f) : ahead(3.0f, -1.8f);
     for (Bytes& arrival : std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false),
                                              ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
         replies.push_back(std::move(arrival));
