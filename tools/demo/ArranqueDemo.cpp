@@ -369,6 +369,9 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     // The private shop asks before its sale opens or closes.
     for (const char* pregunta : {"DST_PRIVATESHOP_MSG_SALE_OPEN", "DST_PRIVATESHOP_MSG_SALE_CLOSE"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // The exchange shop asks before an exchange goes to the server.
+    for (const char* pregunta : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
+        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The cash-item warehouse asks before an item leaves it.
     for (const char* pregunta : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});

@@ -268,6 +268,11 @@ TableData FilasDe(std::string_view clase)
         for (int n = 0; n < 7; ++n)
             filas.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
                                   "0", "4294967295", "objeto_deseo.png", "13610"});
+        // The exchange road's jade pendant, which the exchanger gives for two jade shards (they stack).
+        filas.rows.push_back({"320", "1", "13200", "2", "4", "C00", "1", "30", "0", "4294967295",
+                              "objeto_amuleto.png", "13201"});
+        filas.rows.push_back({"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295",
+                              "objeto_piedra.png", "13203"});
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -379,11 +384,13 @@ TableData FilasDe(std::string_view clase)
                  // The guild road's banker: the warehouse (flag 8), whose menu offers the guild's to its master.
                  {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"},
                  // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
-                 {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"}}};
-        // The merchant's one tab of goods.
+                 {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
+                 // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
+                 {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio}}};
+        // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "30" ? "30" : "0");
+            fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
         return filas;
     }
     // The avatar's one action: the private shop's stand (its quick slot is the shops road's).
@@ -392,8 +399,12 @@ TableData FilasDe(std::string_view clase)
                 {{"310", "1", "1", "1", "objeto_bolsa.png"}}};
     // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
-        return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2"},
-                {{"30", "1", "30", "31"}, {"1001", "10020", "210", "211"}}};
+        // The exchanger's tab: the pendant for two shards and 30 kolda, then the shard for nothing but 5 kolda.
+        return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Need_Item_Tindex_1", "Need_Item_Stack_1",
+                 "Need_Kolda_1", "Need_Item_Tindex_2", "Need_Item_Stack_2", "Need_Kolda_2"},
+                {{"30", "1", "30", "31", "4294967295", "0", "0", "4294967295", "0", "0"},
+                 {"1001", "10020", "210", "211", "4294967295", "0", "0", "4294967295", "0", "0"},
+                 {"320", "13204", "320", "322", "322", "2", "30", "4294967295", "0", "5"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
@@ -486,9 +497,12 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13600, "Esfera del deseo 1"}, {13601, "Esfera del deseo 2"},
                                 {13602, "Esfera del deseo 3"}, {13603, "Esfera del deseo 4"},
                                 {13604, "Esfera del deseo 5"}, {13605, "Esfera del deseo 6"},
-                                {13606, "Esfera del deseo 7"}, {13610, "Una de las siete esferas del altar."}};
+                                {13606, "Esfera del deseo 7"}, {13610, "Una de las siete esferas del altar."},
+                                // The exchange road's pendant and shards.
+                                {13200, "Colgante de jade"}, {13201, "Se cambia por trozos de jade."},
+                                {13202, "Trozo de jade"}, {13203, "Un trozo de jade sin pulir."}};
         // The merchants' tab names.
-        textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}};
+        textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};

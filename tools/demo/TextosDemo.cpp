@@ -354,8 +354,11 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_NOTIFY_GET_KOLDA_AND_BONUS", L"Recoges kolda y una bonificaci\u00F3n."},
         {"DST_NOTIFY_GET_QUEST_ITEM", L"Recoges %s (%d)."},
         {"DST_NOTIFY_GET_UNIDENTIFIED_ITEM", L"Recoges un objeto sin identificar."},
-        {"DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"\u00BFCambiar este objeto?"},
-        {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"\u00BFCambiar este objeto por el que pide?"},
+        {"DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"\u00BFRecibir %s (%d) por %d de kolda?"},
+        {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"\u00BFRecibir %s (%d) a cambio de %s (%d) y %d de kolda?"},
+        // The carts' refusals.
+        {"DST_TRADECART_CANNOT_SELL_ITEM", L"Ese objeto no se puede vender."},
+        {"DST_TRADECART_NO_MORE_SLOT", L"El carrito est\u00E1 lleno."},
         {"DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE", L"El servidor se va a cerrar dentro de poco."},
         {"DST_NPC_SKILL_POINT_RESET_MSG", L"\u00BFDevolver todos los puntos de habilidad?"},
         {"DST_PARTYGUI_ITEM_LOOTING_BY_DICE", L"Objetos a los dados"},

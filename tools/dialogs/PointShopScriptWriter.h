@@ -9,8 +9,12 @@ namespace vyr_dialogs_tools {
 class PointShopScriptWriter
 {
 public:
-    // "ZinTorShopGui.srf" and "ZinTorShopGui.frm": the shop's "dlgMain".
+    // "ZinTorShopGui.srf" and "ZinTorShopGui.frm": the shop's "dlgMain"; the
+    // same pair of "ZinTorShopCartGui" for its cart, at the shop's left.
+    // Also writes the exchange shop's pages.
     static bool WritePointShop(const std::string& folder);
+    // "ItemSwap" and "ItemSwapCart": the exchange shop's and its cart's "dlgMain".
+    static bool WriteExchange(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

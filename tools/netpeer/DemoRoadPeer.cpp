@@ -325,7 +325,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"artesania", DemoRoad::Crafting},
         {"avisos", DemoRoad::Notices},
         {"altar", DemoRoad::Altar},
-        {"dojo", DemoRoad::Dojo}};
+        {"dojo", DemoRoad::Dojo},
+        {"cambio", DemoRoad::Exchange}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -351,13 +352,13 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
                 JumpAct::DungeonRewardOffered, JumpAct::DungeonLeft, JumpAct::DuelChallenge, JumpAct::DuelEnds}},
               {DemoRoad::Shop, {JumpAct::MerchantArrives}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
               // Its side icon stands elsewhere once the earlier roads' icons are up.
               {DemoRoad::Tournament,
                {JumpAct::TournamentOpens, JumpAct::TournamentMatchStarts, JumpAct::TournamentMatchWatched,
@@ -369,7 +370,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
-              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}}};
+              {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
+              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -730,6 +732,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return AuctioneerArrives();
     case JumpAct::MerchantArrives:
         return ShopArrivals();
+    case JumpAct::ExchangerArrives:
+        return ExchangerArrives();
     case JumpAct::DungeonKeeperArrives: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DungeonKeeperAhead(m_jumpedAt, m_jumpedFacing)};
@@ -969,6 +973,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
+        if (m_road == DemoRoad::Exchange || m_road == DemoRoad::Every)
+            if (std::vector<Bytes> exchange = AnswerExchange(body); !exchange.empty())
+                return exchange;
         if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
@@ -1003,6 +1010,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar's attack begins once its chase has brought it within reach.
         if (const auto select = Exactly<sUG_CHAR_TARGET_SELECT>(body))
             m_hTargeted = select->hTarget;
+        // In the whole demo the smith leaves once the avatar lets him go after his work, so that the roads
+        // after find the spot clear.
+        if (const auto select = Exactly<sUG_CHAR_TARGET_SELECT>(body);
+            select && select->hTarget == 0xFFFFFFFF && m_road == DemoRoad::Every && m_bUpgradeDone.exchange(false))
+            return {ObjectDestroy(kSmith)};
         // The target road's monster: two blows of 35 of its 100 LP, the life landing with each.
         if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && m_hTargeted == kTargetMonster && !m_bTargetFought.exchange(true)) {
             std::vector<Bytes> blows;
@@ -1303,9 +1315,22 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
     return m_items;
 }
 
-// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground to the left.
+// The smith ahead of the avatar as it jumped, a little to the right, facing it; a stone on the ground.
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
+    std::vector<Bytes> replies;
+    // In the whole demo the crafting road leaves the avatar beside its table, on the stone's spot: the
+    // smith's visit takes the avatar back to where the road starts on its own.
+    if (m_road == DemoRoad::Every) {
+        constexpr std::array<float, 3> kStart{0, 0, 0}, kNorth{0, 0, 1};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_movedTo = kStart;
+            m_jumpedAt = kStart;
+            m_jumpedFacing = kNorth;
+        }
+        replies.push_back(CharTeleportRes(kGameOk, kStart, kNorth, false, kDemoWorld));
+    }
     std::array<float, 3> at{}, way{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1330,9 +1355,13 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(sword);
         m_items.push_back(stones);
     }
-    const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
-    return {NpcCreate(smith, kSmithRow), ItemCreate(sword, false), ItemCreate(stones, false),
-            ItemDrop(kGroundStone, kStone, 0, dropAt, false)};
+    // In the whole demo the camera the earlier roads leave looks past the avatar's left shoulder, where
+    // the avatar would hide the stone: it lies on the right there, short of the smith.
+    const std::array<float, 3> dropAt = m_road == DemoRoad::Every ? ahead(2.0f, 2.5f) : ahead(3.0f, -1.8f);
+    for (Bytes& arrival : std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false),
+                                             ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
+        replies.push_back(std::move(arrival));
+    return replies;
 }
 
 // The guild's banker (row 220 of the NPC table) ahead of the avatar as it jumped, a little to the left,
@@ -1421,6 +1450,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerUpgrade(const Bytes& body)
         outcome.grade = ++item->grade;
         outcome.stonesLeft = --stone->stack;
     }
+    m_bUpgradeDone = true;
     return {ItemUpgradeRes(kItemOk, outcome)};
 }
 

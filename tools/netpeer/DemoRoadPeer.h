@@ -34,7 +34,7 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar, Dojo };
+                      Altar, Dojo, Exchange };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -137,6 +137,9 @@ private:
     // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
     std::vector<Bytes> ShopArrivals();
     std::vector<Bytes> AnswerShop(const Bytes& body);
+    // The exchange road's exchanger beside the avatar, and his exchange shop (ExchangePackets.cpp).
+    std::vector<Bytes> ExchangerArrives();
+    std::vector<Bytes> AnswerExchange(const Bytes& body);
     // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
     std::vector<Bytes> TraderArrives();
     std::vector<Bytes> AnswerTrade(const Bytes& body);
@@ -196,6 +199,7 @@ private:
         DojoManagerArrives,     // the dojo manager ahead of the avatar, his dojo owned by the Osos
         DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
         DojoManagerLeaves,      // the dojo manager gone
+        ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
     };
     struct Pushed {
         Bytes body;
@@ -256,6 +260,8 @@ private:
     std::uint32_t m_nextItemHandle = 0x7100;
     AuctionHouseDesk m_auction; // under m_mutex
     std::uint32_t m_nextShopItem = 0x7B00; // the goods the shop road's merchant sells
+    std::atomic<bool> m_bExchangeOpen{false}; // the exchanger's shop is open
+    std::atomic<bool> m_bUpgradeDone{false};  // the smith upgraded the sword: he may leave
     struct TradeDesk {
         std::vector<std::uint32_t> offered; // the avatar's items the server confirmed into the trade
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse

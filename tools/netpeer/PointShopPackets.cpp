@@ -13,7 +13,6 @@ constexpr std::uint16_t kPointShopOk = 500;
 // The shop refuses what the balance does not cover, a good it does not sell and a full bag.
 constexpr std::uint16_t kPointNotEnough = 1113;
 constexpr std::uint16_t kPointNoItem = 1114;
-constexpr std::uint8_t kPointShopBag = 1;
 
 } // namespace
 
@@ -68,25 +67,35 @@ std::vector<Bytes> DemoPointShop::Answer(const Bytes& body)
         return {};
     sUG_SHOP_ZINTORITEM_BUY_REQ p;
     CQelBodyReader reader(body);
-    if (!p.Read(reader) || p.byBuyCount != 1)
+    if (!p.Read(reader) || p.byBuyCount == 0 || p.byBuyCount > kShopCartLines)
         return {PointShopBuyRes(kPointNoItem)};
-    const SShopBuyLine& line = p.asBuyData[0];
+    // A cart buys several lines at once: all of them or none.
     constexpr std::size_t kGoods = std::size(kPointShopGoods);
-    if (line.byMerchantTab != 0 || line.byItemPos >= kGoods || line.byStack == 0)
-        return {PointShopBuyRes(kPointNoItem)};
+    std::uint32_t total = 0;
+    for (std::size_t i = 0; i < p.byBuyCount; ++i) {
+        const SShopBuyLine& line = p.asBuyData[i];
+        if (line.byMerchantTab != 0 || line.byItemPos >= kGoods || line.byStack == 0)
+            return {PointShopBuyRes(kPointNoItem)};
+        total += kPointShopPrices[line.byItemPos] * line.byStack;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const std::uint32_t total = kPointShopPrices[line.byItemPos] * line.byStack;
     if (total > m_points)
         return {PointShopBuyRes(kPointNotEnough)};
-    if (m_nextPos > kPointShopLastPos)
+    if (m_nextPos + p.byBuyCount - 1 > kPointShopLastPos)
         return {PointShopBuyRes(kPointNoItem)};
     m_points -= total;
-    const ItemRecord good{.handle = m_nextItem++,
-                          .tblidx = kPointShopGoods[line.byItemPos],
-                          .place = kPointShopBag,
-                          .pos = m_nextPos++,
-                          .stack = line.byStack};
-    return {PointShopBuyRes(kPointShopOk), ItemCreate(good, true), PointBalanceNfy(m_points)};
+    std::vector<Bytes> replies{PointShopBuyRes(kPointShopOk)};
+    for (std::size_t i = 0; i < p.byBuyCount; ++i) {
+        const SShopBuyLine& line = p.asBuyData[i];
+        const ItemRecord good{.handle = m_nextItem++,
+                              .tblidx = kPointShopGoods[line.byItemPos],
+                              .place = kPointShopBag,
+                              .pos = m_nextPos++,
+                              .stack = line.byStack};
+        replies.push_back(ItemCreate(good, true));
+    }
+    replies.push_back(PointBalanceNfy(m_points));
+    return replies;
 }
 
 } // namespace vyr::netpeer

@@ -14,9 +14,10 @@ namespace vyr::netpeer {
 inline constexpr std::uint32_t kPointShopGoods[] = {210, 211};
 inline constexpr std::uint32_t kPointShopPrices[] = {300, 800};
 inline constexpr std::uint32_t kPointShopStartBalance = 1000;
-// The bought goods' item handles and the main bag's slots they land in.
+// The bought goods' item handles and the second bag's slots they land in: the main bag's last slots
+// take the upgrade road's sword and stones after this road in the whole demo.
 inline constexpr std::uint32_t kPointShopFirstItem = 0x8300;
-inline constexpr std::uint8_t kPointShopFirstPos = 14, kPointShopLastPos = 15;
+inline constexpr std::uint8_t kPointShopBag = 2, kPointShopFirstPos = 6, kPointShopLastPos = 7;
 
 Bytes PointBalanceNfy(std::uint32_t points);
 Bytes PointShopStartRes(std::uint16_t result);

@@ -91,6 +91,7 @@ enum class EGameTouchWindow : unsigned char {
     X(62, 88, CSkillQzbRpUse, "SkillQzbRpUse", Id, skill, None, Always)                              \
     X(63, -1, CGMGuiGroup, "GMGuiGroup", NotAdded, hud, None, GameMasterOnly)                        \
     X(64, 113, CZinTorShopGui, "ZinTorShopGui", Id, shop, None, Always)                              \
+    X(65, 21, CZinTorShopCartGui, "ZinTorShopCartGui", Id, shop, None, Always)                       \
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(68, 66, CQuiBoMixRecipeGui, "CQuiBoMixRecipeGui", Id, item, None, Always)                      \
     X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                        \
@@ -100,6 +101,8 @@ enum class EGameTouchWindow : unsigned char {
     X(74, 118, CQMXShopBuyConfirmGui, "QMXShopBuyConfirmGui", Id, cash, None, Always)                \
     X(75, 119, CQMXShopGiftGui, "QMXShopGiftGui", Id, cash, None, Always)                            \
     X(76, 120, CQMXShopGiftConfirmGui, "QMXShopGiftConfirmGui", Id, cash, None, Always)              \
+    X(77, 112, CItemSwapGui, "ItemSwapGui", Id, shop, None, Always)                                  \
+    X(78, 47, CItemSwapCartGui, "ItemSwapCartGui", Id, shop, None, Always)                           \
     X(79, 121, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                       \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                           \

@@ -51,7 +51,7 @@ constexpr int kCart = 21, kStoreBag = 73;
 constexpr int kInfoOwner = 255;
 constexpr int kMostPieces = 20;
 // The point shop's messages: opened, a purchase done, closed.
-constexpr std::uint8_t kOpened = 0, kBought = 3, kClosed = 4;
+constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kBought = 3, kClosed = 4;
 constexpr std::uint32_t kPointsChanged = 0x100000;
 constexpr int kCloseRequest = 0;
 
@@ -235,8 +235,11 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
         if (event.byEventType == zsg::kOpened) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
             if (CQelPLGui* cart = dialogs ? dialogs->GetDialog(zsg::kCart) : nullptr) {
+                // Beside the shop: at its right where the screen has room, else at its left.
                 const CRectangle here = GetPosition();
-                cart->SetPosition(here.left + GetWidth() + 5, here.top);
+                const int right = here.left + GetWidth() + 5;
+                const int left = here.left - cart->GetWidth() - 5;
+                cart->SetPosition(right + cart->GetWidth() <= zsg::ScreenWidth() || left < 0 ? right : left, here.top);
             }
             OpenShop();
         } else if (event.byEventType == zsg::kBought) {
@@ -416,6 +419,8 @@ void CZinTorShopGui::MovilCrear()
     connect(m_pMvComprar, &CZinTorShopGui::MovilOnComprar);
     m_pMvTienda = grey(228, 56, L"C\u00E1psulas", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
     connect(m_pMvTienda, &CZinTorShopGui::ClickedNetStoreButton);
+    m_pMvCarrito = grey(228, 56, L"Al carrito", 170, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png");
+    connect(m_pMvCarrito, &CZinTorShopGui::MovilOnCarrito);
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->AddUpdateFunc(this);
     m_bMovilCreado = true;
@@ -460,6 +465,7 @@ void CZinTorShopGui::MovilUbicar()
     m_pMvTotal->SetPosition(528, 490);
     m_pMvComprar->SetPosition(528, 528);
     m_pMvTienda->SetPosition(528, 606);
+    m_pMvCarrito->SetPosition(528, 670);
 }
 
 void CZinTorShopGui::MovilReunir()
@@ -582,7 +588,7 @@ void CZinTorShopGui::MovilRefrescar()
     zsg::ShowIf(m_pMvPista, !selected);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvNombre1), static_cast<gui::CComponent*>(m_pMvNombre2),
                                static_cast<gui::CComponent*>(m_pMvPrecio), static_cast<gui::CComponent*>(m_pMvTotal),
-                               static_cast<gui::CComponent*>(m_pMvComprar)})
+                               static_cast<gui::CComponent*>(m_pMvComprar), static_cast<gui::CComponent*>(m_pMvCarrito)})
         zsg::ShowIf(c, selected);
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pMvMenos), static_cast<gui::CComponent*>(m_pMvMas),
                                static_cast<gui::CComponent*>(m_pMvCantidadLabel),
@@ -655,6 +661,12 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
     sITEM_TBLDAT* record = m_aShopItem[m_iMvTab][m_iMvSelPos].pItemData;
     if (!record)
         return;
+    // The cart holds the screen left of the shop; the detail column still names the good.
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && dialogs->IsOpenDialog(zsg::kCart)) {
+        zsg::CloseItemWindow();
+        return;
+    }
     // The information keeps to the screen left of the shop.
     if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
         info->SetTouchItemLimit(m_iMvIzquierda);
@@ -701,4 +713,21 @@ void CZinTorShopGui::MovilOnMax(gui::CComponent*)
 void CZinTorShopGui::MovilOnComprar(gui::CComponent*)
 {
     Purchase(m_iMvTab, m_iMvSelPos, m_iMvCantidad);
+}
+
+void CZinTorShopGui::MovilOnCarrito(gui::CComponent*)
+{
+    if (m_iMvTab < 0 || m_iMvTab >= kTabs || m_iMvSelPos < 0 || m_iMvSelPos >= kPositions)
+        return;
+    const ShopItem& goods = m_aShopItem[m_iMvTab][m_iMvSelPos];
+    if (!goods.pItemData || goods.uiIndex == kNone)
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    zsg::CloseItemWindow();
+    if (dialogs && !dialogs->IsOpenDialog(zsg::kCart))
+        dialogs->OpenDialog(zsg::kCart, kNone, true);
+    // One piece at a time, so that each piece joins the good's line while it has room.
+    for (int i = 0; i < m_iMvCantidad; ++i)
+        CVyrEventGenerator::ZinTorShopEvent(zsg::kRegisterOne, goods.uiIndex, goods.uiPoint, goods.wstrName.c_str(),
+                                            m_iMvTab, m_iMvSelPos, 1);
 }

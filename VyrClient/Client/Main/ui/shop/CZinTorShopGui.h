@@ -73,6 +73,8 @@ public:
     void MovilOnMas(gui::CComponent* = nullptr);
     void MovilOnMax(gui::CComponent* = nullptr);
     void MovilOnComprar(gui::CComponent* = nullptr);
+    // The chosen count of the chosen good goes into the cart, which opens beside the shop.
+    void MovilOnCarrito(gui::CComponent* = nullptr);
 
     // What the shop holds and shows, for tests.
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
@@ -85,6 +87,7 @@ public:
     const std::vector<int>& GetMvMostrados() const { return m_vecMvMostrados; }
     gui::CButton* GetMvCelda(int c) const { return m_apMvCelda[c]; }
     gui::CButton* GetMvComprar() const { return m_pMvComprar; }
+    gui::CButton* GetMvCarrito() const { return m_pMvCarrito; }
     gui::CButton* GetMvCerrar() const { return m_pMvCerrar; }
 
 private:
@@ -142,4 +145,5 @@ private:
     gui::CButton* m_pMvMax = nullptr;
     gui::CButton* m_pMvComprar = nullptr;
     gui::CButton* m_pMvTienda = nullptr;
+    gui::CButton* m_pMvCarrito = nullptr;
 };

@@ -1,7 +1,8 @@
 // The shops road: the point shop the server opens with the avatar's balance,
 // a good chosen and bought (its request and the balance the answer leaves),
-// and the end of the visit that closes the shop; then the avatar's own stand,
-// made with the shop action, a potion put on sale and sold, and closed.
+// two more put in the cart and bought from it, and the end of the visit that
+// closes the shop and its cart; then the avatar's own stand, made with the
+// shop action, a potion put on sale and sold, and closed.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Tiendas)
@@ -38,14 +39,34 @@ TEST_F(CaminosDemo, Tiendas)
 
     // One purchase of one tonic (tab 0, position 0), then the end of the visit.
     const auto compra = peer.GameBodies(4214);
-    ASSERT_EQ(compra.size(), 1u);
+    ASSERT_GE(compra.size(), 1u);
     ASSERT_EQ(compra[0].size(), 39u);
     EXPECT_EQ(compra[0][2], 1);
     EXPECT_EQ(compra[0][3], 0);
     EXPECT_EQ(compra[0][4], 0);
     EXPECT_EQ(compra[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
-    EXPECT_EQ(peer.PointBalance(), 700u);
+
+    // The cart at the shop's left: its line of two tonics (a red flask in its first cell), their 600
+    // points and its orange "Comprar"; its purchase empties it and leaves 100 points.
+    const ProcesoPng carrito(dir + "/captura_tiendas_carrito.png"),
+        carritoComprado(dir + "/captura_tiendas_carrito_comprado.png");
+    ASSERT_EQ(carrito.w, 1024);
+    EXPECT_GT(carrito.Cerca(30, 300, 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
+    EXPECT_GT(carrito.Cerca(51, 72, 103, 124, rojo, 25), 300) << "the tonics' line";
+    EXPECT_LT(carrito.Cerca(147, 72, 199, 124, rojo, 25), 20) << "one line only";
+    EXPECT_GT(carrito.Claros(100, 656, 215, 686, cifras), 40) << "600 points in the cart";
+    EXPECT_GT(carrito.Cerca(35, 690, 211, 746, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
+    EXPECT_LT(carritoComprado.Cerca(51, 72, 103, 124, rojo, 25), 20) << "the cart emptied";
+    EXPECT_LT(carritoComprado.Cerca(35, 690, 211, 746, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(carritoComprado.Claros(378, 75, 445, 112, cifras), 100) << "100 points";
+    EXPECT_LT(cerrada.Cerca(30, 300, 215, 600, fondo, 8), 185 * 300 / 20) << "the cart closed with the shop";
+    ASSERT_EQ(compra.size(), 2u);
+    ASSERT_EQ(compra[1].size(), 39u);
+    EXPECT_EQ((std::vector<std::uint8_t>(compra[1].begin() + 2, compra[1].begin() + 6)),
+              (std::vector<std::uint8_t>{1, 0, 0, 2}))
+        << "the cart's one line: two tonics";
+    EXPECT_EQ(peer.PointBalance(), 100u);
 
     // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
     // price, and the sale leaves it sold out; Escape closes it.

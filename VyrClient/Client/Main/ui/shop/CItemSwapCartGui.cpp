@@ -1,0 +1,465 @@
+// The exchange cart: the confirmation that sends an exchange, and the sale
+// lines the bag's right clicks fill while the exchange shop is open.
+#include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+
+#include <algorithm>
+#include <string>
+
+namespace citemswapcart_detail {
+
+using MovilW::Clickable;
+using MovilW::SetText;
+using MovilW::ShowIf;
+
+// The shop's messages the cart follows.
+constexpr int kSwapOpened = 1, kExchangeAsked = 2, kPutOnSale = 4, kBought = 5, kSold = 6, kClosed = 7;
+constexpr std::uint8_t kSealed = 100;
+constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
+constexpr unsigned int kCentre = 8, kRight = 0x10;
+constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 62, kCellGap = 4;
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+CQelSobItemAttr* ItemAttr(std::uint32_t handle)
+{
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
+    return item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
+}
+
+void Alarm(const char* key)
+{
+    if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+        alarms->AlarmMessage(key);
+}
+
+void HideOwnInfo()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && info->GetRequestGui() == CItemSwapCartGui::kDialogId)
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, CItemSwapCartGui::kDialogId);
+}
+
+gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
+{
+    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
+    if (label)
+        label->Enable(false);
+    return label;
+}
+
+gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
+{
+    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
+    panel->Enable(false);
+    return panel;
+}
+
+} // namespace citemswapcart_detail
+
+namespace csc = citemswapcart_detail;
+
+CItemSwapCartGui::CItemSwapCartGui(const char* name) : CQelPLGui(name) {}
+
+CItemSwapCartGui::~CItemSwapCartGui()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventShop);
+        UnLinkMsg(g_EventCharObjDelete);
+    }
+}
+
+bool CItemSwapCartGui::Create()
+{
+    if (!CQelPLGui::Create("gui\\ItemSwapCart.rsr", "gui\\ItemSwapCart.srf", "gui\\ItemSwapCart.frm"))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pDlgMain = GetComponent("dlgMain");
+    if (!m_pDlgMain)
+        return false;
+    m_pRoot = m_pDlgMain;
+    gui::CComponent* root = m_pDlgMain;
+    const auto connect = [this](gui::CButton* button, void (CItemSwapCartGui::*handler)(gui::CComponent*)) {
+        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
+    };
+    m_pBack = csc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = csc::Label(root, kWidth - 16, 30, 180, csc::kCaption, csc::kCentre);
+    csc::SetText(m_pTitle, L"Para vender");
+    for (sSlot& slot : m_aSlot) {
+        slot.pCell = csc::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 40, 40);
+        slot.pIcon = csc::Flat(root, {nullptr, 255, 255, 255, 255}, 36, 36);
+        slot.pIcon->Show(false);
+        slot.pCount = csc::Label(root, 30, 18, 120, csc::kWhite, csc::kRight);
+        slot.pUp = MovilW::NuevoBoton(root, 24, 19, L"+", 160, "qirna_crear_flecha.png",
+                                      "qirna_crear_flecha_abajo.png", 50, 56, 72);
+        connect(slot.pUp, &CItemSwapCartGui::ClickUpButton);
+        slot.pDown = MovilW::NuevoBoton(root, 24, 19, L"-", 160, "qirna_crear_flecha.png",
+                                        "qirna_crear_flecha_abajo.png", 50, 56, 72);
+        connect(slot.pDown, &CItemSwapCartGui::ClickDownButton);
+    }
+    m_pTotal = csc::Label(root, kWidth - 24, 26, 150, csc::kBlue, csc::kRight);
+    m_pSell = MovilW::NuevoBoton(root, kWidth - 24, 40, L"Vender", 170, "qirna_crear_sig.png",
+                                 "qirna_crear_sig_abajo.png", 255, 140, 20);
+    connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
+    Place();
+    if (!m_bLinked) {
+        LinkMsg(g_EventShop, nullptr, 0x8000);
+        LinkMsg(g_EventCharObjDelete, nullptr, 0x8000);
+        m_bLinked = true;
+    }
+    Show(false);
+    Clear();
+    return true;
+}
+
+void CItemSwapCartGui::Place()
+{
+    GuiPanelRect(m_pBack, 0, 0, kWidth, kHeight);
+    m_pTitle->SetPosition(8, 12);
+    for (int i = 0; i < kSlots; ++i) {
+        const int x = csc::kCellX + (csc::kCellW + csc::kCellGap) * (i % 2), y = csc::kCellY + csc::kCellH * (i / 2);
+        sSlot& slot = m_aSlot[i];
+        slot.pCell->SetPosition(x, y);
+        slot.pIcon->SetPosition(x + 2, y + 2);
+        slot.pCount->SetPosition(x + 8, y + 22);
+        slot.pUp->SetPosition(x + 44, y);
+        slot.pDown->SetPosition(x + 44, y + 21);
+    }
+    m_pTotal->SetPosition(12, kHeight - 80);
+    m_pSell->SetPosition(12, kHeight - 50);
+}
+
+void CItemSwapCartGui::Destroy()
+{
+    csc::HideOwnInfo();
+    for (sSlot& slot : m_aSlot) {
+        if (slot.pTexture)
+            Logic_DeleteTexture(slot.pTexture);
+        slot = sSlot{};
+    }
+    if (m_bLinked) {
+        UnLinkMsg(g_EventShop);
+        UnLinkMsg(g_EventCharObjDelete);
+        m_bLinked = false;
+    }
+    m_vecSlots.clear();
+    if (m_pDlgMain) {
+        DestroyComponents();
+        m_pDlgMain = nullptr;
+        m_pRoot = nullptr;
+    }
+    CQelPLGui::Destroy();
+}
+
+int CItemSwapCartGui::SwitchDialog(bool open)
+{
+    Show(open);
+    if (!open)
+        csc::HideOwnInfo();
+    return 1;
+}
+
+void CItemSwapCartGui::Opened(std::uint32_t npcHandle)
+{
+    if (!Logic_GetNPCDataFromSob(npcHandle)) {
+        RWS_ASSERT(false, "Not exist npc table of sob handle : " << npcHandle);
+        return;
+    }
+    Clear();
+    csc::Clickable(m_pSell, false);
+    m_hNPCSerial = npcHandle;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        dialogs->OpenDialog(kDialogId, kNone, false);
+        dialogs->SwitchBag(true);
+    }
+}
+
+void CItemSwapCartGui::Closed()
+{
+    Clear();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->CloseDialog(kDialogId, false);
+    m_uiTotal = 0;
+}
+
+void CItemSwapCartGui::RegBuyItemByEvent(const SVyrEventShop& event)
+{
+    sITEM_TBLDAT* goods = Logic_GetItemDataFromTable(event.uiSerial);
+    if (!goods) {
+        RWS_ASSERT(false, "Not exist item table of index : " << event.uiSerial);
+        return;
+    }
+    const wchar_t* name = Logic_GetItemName(goods->tblidx);
+    const std::wstring goodsName = name ? name : L"";
+    const std::wstring needName = event.pcItemName ? event.pcItemName : L"";
+    sMsgBoxData data;
+    data.acKeyData[0] = static_cast<std::uint8_t>(event.nPlace);
+    data.acKeyData[1] = static_cast<std::uint8_t>(event.nSlotIdx);
+    data.acKeyData[2] = static_cast<std::uint8_t>(event.nOverlapCount);
+    data.hNPCHandle = m_hNPCSerial;
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    if (!alarms)
+        return;
+    const int count = event.nOverlapCount;
+    const int price = static_cast<int>(event.ulPrice);
+    if (event.uiValue != 0)
+        alarms->FormattedAlarmMessage("DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", 0, &data, goodsName.c_str(), count,
+                                      needName.c_str(), static_cast<int>(event.uiValue), price);
+    else
+        alarms->FormattedAlarmMessage("DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", 0, &data, goodsName.c_str(), count,
+                                      price);
+}
+
+int CItemSwapCartGui::FindEmptySlot() const
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aLine[i].byStack == 0)
+            return i;
+    return -1;
+}
+
+void CItemSwapCartGui::RegSellItemByEvent(int slot, const SVyrEventShop& event)
+{
+    if (slot < 0 || slot >= kSlots)
+        return;
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(event.uiSerial));
+    if (!item) {
+        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Can not found sob item of the handle : "
+                              << event.uiSerial);
+        return;
+    }
+    auto* attr = dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr());
+    if (!attr) {
+        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Can not found sob item attr of the handle : "
+                              << event.uiSerial);
+        return;
+    }
+    if (attr->IsNeedToIdentify()) {
+        csc::Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
+        return;
+    }
+    sITEM_TBLDAT* record = attr->GetItemTbl();
+    if (!record) {
+        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Not exist item table of item handle "
+                              << event.uiSerial);
+        return;
+    }
+    if (!Logic_IsCanSellItem(attr)) {
+        csc::Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
+        return;
+    }
+    if (attr->m_byRestrictState == csc::kSealed) {
+        csc::Alarm("DST_SEALING_NOT_EXTRACT");
+        return;
+    }
+    sSlot& s = m_aSlot[slot];
+    s.hItem = event.uiSerial;
+    s.pItem = record;
+    m_aLine[slot].byPlace = Logic_WhichBagHasItem(event.uiSerial);
+    m_aLine[slot].byPos = static_cast<std::uint8_t>(event.nSlotIdx);
+    m_aLine[slot].byStack = static_cast<std::uint8_t>(std::clamp<int>(event.nOverlapCount, 1, record->byMax_Stack));
+    ShowSlot(slot);
+    CalcTotalSellPrice();
+}
+
+void CItemSwapCartGui::ShowSlot(int slot)
+{
+    sSlot& s = m_aSlot[slot];
+    if (s.pTexture) {
+        Logic_DeleteTexture(s.pTexture);
+        s.pTexture = nullptr;
+    }
+    if (s.pIcon)
+        s.pIcon->ClearSurface();
+    const bool filled = s.hItem != kNone && s.pItem;
+    if (filled && s.pIcon) {
+        s.pTexture = Logic_CreateTexture(s.pItem->szIcon_Name, TEXTTYPE_ICON);
+        if (s.pTexture) {
+            gui::CSurface surface = GuiColor(255, 255, 255, 255, 36, 36);
+            surface.m_pTexture = s.pTexture;
+            s.pIcon->AddSurface(surface);
+        }
+    }
+    csc::ShowIf(s.pIcon, filled && s.pTexture);
+    csc::SetText(s.pCount, filled && m_aLine[slot].byStack > 1 ? std::to_wstring(m_aLine[slot].byStack) : L"");
+    csc::Clickable(s.pUp, filled);
+    csc::Clickable(s.pDown, filled);
+}
+
+void CItemSwapCartGui::SetCount(int slot, int count)
+{
+    const sSlot& s = m_aSlot[slot];
+    const int most = s.pItem ? s.pItem->byMax_Stack : 1;
+    count = std::min(count, most);
+    if (count <= 0) {
+        ClearSlot(slot);
+        return;
+    }
+    m_aLine[slot].byStack = static_cast<std::uint8_t>(count);
+    ShowSlot(slot);
+}
+
+void CItemSwapCartGui::AddItem(int slot, int n)
+{
+    if (slot < 0 || slot >= kSlots) {
+        RWS_ASSERT(false, "CItemSwapCartGui::AddItem, Unknown index " << slot);
+        return;
+    }
+    if (m_aSlot[slot].hItem == kNone)
+        return;
+    // No more than the bag's stack holds.
+    const CQelSobItemAttr* attr = csc::ItemAttr(m_aSlot[slot].hItem);
+    if (!attr || m_aLine[slot].byStack + n > attr->m_byStackCount)
+        return;
+    SetCount(slot, m_aLine[slot].byStack + n);
+    CalcTotalSellPrice();
+}
+
+void CItemSwapCartGui::SubItem(int slot, int n)
+{
+    if (slot < 0 || slot >= kSlots) {
+        RWS_ASSERT(false, "CItemSwapCartGui::SubItem, Unknown index " << slot);
+        return;
+    }
+    if (m_aSlot[slot].hItem == kNone)
+        return;
+    SetCount(slot, m_aLine[slot].byStack - n);
+    CalcTotalSellPrice();
+}
+
+void CItemSwapCartGui::ClearSlot(int slot)
+{
+    sSlot& s = m_aSlot[slot];
+    s.hItem = kNone;
+    s.pItem = nullptr;
+    m_aLine[slot] = sLine{};
+    ShowSlot(slot);
+}
+
+void CItemSwapCartGui::Clear()
+{
+    m_hNPCSerial = kNone;
+    for (int i = 0; i < kSlots; ++i)
+        ClearSlot(i);
+    CalcTotalSellPrice();
+}
+
+void CItemSwapCartGui::CalcTotalSellPrice()
+{
+    std::uint32_t total = 0;
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].hItem != kNone && m_aSlot[i].pItem)
+            total += m_aSlot[i].pItem->dwSell_Price * m_aLine[i].byStack;
+    m_uiTotal = total;
+    csc::SetText(m_pTotal, Logic_FormatKold(total));
+    csc::Clickable(m_pSell, total != 0);
+}
+
+void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)
+{
+    sSHOP_SELL_CART lines[kSlots]{};
+    const sSHOP_SELL_CART* pointers[kSlots]{};
+    for (int i = 0; i < kSlots; ++i) {
+        lines[i] = sSHOP_SELL_CART{m_aLine[i].byPlace, m_aLine[i].byPos, m_aLine[i].byStack};
+        pointers[i] = &lines[i];
+    }
+    if (CGamePacketGenerator* game = csc::Game())
+        game->SendNPCShopSell(m_hNPCSerial, pointers);
+}
+
+void CItemSwapCartGui::ClickUpButton(gui::CComponent* button)
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].pUp == button)
+            AddItem(i, 1);
+}
+
+void CItemSwapCartGui::ClickDownButton(gui::CComponent* button)
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].pDown == button)
+            SubItem(i, 1);
+}
+
+void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
+{
+    const bool open = m_hNPCSerial != kNone;
+    if (msg.Id == g_EventCharObjDelete && msg.pData) {
+        const auto& gone = *static_cast<const SVyrEventCharObjDelete*>(msg.pData);
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (open && gone.uiSerial == m_hNPCSerial && dialogs && dialogs->IsOpenDialog(kDialogId))
+            Closed();
+        return;
+    }
+    if (msg.Id != g_EventShop || !msg.pData)
+        return;
+    const auto& shop = *static_cast<const SVyrEventShop*>(msg.pData);
+    if (shop.iType == csc::kSwapOpened) {
+        Opened(shop.uiSerial);
+        return;
+    }
+    if (!open)
+        return;
+    switch (shop.iType) {
+    case csc::kExchangeAsked:
+        RegBuyItemByEvent(shop);
+        break;
+    case csc::kPutOnSale: {
+        int slot = -1;
+        for (int i = 0; i < kSlots && slot < 0; ++i)
+            if (m_aSlot[i].hItem == shop.uiSerial)
+                slot = i;
+        if (slot < 0)
+            slot = FindEmptySlot();
+        if (slot < 0)
+            csc::Alarm("DST_TRADECART_NO_MORE_SLOT");
+        else
+            RegSellItemByEvent(slot, shop);
+        break;
+    }
+    case csc::kBought:
+        csc::HideOwnInfo();
+        break;
+    case csc::kSold: {
+        const std::uint32_t npc = m_hNPCSerial;
+        Clear();
+        m_hNPCSerial = npc;
+        csc::HideOwnInfo();
+        break;
+    }
+    case csc::kClosed:
+        Closed();
+        break;
+    default:
+        break;
+    }
+}

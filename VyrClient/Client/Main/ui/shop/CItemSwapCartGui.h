@@ -1,0 +1,97 @@
+// The exchange shop's cart (dialog 47), beside the shop: it asks the player
+// to confirm each exchange the shop raises and sends it, and it gathers up to
+// twelve bag items to sell to the merchant, sold together.
+#pragma once
+#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "core/RwsEventHandler.h"
+#include "gui/core/CSignal.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct SVyrEventShop;
+struct sITEM_TBLDAT;
+namespace gui {
+class CButton;
+class CComponent;
+class CPanel;
+class CStaticBox;
+class CTexture;
+} // namespace gui
+
+class CItemSwapCartGui : public CQelPLGui, public RWS::CEventHandler
+{
+public:
+    static constexpr int kDialogId = 47;
+    static constexpr int kShopDialog = 112;
+    static constexpr int kSlots = 12;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr int kWidth = 200, kHeight = 476;
+
+    // One sale line: the bag container (1 to 5), the slot in it and how many.
+    struct sLine {
+        std::uint8_t byPlace = 0;
+        std::uint8_t byPos = 0;
+        std::uint8_t byStack = 0;
+    };
+
+    explicit CItemSwapCartGui(const char* name);
+    ~CItemSwapCartGui() override;
+
+    bool Create();
+    void Destroy() override;
+    int SwitchDialog(bool open);
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    // The confirmation box of an exchange the shop asked for.
+    void RegBuyItemByEvent(const SVyrEventShop& event);
+    void RegSellItemByEvent(int slot, const SVyrEventShop& event);
+    void AddItem(int slot, int n);
+    void SubItem(int slot, int n);
+    void ClearSlot(int slot);
+    void Clear();
+    void CalcTotalSellPrice();
+    int FindEmptySlot() const;
+
+    void ClickedSellButton(gui::CComponent* = nullptr);
+    void ClickUpButton(gui::CComponent* button);
+    void ClickDownButton(gui::CComponent* button);
+
+    std::uint32_t GetNPCHandle() const { return m_hNPCSerial; }
+    const sLine& GetLine(int slot) const { return m_aLine[slot]; }
+    std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].hItem; }
+    std::uint32_t GetTotal() const { return m_uiTotal; }
+    gui::CButton* GetSellButton() const { return m_pSell; }
+
+private:
+    struct sSlot {
+        std::uint32_t hItem = kNone;
+        sITEM_TBLDAT* pItem = nullptr;
+        gui::CTexture* pTexture = nullptr;
+        gui::CPanel* pCell = nullptr;
+        gui::CPanel* pIcon = nullptr;
+        gui::CStaticBox* pCount = nullptr;
+        gui::CButton* pUp = nullptr;
+        gui::CButton* pDown = nullptr;
+    };
+
+    void Opened(std::uint32_t npcHandle);
+    void Closed();
+    void ShowSlot(int slot);
+    void SetCount(int slot, int count);
+    void Place();
+
+    std::uint32_t m_hNPCSerial = kNone;
+    std::array<sLine, kSlots> m_aLine{};
+    std::array<sSlot, kSlots> m_aSlot{};
+    std::uint32_t m_uiTotal = 0;
+
+    gui::CComponent* m_pDlgMain = nullptr;
+    gui::CPanel* m_pBack = nullptr;
+    gui::CStaticBox* m_pTitle = nullptr;
+    gui::CStaticBox* m_pTotal = nullptr;
+    gui::CButton* m_pSell = nullptr;
+    std::vector<gui::CSlot> m_vecSlots;
+    bool m_bLinked = false;
+};

@@ -1,0 +1,422 @@
+// The point shop cart's lines, counts and total, the purchase of all its
+// lines at once, and its page: two columns of six cells beside the shop, each
+// with its good's icon, its count and the arrows that change it.
+#include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "core/RwsDebugStream.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemTable.h"
+
+#include <algorithm>
+#include <string>
+
+namespace czintorcart_detail {
+
+using MovilW::Clickable;
+using MovilW::SetText;
+using MovilW::ShowIf;
+
+// The point shop's messages the cart follows.
+constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kRegisterStack = 2, kBought = 3, kClosed = 4;
+constexpr int kTabs = 4;
+constexpr std::uint32_t kFirstMerchant = 1001;
+constexpr int kInfoOwner = 18, kTradeOwner = 19;
+constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
+constexpr unsigned int kCentre = 8, kRight = 0x10;
+constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 98, kCellGap = 4;
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+bool Timed(const sITEM_TBLDAT* record)
+{
+    return record && (record->byDuration_Type == 1 || record->byDuration_Type == 2);
+}
+
+void HideOwnInfo()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (info && (info->GetRequestGui() == kInfoOwner || info->GetRequestGui() == kTradeOwner))
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+}
+
+// A good that lasts a while is bought through the extension dialog, not the cart.
+bool HandOverTimed(const sITEM_TBLDAT* record, int tab, int pos)
+{
+    if (!Timed(record))
+        return false;
+    if (tab >= 0 && tab < kTabs)
+        CVyrEventGenerator::StartProcessBuyDurItemZintor(record->tblidx, kFirstMerchant + static_cast<std::uint32_t>(tab),
+                                                         static_cast<std::uint8_t>(pos));
+    else
+        RWS_ASSERT(false, "Wrong merchant tab index : " << tab);
+    return true;
+}
+
+gui::CStaticBox* Label(gui::CComponent* parent, int w, int h, int size, unsigned int colour, unsigned int align)
+{
+    gui::CStaticBox* label = GuiTouchText(parent, w, h, size, colour, align);
+    if (label)
+        label->Enable(false);
+    return label;
+}
+
+gui::CPanel* Flat(gui::CComponent* parent, const SGuiTouchLook& look, int w, int h)
+{
+    gui::CPanel* panel = GuiTouchPanel(parent, look, w, h);
+    panel->Enable(false);
+    return panel;
+}
+
+} // namespace czintorcart_detail
+
+namespace zcc = czintorcart_detail;
+
+CZinTorShopCartGui::CZinTorShopCartGui(const char* name) : CQelPLGui(name) {}
+
+CZinTorShopCartGui::~CZinTorShopCartGui()
+{
+    if (m_bLinked)
+        UnLinkMsg(g_EventZinTorShopEvent);
+}
+
+bool CZinTorShopCartGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\ZinTorShopCartGui.srf", "gui\\ZinTorShopCartGui.frm"))
+        return false;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pDlgMain = GetComponent("dlgMain");
+    if (!m_pDlgMain)
+        return false;
+    m_pRoot = m_pDlgMain;
+    gui::CComponent* root = m_pDlgMain;
+    m_pBack = zcc::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
+    m_pTitle = zcc::Label(root, kWidth - 16, 32, 190, zcc::kCaption, zcc::kCentre);
+    zcc::SetText(m_pTitle, L"Carrito");
+    const auto connect = [this](gui::CButton* button, void (CZinTorShopCartGui::*handler)(gui::CComponent*)) {
+        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
+    };
+    for (sSlot& slot : m_aSlot) {
+        slot.pCell = zcc::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, 60, 60);
+        slot.pIcon = zcc::Flat(root, {nullptr, 255, 255, 255, 255}, 52, 52);
+        slot.pIcon->Show(false);
+        slot.pCount = zcc::Label(root, 40, 22, 140, zcc::kWhite, zcc::kRight);
+        slot.pUp = MovilW::NuevoBoton(root, 44, 30, L"+", 220, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
+                                      50, 56, 72);
+        connect(slot.pUp, &CZinTorShopCartGui::ClickUpButton);
+        slot.pDown = MovilW::NuevoBoton(root, 44, 30, L"-", 220, "qirna_crear_flecha.png",
+                                        "qirna_crear_flecha_abajo.png", 50, 56, 72);
+        connect(slot.pDown, &CZinTorShopCartGui::ClickDownButton);
+    }
+    m_pTotal = zcc::Label(root, kWidth - 24, 30, 170, zcc::kBlue, zcc::kRight);
+    zcc::SetText(m_pTotal, L"0");
+    m_pBuy = MovilW::NuevoBoton(root, kWidth - 24, 56, L"Comprar", 190, "qirna_crear_sig.png",
+                                "qirna_crear_sig_abajo.png", 255, 140, 20);
+    connect(m_pBuy, &CZinTorShopCartGui::ClickedBuyButton);
+    m_pExit = MovilW::NuevoBoton(root, 40, 40, L"X", 200, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
+                                 160, 60, 40);
+    connect(m_pExit, &CZinTorShopCartGui::ClickedCloseButton);
+    Place();
+    if (!m_bLinked) {
+        LinkMsg(g_EventZinTorShopEvent, nullptr, 0x8000);
+        m_bLinked = true;
+    }
+    Show(false);
+    Clear();
+    return true;
+}
+
+void CZinTorShopCartGui::Place()
+{
+    GuiPanelRect(m_pBack, 0, 0, kWidth, kHeight);
+    m_pTitle->SetPosition(8, 12);
+    m_pExit->SetPosition(kWidth - 48, 8);
+    for (int i = 0; i < kSlots; ++i) {
+        const int x = zcc::kCellX + (zcc::kCellW + zcc::kCellGap) * (i % 2), y = zcc::kCellY + zcc::kCellH * (i / 2);
+        sSlot& slot = m_aSlot[i];
+        slot.pCell->SetPosition(x + 16, y);
+        slot.pIcon->SetPosition(x + 20, y + 4);
+        slot.pCount->SetPosition(x + 34, y + 38);
+        slot.pUp->SetPosition(x + 2, y + 64);
+        slot.pDown->SetPosition(x + 46, y + 64);
+    }
+    m_pTotal->SetPosition(12, kHeight - 100);
+    m_pBuy->SetPosition(12, kHeight - 66);
+}
+
+void CZinTorShopCartGui::Destroy()
+{
+    zcc::HideOwnInfo();
+    for (sSlot& slot : m_aSlot) {
+        if (slot.pTexture)
+            Logic_DeleteTexture(slot.pTexture);
+        slot = sSlot{};
+    }
+    if (m_bLinked) {
+        UnLinkMsg(g_EventZinTorShopEvent);
+        m_bLinked = false;
+    }
+    m_vecSlots.clear();
+    if (m_pDlgMain) {
+        DestroyComponents();
+        m_pDlgMain = nullptr;
+        m_pRoot = nullptr;
+    }
+    CQelPLGui::Destroy();
+}
+
+int CZinTorShopCartGui::SwitchDialog(bool open)
+{
+    if (open) {
+        Show(true);
+        RaiseTop();
+        return 1;
+    }
+    // While a player trade runs, closing the cart asks the server to end the shop.
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (concepts && concepts->IsActivePlayConcept(WORLD_PLAY_TRADE)) {
+        ClickedCloseButton();
+        return 1;
+    }
+    Show(false);
+    zcc::HideOwnInfo();
+    return 1;
+}
+
+bool CZinTorShopCartGui::SlotIndexOk(int slot, const char* what) const
+{
+    if (slot >= 0 && slot < kSlots)
+        return true;
+    RWS_ASSERT(false, "CZinTorShopCartGui::" << what << ", Unknown index " << slot);
+    return false;
+}
+
+void CZinTorShopCartGui::ShowSlot(int slot)
+{
+    sSlot& s = m_aSlot[slot];
+    if (s.pTexture) {
+        Logic_DeleteTexture(s.pTexture);
+        s.pTexture = nullptr;
+    }
+    if (s.pIcon)
+        s.pIcon->ClearSurface();
+    const bool filled = s.uiSerial != kNone && s.pItem;
+    if (filled && s.pIcon) {
+        s.pTexture = Logic_CreateTexture(s.pItem->szIcon_Name, TEXTTYPE_ICON);
+        if (s.pTexture) {
+            gui::CSurface surface = GuiColor(255, 255, 255, 255, 52, 52);
+            surface.m_pTexture = s.pTexture;
+            s.pIcon->AddSurface(surface);
+        }
+    }
+    zcc::ShowIf(s.pIcon, filled && s.pTexture);
+    zcc::SetText(s.pCount, filled && m_aLine[slot].byStack > 1 ? std::to_wstring(m_aLine[slot].byStack) : L"");
+    zcc::Clickable(s.pUp, filled);
+    zcc::Clickable(s.pDown, filled);
+}
+
+void CZinTorShopCartGui::EmptySlot(int slot)
+{
+    sSlot& s = m_aSlot[slot];
+    s.uiSerial = kNone;
+    s.uiPrice = 0;
+    s.pItem = nullptr;
+    m_aLine[slot] = sLine{};
+    ShowSlot(slot);
+}
+
+void CZinTorShopCartGui::SetCount(int slot, int count)
+{
+    if (count <= 0) {
+        EmptySlot(slot);
+        return;
+    }
+    m_aLine[slot].byStack = static_cast<std::uint8_t>(std::min(count, kMostPieces));
+    ShowSlot(slot);
+}
+
+void CZinTorShopCartGui::AddItem(int side, int slot, int count)
+{
+    if (!SlotIndexOk(slot, "AddItem") || side != 0 || m_aSlot[slot].uiSerial == kNone || !m_aSlot[slot].pItem)
+        return;
+    if (m_aLine[slot].byStack + count > m_aSlot[slot].pItem->byMax_Stack)
+        return;
+    SetCount(slot, m_aLine[slot].byStack + count);
+    CalcTotalBuyPrice();
+}
+
+void CZinTorShopCartGui::SubItem(int side, int slot, int count)
+{
+    if (!SlotIndexOk(slot, "SubItem") || side != 0 || m_aSlot[slot].uiSerial == kNone)
+        return;
+    SetCount(slot, m_aLine[slot].byStack - count);
+    CalcTotalBuyPrice();
+}
+
+void CZinTorShopCartGui::RegBuyItemByEvent(int slot, const SVyrEventZinTorShopEvent& event)
+{
+    if (!SlotIndexOk(slot, "RegBuyItemByEvent"))
+        return;
+    sITEM_TBLDAT* record = Logic_GetItemDataFromTable(event.uiSerial);
+    if (!record) {
+        RWS_ASSERT(false, "Not exist item table of index : " << event.uiSerial);
+        return;
+    }
+    if (zcc::HandOverTimed(record, event.nPlace, event.nSlotIdx))
+        return;
+    sSlot& s = m_aSlot[slot];
+    s.uiSerial = event.uiSerial;
+    s.pItem = record;
+    s.uiPrice = static_cast<std::uint32_t>(event.ulPrice);
+    m_aLine[slot].byMerchantTab = static_cast<std::uint8_t>(event.nPlace);
+    m_aLine[slot].byItemPos = static_cast<std::uint8_t>(event.nSlotIdx);
+    SetCount(slot, event.nOverlapCount + m_aLine[slot].byStack);
+    CalcTotalBuyPrice();
+}
+
+int CZinTorShopCartGui::FindEmptySlot(int side) const
+{
+    if (side != 0)
+        return -1;
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aLine[i].byStack == 0)
+            return i;
+    return -1;
+}
+
+// The point shop asks its goods' point price, so the total is in points too.
+void CZinTorShopCartGui::CalcTotalBuyPrice()
+{
+    std::uint32_t total = 0;
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].uiSerial != kNone && m_aSlot[i].pItem)
+            total += m_aSlot[i].pItem->dwCommon_Point * m_aLine[i].byStack;
+    m_uiTotal = total;
+    zcc::SetText(m_pTotal, Logic_FormatKold(total));
+    zcc::Clickable(m_pBuy, total != 0);
+}
+
+void CZinTorShopCartGui::Clear()
+{
+    for (int i = 0; i < kSlots; ++i)
+        EmptySlot(i);
+    CalcTotalBuyPrice();
+}
+
+void CZinTorShopCartGui::ClickedBuyButton(gui::CComponent*)
+{
+    sSHOP_BUY_CART lines[kSlots]{};
+    std::uint8_t count = 0;
+    for (const sLine& line : m_aLine)
+        if (line.byItemPos != kEmptyPos)
+            lines[count++] = sSHOP_BUY_CART{line.byMerchantTab, line.byItemPos, line.byStack};
+    if (count == 0)
+        return;
+    if (CGamePacketGenerator* game = zcc::Game())
+        game->SendShopZinTorItemBuyReq(count, lines);
+}
+
+void CZinTorShopCartGui::ClickedCloseButton(gui::CComponent*)
+{
+    if (CGamePacketGenerator* game = zcc::Game())
+        game->SendShopZinTorItemEndReq();
+}
+
+void CZinTorShopCartGui::ClickUpButton(gui::CComponent* button)
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].pUp == button)
+            AddItem(0, i, 1);
+}
+
+void CZinTorShopCartGui::ClickDownButton(gui::CComponent* button)
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].pDown == button)
+            SubItem(0, i, 1);
+}
+
+void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventZinTorShopEvent || !msg.pData)
+        return;
+    const auto& event = *static_cast<const SVyrEventZinTorShopEvent*>(msg.pData);
+    switch (event.byEventType) {
+    case zcc::kOpened:
+        zcc::Clickable(m_pBuy, false);
+        zcc::ShowIf(m_pBuy, true);
+        for (sSlot& slot : m_aSlot) {
+            zcc::ShowIf(slot.pUp, true);
+            zcc::ShowIf(slot.pDown, true);
+        }
+        break;
+    case zcc::kRegisterOne: {
+        for (int i = 0; i < kSlots; ++i) {
+            const sSlot& s = m_aSlot[i];
+            if (s.uiSerial == event.uiSerial && s.pItem && m_aLine[i].byStack < s.pItem->byMax_Stack) {
+                // A line at its most pieces takes no more, and opens no second line either.
+                if (m_aLine[i].byStack < kMostPieces)
+                    AddItem(0, i, 1);
+                return;
+            }
+        }
+        const int slot = FindEmptySlot(0);
+        if (slot >= 0)
+            RegBuyItemByEvent(slot, event);
+        else if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_TRADECART_NO_MORE_SLOT");
+        break;
+    }
+    case zcc::kRegisterStack: {
+        const int slot = FindEmptySlot(0);
+        if (slot >= 0) {
+            RegBuyItemByEvent(slot, event);
+            return;
+        }
+        for (int i = 0; i < kSlots; ++i) {
+            const sSlot& s = m_aSlot[i];
+            if (s.uiSerial == event.uiSerial && s.pItem && m_aLine[i].byStack < s.pItem->byMax_Stack) {
+                AddItem(0, i, s.pItem->byMax_Stack - m_aLine[i].byStack);
+                return;
+            }
+        }
+        break;
+    }
+    case zcc::kBought:
+        for (int i = 0; i < kSlots; ++i)
+            EmptySlot(i);
+        CalcTotalBuyPrice();
+        zcc::HideOwnInfo();
+        break;
+    case zcc::kClosed:
+        Clear();
+        if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kDialogId))
+            dialogs->CloseDialog(kDialogId, true);
+        break;
+    default:
+        break;
+    }
+}

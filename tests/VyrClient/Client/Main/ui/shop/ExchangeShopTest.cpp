@@ -1,0 +1,259 @@
+// The exchange shop against its tables: an NPC's merchant columns give its
+// tabs and entries, its pages run to the last filled one, a right click on a
+// good (pressed and released on it) asks for that entry's exchange, and the
+// shop ends only on the server's end.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
+#include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kExchangeNpc = 0x1B00;
+
+class ExchangeShopTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        vyr_tables::TextData texts;
+        texts.categories[3] = {{320, "Colgante"}, {322, "Trozo"}};
+        texts.categories[4] = {{9, "Jade"}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name"},
+                                         {{"320", "1", "320", "2", "1", "objeto_amuleto.png"},
+                                          {"322", "1", "322", "10", "20", "objeto_piedra.png"}}}));
+        // Positions 1 (the pendant for two shards), 2 (a free shard) and 13 to 18 (the third page).
+        vyr_tables::TableData merchant{{"Tblidx", "Tab_Name"}, {{"320", "9"}}};
+        for (int p = 1; p <= 18; ++p) {
+            const bool filled = p <= 2 || p >= 13;
+            merchant.columns.push_back("Item_Tblidx_" + std::to_string(p));
+            merchant.rows[0].push_back(filled ? (p == 1 ? "320" : "322") : "0");
+            merchant.columns.push_back("Need_Item_Tindex_" + std::to_string(p));
+            merchant.rows[0].push_back(p == 1 ? "322" : "4294967295");
+            merchant.columns.push_back("Need_Item_Stack_" + std::to_string(p));
+            merchant.rows[0].push_back(p == 1 ? "2" : "0");
+            merchant.columns.push_back("Need_Kolda_" + std::to_string(p));
+            merchant.rows[0].push_back(p == 1 ? "30" : "5");
+        }
+        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data", merchant));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        shop = new CItemSwapGui("ItemSwapGui");
+        ASSERT_TRUE(shop->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(shop);
+        CDialogManager::GetInstance()->RegistDialog(CItemSwapGui::kDialogId, shop, &CItemSwapGui::SwitchDialog);
+        npc.byJob = 255;
+        npc.amerchant_Tblidx[0] = 320;
+        npc.amerchant_Tblidx[1] = 999; // names no merchant record
+    }
+    void TearDown() override
+    {
+        CDialogManager::GetInstance()->UnRegistDialog(CItemSwapGui::kDialogId);
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        GuiFixture::TearDown();
+    }
+    static CKey Button(int id)
+    {
+        CKey key;
+        key.m_nID = id;
+        return key;
+    }
+
+    std::unique_ptr<CTableContainer> tables;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CItemSwapGui* shop = nullptr;
+    sNPC_TBLDAT npc{};
+};
+
+TEST_F(ExchangeShopTest, TheMerchantsColumnsGiveTheEntriesAndThePagesRunToTheLastFilledOne)
+{
+    shop->OpenShop(kExchangeNpc, &npc);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapGui::kDialogId));
+    EXPECT_TRUE(shop->IsTabPresent(0));
+    EXPECT_FALSE(shop->IsTabPresent(1)) << "a column that names no merchant";
+    const CItemSwapGui::ShopItem& pendant = shop->GetGoods(0, 0);
+    EXPECT_EQ(pendant.uiIndex, 320u);
+    EXPECT_EQ(pendant.uiNeedCount, 2u);
+    EXPECT_EQ(pendant.uiPrice, 30u);
+    EXPECT_EQ(pendant.wstrNeedName, L"Trozo");
+    const CItemSwapGui::ShopItem& shard = shop->GetGoods(0, 1);
+    EXPECT_EQ(shard.uiNeedCount, 0u) << "a free exchange";
+    EXPECT_EQ(shard.pNeedItemData, nullptr);
+    EXPECT_EQ(shop->GetGoods(0, 2).uiIndex, CItemSwapGui::kNone) << "an empty position";
+
+    EXPECT_EQ(shop->GetPageCount_of_CurTab(), 3) << "the empty second page counts";
+    EXPECT_EQ(shop->GetPageText(), L"1 / 3");
+    EXPECT_FALSE(shop->GetPrePageButton()->IsClickEnable());
+    EXPECT_TRUE(shop->GetNextPageButton()->IsClickEnable());
+    shop->ClickedNextPageButton();
+    shop->ClickedNextPageButton();
+    shop->ClickedNextPageButton();
+    EXPECT_EQ(shop->GetCurPage(), 2) << "no page after the last";
+    EXPECT_EQ(shop->GetPageText(), L"3 / 3");
+    EXPECT_TRUE(shop->GetPrePageButton()->IsClickEnable());
+    EXPECT_FALSE(shop->GetNextPageButton()->IsClickEnable());
+}
+
+TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
+{
+    shop->OpenShop(kExchangeNpc, &npc);
+    struct Case {
+        const char* what;
+        int page;
+        int pressed;
+        int released;
+        int button;
+        int asked;
+        int position;
+    };
+    const Case cases[] = {
+        {"the pendant", 0, 0, 0, 1, 1, 0},
+        {"the first good of the third page", 2, 0, 0, 1, 1, 12},
+        {"a left click", 0, 0, 0, 0, 0, 0},
+        {"released over another good", 0, 0, 1, 1, 0, 0},
+        {"an empty panel", 0, 3, 3, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        while (shop->GetCurPage() > c.page)
+            shop->ClickedPrePageButton();
+        while (shop->GetCurPage() < c.page)
+            shop->ClickedNextPageButton();
+        sltest::Recorder asked({&g_EventShop});
+        SVyrEventShop event{};
+        asked.onMessage = [&event](RWS::CMsg& msg) { event = *static_cast<const SVyrEventShop*>(msg.pData); };
+        shop->OnGoodsDown(Button(c.button), c.pressed);
+        shop->OnGoodsUp(Button(c.button), c.released);
+        ASSERT_EQ(asked.Count(g_EventShop), c.asked) << c.what;
+        if (!c.asked)
+            continue;
+        EXPECT_EQ(event.iType, 2) << c.what;
+        EXPECT_EQ(event.nPlace, 0) << c.what;
+        EXPECT_EQ(event.nSlotIdx, c.position) << c.what;
+        EXPECT_EQ(event.nOverlapCount, 1) << c.what;
+        EXPECT_EQ(event.uiValue, c.position == 0 ? 2u : 0u) << c.what << ": the shards asked";
+    }
+    EXPECT_TRUE(sender.packets.empty()) << "the cart sends the exchange once the player confirms it";
+}
+
+TEST_F(ExchangeShopTest, TheShopEndsOnlyOnTheServersEnd)
+{
+    shop->OpenShop(kExchangeNpc, &npc);
+    SVyrEventDialog close{0, 0, CItemSwapGui::kDialogId, 0, 0, 0, 0};
+    RWS::CMsg closeMsg(g_EventDialog, &close);
+    RWS::_SendMsg(closeMsg);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xE3, 0x0F})) << "the end request";
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapGui::kDialogId));
+    EXPECT_EQ(shop->GetNPCHandle(), kExchangeNpc);
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapGui::kDialogId));
+    EXPECT_EQ(shop->GetNPCHandle(), CItemSwapGui::kNone);
+    EXPECT_EQ(shop->GetGoods(0, 0).uiIndex, CItemSwapGui::kNone) << "cleared";
+}
+
+// The message boxes for the length of a case.
+struct ExchangeBoxes {
+    ExchangeBoxes() { CMsgBoxManager::CreateInstance(); }
+    ~ExchangeBoxes() { CMsgBoxManager::DeleteInstance(); }
+};
+
+TEST_F(ExchangeShopTest, TheCartAsksToConfirmEachExchangeAndItsOkSendsIt)
+{
+    const ExchangeBoxes boxes;
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    CDisplayParser parser = LoadTexts({{"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"%s (%d) for %s (%d) and %d?"},
+                                       {"DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"%s (%d) for %d?"},
+                                       {"DST_MSG_BTN_OK", L"OK"},
+                                       {"DST_MSG_BTN_CANCEL", L"No"}});
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarms;
+    for (const char* key : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
+        alarms.push_back({key, 1, 0, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    ASSERT_TRUE(LoadAlarms(parser, alarms));
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+
+    // The server's yes opens the shop and its cart.
+    CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_EQ(shop->GetNPCHandle(), kExchangeNpc);
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapCartGui::kDialogId));
+    EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc);
+    EXPECT_FALSE(cart->GetSellButton()->IsClickEnable()) << "nothing to sell yet";
+
+    struct Case {
+        const char* what;
+        int panel;
+        const char* key;
+        const wchar_t* text;
+        std::uint8_t pos;
+    };
+    const Case cases[] = {
+        {"the pendant for two shards", 0, "DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", L"Colgante (1) for Trozo (2) and 30?", 0},
+        {"a shard for kolda only", 1, "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM", L"Trozo (1) for 5?", 1},
+    };
+    for (const Case& c : cases) {
+        sender.packets.clear();
+        shop->OnGoodsDown(Button(1), c.panel);
+        shop->OnGoodsUp(Button(1), c.panel);
+        CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox(c.key);
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_EQ(box->GetText(), c.text) << c.what;
+        EXPECT_TRUE(sender.packets.empty()) << c.what << ": nothing before the OK";
+        box->OnClickedOk();
+        ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+        EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xC3, 0x10, 0x00, 0x1B, 0x00, 0x00, 0, c.pos, 1}))
+            << c.what << ": the exchanger, tab 0, the entry's position, one";
+    }
+
+    // The shop's end closes the cart too.
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapCartGui::kDialogId));
+    EXPECT_EQ(cart->GetNPCHandle(), CItemSwapCartGui::kNone);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The point shop's cart against its tables and the shop: goods the shop puts
+// in it become lines held to their stack and to twenty pieces, the arrows
+// change the counts, the buy sends every line in slot order in one request,
+// and the server's answers empty it.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
+#include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/widgets/CButton.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The merchant's positions: a tonic of 99, a charm of 1, a gem of 5, and a good that lasts a while.
+constexpr int kTonic = 0, kCharm = 1, kGem = 2, kTimed = 3;
+constexpr std::uint32_t kIndex[] = {210, 211, 213, 212};
+
+class PointShopCartTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Common_Point",
+                                          "Duration_Type", "Icon_Name"},
+                                         {{"210", "1", "210", "10", "99", "30", "0", "objeto_pocion.png"},
+                                          {"211", "1", "211", "2", "1", "800", "0", "objeto_anillo.png"},
+                                          {"212", "1", "212", "10", "1", "100", "1", "objeto_piedra.png"},
+                                          {"213", "1", "213", "10", "5", "7", "0", "objeto_piedra.png"}}}));
+        ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data",
+                                        {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Item_Tblidx_3",
+                                          "Item_Tblidx_4"},
+                                         {{"1001", "9", "210", "211", "213", "212"}}}));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_ITEM, "table_item_data"},
+                                                  {CTableContainer::TABLE_MERCHANT, "table_merchant_data"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        global->SetGamePacketGenerator(&game);
+        shop = new CZinTorShopGui("ZinTorShopGui");
+        ASSERT_TRUE(shop->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(shop);
+        CDialogManager::GetInstance()->RegistDialog(CZinTorShopGui::kDialogId, shop, &CZinTorShopGui::SwitchDialog);
+        cart = new CZinTorShopCartGui("ZinTorShopCartGui");
+        ASSERT_TRUE(cart->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(cart);
+        CDialogManager::GetInstance()->RegistDialog(CZinTorShopCartGui::kDialogId, cart,
+                                                    &CZinTorShopCartGui::SwitchDialog);
+        Logic_SetZinTor(100000);
+        CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
+        shop->Update(0.0f);
+    }
+    void TearDown() override
+    {
+        CDialogManager::GetInstance()->UnRegistDialog(CZinTorShopCartGui::kDialogId);
+        CDialogManager::GetInstance()->UnRegistDialog(CZinTorShopGui::kDialogId);
+        global->SetGamePacketGenerator(nullptr);
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        GuiFixture::TearDown();
+    }
+    // A registration as the shop raises it: type 1 one piece, type 2 a stack of count.
+    static void Register(std::uint8_t type, int pos, int count = 1)
+    {
+        CVyrEventGenerator::ZinTorShopEvent(type, kIndex[pos], 0, nullptr, 0, pos, count);
+    }
+    std::vector<std::uint8_t> Lines(std::size_t packet) const
+    {
+        return {sender.packets[packet].begin() + 2, sender.packets[packet].end()};
+    }
+
+    std::unique_ptr<CTableContainer> tables;
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    CZinTorShopGui* shop = nullptr;
+    CZinTorShopCartGui* cart = nullptr;
+};
+
+TEST_F(PointShopCartTest, TheShopsChoiceGoesIntoTheCartWhichBuysAllItsLinesAtOnce)
+{
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
+    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnMas();
+    shop->MovilOnMas();
+    shop->MovilOnCarrito();
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
+    shop->MovilOnCelda(shop->GetMvCelda(1));
+    shop->MovilOnCarrito();
+    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnCarrito();
+    EXPECT_TRUE(sender.packets.empty()) << "the cart buys only on its own button";
+    EXPECT_EQ(cart->GetSerial(0), 210u);
+    EXPECT_EQ(cart->GetLine(0).byStack, 4) << "the tonic's pieces join its line";
+    EXPECT_EQ(cart->GetSerial(1), 211u);
+    EXPECT_EQ(cart->GetLine(2).byItemPos, CZinTorShopCartGui::kEmptyPos);
+    EXPECT_EQ(cart->GetTotal(), 4u * 30 + 800);
+    EXPECT_TRUE(cart->GetBuyButton()->IsClickEnable());
+
+    cart->ClickedBuyButton();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    ASSERT_EQ(sender.packets[0].size(), 39u);
+    EXPECT_EQ(sender.packets[0][0] | sender.packets[0][1] << 8, 4214);
+    std::vector<std::uint8_t> lines(37, 0);
+    lines[0] = 2;
+    lines[1] = 0, lines[2] = kTonic, lines[3] = 4;
+    lines[4] = 0, lines[5] = kCharm, lines[6] = 1;
+    EXPECT_EQ(Lines(0), lines);
+    EXPECT_EQ(cart->GetSerial(0), 210u) << "the lines stay until the server's yes";
+
+    CVyrEventGenerator::ZinTorShopEvent(3, 0xFFFFFFFF, 0, nullptr, 0, 0, 0);
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        EXPECT_EQ(cart->GetLine(i).byItemPos, CZinTorShopCartGui::kEmptyPos) << i;
+    EXPECT_EQ(cart->GetTotal(), 0u);
+    EXPECT_FALSE(cart->GetBuyButton()->IsClickEnable());
+    cart->ClickedBuyButton();
+    EXPECT_EQ(sender.packets.size(), 1u) << "an empty cart sends nothing";
+}
+
+TEST_F(PointShopCartTest, ALineKeepsToItsStackAndToTwentyPieces)
+{
+    struct Case {
+        const char* what;
+        int pos;
+        int ups;
+        int expected;
+        bool secondLine;
+    };
+    // A line below its stack takes the next piece even at twenty; a full stack opens a second line.
+    const Case cases[] = {
+        {"a stack of 99 stops at 20", kTonic, 30, 20, false},
+        {"a stack of 5 refuses a sixth piece", kGem, 9, 5, true},
+        {"a single good takes no second piece", kCharm, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        cart->Clear();
+        Register(1, c.pos);
+        for (int i = 0; i < c.ups; ++i)
+            cart->ClickUpButton(cart->GetUpButton(0));
+        EXPECT_EQ(cart->GetLine(0).byStack, c.expected) << c.what;
+        Register(1, c.pos);
+        EXPECT_EQ(cart->GetLine(0).byStack, c.expected) << c.what << ", registered again";
+        EXPECT_EQ(cart->GetSerial(1), c.secondLine ? kIndex[c.pos] : CZinTorShopCartGui::kNone) << c.what;
+    }
+}
+
+TEST_F(PointShopCartTest, TheArrowsChangeOnlyFilledLinesAndTheLastPieceEmptiesOne)
+{
+    Register(1, kGem);
+    Register(1, kTonic);
+    Register(1, kTonic);
+    cart->ClickDownButton(cart->GetDownButton(5));
+    cart->ClickUpButton(cart->GetUpButton(5));
+    EXPECT_EQ(cart->GetLine(5).byItemPos, CZinTorShopCartGui::kEmptyPos) << "an empty slot stays empty";
+    cart->ClickDownButton(cart->GetDownButton(0));
+    EXPECT_EQ(cart->GetLine(0).byItemPos, CZinTorShopCartGui::kEmptyPos) << "the gem's last piece";
+    EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);
+    EXPECT_EQ(cart->GetTotal(), 2u * 30);
+
+    // The next piece of another good takes the first empty slot, ahead of the tonic's.
+    Register(1, kCharm);
+    EXPECT_EQ(cart->GetSerial(0), 211u);
+    cart->AddItem(0, 12, 1);
+    cart->AddItem(1, 1, 1);
+    cart->SubItem(0, -1, 1);
+    EXPECT_EQ(cart->GetLine(1).byStack, 2) << "an unknown slot or side changes nothing";
+    cart->ClickedBuyButton();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ((std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].begin() + 9)),
+              (std::vector<std::uint8_t>{2, 0, kCharm, 1, 0, kTonic, 2}));
+}
+
+TEST_F(PointShopCartTest, AFullCartTakesNoThirteenthGood)
+{
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        Register(2, kTonic, 3);
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        ASSERT_EQ(cart->GetLine(i).byStack, 3) << "a stack takes an empty slot each time";
+    Register(1, kGem);
+    Register(2, kGem, 2);
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        EXPECT_EQ(cart->GetSerial(i), 210u) << i;
+    // A stack that finds no empty slot fills up the good's first line.
+    Register(2, kTonic, 1);
+    EXPECT_EQ(cart->GetLine(0).byStack, 20);
+}
+
+TEST_F(PointShopCartTest, ATimeLimitedGoodGoesToItsOwnDialogAndTheShopsEndEmptiesTheCart)
+{
+    sltest::Recorder extend({&g_EventCommercialExtendCommand});
+    Register(1, kTimed);
+    EXPECT_EQ(extend.Count(g_EventCommercialExtendCommand), 1);
+    EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);
+
+    shop->MovilOnCelda(shop->GetMvCelda(0));
+    shop->MovilOnCarrito();
+    ASSERT_EQ(cart->GetSerial(0), 210u);
+    CVyrEventGenerator::ZinTorShopEvent(4, 0xFFFFFFFF, 0, nullptr, 0, 0, 0);
+    EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);
+    EXPECT_EQ(cart->GetTotal(), 0u);
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
+}
+
+} // namespace
