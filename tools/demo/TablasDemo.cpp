@@ -386,6 +386,9 @@ TableData FilasDe(std::string_view clase)
                 {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
                  {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
                  {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"}}};
+    // The dojo the scramble road's guilds fight for, its charge gauge full at 1000.
+    if (clase == "CDojoTable")
+        return {{"Tblidx", "Battle_Point_Goal", "Charge_Point_Goal"}, {{"330", "500", "1000"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
     if (clase == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",

@@ -1730,6 +1730,10 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT", L"No tienes puntos de torneo suficientes."},
         // The player trade and the warehouse.
         {"DST_ITEM_CAN_NOT_TRADE", L"Ese objeto no se puede intercambiar."},
+        // The dojo scramble's status side dialog.
+        {"DST_DOJO_SCRAMBLE_ENTER", L"Ir a la batalla"},
+        {"DST_DOJO_SCRAMBLE_GUILD_MEMBER_COUNT", L"Miembros en la batalla"},
+        {"DST_DOJO_SCRAMBLE_OWNER_SEAL_COUNT", L"Sellos en su poder"},
         // The tournament: its news board, entry dialog, bracket board and match information.
         {"DST_TOLVAR_NEWS_TITLE", L"Noticias del torneo n.\u00BA %d"},
         {"DST_TOLVAR_NEWS_BUTTON_INDIREQ", L"Inscripci\u00F3n individual"},

@@ -1,5 +1,6 @@
 #include "tools/dialogs/RankScriptWriter.h"
 
+#include "tools/dialogs/ScrambleScriptWriter.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -22,7 +23,7 @@ constexpr const char* kRankingPage = "RankingGui.srf";
 bool RankScriptWriter::WriteRankSet(const std::string& folder)
 {
     return WriteRankingBoard(folder) && WriteRBBoard(folder) && WriteRankBattleSide(folder) &&
-           WriteRankBattleMatch(folder);
+           WriteRankBattleMatch(folder) && ScrambleScriptWriter::WriteScrambleSet(folder);
 }
 
 bool RankScriptWriter::WriteRankingBoard(const std::string& folder)

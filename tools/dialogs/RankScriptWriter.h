@@ -8,6 +8,7 @@ namespace vyr_dialogs_tools {
 class RankScriptWriter
 {
 public:
+    // With the dojo scramble's pages.
     static bool WriteRankSet(const std::string& folder);
     // "RankingGui.srf" and ".frm": the ranking board's title, close button,
     // board choice, loading line, the PvP board's headers, paging and search,
