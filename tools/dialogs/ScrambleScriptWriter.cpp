@@ -32,8 +32,9 @@ bool ScrambleScriptWriter::WriteScrambleStatus(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfDialogBack", 220, 322, 18, 20, 30, 235);
     surfaces.ColourSurface("srfStatusBackground", 208, 68, 44, 40, 30, 235);
-    surfaces.ColourSurface("srfMyTeamBackground", 212, 94, 34, 64, 140, 235);
-    surfaces.ColourSurface("srfEnemyTeamBackground", 212, 94, 140, 38, 38, 235);
+    // Short of the gauge row, which the other block's gauge back fills: the backgrounds are painted after it.
+    surfaces.ColourSurface("srfMyTeamBackground", 212, 76, 34, 64, 140, 235);
+    surfaces.ColourSurface("srfEnemyTeamBackground", 212, 76, 140, 38, 38, 235);
     surfaces.ColourSurface("srfMyTeamPointGauseBack", 150, 10, 20, 30, 60);
     surfaces.ColourSurface("srfEnemyTeamPointGauseBack", 150, 10, 60, 20, 20);
     surfaces.ColourSurface("srfNoEmblem", 45, 45, 120, 120, 120);

@@ -19,6 +19,7 @@
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
+#include "tools/netpeer/ScramblePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
@@ -316,7 +317,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"comercio", DemoRoad::Trade},
         {"torneo", DemoRoad::Tournament},
         {"artesania", DemoRoad::Crafting},
-        {"avisos", DemoRoad::Notices}};
+        {"avisos", DemoRoad::Notices},
+        {"asalto", DemoRoad::Scramble}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -354,6 +356,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
+              {DemoRoad::Scramble, {JumpAct::ScrambleReady, JumpAct::ScrambleBattle, JumpAct::ScrambleEnds}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
           std::vector<JumpAct> list;
@@ -712,6 +715,23 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return TraderArrives();
     case JumpAct::BankerArrives:
         return BankerArrives();
+    // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
+    case JumpAct::ScrambleReady: {
+        if (m_road == DemoRoad::Scramble)
+            for (Bytes& guild : GuildRecords())
+                Push(std::move(guild), Chat);
+        for (Bytes& ready : ScrambleReady(static_cast<std::int64_t>(std::time(nullptr)) + 60))
+            Push(std::move(ready), Chat);
+        return {};
+    }
+    case JumpAct::ScrambleBattle:
+        Push(ScrambleState(6, static_cast<std::int64_t>(std::time(nullptr)) + kDemoScrambleBattle), Chat);
+        Push(ScramblePoints({.members = {12, 18}, .seals = {2, 1}, .points = {150, 420}, .charge = {250, 700}}), Chat);
+        return {};
+    case JumpAct::ScrambleEnds:
+        Push(ScrambleState(7, 0), Chat);
+        Push(ScrambleState(0, 0), Chat);
+        return {};
     case JumpAct::TournamentOpens:
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:

@@ -630,9 +630,12 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (p->byDojoState < 5 || p->byDojoState > 7 || m_apEvent[GAMEGUI_EVENT_SCRAMBLE_STATUS] || !dojo ||
             dojo->GetScramble()->uiScrambleDojo != p->uiDojoTableIndex)
             return;
-        if (AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_STATUS))
-            if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
-                sides->OpenDialog(gamegui_group_detail::kEventId[GAMEGUI_EVENT_SCRAMBLE_STATUS], 1);
+        if (!AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_STATUS))
+            return;
+        // The side dialogs stand below their manager, which the layout puts under the minimap.
+        LayOut();
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->OpenDialog(gamegui_group_detail::kEventId[GAMEGUI_EVENT_SCRAMBLE_STATUS], 1);
     }
 }
 
