@@ -14,6 +14,10 @@ public:
     // the five seal panels, and the backgrounds, gauge backs, empty emblem and
     // seal-owner surfaces the dialog draws itself.
     static bool WriteScrambleStatus(const std::string& folder);
+    // "ScrambleNotify.frm": the notice movies, the start widget with the
+    // guilds and rules, the result widget with its reward boxes; and the
+    // notices' movies under flash_cuadros.
+    static bool WriteScrambleNotify(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -63,6 +63,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CScrambleNotifyGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CScrambleStatusGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
@@ -111,6 +112,7 @@ constexpr SGameGuiRow kEventRows[] = {
     GameGuiRow<CQWXJNotifyGui>(GAMEGUI_EVENT_QWXJ_NOTIFY, "CQWXJNotifyGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CQWXJRewardGui>(GAMEGUI_EVENT_QWXJ_REWARD, "CQWXJRewardGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CScrambleStatusGui>(GAMEGUI_EVENT_SCRAMBLE_STATUS, "CScrambleStatusGui", GAMEGUI_REGIST_SIDE),
+    GameGuiRow<CScrambleNotifyGui>(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, "CScrambleNotifyGui", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"

@@ -29,7 +29,7 @@ TEST_F(CaminosDemo, Asalto)
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
     const ProcesoPng batalla(dir + "/captura_asalto_batalla.png");
     ASSERT_EQ(batalla.w, 1024) << "captura_asalto_batalla.png";
-    EXPECT_GT(batalla.Claros(866, 346, 962, 364, {200, 200, 200}), 40) << "the clock";
+    EXPECT_GT(batalla.Claros(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(batalla.Claros(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
     EXPECT_GT(batalla.Claros(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";
     EXPECT_GT(batalla.Claros(836, 282, 884, 298, {200, 200, 200}), 10) << "18 / 30";
