@@ -194,6 +194,9 @@ int CScrambleStatusGui::Create()
         side.pGauge->SetRange(0, static_cast<int>(dojo->dwCharge_Point_Goal));
     CheckTeleportButton();
     SetScrambleBGM(static_cast<unsigned char>(scramble->uiState));
+    m_pBalloons = std::make_unique<ScrambleBalloonHelper>();
+    if (!m_pBalloons->Create())
+        return 0;
     SetComponent_of_Team();
     InitSealState();
     OnMove(0, 0);
@@ -214,6 +217,10 @@ void CScrambleStatusGui::Destroy()
 {
     ssd::Music(ssd::kMusicStopPrestage);
     ssd::Music(ssd::kMusicStopBattle);
+    if (m_pBalloons) {
+        m_pBalloons->Destroy();
+        m_pBalloons.reset();
+    }
     if (m_bUpdating)
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
     m_bUpdating = false;
@@ -226,10 +233,12 @@ void CScrambleStatusGui::Destroy()
     CQelPLGui::Destroy();
 }
 
-void CScrambleStatusGui::Update(float)
+void CScrambleStatusGui::Update(float elapsed)
 {
     if (!IsShow())
         return;
+    if (m_pBalloons)
+        m_pBalloons->Update(elapsed);
     const sQelScrambleInfo* scramble = ssd::Scramble();
     if (scramble && scramble->uiState == ssd::kStateBattle)
         m_pTimer->SetText(TimerText(scramble->fTimeLeft).c_str());

@@ -6,10 +6,12 @@
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/pvp/ScrambleBalloonHelper.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +74,7 @@ public:
     const std::string& GetSealSurface(int index) const { return m_aSealSurface[static_cast<std::size_t>(index)]; }
     gui::CButton* GetJoinButton() const { return m_pJoin; }
     int GetHover() const { return m_iHover; }
+    ScrambleBalloonHelper* GetBalloonHelper() const { return m_pBalloons.get(); }
 
 private:
     struct Side {
@@ -102,6 +105,7 @@ private:
     gui::CButton* m_pMinimize = nullptr;
     gui::CButton* m_pJoin = nullptr;
     CSurfaceGui m_srfStatusBack;
+    std::unique_ptr<ScrambleBalloonHelper> m_pBalloons;
     std::uint32_t m_uiOwnTeam = 1;
     int m_iHover = HOVER_NONE;
     std::vector<gui::CSlot> m_vecSlots;

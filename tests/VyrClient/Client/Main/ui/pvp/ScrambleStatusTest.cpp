@@ -12,7 +12,12 @@
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/pvp/CScrambleStatusGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -244,6 +249,36 @@ TEST_F(ScrambleStatusTest, TheClockShowsTheBattlesTimeLeftWithItsMinutesCapped)
     Dojo().Update(60.0f);
     dialog.Update(0.1f);
     EXPECT_EQ(Text(dialog.GetTimer()), L"12:23") << "hidden, it is not refreshed";
+}
+
+TEST_F(ScrambleStatusTest, PlayersSeenDuringTheScrambleGetTheirGaugeOnTheThirdUpdateShown)
+{
+    Sides(false);
+    CQelSLEventGenerator::DojoState(kDojo, 6, kNow + 600);
+    CScrambleStatusGui& dialog = MakeStatus();
+    ScrambleBalloonHelper& balloons = *dialog.GetBalloonHelper();
+    ASSERT_NE(CQelSLEventGenerator::SobPlayerCreate(2, 0x1C01, {}, {0, 0, 1}, nullptr, nullptr, 0), nullptr);
+    EXPECT_TRUE(balloons.GetEntries().empty()) << "outside the scramble nobody is recorded";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    ASSERT_NE(CQelSLEventGenerator::SobPlayerCreate(2, 0x1C02, {}, {0, 0, 1}, nullptr, nullptr, 0), nullptr);
+    ASSERT_NE(CQelSLEventGenerator::SobPlayerCreate(2, 0x1C03, {}, {0, 0, 1}, nullptr, nullptr, 0), nullptr);
+    ASSERT_EQ(balloons.GetEntries().size(), 2u);
+    using H = ScrambleBalloonHelper;
+    const auto state = [&balloons](std::uint32_t serial) { return balloons.GetEntries().at(serial).iState; };
+    dialog.SwitchDialog(false);
+    for (int i = 0; i < 5; ++i)
+        dialog.Update(0.1f);
+    EXPECT_EQ(state(0x1C02), H::WAITING) << "hidden, the dialog adds nothing";
+    dialog.SwitchDialog(true);
+    dialog.Update(0.1f);
+    dialog.Update(0.1f);
+    EXPECT_EQ(state(0x1C02), H::WAITING) << "two updates waited";
+    CQelSLEventGenerator::SobDelete(0x1C03);
+    EXPECT_EQ(balloons.GetEntries().count(0x1C03), 0u) << "a deleted player leaves the map";
+    dialog.Update(0.1f);
+    EXPECT_EQ(state(0x1C02), H::ADDED) << "the third update adds the gauge";
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
 }
 
 } // namespace scramblestatustest
