@@ -1734,6 +1734,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DOJO_SCRAMBLE_ENTER", L"Ir a la batalla"},
         {"DST_DOJO_SCRAMBLE_GUILD_MEMBER_COUNT", L"Miembros en la batalla"},
         {"DST_DOJO_SCRAMBLE_OWNER_SEAL_COUNT", L"Sellos en su poder"},
+        // The capsule gamble's result.
+        {"DST_GAMBLE_GUIDE_RESULT", L"Esto es lo que te ha tocado."},
         // Its notices: the rules at the start and the result's reward.
         {"DST_DOJO_SCRAMBLE_RULE_TITLE", L"Reglas de la batalla"},
         {"DST_DOJO_SCRAMBLE_RULE", L"Toma los sellos del dojo y suma puntos antes de que acabe el tiempo."},

@@ -25,6 +25,9 @@ public:
     // bar, team names and boxes), "RankBattleInfo.frm" (the side dialog) and
     // their movies under flash_cuadros.
     static bool WriteRankBattleMatch(const std::string& folder);
+    // "QVTGambleResult.srf" and ".frm": the capsule gamble result's slot
+    // panel, guide line and close button.
+    static bool WriteGambleResult(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CDialog.h"
