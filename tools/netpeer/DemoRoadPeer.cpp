@@ -19,6 +19,7 @@
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
+#include "tools/netpeer/GamblePackets.h"
 #include "tools/netpeer/ScramblePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
@@ -356,7 +357,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // Its stages wait for the road's own case to move them on.
               {DemoRoad::RankMatch,
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
-              {DemoRoad::Scramble, {JumpAct::ScrambleReady, JumpAct::ScrambleBattle, JumpAct::ScrambleEnds}},
+              {DemoRoad::Scramble, {JumpAct::ScrambleReady, JumpAct::ScrambleBattle, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}}};
           std::vector<JumpAct> list;
@@ -732,6 +733,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         Push(ScrambleState(7, 0), Chat);
         Push(ScrambleState(0, 0), Chat);
         return {};
+    case JumpAct::GambleWon:
+        return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
+                           false),
+                ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
     case JumpAct::TournamentOpens:
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:

@@ -180,6 +180,7 @@ private:
         ScrambleReady,  // the challenge against the road's dojo gets ready: its sides and the ready state
         ScrambleBattle, // the battle starts, with its points
         ScrambleEnds,   // the battle ends and the dojo is back at peace
+        GambleWon,      // a capsule gamble gives the avatar a potion
     };
     struct Pushed {
         Bytes body;

@@ -134,7 +134,8 @@ void CQVTGambleResultGui::MovilCrear()
         child->Show(false);
     m_pBack = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 240}, kWidth, kHeight);
     m_pBack->Enable(true);
-    m_pTitle = GuiTouchText(m_pRoot, 430, 56, 260, qgd::Rgb(255, 170, 50), 0x00, L"Gacha de Morvel");
+    m_pTitle = GuiTouchText(m_pRoot, 430, 56, 260, qgd::Rgb(255, 170, 50), gui::CStaticBox::TEXT_STYLE_LEFT,
+                            L"Gacha de Morvel");
     m_pTitle->Enable(false);
     m_pCell = GuiTouchPanel(m_pRoot, {"qirna_inv_celda.png", 30, 36, 58, 215}, 128, 128);
     m_pPicture = new gui::CPanel(CRectangle(0, 0, 108, 108), m_pRoot,
@@ -144,7 +145,7 @@ void CQVTGambleResultGui::MovilCrear()
     const int heights[] = {50, 44, 40}, sizes[] = {260, 210, 180};
     const unsigned int colours[] = {qgd::Rgb(255, 255, 255), qgd::Rgb(255, 255, 255), qgd::Rgb(180, 184, 200)};
     for (std::size_t i = 0; i < m_apLine.size(); ++i) {
-        m_apLine[i] = GuiTouchText(m_pRoot, 500, heights[i], sizes[i], colours[i], 0x04);
+        m_apLine[i] = GuiTouchText(m_pRoot, 500, heights[i], sizes[i], colours[i], gui::CStaticBox::TEXT_STYLE_CENTER);
         m_apLine[i]->Enable(false);
     }
     m_pMovilClose = MovilW::NuevoBoton(m_pRoot, 274, 64, L"Cerrar", 190, "qirna_crear_sig.png",

@@ -43,4 +43,18 @@ TEST_F(CaminosDemo, Asalto)
     ASSERT_EQ(fin.w, 1024) << "captura_asalto_fin.png";
     EXPECT_LT(fin.Cerca(810, 242, 1018, 314, arriba, 12), 100) << "no upper block";
     EXPECT_LT(fin.Cerca(810, 412, 1018, 484, abajo, 12), 100) << "no lower block";
+    // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
+    // the button closes the result and the potion stays in the bag.
+    const ProcesoPng premio(dir + "/captura_asalto_premio.png");
+    ASSERT_EQ(premio.w, 1024) << "captura_asalto_premio.png";
+    const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, cerrar{236, 131, 20, 255};
+    EXPECT_GT(premio.Cerca(470, 260, 554, 350, pocion, 30), 2000) << "the potion's picture";
+    EXPECT_GT(premio.Cerca(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
+    EXPECT_GT(premio.Claros(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
+    EXPECT_GT(premio.Claros(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
+    EXPECT_GT(premio.Cerca(380, 540, 644, 594, cerrar, 20), 8000) << "Cerrar";
+    const ProcesoPng cerrado(dir + "/captura_asalto_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_asalto_cerrado.png";
+    EXPECT_LT(cerrado.Cerca(380, 540, 644, 594, cerrar, 20), 50) << "closed";
+    EXPECT_LT(cerrado.Cerca(240, 160, 780, 230, panel, 12), 500) << "no panel";
 }
