@@ -454,9 +454,12 @@ TableData FilasDe(std::string_view clase)
                  "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust"},
                 // A boss: its fall is announced. Its picture shows when it speaks in a scene.
                 {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul"}}};
-    // The dojo road's dojo, named by its city.
+    // The dojo road's dojo, named by its city, and the one the scramble road's guilds fight for, its charge
+    // gauge full at 1000.
     if (clase == "CDojoTable")
-        return {{"Tblidx", "Map_Name"}, {{"350", std::to_string(kNombreCiudadDojo)}}};
+        return {{"Tblidx", "Map_Name", "Battle_Point_Goal", "Charge_Point_Goal"},
+                {{"350", std::to_string(kNombreCiudadDojo), "4294967295", "4294967295"},
+                 {"330", "4294967295", "500", "1000"}}};
     return {{"Tblidx"}, {}};
 }
 

@@ -1815,6 +1815,22 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT", L"No tienes puntos de torneo suficientes."},
         // The player trade and the warehouse.
         {"DST_ITEM_CAN_NOT_TRADE", L"Ese objeto no se puede intercambiar."},
+        // The dojo scramble's status side dialog.
+        {"DST_DOJO_SCRAMBLE_ENTER", L"Ir a la batalla"},
+        {"DST_DOJO_SCRAMBLE_GUILD_MEMBER_COUNT", L"Miembros en la batalla"},
+        {"DST_DOJO_SCRAMBLE_OWNER_SEAL_COUNT", L"Sellos en su poder"},
+        // The capsule gamble's result.
+        {"DST_GAMBLE_GUIDE_RESULT", L"Esto es lo que te ha tocado."},
+        // Its notices: the rules at the start and the result's reward.
+        {"DST_DOJO_SCRAMBLE_RULE_TITLE", L"Reglas de la batalla"},
+        {"DST_DOJO_SCRAMBLE_RULE", L"Toma los sellos del dojo y suma puntos antes de que acabe el tiempo."},
+        {"DST_DOJO_INFO_GUILD_NAME", L"Gremio"},
+        {"DST_DOJO_NAME", L"Dojo"},
+        {"DST_DOJO_SCRAMBLE_REWARD_REPUTATION", L"Reputaci\u00F3n"},
+        {"DST_DOJO_SCRAMBLE_REWARD_ITEM", L"Premio"},
+        {"DST_DOJO", L"Dojo"},
+        {"DST_DOJO_REWARD_ITEM", L"Premio del dojo: %s x %d"},
+        {"DST_DOJO_REWARD_NPC_NARRATION", L"\u00A1El dojo es vuestro! Cuidadlo bien."},
         // The tournament: its news board, entry dialog, bracket board and match information.
         {"DST_TOLVAR_NEWS_TITLE", L"Noticias del torneo n.\u00BA %d"},
         {"DST_TOLVAR_NEWS_BUTTON_INDIREQ", L"Inscripci\u00F3n individual"},

@@ -1,5 +1,6 @@
 #include "tools/dialogs/RankScriptWriter.h"
 
+#include "tools/dialogs/ScrambleScriptWriter.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -22,7 +23,7 @@ constexpr const char* kRankingPage = "RankingGui.srf";
 bool RankScriptWriter::WriteRankSet(const std::string& folder)
 {
     return WriteRankingBoard(folder) && WriteRBBoard(folder) && WriteRankBattleSide(folder) &&
-           WriteRankBattleMatch(folder);
+           WriteRankBattleMatch(folder) && WriteGambleResult(folder) && ScrambleScriptWriter::WriteScrambleSet(folder);
 }
 
 bool RankScriptWriter::WriteRankingBoard(const std::string& folder)
@@ -248,6 +249,21 @@ bool RankScriptWriter::WriteRankBattleMatch(const std::string& folder)
            WriteRankMovie(folder, "rankbattle_result", reveal) && WriteRankMovie(folder, "rankbattle_bar", bar) &&
            WriteRankMovie(folder, "rankbattle_result_npc", RankMovie(800, 188, 20, {30, 40, 60, 200})) &&
            infoSurfaces.Write(GuiPagePath(folder, kInfoPage)) && info.Write(GuiPagePath(folder, "RankBattleInfo.frm"));
+}
+
+bool RankScriptWriter::WriteGambleResult(const std::string& folder)
+{
+    // The page the dialog builds its touch layout over: its own parts stay hidden.
+    constexpr const char* kGamblePage = "QVTGambleResult.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfSlot", 40, 56, 30, 36, 58);
+    SizedButtonSurfaces(surfaces, 80, 22);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470);
+    main.Child("panel", "panSlot").Rect(260, 100, 40, 56).Text("surface_file", kGamblePage).Text("surface", "srfSlot");
+    TextLine(main, "stbMessage", 20, 200, 520);
+    SizedButton(main, kGamblePage, "btnClose", 240, 420, 80, 22);
+    return surfaces.Write(GuiPagePath(folder, kGamblePage)) && form.Write(GuiPagePath(folder, "QVTGambleResult.frm"));
 }
 
 } // namespace vyr_dialogs_tools

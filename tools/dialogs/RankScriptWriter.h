@@ -8,6 +8,7 @@ namespace vyr_dialogs_tools {
 class RankScriptWriter
 {
 public:
+    // With the dojo scramble's pages.
     static bool WriteRankSet(const std::string& folder);
     // "RankingGui.srf" and ".frm": the ranking board's title, close button,
     // board choice, loading line, the PvP board's headers, paging and search,
@@ -24,6 +25,9 @@ public:
     // bar, team names and boxes), "RankBattleInfo.frm" (the side dialog) and
     // their movies under flash_cuadros.
     static bool WriteRankBattleMatch(const std::string& folder);
+    // "QVTGambleResult.srf" and ".frm": the capsule gamble result's slot
+    // panel, guide line and close button.
+    static bool WriteGambleResult(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

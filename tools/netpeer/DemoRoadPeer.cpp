@@ -22,6 +22,8 @@
 #include "tools/netpeer/MailPackets.h"
 #include "tools/netpeer/MovePackets.h"
 #include "tools/netpeer/RankBattlePackets.h"
+#include "tools/netpeer/GamblePackets.h"
+#include "tools/netpeer/ScramblePackets.h"
 #include "tools/netpeer/TournamentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
@@ -326,7 +328,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"avisos", DemoRoad::Notices},
         {"altar", DemoRoad::Altar},
         {"dojo", DemoRoad::Dojo},
-        {"cambio", DemoRoad::Exchange}};
+        {"cambio", DemoRoad::Exchange},
+        {"asalto", DemoRoad::Scramble}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -368,6 +371,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its manager could stand where the earlier roads leave the avatar.
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
+              {DemoRoad::Scramble, {JumpAct::ScrambleReady, JumpAct::ScrambleBattle, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
@@ -794,6 +798,27 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return TraderArrives();
     case JumpAct::BankerArrives:
         return BankerArrives();
+    // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
+    case JumpAct::ScrambleReady: {
+        if (m_road == DemoRoad::Scramble)
+            for (Bytes& guild : GuildRecords())
+                Push(std::move(guild), Chat);
+        for (Bytes& ready : ScrambleReady(static_cast<std::int64_t>(std::time(nullptr)) + 60))
+            Push(std::move(ready), Chat);
+        return {};
+    }
+    case JumpAct::ScrambleBattle:
+        Push(ScrambleState(6, static_cast<std::int64_t>(std::time(nullptr)) + kDemoScrambleBattle), Chat);
+        Push(ScramblePoints({.members = {12, 18}, .seals = {2, 1}, .points = {150, 420}, .charge = {250, 700}}), Chat);
+        return {};
+    case JumpAct::ScrambleEnds:
+        Push(ScrambleState(7, 0), Chat);
+        Push(ScrambleState(0, 0), Chat);
+        return {};
+    case JumpAct::GambleWon:
+        return {ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
+                           false),
+                ShopGambleBuyRes(500, 0, kDemoGamblePrize)};
     case JumpAct::TournamentOpens:
         return {TolvarStateInfoNfy()};
     case JumpAct::TournamentEnds:

@@ -34,7 +34,7 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar, Dojo, Exchange };
+                      Altar, Dojo, Exchange, Scramble };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -200,6 +200,10 @@ private:
         DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
         DojoManagerLeaves,      // the dojo manager gone
         ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
+        ScrambleReady,  // the challenge against the road's dojo gets ready: its sides and the ready state
+        ScrambleBattle, // the battle starts, with its points
+        ScrambleEnds,   // the battle ends and the dojo is back at peace
+        GambleWon,      // a capsule gamble gives the avatar a potion
     };
     struct Pushed {
         Bytes body;

@@ -19,6 +19,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGambleResultGui.h"
 #include "VyrClient/Client/Main/ui/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/ui/framework/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
@@ -586,6 +587,10 @@ void CVyrApplication::LinkConnectingBox(bool link)
     dialogs.pfnServerResultText = [](const char* key) {
         const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 1);
         return std::wstring(text ? text : L"");
+    };
+    // A gacha notice during the capsule gamble's roulette waits for its end.
+    dialogs.pfnDeferGachaNotice = [](const std::wstring& text) {
+        return CQVTGambleResultGui::DeferGachaNotice(text.c_str());
     };
     Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(

@@ -49,6 +49,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
@@ -635,6 +638,25 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
         OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);
+    } else if (msg.Id == g_EventDojoStateNotify) {
+        // The scramble's status lives from the ready state of the avatar's scramble dojo to the normal state.
+        const auto* p = static_cast<const SQelEventDojoMessageNotify*>(msg.pData);
+        if (p->byDojoState == 0) {
+            if (m_apEvent[GAMEGUI_EVENT_SCRAMBLE_STATUS])
+                RemoveEventDialog(GAMEGUI_EVENT_SCRAMBLE_STATUS);
+            return;
+        }
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+        CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
+        if (p->byDojoState < 5 || p->byDojoState > 7 || m_apEvent[GAMEGUI_EVENT_SCRAMBLE_STATUS] || !dojo ||
+            dojo->GetScramble()->uiScrambleDojo != p->uiDojoTableIndex)
+            return;
+        if (!AddEventDialog(GAMEGUI_EVENT_SCRAMBLE_STATUS))
+            return;
+        // The side dialogs stand below their manager, which the layout puts under the minimap.
+        LayOut();
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->OpenDialog(gamegui_group_detail::kEventId[GAMEGUI_EVENT_SCRAMBLE_STATUS], 1);
     }
 }
 

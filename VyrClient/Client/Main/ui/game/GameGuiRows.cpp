@@ -69,8 +69,11 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGambleResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CScrambleNotifyGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CScrambleStatusGui.h"
 #include "VyrClient/Client/Main/ui/options/CPortalGui.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
@@ -120,6 +123,8 @@ constexpr SGameGuiRow kEventRows[] = {
     // The dojo's windows, made by the NPC menu's dojo message.
     GameGuiRow<CDojoInfoGui>(GAMEGUI_EVENT_DOJO_INFO, "DojoInfo", GAMEGUI_REGIST_ID),
     GameGuiRow<CDojoUpradeGui>(GAMEGUI_EVENT_DOJO_UPGRADE, "DojoUpgrade", GAMEGUI_REGIST_ID),
+    GameGuiRow<CScrambleStatusGui>(GAMEGUI_EVENT_SCRAMBLE_STATUS, "CScrambleStatusGui", GAMEGUI_REGIST_SIDE),
+    GameGuiRow<CScrambleNotifyGui>(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, "CScrambleNotifyGui", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",
                                                  GAMEGUI_REGIST_NONE),
 };

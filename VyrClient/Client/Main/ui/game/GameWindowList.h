@@ -82,6 +82,7 @@ enum class EGameTouchWindow : unsigned char {
     X(52, 35, CTimeNotifyGui, "TimeNotifyGui", Id, framework, None, Always)                          \
     X(53, 32, CInterfaceShakeGui, "InterfaceShakeGui", Id, hud, None, Always)                        \
     X(54, 78, CRankBoardGui, "RankBoardGui", Id, pvp, None, Always)                                  \
+    X(55, 83, CQVTGambleResultGui, "QVTGambleResultGui", Id, pvp, None, Always)                      \
     X(56, 84, CChannelChangeGui, "ChannelChangeGui", Id, lobby, None, Always)                        \
     X(57, 11, CPartyMenu, "PartyMenuGui", Id, status, None, Always)                                  \
     X(58, 10, CSideDialogControlGui, "SideDialogControlGui", Id, framework, None, Always)            \

@@ -1,0 +1,60 @@
+// The dojo scramble's road: the status side dialog at the ready state with
+// both guilds, at the battle with its clock, points and gauges, and gone when
+// the dojo is at peace again.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+#include <string>
+
+TEST_F(CaminosDemo, Asalto)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scramble);
+    ASSERT_TRUE(Jugar(peer, "asalto", {}));
+    // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
+    // guild below on the other's, each block's gauge back under its texts.
+    const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, abajo{131, 37, 38, 255}, oro{236, 196, 40, 255};
+    const ProcesoPng listo(dir + "/captura_asalto_listo.png");
+    ASSERT_EQ(listo.w, 1024) << "captura_asalto_listo.png";
+    EXPECT_GT(listo.Cerca(810, 242, 1018, 314, arriba, 12), 9000) << "the upper block";
+    EXPECT_GT(listo.Cerca(810, 412, 1018, 484, abajo, 12), 9000) << "the lower block";
+    EXPECT_GT(listo.Claros(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
+    EXPECT_GT(listo.Claros(862, 428, 940, 450, {200, 200, 200}), 25) << "Lobos";
+    EXPECT_GT(listo.Cerca(862, 316, 1010, 325, {60, 20, 20, 255}, 12), 1000) << "the upper gauge's back";
+    EXPECT_LT(listo.Claros(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";
+    EXPECT_LT(listo.Cerca(862, 316, 1010, 325, oro, 20), 5) << "no charge yet";
+    EXPECT_LT(listo.Claros(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
+    // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
+    const ProcesoPng batalla(dir + "/captura_asalto_batalla.png");
+    ASSERT_EQ(batalla.w, 1024) << "captura_asalto_batalla.png";
+    EXPECT_GT(batalla.Claros(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
+    EXPECT_GT(batalla.Claros(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
+    EXPECT_GT(batalla.Claros(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";
+    EXPECT_GT(batalla.Claros(836, 282, 884, 298, {200, 200, 200}), 10) << "18 / 30";
+    const int cargaArriba = batalla.Cerca(862, 316, 1012, 325, oro, 20);
+    const int cargaAbajo = batalla.Cerca(862, 486, 1012, 495, oro, 20);
+    EXPECT_GT(cargaArriba, 800) << "the upper gauge, 700 of 1000";
+    EXPECT_GT(cargaAbajo, 250) << "the lower gauge, 250 of 1000";
+    EXPECT_GT(cargaArriba, 2 * cargaAbajo) << "the challengers' charge runs further";
+    // At peace the side dialog is gone.
+    const ProcesoPng fin(dir + "/captura_asalto_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_asalto_fin.png";
+    EXPECT_LT(fin.Cerca(810, 242, 1018, 314, arriba, 12), 100) << "no upper block";
+    EXPECT_LT(fin.Cerca(810, 412, 1018, 484, abajo, 12), 100) << "no lower block";
+    // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
+    // the button closes the result and the potion stays in the bag.
+    const ProcesoPng premio(dir + "/captura_asalto_premio.png");
+    ASSERT_EQ(premio.w, 1024) << "captura_asalto_premio.png";
+    const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, cerrar{236, 131, 20, 255};
+    EXPECT_GT(premio.Cerca(470, 260, 554, 350, pocion, 30), 2000) << "the potion's picture";
+    EXPECT_GT(premio.Cerca(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
+    EXPECT_GT(premio.Claros(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
+    EXPECT_GT(premio.Claros(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
+    EXPECT_GT(premio.Cerca(380, 540, 644, 594, cerrar, 20), 8000) << "Cerrar";
+    const ProcesoPng cerrado(dir + "/captura_asalto_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_asalto_cerrado.png";
+    EXPECT_LT(cerrado.Cerca(380, 540, 644, 594, cerrar, 20), 50) << "closed";
+    EXPECT_LT(cerrado.Cerca(240, 160, 780, 230, panel, 12), 500) << "no panel";
+}
