@@ -1824,11 +1824,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         // Its notices: the rules at the start and the result's reward.
         {"DST_DOJO_SCRAMBLE_RULE_TITLE", L"Reglas de la batalla"},
         {"DST_DOJO_SCRAMBLE_RULE", L"Toma los sellos del dojo y suma puntos antes de que acabe el tiempo."},
-        {"DST_DOJO_INFO_GUILD_NAME", L"Gremio"},
-        {"DST_DOJO_NAME", L"Dojo"},
         {"DST_DOJO_SCRAMBLE_REWARD_REPUTATION", L"Reputaci\u00F3n"},
         {"DST_DOJO_SCRAMBLE_REWARD_ITEM", L"Premio"},
-        {"DST_DOJO", L"Dojo"},
         {"DST_DOJO_REWARD_ITEM", L"Premio del dojo: %s x %d"},
         {"DST_DOJO_REWARD_NPC_NARRATION", L"\u00A1El dojo es vuestro! Cuidadlo bien."},
         // The tournament: its news board, entry dialog, bracket board and match information.

@@ -301,7 +301,9 @@ TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
     ASSERT_TRUE(PumpUntilReceived(1));
     _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
     CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 0);
-    EXPECT_EQ(manager->GetObjectCount(), 1);
+    // The avatar and the action skills of the demo's action table it makes for itself.
+    EXPECT_EQ(manager->GetSobObjectCount(1), 1);
+    EXPECT_GT(manager->GetObjectCount(), 1);
 
     EXPECT_EQ(API_SLReset(), 1);
     EXPECT_EQ(API_GetTableContainer(), tables);
