@@ -10,7 +10,8 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
-    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder);
+    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder) &&
+           WriteItemBindSealing(folder);
 }
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
@@ -61,6 +62,33 @@ bool ItemScriptWriter::WriteItemChangeBattleAttribute(const std::string& folder)
     return empty.Write(GuiPagePath(folder, "ItemChangeBattleAtt.rsr")) &&
            surfaces.Write(GuiPagePath(folder, "ItemChangeBattleAtt.srf")) &&
            form.Write(GuiPagePath(folder, "ItemChangeBattleAtt.frm"));
+}
+
+bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
+{
+    GuiScriptWriter form;
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(362, 170, 300, 400);
+    text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
+    main.Child("button", "btnExit").Rect(276, 8, 16, 16);
+    text(main.Child("staticbox", "stbItemTitleText").Rect(16, 40, 130, 18));
+    text(main.Child("staticbox", "stbItemDescText").Rect(16, 104, 130, 36));
+    main.Child("panel", "pnlItemSlot").Rect(64, 64, 32, 32);
+    text(main.Child("staticbox", "stbCardTitleText").Rect(154, 40, 130, 18));
+    text(main.Child("staticbox", "stbCardDescText").Rect(154, 104, 130, 36));
+    main.Child("panel", "pnlCardSlot").Rect(204, 64, 32, 32);
+    text(main.Child("staticbox", "stbNeedCoinText").Rect(16, 148, 130, 18));
+    text(main.Child("staticbox", "stbCardCoinText").Rect(154, 148, 130, 18));
+    main.Child("panel", "pnlItemSealedSlot").Rect(134, 196, 32, 32);
+    text(main.Child("staticbox", "stbMatchNotice").Rect(16, 250, 268, 90));
+    main.Child("flash", "flaSealSuccess").Rect(100, 160, 100, 100);
+    main.Child("button", "btnSealing").Rect(95, 354, 110, 30);
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "ItemBindSealingGui.rsr")) &&
+           empty.Write(GuiPagePath(folder, "ItemBindSealingGui.srf")) &&
+           form.Write(GuiPagePath(folder, "ItemBindSealingGui.frm"));
 }
 
 bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
