@@ -258,6 +258,14 @@ TableData FilasDe(std::string_view clase)
         // The trade road's jade amulet, which the trader gives for what the avatar offers.
         filas.rows.push_back({"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295",
                               "objeto_amuleto.png", "12001"});
+        // The sealing's sword, which binds on use (restriction 3), and its seal coins (type 87).
+        filas.rows.push_back({"380", "1", "13800", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png",
+                              "13801"});
+        filas.rows.push_back({"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295",
+                              "objeto_pocion.png", "13803"});
+        filas.columns.push_back("Restrict_Type");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "380" ? "3" : "0");
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -354,7 +362,9 @@ TableData FilasDe(std::string_view clase)
                  // The ford's bus line (job 34): the world map shows it where the server says it runs.
                  {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
                  // The guild road's banker: the warehouse (flag 8), whose menu offers the guild's to its master.
-                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"}}};
+                 {"220", "1", "8", "Gusti", kModeloNpc, "1", "5", "4294967295", "2"},
+                 // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
+                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"}}};
         // The merchant's one tab of goods.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
@@ -447,7 +457,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {10023, "Un tónico que se paga con puntos."},
                                 {10024, "Un amuleto que se paga con puntos."},
                                 // The trade road's amulet, which the trader Tarek gives.
-                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."}};
+                                {12000, "Amuleto de jade"}, {12001, "Un amuleto de jade del sur."},
+                                // The sealing's sword and coins.
+                                {13800, "Espada ligada"}, {13801, "Se liga a quien la usa."},
+                                {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};

@@ -118,6 +118,9 @@ private:
     // The upgrade road's smith beside the avatar, and his upgrade.
     std::vector<Bytes> UpgradeArrivals();
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
+    std::vector<Bytes> SealerArrives();
+    std::array<float, 3> m_smithAt{}; // where the smith stood, where the sealer comes
+    std::vector<Bytes> AnswerSealing(const Bytes& body);
     // The auction road's auctioneer beside the avatar, and the auction house's answers.
     std::vector<Bytes> AuctioneerArrives();
     std::vector<Bytes> GuildBankerArrives();
@@ -177,6 +180,8 @@ private:
         TournamentOpens,      // the tournament's state: open, its entries too
         TournamentEnds,       // the tournament is over: its icon and windows go
         BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
+        SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
+        SealerLeaves,
     };
     struct Pushed {
         Bytes body;

@@ -152,7 +152,10 @@ bool CItemBindSealingGui::Create()
     m_vecSlots.push_back(m_pSealedPanel->SigMouseEnter().Connect(this, &CItemBindSealingGui::OnMouseEnterPnlSealedItem));
     for (gui::CComponent* panel : {m_pItemPanel, m_pCoinPanel, m_pSealedPanel})
         m_vecSlots.push_back(panel->SigMouseLeave().Connect(this, &CItemBindSealingGui::OnMouseLeavePanel));
-    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CItemBindSealingGui::Paint));
+    // Each slot paints with its panel, over the panel's face.
+    m_vecSlots.push_back(m_pItemPanel->SigPaint().Connect(this, &CItemBindSealingGui::OnPaintPnlAttachItem));
+    m_vecSlots.push_back(m_pCoinPanel->SigPaint().Connect(this, &CItemBindSealingGui::OnPaintPnlAttachSealCoinItem));
+    m_vecSlots.push_back(m_pSealedPanel->SigPaint().Connect(this, &CItemBindSealingGui::OnPaintPnlSealedItem));
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemBindSealingGui::Move));
     m_itemSlot.Create(m_pItemPanel, kDialogId, REGULAR_SLOT_ITEM_SOB, 0);
     m_coinSlot.Create(m_pCoinPanel, kDialogId, REGULAR_SLOT_ITEM_SOB, CSlotGui::FLAG_COUNT);
@@ -515,10 +518,18 @@ void CItemBindSealingGui::OnSealSuccessEffectEnd(gui::CComponent* component)
     m_pSuccessFlash->Unload();
 }
 
-void CItemBindSealingGui::Paint()
+void CItemBindSealingGui::OnPaintPnlAttachItem()
 {
     m_itemSlot.Paint(false);
+}
+
+void CItemBindSealingGui::OnPaintPnlAttachSealCoinItem()
+{
     m_coinSlot.Paint(false);
+}
+
+void CItemBindSealingGui::OnPaintPnlSealedItem()
+{
     m_sealedSlot.Paint(false);
 }
 

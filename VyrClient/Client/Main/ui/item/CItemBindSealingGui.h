@@ -74,7 +74,9 @@ private:
     void ClearCoinSlot();
     void ShowCount(gui::CStaticBox* box, unsigned int value);
     void ShowSlotInfo(const CRegularSlotGui& slot, gui::CComponent* panel, int show);
-    void Paint();
+    void OnPaintPnlAttachItem();
+    void OnPaintPnlAttachSealCoinItem();
+    void OnPaintPnlSealedItem();
     void Move(int x, int y);
     // The pointer (in the panel's own coordinates) lies on the panel's slot.
     static bool OnSlot(const CRegularSlotGui& slot, const CKey& key);
