@@ -51,7 +51,8 @@ void Alarm(const char* key)
 
 CQelSobItem* Item(std::uint32_t serial)
 {
-    return serial == CItemBindSealingGui::kNoSerial ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    return serial == CItemBindSealingGui::kNoSerial ? nullptr
+                                                    : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 
 const sITEM_TBLDAT* Record(const CQelSobItem* item)
@@ -107,8 +108,7 @@ CItemBindSealingGui::~CItemBindSealingGui() = default;
 
 bool CItemBindSealingGui::Create()
 {
-    if (!CQelPLGui::Create("gui\\ItemBindSealingGui.rsr", "gui\\ItemBindSealingGui.srf",
-                           "gui\\ItemBindSealingGui.frm"))
+    if (!CQelPLGui::Create("gui\\ItemBindSealingGui.rsr", "gui\\ItemBindSealingGui.srf", "gui\\ItemBindSealingGui.frm"))
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
@@ -128,10 +128,12 @@ bool CItemBindSealingGui::Create()
     m_pDlgMain->SetPriority(0x7FFF);
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CItemBindSealingGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pSeal->SigClicked().Connect(this, &CItemBindSealingGui::OnClickedBtnSeal));
-    const std::pair<const char*, const char*> captions[] = {
-        {"stbTitle", "DST_SEALING_TITLE"},          {"stbItemTitleText", "DST_REVERTED_ITEM"},
-        {"stbItemDescText", "DST_SET_REVERTED_ITEM"}, {"stbCardTitleText", "DST_COIN"},
-        {"stbCardDescText", "DST_SET_COIN"},         {"stbMatchNotice", "DST_SEALING_RULE_NOTICE"}};
+    const std::pair<const char*, const char*> captions[] = {{"stbTitle", "DST_SEALING_TITLE"},
+                                                            {"stbItemTitleText", "DST_REVERTED_ITEM"},
+                                                            {"stbItemDescText", "DST_SET_REVERTED_ITEM"},
+                                                            {"stbCardTitleText", "DST_COIN"},
+                                                            {"stbCardDescText", "DST_SET_COIN"},
+                                                            {"stbMatchNotice", "DST_SEALING_RULE_NOTICE"}};
     for (const auto& [name, key] : captions)
         if (auto* box = dynamic_cast<gui::CStaticBox*>(GetComponent(name)))
             box->SetText(DisplayText(key).c_str());
@@ -149,7 +151,8 @@ bool CItemBindSealingGui::Create()
     m_vecSlots.push_back(m_pItemPanel->SigMouseEnter().Connect(this, &CItemBindSealingGui::OnMouseEnterPnlAttachItem));
     m_vecSlots.push_back(
         m_pCoinPanel->SigMouseEnter().Connect(this, &CItemBindSealingGui::OnMouseEnterPnlAttachSealCoinItem));
-    m_vecSlots.push_back(m_pSealedPanel->SigMouseEnter().Connect(this, &CItemBindSealingGui::OnMouseEnterPnlSealedItem));
+    m_vecSlots.push_back(
+        m_pSealedPanel->SigMouseEnter().Connect(this, &CItemBindSealingGui::OnMouseEnterPnlSealedItem));
     for (gui::CComponent* panel : {m_pItemPanel, m_pCoinPanel, m_pSealedPanel})
         m_vecSlots.push_back(panel->SigMouseLeave().Connect(this, &CItemBindSealingGui::OnMouseLeavePanel));
     // Each slot paints with its panel, over the panel's face.
@@ -360,8 +363,7 @@ void CItemBindSealingGui::ShowSlotInfo(const CRegularSlotGui& slot, gui::CCompon
     if (Logic_GetItemDataFromSob(slot.GetSerial()))
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, at.left, at.top, slot.GetSobItem(), kDialogId);
     else
-        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, at.left, at.top, nullptr,
-                             kDialogId);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, at.left, at.top, nullptr, kDialogId);
 }
 
 void CItemBindSealingGui::ShowItemInfoWindow(int show)

@@ -128,11 +128,35 @@ TEST_F(ItemBindSealingTest, TheSlotsTakeABindingItemAndCoinsAndTheButtonArmsWhen
         std::vector<std::string> alarms;
     } rows[] = {
         {"enough coins", kSlSwordSerial, 0, kSlCoinSerial, 2, kSlSwordSerial, 3, 5, true, {}},
-        {"too few coins", kSlSwordSerial, 0, kSlFewSerial, 3, kSlSwordSerial, 3, 2, false,
+        {"too few coins",
+         kSlSwordSerial,
+         0,
+         kSlFewSerial,
+         3,
+         kSlSwordSerial,
+         3,
+         2,
+         false,
          {"DST_SEALING_NEED_MORE_COIN"}},
-        {"an item without restriction", kSlFreeSerial, 1, kSlCoinSerial, 2, CItemBindSealingGui::kNoSerial, 0, 5,
-         false, {"DST_SEALING_NEED_RESTRICT_EQUIP"}},
-        {"an item bound for good", kSlBoundSerial, 4, kSlCoinSerial, 2, CItemBindSealingGui::kNoSerial, 0, 5, false,
+        {"an item without restriction",
+         kSlFreeSerial,
+         1,
+         kSlCoinSerial,
+         2,
+         CItemBindSealingGui::kNoSerial,
+         0,
+         5,
+         false,
+         {"DST_SEALING_NEED_RESTRICT_EQUIP"}},
+        {"an item bound for good",
+         kSlBoundSerial,
+         4,
+         kSlCoinSerial,
+         2,
+         CItemBindSealingGui::kNoSerial,
+         0,
+         5,
+         false,
          {"DST_SEALING_NEED_RESTRICT_EQUIP"}},
     };
     for (const auto& row : rows) {
@@ -175,7 +199,8 @@ TEST_F(ItemBindSealingTest, TheArmedButtonSendsTheSealRequestAndTheUnarmedOneClo
     ASSERT_TRUE(dialog->IsReady());
     dialog->OnClickedBtnSeal();
     ASSERT_EQ(sender.packets.size(), 1u);
-    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xC5, 0x10, CONTAINER_TYPE_BAG1, 0, CONTAINER_TYPE_BAG1, 2}));
+    EXPECT_EQ(sender.packets[0],
+              (std::vector<std::uint8_t>{0xC5, 0x10, CONTAINER_TYPE_BAG1, 0, CONTAINER_TYPE_BAG1, 2}));
     EXPECT_TRUE(dialog->IsShow());
     EXPECT_TRUE(dialog->IsReady());
 }
