@@ -273,6 +273,14 @@ TableData FilasDe(std::string_view clase)
                               "objeto_amuleto.png", "13201"});
         filas.rows.push_back({"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295",
                               "objeto_piedra.png", "13203"});
+        // The sealing's sword, which binds on use (restriction 3), and its seal coins (type 87).
+        filas.rows.push_back({"380", "1", "13800", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png",
+                              "13801"});
+        filas.rows.push_back({"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295",
+                              "objeto_pocion.png", "13803"});
+        filas.columns.push_back("Restrict_Type");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "380" ? "3" : "0");
         // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
         // nothing.
         filas.columns.push_back("Cost");
@@ -386,7 +394,9 @@ TableData FilasDe(std::string_view clase)
                  // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
                  {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
                  // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
-                 {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio}}};
+                 {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
+                 // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
+                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"}}};
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
@@ -503,7 +513,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13606, "Esfera del deseo 7"}, {13610, "Una de las siete esferas del altar."},
                                 // The exchange road's pendant and shards.
                                 {13200, "Colgante de jade"}, {13201, "Se cambia por trozos de jade."},
-                                {13202, "Trozo de jade"}, {13203, "Un trozo de jade sin pulir."}};
+                                {13202, "Trozo de jade"}, {13203, "Un trozo de jade sin pulir."},
+                                // The sealing's sword and coins.
+                                {13800, "Espada ligada"}, {13801, "Se liga a quien la usa."},
+                                {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};

@@ -10,7 +10,8 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
-    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder);
+    return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder) &&
+           WriteItemBindSealing(folder);
 }
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
@@ -61,6 +62,50 @@ bool ItemScriptWriter::WriteItemChangeBattleAttribute(const std::string& folder)
     return empty.Write(GuiPagePath(folder, "ItemChangeBattleAtt.rsr")) &&
            surfaces.Write(GuiPagePath(folder, "ItemChangeBattleAtt.srf")) &&
            form.Write(GuiPagePath(folder, "ItemChangeBattleAtt.frm"));
+}
+
+bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
+{
+    constexpr const char* kPage = "ItemBindSealingGui.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfSealingBack", 300, 400, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfSealingSlot", 32, 32, 60, 66, 84);
+    surfaces.ColourSurface("srfSealingButton", 110, 30, 232, 190, 72);
+    surfaces.ColourSurface("srfSealingExit", 16, 16, 200, 60, 60);
+    GuiScriptWriter form;
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(362, 170, 300, 400).Text("surface_file", kPage).Text(
+        "surface", "srfSealingBack");
+    const auto slot = [&](const char* name, long x, long y) {
+        main.Child("panel", name).Rect(x, y, 32, 32).Text("surface_file", kPage).Text("surface", "srfSealingSlot");
+    };
+    text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
+    main.Child("button", "btnExit")
+        .Rect(276, 8, 16, 16)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfSealingExit")
+        .Text("surface_down", "srfSealingExit");
+    text(main.Child("staticbox", "stbItemTitleText").Rect(16, 40, 130, 18));
+    text(main.Child("staticbox", "stbItemDescText").Rect(16, 104, 130, 36));
+    slot("pnlItemSlot", 64, 64);
+    text(main.Child("staticbox", "stbCardTitleText").Rect(154, 40, 130, 18));
+    text(main.Child("staticbox", "stbCardDescText").Rect(154, 104, 130, 36));
+    slot("pnlCardSlot", 204, 64);
+    text(main.Child("staticbox", "stbNeedCoinText").Rect(16, 148, 130, 18));
+    text(main.Child("staticbox", "stbCardCoinText").Rect(154, 148, 130, 18));
+    slot("pnlItemSealedSlot", 134, 196);
+    text(main.Child("staticbox", "stbMatchNotice").Rect(16, 250, 268, 90));
+    main.Child("flash", "flaSealSuccess").Rect(100, 160, 100, 100);
+    main.Child("button", "btnSealing")
+        .Rect(95, 354, 110, 30)
+        .Text("surface_file", kPage)
+        .Text("surface_up", "srfSealingButton")
+        .Text("surface_down", "srfSealingButton");
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "ItemBindSealingGui.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "ItemBindSealingGui.frm"));
 }
 
 bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)

@@ -23,6 +23,10 @@ public:
     // the time and currency rows, the warning panel with its output box, the
     // two question lines and the five buttons.
     static bool WriteCommercialExtend(const std::string& folder);
+    // "ItemBindSealingGui.rsr" and ".srf" (empty) and "ItemBindSealingGui.frm":
+    // the titles and rule notice, the item, coin and sealed slot panels, the
+    // two coin counts, the success movie and the exit and seal buttons.
+    static bool WriteItemBindSealing(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

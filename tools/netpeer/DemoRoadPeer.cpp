@@ -30,6 +30,7 @@
 #include "tools/netpeer/StatusPackets.h"
 #include "tools/netpeer/NoticePackets.h"
 #include "tools/netpeer/TravelPackets.h"
+#include "tools/netpeer/SealingPackets.h"
 #include "tools/netpeer/UpgradePackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -213,6 +214,8 @@ constexpr std::uint32_t kSword = 5, kStone = 6, kUpgradeSword = 0x7005, kUpgrade
 constexpr std::uint32_t kSmith = 0x93, kSmithRow = 3;
 // An upgrade stone lying on the ground ahead of the avatar, to the left.
 constexpr std::uint32_t kGroundStone = 0xA1;
+constexpr std::uint32_t kSealer = 0x2100, kSealerRow = 380, kSealSwordRow = 380, kSealCoinRow = 381;
+constexpr std::uint32_t kSealSword = 0x9100, kSealCoins = 0x9101;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
 constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300, kDemoMaxEp = 400;
@@ -355,7 +358,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives}},
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               // Not in the whole demo: the roads below come after all its roads' acts.
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
@@ -729,6 +732,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {MailReloadNfy(2, 2, 0, {demo_road_detail::kDemoMails[0].id, demo_road_detail::kDemoMails[1].id})};
     case JumpAct::SmithArrives:
         return UpgradeArrivals();
+    case JumpAct::SealerArrives:
+        return SealerArrives();
+    case JumpAct::SealerLeaves:
+        return {ObjectDestroy(kSealer)};
     // The party's application for the valley's arena, made for the avatar.
     case JumpAct::ArenaApplied:
         return {RankBattleJoinNfy(kDemoArena)};
@@ -995,6 +1002,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;
+        if (Plays(DemoRoad::Upgrade))
+            if (std::vector<Bytes> sealing = AnswerSealing(body); !sealing.empty())
+                return sealing;
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
@@ -1371,6 +1381,10 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
     ObjectPlacement smith{.handle = kSmith, .direction = {-fx, 0, -fz}};
     const std::array<float, 3> smithAt = ahead(4.5f, 1.8f);
     std::copy(smithAt.begin(), smithAt.end(), smith.position);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_smithAt = smithAt;
+    }
     // He brings the sword and five upgrade stones into the main bag's last two slots: held from the entry,
     // they would come first in the touch inventory, where the roads before this one pick the potions.
     const ItemRecord sword{.handle = kUpgradeSword, .tblidx = kSword, .place = 1, .pos = 14, .durability = 50};
@@ -1387,6 +1401,39 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
                                              ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
         replies.push_back(std::move(arrival));
     return replies;
+}
+
+// The sealer stands where the smith stood, who goes; the bound sword and five seal coins come into the main
+// bag's slots 12 and 13.
+std::vector<Bytes> DemoRoadPeer::SealerArrives()
+{
+    std::array<float, 3> at{}, way{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_smithAt;
+        way = m_jumpedFacing;
+    }
+    ObjectPlacement sealer{.handle = kSealer, .direction = {-way[0], 0, -way[2]}};
+    std::copy(at.begin(), at.end(), sealer.position);
+    const ItemRecord sword{
+        .handle = kSealSword, .tblidx = kSealSwordRow, .place = 1, .pos = 12, .durability = 50, .grade = 2,
+        .restrictState = 1};
+    const ItemRecord coins{.handle = kSealCoins, .tblidx = kSealCoinRow, .place = 1, .pos = 13, .stack = 5};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(sword);
+        m_items.push_back(coins);
+    }
+    return {ObjectDestroy(kSmith), NpcCreate(sealer, kSealerRow), ItemCreate(sword, false), ItemCreate(coins, false)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerSealing(const Bytes& body)
+{
+    const auto seal = Exactly<sUG_ITEM_SEAL_REQ>(body);
+    if (!seal)
+        return {};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {SealItem(m_items, *seal)};
 }
 
 // The guild's banker (row 220 of the NPC table) ahead of the avatar as it jumped, a little to the left,

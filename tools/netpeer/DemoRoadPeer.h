@@ -130,6 +130,9 @@ private:
     // The upgrade road's smith beside the avatar, and his upgrade.
     std::vector<Bytes> UpgradeArrivals();
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
+    std::vector<Bytes> SealerArrives();
+    std::array<float, 3> m_smithAt{}; // where the smith stood, where the sealer comes
+    std::vector<Bytes> AnswerSealing(const Bytes& body);
     // The auction road's auctioneer beside the avatar, and the auction house's answers.
     std::vector<Bytes> AuctioneerArrives();
     std::vector<Bytes> GuildBankerArrives();
@@ -204,6 +207,8 @@ private:
         ScrambleBattle, // the battle starts, with its points
         ScrambleEnds,   // the battle ends and the dojo is back at peace
         GambleWon,      // a capsule gamble gives the avatar a potion
+        SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
+        SealerLeaves,
     };
     struct Pushed {
         Bytes body;

@@ -46,6 +46,7 @@ SItemData Data(const ItemRecord& item)
     d.byCurrentDurability = item.durability;
     d.bNeedToIdentify = item.unidentified ? 1 : 0;
     d.byGrade = item.grade;
+    d.byRestrictState = item.restrictState;
     NoOptions(d.abyOptionSet);
     d.byDurationType = item.durationType;
     d.nUseEndTime = item.useEndTime;

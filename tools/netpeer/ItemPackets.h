@@ -24,6 +24,7 @@ struct ItemRecord {
     std::uint8_t durability = 100;
     bool unidentified = false;
     std::uint8_t grade = 0;
+    std::uint8_t restrictState = 0; // 1: binds on use, 100: sealed
     // A time-limited item: its duration type and the server time its use ends.
     std::uint8_t durationType = 0;
     std::int64_t useEndTime = 0;

@@ -40,6 +40,7 @@
 #include "VyrClient/Client/Main/ui/item/CBagSlotGui.h"
 #include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
 #include "VyrClient/Client/Main/ui/item/CDropItemInfoGui.h"
+#include "VyrClient/Client/Main/ui/item/CItemBindSealingGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"

@@ -96,6 +96,7 @@ enum class EGameTouchWindow : unsigned char {
     X(67, 114, CCommercialExtendGui, "CommercialExtendGui", Id, item, None, Always)                  \
     X(68, 66, CQuiBoMixRecipeGui, "CQuiBoMixRecipeGui", Id, item, None, Always)                      \
     X(69, 67, CQuiBoMixCraftGui, "CQuiBoMixCraftGui", Id, item, None, Always)                        \
+    X(70, 111, CItemBindSealingGui, "ItemBindSealingGui", Id, item, None, Always)                    \
     X(71, 115, CQMXShopGui, "QMXShopGui", Id, cash, None, Always)                                    \
     X(72, 116, CVelmorWarehouseGui, "CVelmorWarehouseGui", Id, cash, None, Always)                   \
     X(73, 117, CQMXShopBuyGui, "QMXShopBuyGui", Id, cash, None, Always)                              \

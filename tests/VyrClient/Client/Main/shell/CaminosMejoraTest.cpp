@@ -2,7 +2,9 @@
 // under the resting pointer and a click on the marker picks it up; the
 // smith's menu opens the upgrade window, the sword and a stone go in by its
 // slots, one upgrade request goes out, and the server's reply raises the
-// sword a grade, as its information in the bag then tells.
+// sword a grade, as its information in the bag then tells. Then the sealer
+// takes the smith's place: her sealing dialog seals a bound sword with seal
+// coins from the bag.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 namespace {
@@ -60,4 +62,23 @@ TEST_F(CaminosDemo, Mejora)
     ASSERT_EQ(info.w, 1024) << "captura_mejora_info.png";
     EXPECT_GT(info.Claros(600, 380, 720, 404, {225, 225, 225}), 40) << "the sword's name";
     EXPECT_GT(info.Cerca(600, 500, 930, 530, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
+    // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face.
+    const ProcesoPng puesto(dir + "/captura_mejora_sellado_puesto.png");
+    ASSERT_EQ(puesto.w, 1024) << "captura_mejora_sellado_puesto.png";
+    EXPECT_GT(puesto.Cerca(132, 354, 242, 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
+    EXPECT_LT(puesto.Claros(171, 196, 203, 228, {120, 120, 120}), 50) << "the sealed slot still empty";
+    // One seal request: the sword of the main bag's slot 12 with the coins of slot 13.
+    const std::vector<vyr::netpeer::Bytes> seals = peer.GameBodies(UG_ITEM_SEAL_REQ);
+    ASSERT_EQ(seals.size(), 1u);
+    EXPECT_EQ(seals[0], (vyr::netpeer::Bytes{0xC5, 0x10, 1, 12, 1, 13}));
+    // The reply seals it: the sword in the sealed slot with the sealed items' picture, the button a close
+    // button again, and its information tells it sealed.
+    const ProcesoPng hecho(dir + "/captura_mejora_sellado_hecho.png");
+    ASSERT_EQ(hecho.w, 1024) << "captura_mejora_sellado_hecho.png";
+    EXPECT_GT(hecho.Claros(171, 196, 203, 228, {120, 120, 120}), 300) << "the sealed sword";
+    EXPECT_LT(hecho.Cerca(132, 354, 242, 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
+    const ProcesoPng sellado(dir + "/captura_mejora_sellado_info.png");
+    ASSERT_EQ(sellado.w, 1024) << "captura_mejora_sellado_info.png";
+    EXPECT_GT(sellado.Claros(210, 236, 534, 262, {225, 225, 225}), 40) << "the sword's name";
+    EXPECT_GT(sellado.Cerca(216, 390, 400, 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
 }
