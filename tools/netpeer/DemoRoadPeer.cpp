@@ -358,8 +358,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               // Not in the whole demo: the roads below come after all its roads' acts.
+              // Its smith's stone lies where an earlier road's steps stop its pick-up.
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
