@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,39 @@ inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
     std::memcpy(body.data(), &opcode, sizeof opcode);
     return body;
 }
+
+// The expected bytes of a request, written field by field in wire order.
+class Fields
+{
+public:
+    explicit Fields(std::uint16_t opcode) { U16(opcode); }
+    Fields& U8(std::uint8_t v)
+    {
+        m_bytes.push_back(v);
+        return *this;
+    }
+    Fields& U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
+    Fields& U32(std::uint32_t v)
+    {
+        return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16));
+    }
+    Fields& Zero(std::size_t count)
+    {
+        m_bytes.insert(m_bytes.end(), count, 0);
+        return *this;
+    }
+    // A fixed field of `units` UTF-16 units, the text then zeros.
+    Fields& Text(std::u16string_view text, std::size_t units)
+    {
+        for (char16_t unit : text)
+            U16(unit);
+        return Zero((units - text.size()) * 2);
+    }
+    operator std::vector<std::uint8_t>() const { return m_bytes; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
 
 // Hands a received body to the handler table in a buffer of exactly its
 // size, so that a read past its end is caught.

@@ -529,6 +529,31 @@ TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)
     EXPECT_EQ(first, 601u);
 }
 
+// An item's use carries where the avatar stands and faces, and the extra item's place.
+TEST_F(SkillsTest, TheItemUseRequestCarriesTheAvatarsPlaceAndTheExtraItem)
+{
+    Enter();
+    const RwV3d here{1.5f, 0.25f, -2.0f};
+    avatar->SetPosition(&here);
+    EXPECT_FALSE(API_GetSLPacketGenerator()->SendCharItemUseReq(nullptr, 601, 1, 2, 0x0A0B0C0D, 3, 4));
+    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharItemUseReq(avatar, 601, 1, 2, 0x0A0B0C0D, 3, 4));
+    ASSERT_EQ(sender.packets.size(), 1u);
+    std::vector<std::uint8_t> body = sender.packets[0];
+    ASSERT_EQ(body.size(), 161u);
+    EXPECT_EQ(std::vector<std::uint8_t>(body.begin(), body.begin() + 12),
+              (std::vector<std::uint8_t>{0xDC, 0x0F, 0x59, 0x02, 0, 0, 1, 2, 0x0D, 0x0C, 0x0B, 0x0A}));
+    _compressedLocation where{};
+    std::memcpy(&where, body.data() + 12, sizeof where);
+    float x = 0, y = 0, z = 0;
+    QelLocationDecompress(&where, &x, &y, &z);
+    EXPECT_NEAR(x, 1.5f, 0.01f);
+    EXPECT_NEAR(y, 0.25f, 0.01f);
+    EXPECT_NEAR(z, -2.0f, 0.01f);
+    EXPECT_EQ(body[30], 3);
+    EXPECT_EQ(body[31], 4);
+    EXPECT_EQ(std::vector<std::uint8_t>(body.begin() + 32, body.end()), std::vector<std::uint8_t>(129, 0));
+}
+
 } // namespace skillstest
 
 namespace skillstest {

@@ -265,3 +265,60 @@ TEST(QelSLPacketGeneratorTest, ContentRequestsAreByteExactAndTheAnsweredOnesWait
 }
 
 } // namespace
+
+namespace {
+
+// The fight's, the trigger's and the vehicle's requests, byte for byte.
+TEST(QelSLPacketGeneratorTest, FightTriggerAndVehicleRequestsAreByteExact)
+{
+    using G = CQelSLPacketGenerator;
+    using Bytes = std::vector<std::uint8_t>;
+    const std::uint32_t params[4] = {1, 2, 0x0A0B0C0D, 0xFFFFFFFF};
+    struct Row {
+        std::function<bool(G&)> send;
+        Bytes bytes;
+    } rows[] = {
+        {[](G& g) { return g.SendCharAttackEnd(4, 9); }, {0xAC, 0x0F, 9, 4}},
+        {[](G& g) { return g.SendBlocking(); }, {0xAE, 0x0F, 1}},
+        {[](G& g) { return g.SendCharBindReq(0x01020304); }, {0xB0, 0x0F, 4, 3, 2, 1}},
+        {[](G& g) { return g.SendCharTargetFacing(0x01020304, true); }, {0xB6, 0x0F, 4, 3, 2, 1, 1}},
+        {[](G& g) { return g.SendCharQZBReq(0x01020304, 5); }, {0xD1, 0x0F, 4, 3, 2, 1, 5}},
+        {[&params](G& g) { return g.SendTSConfirmStepReq(1, 0x0203, 4, 5, params, 6, 0x11121314); },
+         {0xF9, 0x0F, 1, 3, 2, 4, 5, 1, 0, 0, 0, 2, 0, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 6,
+          0x14, 0x13, 0x12, 0x11}},
+        {[](G& g) { return g.SendTSConfirmStepReq(1, 0x0203, 4, 5, nullptr, 0, 0); },
+         {0xF9, 0x0F, 1, 3, 2, 4, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0}},
+        {[](G& g) { return g.SendCrossFireReq(0x01020304); }, {0x39, 0x10, 4, 3, 2, 1}},
+        {[](G& g) { return g.SendVehicleDirectPlayCancelNfy(); }, {0x5A, 0x10}},
+        {[](G& g) { return g.SendVehicleStuntNfy(); }, {0x5C, 0x10}},
+        {[](G& g) { return g.SendVehicle_EngineFuelRemoveNfy(); }, {0x5D, 0x10}},
+        {[](G& g) { return g.SendCharSkillCastingCanceledNfy(0x0102); }, {0x7A, 0x10, 2, 1}},
+        {[](G& g) { return g.SendCharDirectPlayCancel(); }, {0x91, 0x10}},
+    };
+    for (const Row& row : rows) {
+        SLPacketRecordingSender sender;
+        G generator(&sender);
+        ASSERT_TRUE(row.send(generator)) << U16(row.bytes, 0);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.packets[0], row.bytes) << U16(row.bytes, 0);
+    }
+
+    // The forward dash sends its place whole and its heading flat and of unit length.
+    SLPacketRecordingSender sender;
+    G generator(&sender);
+    ASSERT_TRUE(generator.SendCharQZBForward({12.5f, -3.0f, 40.0f}, {3.0f, 7.0f, 4.0f}));
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const Bytes& b = sender.packets[0];
+    ASSERT_EQ(b.size(), 22u);
+    EXPECT_EQ(U16(b, 0), 4051);
+    float f[5];
+    std::memcpy(f, b.data() + 2, sizeof f);
+    EXPECT_FLOAT_EQ(f[0], 12.5f);
+    EXPECT_FLOAT_EQ(f[1], -3.0f);
+    EXPECT_FLOAT_EQ(f[2], 40.0f);
+    EXPECT_FLOAT_EQ(f[3], 0.6f);
+    EXPECT_FLOAT_EQ(f[4], 0.8f);
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,65 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     EXPECT_EQ(u16(sender.sent[2], 4), 0xFFFF);
     EXPECT_TRUE(locks.IsLock(7063));
     g_pPacketLocker = kept;
+}
+
+// The guild, friend, rank, tournament, petition and dojo requests of the chat
+// server: each one's opcode, size and fields in the server's order.
+TEST_F(ChatPacketTest, TheChatServersRequestsCarryTheirFields)
+{
+    using G = CChatPacketGenerator;
+    using prottest::Fields;
+    constexpr std::uint32_t kId = 0x01020304;
+    const struct {
+        const char* name;
+        std::function<bool(G&)> send;
+        Bytes bytes;
+    } cases[] = {
+        {"guild line, no terminator", [](G& g) { return g.SendChatMsgGuild(2, L"hola"); },
+         Fields(6006).U8(2).U16(4).Text(u"hola", 4)},
+        {"find party line", [](G& g) { return g.SendChatMsgFindParty(L"grupo"); },
+         Fields(6008).U16(5).Text(u"grupo", 5)},
+        {"guild disband", [](G& g) { return g.SendGuild_Disband_Req(); }, Fields(6010)},
+        {"guild answer", [](G& g) { return g.SendGuild_Response_Invitation(1); }, Fields(6012).U8(1)},
+        {"guild leave", [](G& g) { return g.SendGuild_Leave_Req(); }, Fields(6013)},
+        {"guild kick", [](G& g) { return g.SendGuild_Kick_Out_Req(kId); }, Fields(6014).U32(kId)},
+        {"second master", [](G& g) { return g.SendGuild_Appoint_Second_Master_Req(kId); }, Fields(6015).U32(kId)},
+        {"second master dismissed", [](G& g) { return g.SendGuild_DIsmiss_Second_Master_Req(kId); },
+         Fields(6016).U32(kId)},
+        {"new master", [](G& g) { return g.SendGuild_Change_Guild_Master_Req(kId); }, Fields(6017).U32(kId)},
+        {"friend to the black list", [](G& g) { return g.SendFriend_Move_Req(kId, L"Lia"); },
+         Fields(6020).U32(kId).Text(u"Lia", 17)},
+        {"black list add", [](G& g) { return g.SendFriend_Black_Add_Req(L"Zed"); }, Fields(6021).Text(u"Zed", 17)},
+        {"black list remove", [](G& g) { return g.SendFriend_Black_Del_Req(kId, L"Zed"); },
+         Fields(6022).U32(kId).Text(u"Zed", 17)},
+        {"rank page", [](G& g) { return g.SendRankBattle_Rank_List_Req(3, -1); }, Fields(6023).U32(3).U8(0xFF)},
+        {"rank search", [](G& g) { return g.SendRankBattle_Rank_Find_Character_Req(0, 2, L"Kael"); },
+         Fields(6024).U32(0).U8(2).Text(u"Kael", 17)},
+        {"tournament list", [](G& g) { return g.SendTolvarTournamentIndividualListReq(255); }, Fields(6029).U8(255)},
+        {"team list", [](G& g) { return g.SendTolvarTournamentTeamListReq(4); }, Fields(6031).U8(4)},
+        {"team match", [](G& g) { return g.SendTolvarTournamentTeamInfoReq(7, 0xFFFF); },
+         Fields(6032).U16(7).U16(0xFFFF)},
+        {"petition chat start", [](G& g) { return g.SendPetitionChatStartRes(300, kId); },
+         Fields(6033).U16(300).U32(kId)},
+        {"petition chat line", [](G& g) { return g.SendPetitionChatUserSayReq(kId, L"ayuda"); },
+         Fields(6034).U32(kId).U16(5).Text(u"ayuda", 257)},
+        {"petition GM line answer", [](G& g) { return g.SendPetitionChatGMSayRes(1329, kId); },
+         Fields(6036).U16(1329).U32(kId)},
+        {"petition", [](G& g) { return g.SendPetitionUserInsertReq(L"Kael", L"atascado", 1, 2); },
+         Fields(6037).Text(u"Kael", 17).Text(u"atascado", 257).U32(1).U32(2)},
+        {"petition changed", [](G& g) { return g.SendPetitionModifyReq(kId, L"libre", 3, 0); },
+         Fields(6038).U32(kId).Text(u"libre", 257).U32(3).U32(0)},
+        {"petition rating", [](G& g) { return g.SendPetitionSatisfaction(kId, 5); },
+         Fields(6039).U32(kId).Zero(4).U8(5)},
+        {"dojo seed", [](G& g) { return g.SendDojo_TolvarSeedAddReq(L"Rasca"); }, Fields(6041).Text(u"Rasca", 17)},
+    };
+    for (const auto& c : cases) {
+        prottest::CapturingSender sender;
+        G chat(&sender);
+        EXPECT_TRUE(c.send(chat)) << c.name;
+        ASSERT_EQ(sender.sent.size(), 1u) << c.name;
+        EXPECT_EQ(sender.sent[0], c.bytes) << c.name;
+    }
 }
 
 // The friend replies keep the avatar's friend and black lists and tell every

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
 
 #include <gtest/gtest.h>
 
@@ -438,6 +439,115 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         ASSERT_EQ(sender.packets.size(), 1u) << c.name;
         EXPECT_EQ(sender.packets[0], c.bytes) << c.name;
     }
+}
+
+// Party, guild, dojo, warehouse, trade and the client's own notices: each
+// builder's opcode, size and fields in the order the server reads them.
+TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFields)
+{
+    using G = CGamePacketGenerator;
+    using prottest::Fields;
+    constexpr std::uint32_t kNpc = 0x01020304, kOther = 0x0A0B0C0D;
+    struct RequestCase {
+        const char* name;
+        std::function<ESendResult(G&)> send;
+        std::vector<std::uint8_t> bytes;
+    };
+    const sSHORTCUT_UPDATE_DATA keys[2] = {{1, 0x0203, 0x0405}, {2, 0x0607, 0x0809}};
+    const RequestCase cases[] = {
+        {"item exchange, the second byte first",
+         [](G& g) { return g.SendItemExchangeReq(kNpc, 1, 2, 3); }, Fields(4291).U32(kNpc).U8(2).U8(1).U8(3)},
+        {"quest item move", [](G& g) { return g.SendQuestItemMoveReq(4, 9); }, Fields(4093).U8(4).U8(9)},
+        {"revival", [](G& g) { return SendResultOf(g.SendCharRevivalReq(1)); }, Fields(4017).U8(1)},
+        {"warehouse move", [](G& g) { return g.SendBankMove(kNpc, 1, 2, 8, 5); },
+         Fields(4080).U32(kNpc).U8(1).U8(2).U8(8).U8(5)},
+        {"warehouse stack move", [](G& g) { return g.SendBankMoveStack(kNpc, 1, 2, 8, 5, 7); },
+         Fields(4081).U32(kNpc).U8(1).U8(2).U8(8).U8(5).U8(7)},
+        {"warehouse money in", [](G& g) { return g.SendBankKolda(kNpc, 1500, true); },
+         Fields(4083).U32(kNpc).U32(1500).U8(1)},
+        {"warehouse money out", [](G& g) { return g.SendBankKolda(kNpc, 20, false); },
+         Fields(4083).U32(kNpc).U32(20).U8(0)},
+        {"warehouse purchase", [](G& g) { return SendResultOf(g.SendBankBuy(kNpc, 0, 3)); },
+         Fields(4084).U32(kNpc).U8(0).U8(3)},
+        {"guild warehouse stack move", [](G& g) { return g.SendGuildWarehouseMoveStackReq(kNpc, 1, 2, 12, 5, 4); },
+         Fields(4148).U32(kNpc).U8(1).U8(2).U8(12).U8(5).U8(4)},
+        {"guild warehouse money, any non-zero deposits",
+         [](G& g) { return g.SendGuildWarehouseKoldaReq(kNpc, 700, 5); }, Fields(4150).U32(kNpc).U32(700).U8(1)},
+        {"guild warehouse money out", [](G& g) { return g.SendGuildWarehouseKoldaReq(kNpc, 700, 0); },
+         Fields(4150).U32(kNpc).U32(700).U8(0)},
+        {"trade answer", [](G& g) { return SendResultOf(g.SendTradeOkReq(kOther, 2)); },
+         Fields(4104).U32(kOther).U8(2)},
+        {"trade money", [](G& g) { return g.SendTradeKoldaUpdateReq(kOther, 99); },
+         Fields(4108).U32(kOther).U32(99)},
+        {"mail start", [](G& g) { return g.SendMailStartReq(kNpc); }, Fields(4133).U32(kNpc)},
+        {"party create, the name in its 9 units", [](G& g) { return SendResultOf(g.SendPartyCreate(L"Lobos")); },
+         Fields(4068).Text(u"Lobos", 9)},
+        {"party invite by id", [](G& g) { return g.SendPartyInvite_CharID(kOther); },
+         Fields(4071).U32(kOther).Zero(18)},
+        {"party answer, the low byte", [](G& g) { return SendResultOf(g.SendPartyResponseInvite(0x0101)); },
+         Fields(4073).U8(1)},
+        {"party leave", [](G& g) { return SendResultOf(g.SendPartyLeave()); }, Fields(4074)},
+        {"party kick", [](G& g) { return g.SendPartyKickOut(kOther); }, Fields(4075).U32(kOther)},
+        {"party leader", [](G& g) { return g.SendPartyChangeLeader(kOther); }, Fields(4076).U32(kOther)},
+        {"party money looting", [](G& g) { return g.SendPartyKoldaDivision(2); }, Fields(4077).U8(2)},
+        {"party item looting", [](G& g) { return g.SendPartyItemDivision(3); }, Fields(4078).U8(3)},
+        {"party shared target", [](G& g) { return SendResultOf(g.SendPartyShareTargetReq(4, kOther)); },
+         Fields(4156).U8(4).U32(kOther)},
+        {"battle dungeon leave", [](G& g) { return SendResultOf(g.SendBattleDungeonLeaveReq()); }, Fields(4286)},
+        {"guild create, the name in its 17 units",
+         [](G& g) { return SendResultOf(g.SendGuildCreateReq(kNpc, L"Halcones")); },
+         Fields(4112).U32(kNpc).Text(u"Halcones", 17)},
+        {"guild invite", [](G& g) { return g.SendGuildInviteReq(kOther); }, Fields(4113).U32(kOther)},
+        {"guild function", [](G& g) { return SendResultOf(g.SendGuildFunctionAddReq(kNpc, 6)); },
+         Fields(4144).U32(kNpc).U8(6)},
+        {"guild rename", [](G& g) { return g.SendGuildChangeNameReq(L"Grullas", 1, 4); },
+         Fields(4155).Text(u"Grullas", 17).U8(1).U8(4)},
+        {"guild money", [](G& g) { return SendResultOf(g.SendGuildGiveKolda(kNpc, 5000)); },
+         Fields(4145).U32(kNpc).U32(5000)},
+        {"dojo found", [](G& g) { return SendResultOf(g.SendDojo_CreateReq(kNpc)); }, Fields(4204).U32(kNpc)},
+        {"dojo upgrade, no stone", [](G& g) { return SendResultOf(g.SendDojo_FunctionAddReq(kNpc, 22, 255, 255)); },
+         Fields(4206).U32(kNpc).U8(22).U8(255).U8(255)},
+        {"dojo challenge", [](G& g) { return SendResultOf(g.SendDojo_ScrambleReq(kNpc)); }, Fields(4211).U32(kNpc)},
+        {"dojo challenge answer", [](G& g) { return SendResultOf(g.SendDojo_ScrambleResponseReq(true)); },
+         Fields(4212).U8(1)},
+        {"free battle answer", [](G& g) { return SendResultOf(g.SendFreeBattleAcceptRes(2)); }, Fields(4099).U8(2)},
+        {"tutorial hints", [](G& g) { return SendResultOf(g.SendTutorialHintUpdateReq(0x80000005)); },
+         Fields(4001).U32(0x80000005)},
+        {"tutorial quit", [](G& g) { return SendResultOf(g.SendTutorialPlayQuitReq()); }, Fields(4003)},
+        {"portal", [](G& g) { return SendResultOf(g.SendPortalReq(kNpc, 3)); }, Fields(4121).U32(kNpc).U8(3)},
+        {"teleport refused", [](G& g) { return SendResultOf(g.SendTeleportConfirmReq(false, 7)); },
+         Fields(4192).U8(0).U8(7)},
+        {"equipment look", [](G& g) { return SendResultOf(g.SendPCInfoView(kOther)); }, Fields(4087).U32(kOther)},
+        {"server command, its units and terminator",
+         [](G& g) { return SendResultOf(g.SendServerCommand(L"@oro 5")); }, Fields(4043).U16(6).Text(u"@oro 5", 7)},
+        {"enter world", [](G& g) { return SendResultOf(g.SendEnterWorld()); }, Fields(4041)},
+        {"chat server key", [](G& g) { return SendResultOf(g.SendAuthKeyCommunityServerReq()); }, Fields(4040)},
+        {"ready for the chat server", [](G& g) { return SendResultOf(g.SendCharReadyForCommunityServerNfy()); },
+         Fields(4023)},
+        {"game leave", [](G& g) { return SendResultOf(g.SendGameLeaveReq()); }, Fields(4039)},
+        {"back to the characters", [](G& g) { return SendResultOf(g.SendCharServerExitReq()); }, Fields(4237)},
+        {"server change", [](G& g) { return SendResultOf(g.SendServerChangeReq()); }, Fields(4018)},
+        {"key bindings, two records",
+         [&keys](G& g) { return SendResultOf(g.SendCharKeyUpdateReq(2, keys)); },
+         Fields(4240).U8(2).U8(1).U16(0x0203).U16(0x0405).U8(2).U16(0x0607).U16(0x0809).Zero(98 * 5)},
+    };
+    for (const RequestCase& c : cases) {
+        GamePacketRecordingSender sender;
+        G generator(&sender);
+        EXPECT_EQ(c.send(generator), ESendResult::Sent) << c.name;
+        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+        EXPECT_EQ(sender.packets[0], c.bytes) << c.name;
+    }
+
+    // The client's information notice carries the application time first.
+    GamePacketRecordingSender sender;
+    G generator(&sender);
+    ASSERT_TRUE(generator.SendClientInfoNfy(true));
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& info = sender.packets[0];
+    ASSERT_EQ(info.size(), 11u);
+    EXPECT_EQ(std::vector<std::uint8_t>(info.begin(), info.begin() + 2), (std::vector<std::uint8_t>{0xE5, 0x10}));
+    EXPECT_EQ(std::vector<std::uint8_t>(info.begin() + 6, info.end()), (std::vector<std::uint8_t>{1, 0, 0, 0, 0}));
 }
 
 // A name of 20 characters leaves as its first 16 units and the terminator; a
