@@ -20,6 +20,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
@@ -83,6 +84,7 @@ RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate,
 constexpr unsigned int kMessagePriority = 0x8000;
 constexpr int kCinematicStep = 45;
 constexpr int kQuestHubStep = 21;
+constexpr int kDeliberationRankStep = 66;
 constexpr unsigned int kNoNpc = 0xFFFFFFFF;
 constexpr const char* kResourcePage = "gui\\Game.rsr";
 constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
@@ -273,6 +275,8 @@ int CGameGuiGroup::Create()
     // Again for balloons that outlived an earlier set's dialog manager.
     CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CRBGui::CreateInstance();
+    CQVTGui::CreateInstance();
+    CQVTGui::GetInstance()->CreateTolvarNewsOnce();
     CDiceManager::CreateInstance();
     CMultiDialogGui::LinkAltarMaker(&CAltarGui::CreateInstance);
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
@@ -303,8 +307,6 @@ int CGameGuiGroup::Create()
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
     LinkMessages();
     CDialogManager::GetInstance()->OpenDefaultDialog();
-    m_pDeliberationRank = std::make_unique<CDeliberationRankContainer>();
-    m_pDeliberationRank->Create();
     m_bCreated = true;
     return 1;
 }
@@ -354,7 +356,20 @@ bool CGameGuiGroup::CreateDrivers(int done, int next)
 {
     using namespace gamegui_group_detail;
     const auto due = [&](int step) { return done < step && next > step; };
-    return (!due(kQuestHubStep) || CreateQuestHub()) && (!due(kCinematicStep) || CreateCinematic());
+    return (!due(kQuestHubStep) || CreateQuestHub()) && (!due(kCinematicStep) || CreateCinematic()) &&
+           (!due(kDeliberationRankStep) || CreateDeliberationRank());
+}
+
+bool CGameGuiGroup::CreateDeliberationRank()
+{
+    if (m_pDeliberationRank)
+        return true;
+    m_pDeliberationRank = std::make_unique<CDeliberationRankContainer>();
+    if (m_pDeliberationRank->Create())
+        return true;
+    m_pDeliberationRank->Destroy();
+    m_pDeliberationRank.reset();
+    return false;
 }
 
 bool CGameGuiGroup::CreateQuestHub()
@@ -423,6 +438,7 @@ void CGameGuiGroup::Destroy()
     using namespace gamegui_group_detail;
     UnLinkMessages();
     CSideIconGui::LinkMakers({});
+    CQVTGui::DeleteInstance();
     CRBGui::DeleteInstance();
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
@@ -435,10 +451,6 @@ void CGameGuiGroup::Destroy()
     CQWXJStatusGui::DestroyInstance();
     CMultiDialogGui::LinkAltarMaker(nullptr);
     CAltarGui::DeleteInstance();
-    if (m_pDeliberationRank) {
-        m_pDeliberationRank->Destroy();
-        m_pDeliberationRank.reset();
-    }
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
@@ -452,6 +464,10 @@ void CGameGuiGroup::Destroy()
             m_pQuestGui = nullptr;
         } else
             RemoveStep(entry);
+    }
+    if (m_pDeliberationRank) {
+        m_pDeliberationRank->Destroy();
+        m_pDeliberationRank.reset();
     }
     CDiceManager::DeleteInstance();
     CPopupManager::DeleteInstance();

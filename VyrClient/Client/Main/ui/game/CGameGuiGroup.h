@@ -78,6 +78,7 @@ private:
     bool CreateDrivers(int done, int next);
     bool CreateCinematic();
     bool CreateQuestHub();
+    bool CreateDeliberationRank();
     // The links due after the steps in (afterStep, upToStep].
     void MakeLinks(int afterStep, int upToStep);
     void RemoveStep(int step);

@@ -71,7 +71,6 @@
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGambleResultGui.h"
-#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRankBoardGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CScrambleNotifyGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CScrambleStatusGui.h"

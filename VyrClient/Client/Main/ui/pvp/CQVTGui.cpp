@@ -276,16 +276,3 @@ bool CQVTGui::IsCounterShown() const
 {
     return m_pCounter && m_pCounter->IsShow();
 }
-
-int CQVTGuiGroup::Create()
-{
-    CQVTGui::CreateInstance();
-    if (CQVTGui* hub = CQVTGui::GetInstance())
-        hub->CreateTolvarNewsOnce();
-    return 1;
-}
-
-void CQVTGuiGroup::Destroy()
-{
-    CQVTGui::DeleteInstance();
-}

@@ -3,9 +3,8 @@
 // information 82), makes and removes them as the tournament's state opens
 // and ends it, turns the match world's entry and exit into the narration
 // mode, and makes the match's own dialogs (its direction, the result
-// narration and the shared counter) for as long as the avatar is in it. CQVTGuiGroup is its line in the in-game window list.
+// narration and the shared counter) for as long as the avatar is in it.
 #pragma once
-#include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 
 #include <memory>
@@ -72,15 +71,4 @@ private:
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;
-};
-
-// The hub as the game GUI group makes its windows: made with the set, it
-// makes the hub and its tournament dialogs; ended with the set, it ends them.
-class CQVTGuiGroup : public CQelPLGui
-{
-public:
-    explicit CQVTGuiGroup(const char* name) : CQelPLGui(name) {}
-    int Create();
-    void Destroy() override;
-    int SwitchDialog(bool) { return 1; }
 };

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
@@ -122,6 +123,9 @@ TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
         EXPECT_NE(CBalloonManager::GetInstance(), nullptr);
         EXPECT_NE(CQelPLBalloonManager::GetInstance(), nullptr) << "with the presentation group";
         EXPECT_EQ(Dialogs()->GetDialog(DIALOG_DICE_MANAGER), CDiceManager::GetInstance());
+        ASSERT_NE(CQVTGui::GetInstance(), nullptr) << "the tournament hub is one of the set's singletons";
+        for (int id = 79; id <= 82; ++id)
+            EXPECT_NE(Dialogs()->GetDialog(id), nullptr) << "the tournament's dialog " << id << " comes with it";
         // Rows: under their ids, or in the GUI manager only.
         EXPECT_EQ(Dialogs()->GetDialog(1), group.GetStepDialog(4)) << "the HP panel";
         EXPECT_EQ(Dialogs()->GetDialog(30), group.GetStepDialog(46));
@@ -134,6 +138,7 @@ TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
         ASSERT_NE(group.GetStepDialog(32), nullptr);
         EXPECT_EQ(bridge->FindPLGui("NameNotifyGui"), group.GetStepDialog(32));
         group.Destroy();
+        EXPECT_EQ(CQVTGui::GetInstance(), nullptr);
     }
     ExpectAllGone();
 }
