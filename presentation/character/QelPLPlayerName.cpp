@@ -38,6 +38,12 @@ bool Empty(const wchar_t* text)
     return text == nullptr || text[0] == L'\0';
 }
 
+// Compared without a copy: the owner may repeat its texts every frame.
+bool Same(const std::wstring& kept, const wchar_t* text)
+{
+    return text ? kept == text : kept.empty();
+}
+
 const wchar_t* Text(const std::wstring& text)
 {
     return text.empty() ? nullptr : text.c_str();
@@ -238,11 +244,10 @@ CQelPLPlayerName::SSize CQelPLPlayerName::TextureSize(const gui::CTexture* pText
 
 void CQelPLPlayerName::SetNameColor(const wchar_t* pwcName, std::uint32_t uiColor)
 {
-    const std::wstring name = pwcName ? pwcName : L"";
     // Texts are drawn when they change, not each time the owner repeats them.
-    if (m_uiDrawCount != 0 && !m_bWholePlate && name == m_wstrName && uiColor == m_uiNameColor)
+    if (m_uiDrawCount != 0 && !m_bWholePlate && Same(m_wstrName, pwcName) && uiColor == m_uiNameColor)
         return;
-    m_wstrName = name;
+    m_wstrName = pwcName ? pwcName : L"";
     m_uiNameColor = uiColor;
     m_bWholePlate = false;
     const SQelPLNameTextLink& link = GetPlayerNameText();
@@ -262,18 +267,16 @@ void CQelPLPlayerName::SetNameColor(const wchar_t* pwcName, std::uint32_t uiName
                                     std::uint32_t uiGuildColor, sEmblemFactor* pEmblemFactor,
                                     const wchar_t* pwcTitleName, std::uint32_t uiTitleColor)
 {
-    const std::wstring name = pwcName ? pwcName : L"", guild = pwcGuildName ? pwcGuildName : L"",
-                       title = pwcTitleName ? pwcTitleName : L"";
-    if (m_uiDrawCount != 0 && m_bWholePlate && name == m_wstrName && uiNameColor == m_uiNameColor &&
-        guild == m_wstrGuildName && uiGuildColor == m_uiGuildColor && pEmblemFactor == m_pEmblemFactor &&
-        title == m_wstrTitleName && uiTitleColor == m_uiTitleColor)
+    if (m_uiDrawCount != 0 && m_bWholePlate && Same(m_wstrName, pwcName) && uiNameColor == m_uiNameColor &&
+        Same(m_wstrGuildName, pwcGuildName) && uiGuildColor == m_uiGuildColor && pEmblemFactor == m_pEmblemFactor &&
+        Same(m_wstrTitleName, pwcTitleName) && uiTitleColor == m_uiTitleColor)
         return;
-    m_wstrName = name;
+    m_wstrName = pwcName ? pwcName : L"";
     m_uiNameColor = uiNameColor;
-    m_wstrGuildName = guild;
+    m_wstrGuildName = pwcGuildName ? pwcGuildName : L"";
     m_uiGuildColor = uiGuildColor;
     m_pEmblemFactor = pEmblemFactor;
-    m_wstrTitleName = title;
+    m_wstrTitleName = pwcTitleName ? pwcTitleName : L"";
     m_uiTitleColor = uiTitleColor;
     m_bWholePlate = true;
     DrawPlate();
@@ -357,10 +360,9 @@ void CQelPLPlayerName::DrawPlate()
 
 void CQelPLPlayerName::SetNickNameColor(const wchar_t* pwcNickName, std::uint32_t uiColor)
 {
-    const std::wstring nick = pwcNickName ? pwcNickName : L"";
-    if (m_pNickTexture && nick == m_wstrNickName && uiColor == m_uiNickNameColor)
+    if (m_pNickTexture && Same(m_wstrNickName, pwcNickName) && uiColor == m_uiNickNameColor)
         return;
-    m_wstrNickName = nick;
+    m_wstrNickName = pwcNickName ? pwcNickName : L"";
     m_uiNickNameColor = uiColor;
     const SQelPLNameTextLink& link = GetPlayerNameText();
     if (m_pNickTexture && link.pfnClearTexture)
