@@ -1,14 +1,25 @@
-// CQelPLPlayerName: the name shown above a player. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLPlayerName: the name plate over a character or a named object: the
+// name, a title before it, the guild name in angle brackets above with the
+// guild's emblem beside it, and a nickname below. The texts are drawn into
+// textures when they change; every frame the plate faces the camera, grows
+// with distance and hides out of view or beyond its distance.
 #pragma once
 
-#include "presentation/core/QelPLAttach.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "engine/RwIm3D.h"
+#include "engine/types/RwMatrix.h"
+#include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
 struct sEmblemFactor;
+struct RwTexture;
+namespace gui {
+class CGuiFont;
+class CTexture;
+} // namespace gui
 
 // What a name plate is made from; null texts are left out.
 struct SPLPlayerNameCreateParam : public _SPLEntityCreateParam {
@@ -25,12 +36,18 @@ struct SPLPlayerNameCreateParam : public _SPLEntityCreateParam {
 class CQelPLPlayerName : public CQelPLAttach
 {
 public:
-    CQelPLPlayerName()
-    {
-        m_uiClassType = PLENTITY_PLAYER_NAME;
-        m_uiLayer = 6;
-        m_uiFlags = 0xB2;
-    }
+    enum EContent : std::uint32_t {
+        CONTENT_NAME = 0x01,
+        CONTENT_GUILD = 0x02,
+        CONTENT_EMBLEM = 0x04,
+        CONTENT_NICKNAME = 0x08,
+        CONTENT_TITLE = 0x10,
+    };
+    enum EQuad { QUAD_TEXT = 0, QUAD_EMBLEM = 1, QUAD_NICKNAME = 2, QUADS = 3 };
+    static constexpr int kGuildTextSize = 33; // the bracketed guild name, terminator included
+
+    CQelPLPlayerName();
+    ~CQelPLPlayerName() override;
 
     // Entries of the pool of key PLENTITY_PLAYER_NAME; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -39,46 +56,38 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_PLAYER_NAME, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int Render() override;
+    void SetPosition(const RwV3d* pPos) override;
+    RwV3d GetPosition() override { return m_vPos; }
+    void SetAlpha(unsigned char byAlpha) override;
+    void SetVisible(int bVisible) override;
+    int SetProperty(const CQelPLProperty* pProperty) override
     {
-        const auto* pName = static_cast<const SPLPlayerNameCreateParam*>(pParam);
-        if (pName == nullptr || pName->pwcName == nullptr)
-            return 0;
-        if (pName->pPos)
-            m_vPos = *pName->pPos;
-        SetNameColor(pName->pwcName, pName->uiNameColor, pName->pwcGuildName, pName->uiGuildColor,
-                     pName->pEmblemFactor, pName->pwcTitleName, pName->uiTitleColor);
+        m_pProperty = pProperty;
         return 1;
     }
-    void SetNameColor(const wchar_t* pwcName, std::uint32_t uiColor)
-    {
-        m_wstrName = pwcName ? pwcName : L"";
-        m_uiNameColor = uiColor;
-    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+    // The name alone, centred (objects).
+    void SetNameColor(const wchar_t* pwcName, std::uint32_t uiColor);
+    // The whole plate (characters).
     void SetNameColor(const wchar_t* pwcName, std::uint32_t uiNameColor, const wchar_t* pwcGuildName,
                       std::uint32_t uiGuildColor, sEmblemFactor* pEmblemFactor, const wchar_t* pwcTitleName,
-                      std::uint32_t uiTitleColor)
-    {
-        SetNameColor(pwcName, uiNameColor);
-        m_wstrGuildName = pwcGuildName ? pwcGuildName : L"";
-        m_uiGuildColor = uiGuildColor;
-        m_pEmblemFactor = pEmblemFactor;
-        m_wstrTitleName = pwcTitleName ? pwcTitleName : L"";
-        m_uiTitleColor = uiTitleColor;
-    }
-    void SetNickNameColor(const wchar_t* pwcNickName, std::uint32_t uiColor)
-    {
-        m_wstrNickName = pwcNickName ? pwcNickName : L"";
-        m_uiNickNameColor = uiColor;
-    }
+                      std::uint32_t uiTitleColor);
+    void SetNickNameColor(const wchar_t* pwcNickName, std::uint32_t uiColor);
     // The plate's own switch: off, it stays hidden whatever its character does.
-    void EnablePlayerNameVisible(int bEnable)
-    {
-        m_bNameVisible = bEnable;
-        if (!bEnable)
-            SetVisible(0);
-    }
+    void EnablePlayerNameVisible(int bEnable);
     int IsEnablePlayerNameVisible() const { return m_bNameVisible; }
+
+    bool CreateNameTexture(const wchar_t* pwcName);
+    bool CreateTitleNameTexture(const wchar_t* pwcTitle);
+    bool CreateGuildNameTexture(const wchar_t* pwcText);
+    bool CreateNickNameTexture(const wchar_t* pwcNickName);
+    void EmblemVertexAssign();
+
     const std::wstring& GetName() const { return m_wstrName; }
     std::uint32_t GetNameColor() const { return m_uiNameColor; }
     const std::wstring& GetGuildName() const { return m_wstrGuildName; }
@@ -87,24 +96,58 @@ public:
     std::uint32_t GetTitleColor() const { return m_uiTitleColor; }
     const std::wstring& GetNickName() const { return m_wstrNickName; }
     sEmblemFactor* GetEmblemFactor() const { return m_pEmblemFactor; }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    void SetPosition(const RwV3d* pPos) override
-    {
-        if (pPos)
-            m_vPos = *pPos;
-    }
-    RwV3d GetPosition() override { return m_vPos; }
+    std::uint32_t GetContentFlags() const { return m_uiContent; }
+    int IsInRange() const { return m_bInRange; }
+    float GetVisibleDistance() const { return m_fVisibleDist; }
+    unsigned char GetAlpha() const { return m_byAlpha; }
+    gui::CTexture* GetTextTexture() const { return m_pTextTexture; }
+    gui::CTexture* GetNickNameTexture() const { return m_pNickTexture; }
+    RwTexture* GetEmblemTexture() const { return m_pEmblemTexture; }
+    const RwIm3DVertex* GetQuadVertices(EQuad eQuad) const { return m_aVertex[eQuad]; }
+    const RwMatrix& GetBillboard() const { return m_matBillboard; }
+    // How many times a text texture was drawn: texts that did not change are not drawn again.
+    unsigned int GetDrawCount() const { return m_uiDrawCount; }
 
 private:
+    struct SSize {
+        int w = 0;
+        int h = 0;
+    };
+
+    bool MakeTextTexture(int iWidth, int iHeight);
+    void DeleteTextTexture();
+    void DeleteNickTexture();
+    void ReleaseEmblem();
+    void MakeEmblem(const sEmblemFactor* pFactor);
+    SSize Measure(gui::CGuiFont*& pFont, int iHeight, const wchar_t* pText);
+    void Draw(gui::CTexture* pTexture, gui::CGuiFont* pFont, int iBlanks, const wchar_t* pText, int iX, int iY,
+              std::uint32_t uiColor);
+    void DrawPlate();
+    void SetQuad(EQuad eQuad, float fLeft, float fRight, float fBottom, float fTop);
+    SSize TextureSize(const gui::CTexture* pTexture) const;
+    float TextQuadTop() const;
+    void RenderQuad(RwTexture* pTexture, EQuad eQuad);
+
     const CQelPLProperty* m_pProperty = nullptr;
+    int m_bInRange = 0;
+    float m_fVisibleDist = 100.0f;
+    int m_bNameVisible = 1;
+    gui::CGuiFont* m_pNameFont = nullptr;
+    gui::CGuiFont* m_pGuildFont = nullptr;
+    gui::CGuiFont* m_pNickFont = nullptr;
+    gui::CGuiFont* m_pTitleFont = nullptr;
+    gui::CTexture* m_pTextTexture = nullptr;
+    RwTexture* m_pEmblemTexture = nullptr;
+    gui::CTexture* m_pNickTexture = nullptr;
+    SSize m_Name, m_Guild, m_Nick, m_Title;
     RwV3d m_vPos{};
+    RwV3d m_avCorner[QUADS][4] = {};
+    RwIm3DVertex m_aVertex[QUADS][4] = {};
+    RwMatrix m_matBillboard{};
+    unsigned char m_byAlpha = 255;
+    std::uint32_t m_uiContent = CONTENT_NAME;
+    unsigned int m_uiDrawCount = 0;
+
     std::wstring m_wstrName;
     std::uint32_t m_uiNameColor = 0xFFFFFFFF;
     std::wstring m_wstrGuildName;
@@ -114,7 +157,7 @@ private:
     std::wstring m_wstrNickName;
     std::uint32_t m_uiNickNameColor = 0xFFFFFFFF;
     sEmblemFactor* m_pEmblemFactor = nullptr;
-    int m_bNameVisible = 1;
+    bool m_bWholePlate = false; // the last drawing was the character form
 };
 
 // A name plate through the scene manager, seen within 100 units; null texts are left out.

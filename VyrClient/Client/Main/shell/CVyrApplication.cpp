@@ -16,6 +16,7 @@
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CPlayerNameText.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -315,6 +316,7 @@ void CVyrApplication::LinkSceneServices()
     };
     links.pfnSoundUpdate = [](float elapsed) { CQelSoundManager::GetInstance()->Update(elapsed); };
     LinkSceneManagerServices(links);
+    CPlayerNameText::Link();
 }
 
 void CVyrApplication::LinkFileLoaders(unsigned int active)
@@ -954,6 +956,8 @@ void CVyrApplication::Destroy()
         API_PLTerminate();
         m_bPresentation = false;
     }
+    // After the scene's end, so that the plates it destroys give their fonts and textures back.
+    CPlayerNameText::UnLink();
     if (m_pPLEventHandler) {
         m_pPLEventHandler->Destroy();
         delete m_pPLEventHandler;

@@ -1,5 +1,5 @@
 // The status road: the desktop status window's tabs (the worn ring picked up and put back), the title dialog with
-// the title the server granted, the title applied and its LP bonus in the
+// the title the server granted, the title applied, over the avatar's name and with its LP bonus in the
 // HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
@@ -69,6 +69,13 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_EQ(entrada.w, 1024) << "captura_juego.png";
     EXPECT_GT(nombre.Cerca(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
     EXPECT_GT(nombre.Distintos(entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
+    // at the entry the plate had no title.
+    const std::array<std::uint8_t, 4> verdeTitulo{157, 255, 5, 255}, colorGrupo{81, 231, 190, 255};
+    EXPECT_GT(nombre.Cerca(420, 280, 566, 308, verdeTitulo, 50), 150) << "the title over the avatar";
+    EXPECT_LT(nombre.Cerca(566, 280, 612, 308, verdeTitulo, 50), 5) << "before the name, not after it";
+    EXPECT_GT(nombre.Cerca(560, 280, 612, 308, colorGrupo, 50), 40) << "the avatar's name beside it";
+    EXPECT_LT(entrada.Cerca(400, 270, 620, 320, verdeTitulo, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
     ASSERT_EQ(pedidos.size(), 1u);

@@ -233,6 +233,7 @@ TEST_F(TargetRulesTest, TheNamePlateFloatsAboveItsOwner)
         EXPECT_EQ(decoration.GetPLPlayerName(), name);
         EXPECT_NE(reports.Text().find("player name is not null"), std::string::npos);
         RwV3d at{1, 2, 3};
+        name->SetVisible(1); // a hidden plate keeps its old place
         decoration.UpdatePlayerNamePosition(at, 0.0f);
         EXPECT_FLOAT_EQ(name->GetPosition().y, 2.5f);
         decoration.UpdatePlayerNamePosition(at, 4.0f);
