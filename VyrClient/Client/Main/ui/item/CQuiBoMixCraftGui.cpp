@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -183,6 +184,7 @@ int CQuiBoMixCraftGui::Create()
     m_pLog->Clear();
     OnMove(0, 0);
     LinkMessages(true);
+    MovilCrear();
     Show(false);
     return 1;
 }
@@ -205,6 +207,11 @@ void CQuiBoMixCraftGui::Destroy()
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
     LinkMessages(false);
+    if (m_bResizeLinked)
+        UnLinkMsg(g_EventResize);
+    m_bResizeLinked = false;
+    MovilLiberarTex();
+    m_touch.back = nullptr;
     if (m_pRecipeSlot)
         m_pRecipeSlot->Destroy();
     m_pRecipeSlot.reset();
@@ -222,8 +229,14 @@ void CQuiBoMixCraftGui::Destroy()
 int CQuiBoMixCraftGui::SwitchDialog(bool open)
 {
     if (open) {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        ShowTouchLayout(dialogs && dialogs->IsTouchRoutesOn());
         Show(true);
+        if (m_bTouchShown)
+            MovilUbicar();
+        m_iTouchAmount = 1;
         m_wstrLastLog.clear();
+        m_bNeedsRefresh = true;
         return 1;
     }
     Stop();
@@ -237,11 +250,13 @@ int CQuiBoMixCraftGui::SwitchDialog(bool open)
     m_uiLogLines = 0;
     m_pLog->Clear();
     Show(false);
+    MovilLiberarTex();
     return 1;
 }
 
 void CQuiBoMixCraftGui::Stop()
 {
+    m_bNeedsRefresh = true;
     m_iRemaining = 0;
     if (m_pConcent)
         m_pConcent->SetPos(0);
@@ -277,6 +292,8 @@ void CQuiBoMixCraftGui::SetRecipe(unsigned int recipeIdx)
     }
     m_pSetKolda->SetText(L"0");
     MaterialCheck();
+    m_bNeedsRefresh = true;
+    m_iTouchAmount = 1;
 }
 
 void CQuiBoMixCraftGui::InitItems()
@@ -300,6 +317,7 @@ void CQuiBoMixCraftGui::ShowCount(int material, unsigned int have, unsigned int 
 
 void CQuiBoMixCraftGui::MaterialCheck()
 {
+    m_bNeedsRefresh = true;
     const sITEM_RECIPE_TBLDAT* recipe = craftw::Recipe(m_uiRecipeIdx);
     if (!recipe) {
         RWS_ASSERT(false, "Out of item recipe table index");
@@ -327,6 +345,7 @@ void CQuiBoMixCraftGui::MaterialCheck()
 bool CQuiBoMixCraftGui::UpdateMaterial(std::uint32_t itemTblidx, std::uint32_t itemSerial, std::uint8_t containerType,
                                        std::uint8_t slotIndex, std::uint8_t stackCount)
 {
+    m_bNeedsRefresh = true;
     const sITEM_RECIPE_TBLDAT* recipe = craftw::Recipe(m_uiRecipeIdx);
     if (!recipe) {
         RWS_ASSERT(false, "Out of item recipe table index");
@@ -418,6 +437,7 @@ void CQuiBoMixCraftGui::OnClickedBtnCreate(gui::CComponent*)
         return;
     m_iRemaining = static_cast<int>(std::min<long>(amount, 0x7FFFFFFF));
     m_bCreating = true;
+    m_bNeedsRefresh = true;
     StartCast();
 }
 
@@ -435,6 +455,7 @@ void CQuiBoMixCraftGui::StartCast()
     m_fCycleTime = 0.0f;
     m_pConcent->SetPos(0);
     m_bCycleRunning = true;
+    m_bNeedsRefresh = true;
 }
 
 void CQuiBoMixCraftGui::SendCreate()
@@ -457,6 +478,16 @@ void CQuiBoMixCraftGui::Update(float elapsed)
 {
     if (!m_pRoot || !m_pRoot->IsVisible())
         return;
+    if (m_bTouchShown) {
+        // The row of open windows lines the window up as it opens; the touch panel keeps to its own place.
+        const CRectangle at = m_pRoot->GetPosition();
+        if (at.left != m_iTouchLeft || at.top != 12)
+            MovilUbicar();
+        if (m_bNeedsRefresh)
+            MovilRefrescar();
+        else if (m_bCreating)
+            MovilProgreso();
+    }
     if (m_iRemaining < 1 || !m_bCycleRunning)
         return;
     m_fCycleTime += elapsed;
@@ -470,6 +501,7 @@ void CQuiBoMixCraftGui::Update(float elapsed)
         if (m_iRemaining < 1)
             Stop();
         m_bCycleRunning = false;
+        m_bNeedsRefresh = true;
         progress = 1.0f;
     }
     m_pConcent->SetPos(static_cast<int>(progress * kBarRange));
@@ -479,6 +511,7 @@ void CQuiBoMixCraftGui::SetOutputLog(const std::wstring& text, unsigned int colo
 {
     m_wstrLastLog = text;
     m_uiLastLogColour = colour;
+    m_bNeedsRefresh = true;
     ++m_uiLogLines;
     std::wstring line = std::to_wstring(m_uiLogLines) + L": " + text;
     line.resize(std::min<std::size_t>(line.size(), 127));
@@ -587,6 +620,13 @@ void CQuiBoMixCraftGui::OnMouseUp(const CKey& key)
 
 void CQuiBoMixCraftGui::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventResize) {
+        if (m_bTouchShown && m_pRoot && m_pRoot->IsVisible()) {
+            MovilUbicar();
+            m_bNeedsRefresh = true;
+        }
+        return;
+    }
     if (msg.Id == g_EventCalcPopupResult) {
         const auto* result = static_cast<const SVyrEventCalcPopupResult*>(msg.pData);
         if (result->nSrcPlace == kPlace && result->uiValue)

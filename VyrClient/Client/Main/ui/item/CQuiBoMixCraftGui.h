@@ -1,25 +1,33 @@
 // The crafting window (dialog 67): the recipe chosen in the recipe list, one
 // registered bag stack per material, and a run of crafts, each a two-second
-// cast, one create request and the server's answer in the log.
+// cast, one create request and the server's answer in the log. With the touch
+// routes on it opens in its touch layout: results and materials with their
+// icons, the materials taken from the bags by themselves, an amount chosen
+// with minus, plus and maximum, the cast's bar, a status and the last log.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
+#include "gui/core/CSurface.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CRegularSlotGui;
 class CKey;
+struct sITEM_RECIPE_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
 class COutputBox;
+class CPanel;
 class CProgressBar;
 class CStaticBox;
+class CTexture;
 } // namespace gui
 
 struct sCRAFT_MATERIAL {
@@ -82,6 +90,53 @@ public:
     gui::CButton* GetMaxButton() const { return m_pMax; }
     gui::CButton* GetStopButton() const { return m_pStop; }
 
+    // The touch layout.
+    static constexpr int kLogLines = 5;
+    static constexpr int kBarWidth = 252;
+    void MovilCrear();
+    void MovilUbicar();
+    void MovilRefrescar();
+    void MovilProgreso();
+    void MovilLiberarTex();
+    void MovilAutoMateriales(const sITEM_RECIPE_TBLDAT* recipe);
+    void MovilOnCerrar(gui::CComponent* = nullptr);
+    void MovilOnMenos(gui::CComponent* = nullptr);
+    void MovilOnMas(gui::CComponent* = nullptr);
+    void MovilOnMax(gui::CComponent* = nullptr);
+    void MovilOnFabricar(gui::CComponent* = nullptr);
+    bool IsTouchShown() const { return m_bTouchShown; }
+    bool NeedsRefresh() const { return m_bNeedsRefresh; }
+    int TouchAmount() const { return m_iTouchAmount; }
+    // The log's last text cut into the touch layout's lines of at most 22 characters.
+    static std::vector<std::wstring> MovilLogLines(const std::wstring& text);
+
+    // The touch components, by their role.
+    struct STouchLayout {
+        gui::CPanel* back = nullptr;
+        gui::CStaticBox* title = nullptr;
+        gui::CButton* close = nullptr;
+        gui::CStaticBox* resultsLabel = nullptr;
+        std::array<gui::CPanel*, kResults> resultFrames{}, resultIcons{};
+        std::array<gui::CStaticBox*, kResults> resultRates{};
+        gui::CStaticBox* level = nullptr;
+        gui::CStaticBox* money = nullptr;
+        gui::CStaticBox* materialsLabel = nullptr;
+        std::array<gui::CPanel*, kMaterials> materialRows{}, materialIcons{};
+        std::array<gui::CStaticBox*, kMaterials> materialNames{}, materialCounts{};
+        gui::CStaticBox* amountLabel = nullptr;
+        gui::CButton* minus = nullptr;
+        gui::CStaticBox* amount = nullptr;
+        gui::CButton* plus = nullptr;
+        gui::CButton* maximum = nullptr;
+        gui::CPanel* barBack = nullptr;
+        gui::CPanel* barFill = nullptr;
+        gui::CStaticBox* status = nullptr;
+        std::array<gui::CStaticBox*, kLogLines> logLines{};
+        gui::CButton* craft = nullptr;
+        gui::CButton* stop = nullptr;
+    };
+    const STouchLayout& Touch() const { return m_touch; }
+
 private:
     void Stop();
     void StartCast();
@@ -90,6 +145,15 @@ private:
     void SetOutputLog(const std::wstring& text, unsigned int colour);
     void ShowCount(int material, unsigned int have, unsigned int need, bool shortOf);
     void LinkMessages(bool link);
+    // Shows one layout and hides the other; the desktop one comes back as it was left.
+    void ShowTouchLayout(bool touch);
+    // The item's icon texture in the cache entry, made again only for another item.
+    struct SIconCache {
+        std::uint32_t index = 0xFFFFFFFF;
+        gui::CTexture* texture = nullptr;
+    };
+    void CacheIcon(SIconCache& entry, std::uint32_t itemIdx, gui::CPanel* icon, int x, int y, int size);
+    static void FreeIcon(SIconCache& entry, gui::CPanel* icon, int size);
 
     std::uint32_t m_uiRecipeIdx = kNoRecipe;
     std::array<sCRAFT_MATERIAL, kMaterials> m_aMaterials{};
@@ -101,6 +165,19 @@ private:
     std::uint32_t m_uiObjectSerial = 0xFFFFFFFF;
     std::wstring m_wstrLastLog;
     unsigned int m_uiLastLogColour = 0xFFFFFF;
+    bool m_bNeedsRefresh = true;
+    int m_iTouchAmount = 1;
+
+    STouchLayout m_touch;
+    std::array<SIconCache, kMaterials> m_aMaterialIcons{};
+    std::array<SIconCache, kResults> m_aResultIcons{};
+    int m_iFillWidth = -1;
+    int m_iTouchLeft = 0;
+    bool m_bTouchShown = false;
+    bool m_bResizeLinked = false;
+    std::vector<gui::CComponent*> m_vecTouchShown;
+    std::vector<std::pair<gui::CComponent*, bool>> m_vecDesktopShown;
+    std::vector<gui::CSurface> m_vecDesktopSurfaces;
 
     std::unique_ptr<CRegularSlotGui> m_pRecipeSlot;
     std::array<std::unique_ptr<CRegularSlotGui>, kMaterials> m_apMaterialSlots;

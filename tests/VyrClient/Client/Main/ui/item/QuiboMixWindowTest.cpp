@@ -435,3 +435,194 @@ TEST_F(QuiboMixWindowTest, TheTouchListShowsAPageOfCardsUnderItsFilterTabs)
     EXPECT_FALSE(list->TouchPanel()->IsVisible());
     EXPECT_TRUE(list->GetRecipeList()->IsVisible());
 }
+
+namespace {
+
+// A component's place in its window: its screen rectangle less the window's corner.
+CRectangle InWindow(const gui::CComponent* c, const gui::CComponent* root)
+{
+    const CRectangle at = c->GetScreenRect(), corner = root->GetScreenRect();
+    return CRectangle(at.left - corner.left, at.top - corner.top, at.right - corner.left, at.bottom - corner.top);
+}
+
+} // namespace
+
+// Both touch layouts on a 1334 x 750 phone screen: the recipe list on the left
+// with five cards to a page, the crafting panel 860 wide against the right
+// edge, each piece where the layout puts it.
+TEST_F(QuiboMixWindowTest, OnAPhoneScreenBothTouchLayoutsStandWhereTheyBelong)
+{
+    global->m_iClientWidth = 1334;
+    global->m_iClientHeight = 750;
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    OpenPair();
+    CQelPLGuiManager::GetInstance()->Update(0.0f);
+    ASSERT_TRUE(list->IsTouchShown());
+    ASSERT_TRUE(craft->IsTouchShown());
+    EXPECT_EQ(list->GetRoot()->GetPosition(), CRectangle(12, 12, 632, 738));
+    EXPECT_EQ(list->CardsPerPage(), 5);
+    const gui::CComponent* lr = list->GetRoot();
+    EXPECT_EQ(InWindow(list->TouchPanel(), lr), CRectangle(0, 0, 620, 726));
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(InWindow(list->FilterTab(t), lr), CRectangle(18 + 148 * t, 104, 158 + 148 * t, 160)) << t;
+    EXPECT_EQ(InWindow(list->CardButton(0), lr), CRectangle(30, 176, 590, 256));
+    EXPECT_EQ(InWindow(list->TouchEmptyNote(), lr), CRectangle(30, 256, 590, 326));
+    EXPECT_EQ(InWindow(list->TouchPageLabel(), lr), CRectangle(102, 652, 302, 688));
+
+    EXPECT_EQ(craft->GetRoot()->GetPosition(), CRectangle(462, 12, 1322, 738));
+    const gui::CComponent* cr = craft->GetRoot();
+    const auto& t = craft->Touch();
+    const struct {
+        const char* what;
+        const gui::CComponent* c;
+        CRectangle at;
+    } pieces[] = {
+        {"back panel", t.back, {0, 0, 860, 726}},
+        {"title", t.title, {28, 18, 548, 64}},
+        {"close", t.close, {772, 10, 844, 82}},
+        {"results label", t.resultsLabel, {28, 84, 268, 116}},
+        {"result frame 1", t.resultFrames[1], {118, 116, 198, 196}},
+        {"result rate 2", t.resultRates[2], {208, 198, 288, 224}},
+        {"level", t.level, {306, 124, 556, 154}},
+        {"money", t.money, {306, 160, 556, 190}},
+        {"materials label", t.materialsLabel, {28, 232, 268, 264}},
+        {"material row 4", t.materialRows[4], {28, 572, 548, 640}},
+        {"material icon 1", t.materialIcons[1], {40, 352, 92, 404}},
+        {"material name 2", t.materialNames[2], {108, 440, 428, 470}},
+        {"material count 0", t.materialCounts[0], {414, 284, 534, 320}},
+        {"amount label", t.amountLabel, {580, 100, 832, 132}},
+        {"minus", t.minus, {580, 136, 644, 192}},
+        {"amount", t.amount, {644, 140, 768, 184}},
+        {"plus", t.plus, {768, 136, 832, 192}},
+        {"maximum", t.maximum, {580, 204, 832, 260}},
+        {"bar back", t.barBack, {580, 284, 832, 310}},
+        {"status", t.status, {580, 316, 832, 342}},
+        {"log line 4", t.logLines[4], {580, 480, 832, 508}},
+        {"craft", t.craft, {580, 606, 832, 690}},
+        {"stop", t.stop, {580, 606, 832, 690}},
+    };
+    for (const auto& piece : pieces)
+        EXPECT_EQ(InWindow(piece.c, cr), piece.at) << piece.what;
+    EXPECT_TRUE(t.back->IsEnabled()) << "the panel takes the pointer";
+    EXPECT_FALSE(t.title->IsEnabled());
+
+    // Other screens: the panel keeps to the right edge within 0 and 642, and to 624 in height.
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    const struct {
+        int w, h;
+        CRectangle at;
+    } screens[] = {{1280, 720, {408, 12, 1268, 708}},
+                   {2000, 720, {642, 12, 1502, 708}},
+                   {800, 720, {0, 12, 860, 708}},
+                   {1334, 600, {462, 12, 1322, 612}}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.w * 10000 + screen.h);
+        global->m_iClientWidth = screen.w;
+        global->m_iClientHeight = screen.h;
+        OpenPair();
+        CQelPLGuiManager::GetInstance()->Update(0.0f);
+        EXPECT_EQ(craft->GetRoot()->GetPosition(), screen.at);
+        EXPECT_EQ(InWindow(t.back, cr).bottom, screen.at.bottom - 12);
+        CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    }
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+}
+
+// The touch crafting panel takes its materials from the bag, reads what they
+// allow, springs an amount beyond it back, and crafts that many.
+TEST_F(QuiboMixWindowTest, TheTouchCraftingPanelFillsItsMaterialsAndCraftsTheChosenAmount)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    const auto& t = craft->Touch();
+    const auto frame = [this] { craft->Update(0.0f); };
+    frame();
+    ASSERT_EQ(craft->GetRecipeIdx(), kMixTonicRecipe);
+    // The two herbs and the ore came from the bag by themselves, locked there as a registration is.
+    EXPECT_EQ(craft->GetMaterial(0).itemSerial, kMixHerbSerial);
+    EXPECT_EQ(craft->GetMaterial(1).itemSerial, kMixOreSerial);
+    EXPECT_EQ(std::wstring(t.materialCounts[0]->GetText()), L"5/2");
+    EXPECT_EQ(t.materialCounts[0]->GetTextColor() & 0xFFFFFF, 0x82EB78u);
+    EXPECT_TRUE(t.materialRows[1]->IsVisible());
+    EXPECT_FALSE(t.materialRows[2]->IsVisible()) << "the recipe's third material is empty";
+    EXPECT_TRUE(t.resultFrames[0]->IsVisible());
+    EXPECT_FALSE(t.resultRates[0]->IsVisible()) << "one result: no rates";
+    EXPECT_FALSE(t.resultFrames[1]->IsVisible());
+    EXPECT_EQ(std::wstring(t.level->GetText()), L"Nivel 1");
+    EXPECT_EQ(std::wstring(t.status->GetText()), L"Listo para fabricar");
+    EXPECT_FALSE(craft->NeedsRefresh());
+    // Five herbs for two and two ores for one: two crafts at most.
+    EXPECT_FALSE(t.minus->IsClickEnable());
+    craft->MovilOnMas();
+    frame();
+    EXPECT_EQ(craft->TouchAmount(), 2);
+    EXPECT_FALSE(t.plus->IsClickEnable());
+    craft->MovilOnMas();
+    frame();
+    EXPECT_EQ(craft->TouchAmount(), 2) << "beyond the maximum springs back";
+    EXPECT_EQ(std::wstring(t.amount->GetText()), L"2");
+    craft->MovilOnMenos();
+    frame();
+    EXPECT_EQ(craft->TouchAmount(), 1);
+    craft->MovilOnMax();
+    craft->MovilOnFabricar();
+    EXPECT_EQ(craft->GetAmountBox()->GetText(), L"2");
+    ASSERT_TRUE(craft->IsCreating());
+    EXPECT_EQ(craft->GetRemainingCount(), 2);
+    frame();
+    EXPECT_EQ(std::wstring(t.status->GetText()), L"Fabricando... quedan 2");
+    EXPECT_FALSE(t.craft->IsVisible());
+    EXPECT_TRUE(t.stop->IsVisible());
+    EXPECT_FALSE(t.barFill->IsVisible());
+    craft->Update(1.0f);
+    frame();
+    EXPECT_TRUE(t.barFill->IsVisible());
+    EXPECT_EQ(t.barFill->GetScreenRect().right - t.barFill->GetScreenRect().left, 126) << "half the cast";
+    craft->Update(1.0f);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0][10], 2) << "both materials' pairs";
+    // The server's answer: its log text in the panel, cut into lines.
+    AddItem(kMixTonicSerial, kMixTonic, CONTAINER_TYPE_BAG1, 2);
+    CVyrEventGenerator::QuiboMixItemMake(500, 0, 0, 0, kMixTonicSerial);
+    frame();
+    EXPECT_TRUE(t.logLines[0]->IsVisible());
+    EXPECT_EQ(t.logLines[0]->GetTextColor() & 0xFFFFFF, CQuiBoMixCraftGui::kSuccessColour);
+    craft->OnClickedBtnStop(nullptr);
+    frame();
+    EXPECT_TRUE(t.craft->IsVisible());
+    EXPECT_FALSE(t.barFill->IsVisible());
+
+    // The charm needs three ores and the bag has two: short, and nothing to craft.
+    craft->SetRecipe(kMixCharmRecipe);
+    frame();
+    EXPECT_EQ(std::wstring(t.materialCounts[0]->GetText()), L"2/3");
+    EXPECT_EQ(t.materialCounts[0]->GetTextColor() & 0xFFFFFF, 0x646EFFu);
+    EXPECT_EQ(std::wstring(t.status->GetText()), L"Faltan materiales");
+    EXPECT_FALSE(t.craft->IsClickEnable());
+    shown.clear();
+    craft->MovilOnFabricar();
+    EXPECT_EQ(shown, std::vector<std::string>{"DST_QUIBOMIX_CREATE_NEED_MATERIAL"});
+    EXPECT_FALSE(craft->IsCreating());
+    // The panel's X closes the list, and the list the panel.
+    t.close->SigClicked().Call(t.close);
+    EXPECT_FALSE(list->IsShow());
+    EXPECT_FALSE(craft->IsShow());
+}
+
+// The last log text in lines of at most 22 characters, words kept whole.
+TEST(QuiboMixTouchLog, TheLastLogTextBreaksIntoLinesOfWholeWords)
+{
+    const struct {
+        std::wstring text;
+        std::vector<std::wstring> lines;
+    } rows[] = {
+        {L"abcdefgh abcdef ab abcdef abcdefghi", {L"abcdefgh abcdef ab", L"abcdef abcdefghi"}},
+        {L"ab abcdefghijklmnopqrstuvwxy cd", {L"ab", L"abcdefghijklmnopqrstuvwxy", L"cd"}},
+        {L"  uno   dos  ", {L"uno dos"}},
+        {L"", {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CQuiBoMixCraftGui::MovilLogLines(row.text), row.lines) << std::string(row.text.begin(), row.text.end());
+}
