@@ -103,6 +103,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         numbers.ColourSurface("srfBonusNum_" + std::to_string(digit), 16, 22, 120, 230, 120);
     }
     numbers.ColourSurface("srfBonusPlus", 16, 22, 120, 230, 120);
+    // The tournament award's prize amounts.
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfQVT_" + std::to_string(digit), 18, 26, 255, 210, 80);
+    numbers.ColourSurface("srfQVT_Plus", 18, 26, 255, 210, 80);
     // The dice number over a character's head.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);

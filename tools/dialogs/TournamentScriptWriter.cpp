@@ -230,7 +230,78 @@ bool TournamentScriptWriter::WriteMatchDirections(const std::string& folder)
 bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
-           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder);
+           WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder) &&
+           WriteFinalMatch(folder);
+}
+
+bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)
+{
+    // The direction: as the knock-out's, with the final's own movies.
+    GuiScriptWriter direction;
+    auto& main = direction.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("flash", "flaOne").Rect(212, 324, 600, 120).Text("filename", "QVT_Pleasewait.swf");
+    main.Child("flash", "flaFirst").Rect(262, 324, 500, 120).Text("filename", "QVT_Normal_Round1.swf");
+    main.Child("flash", "flaSecond").Rect(262, 324, 500, 120).Text("filename", "QVT_Normal_Round_start.swf");
+    main.Child("flash", "flaBlueTeam").Rect(0, 104, 1024, 560).Text("filename", "QVT_Normal_Title_Blue.swf");
+    main.Child("flash", "flaRedTeam").Rect(0, 104, 1024, 560).Text("filename", "QVT_Normal_Title_Red.swf");
+    main.Child("flash", "flaScore").Rect(412, 20, 200, 60).Text("filename", "QVT_Normal_Round_Counter.swf");
+    vyr_guiscript::FlashMovieWriter counter(200, 60, 10.0f);
+    counter.AddImage(230, 190, 40, 220);
+    counter.Map({0, 0}).Action(1, "stop");
+    bool ok = direction.Write(GuiPagePath(folder, "TolvarFinalDirection.frm")) &&
+              WriteBand(folder, "qvt_special_title_blue", TeamTitle(true, 40)) &&
+              WriteBand(folder, "qvt_special_title_red", TeamTitle(false, 40)) &&
+              WriteBand(folder, "qvt_special_round_start", Band(500, 120, 12, {230, 120, 30, 235})) &&
+              WriteBand(folder, "qvt_special_round_counter", counter);
+    for (int round = 1; round <= 5; ++round)
+        ok = ok && WriteBand(folder, ("qvt_special_round" + std::to_string(round)).c_str(),
+                             Band(500, 120, 12, {200, 60, 160, 235}));
+
+    // The side dialog: the title and minimise, red's label left and blue's right with their scores
+    // under them, and the five rivals' rows.
+    constexpr const char* kInfoPage = "TolvarMatchInfo.srf";
+    GuiScriptWriter infoSurfaces;
+    infoSurfaces.ColourSurface("srfBack", 200, 240, 40, 26, 30, 230);
+    SizedButtonSurfaces(infoSurfaces, 14, 14);
+    GuiScriptWriter info;
+    auto& side =
+        info.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kInfoPage).Text("surface", "srfBack");
+    TextLine(side, "stbTitle", 8, 6, 160);
+    SizedButton(side, kInfoPage, "btnMinimize", 180, 6, 14, 14);
+    TextLine(side, "stbRedTeamName", 8, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbBlueTeamName", 112, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbVS", 80, 64, 40).Text("text_style", "center");
+    TextLine(side, "stbEnemyMember", 8, 100, 180);
+    for (int n = 1; n <= 5; ++n)
+        TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
+    ok = ok && infoSurfaces.Write(GuiPagePath(folder, kInfoPage)) &&
+         info.Write(GuiPagePath(folder, "TolvarFinalMatchInfo.frm"));
+
+    // The award: its panel behind the four rows, revealed from the semifinalists up.
+    GuiScriptWriter award;
+    auto& root = award.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    root.Child("flash", "flaEffect").Rect(0, 0, 1024, 768).Text("filename", "QVT_Award_Effect.swf");
+    root.Child("flash", "flaAward").Rect(0, 0, 1024, 640).Text("filename", "QVT_Award.swf");
+    vyr_guiscript::FlashMovieWriter movie(1024, 640, 10.0f);
+    movie.AddImage(0, 0, 0, 0);
+    {
+        constexpr int kW = 1024, kH = 640;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
+        for (int y = 140; y < 490; ++y)
+            for (int x = 300; x < 910; ++x) {
+                std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
+                p[0] = 60, p[1] = 40, p[2] = 20, p[3] = 235;
+            }
+        movie.AddPicture(std::move(rgba));
+    }
+    movie.Map(std::vector<int>(12, 1));
+    movie.Action(2, "fscommand TextEnd1\t").Action(5, "fscommand TextEnd2\t").Action(8, "fscommand TextEnd3\t");
+    movie.Action(11, "stop");
+    vyr_guiscript::FlashMovieWriter effect(1024, 768, 10.0f);
+    effect.AddImage(0, 0, 0, 0);
+    effect.Map({0, 0}).Action(1, "stop");
+    return ok && award.Write(GuiPagePath(folder, "TolvarAward.frm")) && WriteBand(folder, "qvt_award", movie) &&
+           WriteBand(folder, "qvt_award_effect", effect);
 }
 
 bool TournamentScriptWriter::WriteBracketBoard(const std::string& folder)

@@ -30,6 +30,11 @@ public:
     static bool WriteMinorResult(const std::string& folder);
     // "QVTMatchObserverVersusGui.srf" and ".frm": the spectator's bar, red plate left, blue right.
     static bool WriteObserverVersus(const std::string& folder);
+    // The final match event's pages: "TolvarFinalDirection.frm" with the
+    // final's own titles, rounds and counter; "TolvarMatchInfo.srf" and
+    // "TolvarFinalMatchInfo.frm" (the side dialog); "TolvarAward.frm" with the
+    // award movie that reveals its rows (semifinalists, runner-up, winner).
+    static bool WriteFinalMatch(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -224,7 +224,8 @@ void CTeleportProposalManager::SendTeleportProposal(STeleportProposal* proposal,
         return;
     const STeleportProposalFields f = Vyr_TeleportProposalFields(proposal->dataNotify);
     if (f.byKind == kKindDojo) {
-        CQelSLEventGenerator::DojoEventNotify(kDojoTeleportProposal, f.byIndex, nullptr, nullptr, nullptr);
+        // Into the dojo state, which keeps the index for the scramble's join button and tells the dialogs.
+        CQelSLEventGenerator::DojoEvent(kDojoTeleportProposal, f.byIndex, nullptr, nullptr, nullptr);
         return;
     }
     if (!(proposal->byState & 1)) {

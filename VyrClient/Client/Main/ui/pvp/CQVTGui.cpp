@@ -4,7 +4,11 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTAwardResultGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTFinalDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTFinalMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
@@ -229,6 +233,14 @@ void CQVTGui::Create(unsigned char matchType)
     } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
         m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
+    } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
+        m_pFinalDirection = qhub::MakeMatch<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
+        m_pFinalMatchInfo = qhub::MakeMatch<CQVTFinalMatchInfoGui>("QVTFinalMatchInfoGui");
+        if (m_pFinalMatchInfo)
+            if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+                sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
+                                    &CQVTFinalMatchInfoGui::SwitchDialog);
+        m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
     }
     m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
     m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
@@ -246,6 +258,12 @@ void CQVTGui::Destroy()
         UnLinkMsg(g_EventResize);
     qhub::EndMatch(m_pMinorDirection);
     qhub::EndMatch(m_pMajorDirection);
+    if (m_pFinalMatchInfo)
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->UnRegistDialog(CQVTFinalMatchInfoGui::kSideDialogId);
+    qhub::EndMatch(m_pFinalDirection);
+    qhub::EndMatch(m_pFinalMatchInfo);
+    qhub::EndMatch(m_pAwardResult);
     qhub::EndMatch(m_pMinorResult);
     qhub::EndMatch(m_pNarration);
     qhub::EndMatch(m_pCounter);

@@ -15,6 +15,9 @@ class CQVTTournamentGui;
 class CQVTTournamentMatchInfoGui;
 class CQVTMinorDirectionGui;
 class CQVTMajorDirectionGui;
+class CQVTFinalDirectionGui;
+class CQVTFinalMatchInfoGui;
+class CQVTAwardResultGui;
 class CQVTMinorMatchResultGui;
 class CQVTMatchObserverVersusGui;
 class CResultNarrationGui;
@@ -51,6 +54,9 @@ public:
     CQVTTournamentMatchInfoGui* GetMatchInfo() const { return m_pMatchInfo; }
     CQVTMinorDirectionGui* GetMinorDirection() const { return m_pMinorDirection; }
     CQVTMajorDirectionGui* GetMajorDirection() const { return m_pMajorDirection; }
+    CQVTFinalDirectionGui* GetFinalDirection() const { return m_pFinalDirection; }
+    CQVTFinalMatchInfoGui* GetFinalMatchInfo() const { return m_pFinalMatchInfo; }
+    CQVTAwardResultGui* GetAwardResult() const { return m_pAwardResult; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
     CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
@@ -66,6 +72,9 @@ private:
     CQVTTournamentMatchInfoGui* m_pMatchInfo = nullptr;
     CQVTMinorDirectionGui* m_pMinorDirection = nullptr;
     CQVTMajorDirectionGui* m_pMajorDirection = nullptr;
+    CQVTFinalDirectionGui* m_pFinalDirection = nullptr;
+    CQVTFinalMatchInfoGui* m_pFinalMatchInfo = nullptr;
+    CQVTAwardResultGui* m_pAwardResult = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
     CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;

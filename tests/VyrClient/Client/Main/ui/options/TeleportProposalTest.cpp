@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <cstring>
 #include <memory>
@@ -242,6 +244,9 @@ TEST_F(TeleportProposalTest, TheDojoKindRaisesItsMessageInsteadOfABox)
     EXPECT_TRUE(shown.empty());
     const std::vector<std::pair<int, std::uint32_t>> twice{{7, 4}, {7, 4}};
     EXPECT_EQ(dojo, twice) << "at the notice and again each second, never marked shown";
+    // The dojo state keeps the index: the scramble's join button offers that proposal.
+    ASSERT_NE(world.avatar->GetDojo(), nullptr);
+    EXPECT_EQ(world.avatar->GetDojo()->GetScramble()->byTeleportProposalIndex, 4);
 }
 
 TEST_F(TeleportProposalTest, ConfirmResults)
