@@ -145,7 +145,15 @@ void CDialogManager::PlayCloseSound(int iDialog) const
 
 int CDialogManager::RowY(int iDialog)
 {
-    return IsHaveAttribute(iDialog, dRA_HALF_POSITION) ? GetPosY_of_HalfRegular() : m_iRegularY;
+    const int y = IsHaveAttribute(iDialog, dRA_HALF_POSITION) ? GetPosY_of_HalfRegular() : m_iRegularY;
+    // The row is centred on the community dialog; one taller than the room
+    // below it (a touch panel sized to the screen) is lifted so that its foot,
+    // where its buttons are, stays on screen.
+    CQelPLGui* d = GetDialog(iDialog);
+    const int H = ScreenHeight();
+    if (!d || H <= 0)
+        return y;
+    return std::max(0, std::min(y, H - d->GetHeight()));
 }
 
 int CDialogManager::RightEdge(int iDialog)

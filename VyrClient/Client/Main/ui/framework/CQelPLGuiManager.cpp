@@ -34,12 +34,13 @@ int CQelPLGuiManager::Create(int iWidth, int iHeight)
 
 void CQelPLGuiManager::Destroy()
 {
-    // A dialog's Destroy may unregister others: walk a copy, skipping those already gone.
-    std::vector<CQelPLGui*> left;
-    for (auto& [name, gui] : m_mapGui)
-        left.push_back(gui);
-    m_mapGui.clear();
-    for (CQelPLGui* gui : left) {
+    // A dialog's Destroy may remove and delete the windows it opened (the guild
+    // page its emblem maker): each leaves the map before it is destroyed, so one
+    // taken down by another is no longer there to be deleted twice.
+    while (!m_mapGui.empty()) {
+        const auto first = m_mapGui.begin();
+        CQelPLGui* gui = first->second;
+        m_mapGui.erase(first);
         gui->Destroy();
         delete gui;
     }

@@ -66,6 +66,31 @@ TEST_F(DialogManagerTest, RegularRowPacksFromTheLeftWithTenPixelGaps)
     EXPECT_FALSE(dialogs[56]->IsShow());
 }
 
+TEST_F(DialogManagerTest, ARegularDialogTallerThanTheRoomBelowTheRowIsLiftedOnScreen)
+{
+    // As tall as the touch quest panel on 1024 x 768; the row stands at 184.
+    dlgtest::WriteDialogPage("gui/Tall.frm", 600, 696);
+    Manager()->UnRegistDialog(74);
+    PlainDialog* tall = MakeDialog("Tall", "gui\\Tall.frm");
+    tall->Show(false);
+    dialogs[74] = tall;
+    Manager()->RegistDialog(74, tall, &PlainDialog::SwitchDialog);
+    ASSERT_EQ(Manager()->GetRegularY(), 184);
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_EQ(Manager()->OpenDialog(74), 1);
+    EXPECT_EQ(Y(53), 184) << "a dialog that fits keeps the row";
+    EXPECT_EQ(Y(74), 768 - 696) << "its foot on the screen's bottom edge";
+    EXPECT_EQ(X(74), 37 + 300 + 10);
+    // Packing the row again keeps it there, and a screen shorter than it puts it at the top.
+    Manager()->CloseDialog(53);
+    EXPECT_EQ(X(74), 37);
+    EXPECT_EQ(Y(74), 768 - 696);
+    global->m_iClientHeight = 600;
+    Manager()->LocationDialogs(1024, 600);
+    EXPECT_EQ(Y(74), 0);
+    global->m_iClientHeight = 768;
+}
+
 TEST_F(DialogManagerTest, AShrinkingScreenClosesTheLeftmostAndKeepOpenRowsWalkOnce)
 {
     global->m_iClientWidth = 1782;

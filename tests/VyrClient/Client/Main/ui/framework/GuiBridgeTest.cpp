@@ -116,6 +116,42 @@ TEST_F(GuiBridgeTest, ADialogDeletedDuringAPassIsNotCalled)
     }
 }
 
+// A window whose Destroy takes down the window it opened, as the guild page
+// does its emblem maker; its name sorts before the child's, as "Community" does.
+class OwnerDialog : public PlainDialog
+{
+public:
+    OwnerDialog() : PlainDialog("Community") {}
+    void Destroy() override
+    {
+        if (child) {
+            CQelPLGuiManager::GetInstance()->RemoveGui(child);
+            child->Destroy();
+            delete child;
+            child = nullptr;
+        }
+        PlainDialog::Destroy();
+    }
+    PlainDialog* child = nullptr;
+};
+
+TEST_F(GuiBridgeTest, DestroyDeletesAWindowAnOwnerTookDownOnce)
+{
+    auto* m = CQelPLGuiManager::GetInstance();
+    auto* owner = new OwnerDialog();
+    ASSERT_EQ(owner->Create(), 1);
+    m->AddGui(owner);
+    owner->child = MakeDialog("GuildEmblemMakerGui");
+    PlainDialog* other = MakeDialog("HpGui");
+    ASSERT_NE(other, nullptr);
+    // Under the sanitizers a second Destroy or delete of the child fails here.
+    m->Destroy();
+    EXPECT_EQ(m->FindPLGui("Community"), nullptr);
+    EXPECT_EQ(m->FindPLGui("GuildEmblemMakerGui"), nullptr);
+    EXPECT_EQ(m->FindPLGui("HpGui"), nullptr);
+    m->Create(1024, 768);
+}
+
 TEST_F(GuiBridgeTest, RenderSwitchAndOverlays)
 {
     static int overlays = 0;
