@@ -30,6 +30,11 @@ public:
     static bool WriteMinorResult(const std::string& folder);
     // "QVTMatchObserverVersusGui.srf" and ".frm": the spectator's bar, red plate left, blue right.
     static bool WriteObserverVersus(const std::string& folder);
+    // "TolvarMatchInfo.srf" and "TolvarMajorMatchInfo.frm": the knock-out's side dialog, 200 x 240.
+    static bool WriteMajorMatchInfo(const std::string& folder);
+    // "QVTMatchIndiObBlueGui" and "QVTMatchIndiObRedGui" (".srf", ".frm"): a fighter's panel,
+    // 260 x 70, its name and level over the life and energy gauges.
+    static bool WriteIndividualObservers(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -18,6 +18,9 @@ class CQVTMinorDirectionGui;
 class CQVTMajorDirectionGui;
 class CQVTMinorMatchResultGui;
 class CQVTMatchObserverVersusGui;
+class CQVTMajorMatchInfoGui;
+class CQVTMatchIndiObRedGui;
+class CQVTMatchIndiObBlueGui;
 class CResultNarrationGui;
 class CCounterGui;
 
@@ -35,6 +38,7 @@ public:
     void DestroyTolvarNews();
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
+    void HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg);
     // The notices of a running tournament's step; a code past 21 shows nothing.
     void ProgressMessageNotify(unsigned char code);
 
@@ -54,6 +58,9 @@ public:
     CQVTMajorDirectionGui* GetMajorDirection() const { return m_pMajorDirection; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
     CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
+    CQVTMajorMatchInfoGui* GetMajorMatchInfo() const { return m_pMajorMatchInfo; }
+    CQVTMatchIndiObRedGui* GetIndiObRed() const { return m_pIndiObRed; }
+    CQVTMatchIndiObBlueGui* GetIndiObBlue() const { return m_pIndiObBlue; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
     CCounterGui* GetCounter() const { return m_pCounter; }
 
@@ -69,6 +76,9 @@ private:
     CQVTMajorDirectionGui* m_pMajorDirection = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
     CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
+    CQVTMajorMatchInfoGui* m_pMajorMatchInfo = nullptr;
+    CQVTMatchIndiObRedGui* m_pIndiObRed = nullptr;
+    CQVTMatchIndiObBlueGui* m_pIndiObBlue = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;
