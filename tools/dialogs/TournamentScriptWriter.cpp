@@ -110,6 +110,28 @@ bool WriteBand(const std::string& folder, const char* name, const vyr_guiscript:
     return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
 }
 
+// The knock-out's and the final's side dialog, one surface page for both:
+// the title and minimise, red's label left and blue's right with their scores
+// under them, and the five rivals' rows.
+bool WriteMatchInfoSide(const std::string& folder, const char* formName)
+{
+    constexpr const char* kPage = "TolvarMatchInfo.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 200, 240, 22, 28, 48, 230);
+    SizedButtonSurfaces(surfaces, 14, 14);
+    GuiScriptWriter form;
+    auto& side = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(side, "stbTitle", 8, 6, 160);
+    SizedButton(side, kPage, "btnMinimize", 180, 6, 14, 14);
+    TextLine(side, "stbRedTeamName", 8, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbBlueTeamName", 112, 34, 80).Text("text_style", "center");
+    TextLine(side, "stbVS", 80, 64, 40).Text("text_style", "center");
+    TextLine(side, "stbEnemyMember", 8, 100, 180);
+    for (int n = 1; n <= 5; ++n)
+        TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, formName));
+}
+
 } // namespace
 
 bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
@@ -132,6 +154,40 @@ bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
     main.Child("panel", "pnlScore").Rect(0, 0, 540, 110);
     return surfaces.Write(GuiPagePath(folder, kPage)) &&
            form.Write(GuiPagePath(folder, "QVTMatchObserverVersusGui.frm"));
+}
+
+bool TournamentScriptWriter::WriteMajorMatchInfo(const std::string& folder)
+{
+    return WriteMatchInfoSide(folder, "TolvarMajorMatchInfo.frm");
+}
+
+bool TournamentScriptWriter::WriteIndividualObservers(const std::string& folder)
+{
+    bool ok = true;
+    for (const bool blue : {true, false}) {
+        const std::string name = blue ? "QVTMatchIndiObBlueGui" : "QVTMatchIndiObRedGui";
+        const std::string page = name + ".srf";
+        GuiScriptWriter surfaces;
+        surfaces.ColourSurface("srfBack", 260, 70, blue ? 24 : 60, 30, blue ? 70 : 30, 225);
+        surfaces.ColourSurface("srfGaugeBack", 170, 12, 10, 10, 14);
+        surfaces.ColourSurface("srfLPGauge", 170, 12, 220, 50, 40);
+        surfaces.ColourSurface("srfEPGauge", 170, 12, 50, 110, 230);
+        GuiScriptWriter form;
+        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+            return block.Text("surface_file", page).Text("surface", surface);
+        };
+        auto& main = surfaced(form.Block("dialog", "dlgMain").Rect(0, 0, 260, 70), "srfBack");
+        TextLine(main, "stbName", 10, 6, 180);
+        TextLine(main, "stbLevel", 200, 6, 50).Text("text_style", "right");
+        surfaced(main.Child("panel", "pnlLPBack").Rect(80, 30, 170, 12), "srfGaugeBack");
+        surfaced(main.Child("progressbar", "pgbLP").Rect(80, 30, 170, 12), "srfLPGauge");
+        surfaced(main.Child("panel", "pnlEPBack").Rect(80, 48, 170, 12), "srfGaugeBack");
+        surfaced(main.Child("progressbar", "pgbEP").Rect(80, 48, 170, 12), "srfEPGauge");
+        TextLine(main, "stbLP", 10, 28, 68);
+        TextLine(main, "stbEP", 10, 46, 68);
+        ok = ok && surfaces.Write(GuiPagePath(folder, page)) && form.Write(GuiPagePath(folder, name + ".frm"));
+    }
+    return ok;
 }
 
 bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
@@ -231,7 +287,7 @@ bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
            WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder) &&
-           WriteFinalMatch(folder);
+           WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteIndividualObservers(folder);
 }
 
 bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)
@@ -257,25 +313,7 @@ bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)
         ok = ok && WriteBand(folder, ("qvt_special_round" + std::to_string(round)).c_str(),
                              Band(500, 120, 12, {200, 60, 160, 235}));
 
-    // The side dialog: the title and minimise, red's label left and blue's right with their scores
-    // under them, and the five rivals' rows.
-    constexpr const char* kInfoPage = "TolvarMatchInfo.srf";
-    GuiScriptWriter infoSurfaces;
-    infoSurfaces.ColourSurface("srfBack", 200, 240, 40, 26, 30, 230);
-    SizedButtonSurfaces(infoSurfaces, 14, 14);
-    GuiScriptWriter info;
-    auto& side =
-        info.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kInfoPage).Text("surface", "srfBack");
-    TextLine(side, "stbTitle", 8, 6, 160);
-    SizedButton(side, kInfoPage, "btnMinimize", 180, 6, 14, 14);
-    TextLine(side, "stbRedTeamName", 8, 34, 80).Text("text_style", "center");
-    TextLine(side, "stbBlueTeamName", 112, 34, 80).Text("text_style", "center");
-    TextLine(side, "stbVS", 80, 64, 40).Text("text_style", "center");
-    TextLine(side, "stbEnemyMember", 8, 100, 180);
-    for (int n = 1; n <= 5; ++n)
-        TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
-    ok = ok && infoSurfaces.Write(GuiPagePath(folder, kInfoPage)) &&
-         info.Write(GuiPagePath(folder, "TolvarFinalMatchInfo.frm"));
+    ok = ok && WriteMatchInfoSide(folder, "TolvarFinalMatchInfo.frm");
 
     // The award: its panel behind the four rows, revealed from the semifinalists up.
     GuiScriptWriter award;

@@ -35,6 +35,11 @@ public:
     // "TolvarFinalMatchInfo.frm" (the side dialog); "TolvarAward.frm" with the
     // award movie that reveals its rows (semifinalists, runner-up, winner).
     static bool WriteFinalMatch(const std::string& folder);
+    // "TolvarMatchInfo.srf" and "TolvarMajorMatchInfo.frm": the knock-out's side dialog, 200 x 240.
+    static bool WriteMajorMatchInfo(const std::string& folder);
+    // "QVTMatchIndiObBlueGui" and "QVTMatchIndiObRedGui" (".srf", ".frm"): a fighter's panel,
+    // 260 x 70, its name and level over the life and energy gauges.
+    static bool WriteIndividualObservers(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

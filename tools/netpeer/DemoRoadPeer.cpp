@@ -332,7 +332,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"altar", DemoRoad::Altar},
         {"dojo", DemoRoad::Dojo},
         {"cambio", DemoRoad::Exchange},
-        {"asalto", DemoRoad::Scramble}};
+        {"asalto", DemoRoad::Scramble},
+        {"torneo_eliminatoria", DemoRoad::TournamentKnockOut}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -379,7 +380,8 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
-              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}}};
+              {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
+              {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -535,6 +537,28 @@ void DemoRoadPeer::EndTourneyWatch()
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyBlue), Game);
     Push(ObjectDestroy(kDemoTourneyRed), Game);
+}
+
+void DemoRoadPeer::TourneyFightStarts()
+{
+    std::vector<Bytes> arrival;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        arrival = DemoTourneyMajorFight(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
+    }
+    for (Bytes& step : arrival)
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::EndTourneyFight()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(ObjectDestroy(kDemoTourneyFoe), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -838,7 +862,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
                                 m_jumpedAt)};
     }
-    case JumpAct::TournamentMatchWatched: {
+    case JumpAct::TournamentMatchWatched:
+    case JumpAct::TournamentMatchFought: {
         std::lock_guard<std::mutex> lock(m_mutex);
         return {AvatarWorldInfo(kDemoWorld, kTourneyMajorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
                                 m_jumpedAt)};

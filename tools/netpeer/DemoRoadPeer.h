@@ -34,7 +34,8 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar, Dojo, Exchange, Scramble };
+                      Altar, Dojo, Exchange, Scramble,
+                      TournamentKnockOut };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -86,6 +87,10 @@ public:
     // back to the open world, its fighters gone.
     void TourneyWatchStarts();
     void EndTourneyWatch();
+    // The avatar's own knock-out match in its arena: the rival, both teams and the first stage; once
+    // seen, back to the open world, the rival gone.
+    void TourneyFightStarts();
+    void EndTourneyFight();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -209,6 +214,7 @@ private:
         GambleWon,      // a capsule gamble gives the avatar a potion
         SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
+        TournamentMatchFought, // the avatar's knock-out match: into its arena
     };
     struct Pushed {
         Bytes body;

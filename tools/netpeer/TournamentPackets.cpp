@@ -304,6 +304,14 @@ std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const
             MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(2, 1), MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
+std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<float, 3>& at,
+                                         const std::array<float, 3>& facing)
+{
+    return {PlayerCreate(Ahead(kDemoTourneyFoe, at, facing, 7.0f, 0.0f), 1, u"Sable", 6.0f),
+            MajorMatchTeamInfoNfy(4, {{0, u"Lobos", {{avatar, u"Kael"}}}, {1, u"Osos", {{kDemoTourneyFoe, u"Sable"}}}}),
+            MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(1, 0), MajorMatchStateUpdateNfy(5, true, 60000)};
+}
+
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter)
 {
     sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY p;

@@ -89,6 +89,11 @@ Bytes MajorMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red);
 inline constexpr std::uint32_t kDemoTourneyBlue = 0x1D01;
 inline constexpr std::uint32_t kDemoTourneyRed = 0x1D02;
 std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const std::array<float, 3>& facing);
+// The avatar's own last-32 match: the avatar's "Lobos" for blue against Sable's "Osos" for red, Sable
+// ahead of it; the first stage gets ready, the avatar's team leads 1 to 0, and the stage runs.
+inline constexpr std::uint32_t kDemoTourneyFoe = 0x3200;
+std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<float, 3>& at,
+                                         const std::array<float, 3>& facing);
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
 // The winner by dice: each team's number.
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);

@@ -10,6 +10,9 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTFinalDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTFinalMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObBlueGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
@@ -23,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -33,7 +37,8 @@ namespace cqvtgui_detail {
 constexpr unsigned int kPriority = 0x8000;
 
 RWS::CEventId* const kMessages[] = {&g_EventTolvarStateInfoNfy, &g_EventTolvarUpdateStateNfy,
-                                    &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy};
+                                    &g_EventChangeWorldConceptState, &g_EventTolvarProgressMessageNfy,
+                                    &g_EventMajorMatchStateUpdate,   &g_EventFinalMatchStateUpdate};
 
 // Made, added and registered; a dialog that cannot be made is ended and left out.
 template <class T>
@@ -215,11 +220,29 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
             }
             Create(qvt->GetQVTType());
         }
+    } else if (msg.Id == g_EventMajorMatchStateUpdate || msg.Id == g_EventFinalMatchStateUpdate) {
+        CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
+        auto* qvt = worldConcept ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                                 : nullptr;
+        if (qvt && qvt->FindMember(Logic_GetAvatarHandle()))
+            HandleEventMajorMatchStateUpdateEntrance(msg);
     } else if (msg.Id == g_EventResize) {
         const auto* size = static_cast<const SQelPLEventResize*>(msg.pData);
         if (size && m_pCounter)
             m_pCounter->SetPosition(5, size->iHeight - 125);
     }
+}
+
+void CQVTGui::HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg)
+{
+    const auto* update = static_cast<const SQelMajorMatchStateUpdate*>(msg.pData);
+    if (!update || !update->bFlag)
+        return;
+    // The fighters leave the narration for the stage and go back to it for the match's end.
+    if (update->byMatchState == 4)
+        DirectionMode(0);
+    else if (update->byMatchState == 7)
+        DirectionMode(1);
 }
 
 void CQVTGui::Create(unsigned char matchType)
@@ -231,6 +254,11 @@ void CQVTGui::Create(unsigned char matchType)
         m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
         m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
+        m_pMajorMatchInfo = qhub::MakeMatch<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
+        if (m_pMajorMatchInfo)
+            if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+                sides->RegistDialog(CQVTMajorMatchInfoGui::kSideDialogId, m_pMajorMatchInfo,
+                                    &CQVTMajorMatchInfoGui::SwitchDialog);
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
         m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
@@ -241,6 +269,10 @@ void CQVTGui::Create(unsigned char matchType)
                 sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
         m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
+    }
+    if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
+        m_pIndiObRed = qhub::MakeMatch<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
+        m_pIndiObBlue = qhub::MakeMatch<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
     }
     m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
     m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
@@ -257,6 +289,10 @@ void CQVTGui::Destroy()
     if (m_bCreated)
         UnLinkMsg(g_EventResize);
     qhub::EndMatch(m_pMinorDirection);
+    if (m_pMajorMatchInfo)
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->UnRegistDialog(CQVTMajorMatchInfoGui::kSideDialogId);
+    qhub::EndMatch(m_pMajorMatchInfo);
     qhub::EndMatch(m_pMajorDirection);
     if (m_pFinalMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
@@ -268,6 +304,8 @@ void CQVTGui::Destroy()
     qhub::EndMatch(m_pNarration);
     qhub::EndMatch(m_pCounter);
     qhub::EndMatch(m_pObserverVersus);
+    qhub::EndMatch(m_pIndiObRed);
+    qhub::EndMatch(m_pIndiObBlue);
     m_bCreated = 0;
 }
 

@@ -20,6 +20,9 @@ class CQVTFinalMatchInfoGui;
 class CQVTAwardResultGui;
 class CQVTMinorMatchResultGui;
 class CQVTMatchObserverVersusGui;
+class CQVTMajorMatchInfoGui;
+class CQVTMatchIndiObRedGui;
+class CQVTMatchIndiObBlueGui;
 class CResultNarrationGui;
 class CCounterGui;
 
@@ -37,6 +40,7 @@ public:
     void DestroyTolvarNews();
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
+    void HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg);
     // The notices of a running tournament's step; a code past 21 shows nothing.
     void ProgressMessageNotify(unsigned char code);
 
@@ -59,6 +63,9 @@ public:
     CQVTAwardResultGui* GetAwardResult() const { return m_pAwardResult; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
     CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
+    CQVTMajorMatchInfoGui* GetMajorMatchInfo() const { return m_pMajorMatchInfo; }
+    CQVTMatchIndiObRedGui* GetIndiObRed() const { return m_pIndiObRed; }
+    CQVTMatchIndiObBlueGui* GetIndiObBlue() const { return m_pIndiObBlue; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
     CCounterGui* GetCounter() const { return m_pCounter; }
 
@@ -77,6 +84,9 @@ private:
     CQVTAwardResultGui* m_pAwardResult = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
     CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
+    CQVTMajorMatchInfoGui* m_pMajorMatchInfo = nullptr;
+    CQVTMatchIndiObRedGui* m_pIndiObRed = nullptr;
+    CQVTMatchIndiObBlueGui* m_pIndiObBlue = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;

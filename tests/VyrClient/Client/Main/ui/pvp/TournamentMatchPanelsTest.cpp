@@ -1,0 +1,420 @@
+// The knock-out match's panels: the fighters' side dialog lists the enemy
+// team's members with their states and both stage scores, and never opens
+// for a spectator; a spectator of a one-against-one match gets both
+// fighters' panels at the top corners, filled at the first stage state and
+// kept up by the fighters' own attribute updates.
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObBlueGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/TableContainer.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/dialogs/TournamentScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tourneypanelstest {
+
+constexpr std::uint32_t kAvatar = 70;
+
+// The teams as the server gives them: each member's serial, its state and its name.
+class Teams
+{
+public:
+    struct Member {
+        std::uint32_t serial;
+        std::uint8_t state;
+        std::u16string name;
+    };
+    struct Team {
+        std::uint16_t index;
+        std::u16string name;
+        std::vector<Member> members;
+    };
+    SQelMajorMatchTeamInfo Payload(const std::vector<Team>& teams)
+    {
+        m_data.clear();
+        Bytes array;
+        for (const Team& team : teams) {
+            Bytes members;
+            for (const Member& member : team.members) {
+                const std::uint16_t name = Text(member.name);
+                for (int i = 0; i < 4; ++i)
+                    members.push_back(static_cast<std::uint8_t>(member.serial >> (8 * i)));
+                members.insert(members.end(), {member.state, 30, 4});
+                for (std::uint16_t v : {std::uint16_t(0xFFFF), std::uint16_t(1), std::uint16_t(2), std::uint16_t(3), name})
+                    Put16(members, v);
+            }
+            const std::uint16_t at = Entry(members);
+            const std::uint16_t name = Text(team.name);
+            Put16(array, team.index);
+            Put16(array, name);
+            array.insert(array.end(), {0, static_cast<std::uint8_t>(team.members.size())});
+            Put16(array, at);
+        }
+        const std::uint16_t teamsAt = Entry(array);
+        m_block.clear();
+        Put16(m_block, 0);
+        Put16(m_block, static_cast<std::uint16_t>(m_data.size()));
+        m_block.insert(m_block.end(), m_data.begin(), m_data.end());
+        return {4, 0, static_cast<std::uint8_t>(teams.size()), teamsAt,
+                reinterpret_cast<const sVARIABLE_DATA*>(m_block.data())};
+    }
+
+private:
+    using Bytes = std::vector<std::uint8_t>;
+    static void Put16(Bytes& b, std::uint16_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+    std::uint16_t Entry(const Bytes& bytes)
+    {
+        const auto at = static_cast<std::uint16_t>(m_data.size());
+        m_data.push_back(static_cast<std::uint8_t>(bytes.size()));
+        m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+        return at;
+    }
+    std::uint16_t Text(const std::u16string& text)
+    {
+        Bytes bytes(text.size() * 2);
+        std::memcpy(bytes.data(), text.data(), bytes.size());
+        return Entry(bytes);
+    }
+    Bytes m_data;
+    Bytes m_block;
+};
+
+class TournamentMatchPanelsTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
+        // Match 80 is fought by parties.
+        ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
+                                        {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
+                                         {{"80", "0", "1", "Arena", "4294967295", "30"}}}));
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
+        g_pTableContainer = tables.get();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        world = std::make_unique<dlgtest::AvatarWorld>();
+        concepts = std::make_unique<CQelWorldConcept>();
+        CQVTGui::CreateInstance();
+    }
+    void TearDown() override
+    {
+        CQVTGui::DeleteInstance();
+        concepts.reset();
+        world.reset();
+        CDialogManager::DestoryInstance();
+        g_pTableContainer = nullptr;
+        tables.reset();
+        GuiFixture::TearDown();
+    }
+    CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams)
+    {
+        concepts->AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+        auto* match = static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR));
+        match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MAJOR);
+        match->ChangeState(2);
+        auto info = payloads.Payload(teams);
+        match->EventHandler_MajorMatchTeamInfo(&info);
+        return match;
+    }
+    template <class P>
+    static void Send(RWS::CEventId& id, P payload)
+    {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
+    }
+    // The state object's part of the message first, as its higher priority does.
+    static void Major(std::uint8_t state, std::uint8_t stage, bool enter)
+    {
+        SQelMajorMatchStateUpdate update{state, stage, 0, enter};
+        if (CQelWorldConceptQVT* match = Match())
+            match->EventHandler_MajorMatchStateUpdate(&update);
+        Send(g_EventMajorMatchStateUpdate, update);
+    }
+    static void Player(std::uint32_t serial, std::uint8_t state)
+    {
+        SQelMajorMatchPlayerState player{serial, state};
+        if (CQelWorldConceptQVT* match = Match())
+            match->EventHandler_MajorMatchPlayerState(&player);
+        Send(g_EventMajorMatchPlayerState, player);
+    }
+    static CQelWorldConceptQVT* Match()
+    {
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                        : nullptr;
+    }
+    static CQelSobLifeAttr* Fighter(std::uint32_t serial, std::uint32_t lp, std::uint32_t maxLp, std::uint32_t ep,
+                                    std::uint32_t maxEp, std::uint8_t level)
+    {
+        CQelSob* sob = CQelSobManager::Find(serial);
+        if (!sob)
+            sob = CQelSLEventGenerator::SobPlayerCreate(2, serial, {}, {0, 0, 1}, nullptr, nullptr, 0);
+        auto* attr = sob ? dynamic_cast<CQelSobLifeAttr*>(sob->GetSobAttr()) : nullptr;
+        if (attr) {
+            attr->m_uiLp = lp, attr->m_uiMaxLp = maxLp, attr->m_uiEp = ep, attr->m_uiMaxEp = maxEp;
+            attr->m_byLevel = level;
+        }
+        return attr;
+    }
+    static void Attributes(std::uint32_t serial, std::uint32_t flags = 1)
+    {
+        Send(g_EventSobInfoUpdate, SQelEventSobInfoUpdate{serial, flags, 0});
+    }
+    static CQVTGui& Hub() { return *CQVTGui::GetInstance(); }
+    static std::wstring Text(gui::CStaticBox* box) { return box ? box->GetText() : L"<none>"; }
+    static bool SideOpen() { return CSideDialogManager::GetInstance()->IsOpenDialog(CQVTMajorMatchInfoGui::kSideDialogId); }
+
+    std::unique_ptr<CTableContainer> tables;
+    std::unique_ptr<dlgtest::AvatarWorld> world;
+    std::unique_ptr<CQelWorldConcept> concepts;
+    Teams payloads;
+};
+
+TEST_F(TournamentMatchPanelsTest, TheSideDialogListsTheEnemiesStillInTheMatchAndTheScores)
+{
+    Enter({{0, u"Lobos", {{kAvatar, 1, u"Kael"}}},
+           {1, u"Osos", {{81, 1, u"Iker"}, {82, 5, u"Nadie"}, {83, 2, u"Duna"}}}});
+    CQVTMajorMatchInfoGui* info = Hub().GetMajorMatchInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->IsShow());
+    EXPECT_EQ(info->SwitchDialog(true), -1) << "not before a stage";
+    Major(4, 0, false);
+    EXPECT_FALSE(SideOpen()) << "a state left does nothing";
+    Major(4, 0, true);
+    EXPECT_TRUE(SideOpen());
+    EXPECT_TRUE(info->IsShow());
+    // The one not present gets no row: Duna moves up; the rest stay empty.
+    EXPECT_EQ(info->GetRowMember(0), 81u);
+    EXPECT_EQ(Text(info->GetRowName(0)), L"Iker");
+    EXPECT_EQ(info->GetRowName(0)->GetTextColor(), CQVTMajorMatchInfoGui::kOtherColour);
+    EXPECT_TRUE(info->GetRowIcon(0).IsShow());
+    EXPECT_EQ(info->GetRowMember(1), 83u);
+    EXPECT_EQ(info->GetRowName(1)->GetTextColor(), CQVTMajorMatchInfoGui::kDownColour);
+    EXPECT_EQ(info->GetRowMember(2), CQVTMajorMatchInfoGui::kNoMember);
+    EXPECT_FALSE(info->GetRowName(2)->IsVisible());
+    // The avatar is blue: blue's caption is lit.
+    EXPECT_EQ(static_cast<gui::CStaticBox*>(info->GetComponent("stbBlueTeamName"))->GetTextColor(),
+              CQVTMajorMatchInfoGui::kOwnSideColour);
+    EXPECT_EQ(static_cast<gui::CStaticBox*>(info->GetComponent("stbRedTeamName"))->GetTextColor(),
+              CQVTMajorMatchInfoGui::kOtherColour);
+    EXPECT_EQ(info->GetBlueScoreValue(), 0);
+    EXPECT_EQ(info->GetRedScoreValue(), 0);
+    // The icons sit 24 pixels left of their names.
+    EXPECT_EQ(info->GetRowIcon(0).GetRect().left, info->GetRowName(0)->GetScreenRect().left - 24);
+
+    // Member states recolour a row, a member gone empties it; a stranger's state changes nothing.
+    Player(83, 1);
+    EXPECT_EQ(info->GetRowName(1)->GetTextColor(), CQVTMajorMatchInfoGui::kOtherColour);
+    Player(81, 3);
+    EXPECT_EQ(info->GetRowName(0)->GetTextColor(), CQVTMajorMatchInfoGui::kDownColour);
+    Player(81, 6);
+    EXPECT_EQ(info->GetRowName(0)->GetTextColor(), CQVTMajorMatchInfoGui::kDownColour) << "state 6 has no role";
+    Player(99, 5);
+    Player(0xFFFFFFFF, 5);
+    EXPECT_EQ(info->GetRowMember(0), 81u);
+    Player(81, 5);
+    EXPECT_EQ(info->GetRowMember(0), CQVTMajorMatchInfoGui::kNoMember);
+    EXPECT_FALSE(info->GetRowName(0)->IsVisible());
+    EXPECT_FALSE(info->GetRowIcon(0).IsShow());
+    EXPECT_EQ(Text(info->GetRowName(0)), L"");
+
+    // Scores follow the stage finish unless its flag says otherwise.
+    const sMATCH_SCORE score{{12, 3}};
+    Send(g_EventMajorMatchStageFinish, SQelMajorMatchStageFinish{&score, 0, 0, false});
+    EXPECT_EQ(info->GetBlueScoreValue(), 12);
+    EXPECT_EQ(info->GetRedScoreValue(), 3);
+    const sMATCH_SCORE ignored{{1, 1}};
+    Send(g_EventMajorMatchStageFinish, SQelMajorMatchStageFinish{&ignored, 0, 0, true});
+    EXPECT_EQ(info->GetBlueScoreValue(), 12);
+
+    // A later stage refills the rows but keeps the scores and the captions.
+    Major(4, 1, true);
+    EXPECT_EQ(info->GetRowMember(0), 83u) << "Duna, back in row 1";
+    EXPECT_EQ(info->GetRowMember(1), 83u) << "row 2 keeps what it showed";
+    EXPECT_EQ(info->GetBlueScoreValue(), 12);
+    // The side-dialog manager may show it again only in the stage states.
+    EXPECT_EQ(info->SwitchDialog(true), 1);
+    Major(7, 0, true);
+    EXPECT_FALSE(SideOpen()) << "match finished";
+    EXPECT_EQ(info->SwitchDialog(true), -1);
+    EXPECT_EQ(info->SwitchDialog(false), 1);
+    EXPECT_FALSE(info->IsShow());
+    // Leaving the arena frees it and its side-dialog registration.
+    concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    EXPECT_EQ(Hub().GetMajorMatchInfo(), nullptr);
+    EXPECT_EQ(CSideDialogManager::GetInstance()->OpenDialog(CQVTMajorMatchInfoGui::kSideDialogId, 0), 0);
+}
+
+TEST_F(TournamentMatchPanelsTest, ASpectatorOrARedFighterGetsWhatIsTheirs)
+{
+    // A spectator: nothing fills and nothing opens.
+    Enter({{0, u"Lobos", {{71, 1, u"Kael"}}}, {1, u"Osos", {{81, 1, u"Iker"}}}});
+    CQVTMajorMatchInfoGui* info = Hub().GetMajorMatchInfo();
+    ASSERT_NE(info, nullptr);
+    Major(4, 0, true);
+    EXPECT_FALSE(SideOpen());
+    EXPECT_EQ(info->GetRowMember(0), CQVTMajorMatchInfoGui::kNoMember);
+    EXPECT_EQ(info->SwitchDialog(true), -1);
+    EXPECT_FALSE(info->IsShow());
+    concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    // A red fighter: the enemy is blue, red's caption lit.
+    Enter({{0, u"Lobos", {{71, 1, u"Kael"}}}, {1, u"Osos", {{kAvatar, 1, u"Yo"}}}});
+    info = Hub().GetMajorMatchInfo();
+    Major(4, 0, true);
+    EXPECT_TRUE(SideOpen());
+    EXPECT_EQ(info->GetRowMember(0), 71u);
+    EXPECT_EQ(static_cast<gui::CStaticBox*>(info->GetComponent("stbRedTeamName"))->GetTextColor(),
+              CQVTMajorMatchInfoGui::kOwnSideColour);
+    // Minimizing asks the side-dialog manager for it.
+    info->OnClickMinimize(nullptr);
+    EXPECT_EQ(CSideDialogManager::GetInstance()->GetPresentation(CQVTMajorMatchInfoGui::kSideDialogId),
+              static_cast<int>(CSideDialogManager::SDPS_MINIMIZE));
+}
+
+TEST_F(TournamentMatchPanelsTest, ASpectatorSeesBothFightersPanelsAtTheTopCorners)
+{
+    Fighter(81, 300, 400, 50, 200, 33);
+    Fighter(82, 10, 500, 0, 100, 29);
+    Enter({{0, u"Azul", {{81, 1, u"Duna"}}}, {1, u"Rojo", {{82, 1, u"Iker"}}}});
+    CQVTMatchIndiObBlueGui* blue = Hub().GetIndiObBlue();
+    CQVTMatchIndiObRedGui* red = Hub().GetIndiObRed();
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(blue->IsShow());
+    Major(3, 0, true);
+    Major(4, 0, false);
+    EXPECT_FALSE(blue->IsShow()) << "match ready, or a state left";
+    Major(4, 0, true);
+    ASSERT_TRUE(blue->IsShow());
+    ASSERT_TRUE(red->IsShow());
+    EXPECT_EQ(blue->GetComponent("dlgMain")->GetScreenRect().left, 1024 - 260);
+    EXPECT_EQ(blue->GetComponent("dlgMain")->GetScreenRect().top, 0);
+    EXPECT_EQ(red->GetComponent("dlgMain")->GetScreenRect().left, 0);
+    EXPECT_EQ(Text(blue->GetNameBox()), L"Duna");
+    EXPECT_EQ(Text(red->GetNameBox()), L"Iker");
+    EXPECT_EQ(Text(blue->GetLevelBox()), L"33");
+    EXPECT_EQ(Text(blue->GetLpText()), L"300 / 400");
+    EXPECT_EQ(Text(blue->GetEpText()), L"50 / 200");
+    EXPECT_EQ(Text(red->GetLpText()), L"10 / 500");
+    // The gauges glide to their values over frames, not at once.
+    const int before = blue->GetLpBar()->GetPos();
+    for (int i = 0; i < 600; ++i)
+        blue->Update(0.05f);
+    EXPECT_NE(before, 300);
+    EXPECT_EQ(blue->GetLpBar()->GetPos(), 300);
+    EXPECT_EQ(blue->GetEpBar()->GetPos(), 50);
+
+    // Stage run does not refill; only the fighter's own attribute update does.
+    Fighter(81, 120, 400, 50, 200, 34);
+    Major(5, 0, true);
+    EXPECT_EQ(Text(blue->GetLpText()), L"300 / 400");
+    Attributes(82);
+    EXPECT_EQ(Text(blue->GetLpText()), L"300 / 400") << "the other side's fighter";
+    Attributes(81, 0x400);
+    EXPECT_EQ(Text(blue->GetLpText()), L"300 / 400") << "not an attribute change";
+    Attributes(81);
+    EXPECT_EQ(Text(blue->GetLpText()), L"120 / 400");
+    EXPECT_EQ(Text(blue->GetLevelBox()), L"34");
+    EXPECT_EQ(Text(red->GetLpText()), L"10 / 500");
+
+    // Match finish hides both; the next stage refills them.
+    Major(7, 0, true);
+    EXPECT_FALSE(blue->IsShow());
+    EXPECT_FALSE(red->IsShow());
+    Fighter(82, 480, 500, 90, 100, 29);
+    Major(4, 0, true);
+    EXPECT_TRUE(red->IsShow());
+    EXPECT_EQ(Text(red->GetLpText()), L"480 / 500");
+    // A resize of the client before the next showing moves the blue panel with the edge.
+    Major(7, 0, true);
+    global->m_iClientWidth = 1280;
+    Major(4, 0, true);
+    EXPECT_EQ(blue->GetComponent("dlgMain")->GetScreenRect().left, 1280 - 260);
+}
+
+TEST_F(TournamentMatchPanelsTest, FightersPartiesAndAbsentFightersGetNoPanels)
+{
+    struct Case {
+        const char* what;
+        std::vector<Teams::Team> teams;
+        std::uint32_t table;
+        bool blueShown, redShown;
+    } cases[] = {
+        {"the avatar fights", {{0, u"A", {{kAvatar, 1, u"Yo"}}}, {1, u"R", {{82, 1, u"Iker"}}}}, 0, false, false},
+        {"a party match", {{0, u"A", {{81, 1, u"Duna"}}}, {1, u"R", {{82, 1, u"Iker"}}}}, 80, false, false},
+        {"no red team", {{0, u"A", {{81, 1, u"Duna"}}}}, 0, true, false},
+        {"an empty blue team", {{0, u"A", {}}, {1, u"R", {{82, 1, u"Iker"}}}}, 0, false, true},
+    };
+    Fighter(81, 1, 2, 1, 2, 1);
+    Fighter(82, 1, 2, 1, 2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelWorldConceptQVT* match = Enter(c.teams);
+        if (c.table)
+            match->SetMatchTbl(c.table);
+        Major(4, 0, true);
+        EXPECT_EQ(Hub().GetIndiObBlue()->IsShow(), c.blueShown);
+        EXPECT_EQ(Hub().GetIndiObRed()->IsShow(), c.redShown);
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+        EXPECT_EQ(Hub().GetIndiObBlue(), nullptr);
+    }
+}
+
+TEST_F(TournamentMatchPanelsTest, AFighterOutAtTheFillLeavesThePanelAsItWas)
+{
+    // Blue out at the first fill: shown empty and deaf to updates; red out: shown empty, but it follows.
+    Fighter(81, 100, 400, 10, 20, 5);
+    Fighter(82, 200, 400, 10, 20, 5);
+    Enter({{0, u"Azul", {{81, 4, u"Duna"}}}, {1, u"Rojo", {{82, 5, u"Iker"}}}});
+    Major(4, 0, true);
+    CQVTMatchIndiObBlueGui* blue = Hub().GetIndiObBlue();
+    CQVTMatchIndiObRedGui* red = Hub().GetIndiObRed();
+    ASSERT_TRUE(blue->IsShow());
+    ASSERT_TRUE(red->IsShow());
+    EXPECT_EQ(Text(blue->GetNameBox()), L"");
+    EXPECT_EQ(Text(red->GetNameBox()), L"");
+    EXPECT_FALSE(blue->IsUserDataSet());
+    EXPECT_TRUE(red->IsUserDataSet());
+    Attributes(81);
+    Attributes(82);
+    EXPECT_EQ(Text(blue->GetLpText()), L"");
+    EXPECT_EQ(Text(red->GetLpText()), L"200 / 400");
+    // A fighter whose object is gone: shown with its name, level and gauges kept.
+    Major(7, 0, true);
+    Player(81, 1);
+    CQelSLEventGenerator::SobDelete(81);
+    Major(4, 0, true);
+    EXPECT_TRUE(blue->IsShow());
+    EXPECT_EQ(Text(blue->GetNameBox()), L"Duna");
+    EXPECT_EQ(Text(blue->GetLpText()), L"");
+}
+
+} // namespace tourneypanelstest
