@@ -34,7 +34,7 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
-                      Altar, Dojo, Exchange, Scramble };
+                      Altar, Dojo, Exchange, Scramble, Dice };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 

@@ -273,7 +273,6 @@ int CGameGuiGroup::Create()
     // Again for balloons that outlived an earlier set's dialog manager.
     CDialogManager::GetInstance()->RegistNarrationListener(CBalloonManager::GetInstance());
     CRBGui::CreateInstance();
-    CDiceManager::CreateInstance();
     CMultiDialogGui::LinkAltarMaker(&CAltarGui::CreateInstance);
     CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     CTutorialDialogFocus::LinkQuickSlotRowOffset([] {
@@ -299,6 +298,8 @@ int CGameGuiGroup::Create()
     if (!CreateDrivers(done, kSteps + 1))
         return 0;
     MakeLinks(done, kSteps);
+    // After the tournament hub and the quick slot bar its anchor stands on.
+    CDiceManager::CreateInstance();
     if (root)
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
     LinkMessages();
