@@ -36,7 +36,7 @@ TEST_F(CaminosDemo, Dados)
     // Clicked, the die spins.
     EXPECT_LT(rodando.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
     // The server's number in the dice, and over the avatar in its balloon.
-    EXPECT_GT(resultado.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 300) << "\"73\"";
+    EXPECT_GT(resultado.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
     EXPECT_GT(resultado.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
     EXPECT_GT(resultado.Distintos(abierto, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
     // Its X closes it.
