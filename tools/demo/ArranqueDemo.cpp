@@ -644,6 +644,17 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
          }},
         {"habilidad_golpe.png", golpe},
+        // The dice action: a white die with five dark pips.
+        {"accion_dados.png", [](float x, float y) -> const Color* {
+             static const Color kCara{240, 240, 236}, kPunto{40, 30, 30};
+             if (std::abs(x - 32.0f) > 24.0f || std::abs(y - 32.0f) > 24.0f)
+                 return nullptr;
+             for (const auto& [px, py] : {std::pair{18.0f, 18.0f}, {46.0f, 18.0f}, {32.0f, 32.0f}, {18.0f, 46.0f},
+                                          {46.0f, 46.0f}})
+                 if ((x - px) * (x - px) + (y - py) * (y - py) <= 25.0f)
+                     return &kPunto;
+             return &kCara;
+         }},
     };
     fs::create_directories(raiz / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {

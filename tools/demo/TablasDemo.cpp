@@ -403,10 +403,11 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
         return filas;
     }
-    // The avatar's one action: the private shop's stand (its quick slot is the shops road's).
+    // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice
+    // (the dice road's).
     if (clase == "CActionTable")
         return {{"Tblidx", "Validity_Able", "Action_Type", "ETC_Action_Type", "Icon_Name"},
-                {{"310", "1", "1", "1", "objeto_bolsa.png"}}};
+                {{"310", "1", "1", "1", "objeto_bolsa.png"}, {"720", "1", "1", "2", "accion_dados.png"}}};
     // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
         // The exchanger's tab: the pendant for two shards and 30 kolda, then the shard for nothing but 5 kolda.

@@ -1967,6 +1967,11 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DOJO_HAVE_NOT_DOJO", L"Este encargado no tiene dojo."},
         {"DST_DOJO_CAN_NOT_UPGRADE_BECAUSE_MAX_LEVEL", L"El dojo ya no puede mejorar m\u00E1s aqu\u00ED."},
         {"DST_DOJO_ONLY_REGISTER_ITEM", L"Solo cabe una roca QuiBo."},
+        // The dice dialogs.
+        {"DST_DICE_EXPLAIN", L"Pulsa el dado."},
+        {"DST_DICE_EXPLAIN2", L"Todos ver\u00E1n tu n\u00FAmero."},
+        {"DST_DICE_TOLVAR_MINOR_EXPLAIN", L"El n\u00FAmero m\u00E1s alto gana."},
+        {"DST_PARTY_INVEN_START_DICE", L"Tira por el objeto del grupo."},
     };
     return textos;
 }

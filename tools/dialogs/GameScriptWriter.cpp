@@ -14,6 +14,7 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/AltarScriptWriter.h"
+#include "tools/dialogs/DiceScriptWriter.h"
 #include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
@@ -362,6 +363,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
            CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
            AltarScriptWriter::WriteAltar(folder) && DojoScriptWriter::WriteDojoSet(folder) &&
+           DiceScriptWriter::WriteDiceSet(folder) &&
            PrivateShopScriptWriter::WritePrivateShop(folder);
 }
 

@@ -11,6 +11,7 @@
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/AltarPackets.h"
+#include "tools/netpeer/DicePackets.h"
 #include "tools/netpeer/DojoPackets.h"
 #include "tools/netpeer/DungeonPackets.h"
 #include "tools/netpeer/ItemPackets.h"
@@ -333,7 +334,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"dojo", DemoRoad::Dojo},
         {"cambio", DemoRoad::Exchange},
         {"asalto", DemoRoad::Scramble},
-        {"torneo_eliminatoria", DemoRoad::TournamentKnockOut}};
+        {"torneo_eliminatoria", DemoRoad::TournamentKnockOut},
+         {"dados", DemoRoad::Dice}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -989,6 +991,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 std::lock_guard<std::mutex> lock(m_mutex);
                 return CraftingTableMaterials(m_items);
             }
+        // Every roll of the dice gives the demo's number.
+        if (Exactly<sUG_DICE_ROLL_REQ>(body))
+            return {DiceRollRes(kGameOk, kDemoDiceNumber)};
         // The altar is in use by someone else: its check is refused.
         if (Plays(DemoRoad::Altar))
             if (const auto check = Exactly<sUG_WISHGEM_CHECK_REQ>(body))
@@ -1233,6 +1238,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1}};
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
             bar.push_back({.tblidx = kDemoShopAction, .slot = 9, .kind = 3});
+        // The dice road's dice action, on the slot before it.
+        if (m_road == DemoRoad::Dice || m_road == DemoRoad::Every)
+            bar.push_back({.tblidx = kDemoDiceAction, .slot = 8, .kind = 3});
         if (!bar.empty())
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
         return enter;

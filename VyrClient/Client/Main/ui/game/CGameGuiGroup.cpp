@@ -303,6 +303,9 @@ int CGameGuiGroup::Create()
     if (!CreateDrivers(done, kSteps + 1))
         return 0;
     MakeLinks(done, kSteps);
+    // The dice stand above the quick slot bar, which came after them.
+    if (CDiceManager* dice = CDiceManager::GetInstance())
+        dice->PlaceAboveQuickSlotBar();
     if (root)
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
     LinkMessages();

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/DiceScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -242,6 +243,7 @@ TEST_F(DialogManagerTest, TheGuildKeyShowsTheCommunityOnItsGuildPage)
 TEST_F(DialogManagerTest, ClosingTheDialogsEndsThePowerReadingDeviceForTheAvatar)
 {
     dlgtest::AvatarWorld world;
+    ASSERT_TRUE(vyr_dialogs_tools::DiceScriptWriter::WriteDiceSet("."));
     ASSERT_TRUE(CDiceManager::CreateInstance());
     sltest::Recorder gaugel({&g_EventGaugel});
     std::vector<SQelEventGaugel> heard;

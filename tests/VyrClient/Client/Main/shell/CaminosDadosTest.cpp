@@ -1,0 +1,44 @@
+// The dice road: the dice action shows the action dice above the quick slot
+// bar; a click on its die sends one roll request, and the server's number
+// stands in the dice and in a balloon over the avatar. Its X closes it.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+namespace {
+// The action dice over the quick slot bar's left end: its back, its die and its number.
+constexpr int kDiceLeft = 292, kDiceTop = 558;
+constexpr std::array<std::uint8_t, 4> kDiceBack{34, 30, 52, 255}, kDieStill{235, 235, 235, 255};
+} // namespace
+
+TEST_F(CaminosDemo, Dados)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dice);
+    ASSERT_TRUE(Jugar(peer, "dados"));
+    // One roll request, however long the die spun.
+    const std::vector<vyr::netpeer::Bytes> rolls = peer.GameBodies(4161);
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_EQ(rolls[0], (vyr::netpeer::Bytes{0x41, 0x10}));
+
+    const ProcesoPng abierto(dir + "/captura_dados_abierto.png"), rodando(dir + "/captura_dados_rodando.png"),
+        resultado(dir + "/captura_dados_resultado.png"), cerrado(dir + "/captura_dados_cerrado.png");
+    for (const ProcesoPng* png : {&abierto, &rodando, &resultado, &cerrado})
+        ASSERT_EQ(png->w, 1024);
+    const int dieX = kDiceLeft + 16, dieY = kDiceTop + 28, numX = kDiceLeft + 88, numY = kDiceTop + 50;
+    // Shown above the bar, its die standing still, no number yet.
+    EXPECT_GT(abierto.Cerca(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 12000)
+        << "the dice's back";
+    EXPECT_GT(abierto.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "the still die";
+    EXPECT_GT(abierto.Claros(kDiceLeft + 88, kDiceTop + 12, kDiceLeft + 230, kDiceTop + 44, {180, 150, 0}), 100)
+        << "its two lines";
+    EXPECT_LT(abierto.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 10) << "no number yet";
+    // Clicked, the die spins.
+    EXPECT_LT(rodando.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
+    // The server's number in the dice, and over the avatar in its balloon.
+    EXPECT_GT(resultado.Claros(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
+    EXPECT_GT(resultado.Cerca(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
+    EXPECT_GT(resultado.Distintos(abierto, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
+    // Its X closes it.
+    EXPECT_LT(cerrado.Cerca(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 500);
+}
