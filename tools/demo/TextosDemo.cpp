@@ -1529,6 +1529,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_WAREHOUSE_NAME_2", L"Segunda p\u00E1gina"},
         {"DST_WAREHOUSE_NAME_3", L"Tercera p\u00E1gina"},
         {"DST_WAREHOUSE_ALL", L"Todas las p\u00E1ginas"},
+        {"DST_WAREHOUSE_NAME_COMMON", L"Almac\u00E9n com\u00FAn"},
         // The community target window.
         {"DST_COMMU_TARGET_FRIEND", L"Amigo"},
         {"DST_COMMU_TARGET_GUILD", L"Gremio"},

@@ -51,6 +51,8 @@ bool BagScriptWriter::WriteBagWindows(const std::string& folder)
     {
         GuiScriptWriter surfaces, form;
         BagSurfaces(surfaces, 4, 61);
+        // The common warehouse's money row shows it while money is dragged from the bags.
+        surfaces.ColourSurface("srfMoneyBtnWayFocus", 100, 22, 240, 200, 60, 110);
         auto& main = BagFrame(form, "BasicBag.srf", 4, 61);
         main.Child("staticbox", "sttKolda")
             .Rect(19, 32, 96, 20)

@@ -1,6 +1,7 @@
 // The NPC shop's scripts, written through the GUI script writer.
 #include "tools/dialogs/ShopScriptWriter.h"
 
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
@@ -12,7 +13,54 @@ using vyr_guiscript::GuiScriptWriter;
 
 bool ShopScriptWriter::WriteShopSet(const std::string& folder)
 {
-    return WriteNPCShop(folder, "NPCShop") && WriteNPCShop(folder, "OskaruShop") && WriteTradeCart(folder);
+    return WriteNPCShop(folder, "NPCShop") && WriteNPCShop(folder, "OskaruShop") && WriteTradeCart(folder) &&
+           WriteWarehouse(folder);
+}
+
+bool ShopScriptWriter::WriteWarehouse(const std::string& folder)
+{
+    constexpr const char* kBarPage = "WarehouseBar.srf";
+    GuiScriptWriter barSurfaces;
+    barSurfaces.ColourSurface("srfBarBack", 210, 30, 24, 28, 40, 235);
+    SizedButtonSurfaces(barSurfaces, 30, 20);
+    SizedButtonSurfaces(barSurfaces, 18, 18);
+    GuiScriptWriter bar;
+    // Left of the bags, with room below for two pages and beside them for two more.
+    auto& barMain =
+        bar.Block("dialog", "dlgMain").Rect(20, 70, 210, 30).Text("surface_file", kBarPage).Text("surface", "srfBarBack");
+    SizedButton(barMain, kBarPage, "btn1", 6, 5, 30, 20).Text("text", "1");
+    SizedButton(barMain, kBarPage, "btn2", 40, 5, 30, 20).Text("text", "2");
+    SizedButton(barMain, kBarPage, "btn3", 74, 5, 30, 20).Text("text", "3");
+    SizedButton(barMain, kBarPage, "btnCommon", 108, 5, 30, 20).Text("text", "C");
+    SizedButton(barMain, kBarPage, "btnAll", 142, 5, 30, 20).Text("text", "*");
+    SizedButton(barMain, kBarPage, "btnExit", 186, 6, 18, 18);
+
+    GuiScriptWriter page;
+    auto& pageMain =
+        page.Block("dialog", "dlgMain").Rect(0, 0, 190, 201).Text("surface_file", "16Bag.srf").Text("surface", "srfBagBack");
+    pageMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", "16Bag.srf")
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+
+    GuiScriptWriter common;
+    auto& commonMain = common.Block("dialog", "dlgMain")
+                           .Rect(0, 0, 190, 231)
+                           .Text("surface_file", "BasicBag.srf")
+                           .Text("surface", "srfBagBack");
+    commonMain.Child("button", "btnExit")
+        .Rect(164, 5, 18, 18)
+        .Text("surface_file", "BasicBag.srf")
+        .Text("surface_up", "srfBagExit")
+        .Text("surface_down", "srfBagExit");
+    commonMain.Child("button", "btnKolda")
+        .Rect(140, 32, 20, 20)
+        .Text("surface_file", "BasicBag.srf")
+        .Text("surface_up", "srfBagButton")
+        .Text("surface_down", "srfBagButton");
+    return barSurfaces.Write(GuiPagePath(folder, kBarPage)) && bar.Write(GuiPagePath(folder, "WarehouseBar.frm")) &&
+           page.Write(GuiPagePath(folder, "Warehouse.frm")) && common.Write(GuiPagePath(folder, "WarehouseCommon.frm"));
 }
 
 bool ShopScriptWriter::WriteTradeCart(const std::string& folder)

@@ -16,6 +16,11 @@ public:
     // "TradeCart.rsr" and "TradeCart.srf" (empty) and "TradeCart.frm": the
     // title, the exit, accept and money buttons.
     static bool WriteTradeCart(const std::string& folder);
+    // "WarehouseBar.srf" and ".frm": the warehouse bar's page buttons, its
+    // all and exit buttons; "Warehouse.frm" (on the 16-slot bag's surfaces)
+    // and "WarehouseCommon.frm" (on the main bag's, with its money button):
+    // the warehouse pages.
+    static bool WriteWarehouse(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -36,6 +36,8 @@
 #include "VyrClient/Client/Main/ui/status/CVehicleGui.h"
 #include "VyrClient/Client/Main/ui/framework/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
@@ -85,6 +87,7 @@ constexpr unsigned int kMessagePriority = 0x8000;
 constexpr int kCinematicStep = 45;
 constexpr int kQuestHubStep = 21;
 constexpr int kDeliberationRankStep = 66;
+constexpr int kWarehouseBarStep = 22;
 constexpr unsigned int kNoNpc = 0xFFFFFFFF;
 constexpr const char* kResourcePage = "gui\\Game.rsr";
 constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
@@ -339,6 +342,10 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
     if (gameMasterOnly && !gamegui_group_detail::AvatarIsGameMaster())
         return true;
     CQelPLGui* dialog = row.pfnMake(row.szName);
+    // A warehouse page knows its warehouse before it is made, and the bar its page after.
+    auto* page = dynamic_cast<CWarehouseGui*>(dialog);
+    if (page)
+        page->RegisterWarehouseIndex(static_cast<std::uint8_t>(row.iId - CWarehouseGui::kFirstDialog));
     if (!row.pfnCreate(dialog)) {
         Vyr_EndDialog(dialog, false);
         // The observer tools are not worth the rest of the set.
@@ -349,6 +356,8 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
     }
     m_apStep[row.iStep] = dialog;
     m_apStepRow[row.iStep] = &row;
+    if (auto* bar = page ? dynamic_cast<CWarehouseBarGui*>(GetStepDialog(gamegui_group_detail::kWarehouseBarStep)) : nullptr)
+        bar->RegisterWarehouse(page->GetWarehouseIndex(), page);
     if (row.eRegist != GAMEGUI_REGIST_NOT_ADDED)
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
     row.pfnRegist(row.eRegist, row.iId, dialog);

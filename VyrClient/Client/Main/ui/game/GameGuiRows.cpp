@@ -53,6 +53,8 @@
 #include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseCommonGui.h"
+#include "VyrClient/Client/Main/ui/shop/CWarehouseGui.h"
 #include "VyrClient/Client/Main/ui/hud/CExpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 #include "VyrClient/Client/Main/ui/hud/CInterfaceShakeGui.h"

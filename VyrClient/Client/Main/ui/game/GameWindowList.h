@@ -55,6 +55,10 @@ enum class EGameTouchWindow : unsigned char {
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
+    X(23, 22, CWarehouseGui, "WarehouseGui_1", Id, shop, Warehouse, Always)                          \
+    X(24, 23, CWarehouseGui, "WarehouseGui_2", Id, shop, Warehouse, Always)                          \
+    X(25, 24, CWarehouseGui, "WarehouseGui_3", Id, shop, Warehouse, Always)                          \
+    X(26, 25, CWarehouseCommonGui, "WarehouseCommonGui", Id, shop, Warehouse, Always)                \
     X(27, -1, CCautionNotifyGui, "CautionNotifyGui", None, hud, None, Always)                        \
     X(28, -1, CTerritoryNotifyGui, "TerritoryNotifyGui", None, framework, None, Always)              \
     X(29, -1, CPublicNotifyGui, "PublicNotifyGui", None, framework, None, Always)                    \
@@ -115,10 +119,6 @@ enum class EGameTouchWindow : unsigned char {
 // such a window gets its line, the line's touch column takes the id over.
 // X(dialog id, touch window)
 #define VYR_GAME_TOUCH_ROUTES(X) \
-    X(22, Warehouse)             \
-    X(23, Warehouse)             \
-    X(24, Warehouse)             \
-    X(25, Warehouse)             \
     X(51, Menu)                  \
     X(56, Social)                \
     X(68, Inventory)             \

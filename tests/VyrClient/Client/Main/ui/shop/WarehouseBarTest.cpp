@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
-#include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/ShopScriptWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
+        ASSERT_TRUE(vyr_dialogs_tools::ShopScriptWriter::WriteWarehouse("."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         CDialogManager* dialogs = CDialogManager::GetInstance();
         dialogs->RegistTouchLayer(&layer);
