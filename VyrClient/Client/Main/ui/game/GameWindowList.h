@@ -32,6 +32,7 @@ enum class EGameTouchWindow : unsigned char {
     Options,
     Inventory,
     Quests,
+    PrivateShop, // the shop dialog opens and its touch layout takes its frame over
 };
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
@@ -66,7 +67,7 @@ enum class EGameTouchWindow : unsigned char {
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                        \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                   \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                               \
-    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, None, Always)                            \
+    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, PrivateShop, Always)                     \
     X(39, -1, CQVTGuiGroup, "QVTGuiGroup", NotAdded, pvp, None, Always)                              \
     X(40, 98, CRBBoardGui, "RBBoardGui", Id, pvp, None, Always)                                      \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                 \
