@@ -32,6 +32,7 @@ enum class EGameTouchWindow : unsigned char {
     Options,
     Inventory,
     Quests,
+    PrivateShop, // the shop dialog opens and its touch layout takes its frame over
 };
 
 #define VYR_GAME_WINDOWS(X)                                                                         \
@@ -70,7 +71,7 @@ enum class EGameTouchWindow : unsigned char {
     X(35, 59, COptionWindowGui, "OptionWndGui", Id, options, Options, Always)                        \
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                   \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                               \
-    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, None, Always)                            \
+    X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, PrivateShop, Always)                     \
     X(40, 98, CRBBoardGui, "RBBoardGui", Id, pvp, None, Always)                                      \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                 \
     X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                   \

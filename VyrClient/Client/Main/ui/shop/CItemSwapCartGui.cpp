@@ -2,6 +2,7 @@
 // lines the bag's right clicks fill while the exchange shop is open.
 #include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
@@ -40,6 +41,9 @@ using MovilW::ShowIf;
 // The shop's messages the cart follows.
 constexpr int kSwapOpened = 1, kExchangeAsked = 2, kPutOnSale = 4, kBought = 5, kSold = 6, kClosed = 7;
 constexpr std::uint8_t kSealed = 100;
+// The cart's place for the bag: its lines grey their items there and give them back.
+constexpr int kCartPlace = 10, kBagPlace = 2, kGrey = 1, kRestore = 2;
+constexpr std::uint8_t kFirstBag = 1, kLastBag = 5;
 constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kCentre = 8, kRight = 0x10;
 constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 62, kCellGap = 4;
@@ -289,6 +293,9 @@ void CItemSwapCartGui::RegSellItemByEvent(int slot, const SVyrEventShop& event)
     m_aLine[slot].byStack = static_cast<std::uint8_t>(std::clamp<int>(event.nOverlapCount, 1, record->byMax_Stack));
     ShowSlot(slot);
     CalcTotalSellPrice();
+    CVyrEventGenerator::DialogEvent(csc::kGrey, csc::kCartPlace, csc::kBagPlace,
+                                    Logic_ConvertContainerTypeToBagIdx(m_aLine[slot].byPlace), m_aLine[slot].byPos,
+                                    event.uiSerial, kNone);
 }
 
 void CItemSwapCartGui::ShowSlot(int slot)
@@ -359,6 +366,11 @@ void CItemSwapCartGui::SubItem(int slot, int n)
 void CItemSwapCartGui::ClearSlot(int slot)
 {
     sSlot& s = m_aSlot[slot];
+    const sLine& line = m_aLine[slot];
+    // However a line empties, its item is given back in the bag.
+    if (s.hItem != kNone && line.byPlace >= csc::kFirstBag && line.byPlace <= csc::kLastBag)
+        CVyrEventGenerator::DialogEvent(csc::kRestore, csc::kCartPlace, csc::kBagPlace,
+                                        Logic_ConvertContainerTypeToBagIdx(line.byPlace), line.byPos, s.hItem, kNone);
     s.hItem = kNone;
     s.pItem = nullptr;
     m_aLine[slot] = sLine{};

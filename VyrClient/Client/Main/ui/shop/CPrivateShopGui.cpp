@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
+#include "VyrClient/Client/Main/ui/shop/CPrivateShopMovil.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -18,6 +19,7 @@
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -343,6 +345,8 @@ CPrivateShopGui::~CPrivateShopGui()
         m_pCart->Destroy();
         delete m_pCart;
     }
+    if (m_pMovil)
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
 }
 
 bool CPrivateShopGui::Create()
@@ -431,6 +435,11 @@ bool CPrivateShopGui::Create()
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->RegistDialog(kCartDialog, m_pCart, &CPrivateShopCartGui::SwitchDialog);
 
+    // Made after the desktop widgets, so that it takes only those for desktop ones.
+    m_pMovil = std::make_unique<CPrivateShopMovil>(this);
+    m_pMovil->Crear();
+    guis->AddUpdateFunc(this);
+
     for (RWS::CEventId* id : pshopw::kMessages)
         LinkMsg(*id, nullptr, pshopw::kPriority);
     m_bLinked = true;
@@ -446,6 +455,13 @@ void CPrivateShopGui::Destroy()
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
     m_bLinked = false;
+    if (m_pMovil) {
+        CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
+        m_pMovil.reset();
+        // The picker goes with the window, unless another window holds it open.
+        if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
+            CMovilSelectorItems::Destruir();
+    }
     if (m_pCart) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
             if (dialogs->GetDialog(kCartDialog) == m_pCart)
@@ -464,6 +480,19 @@ void CPrivateShopGui::Destroy()
 void CPrivateShopGui::Update(float elapsed)
 {
     CQelPLGui::Update(elapsed);
+    CPrivateShopMovil* movil = m_pMovil.get();
+    if (!movil || !movil->EnBase())
+        return;
+    movil->MantenerBase();
+    if (movil->m_fTiempoAviso > 0.0f) {
+        movil->m_fTiempoAviso -= elapsed;
+        if (movil->m_fTiempoAviso <= 0.0f) {
+            movil->m_fTiempoAviso = 0.0f;
+            movil->m_pStbAviso->SetText(L"");
+        }
+    }
+    if (movil->m_bSucio)
+        movil->Refrescar();
 }
 
 void CPrivateShopGui::EndPlaceDrag()
@@ -485,6 +514,23 @@ int CPrivateShopGui::SwitchDialog(bool open)
         }
     }
     Show(open);
+    if (!m_pMovil)
+        return 1;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!open) {
+        m_pMovil->Salir();
+    } else if (!m_pMovil->EnBase() && dialogs && dialogs->GetTouchLayer()) {
+        // The touch routes on, the touch form stands in for the desktop one.
+        CPrivateShopMovil& movil = *m_pMovil;
+        movil.EntrarBase();
+        movil.m_iPagina = 0;
+        movil.m_iSeleccion = movil.m_iPendiente = -1;
+        movil.m_bConfirmarCompra = false;
+        movil.m_fTiempoAviso = 0.0f;
+        movil.m_bSucio = movil.m_bCopiarNombre = true;
+        movil.MantenerBase();
+        movil.Refrescar();
+    }
     return 1;
 }
 
@@ -620,6 +666,17 @@ void CPrivateShopGui::Clear()
     m_uiCurrentPage = 0;
     m_eType = PRIVATESHOP_NONE;
     m_sShop = sPRIVATESHOP_SHOP_DATA{};
+    if (m_pMovil) {
+        CPrivateShopMovil& movil = *m_pMovil;
+        movil.m_abMarcado.fill(false);
+        movil.m_iPagina = 0;
+        movil.m_iSeleccion = movil.m_iPendiente = -1;
+        movil.m_bConfirmarCompra = false;
+        movil.m_bSucio = true;
+        CInfoWndManager* info = CInfoWndManager::GetInstance();
+        if (info && info->GetRequestGui() == 255)
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    }
 }
 
 // ---- texts ----
@@ -679,6 +736,8 @@ void CPrivateShopGui::SetUserInterface(ePrivateShopType type, const sPRIVATESHOP
         m_pShopNotice->SetText(notice.c_str());
     RecountPages();
     SetSale(sale);
+    if (m_pMovil)
+        m_pMovil->m_bSucio = m_pMovil->m_bCopiarNombre = true;
 }
 
 void CPrivateShopGui::SetSale(bool sale)
@@ -892,6 +951,8 @@ void CPrivateShopGui::OnCaptureMouseDown(const CKey& key)
 
 void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
 {
+    if (m_pMovil)
+        m_pMovil->m_bSucio = true;
     if (!msg.pData && msg.Id != g_EventPickedUpHide)
         return;
     if (msg.Id == g_EventMsgBoxResult) {
@@ -946,12 +1007,18 @@ void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
         if (!pshopw::ValidPosition(r->byPrivateShopInventorySlotPos))
             return;
         m_aItem[r->byPrivateShopInventorySlotPos].byItemState = r->byItemState;
+        if (m_pMovil && r->byItemState != 1)
+            m_pMovil->m_abMarcado[r->byPrivateShopInventorySlotPos] = false;
         UpdateShopItem();
     } else if (msg.Id == g_EventPrivateShopSelectNfy) {
         const auto* r = static_cast<const SVyrEventPrivateShopSelectNfy*>(msg.pData);
         if (r->byValue != 1 || !pshopw::ValidPosition(r->byType))
             return;
         sPRIVATESHOP_ITEM_DATA& item = m_aItem[r->byType];
+        if (m_pMovil) {
+            m_pMovil->m_abMarcado[r->byType] = true;
+            m_pMovil->m_bConfirmarCompra = false;
+        }
         CVyrEventGenerator::RegPrivateShopCartItem(pshopw::Tblidx(item), kPlace, r->byType,
                                                    item.abyItemData[pshopw::kItemStack], item.dwZenny,
                                                    item.abyItemData);
@@ -1074,6 +1141,13 @@ void CPrivateShopGui::HandlePrivateShopItem(RWS::CMsg& msg)
         if (m_aItem[position].byPrivateShopInventorySlotPos == CPrivateShopItemGui::kNoPosition)
             ++m_iItemCount;
         m_aItem[position] = item;
+        if (m_pMovil && m_pMovil->EnBase() && m_pMovil->m_iPendiente == position) {
+            // A newly added item asks for its price at once.
+            m_pMovil->m_iSeleccion = position;
+            m_pMovil->m_iPendiente = -1;
+            if (pshopw::Tblidx(item) != 0)
+                m_pMovil->PedirPrecio(position);
+        }
         break;
     case 1:
         m_aItem[position].dwZenny = item.dwZenny;
@@ -1092,8 +1166,13 @@ void CPrivateShopGui::HandlePrivateShopItemBuying(RWS::CMsg& msg)
     const int count = std::min<int>(r->byBuyerCount, kPrivateShopSlots);
     for (int i = 0; i < count; ++i) {
         const std::uint8_t position = r->asPrivateShopItemData[i].byPrivateShopInventorySlotPos;
-        if (pshopw::ValidPosition(position))
-            EmptyPosition(position);
+        if (!pshopw::ValidPosition(position))
+            continue;
+        EmptyPosition(position);
+        if (m_pMovil) {
+            m_pMovil->m_abMarcado[position] = false;
+            m_pMovil->m_bConfirmarCompra = false;
+        }
     }
     RecountPages();
 }

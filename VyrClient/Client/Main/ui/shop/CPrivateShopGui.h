@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class CInputDevice;
 class CKey;
 class CPrivateShopCartGui;
 class CPrivateShopGui;
+class CPrivateShopMovil;
 namespace gui {
 class CButton;
 class CComponent;
@@ -153,6 +155,7 @@ public:
     gui::CPanel* GetSoldOutPanel() const { return m_pSoldOut; }
     gui::CTabButton* GetTabs() const { return m_pTabs; }
     CPrivateShopCartGui* GetCart() const { return m_pCart; }
+    CPrivateShopMovil* GetMovil() const { return m_pMovil.get(); }
 
     // The text of the plate over an owner, held to what a plate can show.
     static std::wstring NameTagText(const wchar_t* name, bool away, const wchar_t* ownerName);
@@ -195,6 +198,8 @@ private:
     // The visitor's cart (dialog 20), made and registered with the window: the creation list's step for it
     // is taken.
     CPrivateShopCartGui* m_pCart = nullptr;
+    // The touch layout, which takes the window's frame over at every opening with the touch routes on.
+    std::unique_ptr<CPrivateShopMovil> m_pMovil;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;

@@ -191,6 +191,7 @@ bool MovilVentanas_Alternar(int iDialog)
     case 74: return Alternar<CMovilMisionesGui>();
     case 75: return true; // a quest's progress: the quest window shows it on its own reply
     case 103: return AbrirAlmacen();
+    case 61: return false; // the private shop: the dialog opens and restyles itself
     default:
         if (iDialog >= 68 && iDialog <= 73) {
             CMovilInventarioGui* inventario = s_bCreadas ? CMovilInventarioGui::Existente() : nullptr;

@@ -333,6 +333,7 @@ TEST(GameWindowListTest, TheTouchWindowsStandForTheirDialogsAndNoOthers)
         {24, EGameTouchWindow::Warehouse},   {25, EGameTouchWindow::Warehouse}, {51, EGameTouchWindow::Menu},
         {53, EGameTouchWindow::Equipment},   {54, EGameTouchWindow::Skills},    {56, EGameTouchWindow::Social},
         {57, EGameTouchWindow::Social},      {58, EGameTouchWindow::Map},       {59, EGameTouchWindow::Options},
+        {61, EGameTouchWindow::PrivateShop},
         {68, EGameTouchWindow::Inventory},   {69, EGameTouchWindow::Inventory}, {70, EGameTouchWindow::Inventory},
         {71, EGameTouchWindow::Inventory},   {72, EGameTouchWindow::Inventory}, {73, EGameTouchWindow::Inventory},
         {74, EGameTouchWindow::Quests},      {75, EGameTouchWindow::Quests},    {103, EGameTouchWindow::Warehouse}};

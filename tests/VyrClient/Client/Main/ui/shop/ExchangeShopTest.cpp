@@ -16,6 +16,9 @@
 #include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -48,9 +51,11 @@ protected:
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
-                                        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name"},
-                                         {{"320", "1", "320", "2", "1", "objeto_amuleto.png"},
-                                          {"322", "1", "322", "10", "20", "objeto_piedra.png"}}}));
+                                        {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name",
+                                          "Sell_Price", "Bag_Size"},
+                                         {{"320", "1", "320", "2", "1", "objeto_amuleto.png", "40", "0"},
+                                          {"322", "1", "322", "10", "20", "objeto_piedra.png", "3", "0"},
+                                          {"1000", "1", "0", "27", "1", "bolsa.png", "0", "16"}}}));
         // Positions 1 (the pendant for two shards), 2 (a free shard) and 13 to 18 (the third page).
         vyr_tables::TableData merchant{{"Tblidx", "Tab_Name"}, {{"320", "9"}}};
         for (int p = 1; p <= 18; ++p) {
@@ -253,6 +258,86 @@ TEST_F(ExchangeShopTest, TheCartAsksToConfirmEachExchangeAndItsOkSendsIt)
     CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapCartGui::kDialogId));
     EXPECT_EQ(cart->GetNPCHandle(), CItemSwapCartGui::kNone);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+}
+
+TEST_F(ExchangeShopTest, TheCartSellsBagItemsGreyedInTheBagUntilTheirLinesEmpty)
+{
+    constexpr std::uint32_t kShards = 0x7E01, kPendant = 0x7E02;
+    const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
+                        std::uint8_t stack) {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
+                                         nullptr, 0, 0, 0);
+    };
+    add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0, 1);
+    add(kShards, 322, CONTAINER_TYPE_BAG1, 2, 5);
+    add(kPendant, 320, CONTAINER_TYPE_BAG1, 3, 1);
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_EQ(cart->GetNPCHandle(), kExchangeNpc);
+
+    // What the cart tells the bag: grey (1) or give back (2), with the bag, its slot and the serial.
+    std::vector<SVyrEventDialog> bag;
+    sltest::Recorder said({&g_EventDialog});
+    said.onMessage = [&bag](RWS::CMsg& m) {
+        if (m.pData)
+            bag.push_back(*static_cast<const SVyrEventDialog*>(m.pData));
+    };
+    const auto greyed = [&bag](int type) {
+        std::vector<std::uint32_t> out;
+        for (const SVyrEventDialog& e : bag)
+            if (e.iType == type && e.iSrcDialog == 10 && e.iDestDialog == 2) {
+                EXPECT_EQ(e.iUserData, 0) << "the first bag";
+                out.push_back(e.uiUserData3);
+            }
+        return out;
+    };
+
+    // A right click on the shards puts their whole stack up for sale, once however often it comes.
+    CVyrEventGenerator::ShopEvent(4, kShards, 0, nullptr, 2, 2, 5, 0);
+    CVyrEventGenerator::ShopEvent(4, kShards, 0, nullptr, 2, 2, 5, 0);
+    EXPECT_EQ(cart->GetSerial(0), kShards);
+    EXPECT_EQ(cart->GetSerial(1), CItemSwapCartGui::kNone) << "one line for one item";
+    EXPECT_EQ(cart->GetLine(0).byPlace, CONTAINER_TYPE_BAG1);
+    EXPECT_EQ(cart->GetLine(0).byPos, 2);
+    EXPECT_EQ(cart->GetLine(0).byStack, 5);
+    EXPECT_EQ(cart->GetTotal(), 15u);
+    EXPECT_TRUE(cart->GetSellButton()->IsClickEnable());
+    EXPECT_FALSE(greyed(1).empty());
+    EXPECT_EQ(greyed(1).back(), kShards) << "the shards greyed in the bag";
+
+    // No more than the bag holds; down to nothing empties the line and gives the item back.
+    cart->AddItem(0, 1);
+    EXPECT_EQ(cart->GetLine(0).byStack, 5);
+    cart->SubItem(0, 1);
+    EXPECT_EQ(cart->GetLine(0).byStack, 4);
+    EXPECT_EQ(cart->GetTotal(), 12u);
+    CVyrEventGenerator::ShopEvent(4, kPendant, 0, nullptr, 2, 3, 1, 0);
+    EXPECT_EQ(cart->GetTotal(), 52u);
+    cart->SubItem(1, 1);
+    EXPECT_EQ(cart->GetSerial(1), CItemSwapCartGui::kNone);
+    EXPECT_EQ(greyed(2), (std::vector<std::uint32_t>{kPendant}));
+    EXPECT_EQ(cart->GetTotal(), 12u);
+
+    // The sale sends the filled lines and changes nothing until the server's yes, which empties the cart.
+    sender.packets.clear();
+    cart->ClickedSellButton();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const auto& sell = sender.packets[0];
+    EXPECT_EQ(sell, (std::vector<std::uint8_t>{0xE2, 0x0F, 0x00, 0x1B, 0x00, 0x00, 1, CONTAINER_TYPE_BAG1, 2, 4}));
+    EXPECT_EQ(cart->GetSerial(0), kShards);
+    CVyrEventGenerator::ShopEvent(6, 0, 0, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(cart->GetSerial(0), CItemSwapCartGui::kNone);
+    EXPECT_EQ(cart->GetTotal(), 0u);
+    EXPECT_FALSE(cart->GetSellButton()->IsClickEnable());
+    EXPECT_EQ(greyed(2), (std::vector<std::uint32_t>{kPendant, kShards})) << "the shards given back";
+    EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc) << "the shop stays open";
     CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
 }
 
