@@ -1028,7 +1028,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
                                            255};
     EXPECT_GT(tercera.Cerca(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
-    EXPECT_EQ(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 0) << "not the level 1 one";
+    // Aldo's name plate stands there, its letters' edges grey; the level 1 model would be a block.
+    EXPECT_LT(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
     // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
     // horizon, so the far ground meets it; white clouds cross it.
     EXPECT_GT(tercera.Azules(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
