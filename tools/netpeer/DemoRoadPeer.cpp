@@ -32,6 +32,7 @@
 #include "tools/netpeer/NoticePackets.h"
 #include "tools/netpeer/TravelPackets.h"
 #include "tools/netpeer/SealingPackets.h"
+#include "tools/netpeer/TradePackets.h"
 #include "tools/netpeer/UpgradePackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -335,7 +336,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"cambio", DemoRoad::Exchange},
         {"asalto", DemoRoad::Scramble},
         {"torneo_eliminatoria", DemoRoad::TournamentKnockOut},
-         {"dados", DemoRoad::Dice}};
+         {"dados", DemoRoad::Dice},
+         {"almacen", DemoRoad::Warehouse}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -383,7 +385,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
-              {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}}};
+              {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
+              // The banker's desktop warehouse, with the amulet kept there already.
+              {DemoRoad::Warehouse, {JumpAct::BankerArrives}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -393,6 +397,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
 {
     // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
     m_bSceneArmed = road == DemoRoad::Scene;
+    if (road == DemoRoad::Warehouse)
+        m_trade.stored.push_back(
+            ItemRecord{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kWarehousePlace, .pos = 0, .stack = 1});
     // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
     if (road == DemoRoad::Shop)
         m_kolda = 750;
@@ -1048,7 +1055,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
             if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
                 return trade;
-        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Every)
+        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Warehouse || m_road == DemoRoad::Every)
             if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
                 return bank;
         if (Plays(DemoRoad::Dojo))

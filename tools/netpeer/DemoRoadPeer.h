@@ -35,7 +35,7 @@ namespace vyr::netpeer {
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
                       Altar, Dojo, Exchange, Scramble,
-                      TournamentKnockOut, Dice };
+                      TournamentKnockOut, Dice, Warehouse };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 

@@ -221,9 +221,24 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
     if (const auto move = TradeRequest<sUG_BANK_MOVE_REQ>(body); move && move->sMove.handle == kBanker) {
         const sWAREHOUSE_MOVE_DATA& m = move->sMove;
         std::lock_guard<std::mutex> lock(m_mutex);
-        // Into the warehouse's container (place 8) from a bag: the item leaves the bags.
+        // Out of the warehouse into a free bag slot: the item comes back to the bags.
+        if (m.bySrcPlace == kWarehousePlace) {
+            const auto kept = std::find_if(m_trade.stored.begin(), m_trade.stored.end(),
+                                           [&](const ItemRecord& at) { return at.pos == m.bySrcPos; });
+            if (kept == m_trade.stored.end() || m.byDestPlace == kWarehousePlace || m.byDestPos >= kTradeBagSlots ||
+                ItemAt(m.byDestPlace, m.byDestPos))
+                return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace,
+                                    m.byDestPos)};
+            ItemRecord back = *kept;
+            back.place = m.byDestPlace;
+            back.pos = m.byDestPos;
+            m_items.push_back(back);
+            m_trade.stored.erase(kept);
+            return {BankMoveRes(kItemOk, kBanker, back.handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
+        }
+        // Into the warehouse's container from a bag: the item leaves the bags.
         ItemRecord* item = ItemAt(m.bySrcPlace, m.bySrcPos);
-        if (!item || m.byDestPlace != 8 || m.byDestPos >= 16)
+        if (!item || m.byDestPlace != kWarehousePlace || m.byDestPos >= kWarehouseSlots)
             return {BankMoveRes(501, kBanker, kNoItemHandle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
         const std::uint32_t handle = item->handle;
         ItemRecord stored = *item;

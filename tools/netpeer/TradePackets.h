@@ -24,6 +24,8 @@ Bytes TradeCancelRes(std::uint16_t result);
 
 // The road's banker (row 201 of the demo's NPC table) and the avatar's one warehouse container, a basic bag.
 constexpr std::uint32_t kBanker = 0x1201, kBankerRow = 201, kWarehouseBag = 0x8201, kWarehouseBagRow = 1;
+// The warehouse's first container, its 16 slots.
+constexpr std::uint8_t kWarehousePlace = 8, kWarehouseSlots = 16;
 
 Bytes BankLoadRes(std::uint16_t result, std::uint32_t npc);
 Bytes BankStartRes(std::uint16_t result, std::uint32_t npc);
