@@ -852,13 +852,39 @@ bool EscribirIlustracionDemo(const fs::path& raiz)
            EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90});
 }
 
+// The guild emblem's first part of each kind at the sizes name plates and
+// windows draw: a shield, a band across it and a star point, white shapes the
+// emblem maker colours.
+bool EscribirEmblemas(const fs::path& raiz)
+{
+    const fs::path carpeta = raiz / "texture" / "gui" / "emblem";
+    fs::create_directories(carpeta);
+    const std::pair<char, bool (*)(float, float)> partes[] = {
+        {'A', [](float x, float y) { return std::abs(x) < 0.8f && y > -0.8f && y < 0.9f - 0.5f * x * x; }},
+        {'B', [](float, float y) { return std::abs(y) < 0.2f; }},
+        {'C', [](float x, float y) { return x * x + y * y < 0.16f; }},
+    };
+    for (const int lado : {32, 64})
+        for (const auto& [tipo, dentro] : partes) {
+            std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 0);
+            for (int y = 0; y < lado; ++y)
+                for (int x = 0; x < lado; ++x)
+                    if (dentro(2.0f * (x + 0.5f) / lado - 1.0f, 2.0f * (y + 0.5f) / lado - 1.0f))
+                        std::fill_n(&rgba[(static_cast<std::size_t>(y) * lado + x) * 4], 4, 255);
+            const std::string nombre = std::string("Emblem") + tipo + "_000_" + std::to_string(lado) + ".png";
+            if (!EscribirPngDemo((carpeta / nombre).string(), lado, lado, rgba.data()))
+                return false;
+        }
+    return true;
+}
+
 // The game stage's dialog set.
 bool EscribirJuego(const std::string& carpeta)
 {
     return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
            EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
            EscribirIconosRecompensa(carpeta) && EscribirIconosObjetos(carpeta) && EscribirTeselasMinimapa(carpeta) &&
-           EscribirMapasMundo(carpeta) && EscribirMarcasMapa(carpeta);
+           EscribirMapasMundo(carpeta) && EscribirMarcasMapa(carpeta) && EscribirEmblemas(carpeta);
 }
 
 } // namespace

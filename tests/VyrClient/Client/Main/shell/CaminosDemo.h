@@ -86,6 +86,7 @@ protected:
             "Load texture: icon\\I_SYS_Kolda",              // the money's
             "Load texture: icon\\Pet_",                     // the pets'
             "Load texture: warfog\\",                       // the world map's war fog
+            "Load texture: EmblemA_",                       // the guild emblem's parts under the name plates
             "find not(I_DRP_",                              // a dropped item's appearance
             "Load texture: illust\\",                       // a speaker's picture
             "Load texture: icon\\ path",                    // an icon without a name
