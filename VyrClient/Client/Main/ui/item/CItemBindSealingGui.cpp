@@ -205,7 +205,13 @@ int CItemBindSealingGui::SwitchDialog(bool open)
     Show(open);
     if (!open) {
         sealing::HideOwnInfo();
+        m_bySlotCoins = 0;
+        ShowCount(m_pCardCoin, 0);
+        m_byRequiredCoins = 0;
+        ShowCount(m_pNeedCoin, 0);
         UnsetItems();
+        // Without it the camera stays on the NPC and the avatar cannot move on.
+        Logic_CancelNpcFacing();
     }
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/item/CItemBindSealingGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
@@ -234,3 +235,13 @@ TEST_F(ItemBindSealingTest, TheSealedStateMovesTheItemToTheSealedSlot)
 }
 
 } // namespace
+
+// Closing ends the talk with the NPC that opened it: the camera left it only
+// when another window closed, so the avatar could not move on.
+TEST_F(ItemBindSealingTest, ClosingEndsTheTalkWithItsNpc)
+{
+    ASSERT_TRUE(dialog->IsShow());
+    CQelSLGlobal::GetInstance()->SetNpcFacingHandle(0x93);
+    CDialogManager::GetInstance()->CloseDialog(CItemBindSealingGui::kDialogId);
+    EXPECT_EQ(CQelSLGlobal::GetInstance()->GetNpcFacingHandle(), 0xFFFFFFFFu);
+}
