@@ -123,6 +123,8 @@ constexpr std::uint8_t kDemoDojoLevel = 2;
 constexpr std::uint8_t kRankBattleRule = 1; // a world of that rule type is a rank battle's arena
 constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament preliminary's
 constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
+constexpr std::uint8_t kTimeQuestRule = 6;     // and a time-machine quest's world
+constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest record
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -348,6 +350,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     : m_road(road), m_jumpActs([road] {
           // In the whole demo the roads follow each other in this order, each jump bringing the next act.
           const std::pair<DemoRoad, std::vector<JumpAct>> acts[] = {
+              // Second after the items, which take no jump: its smith's stone lies where the entry's camera
+              // shows it, before any road has turned the camera.
+              {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               {DemoRoad::Walk, {JumpAct::Nothing}},
               {DemoRoad::Combat, {JumpAct::FallenLeave}},
               {DemoRoad::Vehicle, {JumpAct::Vehicle}},
@@ -364,8 +369,6 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // Not in the whole demo: the roads below come after all its roads' acts.
-              // Its smith's stone lies where an earlier road's steps stop its pick-up.
-              {DemoRoad::Upgrade, {JumpAct::SmithArrives, JumpAct::SealerArrives, JumpAct::SealerLeaves}},
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
@@ -768,8 +771,26 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return UpgradeArrivals();
     case JumpAct::SealerArrives:
         return SealerArrives();
-    case JumpAct::SealerLeaves:
-        return {ObjectDestroy(kSealer)};
+    case JumpAct::SealerLeaves: {
+        // In the whole demo the roads after this one start where the avatar entered the world, with the bags
+        // it entered with: the roads after tap the touch inventory's cells, which list the items in order.
+        if (m_road != DemoRoad::Every)
+            return {ObjectDestroy(kSealer)};
+        constexpr std::array<float, 3> kEntry{0, 0, 0}, kNorth{0, 0, 1};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = kEntry;
+        m_jumpedAt = kEntry;
+        m_jumpedFacing = kNorth;
+        std::vector<Bytes> replies{ObjectDestroy(kSealer), CharTeleportRes(kGameOk, kEntry, kNorth, false, kDemoWorld)};
+        std::erase_if(m_items, [&replies](const ItemRecord& item) {
+            const bool lent = item.handle == kUpgradeSword || item.handle == kUpgradeStones ||
+                              item.handle == kSealSword || item.handle == kSealCoins;
+            if (lent)
+                replies.push_back(ItemDelete(item.handle, item.place, item.pos));
+            return lent;
+        });
+        return replies;
+    }
     // The party's application for the valley's arena, made for the avatar.
     case JumpAct::ArenaApplied:
         return {RankBattleJoinNfy(kDemoArena)};
@@ -981,8 +1002,14 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 return {TolvarJoinIndividualRes(), TolvarUpdateMatchStateNfy(0, 4)};
         // The quest giver's time-machine quest lets the avatar in.
         if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
-            if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body))
-                return {TimeQuestEnterRes(kGameOk)};
+            if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body)) {
+                // The run's world is the camp again, under the time machine's rule.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_bTimeQuestArriving = true;
+                return {TimeQuestEnterRes(kGameOk),
+                        AvatarWorldInfo(kDemoWorld, kTimeQuestRule, kDemoTimeQuest,
+                                        {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_movedTo)};
+            }
         // The picked money is the avatar's: the pick's reply tells it, the money's update adds it.
         if (const auto pick = Exactly<sUG_KOLDA_PICK_REQ>(body); pick && pick->handle == kDemoDrop) {
             const std::uint32_t money = m_kolda += kDemoDropKolda;
@@ -1257,6 +1284,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         std::lock_guard<std::mutex> lock(m_mutex);
         return DemoTourneyArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
     }
+    // Inside, the run starts at its first stage with some points and coupons already won.
+    if (name == "UG_CHAR_SPAWN_READY" && m_bTimeQuestArriving.exchange(false))
+        return TimeQuestUnderWay();
     // In the arena the rival stands ahead and the introduction plays.
     if (name == "UG_CHAR_SPAWN_READY" && m_bRankMatchArriving.exchange(false)) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1395,18 +1425,6 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
     std::vector<Bytes> replies;
-    // In the whole demo the crafting road leaves the avatar beside its table, on the stone's spot: the
-    // smith's visit takes the avatar back to where the road starts on its own.
-    if (m_road == DemoRoad::Every) {
-        constexpr std::array<float, 3> kStart{0, 0, 0}, kNorth{0, 0, 1};
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_movedTo = kStart;
-            m_jumpedAt = kStart;
-            m_jumpedFacing = kNorth;
-        }
-        replies.push_back(CharTeleportRes(kGameOk, kStart, kNorth, false, kDemoWorld));
-    }
     std::array<float, 3> at{}, way{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1435,9 +1453,7 @@ std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
         m_items.push_back(sword);
         m_items.push_back(stones);
     }
-    // In the whole demo the camera the earlier roads leave looks past the avatar's left shoulder, where
-    // the avatar would hide the stone: it lies on the right there, short of the smith.
-    const std::array<float, 3> dropAt = m_road == DemoRoad::Every ? ahead(2.0f, 2.5f) : ahead(3.0f, -1.8f);
+    const std::array<float, 3> dropAt = ahead(3.0f, -1.8f);
     for (Bytes& arrival : std::vector<Bytes>{NpcCreate(smith, kSmithRow), ItemCreate(sword, false),
                                              ItemCreate(stones, false), ItemDrop(kGroundStone, kStone, 0, dropAt, false)})
         replies.push_back(std::move(arrival));
