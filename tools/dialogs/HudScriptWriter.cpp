@@ -3,6 +3,7 @@
 #include "tools/dialogs/RankScriptWriter.h"
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/dialogs/SizedButtonScript.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -575,34 +576,38 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
 
 bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
 {
+    constexpr const char* kPage = "VURStatus.srf";
     GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 200, 150, 18, 22, 34, 220);
     surfaces.ColourSurface("srfCouponSlot", 36, 36, 60, 60, 70);
     surfaces.ColourSurface("srfGaugeBack", 184, 10, 20, 20, 30, 220);
     surfaces.ColourSurface("srfGaugeFill", 180, 6, 90, 200, 250);
     surfaces.ColourSurface("srfButtonEffect", 24, 24, 255, 240, 160);
+    for (const auto& [w, h] : {std::pair{14L, 14L}, std::pair{18L, 14L}, std::pair{24L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150);
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150).Text("surface_file", kPage).Text("surface", "srfBack");
     main.Child("staticbox", "stbDialogName").Rect(8, 6, 150, 18).Text("font_name", "Default");
-    main.Child("button", "btnMinimize").Rect(180, 6, 14, 14);
-    main.Child("staticbox", "stbQuest").Rect(8, 32, 60, 14).Text("font_name", "Default");
-    main.Child("button", "btnNextQuest").Rect(176, 32, 18, 14);
+    SizedButton(main, kPage, "btnMinimize", 180, 6, 14, 14);
+    main.Child("staticbox", "stbQuest").Rect(8, 32, 120, 14).Text("font_name", "Default");
+    SizedButton(main, kPage, "btnNextQuest", 176, 32, 18, 14);
     main.Child("staticbox", "stbQuestTitle").Rect(8, 46, 186, 14).Text("font_name", "Default");
     for (int i = 1; i <= 4; ++i)
         main.Child("staticbox", "stbQuestAim_" + std::to_string(i))
             .Rect(12, 46 + 14 * i, 182, 14)
             .Text("font_name", "Default");
-    main.Child("staticbox", "stbInfo").Rect(8, 76, 60, 14).Text("font_name", "Default");
-    main.Child("button", "btnSenario").Rect(8, 92, 24, 24);
-    main.Child("button", "btnStageInfo").Rect(40, 92, 24, 24);
-    main.Child("staticbox", "stbPoint").Rect(8, 100, 60, 14).Text("font_name", "Default");
-    main.Child("staticbox", "stbCurPoint").Rect(150, 100, 44, 14).Text("font_name", "Default");
+    main.Child("staticbox", "stbInfo").Rect(8, 76, 110, 14).Text("font_name", "Default");
+    SizedButton(main, kPage, "btnSenario", 120, 68, 24, 24);
+    SizedButton(main, kPage, "btnStageInfo", 150, 68, 24, 24);
+    main.Child("staticbox", "stbPoint").Rect(8, 100, 100, 14).Text("font_name", "Default");
+    main.Child("staticbox", "stbCurPoint").Rect(160, 100, 34, 14).Text("font_name", "Default");
     main.Child("progressbar", "VURGauge")
         .Rect(10, 118, 180, 6)
         .Number("min", 0)
         .Number("max", 1000)
-        .Text("surface_file", "VURStatus.srf")
+        .Text("surface_file", kPage)
         .Text("surface", "srfGaugeFill");
-    return surfaces.Write(GuiPagePath(folder, "VURStatus.srf")) && form.Write(GuiPagePath(folder, "VURStatus.frm"));
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "VURStatus.frm"));
 }
 
 bool HudScriptWriter::WriteTMQReward(const std::string& folder)

@@ -255,6 +255,7 @@ private:
     std::atomic<bool> m_bRankMatchArriving{false}; // the avatar is on its way into the arena
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
+    std::atomic<bool> m_bTimeQuestArriving{false}; // the avatar is on its way into the time machine's world
     std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)

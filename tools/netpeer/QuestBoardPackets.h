@@ -11,5 +11,8 @@ namespace vyr::netpeer {
 
 // GU_TIMEQUEST_ENTER_RES: the entry's result.
 Bytes TimeQuestEnterRes(std::uint16_t result);
+// A run under way: the server's game state at its first stage, 45% of the
+// quest points and two coupons.
+std::vector<Bytes> TimeQuestUnderWay();
 
 } // namespace vyr::netpeer

@@ -111,4 +111,15 @@ TEST_F(CaminosDemo, Misiones)
     ASSERT_EQ(entradas[0].size(), 7u);
     EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
     EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
+    // Let in, the avatar is in the run's world: the status side dialog shows the run's 45% of the quest points in
+    // its gauge and its words, its title and its coupons; before the entry there was none.
+    const ProcesoPng tiempo(dir + "/captura_misiones_tiempo.png");
+    ASSERT_EQ(tiempo.w, 1024) << "captura_misiones_tiempo.png";
+    constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
+    EXPECT_EQ(entrada.Cerca(750, 160, 1015, 178, indicador, 30), 0) << "no status before the entry";
+    const int lleno = tiempo.Cerca(750, 160, 1015, 178, indicador, 30);
+    EXPECT_GT(lleno, 700) << "the gauge at 45%";
+    EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
+    EXPECT_GT(tiempo.Claros(750, 10, 870, 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
+    EXPECT_GT(tiempo.Claros(960, 140, 1012, 158, {200, 200, 200}), 15) << "\"45%\"";
 }
