@@ -173,8 +173,8 @@ constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 11;
 const std::vector<QuickTeleportPlace> kSavedPlaces{
     {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
     {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
-// The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
-const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
+// The avatar's own pet (row 2 of the NPC table, its third pet), hurt to three quarters of its life.
+const OwnPetProfile kOwnPet{.handle = 0x63, .index = 2, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
                             .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
