@@ -241,8 +241,11 @@ void CPetSkillWindowGui::AdjustDialog()
 
 void CPetSkillWindowGui::ClearSkillIcons()
 {
-    for (std::uint32_t& skill : m_ahSkill)
-        skill = INVALID_SERIAL;
+    // A sweep belongs to its slot's icon: a pet summoned again must not show the last one's.
+    for (int slot = 0; slot < kShownSkills; ++slot) {
+        m_ahSkill[slot] = INVALID_SERIAL;
+        m_CoolTimeEffect[slot].EndProc();
+    }
 }
 
 void CPetSkillWindowGui::SetSkillIcon()
@@ -259,6 +262,8 @@ void CPetSkillWindowGui::SetSkillIcon()
         CQelSob* skill = skills->GetSkill(slot);
         CQelSobIcon* icon = skill ? skill->GetIcon() : nullptr;
         m_ahSkill[slot] = icon ? skill->GetSerialID() : INVALID_SERIAL;
+        if (!icon)
+            m_CoolTimeEffect[slot].EndProc();
         if (icon && icon->GetImage())
             m_surSkill[slot].SetTexture(icon->GetImage(), 0);
         else
@@ -387,7 +392,7 @@ void CPetSkillWindowGui::OnMouseDialogLeave(gui::CComponent*)
 void CPetSkillWindowGui::DismissPet(std::uint32_t& serial, int bit)
 {
     // The server's dismissal closes the bar; until then only the part goes.
-    if (!cpetskillwindow_detail::Pet(serial))
+    if (serial == 0 || serial == INVALID_SERIAL || !CQelSobManager::Find(serial))
         return;
     if (CQelSLPacketGenerator* sl = API_GetSLPacketGenerator())
         sl->SendPetDismissReq(cpetskillwindow_detail::PetIndex());

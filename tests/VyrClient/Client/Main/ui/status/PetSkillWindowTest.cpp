@@ -195,6 +195,12 @@ TEST_F(PetSkillWindowTest, TheSweepFollowsTheIconsCooling)
     guard->SetIconState(ICON_STATE_USEABLE);
     bar->Update(0.1f);
     EXPECT_FALSE(bar->GetCoolTimeEffect(1).m_nRunning);
+    // A pet dismissed while its skill cools takes the sweep with it: the next pet's bar starts clear.
+    guard->SetIconState(ICON_STATE_COOLING, 20.0f, 5.0f);
+    bar->Update(0.1f);
+    ASSERT_TRUE(bar->GetCoolTimeEffect(1).m_nRunning);
+    CVyrEventGenerator::SummonPet(0, kPsPet);
+    EXPECT_FALSE(bar->GetCoolTimeEffect(1).m_nRunning);
 }
 
 // Only a right click orders the attack, and only against the pet's enemy; the order names the pet by its index.
