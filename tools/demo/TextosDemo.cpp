@@ -1295,6 +1295,8 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_STATUS_ATTACK", L"Ataque"},
         {"DST_PET_STATUS_PHYSICAL_DEFENSE", L"Defensa f\u00EDsica"},
         {"DST_PET_STATUS_ENERGY_DEFENSE", L"Defensa de energ\u00EDa"},
+        // The pet skill bar's attack button.
+        {"DST_PET_TOOLTIP_ATTACK", L"Atacar al objetivo"},
         // The item upgrade and the item services at an NPC.
         {"DST_ITEMUPGRADE_BTNCLICK", L"Todo listo: pulsa Mejorar."},
         {"DST_ITEMUPGRADE_BTN_COMPOUND", L"Mejorar"},

@@ -220,10 +220,33 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
             label.Text("text", "EP");
         text(info.Child("staticbox", values[i]).Rect(96, 4 + 16 * i, 50, 16));
     }
+    // The skill bar: the attack button, three skill slots beside it and the dismiss button on a dark
+    // back, then the transformation's cancel button.
     GuiScriptWriter skillSurfaces;
-    skillSurfaces.Block("surface", "srfSummonPetAttackBtn").Rect(0, 0, 32, 32);
+    skillSurfaces.ColourSurface("srfSummonPetAttackBtn", 32, 32, 230, 150, 40);
+    skillSurfaces.ColourSurface("srfSummonPetAttackBtnDown", 32, 32, 150, 90, 20);
+    skillSurfaces.ColourSurface("srfTransformCancelSolvo", 32, 32, 60, 200, 90);
+    skillSurfaces.ColourSurface("srfTransformCancelVurevo", 32, 32, 150, 80, 220);
+    skillSurfaces.ColourSurface("srfPetSkillBack", 175, 32, 18, 22, 34, 200);
+    skillSurfaces.ColourSurface("srfPetSkillClose", 24, 24, 200, 60, 60);
+    const auto faced = [](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("surface_file", "PetSkillBar.srf")
+            .Text("surface_up", surface)
+            .Text("surface_down", surface)
+            .Text("surface_focus", surface);
+    };
+    const auto backed = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("surface_file", "PetSkillBar.srf").Text("surface", "srfPetSkillBack");
+    };
     GuiScriptWriter skills;
-    skills.Block("dialog", "dlgPetSlot").Rect(0, 0, 240, 32);
+    auto& slot = skills.Block("dialog", "dlgPetSlot").Rect(0, 0, 211, 32);
+    backed(slot.Child("panel", "pnlSummonPetBack").Rect(0, 0, 175, 32));
+    faced(slot.Child("button", "btnSummonAttack").Rect(0, 0, 32, 32), "srfSummonPetAttackBtn");
+    faced(slot.Child("button", "btnSummonClose").Rect(146, 4, 24, 24), "srfPetSkillClose").Text("text", "X");
+    backed(slot.Child("panel", "pnlItemPetBack").Rect(0, 0, 175, 32));
+    faced(slot.Child("button", "btnItemClose").Rect(146, 4, 24, 24), "srfPetSkillClose").Text("text", "X");
+    backed(slot.Child("panel", "pnlTransformCancelBack").Rect(179, 0, 32, 32));
+    faced(slot.Child("button", "btnTransformCancel").Rect(179, 0, 32, 32), "srfTransformCancelSolvo");
     return statusSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.srf")) &&
            status.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.frm")) &&
            skillSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.srf")) &&

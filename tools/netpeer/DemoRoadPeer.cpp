@@ -163,6 +163,8 @@ constexpr std::uint8_t kQuestTriggers = 0;
 constexpr std::uint32_t kOfferEvent = 9002;
 // The target road's monster (row 1 of the monster table), beside where the avatar jumps.
 constexpr std::uint32_t kTargetMonster = 0x62;
+// The monster the target road's pet is ordered to attack.
+constexpr std::uint32_t kPetQuarry = 0x3C00;
 // The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
 // keeper's portal reaches, in its point order.
 constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 4; // the demo NPC table's portal keeper
@@ -175,8 +177,8 @@ constexpr std::uint32_t kTravelStone = 0x7010, kTravelStoneRow = 11;
 const std::vector<QuickTeleportPlace> kSavedPlaces{
     {.slot = 0, .year = 2026, .month = 12, .day = 30, .hour = 21, .minute = 5, .mapName = 1003},
     {.slot = 1, .year = 2026, .month = 12, .day = 31, .hour = 1, .minute = 40, .mapName = 1002}};
-// The avatar's own pet (row 2 of the NPC table), hurt to three quarters of its life.
-const OwnPetProfile kOwnPet{.handle = 0x63, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
+// The avatar's own pet (row 2 of the NPC table, its third pet), hurt to three quarters of its life.
+const OwnPetProfile kOwnPet{.handle = 0x63, .index = 2, .npcTblidx = 2, .owner = kDemoAvatar, .lp = 180, .maxLp = 240, .ep = 50,
                             .maxEp = 80, .battle = {31, 32, 33, 34, 35, 36}};
 // A member of the avatar's party out of sight, ahead and to the right.
 constexpr std::uint32_t kDemoFarMember = 0x71;
@@ -360,7 +362,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Errand, {JumpAct::Offer}},
               {DemoRoad::Travel, {JumpAct::TeleportProposal, JumpAct::PortalKeeper}},
               {DemoRoad::Target,
-               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetLeaves}},
+               {JumpAct::TargetAppears, JumpAct::TargetLeaves, JumpAct::PetSummoned, JumpAct::PetQuarry}},
               {DemoRoad::Mail, {JumpAct::MailArrives}},
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
@@ -740,6 +742,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     }
     case JumpAct::TargetLeaves:
         return {ObjectDestroy(kTargetMonster)};
+    case JumpAct::PetQuarry: {
+        ObjectPlacement wild{.handle = kPetQuarry, .direction = {0, 0, -1}};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            wild.position[0] = m_jumpedAt[0] - 2;
+            wild.position[1] = m_jumpedAt[1];
+            wild.position[2] = m_jumpedAt[2] + 5;
+        }
+        return {MonsterCreate(wild, 1, 4.0f)};
+    }
     case JumpAct::GuildInvitation:
         Push(GuildInvitedNfy(u"Lobos"), Chat);
         return {};
@@ -1125,6 +1137,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             }
             return blows;
         }
+        // The pet's dismissal takes it away, and its quarry with it, so the roads after find the spot clear.
+        if ((m_road == DemoRoad::Target || m_road == DemoRoad::Every) && Exactly<sUG_PET_DISMISS_PET_REQ>(body))
+            return {ObjectDestroy(kOwnPet.handle), ObjectDestroy(kPetQuarry)};
         if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && !m_bFightStarted.exchange(true))
             return AnswerFight();
         if (Exactly<sUG_CHAR_CHANGE_HEADING>(body) && !m_bPlayerWalked.exchange(true))

@@ -215,6 +215,7 @@ private:
         SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
+        PetQuarry, // a monster beside the avatar's pet, for the pet to attack
     };
     struct Pushed {
         Bytes body;

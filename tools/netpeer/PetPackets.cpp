@@ -21,6 +21,7 @@ Bytes PetCharInfo(const OwnPetProfile& pet)
 {
     sGU_PET_CHAR_INFO p;
     p.hPet = pet.handle;
+    p.byPetIndex = pet.index;
     std::uint8_t* profile = p.abyProfile.bytes.data();
     profile[0] = 1; // a summoned pet
     Put(profile + 1, pet.handle);

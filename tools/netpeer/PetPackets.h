@@ -10,6 +10,7 @@ namespace vyr::netpeer {
 
 struct OwnPetProfile {
     std::uint32_t handle = 0;
+    std::uint8_t index = 0; // among the avatar's pets
     std::uint32_t npcTblidx = 0;
     std::uint32_t owner = 0;
     std::uint32_t lp = 0, maxLp = 0;
@@ -18,7 +19,7 @@ struct OwnPetProfile {
     std::uint16_t battle[6] = {}; // physical offence, defence, energy offence, defence, attack and dodge rates
 };
 
-// GU_PET_CHAR_INFO: the pet's handle and its profile (kind, id, NPC row, owner, life, energy, speeds and
+// GU_PET_CHAR_INFO: the pet's handle, its index and its profile (kind, id, NPC row, owner, life, energy, speeds and
 // battle values at the profile's offsets).
 Bytes PetCharInfo(const OwnPetProfile& pet);
 // GU_OBJECT_CREATE of a pet: its brief names the owner, whose own pet it is.

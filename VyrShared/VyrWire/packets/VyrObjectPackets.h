@@ -138,22 +138,23 @@ struct sGU_CROSSFIRE_RES : CVyrWirePacket<sGU_CROSSFIRE_RES, GU_CROSSFIRE_RES> {
     static auto Fields(auto& p) { return std::tie(p.hTarget); }
 };
 
-// The avatar's own pet: its profile in two parts around the tail's length,
-// then wTailLength - 51 further bytes (none when the length is 51 or less).
+// The avatar's own pet: its handle and its index among the avatar's pets (the
+// byte its requests name it by), its profile in two parts around the tail's
+// length, then wTailLength - 51 further bytes (none when the length is 51 or less).
 inline constexpr std::size_t kPetProfileBytes = 306;
 inline constexpr std::size_t kPetProfileMoreBytes = 51;
 inline constexpr std::size_t kPetProfileTailMost = kVyrWireBodyMost - kPetProfileBytes - kPetProfileMoreBytes;
 
 struct sGU_PET_CHAR_INFO : CVyrWirePacket<sGU_PET_CHAR_INFO, GU_PET_CHAR_INFO> {
     std::uint32_t hPet = 0;
-    WireSkip<1> unread;
+    std::uint8_t byPetIndex = 0;
     WireBytes<kPetProfileBytes> abyProfile;
     std::uint16_t wTailLength = 0;
     WireBytes<kPetProfileMoreBytes> abyProfileMore;
     WireRest<kPetProfileTailMost> abyProfileTail;
     static auto Fields(auto& p)
     {
-        return std::tie(p.hPet, p.unread, p.abyProfile, p.wTailLength, p.abyProfileMore, p.abyProfileTail);
+        return std::tie(p.hPet, p.byPetIndex, p.abyProfile, p.wTailLength, p.abyProfileMore, p.abyProfileTail);
     }
 };
 

@@ -227,6 +227,7 @@ TEST(VyrObjectPackets, ThePetsProfileIsTwoPartsAroundItsTailsLengthThenTheTail)
 {
     sGU_PET_CHAR_INFO info;
     info.hPet = 0x51525354;
+    info.byPetIndex = 0x03;
     info.abyProfile = Pattern<306>(0x60);
     info.wTailLength = 54;
     info.abyProfileMore = Pattern<51>(0x70);
@@ -235,7 +236,7 @@ TEST(VyrObjectPackets, ThePetsProfileIsTwoPartsAroundItsTailsLengthThenTheTail)
     CheckLayout(info, 369,
                 {{0, 2, 5219},
                  {2, 4, 0x51525354},
-                 {6, 1, 0},
+                 {6, 1, 0x03},
                  {7, 8, LittleEndian(info.abyProfile.bytes, 0, 8)},
                  {312, 1, info.abyProfile.bytes[305]},
                  {313, 2, 54},

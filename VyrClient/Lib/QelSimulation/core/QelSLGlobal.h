@@ -109,6 +109,9 @@ public:
     static constexpr std::size_t kPetProfileRoom = 1024;
     std::uint32_t GetPetSerial() const { return m_hPetSerial; }
     void SetPetSerial(std::uint32_t serial) { m_hPetSerial = serial; }
+    // The pet's index among the avatar's pets, by which its requests name it.
+    std::uint8_t GetPetIndex() const { return m_byPetIndex; }
+    void SetPetIndex(std::uint8_t index) { m_byPetIndex = index; }
     void SetPetProfile(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second,
                        std::span<const std::uint8_t> tail);
     std::uint8_t* GetPetProfile() { return m_abyPetProfile; }
@@ -177,6 +180,7 @@ private:
     std::uint8_t m_byRpStock = 0;
     std::uint8_t m_byCombatMode = 0;
     std::uint32_t m_hPetSerial = 0xFFFFFFFF;
+    std::uint8_t m_byPetIndex = 0;
     std::uint8_t m_abyPetProfile[kPetProfileRoom] = {};
     std::size_t m_uiPetProfileSize = 0;
     std::uint8_t m_byPetSkillCount = 0;

@@ -434,7 +434,7 @@ void PacketHandler_GSCrossFireRes(void* data, int length)
     Logic_SobTarget(handle, 255);
 }
 
-// The avatar's own pet: its handle and profile are kept until it comes into view.
+// The avatar's own pet: its handle, index and profile are kept until it comes into view.
 void PacketHandler_GSPetCharInfo(void* data, int length)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -448,6 +448,7 @@ void PacketHandler_GSPetCharInfo(void* data, int length)
                                  ? std::min<std::size_t>(p.wTailLength - kPetProfileMoreBytes, p.abyProfileTail.size)
                                  : 0;
     global->SetPetSerial(p.hPet);
+    global->SetPetIndex(p.byPetIndex);
     global->SetPetProfile(p.abyProfile.bytes, p.abyProfileMore.bytes, p.abyProfileTail.View().first(tail));
 }
 

@@ -592,8 +592,11 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         const auto* p = static_cast<const SVyrEventSummonPet*>(msg.pData);
         OnSummonPet(p->bSummon, p->uiSerial);
     } else if (msg.Id == g_EventTransform) {
-        if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && CDialogManager::GetInstance())
+        // The skill bar does not link this message: it is handed over here.
+        if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && CDialogManager::GetInstance()) {
             CDialogManager::GetInstance()->RegistDialog(46, skills, &CPetSkillWindowGui::SwitchDialog);
+            skills->HandleEvents(msg);
+        }
         LayOut();
     } else if (msg.Id == g_EventChangeWorldConceptState) {
         const auto* p = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);

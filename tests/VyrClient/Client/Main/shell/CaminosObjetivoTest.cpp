@@ -69,7 +69,7 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
-    // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed, the bar closes.
+    // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
     EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
     EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
     const ProcesoPng mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
@@ -87,6 +87,33 @@ TEST_F(CaminosDemo, Objetivo)
     };
     EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
     EXPECT_EQ(finDelRojo(sinMascota), -1);
+
+    // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 315, 684): the orange attack
+    // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
+    // with the pet.
+    const ProcesoPng ataque(dir + "/captura_mascota_ataque.png");
+    ASSERT_EQ(ataque.w, 1024);
+    EXPECT_GT(mascota.Cerca(317, 686, 345, 714, {230, 150, 40, 255}, 12), 28 * 28 * 9 / 10) << "the attack button";
+    EXPECT_GT(mascota.Cerca(350, 686, 455, 714, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
+    EXPECT_GT(mascota.Cerca(462, 690, 484, 712, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
+    for (const std::array<std::uint8_t, 4> color :
+         {std::array<std::uint8_t, 4>{230, 150, 40, 255}, {27, 54, 40, 255}, {200, 60, 60, 255}})
+        EXPECT_LT(sinMascota.Cerca(315, 684, 490, 716, color, 12), 20) << "the bar closed with the pet";
+    // Pointed at, the attack button glows under the focus and its tooltip rises over the bar.
+    EXPECT_GT(ataque.Cerca(317, 686, 345, 714, {236, 175, 91, 255}, 12), 28 * 28 * 9 / 10) << "the focus";
+    EXPECT_GT(ataque.Claros(355, 664, 530, 692, {200, 200, 200}), 40) << "the tooltip's words";
+    EXPECT_EQ(mascota.Claros(355, 664, 530, 692, {200, 200, 200}), 0) << "no tooltip before";
+    // Tab targets the monster beside the pet; the right click on the attack button sends the pet at
+    // it, and the X asks the pet's dismissal: both name the pet by its index, 2, from its profile.
+    bool quarryTargeted = false;
+    for (const vyr::netpeer::Bytes& t : targets)
+        quarryTargeted = quarryTargeted || t == vyr::netpeer::Bytes{0xB4, 0x0F, 0x00, 0x00, 0x3C, 0x00, 0x00};
+    EXPECT_TRUE(quarryTargeted);
+    const std::vector<vyr::netpeer::Bytes> attacks = peer.GameBodies(4219), dismissals = peer.GameBodies(4102);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks[0], (vyr::netpeer::Bytes{0x7B, 0x10, 0x02, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(dismissals.size(), 1u);
+    EXPECT_EQ(dismissals[0], (vyr::netpeer::Bytes{0x06, 0x10, 0x02}));
 
     // The party bar under the HP panel and, below it, a gauge for each other member of the avatar's
     // party (Bea, then Bo, 300 of 300 LP each): the name (the leader's golden, the other's white) over a

@@ -725,12 +725,13 @@ TEST_F(GameEntryTest, ATeleportToAnotherServerOnlyAsksForTheChange)
     EXPECT_FLOAT_EQ(sl.GetAvatarInfo()->vCurLoc[2], -4.0f);
 }
 
-// The pet's information keeps its three parts back to back, the tail cut to
-// the bytes present; its end of summoning forgets the pet.
+// The pet's information keeps its index and its three parts back to back, the
+// tail cut to the bytes present; its end of summoning forgets the pet.
 TEST_F(GameEntryTest, ThePetsProfileIsKeptWithItsTailCutToTheBody)
 {
     Bytes info = Body(5219, 366 + 10);
     info[2] = 0x71;
+    info[6] = 0x02;     // the pet's index among the avatar's pets
     info[7 + 9] = 0x42; // the owner, at offset 9 of the profile
     info[315] = 0xAB;   // the 51 bytes' first
     info[366] = 0xCD;   // the tail's first
@@ -738,6 +739,7 @@ TEST_F(GameEntryTest, ThePetsProfileIsKeptWithItsTailCutToTheBody)
     std::memcpy(&info[313], &claimed, 2);
     Dispatch(info);
     EXPECT_EQ(sl.GetPetSerial(), 0x71u);
+    EXPECT_EQ(sl.GetPetIndex(), 0x02u);
     EXPECT_EQ(sl.GetPetProfileOwner(), 0x42u);
     ASSERT_EQ(sl.GetPetProfileSize(), 306u + 51u + 10u) << "only the tail bytes present";
     EXPECT_EQ(sl.GetPetProfile()[306], 0xAB);

@@ -46,6 +46,7 @@
 #include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/DungeonScriptWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 
 namespace {
@@ -402,6 +403,29 @@ TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
     group.Destroy();
     ExpectAllGone();
     CPetitionManager::DestroyInstance();
+}
+
+// The skill bar does not link the transformation itself: the group hands the avatar's over, and the
+// bar opens with its cancel button and closes at the transformation's end.
+TEST_F(GameGuiGroupTest, TheAvatarsTransformationReachesThePetSkillBar)
+{
+    dlgtest::AvatarWorld world;
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    SQelEventTransform transform{};
+    transform.hSerialId = 70;
+    transform.sAspectState.byAspectStateId = 3;
+    Send(g_EventTransform, transform);
+    ASSERT_NE(CPetSkillWindowGui::GetInstance(), nullptr);
+    EXPECT_EQ(Dialogs()->GetDialog(46), CPetSkillWindowGui::GetInstance());
+    EXPECT_EQ(CPetSkillWindowGui::GetInstance()->GetInfoFlag(), CPetSkillWindowGui::INFO_FLAG_TRANSFORM);
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(46));
+    transform.sAspectState.byAspectStateId = 255;
+    Send(g_EventTransform, transform);
+    EXPECT_EQ(CPetSkillWindowGui::GetInstance()->GetInfoFlag(), 0);
+    EXPECT_FALSE(Dialogs()->IsOpenDialog(46));
+    group.Destroy();
+    ExpectAllGone();
 }
 
 // The time-machine quest's status side dialog comes with the quest's first state and goes with its end;
