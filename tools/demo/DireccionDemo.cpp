@@ -1,6 +1,7 @@
 // The demo scene: a camera pan written with the direction spline writer,
 // and the script that plays it with a monster that walks into view, a fade
-// and the acknowledgement; the script also darkens the world at night.
+// and the acknowledgement; the script also darkens the world at night and
+// shows the tournament final's award screen at its awarding.
 #include "tools/demo/DireccionDemo.h"
 
 #include "tools/property/DirectionSplineWriter.h"
@@ -56,6 +57,18 @@ function Demo_Directo()
     LuaGlue_AddCNFadeOut(0.5, 0, 0, 0, 0)
     LuaGlue_AddCNFadeIn(0.5, 0, 0, 0, 0)
     LuaGlue_AddCNCinematicServerAck()
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_EndCinematic()
+end
+
+-- The tournament final's awarding: the award screen for three seconds.
+function Oskaru_AwardingPrizes()
+    LuaGlue_BeginCinematic(0, 0)
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_AddCNGuiCommand('AwardInfoGui', 1, 0)
+    LuaGlue_AddCNPause(3)
     LuaGlue_EndCinematicGroup()
     LuaGlue_EndCinematicLayer()
     LuaGlue_EndCinematic()

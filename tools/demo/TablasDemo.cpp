@@ -570,6 +570,20 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                 fila.texts[i + 1] = valores[i];
             filas.push_back(fila);
         }
+        // The final's prizes, the winner's, the runner-up's and each semifinalist's: money, then an item and
+        // its count (a ring, a sword, five potions); the award screen shows them thirty seconds.
+        const std::pair<const char*, std::vector<const char*>> finales[] = {
+            {"Junior_Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
+            {"Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
+            {"FinalMatch_AwardingTime", {"30"}}};
+        for (const auto& [columna, valores] : finales) {
+            vyr_tables::CommonConfigEntry fila;
+            fila.index = static_cast<std::uint32_t>(990 + filas.size());
+            fila.texts[0] = columna;
+            for (std::size_t i = 0; i < valores.size(); ++i)
+                fila.texts[i + 1] = valores[i];
+            filas.push_back(fila);
+        }
         return CTableWriter::TolvarToBinary(filas);
     }
     if (clase == "CQuestTextDataTable")

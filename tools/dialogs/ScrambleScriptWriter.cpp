@@ -34,7 +34,8 @@ static FlashMovieWriter ScrambleMovie(int width, int height, int frames, std::ar
     movie.AddImage(static_cast<std::uint8_t>(rgba[0]), static_cast<std::uint8_t>(rgba[1]),
                    static_cast<std::uint8_t>(rgba[2]), static_cast<std::uint8_t>(rgba[3]));
     movie.Map(std::vector<int>(static_cast<std::size_t>(frames), 0));
-    movie.Action(frames - 1, "stop");
+    // Its last frame says it has ended, so the notice closes.
+    movie.Action(frames - 1, "fscommand MovieEnd").Action(frames - 1, "stop");
     return movie;
 }
 

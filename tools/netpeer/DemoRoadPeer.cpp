@@ -125,6 +125,8 @@ constexpr std::uint8_t kTourneyMinorRule = 8; // and of this one a tournament pr
 constexpr std::uint8_t kTourneyMajorRule = 9; // and a tournament knock-out match's
 constexpr std::uint8_t kTimeQuestRule = 6;     // and a time-machine quest's world
 constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest record
+constexpr std::uint8_t kTourneyFinalRule = 10; // and a tournament final's
+constexpr std::uint8_t kScrambleRule = 3;      // and a dojo's, the scramble's battlefield
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -341,7 +343,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"asalto", DemoRoad::Scramble},
         {"torneo_eliminatoria", DemoRoad::TournamentKnockOut},
          {"dados", DemoRoad::Dice},
-         {"almacen", DemoRoad::Warehouse}};
+         {"almacen", DemoRoad::Warehouse},
+         {"torneo_final", DemoRoad::TournamentFinal}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -385,14 +388,16 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
                {JumpAct::RankMatchApplied, JumpAct::RankMatchStarts, JumpAct::RankMatchFinishes}},
               // Its manager could stand where the earlier roads leave the avatar.
               {DemoRoad::Dojo, {JumpAct::DojoManagerArrives, JumpAct::DojoManagerReturns, JumpAct::DojoManagerLeaves}},
-              {DemoRoad::Scramble, {JumpAct::ScrambleReady, JumpAct::ScrambleBattle, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
+              {DemoRoad::Scramble,
+               {JumpAct::ScrambleReady, JumpAct::ScrambleJoined, JumpAct::ScrambleEnds, JumpAct::GambleWon}},
               // Its disconnect would end the whole demo's session.
               {DemoRoad::Notices, {JumpAct::NoticesShown, JumpAct::DisconnectNotice}},
               {DemoRoad::Altar, {JumpAct::AltarVisit, JumpAct::AltarLeft}},
               {DemoRoad::Exchange, {JumpAct::ExchangerArrives}},
               {DemoRoad::TournamentKnockOut, {JumpAct::TournamentMatchFought}},
               // The banker's desktop warehouse, with the amulet kept there already.
-              {DemoRoad::Warehouse, {JumpAct::BankerArrives}}};
+              {DemoRoad::Warehouse, {JumpAct::BankerArrives}},
+              {DemoRoad::TournamentFinal, {JumpAct::TournamentFinalFought}}};
           std::vector<JumpAct> list;
           for (const auto& [of, its] : acts)
               if (road == DemoRoad::Every || road == of)
@@ -507,6 +512,12 @@ void DemoRoadPeer::EndRankMatch()
         Push(std::move(end), Game);
 }
 
+void DemoRoadPeer::ScrambleBattleStarts()
+{
+    Push(ScrambleState(6, static_cast<std::int64_t>(std::time(nullptr)) + kDemoScrambleBattle), Chat);
+    Push(ScramblePoints({.members = {12, 18}, .seals = {2, 1}, .points = {150, 420}, .charge = {250, 700}}), Chat);
+}
+
 void DemoRoadPeer::TourneyDice()
 {
     for (Bytes& step : DemoTourneyDice())
@@ -573,6 +584,41 @@ void DemoRoadPeer::EndTourneyFight()
     }
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyFoe), Game);
+}
+
+void DemoRoadPeer::TourneyFinalStarts()
+{
+    std::vector<Bytes> arrival;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        arrival = DemoFinalArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
+    }
+    for (Bytes& step : arrival)
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::TourneyFinalStage()
+{
+    for (Bytes& step : DemoFinalStage())
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::TourneyFinalAwarding()
+{
+    for (Bytes& step : DemoFinalAwarding())
+        Push(std::move(step), Game);
+}
+
+void DemoRoadPeer::EndTourneyFinal()
+{
+    std::array<float, 3> at{};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        at = m_jumpedAt;
+    }
+    Push(FinalMatchStateUpdateNfy(10, true, 0), Game);
+    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(ObjectDestroy(kDemoFinalFoe), Game);
 }
 
 void DemoRoadPeer::Push(Bytes body, Server server)
@@ -881,10 +927,12 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
             Push(std::move(ready), Chat);
         return {};
     }
-    case JumpAct::ScrambleBattle:
-        Push(ScrambleState(6, static_cast<std::int64_t>(std::time(nullptr)) + kDemoScrambleBattle), Chat);
-        Push(ScramblePoints({.members = {12, 18}, .seals = {2, 1}, .points = {150, 420}, .charge = {250, 700}}), Chat);
-        return {};
+    // A world of the dojo's rule type is the scramble's while the scramble is under way.
+    case JumpAct::ScrambleJoined: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bScrambleArriving = true;
+        return {AvatarWorldInfo(kDemoWorld, kScrambleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
+    }
     case JumpAct::ScrambleEnds:
         Push(ScrambleState(7, 0), Chat);
         Push(ScrambleState(0, 0), Chat);
@@ -902,6 +950,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bTourneyArriving = true;
         return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
+                                m_jumpedAt)};
+    }
+    case JumpAct::TournamentFinalFought: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {AvatarWorldInfo(kDemoWorld, kTourneyFinalRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}},
                                 m_jumpedAt)};
     }
     case JumpAct::TournamentMatchWatched:
@@ -1302,6 +1355,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     // Inside, the run starts at its first stage with some points and coupons already won.
     if (name == "UG_CHAR_SPAWN_READY" && m_bTimeQuestArriving.exchange(false))
         return TimeQuestUnderWay();
+    // The scramble's battle starts once the avatar stands in the dojo's world, so its notice finds it there.
+    if (name == "UG_CHAR_SPAWN_READY" && m_bScrambleArriving.exchange(false)) {
+        ScrambleBattleStarts();
+        return {};
+    }
     // In the arena the rival stands ahead and the introduction plays.
     if (name == "UG_CHAR_SPAWN_READY" && m_bRankMatchArriving.exchange(false)) {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -35,7 +35,8 @@ namespace vyr::netpeer {
 // as the road files follow each other in the whole demo.
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
                       Altar, Dojo, Exchange, Scramble,
-                      TournamentKnockOut, Dice, Warehouse };
+                      TournamentKnockOut, Dice, Warehouse,
+                      TournamentFinal };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -91,6 +92,12 @@ public:
     // seen, back to the open world, the rival gone.
     void TourneyFightStarts();
     void EndTourneyFight();
+    // The avatar's final in its arena: the rival, both teams and the final's banner; its first stage; its
+    // end and the awarding; once the award has been seen, back to the open world, the rival gone.
+    void TourneyFinalStarts();
+    void TourneyFinalStage();
+    void TourneyFinalAwarding();
+    void EndTourneyFinal();
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -114,6 +121,8 @@ private:
     }
     std::vector<Bytes> WorldAround();
     std::vector<Bytes> AnswerJump();
+    // The scramble's battle state and its points, on the chat server.
+    void ScrambleBattleStarts();
     // The travel road's answers: opcode 0 is its jump act.
     std::vector<Bytes> AnswerTravel(std::uint16_t opcode, const Bytes& body);
     std::vector<Bytes> PortalKeeperAhead();
@@ -209,13 +218,14 @@ private:
         DojoManagerLeaves,      // the dojo manager gone
         ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
         ScrambleReady,  // the challenge against the road's dojo gets ready: its sides and the ready state
-        ScrambleBattle, // the battle starts, with its points
         ScrambleEnds,   // the battle ends and the dojo is back at peace
         GambleWon,      // a capsule gamble gives the avatar a potion
         SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
         PetQuarry, // a monster beside the avatar's pet, for the pet to attack
+        ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
+        TournamentFinalFought, // the avatar's final: into its arena
     };
     struct Pushed {
         Bytes body;
@@ -258,6 +268,7 @@ private:
     std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
     std::atomic<bool> m_bTimeQuestArriving{false}; // the avatar is on its way into the time machine's world
     std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
+    std::atomic<bool> m_bScrambleArriving{false};  // the avatar is on its way into the scramble's dojo world
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)
     std::array<float, 3> m_movedTo{};         // where the server last moved the avatar to (under m_mutex)
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)

@@ -312,6 +312,65 @@ std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<
             MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(1, 0), MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
+Bytes FinalMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams)
+{
+    TournamentBlock block;
+    const std::uint16_t teamsAt = AddTourneyTeams(block, teams);
+    sGU_MATCH_FINALMATCH_TEAM_INFO_NFY p;
+    p.byMatchDepth = depth;
+    p.byTeamCount = static_cast<std::uint8_t>(teams.size());
+    p.wTeamInfoIndex = teamsAt;
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+Bytes FinalMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time)
+{
+    sGU_MATCH_FINALMATCH_STATE_UPDATE_NFY p;
+    p.byMatchState = state;
+    p.byFlag = enter ? 1 : 0;
+    p.dwTime = time;
+    return Wire(p);
+}
+
+Bytes FinalMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red)
+{
+    sGU_MATCH_FINALMATCH_STAGE_FINISH_NFY p;
+    p.sScore.bytes = {blue, red};
+    return Wire(p);
+}
+
+Bytes AwardingNfy(const std::array<std::u16string, 4>& names)
+{
+    TournamentBlock block;
+    sGU_MATCH_AWARDING_NFY p;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        p.awTeamNameIndex[i] = block.AddText(names[i]);
+    p.sData.Set(block.Bytes());
+    return Wire(p);
+}
+
+std::vector<Bytes> DemoFinalArrival(std::uint32_t avatar, const std::array<float, 3>& at,
+                                    const std::array<float, 3>& facing)
+{
+    return {PlayerCreate(Ahead(kDemoFinalFoe, at, facing, 7.0f, 0.0f), 1, kDemoFinalFoeName, 6.0f),
+            FinalMatchTeamInfoNfy(0, {{0, u"Lobos", {{avatar, u"Kael"}}}, {1, u"Osos", {{kDemoFinalFoe, kDemoFinalFoeName}}}}),
+            FinalMatchStateUpdateNfy(3, true, 0)};
+}
+
+std::vector<Bytes> DemoFinalStage()
+{
+    return {FinalMatchStateUpdateNfy(3, false, 0), FinalMatchStateUpdateNfy(4, true, 0),
+            FinalMatchStageFinishNfy(1, 0), FinalMatchStateUpdateNfy(5, true, 60000)};
+}
+
+std::vector<Bytes> DemoFinalAwarding()
+{
+    return {FinalMatchStateUpdateNfy(6, true, 0), FinalMatchStateUpdateNfy(6, false, 0),
+            FinalMatchStateUpdateNfy(7, true, 0), AwardingNfy({u"Kael", kDemoFinalFoeName, u"Duna", u"Iker"}),
+            FinalMatchStateUpdateNfy(9, true, 0)};
+}
+
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter)
 {
     sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY p;

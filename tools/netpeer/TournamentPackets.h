@@ -94,6 +94,21 @@ std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const
 inline constexpr std::uint32_t kDemoTourneyFoe = 0x3200;
 std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<float, 3>& at,
                                          const std::array<float, 3>& facing);
+// The final match event's notices, as the knock-out's: its teams with the depth (1 a semifinal, 0 the
+// final), its states, a stage's end (blue's score, then red's), and the award's four winners' names.
+Bytes FinalMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams);
+Bytes FinalMatchStateUpdateNfy(std::uint8_t state, bool enter, std::uint32_t time);
+Bytes FinalMatchStageFinishNfy(std::uint8_t blue, std::uint8_t red);
+Bytes AwardingNfy(const std::array<std::u16string, 4>& names);
+// The demo's final: the avatar's "Lobos" for blue against Ceniza's "Osos" for red, Ceniza ahead of it.
+inline constexpr std::uint32_t kDemoFinalFoe = 0x3D00;
+inline constexpr const char16_t* kDemoFinalFoeName = u"Ceniza";
+// Into the final: the rival, both teams and the final's banner; its first stage, ready and run, the
+// avatar's team 1 to 0 ahead; its end, the award for the avatar's win and the awarding.
+std::vector<Bytes> DemoFinalArrival(std::uint32_t avatar, const std::array<float, 3>& at,
+                                    const std::array<float, 3>& facing);
+std::vector<Bytes> DemoFinalStage();
+std::vector<Bytes> DemoFinalAwarding();
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
 // The winner by dice: each team's number.
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);

@@ -1,6 +1,7 @@
 // The dojo scramble's road: the status side dialog at the ready state with
-// both guilds, at the battle with its clock, points and gauges, and gone when
-// the dojo is at peace again.
+// both guilds; in the dojo's world the battle's notice beside it, then the
+// battle with its clock, points and gauges; gone when the dojo is at peace
+// again.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -26,9 +27,20 @@ TEST_F(CaminosDemo, Asalto)
     EXPECT_LT(listo.Claros(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";
     EXPECT_LT(listo.Cerca(862, 316, 1010, 325, oro, 20), 5) << "no charge yet";
     EXPECT_LT(listo.Claros(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
+    // In the dojo's world the battle starts: its notice across the middle of the screen while the side
+    // dialog already counts the battle's time and shows both sides' points; once it has played it goes.
+    const std::array<std::uint8_t, 4> aviso{208, 170, 42, 255};
+    const ProcesoPng inicio(dir + "/captura_asalto_aviso.png");
+    ASSERT_EQ(inicio.w, 1024) << "captura_asalto_aviso.png";
+    EXPECT_GT(inicio.Cerca(212, 304, 812, 464, aviso, 20), 40000) << "the battle's notice";
+    EXPECT_LT(listo.Cerca(212, 304, 812, 464, aviso, 20), 1000) << "no notice while it gets ready";
+    EXPECT_GT(inicio.Claros(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
+    EXPECT_GT(inicio.Claros(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
+    EXPECT_GT(inicio.Claros(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
     const ProcesoPng batalla(dir + "/captura_asalto_batalla.png");
     ASSERT_EQ(batalla.w, 1024) << "captura_asalto_batalla.png";
+    EXPECT_LT(batalla.Cerca(212, 304, 812, 464, aviso, 20), 1000) << "the notice has played";
     EXPECT_GT(batalla.Claros(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(batalla.Claros(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
     EXPECT_GT(batalla.Claros(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";

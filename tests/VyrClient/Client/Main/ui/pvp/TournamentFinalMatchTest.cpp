@@ -372,8 +372,7 @@ TEST_F(TournamentFinalMatchTest, TheSideDialogListsTheRivalsStillInTheMatchAndTh
     EXPECT_EQ(info->SwitchDialog(true), -1);
     EXPECT_FALSE(info->IsShow());
     Finish(3, 1, false);
-    // A fighter's stage is played out of the direction mode, in which no side dialog opens.
-    Hub().DirectionMode(0);
+    // The hub takes a fighter out of the direction mode for the stage, or no side dialog would open.
     State(*match, 4, 0, true);
     EXPECT_TRUE(info->IsShow());
     EXPECT_TRUE(sides->IsOpenDialog(CQVTFinalMatchInfoGui::kSideDialogId));

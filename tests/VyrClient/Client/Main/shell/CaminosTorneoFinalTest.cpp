@@ -1,0 +1,64 @@
+// The tournament final's road, fought: in its arena the final's banner over
+// the hidden HUD, then its first stage with the final's side dialog at the
+// right edge, then the awarding's award screen with its four rows, gone at
+// the scene's end; back in the open world the HUD is back and the match's
+// dialogs are gone.
+#include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <array>
+
+TEST_F(CaminosDemo, TorneoFinal)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentFinal);
+    ASSERT_TRUE(Jugar(peer, "torneo_final",
+                      {{"VYR captura " + dir + "/captura_final_llegada.png", [&peer] { peer.TourneyFinalStarts(); }},
+                       {"VYR captura " + dir + "/captura_final_inicio.png", [&peer] { peer.TourneyFinalStage(); }},
+                       {"VYR captura " + dir + "/captura_final_lado.png", [&peer] { peer.TourneyFinalAwarding(); }},
+                       {"VYR captura " + dir + "/captura_final_cerrado.png", [&peer] { peer.EndTourneyFinal(); }}}));
+    const ProcesoPng llegada(dir + "/captura_final_llegada.png");
+    ASSERT_EQ(llegada.w, 1024) << "captura_final_llegada.png";
+    const ProcesoPng inicio(dir + "/captura_final_inicio.png");
+    ASSERT_EQ(inicio.w, 1024) << "captura_final_inicio.png";
+    const ProcesoPng lado(dir + "/captura_final_lado.png");
+    ASSERT_EQ(lado.w, 1024) << "captura_final_lado.png";
+    const ProcesoPng premios(dir + "/captura_final_premios.png");
+    ASSERT_EQ(premios.w, 1024) << "captura_final_premios.png";
+    const ProcesoPng cerrado(dir + "/captura_final_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_final_cerrado.png";
+    const ProcesoPng fin(dir + "/captura_final_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_final_fin.png";
+    // The HUD's life bar: hidden while the direction narrates the final's start and its awarding.
+    const std::array<std::uint8_t, 4> vida{220, 50, 40, 255};
+    EXPECT_LT(inicio.Cerca(100, 26, 280, 38, vida, 20), 50) << "no HUD under the banner";
+    EXPECT_GT(lado.Cerca(100, 26, 280, 38, vida, 20), 1500) << "the HUD back for the stage";
+    EXPECT_LT(premios.Cerca(100, 26, 280, 38, vida, 20), 50) << "no HUD at the awarding";
+    EXPECT_GT(fin.Cerca(100, 26, 280, 38, vida, 20), 1500) << "the HUD back in the open world";
+    // The final's banner across the middle, gold; none before the match's state came.
+    const std::array<std::uint8_t, 4> oro{216, 197, 62, 255};
+    EXPECT_GT(inicio.Cerca(212, 324, 812, 444, oro, 25), 40000) << "the final's banner";
+    EXPECT_LT(llegada.Cerca(212, 324, 812, 444, oro, 25), 1000) << "no banner on arrival";
+    // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
+    // caption lit yellow; gone when the match is over.
+    EXPECT_GT(inicio.Distintos(lado, 824, 208, 1024, 448), 20000) << "the side dialog came";
+    EXPECT_GT(lado.Cerca(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 12000) << "its page";
+    EXPECT_GT(lado.Cerca(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Ceniza";
+    EXPECT_GT(lado.Cerca(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
+    EXPECT_LT(inicio.Cerca(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
+    EXPECT_LT(fin.Cerca(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 2000) << "closed after the match";
+    // The award screen: its panel, the winners' names in the left column, the amounts in the middle one,
+    // the prizes at the right, the semifinalists' potions with their count.
+    const std::array<std::uint8_t, 4> panel{68, 52, 35, 255}, cifras{255, 210, 80, 255}, pocion{199, 34, 46, 255};
+    EXPECT_GT(premios.Cerca(300, 140, 910, 490, panel, 12), 100000) << "the award's panel";
+    for (const int top : {165, 243, 321, 399}) {
+        EXPECT_GT(premios.Claros(332, top, 540, top + 69, {200, 200, 200}), 30) << "a winner's name at " << top;
+        EXPECT_GT(premios.Cerca(600, top + 20, 730, top + 50, cifras, 20), 1000) << "an amount at " << top;
+    }
+    EXPECT_GT(premios.Cerca(846, 341, 878, 373, pocion, 30), 100) << "a semifinalist's potions";
+    EXPECT_GT(premios.Cerca(846, 418, 878, 450, pocion, 30), 100) << "the other's";
+    EXPECT_LT(premios.Cerca(846, 183, 878, 215, pocion, 30), 10) << "the winner's ring is no potion";
+    EXPECT_LT(lado.Cerca(300, 140, 910, 490, panel, 12), 1000) << "no award before the awarding";
+    EXPECT_LT(cerrado.Cerca(300, 140, 910, 490, panel, 12), 1000) << "the scene's end takes it away";
+}
