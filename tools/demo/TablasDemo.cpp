@@ -322,12 +322,12 @@ TableData FilasDe(std::string_view clase)
         TableData filas{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
                          "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx", "Start_Dialog",
                          "End_Dialog", "Default_Summon_Chat", "Hurry_Dialog", "Timeover_Dialog", "No_Repeat_Dialog",
-                         "Inventory_Full_Dialog"},
+                         "Inventory_Full_Dialog", "Djinn_NPC_Tblidx"},
                         {{"360", "1", "1"}}};
         for (int n = 0; n < 7; ++n)
             filas.rows[0].push_back(std::to_string(360 + n));
-        // The creature's lines while the reward is chosen: wish texts 900-903.
-        for (const char* texto : {"13621", "13622", "13620", "900", "901", "902", "903"})
+        // The creature's lines while the reward is chosen (wish texts 900-903), and the creature (NPC 900).
+        for (const char* texto : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
             filas.rows[0].push_back(texto);
         return filas;
     }
@@ -408,11 +408,16 @@ TableData FilasDe(std::string_view clase)
                  // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
                  {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
                  // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
-                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"}}};
+                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+                 // The altar road's wish creature: only its picture shows, in the summoning's narrations.
+                 {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
+        filas.columns.push_back("ILLust");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "900" ? "Genio" : "");
         return filas;
     }
     // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice

@@ -15,7 +15,7 @@ constexpr std::array<std::uint8_t, 4> kAltarBack{28, 22, 44, 255}, kAltarBall{25
 // The cinematic window's bars and balloon; the reward choice's back, its reward's back and the creature's line.
 constexpr std::array<std::uint8_t, 4> kAltarBars{0, 0, 0, 255}, kAltarBalloon{242, 236, 204, 255};
 constexpr std::array<std::uint8_t, 4> kRewardBack{30, 24, 52, 255}, kPotionRed{210, 35, 55, 255},
-    kDjinnLine{40, 24, 70, 255};
+    kDjinnLine{40, 24, 70, 255}, kDjinnSkin{90, 140, 230, 255};
 } // namespace
 
 TEST_F(CaminosDemo, Altar)
@@ -71,8 +71,11 @@ TEST_F(CaminosDemo, Altar)
     // The creature speaks in the cinematic window: the bars, the balloon and its words.
     const ProcesoPng genio(dir + "/captura_altar_genio.png");
     ASSERT_EQ(genio.w, 1024) << "captura_altar_genio.png";
-    EXPECT_GT(genio.Cerca(0, 0, 1024, 120, kAltarBars, 8), 1024 * 120 * 9 / 10) << "the upper bar";
-    EXPECT_GT(genio.Cerca(0, 648, 1024, 768, kAltarBars, 8), 1024 * 120 * 9 / 10) << "the lower bar";
+    // Left of the creature's picture, which stands over the bars on the right.
+    EXPECT_GT(genio.Cerca(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the upper bar";
+    EXPECT_GT(genio.Cerca(0, 648, 460, 768, kAltarBars, 8), 460 * 120 * 9 / 10) << "the lower bar";
+    EXPECT_GT(genio.Cerca(700, 120, 1000, 300, kDjinnSkin, 30), 300 * 180 / 2) << "the creature's picture";
+    EXPECT_GT(genio.Claros(315, 234, 410, 252, {220, 220, 220}), 40) << "its name, \"Genio de los deseos\"";
     EXPECT_GT(genio.Cerca(260, 280, 530, 320, kAltarBalloon, 12), 270 * 40 * 9 / 10) << "the balloon";
     const int words = 215 * 17 - genio.Cerca(265, 255, 480, 272, kAltarBalloon, 40);
     EXPECT_GT(words, 150) << "\"¿Quién me llama? Pide tu deseo.\"";
@@ -105,7 +108,7 @@ TEST_F(CaminosDemo, Altar)
     const ProcesoPng despedida(dir + "/captura_altar_despedida.png");
     ASSERT_EQ(despedida.w, 1024) << "captura_altar_despedida.png";
     EXPECT_LT(despedida.Cerca(600, 455, 930, 490, kRewardBack, 6), 300) << "the choice is closed";
-    EXPECT_GT(despedida.Cerca(0, 0, 1024, 120, kAltarBars, 8), 1024 * 120 * 9 / 10) << "the farewell's bars";
+    EXPECT_GT(despedida.Cerca(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
     EXPECT_GT(215 * 17 - despedida.Cerca(265, 255, 480, 272, kAltarBalloon, 40), 150)
         << "\"Tu deseo está cumplido. Adiós.\"";
 }

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCinematic("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteDjinnLines("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteRewardChoice("."));
-        LoadTexts({{"DST_ZRX_TIME_LIMIT", L"Tiempo"}, {"DST_DROPITEM_KOLDA", L"%s kolda"}});
+        LoadTexts({{"DST_ZRX_TIME_LIMIT", L"Tiempo"}, {"DST_DROPITEM_KOLDA", L"%s kolda"}, {"DST_LUMAQA", L"Genio"}});
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Item_Type", "Bag_Size", "Icon_Name"},
                                          {{std::to_string(kWishPotion), "1", "10", "0", "objeto_pocion.png"},
@@ -208,12 +208,15 @@ TEST_F(WishRewardTest, ASpeechFadesInAndItsEndFadesOutAndIsToldOnce)
 {
     CZRXNarrationGui::CreateInstance();
     Narration& n = *CZRXNarrationGui::GetInstance();
-    CQelSLEventGenerator::ZRXNarration("", L"Pide tu deseo.", 0);
+    CQelSLEventGenerator::ZRXNarration("Genio_0", L"Pide tu deseo.", 0);
     EXPECT_EQ(n.GetState(), Narration::STATE_DIRECTION_IN);
+    CQelPLCinematicObject& c = *CQelPLCinematicObject::GetInstance();
+    EXPECT_EQ(c.m_bShowImage, 1) << "the creature's picture";
+    EXPECT_EQ(std::wstring(c.m_pName->GetText()), L"Genio") << "under its name";
+    EXPECT_TRUE(c.m_pBalloon->IsVisible());
     EXPECT_EQ(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
     Frames(11);
     EXPECT_EQ(n.GetState(), Narration::STATE_TEXT_FADE_IN) << "after one second of bars and backdrop";
-    CQelPLCinematicObject& c = *CQelPLCinematicObject::GetInstance();
     EXPECT_TRUE(c.m_pStaticText->IsVisible());
     // A press within the fade shows the text at the next frame.
     n.OnMouseDown(CKey());
@@ -241,7 +244,9 @@ TEST_F(WishRewardTest, PressEscapeAndResetsEndOnlyThePagesTheyMayEnd)
     // A page that a press ends, once its text is complete.
     CQelSLEventGenerator::ZRXNarration("", L"Uno", 0);
     Frames(11);
-    CQelSLEventGenerator::ZRXNarration("", L"Dos", 2);
+    CQelSLEventGenerator::ZRXNarration(nullptr, nullptr, 2);
+    EXPECT_EQ(CQelPLCinematicObject::GetInstance()->m_bShowImage, 0) << "a page without a picture hides it";
+    EXPECT_FALSE(CQelPLCinematicObject::GetInstance()->m_pBalloon->IsVisible()) << "and without words the balloon";
     Frames(3);
     ASSERT_EQ(n.GetState(), Narration::STATE_TEXT_SHOWN);
     n.OnMouseDown(CKey());
