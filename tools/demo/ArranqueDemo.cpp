@@ -839,7 +839,7 @@ bool EscribirRetratoDemo(const fs::path& archivo, const unsigned char (&piel)[3]
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
 // green; the system's and the default picture; and Grul's for the scene where it speaks ("Grul", its table row's
-// picture name), in both of its moods: the scene asks for its mood 1 first.
+// picture name), in both of its moods: the scene asks for its mood 1 first; and the wish creature's.
 bool EscribirIlustracionDemo(const fs::path& raiz)
 {
     const fs::path carpeta = raiz / "texture" / "gui" / "illust";
@@ -849,7 +849,9 @@ bool EscribirIlustracionDemo(const fs::path& raiz)
            // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
            // default one the broadcast falls back to.
            EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}) &&
-           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90});
+           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}) &&
+           // The wish creature, blue-skinned in a golden robe, as the altar's summoning shows it.
+           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40});
 }
 
 // The guild emblem's first part of each kind at the sizes name plates and

@@ -321,14 +321,26 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CWishgemTable") {
         TableData filas{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
                          "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx", "Start_Dialog",
-                         "End_Dialog", "Default_Summon_Chat"},
+                         "End_Dialog", "Default_Summon_Chat", "Hurry_Dialog", "Timeover_Dialog", "No_Repeat_Dialog",
+                         "Inventory_Full_Dialog", "Djinn_NPC_Tblidx"},
                         {{"360", "1", "1"}}};
         for (int n = 0; n < 7; ++n)
             filas.rows[0].push_back(std::to_string(360 + n));
-        for (const char* texto : {"13621", "13622", "13620"})
+        // The creature's lines while the reward is chosen (wish texts 900-903), and the creature (NPC 900).
+        for (const char* texto : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
             filas.rows[0].push_back(texto);
         return filas;
     }
+    // The altar road's rewards for its set (kind 1): the objects (the potion, the ring) and the kolda, one
+    // level down each. Names and the creature's words are reward texts 910-919.
+    if (clase == "CWishgemRewardTable")
+        return {{"Tblidx", "Ball_Type", "Reward_Category_Depth", "Reward_Category_Name", "Reward_Category_Dialog",
+                 "Reward_Type", "Reward_Name", "Reward_Link_Tblidx", "Reward_Kolda"},
+                {{"100000", "1", "1", "910", "911", "255", "910", "4294967295", "0"},
+                 {"110000", "1", "2", "912", "913", "0", "912", "3", "0"},
+                 {"120000", "1", "2", "914", "915", "0", "914", "4", "0"},
+                 {"200000", "1", "1", "916", "917", "255", "916", "4294967295", "0"},
+                 {"210000", "1", "2", "918", "919", "2", "918", "4294967295", "100"}}};
     // The crafting road's two recipes: the tonic (type 0) of two herbs and an ore, the charm (type 3) of three
     // ores. Their names are item texts 64 and 65.
     if (clase == "CItemRecipeTable")
@@ -396,11 +408,16 @@ TableData FilasDe(std::string_view clase)
                  // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
                  {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
                  // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
-                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"}}};
+                 {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+                 // The altar road's wish creature: only its picture shows, in the summoning's narrations.
+                 {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
+        filas.columns.push_back("ILLust");
+        for (auto& fila : filas.rows)
+            fila.push_back(fila[0] == "900" ? "Genio" : "");
         return filas;
     }
     // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice
@@ -536,7 +553,17 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         // The altar road's keyword and the wish creature's words.
         textos.categories[17] = {{13620, "¡Sal, genio de los deseos!"},
                                  {13621, "¿Quién me llama? Pide tu deseo."},
-                                 {13622, "Tu deseo está cumplido. Adiós."}};
+                                 {13622, "Tu deseo está cumplido. Adiós."},
+                                 {900, "¡Date prisa! Me queda poco tiempo."},
+                                 {901, "Se acabó el tiempo. Me marcho."},
+                                 {902, "Ya conoces esa habilidad."},
+                                 {903, "Tu bolsa está llena."}};
+        // The altar road's rewards: their names and what the creature says of each.
+        textos.categories[18] = {{910, "Objetos"},         {911, "Un objeto de mi tesoro. ¿Cuál quieres?"},
+                                 {912, "Poción"},          {913, "Una poción que cura de golpe."},
+                                 {914, "Anillo"},          {915, "Un anillo de cobre."},
+                                 {916, "Riqueza"},         {917, "Kolda, tanto como tu nivel merece."},
+                                 {918, "Bolsa de kolda"},  {919, "Una bolsa llena de kolda."}};
         textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
         textos.categories[12] = {{270, "Carta de Aldo"}};
         // The battle dungeon's stage aims (the dungeon road's own ids).

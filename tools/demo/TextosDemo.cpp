@@ -1923,6 +1923,11 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TOLVAR_TEAMINFO_MATCH_NAME_COMMON", L"Ronda de %d, combate %d"},
         // The wish altar.
         {"DST_ZRX_KEYWORD", L"Invocaci\u00F3n"},
+        {"DST_ZRX_ITEM_BACK", L"Volver"},
+        {"DST_ZRX_ITEM_OK", L"Elegir"},
+        {"DST_ZRX_ITEM_CONFIRM", L"\u00BFEliges este deseo?"},
+        {"DST_ZRX_TIME_LIMIT", L"Tiempo"},
+        {"DST_LUMAQA", L"Genio de los deseos"},
         {"DST_ZRX_NOT_WISHGEM", L"Solo las esferas del deseo van en el altar."},
         {"DST_ZRX_NOT_SAME", L"Las esferas deben ser de la misma serie."},
         {"DST_ZRX_NOT_SAME_NUMBER", L"Esa esfera ya est\u00E1 en el altar."},

@@ -66,4 +66,64 @@ bool AltarScriptWriter::WriteAltar(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, kAltarPage)) && form.Write(GuiPagePath(folder, "Altar.frm"));
 }
 
+bool AltarScriptWriter::WriteDjinnLines(const std::string& folder)
+{
+    constexpr const char* kPage = "ZRXDialog.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfZRXDialogBack", 520, 40, 40, 24, 70);
+    GuiScriptWriter form;
+    // Placed by the dialog; the bands let clicks through to the world.
+    for (const char* n : {"1", "2"}) {
+        form.Block("panel", std::string("pnlDialog") + n)
+            .Rect(0, 0, 520, 40)
+            .Text("surface_file", kPage)
+            .Text("surface", "srfZRXDialogBack")
+            .Bool("enabled", false);
+        form.Block("staticbox", std::string("sttDialog") + n)
+            .Rect(0, 0, 520, 40)
+            .Text("font_name", "Default")
+            .Number("font_height", 110)
+            .Text("text_style", "center")
+            .Number("text_color_red", 255)
+            .Number("text_color_green", 236)
+            .Number("text_color_blue", 160)
+            .Bool("enabled", false);
+    }
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "ZRXDialog.frm"));
+}
+
+bool AltarScriptWriter::WriteRewardChoice(const std::string& folder)
+{
+    constexpr const char* kPage = "ZRXReward.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfZRXRewardBack", 340, 260, 30, 24, 52);
+    surfaces.ColourSurface("srfZRXRewardMenu", 292, 114, 48, 38, 84);
+    surfaces.ColourSurface("srfZRXRewardItem", 292, 150, 48, 38, 84);
+    surfaces.ColourSurface("srfZRXRewardDlgListFoc", 284, 25, 120, 80, 40);
+    SizedButtonSurfaces(surfaces, 90, 24);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 340, 260)
+                     .Text("surface_file", kPage)
+                     .Text("surface", "srfZRXRewardBack");
+    TextLine(main, "sttTime", 26, 16, 200);
+    main.Child("panel", "pnlSelectMenu")
+        .Rect(22, 44, 292, 114)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfZRXRewardMenu")
+        .Bool("enabled", false);
+    main.Child("scrollbar", "scbScroll").Rect(316, 44, 12, 114);
+    SizedButton(main, kPage, "btnSelectMenuBack", 125, 220, 90, 24);
+    main.Child("panel", "pnlSelectItem")
+        .Rect(22, 44, 292, 150)
+        .Text("surface_file", kPage)
+        .Text("surface", "srfZRXRewardItem")
+        .Bool("enabled", false);
+    TextLine(main, "sttItemName", 30, 134, 276).Text("text_style", "center");
+    TextLine(main, "sttItemText", 30, 164, 276).Text("text_style", "center");
+    SizedButton(main, kPage, "btnSelectItemOK", 70, 220, 90, 24);
+    SizedButton(main, kPage, "btnSelectItemCancel", 180, 220, 90, 24);
+    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, "ZRXReward.frm"));
+}
+
 } // namespace vyr_dialogs_tools

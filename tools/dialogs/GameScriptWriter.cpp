@@ -362,7 +362,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DungeonScriptWriter::WriteDungeonSet(folder) && TournamentScriptWriter::WriteTournamentSet(folder) &&
            CashShopScriptWriter::WriteCashShopSet(folder) && PointShopScriptWriter::WritePointShop(folder) &&
            CommunityScriptWriter::WriteCommunitySet(folder) && FriendScriptWriter::WriteFriendSet(folder) &&
-           AltarScriptWriter::WriteAltar(folder) && DojoScriptWriter::WriteDojoSet(folder) &&
+           AltarScriptWriter::WriteAltar(folder) && AltarScriptWriter::WriteDjinnLines(folder) &&
+           AltarScriptWriter::WriteRewardChoice(folder) && DojoScriptWriter::WriteDojoSet(folder) &&
            DiceScriptWriter::WriteDiceSet(folder) &&
            PrivateShopScriptWriter::WritePrivateShop(folder);
 }

@@ -47,4 +47,15 @@ Bytes WishgemCheckRes(std::uint32_t altar, std::uint16_t result)
     return Wire(p);
 }
 
+std::vector<Bytes> WishgemRewardGranted(std::uint32_t altar, std::vector<ItemRecord>& items)
+{
+    sGU_WISHGEM_REWARD_RES p;
+    p.hObject = altar;
+    p.wResultCode = kWishGranted;
+    std::vector<Bytes> replies{Wire(p)};
+    for (Bytes& taken : WishBallsTaken(items))
+        replies.push_back(std::move(taken));
+    return replies;
+}
+
 } // namespace vyr::netpeer

@@ -22,11 +22,15 @@ inline constexpr std::uint8_t kWishBallBag = 1, kFirstWishBallPos = 1;
 inline constexpr Vector3 kBesideTheAltar{295.0f, 0.0f, 296.0f};
 // The altar's refusal: another player is using it.
 inline constexpr std::uint16_t kWishAltarInUse = 747;
+// The check granted and the reward given.
+inline constexpr std::uint16_t kWishGranted = 500;
 
 // The balls into the bag, where those slots are free.
 std::vector<Bytes> WishBallsGiven(std::vector<ItemRecord>& items);
 // The balls taken from the bag.
 std::vector<Bytes> WishBallsTaken(std::vector<ItemRecord>& items);
 Bytes WishgemCheckRes(std::uint32_t altar, std::uint16_t result);
+// The granted wish: the reward's answer, and the balls it spent taken from the bag.
+std::vector<Bytes> WishgemRewardGranted(std::uint32_t altar, std::vector<ItemRecord>& items);
 
 } // namespace vyr::netpeer

@@ -1093,10 +1093,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // Every roll of the dice gives the demo's number.
         if (Exactly<sUG_DICE_ROLL_REQ>(body))
             return {DiceRollRes(kGameOk, kDemoDiceNumber)};
-        // The altar is in use by someone else: its check is refused.
-        if (Plays(DemoRoad::Altar))
+        // The altar is in use by someone else at the first check; the next one is granted.
+        if (Plays(DemoRoad::Altar)) {
             if (const auto check = Exactly<sUG_WISHGEM_CHECK_REQ>(body))
-                return {WishgemCheckRes(check->hObject, kWishAltarInUse)};
+                return {WishgemCheckRes(check->hObject, m_bWishChecked.exchange(true) ? kWishGranted : kWishAltarInUse)};
+            if (const auto wish = Exactly<sUG_WISHGEM_REWARD_REQ>(body)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return WishgemRewardGranted(wish->hObject, m_items);
+            }
+        }
         // A craft spends its registered materials and makes its recipe's result.
         if (const auto craft = Exactly<sUG_QUIBOMIX_ITEM_CREATE_REQ>(body)) {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -244,6 +244,7 @@ private:
     std::atomic<bool> m_bLifeDropArmed{false}; // the first stack move: the next item request's reply drops the life
     std::atomic<bool> m_bLifeDropped{false};   // the avatar's life falls once
     std::atomic<bool> m_bCraftMaterialsGiven{false}; // the crafting table hands its materials out once
+    std::atomic<bool> m_bWishChecked{false}; // the altar refuses its first check only
     std::atomic<bool> m_bDoorOpened{false};   // the door opens once
     std::atomic<bool> m_bBagsScratched{false}; // the bags' road scratches the avatar once
     std::atomic<bool> m_bPlayerWalked{false}; // the other player walks off once

@@ -9,6 +9,8 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/event/CZRXNarrationGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXRewardGUI.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -272,6 +274,8 @@ void CAltarGui::HandleEvents(RWS::CMsg& msg)
     if (reply->wResult == 500) {
         if (CQelWorldConceptZRX* wishes = AltarConcept())
             wishes->ResetRemainTime();
+        CZRXNarrationGui::CreateInstance();
+        CZRXRewardGUI::CreateInstance();
         SpawnDjinn();
         return;
     }

@@ -7,6 +7,9 @@
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
 #include "VyrClient/Client/Main/ui/event/CAltarGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXDjinnDialogGUI.h"
+#include "VyrClient/Client/Main/ui/event/CZRXNarrationGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXRewardGUI.h"
 #include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJStatusGui.h"
 
@@ -452,6 +455,7 @@ void CGameGuiGroup::Destroy()
     CSideIconGui::LinkMakers({});
     CQVTGui::DeleteInstance();
     CRBGui::DeleteInstance();
+    CZRXNarrationGui::DeleteInstance();
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();
@@ -463,6 +467,8 @@ void CGameGuiGroup::Destroy()
     CQWXJStatusGui::DestroyInstance();
     CMultiDialogGui::LinkAltarMaker(nullptr);
     CAltarGui::DeleteInstance();
+    CZRXRewardGUI::DeleteInstance();
+    CZRXDjinnDialogGUI::DeleteInstance();
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));

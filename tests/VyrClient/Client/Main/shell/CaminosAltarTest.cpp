@@ -2,7 +2,9 @@
 // empty slots; the seven wish balls go on them from the main bag, and the
 // seventh shows the set's summoning words; its OK sends one check with the
 // altar and each ball's bag and slot in slot order, and the server's refusal
-// is shown in its box. The exit closes the altar and gives the balls back.
+// is shown in its box. Asked again, the check is granted: the creature speaks
+// in the cinematic window, its reward choice opens and sends the potion's row,
+// and the server's grant closes it for the farewell.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 constexpr int kAltarLeft = 272, kAltarTop = 149;
 constexpr int kAltarBalls[7][2] = {{160, 88}, {280, 85}, {351, 182}, {330, 299}, {223, 348}, {119, 302}, {89, 188}};
 constexpr std::array<std::uint8_t, 4> kAltarBack{28, 22, 44, 255}, kAltarBall{250, 150, 30, 255};
+// The cinematic window's bars and balloon; the reward choice's back, its reward's back and the creature's line.
+constexpr std::array<std::uint8_t, 4> kAltarBars{0, 0, 0, 255}, kAltarBalloon{242, 236, 204, 255};
+constexpr std::array<std::uint8_t, 4> kRewardBack{30, 24, 52, 255}, kPotionRed{210, 35, 55, 255},
+    kDjinnLine{40, 24, 70, 255}, kDjinnSkin{90, 140, 230, 255};
 } // namespace
 
 TEST_F(CaminosDemo, Altar)
@@ -45,9 +51,9 @@ TEST_F(CaminosDemo, Altar)
               5)
         << "no keyword row before the seventh";
 
-    // One check: the altar (0x100002) and balls 0x9F00-0x9F06 from the main bag (place 1), slots 1 to 7.
+    // Each check: the altar (0x100002) and balls 0x9F00-0x9F06 from the main bag (place 1), slots 1 to 7.
     const std::vector<vyr::netpeer::Bytes> checks = peer.GameBodies(4114);
-    ASSERT_EQ(checks.size(), 1u);
+    ASSERT_EQ(checks.size(), 2u) << "refused, then granted";
     vyr::netpeer::Bytes expected{0x12, 0x10, 0x02, 0x00, 0x10, 0x00};
     for (std::uint8_t n = 0; n < 7; ++n)
         expected.insert(expected.end(), {n, 0x9F, 0, 0, 1, static_cast<std::uint8_t>(1 + n)});
@@ -58,11 +64,51 @@ TEST_F(CaminosDemo, Altar)
     EXPECT_GT(rechazo.Claros(255, 300, 700, 335, {200, 200, 200}), 300) << "\"Otro jugador ya usa este altar.\"";
     EXPECT_LT(lleno.Claros(255, 300, 700, 335, {200, 200, 200}), 20);
 
-    // Closed: the altar is gone, the balls back in the main bag.
-    const ProcesoPng cerrado(dir + "/captura_altar_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_altar_cerrado.png";
-    EXPECT_LT(cerrado.Cerca(kAltarLeft + 10, kAltarTop + 40, kAltarLeft + 470, kAltarTop + 80, kAltarBack, 10), 400)
-        << "the altar is closed";
-    EXPECT_LT(cerrado.Claros(255, 300, 700, 335, {200, 200, 200}), 20) << "and the refusal";
-    EXPECT_GT(cerrado.Cerca(850, 490, 1010, 580, kAltarBall, 40), 7 * 300) << "the seven balls in the bag";
+    EXPECT_LT(lleno.Cerca(0, 0, 1024, 120, kAltarBars, 8), 2000) << "no cinematic bars before the summoning";
+
+    // Asked again and granted: a second check, the same balls.
+    EXPECT_EQ(checks[1], expected);
+    // The creature speaks in the cinematic window: the bars, the balloon and its words.
+    const ProcesoPng genio(dir + "/captura_altar_genio.png");
+    ASSERT_EQ(genio.w, 1024) << "captura_altar_genio.png";
+    // Left of the creature's picture, which stands over the bars on the right.
+    EXPECT_GT(genio.Cerca(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the upper bar";
+    EXPECT_GT(genio.Cerca(0, 648, 460, 768, kAltarBars, 8), 460 * 120 * 9 / 10) << "the lower bar";
+    EXPECT_GT(genio.Cerca(700, 120, 1000, 300, kDjinnSkin, 30), 300 * 180 / 2) << "the creature's picture";
+    EXPECT_GT(genio.Claros(315, 234, 410, 252, {220, 220, 220}), 40) << "its name, \"Genio de los deseos\"";
+    EXPECT_GT(genio.Cerca(260, 280, 530, 320, kAltarBalloon, 12), 270 * 40 * 9 / 10) << "the balloon";
+    const int words = 215 * 17 - genio.Cerca(265, 255, 480, 272, kAltarBalloon, 40);
+    EXPECT_GT(words, 150) << "\"¿Quién me llama? Pide tu deseo.\"";
+
+    // The speech over, the reward choice: its two categories and the countdown.
+    const ProcesoPng premios(dir + "/captura_altar_premios.png");
+    ASSERT_EQ(premios.w, 1024) << "captura_altar_premios.png";
+    EXPECT_LT(premios.Cerca(0, 0, 1024, 120, kAltarBars, 8), 2000) << "the bars are gone";
+    EXPECT_GT(premios.Cerca(600, 455, 930, 490, kRewardBack, 6), 330 * 35 * 6 / 10) << "the choice's back";
+    EXPECT_GT(premios.Claros(630, 500, 760, 520, {200, 200, 130}), 25) << "\"Objetos\"";
+    EXPECT_GT(premios.Claros(630, 527, 760, 547, {200, 200, 130}), 25) << "\"Riqueza\"";
+    EXPECT_LT(premios.Claros(630, 554, 760, 600, {200, 200, 130}), 5) << "nothing more";
+    EXPECT_GT(premios.Claros(615, 462, 720, 480, {200, 200, 200}), 40) << "the countdown";
+
+    // The objects, then the potion: its icon, its name, the question, and the creature's words over it.
+    const ProcesoPng eleccion(dir + "/captura_altar_eleccion.png");
+    ASSERT_EQ(eleccion.w, 1024) << "captura_altar_eleccion.png";
+    EXPECT_GT(eleccion.Claros(700, 580, 790, 598, {200, 200, 200}), 30) << "\"Poción\"";
+    EXPECT_GT(eleccion.Claros(660, 610, 830, 628, {200, 200, 200}), 60) << "\"¿Eliges este deseo?\"";
+    EXPECT_GT(eleccion.Cerca(752, 539, 782, 569, kPotionRed, 50), 150) << "the potion's icon";
+    EXPECT_GT(eleccion.Cerca(60, 182, 560, 215, kDjinnLine, 10), 400 * 30 * 8 / 10) << "the creature's line";
+    EXPECT_GT(eleccion.Claros(190, 188, 440, 208, {230, 220, 140}), 60) << "\"Una poción que cura de golpe.\"";
+    EXPECT_LT(premios.Cerca(60, 182, 560, 215, kDjinnLine, 10), 500) << "not before a category";
+
+    // One reward asked: the altar and the potion's reward row (110000).
+    const std::vector<vyr::netpeer::Bytes> deseos = peer.GameBodies(4115);
+    ASSERT_EQ(deseos.size(), 1u);
+    EXPECT_EQ(deseos[0], (vyr::netpeer::Bytes{0x13, 0x10, 0x02, 0x00, 0x10, 0x00, 0xB0, 0xAD, 0x01, 0x00}));
+    // Granted: the choice closes and the creature says farewell.
+    const ProcesoPng despedida(dir + "/captura_altar_despedida.png");
+    ASSERT_EQ(despedida.w, 1024) << "captura_altar_despedida.png";
+    EXPECT_LT(despedida.Cerca(600, 455, 930, 490, kRewardBack, 6), 300) << "the choice is closed";
+    EXPECT_GT(despedida.Cerca(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
+    EXPECT_GT(215 * 17 - despedida.Cerca(265, 255, 480, 272, kAltarBalloon, 40), 150)
+        << "\"Tu deseo está cumplido. Adiós.\"";
 }

@@ -16,6 +16,9 @@
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CAltarGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXDjinnDialogGUI.h"
+#include "VyrClient/Client/Main/ui/event/CZRXNarrationGui.h"
+#include "VyrClient/Client/Main/ui/event/CZRXRewardGUI.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -54,6 +57,8 @@ protected:
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteCommonPages("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteAltar("."));
+        ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteRewardChoice("."));
+        ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteDjinnLines("."));
         vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size"},
                                     {{std::to_string(kAltarTestBag), "1", "27", "255", "1", "16"},
                                      {std::to_string(kAltarTestPotion), "1", "10", "255", "20", "0"}}};
@@ -106,6 +111,9 @@ protected:
     {
         events.reset();
         CAltarGui::DeleteInstance();
+        CZRXRewardGUI::DeleteInstance();
+        CZRXDjinnDialogGUI::DeleteInstance();
+        CZRXNarrationGui::DeleteInstance();
         concepts.RemoveWorldPlayConcept(WORLD_PLAY_ZRX);
         CIconMoveManager::DeleteInstance();
         CDialogManager::DestoryInstance();
@@ -270,12 +278,17 @@ TEST_F(AltarTest, ARefusalKeepsTheAltarAndASuccessSummonsAndClosesIt)
     Altar().GetKeyword()->SetText(L"Deseo");
     Altar().OnClickOKBtn(nullptr);
     AltarCheckReply(501);
+    EXPECT_EQ(CZRXNarrationGui::GetInstance(), nullptr) << "a refusal summons nothing";
+    EXPECT_EQ(CZRXRewardGUI::GetInstance(), nullptr);
     EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CAltarGui::kDialogId));
     EXPECT_EQ(Altar().GetPlacedCount(), 7);
     EXPECT_FALSE(Altar().IsSpawned());
     AltarCheckReply(500);
     EXPECT_TRUE(Altar().IsSpawned());
     EXPECT_EQ(Wishes()->GetState(), 5) << "the summoning starts";
+    EXPECT_NE(CZRXNarrationGui::GetInstance(), nullptr) << "the creature's voice is ready";
+    ASSERT_NE(CZRXRewardGUI::GetInstance(), nullptr) << "and its choice, hidden until the speech ends";
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZRXRewardGUI::kDialogId));
     EXPECT_EQ(Wishes()->GetReaminTime(), 178000u);
     EXPECT_EQ(AltarSent(UT_CHAT_MESSAGE_SHOUT).size(), 1u) << "the keyword is shouted";
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CAltarGui::kDialogId));
