@@ -877,7 +877,11 @@ bool EscribirEmblemas(const fs::path& raiz)
             if (!EscribirPngDemo((carpeta / nombre).string(), lado, lado, rgba.data()))
                 return false;
         }
-    return true;
+    // The emblem maker offers the parts its list names: part 0 of each kind.
+    fs::create_directories(raiz / "script");
+    std::ofstream lista(raiz / "script" / "emblemstuff.dat", std::ios::binary);
+    lista << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
+    return static_cast<bool>(lista);
 }
 
 // The game stage's dialog set.

@@ -38,6 +38,9 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     surfaces.ColourSurface("srfDownArrowBtnDown", 20, 20, 30, 120, 190);
     surfaces.ColourSurface("srfDownArrowBtnFoc", 20, 20, 80, 94, 126);
     surfaces.ColourSurface("srfEmblemBack", 64, 64, 44, 52, 76);
+    surfaces.ColourSurface("srfEmblemButtonUp", 64, 64, 44, 52, 76, 60);
+    surfaces.ColourSurface("srfEmblemButtonDown", 64, 64, 30, 120, 190, 110);
+    surfaces.ColourSurface("srfEmblemButtonFocus", 64, 64, 80, 94, 126, 90);
     for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
         surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
         surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
@@ -61,8 +64,15 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
         tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
         tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
     }
-    SizedButton(main, kCommunityPage, "GuildEmblemButton", 10, 60, 64, 64);
-    SizedButton(main, kCommunityPage, "GuildEmblemModifyButton", 10, 60, 64, 64);
+    // The emblem buttons are glass over the emblem the page draws beneath them.
+    for (const char* name : {"GuildEmblemButton", "GuildEmblemModifyButton"})
+        main.Child("button", name)
+            .Rect(10, 60, 64, 64)
+            .Text("surface_file", kCommunityPage)
+            .Text("surface_up", "srfEmblemButtonUp")
+            .Text("surface_down", "srfEmblemButtonDown")
+            .Text("surface_focus", "srfEmblemButtonFocus")
+            .Text("surface_disable", "srfEmblemButtonUp");
     SizedButton(main, kCommunityPage, "GuildNameButton", 40, 130, 109, 18);
     SizedButton(main, kCommunityPage, "GuildLevelButton", 149, 130, 43, 18);
     SizedButton(main, kCommunityPage, "GuildAreaButton", 192, 130, 73, 18);
@@ -122,26 +132,18 @@ bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
     SizedButton(main, kPage, "btnExit", 240, 6, 16, 16);
     TextLine(main, "stbExplain", 12, 30, 238);
     TextLine(main, "stbExplain2", 12, 50, 238);
-    // The slot backs, the preview's place and the swatches take no input, so
-    // that the window's own presses pick parts and colours.
+    // The swatches take no input, so that the window's own presses pick
+    // colours; the parts and the preview the window draws itself, on its back.
     for (int row = 0; row < 2; ++row) {
         const long y = 77 + 40 * row;
         const std::string type = row == 0 ? "A" : "B";
         SizedButton(main, kPage, "btnLeft" + type + "Type", 26, y + 6, 20, 20);
         SizedButton(main, kPage, "btnRight" + type + "Type", 213, y + 6, 20, 20);
-        for (int j = 0; j < 4; ++j)
-            main.Child("panel", "pnlSlot" + type + std::to_string(j))
-                .Rect(52 + 41 * j, y, 32, 32)
-                .Text("surface_file", kPage)
-                .Text("surface", "srfSlotBack")
-                .Text("enabled", "false");
     }
     TextLine(main, "stbColorExplain", 12, 158, 238);
     SizedButton(main, kPage, "btnMarkColor", 98, 180, 46, 18);
     SizedButton(main, kPage, "btnFrameColor", 148, 180, 46, 18);
     SizedButton(main, kPage, "btnBackgroundColor", 198, 180, 46, 18);
-    main.Child("panel", "pnlPreview").Rect(15, 211, 64, 64).Text("surface_file", kPage).Text("surface", "srfPreviewBack")
-        .Text("enabled", "false");
     for (int cell = 0; cell < 32; ++cell)
         main.Child("panel", "pnlColor" + std::to_string(cell))
             .Rect(98 + 19 * (cell % 8), 204 + 19 * (cell / 8), 16, 16)

@@ -117,6 +117,7 @@ constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint32_t kDemoAvatar = 0x42;
 constexpr std::uint32_t kDemoGuildNewcomer = 204; // joins the guild after the avatar
+constexpr std::uint32_t kDemoGuildId = 7;         // the guild Lobos
 // The dojo the demo world places, at the level the server gives it.
 constexpr std::uint32_t kDemoDojo = 1;
 constexpr std::uint8_t kDemoDojoLevel = 2;
@@ -303,11 +304,12 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
 
 // The avatar's guild and its members, as the chat server sends them; joined
 // on the guild's road, it owns its first five functions, the warehouse (4)
-// among them, and its points.
+// among them, the emblem's making and changing (10, 18), and its points.
 std::vector<Bytes> GuildRecords(bool joined = false)
 {
-    return {joined ? GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.", 0x1F, 1500, 2400)
-                   : GuildInfo(7, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
+    return {joined ? GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.",
+                               0x1F | 1ull << 10 | 1ull << 18, 1500, 2400)
+                   : GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
             GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
 }
@@ -1122,6 +1124,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                     bank.push_back(ObjectDestroy(m_guildBank.banker));
                 return bank;
             }
+            if (std::vector<Bytes> emblem = AnswerGuildEmblem(body, kDemoGuildId); !emblem.empty())
+                return emblem;
         }
         if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every) {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -167,4 +167,23 @@ std::vector<Bytes> AnswerGuildBank(const Bytes& body, GuildBankVisit& visit, std
     return {};
 }
 
+std::vector<Bytes> AnswerGuildEmblem(const Bytes& body, std::uint32_t guildId)
+{
+    sGU_GUILD_MARK_CHANGED_NFY changed;
+    changed.guildId = guildId;
+    if (sUG_GUILD_CREATE_MARK_REQ create; GuildBankRequest(body, create)) {
+        sGU_GUILD_CREATE_MARK_RES p;
+        p.wResultCode = kGuildBankOk;
+        changed.sMark = create.sMark;
+        return {Wire(p.Body()), Wire(changed.Body())};
+    }
+    if (sUG_GUILD_CHANGE_MARK_REQ change; GuildBankRequest(body, change)) {
+        sGU_GUILD_CHANGE_MARK_RES p;
+        p.wResultCode = kGuildBankOk;
+        changed.sMark = change.sMark;
+        return {Wire(p.Body()), Wire(changed.Body())};
+    }
+    return {};
+}
+
 } // namespace vyr::netpeer

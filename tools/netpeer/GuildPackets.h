@@ -37,4 +37,8 @@ struct GuildBankVisit {
 };
 std::vector<Bytes> AnswerGuildBank(const Bytes& body, GuildBankVisit& visit, std::vector<ItemRecord>& bag);
 
+// The emblem the guild's master made: its create or change is granted, and
+// the guild hears of the emblem as asked. Nothing for any other request.
+std::vector<Bytes> AnswerGuildEmblem(const Bytes& body, std::uint32_t guildId);
+
 } // namespace vyr::netpeer

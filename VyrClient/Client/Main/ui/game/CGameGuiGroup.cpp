@@ -667,11 +667,13 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             RemoveEventDialog(GAMEGUI_EVENT_DEVELOPER_PREVIEW);
     } else if (msg.Id == g_EventDialog) {
         // The NPC menu's dojo message: the dojo's windows that are not there yet.
+        // No layout pass: it would centre the row of regular windows anew under
+        // whatever stands in it, and the dojo's windows take their place in the
+        // row when they open.
         if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != 16)
             return;
         for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOJO_UPGRADE})
             AddEventDialog(e);
-        LayOut();
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);
         OnVehicleEngine(p->hSerialId, p->byMsgType, p->uiValue);
