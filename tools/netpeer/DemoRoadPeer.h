@@ -215,6 +215,7 @@ private:
         SealerArrives, // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
+        StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
     };
     struct Pushed {
         Bytes body;
