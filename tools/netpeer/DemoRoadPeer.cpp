@@ -1039,7 +1039,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
                 return points;
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
-            if (std::vector<Bytes> stand = m_privateShop.Answer(body, m_kolda); !stand.empty())
+            if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty())
                 return stand;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())

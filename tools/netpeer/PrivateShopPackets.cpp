@@ -118,7 +118,7 @@ Bytes DemoPrivateShop::StallOwnerSits(const std::array<float, 3>& at, const std:
     return b;
 }
 
-std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::atomic<std::uint32_t>& kolda)
+std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::uint32_t avatar, std::atomic<std::uint32_t>& kolda)
 {
     if (body.size() < 2)
         return {};
@@ -170,14 +170,14 @@ std::vector<Bytes> DemoPrivateShop::Answer(const Bytes& body, std::atomic<std::u
         std::vector<Bytes> out{Wire(p)};
         if (m_potionAt != 255) {
             sGU_PRIVATESHOP_ITEM_BUYING_NFY bought;
-            bought.hBuyer = kPrivateShopBuyer;
+            // The owner's notice carries the owner's own handle: its client takes the sold item from the bag.
+            bought.hBuyer = avatar;
             bought.bought.asItem.items[0].value = PotionRecord(m_potionAt);
             for (std::size_t i = 1; i < kPrivateShopSlots; ++i)
                 bought.bought.asItem.items[i].value = sPRIVATESHOP_ITEM_DATA{};
             bought.bought.byCount = 1;
             out.push_back(Wire(bought));
-            // The potion leaves the bag it stood greyed in, and its price comes in.
-            out.push_back(ItemDelete(kPrivateShopPotion, kPrivateShopBag, kPrivateShopPotionPos));
+            // Its price comes in.
             out.push_back(CharUpdateKolda(kolda += kPrivateShopPrice, false, kStallMoney));
             m_potionAt = 255;
         }

@@ -1,10 +1,10 @@
 // The game server's side of the private shops: the avatar's own stand made
 // beside a potion the server hands over for it, the potion registered at the
 // position asked and priced, the sale opened under the name sent (a passing
-// player buys the potion at once: it leaves the bag and its price comes in)
-// and the stand closed; and Mira's stall, which the avatar visits: its goods
-// shown, one reserved and bought (the amulet lands in the bag, the money goes
-// down), and the visit left.
+// player buys the potion at once: the owner's notice takes it from the bag,
+// and its price comes in) and the stand closed; and Mira's stall, which the
+// avatar visits: its goods shown, one reserved and bought (the amulet lands
+// in the bag, the money goes down), and the visit left.
 #pragma once
 #include "tools/netpeer/ScriptedPeer.h"
 
@@ -17,11 +17,10 @@
 namespace vyr::netpeer {
 
 // The potion the stand sells: its item handle, its row of the item table and
-// the main bag's slot it lands in; the player who buys it.
+// the main bag's slot it lands in; its price.
 inline constexpr std::uint32_t kPrivateShopPotion = 0x8A00;
 inline constexpr std::uint32_t kPrivateShopPotionRow = 3;
 inline constexpr std::uint8_t kPrivateShopPotionPos = 13;
-inline constexpr std::uint32_t kPrivateShopBuyer = 0x1A01;
 inline constexpr std::uint32_t kPrivateShopPrice = 250;
 
 // Mira's stall: its owner, its goods (the amulet at position 2, a potion at
@@ -38,8 +37,9 @@ class DemoPrivateShop
 {
 public:
     // The replies to a request about the avatar's own stand or Mira's stall; none for any other body.
-    // `kolda` is the avatar's money as the server keeps it: a sale adds to it, a purchase takes from it.
-    std::vector<Bytes> Answer(const Bytes& body, std::atomic<std::uint32_t>& kolda);
+    // `avatar` is the avatar's handle; `kolda` its money as the server keeps it: a sale adds to it, a
+    // purchase takes from it.
+    std::vector<Bytes> Answer(const Bytes& body, std::uint32_t avatar, std::atomic<std::uint32_t>& kolda);
     // Mira sits at her open stall ahead of the avatar, on its right.
     static Bytes StallOwnerSits(const std::array<float, 3>& at, const std::array<float, 3>& facing);
 
