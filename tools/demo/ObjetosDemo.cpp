@@ -98,6 +98,19 @@ vyr::tools::PropModel AltarDeseos()
     return altar;
 }
 
+// The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
+vyr::tools::PropModel PuestoTienda()
+{
+    vyr::tools::PropModel puesto;
+    puesto.boxes = {vyr::tools::PropBox{"counter", {0, 0.45f, 0}, {0.7f, 0.45f, 0.35f}, {140, 90, 50, 255}},
+                    vyr::tools::PropBox{"poles", {0, 1.3f, -0.3f}, {0.65f, 0.4f, 0.04f}, {110, 70, 40, 255}},
+                    vyr::tools::PropBox{"awning",
+                                        {0, 1.75f, 0},
+                                        {0.8f, 0.06f, 0.5f},
+                                        {kColorPuesto[0], kColorPuesto[1], kColorPuesto[2], 255}}};
+    return puesto;
+}
+
 // A dojo level's hall: wider and taller with the level.
 vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
 {
@@ -127,6 +140,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
            EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
            EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
            EscribirArchivo(raiz / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
+           EscribirArchivo(raiz / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
            EscribirArchivo(raiz / "object" / "anim" / "door_opened.anm",
@@ -159,10 +173,15 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     altar.name = "wish_altar";
     altar.meshFile = "wish_altar.dff";
     altar.flag = 0x2;
+    // The stand of a player's private shop, which a click visits.
+    vyr_property::ObjectRecord puesto;
+    puesto.name = "PC_SHOP_001";
+    puesto.meshFile = "pc_shop.dff";
+    puesto.flag = 0x2;
     std::vector<std::vector<std::uint8_t>> registros = {
         vyr_property::CModelRecordWriter::Object(casa), vyr_property::CModelRecordWriter::Object(puerta),
         vyr_property::CModelRecordWriter::Object(caja), vyr_property::CModelRecordWriter::Object(mesa),
-        vyr_property::CModelRecordWriter::Object(altar)};
+        vyr_property::CModelRecordWriter::Object(altar), vyr_property::CModelRecordWriter::Object(puesto)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;

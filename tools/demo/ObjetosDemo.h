@@ -37,6 +37,8 @@ inline constexpr float kPosicionMesaArtesania[3] = {3.5f, 0.0f, 6.0f};
 // Its top's colour.
 inline constexpr std::uint32_t kSerieAltar = 360;
 inline constexpr unsigned char kColorAltar[3] = {200, 170, 60};
+// A player's private shop stand: its awning's colour, over a wooden counter.
+inline constexpr unsigned char kColorPuesto[3] = {230, 90, 150};
 inline constexpr float kPosicionAltar[3] = {300.0f, 0.0f, 300.0f};
 
 // Dojo 1 ahead on the right, whose level 2 model the server's level picks.

@@ -372,7 +372,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
-              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
+              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens, JumpAct::StallOwnerSits}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // Not in the whole demo: the roads below come after all its roads' acts.
@@ -909,6 +909,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return RankMatchFinishes();
     case JumpAct::PointShopOpens:
         return m_pointShop.Open();
+    case JumpAct::StallOwnerSits: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {DemoPrivateShop::StallOwnerSits(m_jumpedAt, m_jumpedFacing)};
+    }
     case JumpAct::NoticesShown:
         return {SystemDisplayText(1, u"El campamento cierra al anochecer."),
                 SystemDisplayText(3, u"\u00A1Alerta! Una tormenta se acerca al campamento.")};
@@ -1136,7 +1140,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
                 return points;
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
-            if (std::vector<Bytes> stand = m_privateShop.Answer(body); !stand.empty())
+            if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty())
                 return stand;
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())

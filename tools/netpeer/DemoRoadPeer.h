@@ -226,6 +226,7 @@ private:
         PetQuarry, // a monster beside the avatar's pet, for the pet to attack
         ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
         TournamentFinalFought, // the avatar's final: into its arena
+        StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
     };
     struct Pushed {
         Bytes body;

@@ -11,6 +11,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -35,6 +37,9 @@ constexpr std::uint32_t kAvatarClass = 1;
 // A destination move's detail: its count after the second destination and a
 // byte the client does not read, then the list.
 constexpr std::size_t kDestCountAt = 15, kDestListAt = 16;
+
+// A private shop's detail: its away byte, its state byte, then its name.
+constexpr std::size_t kShopNameAt = 2, kShopNameUnits = 32;
 
 // The detail part of a record, read as the server packs it.
 class Detail
@@ -277,6 +282,17 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
     case 24: to(37); break;
     case 25: to(CHARACT_STATE_CHARGING); break;
     case 26: to(CHARACT_STATE_BLOCKING); break;
+    case 27: {
+        wchar_t name[33];
+        FSMEvent_ShopNameFromUnits(record.abyCharStateDetail + kShopNameAt, kShopNameUnits, name, std::size(name));
+        CQelSLEventGenerator::SobPrivateShop(serial, name, detail.Byte(0), detail.Byte(1));
+        if (data) {
+            const auto& shop = data->sCtrlStuff.uExtra.sPrivateShop;
+            CQelSLEventGenerator::PrivateShopNameTag(serial, static_cast<std::int32_t>(shop.uiShopFlag),
+                                                     shop.byShopState, shop.wszShopName);
+        }
+        break;
+    }
     case 31: to(51); break;
     default: break; // casting, skills, shops, direction, operation, rides and air moves join with their states
     }
@@ -481,7 +497,18 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     case 24: next = 37; break;
     case 25: next = 10; break;
     case 26: next = 11; break;
-    case 27: next = 43; break;
+    case 27:
+        next = 43;
+        if (data) {
+            auto& shop = data->sCtrlStuff.uExtra.sPrivateShop;
+            FSMEvent_ShopNameFromUnits(record->abyCharStateDetail + kShopNameAt, kShopNameUnits, shop.wszShopName,
+                                       std::size(shop.wszShopName));
+            shop.uiShopFlag = detail.Byte(0);
+            shop.byShopState = detail.Byte(1);
+            CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(), static_cast<std::int32_t>(shop.uiShopFlag),
+                                                     shop.byShopState, shop.wszShopName);
+        }
+        break;
     case 28: next = 44; break;
     case 29: next = 16; break;
     case 30:

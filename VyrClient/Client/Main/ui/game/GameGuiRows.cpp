@@ -48,6 +48,7 @@
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
+#include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"

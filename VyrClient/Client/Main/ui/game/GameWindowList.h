@@ -73,6 +73,7 @@ enum class EGameTouchWindow : unsigned char {
     X(36, 60, CHelpWindowGui, "HelpWndGui", Id, hud, None, Always)                                   \
     X(37, 8, CSideIconGui, "SideIconGui", Id, framework, None, Always)                               \
     X(38, 61, CPrivateShopGui, "PrivateShopGui", Id, shop, PrivateShop, Always)                     \
+    X(39, 20, CPrivateShopCartGui, "PrivateShopCartGui", Id, shop, None, Always)                     \
     X(40, 98, CRBBoardGui, "RBBoardGui", Id, pvp, None, Always)                                      \
     X(41, 101, CTMQBoardGui, "VURBoardGui", Id, quest, None, Always)                                 \
     X(42, 102, CUltimateDungeonGui, "UltimateDungeonGui", Id, quest, None, Always)                   \

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -24,6 +25,8 @@
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -44,6 +47,8 @@ constexpr std::uint8_t kSealed = 100;
 // The cart's place for the bag: its lines grey their items there and give them back.
 constexpr int kCartPlace = 10, kBagPlace = 2, kGrey = 1, kRestore = 2;
 constexpr std::uint8_t kFirstBag = 1, kLastBag = 5;
+constexpr int kLeftButton = 0, kRightButton = 1;
+constexpr int kCellSize = 40;
 constexpr unsigned int kCaption = 0xC8B8B4, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kCentre = 8, kRight = 0x10;
 constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 62, kCellGap = 4;
@@ -134,6 +139,10 @@ bool CItemSwapCartGui::Create()
     m_pSell = MovilW::NuevoBoton(root, kWidth - 24, 40, L"Vender", 170, "qirna_crear_sig.png",
                                  "qirna_crear_sig_abajo.png", 255, 140, 20);
     connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CItemSwapCartGui::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CItemSwapCartGui::OnMouseUp));
+    m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureWheelMove().Connect(
+        this, &CItemSwapCartGui::OnCaptureWheelMove));
     Place();
     if (!m_bLinked) {
         LinkMsg(g_EventShop, nullptr, 0x8000);
@@ -251,40 +260,82 @@ int CItemSwapCartGui::FindEmptySlot() const
     return -1;
 }
 
+namespace citemswapcart_detail {
+
+// The item's record when the cart may sell it; the checks in their order, each
+// stopping with its assertion or alarm. `from` names the path in the assertions.
+sITEM_TBLDAT* SellableRecord(std::uint32_t serial, const char* from)
+{
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    if (!item) {
+        RWS_ASSERT(false, "CItemSwapCartGui::" << from << ", Can not found sob item of the handle : " << serial);
+        return nullptr;
+    }
+    auto* attr = dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr());
+    if (!attr) {
+        RWS_ASSERT(false, "CItemSwapCartGui::" << from << ", Can not found sob item attr of the handle : " << serial);
+        return nullptr;
+    }
+    if (attr->IsNeedToIdentify()) {
+        Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
+        return nullptr;
+    }
+    sITEM_TBLDAT* record = attr->GetItemTbl();
+    if (!record) {
+        RWS_ASSERT(false, "CItemSwapCartGui::" << from << ", Not exist item table of item handle " << serial);
+        return nullptr;
+    }
+    if (!Logic_IsCanSellItem(attr)) {
+        Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
+        return nullptr;
+    }
+    if (attr->m_byRestrictState == kSealed) {
+        Alarm("DST_SEALING_NOT_EXTRACT");
+        return nullptr;
+    }
+    return record;
+}
+
+} // namespace citemswapcart_detail
+
+void CItemSwapCartGui::RegSellItemByDrag(int slot)
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (slot < 0 || slot >= kSlots || !moves || !moves->IsPickedUp())
+        return;
+    const std::uint32_t serial = moves->GetSrcSerial();
+    sITEM_TBLDAT* record = csc::SellableRecord(serial, "RegSellItemByDrag");
+    if (!record || moves->GetSrcStackCount() == 0)
+        return;
+    for (int i = 0; i < kSlots; ++i)
+        if (i != slot && m_aSlot[i].hItem == serial)
+            return;
+    sSlot& s = m_aSlot[slot];
+    if (s.hItem != kNone) {
+        // Its own line takes one more; another item's line is left alone.
+        if (s.hItem == serial)
+            AddItem(slot, 1);
+        return;
+    }
+    s.hItem = serial;
+    s.pItem = record;
+    m_aLine[slot].byPlace = Logic_WhichBagHasItem(serial);
+    m_aLine[slot].byPos = static_cast<std::uint8_t>(moves->GetSrcSlotIdx());
+    m_aLine[slot].byStack = 0;
+    SetCount(slot, static_cast<int>(moves->GetSrcStackCount()));
+    CalcTotalSellPrice();
+    CVyrEventGenerator::DialogEvent(csc::kGrey, csc::kCartPlace, csc::kBagPlace,
+                                    Logic_ConvertContainerTypeToBagIdx(m_aLine[slot].byPlace), m_aLine[slot].byPos,
+                                    serial, kNone);
+}
+
 void CItemSwapCartGui::RegSellItemByEvent(int slot, const SVyrEventShop& event)
 {
     if (slot < 0 || slot >= kSlots)
         return;
-    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(event.uiSerial));
-    if (!item) {
-        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Can not found sob item of the handle : "
-                              << event.uiSerial);
+    sITEM_TBLDAT* record = csc::SellableRecord(event.uiSerial, "RegSellItemByEvent");
+    if (!record)
         return;
-    }
-    auto* attr = dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr());
-    if (!attr) {
-        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Can not found sob item attr of the handle : "
-                              << event.uiSerial);
-        return;
-    }
-    if (attr->IsNeedToIdentify()) {
-        csc::Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
-        return;
-    }
-    sITEM_TBLDAT* record = attr->GetItemTbl();
-    if (!record) {
-        RWS_ASSERT(false, "CItemSwapCartGui::RegSellItemByEvent, Not exist item table of item handle "
-                              << event.uiSerial);
-        return;
-    }
-    if (!Logic_IsCanSellItem(attr)) {
-        csc::Alarm("DST_TRADECART_CANNOT_SELL_ITEM");
-        return;
-    }
-    if (attr->m_byRestrictState == csc::kSealed) {
-        csc::Alarm("DST_SEALING_NOT_EXTRACT");
-        return;
-    }
     sSlot& s = m_aSlot[slot];
     s.hItem = event.uiSerial;
     s.pItem = record;
@@ -394,6 +445,71 @@ void CItemSwapCartGui::CalcTotalSellPrice()
     m_uiTotal = total;
     csc::SetText(m_pTotal, Logic_FormatKold(total));
     csc::Clickable(m_pSell, total != 0);
+}
+
+int CItemSwapCartGui::PtinSlot(int x, int y) const
+{
+    for (int i = 0; i < kSlots; ++i) {
+        const gui::CPanel* cell = m_aSlot[i].pCell;
+        if (!cell)
+            continue;
+        const CRectangle r = cell->GetPosition();
+        if (x >= r.left && x < r.left + csc::kCellSize && y >= r.top && y < r.top + csc::kCellSize)
+            return i;
+    }
+    return -1;
+}
+
+void CItemSwapCartGui::OnMouseDown(const CKey& key)
+{
+    m_iPressed = -1;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN))
+        return;
+    m_iPressed = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (m_iPressed >= 0 && m_pDlgMain)
+        m_pDlgMain->CaptureMouse();
+}
+
+void CItemSwapCartGui::OnMouseUp(const CKey& key)
+{
+    if (m_pDlgMain)
+        m_pDlgMain->ReleaseMouse();
+    const int pressed = m_iPressed;
+    m_iPressed = -1;
+    const int slot = PtinSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (!IsShow() || slot < 0)
+        return;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    if (key.m_nID == csc::kRightButton) {
+        if (pressed == slot && !dragging && m_aSlot[slot].hItem != kNone) {
+            ClearSlot(slot);
+            CalcTotalSellPrice();
+        }
+    } else if (key.m_nID == csc::kLeftButton && dragging &&
+               moves->GetSrcPlace() == static_cast<std::uint32_t>(csc::kBagPlace)) {
+        RegSellItemByDrag(slot);
+        moves->IconMoveEnd();
+    }
+}
+
+void CItemSwapCartGui::OnCaptureWheelMove(int, short delta, CPos& pos)
+{
+    if (!IsShow() || !m_pDlgMain || !m_pDlgMain->GetParent())
+        return;
+    if (m_pDlgMain->GetParent()->GetChildComponentReverseAt(pos.x, pos.y) != m_pDlgMain)
+        return;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    if (!at.PtInRect(pos.x, pos.y))
+        return;
+    const int slot = PtinSlot(pos.x - at.left, pos.y - at.top);
+    if (slot < 0)
+        return;
+    if (delta >= 1)
+        AddItem(slot, 1);
+    else
+        SubItem(slot, 1);
 }
 
 void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class CKey;
+struct CPos;
 struct SVyrEventShop;
 struct sITEM_TBLDAT;
 namespace gui {
@@ -47,12 +49,21 @@ public:
     // The confirmation box of an exchange the shop asked for.
     void RegBuyItemByEvent(const SVyrEventShop& event);
     void RegSellItemByEvent(int slot, const SVyrEventShop& event);
+    // A bag item dragged onto slot `slot`: a new line for it, or one more of it on its own line.
+    void RegSellItemByDrag(int slot);
     void AddItem(int slot, int n);
     void SubItem(int slot, int n);
     void ClearSlot(int slot);
     void Clear();
     void CalcTotalSellPrice();
     int FindEmptySlot() const;
+
+    // The slot whose cell holds the point (the dialog's own coordinates), -1 for none.
+    int PtinSlot(int x, int y) const;
+
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
 
     void ClickedSellButton(gui::CComponent* = nullptr);
     void ClickUpButton(gui::CComponent* button);
@@ -86,6 +97,7 @@ private:
     std::array<sLine, kSlots> m_aLine{};
     std::array<sSlot, kSlots> m_aSlot{};
     std::uint32_t m_uiTotal = 0;
+    int m_iPressed = -1; // the slot a press began on, -1 for none
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CPanel* m_pBack = nullptr;

@@ -2,7 +2,6 @@
 // of both sides of a stand.
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 
-#include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopMovil.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -341,10 +340,6 @@ CPrivateShopGui::~CPrivateShopGui()
     if (m_bLinked)
         for (RWS::CEventId* id : pshopw::kMessages)
             UnLinkMsg(*id);
-    if (m_pCart) {
-        m_pCart->Destroy();
-        delete m_pCart;
-    }
     if (m_pMovil)
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
 }
@@ -427,14 +422,6 @@ bool CPrivateShopGui::Create()
     m_pShopNotice->SetMultilineMode(1);
     m_pShopNotice->SetMaxLength(kNoticeUnits);
 
-    auto cart = std::make_unique<CPrivateShopCartGui>("PrivateShopCartGui");
-    if (!cart->Create())
-        return false;
-    // Owned here, not by the GUI manager: it goes with the window.
-    m_pCart = cart.release();
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->RegistDialog(kCartDialog, m_pCart, &CPrivateShopCartGui::SwitchDialog);
-
     // Made after the desktop widgets, so that it takes only those for desktop ones.
     m_pMovil = std::make_unique<CPrivateShopMovil>(this);
     m_pMovil->Crear();
@@ -461,14 +448,6 @@ void CPrivateShopGui::Destroy()
         // The picker goes with the window, unless another window holds it open.
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Existente(); selector && !selector->m_bActivo)
             CMovilSelectorItems::Destruir();
-    }
-    if (m_pCart) {
-        if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            if (dialogs->GetDialog(kCartDialog) == m_pCart)
-                dialogs->UnRegistDialog(kCartDialog);
-        m_pCart->Destroy();
-        delete m_pCart;
-        m_pCart = nullptr;
     }
     m_vecSlots.clear();
     for (auto& cell : m_aCell)

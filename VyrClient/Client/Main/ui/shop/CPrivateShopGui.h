@@ -20,7 +20,6 @@
 
 class CInputDevice;
 class CKey;
-class CPrivateShopCartGui;
 class CPrivateShopGui;
 class CPrivateShopMovil;
 namespace gui {
@@ -154,7 +153,6 @@ public:
     gui::CButton* GetMailButton() const { return m_pMail; }
     gui::CPanel* GetSoldOutPanel() const { return m_pSoldOut; }
     gui::CTabButton* GetTabs() const { return m_pTabs; }
-    CPrivateShopCartGui* GetCart() const { return m_pCart; }
     CPrivateShopMovil* GetMovil() const { return m_pMovil.get(); }
 
     // The text of the plate over an owner, held to what a plate can show.
@@ -195,9 +193,6 @@ private:
     bool m_bSale = false;
     std::array<CPrivateShopItemGui, kCells> m_aCell;
     bool m_bLinked = false;
-    // The visitor's cart (dialog 20), made and registered with the window: the creation list's step for it
-    // is taken.
-    CPrivateShopCartGui* m_pCart = nullptr;
     // The touch layout, which takes the window's frame over at every opening with the touch routes on.
     std::unique_ptr<CPrivateShopMovil> m_pMovil;
 

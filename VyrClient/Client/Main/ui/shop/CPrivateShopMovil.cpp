@@ -380,11 +380,12 @@ void CPrivateShopMovil::Refrescar()
             PonerIcono(m_apPnlIcono[k], m_apTextura[k]);
             m_apPnlIcono[k]->Show(m_apTextura[k] != nullptr);
             if (owner || mark || item.byItemState != kReservado) {
-                m_apStbPrecio[k]->SetText(Logic_FormatKold(item.dwZenny).c_str());
+                // The colour first: a text is drawn in the colour it finds.
                 m_apStbPrecio[k]->SetTextColor(mark ? kVerde : kOro, 0);
+                m_apStbPrecio[k]->SetText(Logic_FormatKold(item.dwZenny).c_str());
             } else {
-                m_apStbPrecio[k]->SetText(L"Reservado");
                 m_apStbPrecio[k]->SetTextColor(kRojo, 0);
+                m_apStbPrecio[k]->SetText(L"Reservado");
             }
             const int stack = item.abyItemData[kItemStack];
             if (stack >= 2) {
@@ -456,8 +457,8 @@ void CPrivateShopMovil::Refrescar()
     for (int p = 0; p < kPosiciones; ++p)
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
             total += m_pDialogo->GetItem(p).dwZenny;
-    m_pStbTotal->SetText(Formato(L"Total: %ls", Logic_FormatKold(total)).c_str());
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
+    m_pStbTotal->SetText(Formato(L"Total: %ls", Logic_FormatKold(total)).c_str());
     m_pStbTotal->Show(marked > 0);
     TextoBoton(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Formato(L"Comprar (%d)", marked), 190);
     m_pBtnPrincipal->Show(true);
@@ -478,8 +479,8 @@ void CPrivateShopMovil::Salir()
 
 void CPrivateShopMovil::Aviso(const wchar_t* text)
 {
-    m_pStbAviso->SetText(text ? text : L"");
     m_pStbAviso->SetTextColor(cpsm::kAvisoColor, 0);
+    m_pStbAviso->SetText(text ? text : L"");
     m_fTiempoAviso = kAvisoSegundos;
 }
 

@@ -833,15 +833,23 @@ void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivat
     own.uiShopFlag = 0;
     std::memcpy(&own.uiShopFlag, shop.abySummary, sizeof own.uiShopFlag);
     // The record's name: 33 UTF-16 units after the away mark and the state byte.
-    char16_t units[33];
-    std::memcpy(units, shop.abySummary + 2, sizeof units);
+    FSMEvent_ShopNameFromUnits(shop.abySummary + 2, 33, own.wszShopName, std::size(own.wszShopName));
+}
+
+void FSMEvent_ShopNameFromUnits(const std::uint8_t* bytes, std::size_t units, wchar_t* out, std::size_t room)
+{
+    if (!out || room == 0)
+        return;
+    const auto unitAt = [bytes](std::size_t i) {
+        return static_cast<char32_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    };
     std::size_t n = 0;
-    for (std::size_t i = 0; i < std::size(units) && n + 1 < std::size(own.wszShopName); ++i) {
-        char32_t unit = units[i];
+    for (std::size_t i = 0; bytes && i < units && n + 1 < room; ++i) {
+        char32_t unit = unitAt(i);
         if (unit == 0)
             break;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const char32_t low = i + 1 < std::size(units) ? units[i + 1] : 0;
+            const char32_t low = i + 1 < units ? unitAt(i + 1) : 0;
             if (low < 0xDC00 || low > 0xDFFF)
                 break;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
@@ -849,9 +857,9 @@ void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivat
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             break;
         }
-        own.wszShopName[n++] = static_cast<wchar_t>(unit);
+        out[n++] = static_cast<wchar_t>(unit);
     }
-    own.wszShopName[n] = L'\0';
+    out[n] = L'\0';
 }
 
 namespace qel_event_proc_dash_detail {

@@ -61,6 +61,9 @@ struct SQelEventSobPushingNfy;
 void FSMEvent_CharActDirectPlay(CQelSobActor* actor, const SQelEventSobDirectPlay* play);
 void FSMEvent_CharActAnimPlay(CQelSobActor* actor, const SQelEventSobAnimPlay* play);
 void FSMEvent_CharActPrivateShop(CQelSobActor* actor, const SQelEventSobPrivateShop* shop);
+// A shop name's UTF-16 units (little-endian bytes) as a wide string of at most `room` - 1 characters:
+// pairs joined, stopped at the first zero unit or at a broken pair.
+void FSMEvent_ShopNameFromUnits(const std::uint8_t* bytes, std::size_t units, wchar_t* out, std::size_t room);
 // The shop's state; with shop data also its name (UTF-16; a broken pair ends it) and flag.
 void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivateShopState* state);
 void FSMEvent_CharActFainting(CQelSobActor* actor);

@@ -2,7 +2,9 @@
 // a good chosen and bought (its request and the balance the answer leaves),
 // two more put in the cart and bought from it, and the end of the visit that
 // closes the shop and its cart; then the avatar's own stand, made with the
-// shop action, a potion put on sale and sold, and closed.
+// shop action, a potion put on sale and sold (the potion leaves the bag and
+// its price comes in), and closed; then a visit to Mira's stall, whose amulet
+// is reserved and bought (it lands in the bag, the money goes down).
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Tiendas)
@@ -97,4 +99,66 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(apertura[0].data() + 2), 4), u"Kael");
     EXPECT_EQ(apertura[0][68], 0) << "not away";
     EXPECT_EQ(peer.GameBodies(4123).size(), 1u);
+
+    // The sale's money in the touch inventory: "Kolda: 250", three digits; the potion left the bag, which
+    // holds three stacks.
+    const std::array<int, 3> oro{200, 170, 100};
+    const std::array<std::uint8_t, 4> celdaInventario{29, 35, 56, 255};
+    const ProcesoPng venta(dir + "/captura_tiendas_venta_inventario.png"),
+        compraInventario(dir + "/captura_tiendas_compra_inventario.png");
+    ASSERT_EQ(venta.w, 1024);
+    ASSERT_EQ(compraInventario.w, 1024);
+    EXPECT_GT(venta.Claros(600, 38, 645, 72, oro), 20) << "the sale's 250";
+    EXPECT_GT(venta.Cerca(446, 110, 530, 195, celdaInventario, 6), 2000) << "a third stack";
+    EXPECT_LT(venta.Cerca(542, 110, 626, 195, celdaInventario, 6), 200) << "no fourth: the sold potion is gone";
+
+    // Mira's stall ahead on the right: its pink awning over the counter, its name's balloon above.
+    const ProcesoPng puesto(dir + "/captura_tiendas_puesto.png"), visita(dir + "/captura_tiendas_visita.png"),
+        marcado(dir + "/captura_tiendas_visita_carrito.png"), comprada(dir + "/captura_tiendas_visita_comprado.png");
+    for (const ProcesoPng* png : {&puesto, &visita, &marcado, &comprada})
+        ASSERT_EQ(png->w, 1024);
+    const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255},
+        globo{60, 40, 90, 255}, dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, verde{120, 235, 130, 255};
+    EXPECT_GT(puesto.Cerca(560, 280, 720, 330, toldo, 12), 300) << "the stand's awning";
+    EXPECT_GT(puesto.Cerca(560, 320, 720, 430, mostrador, 12), 2000) << "its counter";
+    EXPECT_GT(puesto.Cerca(560, 255, 720, 285, globo, 10), 1500) << "the balloon with the stall's name";
+
+    // The visit: the touch window lists the amulet (a gold ring) and the potion (a red flask); nothing is
+    // marked and "Comprar (0)" is off.
+    EXPECT_GT(visita.Cerca(86, 231, 174, 319, dorado, 25), 300) << "the amulet in the first cell";
+    EXPECT_GT(visita.Cerca(182, 231, 270, 319, rojo, 25), 300) << "the potion in the second";
+    EXPECT_LT(visita.Cerca(86, 231, 174, 319, marca, 20), 100) << "nothing marked";
+    EXPECT_LT(visita.Cerca(678, 651, 938, 715, naranja, 30), 50) << "nothing to buy";
+    // Reserved: its cell marked, its price green, the total line and an orange "Comprar (1)".
+    EXPECT_GT(marcado.Cerca(86, 231, 174, 319, marca, 20), 2000) << "the amulet marked";
+    EXPECT_GT(marcado.Cerca(82, 321, 178, 349, verde, 30), 40) << "its price green";
+    EXPECT_LT(marcado.Cerca(178, 321, 274, 349, verde, 30), 10) << "the potion's price not";
+    EXPECT_GT(marcado.Claros(678, 613, 938, 647, oro), 100) << "the total";
+    EXPECT_GT(marcado.Cerca(678, 651, 938, 715, naranja, 30), 260 * 64 / 2) << "the buy button";
+    // Bought: the potion alone left on the stall, nothing marked, and the money down from 250 to 50.
+    EXPECT_LT(comprada.Cerca(86, 231, 270, 319, dorado, 25), 20) << "the amulet sold";
+    EXPECT_GT(comprada.Cerca(86, 231, 174, 319, rojo, 25), 300) << "the potion first";
+    EXPECT_LT(comprada.Cerca(678, 651, 938, 715, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(visita.Claros(250, 105, 275, 139, oro), 10) << "250 before";
+    EXPECT_LT(comprada.Claros(250, 105, 275, 139, oro), 3) << "two digits after";
+    // In the bag: the amulet after the potions, and "Kolda: 50".
+    EXPECT_GT(compraInventario.Cerca(350, 110, 435, 195, dorado, 25), 300) << "the amulet in the bag";
+    EXPECT_GT(compraInventario.Claros(580, 38, 620, 72, oro), 20) << "50";
+    EXPECT_LT(compraInventario.Claros(622, 38, 645, 72, oro), 3) << "two digits";
+
+    // The visit's requests: entering Mira's shop (0x3800), reserving its position 2, buying it (the one
+    // position packed first, 255 in the other eleven) and leaving.
+    const std::vector<std::uint8_t> mira{0x00, 0x38, 0x00, 0x00};
+    const auto cuerpo = [&mira](std::uint16_t opcode, std::vector<std::uint8_t> rest) {
+        std::vector<std::uint8_t> b{static_cast<std::uint8_t>(opcode & 0xFF), static_cast<std::uint8_t>(opcode >> 8)};
+        b.insert(b.end(), mira.begin(), mira.end());
+        b.insert(b.end(), rest.begin(), rest.end());
+        return b;
+    };
+    EXPECT_EQ(peer.GameBodies(4130), (std::vector<std::vector<std::uint8_t>>{cuerpo(4130, {})})) << "enter";
+    EXPECT_EQ(peer.GameBodies(4132), (std::vector<std::vector<std::uint8_t>>{cuerpo(4132, {2, 1})})) << "reserve";
+    std::vector<std::uint8_t> posiciones(12, 255);
+    posiciones[0] = 2;
+    EXPECT_EQ(peer.GameBodies(4129), (std::vector<std::vector<std::uint8_t>>{cuerpo(4129, posiciones)})) << "buy";
+    EXPECT_EQ(peer.GameBodies(4131), (std::vector<std::vector<std::uint8_t>>{cuerpo(4131, {})})) << "leave";
 }

@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -1011,4 +1012,77 @@ TEST_F(CharStatesTest, AServerDestinationMoveWalksAMonsterToItsPointAndTheServer
     EXPECT_EQ(StateId(monster), 3u) << "the standing after a move stops it";
 }
 
+// A private shop's detail: its away byte, its state byte and its name in UTF-16 units.
+std::vector<std::uint8_t> ShopDetail(std::uint8_t away, std::uint8_t state, const std::u16string& name)
+{
+    std::vector<std::uint8_t> detail(68, 0);
+    detail[0] = away;
+    detail[1] = state;
+    for (std::size_t i = 0; i < name.size() && i < 33; ++i) {
+        detail[2 + 2 * i] = static_cast<std::uint8_t>(name[i] & 0xFF);
+        detail[3 + 2 * i] = static_cast<std::uint8_t>(name[i] >> 8);
+    }
+    return detail;
+}
+
+// A character made in its private shop, or put there by the server: its shop's name, away byte and
+// state go to its behaviour data and to the name plate's message.
+TEST_F(CharStatesTest, AShopOwnersStateCarriesItsShopsNameAwayAndStateToItsPlate)
+{
+    struct Plate {
+        std::uint32_t owner;
+        std::int32_t flag;
+        std::uint32_t state;
+        std::wstring name;
+    };
+    std::vector<Plate> plates;
+    sltest::Recorder said({&g_EventPrivateShopNameTag});
+    said.onMessage = [&plates](RWS::CMsg& m) {
+        const auto* p = static_cast<const SQelEventPrivateShopNameTag*>(m.pData);
+        if (p)
+            plates.push_back({p->hOwnerSerialId, p->iShopFlag, p->uiShopState,
+                              p->pwszShopName ? p->pwszShopName : L""});
+    };
+    struct Case {
+        const char* what;
+        std::uint8_t away, state;
+        std::u16string name;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"open, its name", 0, 1, u"Bazar", L"Bazar"},
+        {"away and getting ready", 1, 0, u"Puesto", L"Puesto"},
+        {"a pair of units is one character", 0, 1, u"A\U0001F600B", L"A\U0001F600B"},
+        {"a broken pair ends the name", 0, 1, std::u16string{u'A', u'b', char16_t{0xD800}, u'c'}, L"Ab"},
+        {"32 characters at most", 0, 1, std::u16string(33, u'x'), std::wstring(32, L'x')},
+    };
+    for (const Case& c : cases) {
+        plates.clear();
+        CQelSobActor* owner = Make(27, {0.0f, 2.0f, 0.0f}, ShopDetail(c.away, c.state, c.name));
+        EXPECT_EQ(StateId(owner), 43u) << c.what;
+        const auto& shop = owner->GetBehaviorData()->sCtrlStuff.uExtra.sPrivateShop;
+        EXPECT_EQ(std::wstring(shop.wszShopName), c.shown) << c.what;
+        EXPECT_EQ(shop.uiShopFlag, c.away) << c.what;
+        EXPECT_EQ(shop.byShopState, c.state) << c.what;
+        ASSERT_FALSE(plates.empty()) << c.what;
+        EXPECT_EQ(plates.front().owner, owner->GetSerialID()) << c.what;
+        EXPECT_EQ(plates.front().flag, c.away) << c.what;
+        EXPECT_EQ(plates.front().state, c.state) << c.what;
+        EXPECT_EQ(plates.front().name, c.shown) << c.what;
+    }
+
+    // A standing player the server puts in its shop sits there under the shop's name.
+    CQelSobActor* player = Make(2);
+    Run(player, 30, 0.1f);
+    ASSERT_EQ(StateId(player), 3u);
+    plates.clear();
+    UpdateState(player, 27, player->GetPosition(), ShopDetail(0, 1, u"Baratijas"));
+    EXPECT_EQ(StateId(player), 43u);
+    EXPECT_EQ(std::wstring(player->GetBehaviorData()->sCtrlStuff.uExtra.sPrivateShop.wszShopName), L"Baratijas");
+    ASSERT_FALSE(plates.empty());
+    EXPECT_EQ(plates.back().state, 1u);
+    EXPECT_EQ(plates.back().name, L"Baratijas");
+}
+
 } // namespace
+

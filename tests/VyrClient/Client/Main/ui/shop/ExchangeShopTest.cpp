@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
@@ -23,6 +24,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/core/CRectangle.h"
 #include "gui/widgets/CButton.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
@@ -339,6 +342,125 @@ TEST_F(ExchangeShopTest, TheCartSellsBagItemsGreyedInTheBagUntilTheirLinesEmpty)
     EXPECT_EQ(greyed(2), (std::vector<std::uint32_t>{kPendant, kShards})) << "the shards given back";
     EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc) << "the shop stays open";
     CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+}
+
+} // namespace
+
+namespace {
+
+// A bag item dragged onto the cart's slots, the right button on a slot and the wheel over it: each line's
+// count after every step, and what the bag was told.
+TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesThemOutAndTheWheelCounts)
+{
+    constexpr std::uint32_t kShards = 0x7E01, kPendant = 0x7E02;
+    const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot,
+                        std::uint8_t stack) {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, stack, 0, 0, 9, 9, 0, 0, 0,
+                                         nullptr, 0, 0, 0);
+    };
+    add(500, 1000, CONTAINER_TYPE_BAGSLOT, 0, 1);
+    add(kShards, 322, CONTAINER_TYPE_BAG1, 2, 5);
+    add(kPendant, 320, CONTAINER_TYPE_BAG1, 3, 1);
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_TRUE(cart->IsShow());
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+
+    int greyed = 0, restored = 0;
+    sltest::Recorder said({&g_EventDialog});
+    said.onMessage = [&](RWS::CMsg& m) {
+        const auto* e = static_cast<const SVyrEventDialog*>(m.pData);
+        if (e && e->iSrcDialog == 10 && e->iDestDialog == 2)
+            (e->iType == 1 ? greyed : restored) += 1;
+    };
+    // A slot's cell, in the dialog's own coordinates and on the screen.
+    const auto cell = [](int slot) { return CPos{8 + 96 * (slot % 2) + 20, 56 + 62 * (slot / 2) + 20}; };
+    const auto key = [&cell](int button, int slot) {
+        CKey k;
+        k.m_nID = button;
+        const CPos at = slot >= 0 ? cell(slot) : CPos{150, 440};
+        k.m_fX = static_cast<float>(at.x);
+        k.m_fY = static_cast<float>(at.y);
+        return k;
+    };
+    const CRectangle screen = cart->GetRoot()->GetScreenRect();
+
+    enum class Act { Drop, Right, RightAcross, RightWhileDragging, WheelUp, WheelDown, WheelOutside };
+    struct Step {
+        const char* what;
+        Act act;
+        int slot;
+        std::uint32_t serial; // the dragged item
+        std::uint32_t count;  // and how many of it
+        int line0, line1;     // the two lines' counts after it
+        int greyedNow, restoredNow;
+    };
+    const Step steps[] = {
+        {"three shards dropped on slot 1", Act::Drop, 1, kShards, 3, 0, 3, 1, 0},
+        {"the shards again on their own slot: one more", Act::Drop, 1, kShards, 3, 0, 4, 1, 0},
+        {"the shards on another slot while in the cart: nothing", Act::Drop, 0, kShards, 1, 0, 4, 1, 0},
+        {"the pendant on the shards' slot: nothing", Act::Drop, 1, kPendant, 1, 0, 4, 1, 0},
+        {"the wheel up over the shards: one more", Act::WheelUp, 1, 0, 0, 0, 5, 1, 0},
+        {"not beyond the bag's stack", Act::WheelUp, 1, 0, 0, 0, 5, 1, 0},
+        {"the wheel down: one less", Act::WheelDown, 1, 0, 0, 0, 4, 1, 0},
+        {"the wheel over an empty slot: nothing", Act::WheelUp, 0, 0, 0, 0, 4, 1, 0},
+        {"the wheel outside the cart: nothing", Act::WheelOutside, 1, 0, 0, 0, 4, 1, 0},
+        {"the pendant on slot 0", Act::Drop, 0, kPendant, 1, 1, 4, 2, 0},
+        {"the right button pressed on one slot and let go on another: nothing", Act::RightAcross, 0, 0, 0, 1, 4, 2,
+         0},
+        {"the right button during a drag: nothing", Act::RightWhileDragging, 1, kShards, 1, 1, 4, 2, 0},
+        {"the right button on the shards: out, and back in the bag", Act::Right, 1, 0, 0, 1, 0, 2, 1},
+        {"the wheel down at one empties the pendant's line", Act::WheelDown, 0, 0, 0, 0, 0, 2, 2},
+    };
+    for (const Step& s : steps) {
+        switch (s.act) {
+        case Act::Drop:
+            moves->IconMovePickUp(s.serial, 2, s.serial == kShards ? 2 : 3, s.count, nullptr);
+            cart->OnMouseDown(key(0, s.slot));
+            cart->OnMouseUp(key(0, s.slot));
+            EXPECT_FALSE(moves->IsPickedUp()) << s.what << ": the drop ends the drag";
+            break;
+        case Act::Right:
+            cart->OnMouseDown(key(1, s.slot));
+            cart->OnMouseUp(key(1, s.slot));
+            break;
+        case Act::RightAcross:
+            cart->OnMouseDown(key(1, s.slot));
+            cart->OnMouseUp(key(1, 1 - s.slot));
+            break;
+        case Act::RightWhileDragging:
+            moves->IconMovePickUp(s.serial, 2, 2, s.count, nullptr);
+            cart->OnMouseDown(key(1, s.slot));
+            cart->OnMouseUp(key(1, s.slot));
+            moves->IconMoveEnd();
+            break;
+        case Act::WheelUp:
+        case Act::WheelDown:
+        case Act::WheelOutside: {
+            const CPos at = cell(s.slot);
+            CPos where{screen.left + at.x, screen.top + at.y};
+            if (s.act == Act::WheelOutside)
+                where = CPos{screen.right + 30, screen.top + at.y};
+            cart->OnCaptureWheelMove(0, s.act == Act::WheelDown ? -1 : 1, where);
+            break;
+        }
+        }
+        EXPECT_EQ(cart->GetLine(0).byStack, s.line0) << s.what;
+        EXPECT_EQ(cart->GetLine(1).byStack, s.line1) << s.what;
+        EXPECT_EQ(greyed, s.greyedNow) << s.what;
+        EXPECT_EQ(restored, s.restoredNow) << s.what;
+    }
+    EXPECT_EQ(cart->GetTotal(), 0u);
+    EXPECT_FALSE(cart->GetSellButton()->IsClickEnable());
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+    CIconMoveManager::DeleteInstance();
 }
 
 } // namespace

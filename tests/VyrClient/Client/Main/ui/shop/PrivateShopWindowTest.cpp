@@ -102,9 +102,16 @@ protected:
         ASSERT_TRUE(window->Create());
         CQelPLGuiManager::GetInstance()->AddGui(window);
         CDialogManager::GetInstance()->RegistDialog(CPrivateShopGui::kDialogId, window, &CPrivateShopGui::SwitchDialog);
+        // The cart is its own line of the creation list, as the game's window group makes it.
+        cart = new CPrivateShopCartGui("PrivateShopCartGui");
+        ASSERT_TRUE(cart->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(cart);
+        CDialogManager::GetInstance()->RegistDialog(CPrivateShopCartGui::kDialogId, cart,
+                                                    &CPrivateShopCartGui::SwitchDialog);
     }
     void TearDown() override
     {
+        CDialogManager::GetInstance()->UnRegistDialog(CPrivateShopCartGui::kDialogId);
         CDialogManager::GetInstance()->UnRegistDialog(CPrivateShopGui::kDialogId);
         global->SetGamePacketGenerator(nullptr);
         world.reset();
@@ -143,6 +150,7 @@ protected:
     CGamePacketGenerator game{&sender};
     std::unique_ptr<dlgtest::AvatarWorld> world;
     CPrivateShopGui* window = nullptr;
+    CPrivateShopCartGui* cart = nullptr;
 };
 
 TEST_F(PrivateShopWindowTest, TheOwnersShopRegistersPricesAndOpensItsSaleUnderTheNameInItsInput)
@@ -252,9 +260,7 @@ TEST_F(PrivateShopWindowTest, AVisitorPagesThroughTheGoodsPresentAndPicksByTheir
     }
 
     Visit({3, 17, 35});
-    ASSERT_NE(window->GetCart(), nullptr);
-    EXPECT_EQ(CDialogManager::GetInstance()->GetDialog(20), window->GetCart()) << "the visitor's cart goes with it";
-    EXPECT_EQ(window->GetCart()->GetOwner(), kPShopOwner);
+    EXPECT_EQ(cart->GetOwner(), kPShopOwner) << "the visitor's cart follows the visit";
     sender.packets.clear();
     window->OnShopItemClicked(&window->GetCell(1), PShopKey(1));
     ASSERT_EQ(sender.packets.size(), 1u);
