@@ -186,7 +186,8 @@ bool CItemOptionRestructureGui::Create()
             return false;
     }
     ClearRows();
-    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CItemOptionRestructureGui::OnPaint));
+    // The slots paint once both slot panels have laid their faces down, under the kit's count.
+    m_vecSlots.push_back(m_pKitPanel->SigPaint().Connect(this, &CItemOptionRestructureGui::OnPaint));
     m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CItemOptionRestructureGui::OnMouseUp));
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemOptionRestructureGui::OnMove));
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CItemOptionRestructureGui::OnClickedBtnClose));
