@@ -366,7 +366,7 @@ TableData FilasDe(std::string_view clase)
                  {"870", "PASSIVE_STR_UP", "870"}, {"871", "PASSIVE_CON_UP", "871"}}};
     // The options an item may carry: the option re-roll road's strength and vigour.
     if (clase == "CItemEnchantTable")
-        return {{"Tblidx", "System_Effect", "Type", "Max_Level"}, {{"870", "870", "0", "255"}, {"871", "871", "0", "255"}}};
+        return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},

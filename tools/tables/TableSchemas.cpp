@@ -806,14 +806,6 @@ const char* const kItemEnchant = R"(
 Tblidx tblidx 0 0xFFFFFFFF
 System_Effect tblidx 88 0xFFFFFFFF
 Type byte 92 0
-Min_Level byte 95 0
-Max_Level byte 96 255
-Min_Worth word 98 0
-Category_Mask hex32 104
-Rank_Flag_2 byte 112 0
-Rank_Flag_3 byte 113 0
-Rank_Flag_4 byte 114 0
-Rank_Flag_5 byte 115 0
 )";
 
 const char* const kItemUpgradeRateNew = R"(

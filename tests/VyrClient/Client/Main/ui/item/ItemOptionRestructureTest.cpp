@@ -19,6 +19,7 @@
 #include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CListBox.h"
 #include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ItemEnchantTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/tables/TableWriter.h"
@@ -80,13 +81,9 @@ protected:
                        {std::to_string(kRrKit), "1", "89", "255", "20", "0", "1", "255", "kit.png"},
                        {std::to_string(Gui::kChoosingKit), "1", "89", "255", "20", "0", "1", "255", "kit.png"},
                        {std::to_string(kRrPotion), "1", "10", "255", "20", "0", "1", "255", "potion.png"}}}));
-        // Vigour fits every rank-3 sword; strength and agility fit no rank (the kit does not choose among them).
         ASSERT_TRUE(dlgtest::WriteTable("CItemEnchantTable", "table_item_enchant_data",
-                                        TableData{{"Tblidx", "System_Effect", "Max_Level", "Category_Mask", "Rank_Flag_3"},
-                                                  {{"1", "5", "255", "FFFFFFFF", "0"},
-                                                   {"2", "6", "255", "FFFFFFFF", "0"},
-                                                   {"3", "7", "255", "FFFFFFFF", "1"},
-                                                   {"4", "9", "255", "FFFFFFFF", "0"}}}));
+                                        TableData{{"Tblidx", "System_Effect"},
+                                                  {{"1", "5"}, {"2", "6"}, {"4", "9"}}}));
         // Option-table record 40: two effects, the third none, the fourth never read.
         ASSERT_TRUE(dlgtest::WriteTable("CItemOptionTable", "table_item_option_data",
                                         TableData{{"Tblidx", "Validity_Able", "System_Effect_1", "Value_1", "System_Effect_2",
@@ -100,6 +97,20 @@ protected:
                                                  {CTableContainer::TABLE_ITEM_ENCHANT, "table_item_enchant_data"},
                                                  {CTableContainer::TABLE_ITEM_OPTION, "table_item_option_data"},
                                                  {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+        // Vigour fits every rank-3 sword, of any level and category; strength and agility fit no rank (the kit
+        // that chooses offers neither). What fits lies in the record's bytes the table writer does not fill.
+        auto* enchants = dynamic_cast<CItemEnchantTable*>(tables.GetTable(CTableContainer::TABLE_ITEM_ENCHANT));
+        ASSERT_NE(enchants, nullptr);
+        auto* vigour = new sITEM_ENCHANT_TBLDAT();
+        vigour->tblidx = kVigour;
+        vigour->dwSystem_Effect = 7;
+        vigour->byMaxLevel = 255;
+        vigour->dwCategoryMask = 0xFFFFFFFF;
+        vigour->abyRankFlag[1] = 1;
+        if (!enchants->AddTable(vigour, false, false)) {
+            delete vigour;
+            FAIL() << "vigour's record";
+        }
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         Add(kRrBagSerial, kRrBag, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, Options(0xFFFFFFFF, {}));
