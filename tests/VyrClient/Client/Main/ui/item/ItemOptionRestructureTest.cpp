@@ -366,6 +366,27 @@ TEST_F(ItemOptionRestructureTest, TheConfirmedStartSendsTheRequestAndLocksTheDia
     }
 }
 
+// A request that does not go out (the connection refuses it) is not waited
+// for: the dialog stays ready and its buttons stay live.
+TEST_F(ItemOptionRestructureTest, ARequestThatDidNotGoOutLeavesTheDialogReady)
+{
+    struct RefusingSender : CQelNetSender {
+        bool SendPacket(int, void*) override { return false; }
+    } refusing;
+    CGamePacketGenerator offline{&refusing};
+    global->SetGamePacketGenerator(&offline);
+    Open();
+    Register(kRrSwordSerial, 3);
+    Register(kRrKitSerial, 5);
+    dialog->OnClickedBtnRestructure();
+    Confirm();
+    EXPECT_EQ(dialog->GetState(), Gui::STATE_READY);
+    EXPECT_TRUE(dialog->StartButton()->IsClickEnable());
+    EXPECT_TRUE(dialog->CloseButton()->IsClickEnable());
+    EXPECT_FALSE(dialog->IsOverlayShown(Gui::kTargetSlot));
+    global->SetGamePacketGenerator(&game);
+}
+
 // The current rows come from the item: an option-table key shows its record's
 // effects up to the first none (at most four), random options up to six.
 TEST_F(ItemOptionRestructureTest, TheCurrentRowsShowTheItemsOptions)
