@@ -651,10 +651,11 @@ void CItemOptionRestructureGui::SetResult(const sITEM_OPTION_SET* set, int count
         return;
     }
     reroll::Alarm("DST_ITEM_OPTION_RESTRUCTURE_COMPLETE");
-    if (count != 0)
-        CreateStackNumber(count);
-    else
+    // A kit already taken out (the dialog closed while the request was out) leaves no count behind.
+    if (count == 0)
         DeleteBoxItem(false);
+    else if (m_hKit != kNoSerial)
+        CreateStackNumber(count);
     if (reroll::LongerThanOne(m_apAfterName[0]))
         for (int i = 0; i < kRows; ++i) {
             if (reroll::LongerThanOne(m_apAfterName[i])) {

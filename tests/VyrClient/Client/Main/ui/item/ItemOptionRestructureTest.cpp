@@ -479,6 +479,9 @@ TEST_F(ItemOptionRestructureTest, ClosingMidRequestEmptiesTheSlotsAndTheLateRepl
     Result(&set, 4);
     EXPECT_EQ(After(), Rows({L"Agilidad=4"}));
     EXPECT_EQ(dialog->GetState(), Gui::STATE_NOT_READY);
+    EXPECT_EQ(dialog->KitStackLabel(), nullptr) << "no count left in the empty kit slot";
+    Open();
+    EXPECT_EQ(dialog->KitStackLabel(), nullptr) << "nor when it opens again";
 }
 
 // A right click on a filled slot empties it and tells the bag; on an empty
