@@ -1399,14 +1399,14 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
-    // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
-    // So does the travel road, whose travel stone then comes first in the bags.
     // The option re-roll road's sword of rank 3 with its one option, and three kits, in the main bag's slots 4 and 5.
     if (m_road == DemoRoad::OptionReroll) {
         m_items.push_back({.handle = kRerollSword, .tblidx = kRerollSwordRow, .place = 1, .pos = 4, .durability = 50,
                            .rank = 3, .options = RerollOptions(kRerollFirstOption, 5)});
         m_items.push_back({.handle = kRerollKits, .tblidx = kRerollKitRow, .place = 1, .pos = 5, .stack = 3});
     }
+    // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
+    // So does the travel road, whose travel stone then comes first in the bags.
     if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)
         for (ItemRecord& item : m_items)
             if (item.tblidx == kPotion) {

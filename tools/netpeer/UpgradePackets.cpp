@@ -58,8 +58,8 @@ Bytes ItemUpgradeRes(std::uint16_t result, const UpgradeOutcome& outcome)
     return Wire(p);
 }
 
-Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPTION_REQ& request,
-                       std::uint32_t kitRow, const std::array<std::uint8_t, 56>& rolled)
+Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPTION_REQ& request, std::uint32_t kitRow,
+                       const std::array<std::uint8_t, 56>& rolled)
 {
     constexpr std::uint16_t kRefused = 501;
     const auto at = [&items](std::uint8_t place, std::uint8_t pos) -> ItemRecord* {

@@ -201,8 +201,10 @@ bool CItemOptionRestructureGui::Create()
     m_vecSlots.push_back(
         m_pTargetPanel->SigMouseLeave().Connect(this, &CItemOptionRestructureGui::OnItemIconMouseLeave));
     m_vecSlots.push_back(m_pTargetPanel->SigMouseDown().Connect(this, &CItemOptionRestructureGui::OnItemIconMouseDown));
-    m_vecSlots.push_back(m_pKitPanel->SigMouseEnter().Connect(this, &CItemOptionRestructureGui::OnBoxItemIconMouseEnter));
-    m_vecSlots.push_back(m_pKitPanel->SigMouseLeave().Connect(this, &CItemOptionRestructureGui::OnBoxItemIconMouseLeave));
+    m_vecSlots.push_back(
+        m_pKitPanel->SigMouseEnter().Connect(this, &CItemOptionRestructureGui::OnBoxItemIconMouseEnter));
+    m_vecSlots.push_back(
+        m_pKitPanel->SigMouseLeave().Connect(this, &CItemOptionRestructureGui::OnBoxItemIconMouseLeave));
     m_vecSlots.push_back(m_pKitPanel->SigMouseDown().Connect(this, &CItemOptionRestructureGui::OnBoxItemIconMouseDown));
     m_pCloseWide->SetText(DisplayText("DST_ITEM_OPTION_RESTRUCTURE_CLOSE").c_str());
     m_pBuy->SetText(DisplayText("DST_ITEM_OPTION_RESTRUCTURE_BUY").c_str());
@@ -291,7 +293,8 @@ int CItemOptionRestructureGui::SwitchDialog(bool open)
     }
     if (m_eState == STATE_CLOSE_REFUSED)
         return -1;
-    if (CIconMoveManager* drag = reroll::Drag(); drag && drag->GetSrcPlace() == static_cast<std::uint32_t>(kPlaceThisDialog))
+    if (CIconMoveManager* drag = reroll::Drag();
+        drag && drag->GetSrcPlace() == static_cast<std::uint32_t>(kPlaceThisDialog))
         drag->IconMoveEnd();
     Show(false);
     CInfoWndManager* info = CInfoWndManager::GetInstance();
@@ -501,9 +504,7 @@ void CItemOptionRestructureGui::SetState(STATE state)
         m_pClose->ClickEnable(false);
         m_pCloseWide->ClickEnable(false);
         break;
-    case STATE_LOCKED:
-        overlays();
-        break;
+    case STATE_LOCKED: overlays(); break;
     }
     m_eState = state;
 }
@@ -620,8 +621,7 @@ void CItemOptionRestructureGui::ShowIconDestination(int show)
         return;
     }
     CIconMoveManager* drag = reroll::Drag();
-    if (!drag || drag->GetSrcPlace() != reroll::kPlaceBag ||
-        (m_eState != STATE_NOT_READY && m_eState != STATE_READY))
+    if (!drag || drag->GetSrcPlace() != reroll::kPlaceBag || (m_eState != STATE_NOT_READY && m_eState != STATE_READY))
         return;
     CQelSobItem* item = Piece(drag->GetSrcSerial());
     if (!item) {
@@ -775,7 +775,8 @@ void CItemOptionRestructureGui::SlotEnter(int slot)
     } else {
         // The window shows the text while it is up, so it must outlive this call.
         static std::wstring text;
-        text = DisplayText(slot == kTargetSlot ? "DST_RESTRUCTURE_ITEM_EMPTY_TOOLTIP" : "DST_OPTION_KIT_ITEM_EMPTY_TOOLTIP");
+        text = DisplayText(slot == kTargetSlot ? "DST_RESTRUCTURE_ITEM_EMPTY_TOOLTIP"
+                                               : "DST_OPTION_KIT_ITEM_EMPTY_TOOLTIP");
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, at.left, at.top, text.data(), kDialogId);
     }
     m_auiSlotHint[slot] |= 2u;

@@ -82,13 +82,13 @@ protected:
                        {std::to_string(Gui::kChoosingKit), "1", "89", "255", "20", "0", "1", "255", "kit.png"},
                        {std::to_string(kRrPotion), "1", "10", "255", "20", "0", "1", "255", "potion.png"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CItemEnchantTable", "table_item_enchant_data",
-                                        TableData{{"Tblidx", "System_Effect"},
-                                                  {{"1", "5"}, {"2", "6"}, {"4", "9"}}}));
+                                        TableData{{"Tblidx", "System_Effect"}, {{"1", "5"}, {"2", "6"}, {"4", "9"}}}));
         // Option-table record 40: two effects, the third none, the fourth never read.
-        ASSERT_TRUE(dlgtest::WriteTable("CItemOptionTable", "table_item_option_data",
-                                        TableData{{"Tblidx", "Validity_Able", "System_Effect_1", "Value_1", "System_Effect_2",
-                                                   "Value_2", "System_Effect_3", "System_Effect_4", "Value_4"},
-                                                  {{"40", "1", "5", "11", "6", "12", "4294967295", "7", "99"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CItemOptionTable", "table_item_option_data",
+                                TableData{{"Tblidx", "Validity_Able", "System_Effect_1", "Value_1", "System_Effect_2",
+                                           "Value_2", "System_Effect_3", "System_Effect_4", "Value_4"},
+                                          {{"40", "1", "5", "11", "6", "12", "4294967295", "7", "99"}}}));
         vyr_tables::TextData texts;
         texts.categories[8] = {{501, "Fuerza"}, {601, "Agilidad"}, {701, "Vigor"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -114,15 +114,21 @@ protected:
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         Add(kRrBagSerial, kRrBag, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, Options(0xFFFFFFFF, {}));
-        Add(kRrSwordSerial, kRrSword, CONTAINER_TYPE_BAG1, 3, 1, 3, Options(0xFFFFFFFF, {{kStrength, 7}, {kAgility, 3}}));
+        Add(kRrSwordSerial, kRrSword, CONTAINER_TYPE_BAG1, 3, 1, 3,
+            Options(0xFFFFFFFF, {{kStrength, 7}, {kAgility, 3}}));
         Add(kRrKitSerial, kRrKit, CONTAINER_TYPE_BAG1, 5, 5, 0, Options(0xFFFFFFFF, {}));
         Add(kRrLowSerial, kRrSword, CONTAINER_TYPE_BAG1, 6, 1, 1, Options(0xFFFFFFFF, {{kStrength, 7}}));
         Add(kRrPotionSerial, kRrPotion, CONTAINER_TYPE_BAG1, 7, 3, 0, Options(0xFFFFFFFF, {}));
         Add(kRrTableSerial, kRrSword, CONTAINER_TYPE_BAG1, 8, 1, 3, Options(40, {{kAgility, 3}}));
         Add(kRrChooseSerial, Gui::kChoosingKit, CONTAINER_TYPE_BAG1, 9, 2, 0, Options(0xFFFFFFFF, {}));
         Add(kRrFullSerial, kRrSword, CONTAINER_TYPE_BAG1, 10, 1, 3,
-            Options(0xFFFFFFFF, {{kStrength, 1}, {kAgility, 2}, {kVigour, 3}, {kUnnamed, 4}, {kStrength, 5},
-                                 {kAgility, 6}, {kVigour, 7}}));
+            Options(0xFFFFFFFF, {{kStrength, 1},
+                                 {kAgility, 2},
+                                 {kVigour, 3},
+                                 {kUnnamed, 4},
+                                 {kStrength, 5},
+                                 {kAgility, 6},
+                                 {kVigour, 7}}));
         global->SetGamePacketGenerator(&game);
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         dialog = new Gui("CItemOptionRestructureGui");
@@ -269,13 +275,26 @@ TEST_F(ItemOptionRestructureTest, SlotsRefuseWhatTheyCannotTakeWithTheirMessages
         int slot;
         std::vector<std::string> alarms;
     } rows[] = {
-        {"an item of rank 1 carried onto the item slot", kRrLowSerial, 2, Gui::kTargetSlot,
+        {"an item of rank 1 carried onto the item slot",
+         kRrLowSerial,
+         2,
+         Gui::kTargetSlot,
          {"DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE"}},
-        {"a kit carried onto the item slot", kRrKitSerial, 2, Gui::kTargetSlot,
+        {"a kit carried onto the item slot",
+         kRrKitSerial,
+         2,
+         Gui::kTargetSlot,
          {"DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE"}},
-        {"a potion carried onto the kit slot", kRrPotionSerial, 2, Gui::kKitSlot,
+        {"a potion carried onto the kit slot",
+         kRrPotionSerial,
+         2,
+         Gui::kKitSlot,
          {"DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"}},
-        {"a sword carried onto the kit slot", kRrFullSerial, 2, Gui::kKitSlot, {"DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"}},
+        {"a sword carried onto the kit slot",
+         kRrFullSerial,
+         2,
+         Gui::kKitSlot,
+         {"DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"}},
         {"from a place other than the bag", kRrFullSerial, 7, Gui::kTargetSlot, {}},
         {"a serial that names nothing", 999, 2, Gui::kTargetSlot, {}},
     };
