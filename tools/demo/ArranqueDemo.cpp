@@ -375,6 +375,12 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     // The cash-item warehouse asks before an item leaves it.
     for (const char* pregunta : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // The option re-roll asks before its request; its refusals and its result say so where gains do.
+    alarmas.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE", 1, 1, 0, 0, 0, 0,
+                       {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* reajuste : {"DST_ITEM_OPTION_RESTRUCTURE_COMPLETE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE",
+                                 "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"})
+        alarmas.push_back({reajuste, 0x10 | 0x04});
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
           "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT", "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD",

@@ -278,6 +278,11 @@ TableData FilasDe(std::string_view clase)
                               "13801"});
         filas.rows.push_back({"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295",
                               "objeto_pocion.png", "13803"});
+        // The option re-roll road's sword for the main hand and the option kit (type 89) that re-rolls it.
+        filas.rows.push_back({"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png",
+                              "872"});
+        filas.rows.push_back({"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295",
+                              "objeto_piedra.png", "873"});
         filas.columns.push_back("Restrict_Type");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "380" ? "3" : "0");
@@ -368,7 +373,12 @@ TableData FilasDe(std::string_view clase)
     // Their descriptions are texts of the effect category (8).
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},
-                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}, {"3", "ACTIVE_VEHICLE", "3"}}};
+                {{"1", "ACTIVE_DIRECT_DAMAGE", "1"}, {"2", "ACTIVE_DIRECT_HEAL", "2"}, {"3", "ACTIVE_VEHICLE", "3"},
+                 // The option re-roll road's two options, strength and vigour.
+                 {"870", "PASSIVE_STR_UP", "870"}, {"871", "PASSIVE_CON_UP", "871"}}};
+    // The options an item may carry: the option re-roll road's strength and vigour.
+    if (clase == "CItemEnchantTable")
+        return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
@@ -507,6 +517,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {108, "Llama a la moto de la llanura."}, {109, "Diez horas de marcha."},
                                 {10, "Gaugel de la llanura"}, {110, "Lee la fuerza de lo que miras."},
                                 {11, "Piedra de viaje"}, {111, "Lleva a un lugar guardado."},
+                                {870, "Espada rúnica"}, {871, "Kit de propiedades"},
+                                {872, "Una espada con una propiedad."}, {873, "Cambia las propiedades de un equipo."},
                                 // The crafting road's items and recipes.
                                 {60, "Hierba de la llanura"}, {160, "Crece junto al vado."},
                                 {61, "Mineral de hierro"}, {161, "Se saca de la torre vieja."},
@@ -537,7 +549,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13802, "Moneda de sello"}, {13803, "Sella un objeto ligado."}};
         // The merchants' tab names.
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
-        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"}};
+        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
+                                {870, "Fuerza +%d"}, {871, "Vigor +%d"}, {87001, "Fuerza"}, {87101, "Vigor"}};
         textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         TextosDelArbol(textos);

@@ -11,7 +11,7 @@ using vyr_guiscript::GuiScriptWriter;
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
     return WriteItemUpgrade(folder) && WriteItemChangeBattleAttribute(folder) && WriteCommercialExtend(folder) &&
-           WriteItemBindSealing(folder);
+           WriteItemBindSealing(folder) && WriteItemOptionRestructure(folder);
 }
 
 bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
@@ -106,6 +106,59 @@ bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
     const GuiScriptWriter empty;
     return empty.Write(GuiPagePath(folder, "ItemBindSealingGui.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
            form.Write(GuiPagePath(folder, "ItemBindSealingGui.frm"));
+}
+
+bool ItemScriptWriter::WriteItemOptionRestructure(const std::string& folder)
+{
+    constexpr const char* kPage = "OptionRestructure.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfRestructureBack", 320, 400, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfRestructureSlot", 32, 32, 60, 66, 84);
+    surfaces.ColourSurface("srfRestructureRows", 288, 100, 34, 40, 60);
+    surfaces.ColourSurface("srfRestructureStart", 110, 26, 232, 190, 72);
+    surfaces.ColourSurface("srfRestructureButton", 90, 26, 90, 110, 150);
+    surfaces.ColourSurface("srfRestructureExit", 16, 16, 200, 60, 60);
+    GuiScriptWriter form;
+    const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
+        return block.Text("font_name", "Default");
+    };
+    auto& main = form.Block("dialog", "dlgMain").Rect(352, 150, 320, 400).Text("surface_file", kPage).Text(
+        "surface", "srfRestructureBack");
+    const auto button = [&](const char* name, long x, long y, long w, long h, const char* face) {
+        main.Child("button", name)
+            .Rect(x, y, w, h)
+            .Text("surface_file", kPage)
+            .Text("surface_up", face)
+            .Text("surface_down", face)
+            .Text("surface_disable", "srfRestructureButton");
+    };
+    text(main.Child("staticbox", "stbTitle").Rect(12, 8, 270, 18));
+    button("btnClose", 296, 8, 16, 16, "srfRestructureExit");
+    text(main.Child("staticbox", "stbTargetItemTitle").Rect(16, 36, 140, 18));
+    text(main.Child("staticbox", "stbOptionKitTitle").Rect(164, 36, 140, 18));
+    for (const auto& [name, x] : {std::pair{"pnlTargetItemSlot", 70L}, std::pair{"pnlOptionKitItemSlot", 218L}})
+        main.Child("panel", name).Rect(x, 58, 32, 32).Text("surface_file", kPage).Text("surface", "srfRestructureSlot");
+    main.Child("combobox", "cbbSelectOption").Rect(16, 100, 288, 20);
+    const auto rows = [&](const char* title, const char* name, const char* value, long top) {
+        text(main.Child("staticbox", title).Rect(16, top, 288, 18));
+        main.Child("panel", std::string(title) + "Back")
+            .Rect(16, top + 20, 288, 100)
+            .Text("surface_file", kPage)
+            .Text("surface", "srfRestructureRows");
+        for (int i = 0; i < 6; ++i) {
+            const std::string row = "_0" + std::to_string(i);
+            text(main.Child("staticbox", name + row).Rect(22, top + 22 + 16 * i, 200, 16));
+            text(main.Child("staticbox", value + row).Rect(226, top + 22 + 16 * i, 72, 16));
+        }
+    };
+    rows("stbTargetOptionTitle", "stbBeforeOptionName", "stbBeforeOptionValue", 128);
+    rows("stbRestructureOptionTitle", "stbAfterOptionName", "stbAfterOptionValue", 250);
+    button("btnBuyItem", 16, 364, 90, 26, "srfRestructureButton");
+    button("btnRestructure", 115, 364, 110, 26, "srfRestructureStart");
+    button("btnCloseWide", 234, 364, 70, 26, "srfRestructureButton");
+    const GuiScriptWriter empty;
+    return empty.Write(GuiPagePath(folder, "OptionRestructure.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "OptionRestructure.frm"));
 }
 
 bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)

@@ -27,6 +27,11 @@ public:
     // the titles and rule notice, the item, coin and sealed slot panels, the
     // two coin counts, the success movie and the exit and seal buttons.
     static bool WriteItemBindSealing(const std::string& folder);
+    // "OptionRestructure.rsr" (empty), "OptionRestructure.srf" (the
+    // dialog's back, slot and button faces) and "OptionRestructure.frm": the
+    // titles, the target and kit slot panels, the option choice, the current
+    // and new option rows and the close, buy and start buttons.
+    static bool WriteItemOptionRestructure(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -224,6 +224,22 @@ constexpr std::uint32_t kSmith = 0x93, kSmithRow = 3;
 // An upgrade stone lying on the ground ahead of the avatar, to the left.
 constexpr std::uint32_t kGroundStone = 0xA1;
 constexpr std::uint32_t kSealer = 0x2100, kSealerRow = 380, kSealSwordRow = 380, kSealCoinRow = 381;
+// The option re-roll road: its sword and kits (item rows 870 and 871), the option the sword starts with
+// (enchant row 870, strength) and the one the kit rolls (871, vigour).
+constexpr std::uint32_t kRerollSword = 0x3900, kRerollKits = 0x3901, kRerollSwordRow = 870, kRerollKitRow = 871;
+constexpr std::uint16_t kRerollFirstOption = 870, kRerollRolledOption = 871;
+
+// An option set of one random option: no option-table keys, the first random option `key` at `value`.
+std::array<std::uint8_t, 56> RerollOptions(std::uint16_t key, std::uint32_t value)
+{
+    std::array<std::uint8_t, 56> set;
+    set.fill(0xFF);
+    set[8] = static_cast<std::uint8_t>(key);
+    set[9] = static_cast<std::uint8_t>(key >> 8);
+    for (int i = 0; i < 4; ++i)
+        set[10 + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return set;
+}
 constexpr std::uint32_t kSealSword = 0x9100, kSealCoins = 0x9101;
 // Three seconds after the avatar stands its life falls to 30 %: the automatic
 // battle drinks a potion, and the server gives the life back with its reply.
@@ -346,7 +362,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"torneo_eliminatoria", DemoRoad::TournamentKnockOut},
          {"dados", DemoRoad::Dice},
          {"almacen", DemoRoad::Warehouse},
-         {"torneo_final", DemoRoad::TournamentFinal}};
+         {"torneo_final", DemoRoad::TournamentFinal},
+         {"reajuste", DemoRoad::OptionReroll}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -1148,6 +1165,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> sealing = AnswerSealing(body); !sealing.empty())
                 return sealing;
+        if (m_road == DemoRoad::OptionReroll)
+            if (std::vector<Bytes> reroll = AnswerOptionReroll(body); !reroll.empty())
+                return reroll;
         if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
@@ -1495,6 +1515,12 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
+    // The option re-roll road's sword of rank 3 with its one option, and three kits, in the main bag's slots 4 and 5.
+    if (m_road == DemoRoad::OptionReroll) {
+        m_items.push_back({.handle = kRerollSword, .tblidx = kRerollSwordRow, .place = 1, .pos = 4, .durability = 50,
+                           .rank = 3, .options = RerollOptions(kRerollFirstOption, 5)});
+        m_items.push_back({.handle = kRerollKits, .tblidx = kRerollKitRow, .place = 1, .pos = 5, .stack = 3});
+    }
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     // So does the travel road, whose travel stone then comes first in the bags.
     if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)
@@ -1568,6 +1594,15 @@ std::vector<Bytes> DemoRoadPeer::SealerArrives()
         m_items.push_back(coins);
     }
     return {ObjectDestroy(kSmith), NpcCreate(sealer, kSealerRow), ItemCreate(sword, false), ItemCreate(coins, false)};
+}
+
+std::vector<Bytes> DemoRoadPeer::AnswerOptionReroll(const Bytes& body)
+{
+    const auto change = Exactly<sUG_ITEM_CHANGE_OPTION_REQ>(body);
+    if (!change)
+        return {};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {ChangeItemOption(m_items, *change, kRerollKitRow, RerollOptions(kRerollRolledOption, 12))};
 }
 
 std::vector<Bytes> DemoRoadPeer::AnswerSealing(const Bytes& body)

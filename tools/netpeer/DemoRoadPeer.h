@@ -36,7 +36,8 @@ namespace vyr::netpeer {
 enum class DemoRoad { Every, Items, Walk, Combat, Vehicle, Scene, Talk, Errand, Windows, Travel, Information, Skills, Quests, Target, Status, QuickSlots, Bags, Mail, Guild, Upgrade, Observer, RankBattle, Auction, Shop, Dungeons, CashShop, RankMatch, PrivateShop, Trade, Tournament, Crafting, Notices,
                       Altar, Dojo, Exchange, Scramble,
                       TournamentKnockOut, Dice, Warehouse,
-                      TournamentFinal };
+                      TournamentFinal,
+                      OptionReroll };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 
@@ -147,6 +148,8 @@ private:
     std::vector<Bytes> SealerArrives();
     std::array<float, 3> m_smithAt{}; // where the smith stood, where the sealer comes
     std::vector<Bytes> AnswerSealing(const Bytes& body);
+    // The option re-roll road's kit spent on its sword's options.
+    std::vector<Bytes> AnswerOptionReroll(const Bytes& body);
     // The auction road's auctioneer beside the avatar, and the auction house's answers.
     std::vector<Bytes> AuctioneerArrives();
     std::vector<Bytes> GuildBankerArrives();

@@ -6,17 +6,27 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include <algorithm>
+
 namespace vyr::netpeer {
 
 namespace {
 
-constexpr std::uint8_t kRank = 1;
 constexpr std::uint8_t kMoneyObject = 5;
 
 // An option set with no option: every byte 255.
 void NoOptions(WireBytes<vyr_items::kOptionSetBytes>& options)
 {
     options.bytes.fill(0xFF);
+}
+
+void Options(const ItemRecord& item, WireBytes<vyr_items::kOptionSetBytes>& options)
+{
+    static_assert(vyr_items::kOptionSetBytes == 56);
+    if (item.options)
+        std::copy(item.options->begin(), item.options->end(), options.bytes.begin());
+    else
+        NoOptions(options);
 }
 
 SItemProfile Profile(const ItemRecord& item)
@@ -27,11 +37,11 @@ SItemProfile Profile(const ItemRecord& item)
     r.byPlace = item.place;
     r.byPos = item.pos;
     r.byStackcount = item.stack;
-    r.byRank = kRank;
+    r.byRank = item.rank;
     r.byCurDur = item.durability;
     r.bNeedToIdentify = item.unidentified ? 1 : 0;
     r.byGrade = item.grade;
-    NoOptions(r.abyOptionSet);
+    Options(item, r.abyOptionSet);
     return r;
 }
 
@@ -42,12 +52,12 @@ SItemData Data(const ItemRecord& item)
     d.byPlace = item.place;
     d.byPosition = item.pos;
     d.byStackcount = item.stack;
-    d.byRank = kRank;
+    d.byRank = item.rank;
     d.byCurrentDurability = item.durability;
     d.bNeedToIdentify = item.unidentified ? 1 : 0;
     d.byGrade = item.grade;
     d.byRestrictState = item.restrictState;
-    NoOptions(d.abyOptionSet);
+    Options(item, d.abyOptionSet);
     d.byDurationType = item.durationType;
     d.nUseEndTime = item.useEndTime;
     return d;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vyr::netpeer {
@@ -28,6 +29,9 @@ struct ItemRecord {
     // A time-limited item: its duration type and the server time its use ends.
     std::uint8_t durationType = 0;
     std::int64_t useEndTime = 0;
+    std::uint8_t rank = 1;
+    // The option set as the wire carries it; none by default (every byte 255).
+    std::optional<std::array<std::uint8_t, 56>> options;
 };
 
 constexpr std::uint16_t kItemOk = 500;

@@ -58,4 +58,37 @@ Bytes ItemUpgradeRes(std::uint16_t result, const UpgradeOutcome& outcome)
     return Wire(p);
 }
 
+Bytes ChangeItemOption(std::vector<ItemRecord>& items, const sUG_ITEM_CHANGE_OPTION_REQ& request, std::uint32_t kitRow,
+                       const std::array<std::uint8_t, 56>& rolled)
+{
+    constexpr std::uint16_t kRefused = 501;
+    const auto at = [&items](std::uint8_t place, std::uint8_t pos) -> ItemRecord* {
+        for (ItemRecord& item : items)
+            if (item.place == place && item.pos == pos)
+                return &item;
+        return nullptr;
+    };
+    sGU_ITEM_CHANGE_OPTION_RES p;
+    p.wResultCode = kRefused;
+    p.byItemPlace = request.byItemPlace;
+    p.byItemPos = request.byItemPos;
+    p.byKitPlace = request.byKitPlace;
+    p.byKitPos = request.byKitPos;
+    p.sItemOptionSet.bytes.fill(0xFF);
+    ItemRecord* item = at(request.byItemPlace, request.byItemPos);
+    ItemRecord* kit = at(request.byKitPlace, request.byKitPos);
+    if (kit)
+        p.byKitRemainStack = kit->stack;
+    if (item && kit && item != kit && item->rank >= 2 && kit->tblidx == kitRow && kit->stack > 0) {
+        item->options = rolled;
+        --kit->stack;
+        p.wResultCode = kItemOk;
+        p.byKitRemainStack = kit->stack;
+        std::copy(rolled.begin(), rolled.end(), p.sItemOptionSet.bytes.begin());
+        if (kit->stack == 0)
+            std::erase_if(items, [kit](const ItemRecord& r) { return &r == kit; });
+    }
+    return Wire(p);
+}
+
 } // namespace vyr::netpeer

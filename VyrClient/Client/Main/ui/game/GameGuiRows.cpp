@@ -43,6 +43,7 @@
 #include "VyrClient/Client/Main/ui/item/CDropItemInfoGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemBindSealingGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
+#include "VyrClient/Client/Main/ui/item/CItemOptionRestructureGui.h"
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"

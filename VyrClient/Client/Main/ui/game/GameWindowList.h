@@ -112,6 +112,7 @@ enum class EGameTouchWindow : unsigned char {
     X(77, 112, CItemSwapGui, "ItemSwapGui", Id, shop, None, Always)                                  \
     X(78, 47, CItemSwapCartGui, "ItemSwapCartGui", Id, shop, None, Always)                           \
     X(79, 121, CAuctionHouseGui, "AuctionHouseGui", Id, auction, None, Always)                       \
+    X(80, 89, CItemOptionRestructureGui, "CItemOptionRestructureGui", Id, item, None, Always)        \
     X(81, 90, CQuickTeleportGui, "CQuickTeleportGui", Id, options, None, Always)                     \
     X(82, 91, CPlayerTitleGui, "PlayerTitleGui", Id, status, None, Always)                           \
     X(83, 122, CQWXJBoardGui, "QWXJBoardGui", Id, event, None, Always)

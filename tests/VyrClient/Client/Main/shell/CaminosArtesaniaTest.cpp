@@ -71,3 +71,37 @@ TEST_F(CaminosDemo, Artesania)
     EXPECT_GT(oficio.Claros(176, 108, 220, 122, {200, 200, 200}), 15) << "the experience";
     EXPECT_GT(oficio.Claros(176, 88, 190, 102, {200, 200, 200}), 8) << "the level";
 }
+
+// The same crafting table in a 1280 x 720 window with the touch routes on: its
+// menu opens the recipe list in its touch layout, the avatar's recipes as cards
+// under the filter tabs, and a tab filters them.
+TEST_F(CaminosDemo, ArtesaniaTactil)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
+    ::setenv("VYR_PANTALLA", "1920x1080", 1);
+    m_entrada = "entrada_1280x720";
+    const bool jugado = Jugar(peer, "artesania_tactil");
+    ::unsetenv("VYR_PANTALLA");
+    ASSERT_TRUE(jugado);
+    const ProcesoPng normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png");
+    for (const ProcesoPng* png : {&normal, &armas})
+        ASSERT_EQ(png->w, 1280);
+    // The touch panel at the screen's left, the crafting window's over its right: its orange title, the
+    // "Normal" tab down, and the tonic's card with its icon and name.
+    const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, pocion{201, 35, 46, 255};
+    EXPECT_GT(normal.Cerca(40, 38, 170, 70, naranja, 40), 150) << "the title";
+    EXPECT_GT(normal.Cerca(30, 116, 170, 172, naranja, 40), 2000) << "the Normal tab down";
+    EXPECT_LT(normal.Cerca(178, 116, 318, 172, naranja, 40), 300) << "the Armas tab up";
+    EXPECT_GT(normal.Cerca(62, 200, 110, 258, pocion, 30), 40) << "the tonic's icon on its card";
+    EXPECT_GT(normal.Claros(134, 196, 400, 218, {230, 230, 230}), 60) << "the tonic's name";
+    EXPECT_LT(normal.Claros(159, 290, 400, 316, {170, 170, 170}), 10) << "no empty notice";
+    // The "Armas" tab: no weapon recipe, the notice in the cards' place.
+    EXPECT_GT(armas.Cerca(178, 116, 318, 172, naranja, 40), 2000) << "the Armas tab down";
+    EXPECT_LT(armas.Cerca(30, 116, 170, 172, naranja, 40), 300) << "the Normal tab up";
+    EXPECT_LT(armas.Cerca(62, 200, 110, 258, pocion, 30), 5) << "no card";
+    EXPECT_LT(armas.Claros(134, 196, 400, 218, {230, 230, 230}), 10) << "no name";
+    EXPECT_GT(armas.Claros(159, 290, 400, 316, {170, 170, 170}), 60) << "the empty notice";
+}

@@ -10,8 +10,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "tools/netpeer/ItemPackets.h"
+#include "tools/netpeer/UpgradePackets.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +191,69 @@ TEST_F(ItemPacketTest, AnUpgradeDestroysOnlyOnOutcomeThree)
     Dispatch(failed);
     EXPECT_EQ(destroyed.size(), 2u);
     EXPECT_EQ(Keys().size(), 1u);
+}
+
+// The demo server's re-roll and the reply it sends: a success hands the new
+// option set to the dialog and to the inventory with the kits left, the last
+// kit spent leaves the server's bag; a refusal gives the dialog no set, tells
+// the player, and changes nothing.
+TEST_F(ItemPacketTest, AnOptionRerollReplyGivesTheNewOptionsOrItsRefusal)
+{
+    constexpr std::uint32_t kKitRow = 871;
+    std::array<std::uint8_t, 56> rolled;
+    rolled.fill(0xFF);
+    rolled[8] = 0x67; // enchant key 0x0367 at 9
+    rolled[9] = 0x03;
+    rolled[10] = 9;
+    const struct {
+        const char* what;
+        std::uint8_t rank, kits;
+        bool done;
+        std::uint8_t left;
+        std::size_t itemsAfter;
+    } rows[] = {
+        {"a sword of rank 3, two kits", 3, 2, true, 1, 2},
+        {"the last kit", 3, 1, true, 0, 1},
+        {"a sword of rank 1", 1, 2, false, 2, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        keys.clear();
+        std::vector<ItemRecord> items{{.handle = 0x3900, .tblidx = 870, .place = 1, .pos = 4, .rank = row.rank},
+                                      {.handle = 0x3901, .tblidx = kKitRow, .place = 1, .pos = 5, .stack = row.kits}};
+        sUG_ITEM_CHANGE_OPTION_REQ request;
+        request.byItemPlace = 1;
+        request.byItemPos = 4;
+        request.byKitPlace = 1;
+        request.byKitPos = 5;
+        request.wOptionIndex = 0xFFFF;
+        const Bytes reply = vyr::netpeer::ChangeItemOption(items, request, kKitRow, rolled);
+        EXPECT_EQ(items.size(), row.itemsAfter);
+        EXPECT_EQ(items[0].options.has_value(), row.done);
+        sltest::Recorder events({&g_EventItemChangeOptionResult, &g_EventSobItemChangeOptionSet});
+        std::vector<std::uint8_t> shown;
+        int left = -1;
+        events.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventItemChangeOptionResult) {
+                const auto& result = *static_cast<const SVyrItemChangeOptionResult*>(msg.pData);
+                left = result.byValue;
+                if (result.pOptionData)
+                    shown.assign(static_cast<const std::uint8_t*>(result.pOptionData),
+                                 static_cast<const std::uint8_t*>(result.pOptionData) + 56);
+                return;
+            }
+            const auto& set = *static_cast<const SQelEventSobItemChangeOptionSet*>(msg.pData);
+            EXPECT_EQ(
+                std::vector<int>({set.byItemPlace, set.byItemPos, set.byKitPlace, set.byKitPos, set.byKitRemainStack}),
+                std::vector<int>({1, 4, 1, 5, row.left}));
+        };
+        Dispatch(reply);
+        EXPECT_EQ(left, row.left);
+        EXPECT_EQ(events.Count(g_EventSobItemChangeOptionSet), row.done ? 1 : 0);
+        EXPECT_EQ(shown,
+                  row.done ? std::vector<std::uint8_t>(rolled.begin(), rolled.end()) : std::vector<std::uint8_t>{});
+        EXPECT_EQ(Keys().size(), row.done ? 0u : 1u) << "a refusal tells the player";
+    }
 }
 
 // Four notices of picked-up money, by party share and bonus.
