@@ -502,8 +502,9 @@ bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
 // The pictures of the rewards that have no record: experience green, money gold, a lucky draw violet.
 bool EscribirIconosRecompensa(const fs::path& raiz)
 {
-    // And the money's icon in the main bag's row and the pet's in its bar.
+    // And the money's icon in the main bag's row, the pet's in its bar and the lock over a sealed item.
     return EscribirIconoRedondo(raiz, "I_SYS_Kolda.png", 32, {240, 200, 60}) &&
+           EscribirIconoRedondo(raiz, "i_lot_blu.png", 32, {70, 120, 230}) &&
            EscribirIconoRedondo(raiz, "Pet_npc_model.png", 32, {120, 190, 150}) &&
            EscribirIconoRedondo(raiz, "reward_exp.png", 32, {90, 220, 110}) &&
            EscribirIconoRedondo(raiz, "reward_money.png", 32, {240, 200, 60}) &&

@@ -117,7 +117,12 @@ bool EscribirAvisosMisionDemo(const std::string& carpeta)
         if (!pelicula.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
             return false;
     }
-    return true;
+    // The sealing's flash over its result slot: half a second, and its end says so.
+    vyr_guiscript::FlashMovieWriter sello(64, 64, 8.0f);
+    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 0.5f));
+    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 1.0f));
+    sello.Map({0, 1, 1, 0}).Action(3, "fscommand MovieEnd");
+    return sello.Write((std::filesystem::path(carpeta) / "flash_cuadros" / "itemseal_success").string());
 }
 
 std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo()

@@ -95,6 +95,8 @@ protected:
             "The trigger running error",                    // and what it ends in
             "Not exist NPC job name",                       // an NPC's job
             "Failed to add '",                              // an option a page gives a component that has none
+            "Load texture: icon\\i_lot_blu",                // the lock over a sealed item
+            "flash: sin cuadros para flash\\ItemSeal_",     // the sealing's flash
         };
         std::istringstream log(Leer(Datos() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)

@@ -75,7 +75,7 @@ TEST_F(CaminosDemo, Mejora)
     // button again, and its information tells it sealed.
     const ProcesoPng hecho(dir + "/captura_mejora_sellado_hecho.png");
     ASSERT_EQ(hecho.w, 1024) << "captura_mejora_sellado_hecho.png";
-    EXPECT_GT(hecho.Claros(171, 196, 203, 228, {120, 120, 120}), 300) << "the sealed sword";
+    EXPECT_GT(hecho.Cerca(171, 196, 203, 228, {70, 120, 230, 255}, 40), 300) << "the sealed sword, the lock's picture";
     EXPECT_LT(hecho.Cerca(132, 354, 242, 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
     const ProcesoPng sellado(dir + "/captura_mejora_sellado_info.png");
     ASSERT_EQ(sellado.w, 1024) << "captura_mejora_sellado_info.png";
