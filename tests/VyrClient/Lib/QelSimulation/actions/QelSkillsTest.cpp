@@ -39,6 +39,8 @@
 #include "presentation/core/QelTypeAnimData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "shared/rules/QelCompress.h"
 #include "shared/tables/NPCTable.h"
@@ -48,6 +50,7 @@
 #include "tools/tables/TableWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -85,7 +88,11 @@ void WriteTables(const std::filesystem::path& data)
            {{"8", "ACTIVE_DIRECT_DAMAGE"},
             {"9", "PASSIVE_AIR_MASTERY"},
             {"10", "PASSIVE_DASH"},
-            {"11", "ACTIVE_WARP_BACK_ATTACK"}}});
+            {"11", "ACTIVE_WARP_BACK_ATTACK"},
+            {"12", "ACTIVE_WARP_STUN"},
+            {"13", "ACTIVE_THROUGH_ATTACK"},
+            {"14", "ACTIVE_PULL"},
+            {"15", "ACTIVE_SMOKE_MOVE"}}});
     Write(data, "table_skill_data", "CSkillTable",
           {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
             "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
@@ -1503,6 +1510,189 @@ TEST_F(SkillPipelineTest, ADespawnAsksOnceForTheTeleportAndALeavingActorStaysLea
     Run(20);
     ASSERT_NE(monster->GetCurrentState(), nullptr);
     EXPECT_EQ(monster->GetCurrentState()->GetStateId(), 46u);
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+// A slope that rises half a unit per unit of x and answers nothing west of
+// x = 0; a lake at height 9 from z = 20 to 28; tiles marked 0x11 (blocked) past
+// z = 40.5 or everywhere, and 0x0F (other marks, not blocked) between z = 30 and 35.
+class SlopeScene : public CQelPLVisualManager
+{
+public:
+    int GetWorldHeight(const RwV3d* at, float& height, RwV3d*, float line) override
+    {
+        lines.push_back(line);
+        if (at->x < 0.0f)
+            return 0;
+        height = 2.0f + 0.5f * at->x;
+        return 1;
+    }
+    float GetWorldWaterHeight(RwV3d at) override { return at.z >= 20.0f && at.z < 28.0f ? 9.0f : -9999.0f; }
+    unsigned int GetWorldAttribute(RwV3d at) override
+    {
+        ++attributeAsks;
+        if (blockedEverywhere || at.z > 40.5f)
+            return 0x11;
+        return at.z > 30.0f && at.z < 35.0f ? 0x0F : 0;
+    }
+    std::vector<float> lines;
+    int attributeAsks = 0;
+    bool blockedEverywhere = false;
+};
+
+class FinalLocationTest : public SkillsTest
+{
+protected:
+    void SetUp() override
+    {
+        SkillsTest::SetUp();
+        // Slot 3: a strike whose second effect warps behind its target.
+        _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info.bySkillCount = 4;
+        PutSkill(info.abySkillInfo[3], 400, 3, 0);
+        Enter();
+        const RwV3d at{0, 7, 0}, east{1, 0, 0};
+        avatar->SetPosition(&at);
+        avatar->SetDirection(&east);
+    }
+    void TearDown() override
+    {
+        CQelPLSceneManagerFactory::Forget(&scene);
+        SkillsTest::TearDown();
+    }
+    CQelSob* Target(std::uint32_t serial, RwV3d at, RwV3d facing)
+    {
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        return CQelSLEventGenerator::SobMonsterCreate(4, serial, at, facing, nullptr, &state, 0);
+    }
+    sSKILL_TBLDAT Skill(std::uint32_t first, std::uint32_t second, float range = 10.0f) const
+    {
+        sSKILL_TBLDAT skill = *avatar->GetSkillContainer()->GetSkillFromTable(0);
+        skill.dwSkill_Effect_1 = first;
+        skill.dwSkill_Effect_2 = second;
+        skill.fUse_Range_Max = range;
+        return skill;
+    }
+    // Both places start where the caller puts them: on the avatar.
+    std::pair<RwV3d, RwV3d> Final(unsigned int target, const sSKILL_TBLDAT& skill)
+    {
+        RwV3d caster = avatar->GetPosition(), moved = avatar->GetPosition();
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        Logic_GetSkillFinalLocation2(target, &skill, &caster, &moved);
+        CQelPLSceneManagerFactory::Forget(&scene);
+        return {caster, moved};
+    }
+    SlopeScene scene;
+};
+
+void ExpectAt(const RwV3d& got, const RwV3d& want, const char* which)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << which;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << which;
+    EXPECT_NEAR(got.z, want.z, 1e-4f) << which;
+}
+
+// Effects 8 damage, 11 warp behind, 12 warp in front, 13 through, 14 pull,
+// 15 smoke; the avatar stands at (0, 7, 0) facing east, each target is one
+// unit deep (no model) and the outputs start on the avatar.
+TEST_F(FinalLocationTest, EachMovingEffectPlacesItsCasterOrItsTargetOverTheGroundOrTheWater)
+{
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    const RwV3d avatarAt{0, 7, 0};
+    struct Row {
+        const char* what;
+        std::uint32_t first, second;
+        RwV3d targetAt, facing;
+        RwV3d caster, target;
+    };
+    const Row rows[] = {
+        {"the second effect warps behind: on the slope", 8, 11, {4, 0, 10}, {1, 0, 0}, {3, 3.5f, 10}, avatarAt},
+        {"behind, into deeper water: on the surface", 11, kNone, {6, 0, 24}, {0, 0, 1}, {6, 9, 23}, avatarAt},
+        {"behind, ground above the water: on the ground", 11, 8, {20, 0, 24}, {0, 0, -1}, {20, 12, 25}, avatarAt},
+        {"behind, where the ground answers nothing: the height kept", 11, kNone, {-4, 0, 10}, {0, 0, 1},
+         {-4, 7, 9}, avatarAt},
+        {"the first moving effect decides", 11, 12, {4, 0, 10}, {0, 0, 1}, {4, 4, 9}, avatarAt},
+        {"in front, on tiles marked but not blocked", 12, kNone, {4, 0, 31}, {0, 0, 1}, {4, 4, 32}, avatarAt},
+        {"in front, facing west", 8, 12, {10, 0, 4}, {-1, 0, 0}, {9, 6.5f, 4}, avatarAt},
+        {"through: the skill's range along the way to the target", 13, kNone, {3, 5, 4}, {0, 0, 1},
+         {6, 5, 8}, avatarAt},
+        {"pull: ahead of the avatar at its own height, not the slope's", 14, kNone, {3, 0, 4}, {0, 0, 1}, avatarAt,
+         {1, 7, 0}},
+        {"smoke moves nobody", 15, 11, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
+        {"no moving effect moves nobody", 8, kNone, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
+    };
+    std::uint32_t serial = 1020;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(Target(serial, row.targetAt, row.facing), nullptr);
+        const auto [caster, target] = Final(serial, Skill(row.first, row.second));
+        ExpectAt(caster, row.caster, "caster");
+        ExpectAt(target, row.target, "target");
+        ++serial;
+    }
+    for (const float line : scene.lines)
+        EXPECT_EQ(line, 1000.0f) << "the ground is searched from 1000 above";
+
+    // Without its target, or without a record, nothing moves.
+    const auto [caster, target] = Final(1049, Skill(11, kNone));
+    ExpectAt(caster, avatarAt, "caster");
+    ExpectAt(target, avatarAt, "target");
+    RwV3d kept = avatarAt;
+    Logic_GetSkillFinalLocation2(1020, nullptr, &kept, &kept);
+    ExpectAt(kept, avatarAt, "no record");
+}
+
+// A blocked first point in front is drawn again within a unit of the target
+// until it is free; where everything is blocked the drawing stops, still
+// within that unit.
+TEST_F(FinalLocationTest, AWarpInFrontOntoABlockedTileDrawsAFreePointBesideTheTarget)
+{
+    ASSERT_NE(Target(1030, {4, 0, 40}, {0, 0, 1}), nullptr);
+    const auto [caster, target] = Final(1030, Skill(12, 0xFFFFFFFF));
+    EXPECT_LE(caster.z, 40.5f) << "off the blocked tiles";
+    EXPECT_GE(caster.z, 39.0f);
+    EXPECT_NEAR(caster.x, 4.0f, 1.0f);
+    EXPECT_NEAR(caster.y, 2.0f + 0.5f * caster.x, 1e-4f) << "on the ground of the point drawn";
+    EXPECT_GT(scene.attributeAsks, 1) << "the first point was refused";
+
+    scene.blockedEverywhere = true;
+    scene.attributeAsks = 0;
+    const auto [boxed, unmoved] = Final(1030, Skill(12, 0xFFFFFFFF));
+    EXPECT_NEAR(boxed.x, 4.0f, 1.0f);
+    EXPECT_NEAR(boxed.z, 40.0f, 1.0f);
+    EXPECT_LT(scene.attributeAsks, 1000) << "the drawing has its bound";
+    ExpectAt(unmoved, {0, 7, 0}, "target");
+}
+
+// The avatar's own form takes the record of its slot; a pet or no caster moves nothing.
+TEST_F(FinalLocationTest, TheAvatarsSlotNamesTheSkillAndAPetMovesNothing)
+{
+    ASSERT_NE(Target(1040, {4, 0, 10}, {1, 0, 0}), nullptr);
+    RwV3d caster = avatar->GetPosition(), target = avatar->GetPosition();
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    Logic_GetSkillFinalLocation(avatar, 1040, 3, &caster, &target);
+    ExpectAt(caster, {3, 3.5f, 10}, "behind the target");
+    ExpectAt(target, {0, 7, 0}, "target");
+
+    const std::uint8_t records[] = {100, 0, 0, 0, 1};
+    ASSERT_TRUE(CQelSLGlobal::GetInstance()->SetPetSkillInfo(1, records));
+    std::uint8_t brief[41] = {};
+    const std::uint32_t npc = 7000;
+    std::memcpy(brief + 5, &npc, 4);
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    auto* pet = dynamic_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobPetCreate(5, 1041, {0, 0, 0}, {0, 0, 1}, 0, brief, &state));
+    ASSERT_NE(pet, nullptr);
+    caster = target = avatar->GetPosition();
+    Logic_GetSkillFinalLocation(pet, 1040, 3, &caster, &target);
+    Logic_GetSkillFinalLocation(nullptr, 1040, 3, &caster, &target);
+    ExpectAt(caster, {0, 7, 0}, "the pet's use");
+    ExpectAt(target, {0, 7, 0}, "the pet's target");
 }
 
 } // namespace skillstest
