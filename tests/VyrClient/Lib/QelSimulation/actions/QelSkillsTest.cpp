@@ -37,6 +37,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
@@ -1877,6 +1878,9 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
     Monster(601, {0, 0, 2});
     avatar->SetTargetID(601);
+    auto* life = dynamic_cast<CQelSobLifeAttr*>(avatar->GetSobAttr());
+    ASSERT_NE(life, nullptr);
+    life->m_wstrName = L"Kai";
     const std::string failed = Logic_GetResultCodeString(501, "");
     const std::string skill = Narrow(Logic_GetSkillName(kStrike));
     const std::string item = Narrow(Logic_GetItemName(1040));
@@ -1884,6 +1888,8 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
     const std::string target = Narrow(Logic_GetName(CQelSobManager::Find(601)));
     ASSERT_EQ(skill, "Golpe");
     ASSERT_EQ(item, "Tonico");
+    ASSERT_EQ(me, "Kai");
+    ASSERT_NE(target, me);
     const ReplyRow rows[] = {
         {"a combo learnt", Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 3}}),
          {"combo 10 3 50", "notice DST_NOTIFY_LEARN_SKILL 0 (Combo)"}},
