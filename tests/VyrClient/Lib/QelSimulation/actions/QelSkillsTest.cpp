@@ -1891,8 +1891,8 @@ TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
     ASSERT_EQ(me, "Kai");
     ASSERT_NE(target, me);
     const ReplyRow rows[] = {
-        {"a combo learnt", Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 3}}),
-         {"combo 10 3 50", "notice DST_NOTIFY_LEARN_SKILL 0 (Combo)"}},
+        {"a combo learnt", Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}),
+         {"combo 10 1 50", "notice DST_NOTIFY_LEARN_SKILL 0 (Combo)"}},
         {"a combo refused", Reply(5082, 9, {{4, 50}}, {{2, 501}}, {{8, 3}}), {"alarm " + failed + " 1"}},
         {"a combo refused for no named reason", Reply(5082, 9, {{4, 50}}, {{2, 9999}}), {"alarm GU_QZB_LEARN_RES 1"}},
         {"a combo started", Reply(5084, 4, {}, {{2, 500}}), {}},
@@ -1962,6 +1962,25 @@ TEST_F(SkillRepliesTest, TheServersCastingAndCoolingTimesReachTheSkill)
     EXPECT_EQ(icon->GetIconState(), before) << "not the avatar's skill";
     Feed(Reply(5077, 11, {{6, kCircle}}, {}, {{10, 1}}));
     EXPECT_EQ(icon->GetIconState(), 2) << "cooling";
+}
+
+// A combo learnt fills its slot, one past the slots fills none; the
+// initialisation notice takes the skills away and leaves the combos.
+TEST_F(SkillRepliesTest, ALearntComboTakesItsSlotAndTheInitialisationEmptiesOnlyTheSkills)
+{
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 2}}));
+    EXPECT_EQ(Skills().GetQZBSkillFromTableId(50), nullptr) << "the combos have two slots";
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 501}}, {{8, 1}}));
+    EXPECT_EQ(Skills().GetQZBSkill(1), nullptr) << "a refusal learns nothing";
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}));
+    ASSERT_NE(Skills().GetQZBSkill(1), nullptr);
+    EXPECT_EQ(Skills().GetQZBSkillFromTableId(50), Skills().GetQZBSkill(1));
+    ASSERT_NE(Skills().GetSkill(0), nullptr);
+
+    Feed(Reply(5479, 2));
+    EXPECT_EQ(Skills().GetSkill(0), nullptr);
+    EXPECT_EQ(Skills().GetSkill(2), nullptr);
+    EXPECT_NE(Skills().GetQZBSkill(1), nullptr) << "the combos stay";
 }
 
 } // namespace skillstest
