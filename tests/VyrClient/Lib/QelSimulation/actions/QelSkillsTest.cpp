@@ -1,6 +1,7 @@
 // The avatar's skills from its world entry to their use: the skill, combo and
 // action slots and the passives they teach, a pet's firing rules, the icon's
-// checks before a use, the area a skill is to affect and its request.
+// checks before a use, the area a skill is to affect, where a moving skill
+// leaves its caster or target, its request and the server's skill replies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "shared/tables/SkillTable.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
