@@ -1,11 +1,16 @@
 // The avatar's skills from its world entry to their use: the skill, combo and
 // action slots and the passives they teach, a pet's firing rules, the icon's
-// checks before a use, the area a skill is to affect and its request.
+// checks before a use, the area a skill is to affect, where a moving skill
+// leaves its caster or target, its request and the server's skill replies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "shared/tables/SkillTable.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
@@ -33,12 +38,15 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionLayer.h"
 #include "shared/rules/QelCompress.h"
 #include "shared/tables/NPCTable.h"
@@ -48,10 +56,14 @@
 #include "tools/tables/TableWriter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,31 +92,44 @@ void Write(const std::filesystem::path& data, const char* file, const char* sche
 void WriteTables(const std::filesystem::path& data)
 {
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    // Effects 16 to 19 recover (kinds 2 and 3), 20 and 21 steal.
     Write(data, "table_system_effect_data", "CSystemEffectTable",
-          {{"Tblidx", "Name"},
-           {{"8", "ACTIVE_DIRECT_DAMAGE"},
-            {"9", "PASSIVE_AIR_MASTERY"},
-            {"10", "PASSIVE_DASH"},
-            {"11", "ACTIVE_WARP_BACK_ATTACK"}}});
+          {{"Tblidx", "Name", "Active_Effect_Type"},
+           {{"8", "ACTIVE_DIRECT_DAMAGE", "255"},
+            {"9", "PASSIVE_AIR_MASTERY", "255"},
+            {"10", "PASSIVE_DASH", "255"},
+            {"11", "ACTIVE_WARP_BACK_ATTACK", "255"},
+            {"12", "ACTIVE_WARP_STUN", "255"},
+            {"13", "ACTIVE_THROUGH_ATTACK", "255"},
+            {"14", "ACTIVE_PULL", "255"},
+            {"15", "ACTIVE_SMOKE_MOVE", "255"},
+            {"16", "ACTIVE_HEAL_OVER_TIME", "2"},
+            {"17", "ACTIVE_EP_OVER_TIME", "3"},
+            {"18", "ACTIVE_LP_AUTO_RECOVER", "2"},
+            {"19", "ACTIVE_EP_AUTO_RECOVER", "2"},
+            {"20", "ACTIVE_LP_STEAL_OVER_TIME", "0"},
+            {"21", "ACTIVE_EP_STEAL_OVER_TIME", "0"}}});
     Write(data, "table_skill_data", "CSkillTable",
           {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
             "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
             "Require_EP", "Require_RP_Ball", "Cool_Time", "Use_Range_Max", "Transform_Use_Info_Bit_Flag",
-            "Next_Skill_Tblidx", "Keep_Time"},
+            "Next_Skill_Tblidx", "Keep_Time", "Skill_Name"},
            {{"100", "1", "1", "0", "1", "1", "1", "0", "0", "8", "4294967295", "0", "10", "0", "10", "3", "1",
-             "4294967295", "20"},
-            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295", "0"},
+             "4294967295", "20", "1100"},
+            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295", "0",
+             "4294967295"},
             {"201", "1", "2", "2", "0", "0", "1", "0", "0", "10", "4294967295", "5", "6", "2", "0", "0", "1",
-             "4294967295", "0"},
+             "4294967295", "0", "4294967295"},
             {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
-             "4294967295", "0"},
+             "4294967295", "0", "4294967295"},
             {"400", "1", "1", "0", "1", "1", "1", "0", "0", "8", "11", "0", "0", "0", "5", "10", "1", "4294967295",
-             "0"}}});
+             "0", "4294967295"}}});
 
     // A combo that springs up, then strikes.
     Write(data, "table_qzb_set_data", "CQZBSetTable",
-          {{"Tblidx", "Validity_Able", "Set_Count", "QZB_Type_1", "Skill_Tblidx_1", "QZB_Type_2", "Skill_Tblidx_2"},
-           {{"50", "1", "2", "4", "4294967295", "255", "100"}}});
+          {{"Tblidx", "Validity_Able", "Set_Count", "QZB_Type_1", "Skill_Tblidx_1", "QZB_Type_2", "Skill_Tblidx_2",
+            "QZB_Skill_Name"},
+           {{"50", "1", "2", "4", "4294967295", "255", "100", "1050"}}});
     Write(data, "table_action_data", "CActionTable",
           {{"Tblidx", "Validity_Able"}, {{"1", "1"}, {"2", "1"}, {"3", "1"}}});
     Write(data, "table_npc_data", "CNPCTable",
@@ -153,6 +178,7 @@ protected:
     {
         std::filesystem::create_directories(tmp.Path() / "data");
         WriteTables(tmp.Path() / "data");
+        WriteMoreTables(tmp.Path() / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         // The presentation's events, as the game registers them before the simulation's.
@@ -180,6 +206,8 @@ protected:
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }
+    // A fixture's own tables, written over the skill tables.
+    virtual void WriteMoreTables(const std::filesystem::path&) {}
     void Enter()
     {
         sCHARSTATE state = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharState;
@@ -1503,6 +1531,457 @@ TEST_F(SkillPipelineTest, ADespawnAsksOnceForTheTeleportAndALeavingActorStaysLea
     Run(20);
     ASSERT_NE(monster->GetCurrentState(), nullptr);
     EXPECT_EQ(monster->GetCurrentState()->GetStateId(), 46u);
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+// A slope that rises half a unit per unit of x and answers nothing west of
+// x = 0; a lake at height 9 from z = 20 to 28; tiles marked 0x11 (blocked) past
+// z = 40.5 or everywhere, and 0x0F (other marks, not blocked) between z = 30 and 35.
+class SlopeScene : public CQelPLVisualManager
+{
+public:
+    int GetWorldHeight(const RwV3d* at, float& height, RwV3d*, float line) override
+    {
+        lines.push_back(line);
+        if (at->x < 0.0f)
+            return 0;
+        height = 2.0f + 0.5f * at->x;
+        return 1;
+    }
+    float GetWorldWaterHeight(RwV3d at) override { return at.z >= 20.0f && at.z < 28.0f ? 9.0f : -9999.0f; }
+    unsigned int GetWorldAttribute(RwV3d at) override
+    {
+        ++attributeAsks;
+        if (blockedEverywhere || at.z > 40.5f)
+            return 0x11;
+        return at.z > 30.0f && at.z < 35.0f ? 0x0F : 0;
+    }
+    std::vector<float> lines;
+    int attributeAsks = 0;
+    bool blockedEverywhere = false;
+};
+
+class FinalLocationTest : public SkillsTest
+{
+protected:
+    void SetUp() override
+    {
+        SkillsTest::SetUp();
+        // Slot 3: a strike whose second effect warps behind its target.
+        _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info.bySkillCount = 4;
+        PutSkill(info.abySkillInfo[3], 400, 3, 0);
+        Enter();
+        const RwV3d at{0, 7, 0}, east{1, 0, 0};
+        avatar->SetPosition(&at);
+        avatar->SetDirection(&east);
+    }
+    void TearDown() override
+    {
+        CQelPLSceneManagerFactory::Forget(&scene);
+        SkillsTest::TearDown();
+    }
+    CQelSob* Target(std::uint32_t serial, RwV3d at, RwV3d facing)
+    {
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        return CQelSLEventGenerator::SobMonsterCreate(4, serial, at, facing, nullptr, &state, 0);
+    }
+    sSKILL_TBLDAT Skill(std::uint32_t first, std::uint32_t second, float range = 10.0f) const
+    {
+        sSKILL_TBLDAT skill = *avatar->GetSkillContainer()->GetSkillFromTable(0);
+        skill.dwSkill_Effect_1 = first;
+        skill.dwSkill_Effect_2 = second;
+        skill.fUse_Range_Max = range;
+        return skill;
+    }
+    // Both places start where the caller puts them: on the avatar.
+    std::pair<RwV3d, RwV3d> Final(unsigned int target, const sSKILL_TBLDAT& skill)
+    {
+        RwV3d caster = avatar->GetPosition(), moved = avatar->GetPosition();
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        Logic_GetSkillFinalLocation2(target, &skill, &caster, &moved);
+        CQelPLSceneManagerFactory::Forget(&scene);
+        return {caster, moved};
+    }
+    SlopeScene scene;
+};
+
+void ExpectAt(const RwV3d& got, const RwV3d& want, const char* which)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << which;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << which;
+    EXPECT_NEAR(got.z, want.z, 1e-4f) << which;
+}
+
+// Effects 8 damage, 11 warp behind, 12 warp in front, 13 through, 14 pull,
+// 15 smoke; the avatar stands at (0, 7, 0) facing east, each target is one
+// unit deep (no model) and the outputs start on the avatar.
+TEST_F(FinalLocationTest, EachMovingEffectPlacesItsCasterOrItsTargetOverTheGroundOrTheWater)
+{
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    const RwV3d avatarAt{0, 7, 0};
+    struct Row {
+        const char* what;
+        std::uint32_t first, second;
+        RwV3d targetAt, facing;
+        RwV3d caster, target;
+    };
+    const Row rows[] = {
+        {"the second effect warps behind: on the slope", 8, 11, {4, 0, 10}, {1, 0, 0}, {3, 3.5f, 10}, avatarAt},
+        {"behind, into deeper water: on the surface", 11, kNone, {6, 0, 24}, {0, 0, 1}, {6, 9, 23}, avatarAt},
+        {"behind, ground above the water: on the ground", 11, 8, {20, 0, 24}, {0, 0, -1}, {20, 12, 25}, avatarAt},
+        {"behind, where the ground answers nothing: the height kept", 11, kNone, {-4, 0, 10}, {0, 0, 1},
+         {-4, 7, 9}, avatarAt},
+        {"the first moving effect decides", 11, 12, {4, 0, 10}, {0, 0, 1}, {4, 4, 9}, avatarAt},
+        {"in front, on tiles marked but not blocked", 12, kNone, {4, 0, 31}, {0, 0, 1}, {4, 4, 32}, avatarAt},
+        {"in front, facing west", 8, 12, {10, 0, 4}, {-1, 0, 0}, {9, 6.5f, 4}, avatarAt},
+        {"through: the skill's range along the way to the target", 13, kNone, {3, 5, 4}, {0, 0, 1},
+         {6, 5, 8}, avatarAt},
+        {"pull: ahead of the avatar at its own height, not the slope's", 14, kNone, {3, 0, 4}, {0, 0, 1}, avatarAt,
+         {1, 7, 0}},
+        {"smoke moves nobody", 15, 11, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
+        {"no moving effect moves nobody", 8, kNone, {4, 0, 10}, {1, 0, 0}, avatarAt, avatarAt},
+    };
+    std::uint32_t serial = 1020;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(Target(serial, row.targetAt, row.facing), nullptr);
+        const auto [caster, target] = Final(serial, Skill(row.first, row.second));
+        ExpectAt(caster, row.caster, "caster");
+        ExpectAt(target, row.target, "target");
+        ++serial;
+    }
+    for (const float line : scene.lines)
+        EXPECT_EQ(line, 1000.0f) << "the ground is searched from 1000 above";
+
+    // Without its target, or without a record, nothing moves.
+    const auto [caster, target] = Final(1049, Skill(11, kNone));
+    ExpectAt(caster, avatarAt, "caster");
+    ExpectAt(target, avatarAt, "target");
+    RwV3d kept = avatarAt;
+    Logic_GetSkillFinalLocation2(1020, nullptr, &kept, &kept);
+    ExpectAt(kept, avatarAt, "no record");
+}
+
+// A blocked first point in front is drawn again within a unit of the target
+// until it is free; where everything is blocked the drawing stops, still
+// within that unit.
+TEST_F(FinalLocationTest, AWarpInFrontOntoABlockedTileDrawsAFreePointBesideTheTarget)
+{
+    ASSERT_NE(Target(1030, {4, 0, 40}, {0, 0, 1}), nullptr);
+    const auto [caster, target] = Final(1030, Skill(12, 0xFFFFFFFF));
+    EXPECT_LE(caster.z, 40.5f) << "off the blocked tiles";
+    EXPECT_GE(caster.z, 39.0f);
+    EXPECT_NEAR(caster.x, 4.0f, 1.0f);
+    EXPECT_NEAR(caster.y, 2.0f + 0.5f * caster.x, 1e-4f) << "on the ground of the point drawn";
+    EXPECT_GT(scene.attributeAsks, 1) << "the first point was refused";
+
+    scene.blockedEverywhere = true;
+    scene.attributeAsks = 0;
+    const auto [boxed, unmoved] = Final(1030, Skill(12, 0xFFFFFFFF));
+    EXPECT_NEAR(boxed.x, 4.0f, 1.0f);
+    EXPECT_NEAR(boxed.z, 40.0f, 1.0f);
+    EXPECT_LT(scene.attributeAsks, 1000) << "the drawing has its bound";
+    ExpectAt(unmoved, {0, 7, 0}, "target");
+}
+
+// The avatar's own form takes the record of its slot; a pet or no caster moves nothing.
+TEST_F(FinalLocationTest, TheAvatarsSlotNamesTheSkillAndAPetMovesNothing)
+{
+    ASSERT_NE(Target(1040, {4, 0, 10}, {1, 0, 0}), nullptr);
+    RwV3d caster = avatar->GetPosition(), target = avatar->GetPosition();
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    Logic_GetSkillFinalLocation(avatar, 1040, 3, &caster, &target);
+    ExpectAt(caster, {3, 3.5f, 10}, "behind the target");
+    ExpectAt(target, {0, 7, 0}, "target");
+
+    const std::uint8_t records[] = {100, 0, 0, 0, 1};
+    ASSERT_TRUE(CQelSLGlobal::GetInstance()->SetPetSkillInfo(1, records));
+    std::uint8_t brief[41] = {};
+    const std::uint32_t npc = 7000;
+    std::memcpy(brief + 5, &npc, 4);
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    auto* pet = dynamic_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobPetCreate(5, 1041, {0, 0, 0}, {0, 0, 1}, 0, brief, &state));
+    ASSERT_NE(pet, nullptr);
+    caster = target = avatar->GetPosition();
+    Logic_GetSkillFinalLocation(pet, 1040, 3, &caster, &target);
+    Logic_GetSkillFinalLocation(nullptr, 1040, 3, &caster, &target);
+    ExpectAt(caster, {0, 7, 0}, "the pet's use");
+    ExpectAt(target, {0, 7, 0}, "the pet's target");
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+// Each notice's texts as key(arguments), so that a test reads which text a
+// handler chose and what it filled in.
+std::wstring FormatAsKey(const char* key, std::span<const SVyrFormatArg> args)
+{
+    std::wstring text(key, key + std::strlen(key));
+    text += L"(";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const SVyrFormatArg& arg = args[i];
+        text += i ? L"," : L"";
+        if (arg.eKind == SVyrFormatArg::TEXT)
+            text += arg.strText;
+        else if (arg.eKind == SVyrFormatArg::UNSIGNED)
+            text += std::to_wstring(arg.ullValue);
+        else
+            text += std::to_wstring(arg.llValue);
+    }
+    return text + L")";
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t c : text)
+        out.push_back(c < 128 ? static_cast<char>(c) : '?');
+    return out;
+}
+
+// Replies fed as bytes through the registered handlers, and every skill,
+// buff and message event they raise written as one line.
+class SkillRepliesTest : public SkillsTest
+{
+protected:
+    // Items 1040 and 1042 recover LP and EP over time through their uses;
+    // the strike, the combo and the two items have names.
+    void WriteMoreTables(const std::filesystem::path& data) override
+    {
+        Write(data, "table_item_data", "CItemTable",
+              {{"Tblidx", "Validity_Able", "Item_Type", "Use_Item_Tblidx", "Name"},
+               {{"1040", "1", "10", "1041", "1040"}, {"1042", "1", "10", "1043", "1042"}}});
+        vyr_tables::TextData texts;
+        texts.categories[2] = {{1050, "Combo"}};
+        texts.categories[3] = {{1040, "Tonico"}, {1042, "Elixir"}};
+        texts.categories[7] = {{1100, "Golpe"}};
+        ASSERT_TRUE(CTableWriter::WriteAllTextForms((data / "table_text_all_data").string(), texts, kKey));
+        Write(data, "table_use_item_data", "CUseItemTable",
+              {{"Tblidx", "System_Effect_1"}, {{"1041", "18"}, {"1043", "19"}}});
+    }
+    void SetUp() override
+    {
+        SkillsTest::SetUp();
+        RegisterPacketHandler();
+        SVyrDialogLink link;
+        link.pfnFormatDisplayText = &FormatAsKey;
+        Vyr_LinkDialogs(link);
+        Enter();
+        recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
+            &g_EventSobSkillCancel, &g_EventSobSkillAffectingCancel, &g_EventSobQZBSkillAdd, &g_EventFormatSysMsg,
+            &g_EventSysMsg, &g_EventSetSkillPassiveEffect, &g_EventSkillInit, &g_EventSobBuffAutoRecover,
+            &g_EventSobBuffDrop, &g_EventSobFakeBuffDrop, &g_EventSkillInfoText});
+        recorder->onMessage = [this](RWS::CMsg& msg) { lines.push_back(Line(msg)); };
+    }
+    void TearDown() override
+    {
+        recorder.reset();
+        Vyr_LinkDialogs({});
+        UnRegisterPacketHandler();
+        SkillsTest::TearDown();
+    }
+    static std::string Line(RWS::CMsg& msg)
+    {
+        const auto n = [](auto v) { return std::to_string(v); };
+        if (msg.Id == g_EventSobSkillCancel) {
+            const auto& e = *static_cast<const SQelEventSobSkillCancel*>(msg.pData);
+            return "cancel " + n(e.hSerialId) + " " + n(e.wReason);
+        }
+        if (msg.Id == g_EventSobSkillAffectingCancel)
+            return "affecting cancel " + n(static_cast<const SQelEventSobSkillAffectingCancel*>(msg.pData)->hSerialId);
+        if (msg.Id == g_EventSobQZBSkillAdd) {
+            const auto& e = *static_cast<const SQelEventSobQZBSkillAdd*>(msg.pData);
+            return "combo " + n(e.hSerialId) + " " + n(e.bySkillSlotIdx) + " " + n(e.uiSkillTblId);
+        }
+        if (msg.Id == g_EventFormatSysMsg) {
+            const auto& e = *static_cast<const SQelEventFormatSysMsg*>(msg.pData);
+            return "notice " + e.strMsg + " " + n(e.iTable) + " " + Narrow(FormatAsKey("", e.args));
+        }
+        if (msg.Id == g_EventSysMsg) {
+            const auto& e = *static_cast<const SQelEventSysMsg*>(msg.pData);
+            return "alarm " + e.strMsg + " " + n(e.iTable);
+        }
+        if (msg.Id == g_EventSetSkillPassiveEffect) {
+            const auto& e = *static_cast<const SQelEventSetSkillPassiveEffect*>(msg.pData);
+            std::uint8_t first = 0;
+            std::memcpy(&first, e.pData, 1);
+            return "passive " + n(e.hSerialId) + " " + n(e.bySkillSlotIdx) + " " + n(first);
+        }
+        if (msg.Id == g_EventSkillInit)
+            return "init";
+        if (msg.Id == g_EventSobBuffAutoRecover) {
+            const auto& e = *static_cast<const SQelEventSobBuffAutoRecover*>(msg.pData);
+            return "recover " + n(e.hSerialId) + " " + n(e.byBuffIndex) + " " + n(e.uiInterval) + " " +
+                   n(e.uiRemainValue);
+        }
+        if (msg.Id == g_EventSobBuffDrop || msg.Id == g_EventSobFakeBuffDrop) {
+            const auto& e = *static_cast<const SQelEventSobBuffDrop*>(msg.pData);
+            return std::string(msg.Id == g_EventSobBuffDrop ? "drop " : "fake drop ") + n(e.hSerialId) + " " +
+                   n(e.byBuffIndex) + " " + n(e.bySourceType);
+        }
+        const auto& e = *static_cast<const SQelEventSobSkillInfoText*>(msg.pData);
+        char color[16];
+        std::snprintf(color, sizeof color, "%06X", e.uiColor);
+        return std::string("text ") + color + " " + n(e.byMsgType) + " " + Narrow(e.pwcText);
+    }
+    // The body in a buffer of exactly its size, so that a read past its end is caught.
+    static void Feed(const std::vector<std::uint8_t>& body)
+    {
+        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+        std::memcpy(exact.get(), body.data(), body.size());
+        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+    }
+    std::unique_ptr<sltest::Recorder> recorder;
+    std::vector<std::string> lines;
+};
+
+struct ReplyRow {
+    const char* what;
+    std::vector<std::uint8_t> body;
+    std::vector<std::string> raised;
+};
+
+std::vector<std::uint8_t> Reply(std::uint16_t opcode, std::size_t size,
+                                std::initializer_list<std::pair<std::size_t, std::uint32_t>> u32s = {},
+                                std::initializer_list<std::pair<std::size_t, std::uint16_t>> u16s = {},
+                                std::initializer_list<std::pair<std::size_t, std::uint8_t>> u8s = {})
+{
+    std::vector<std::uint8_t> b = Body(opcode, size);
+    for (auto [at, v] : u32s)
+        Put(b, at, v);
+    for (auto [at, v] : u16s)
+        Put(b, at, v);
+    for (auto [at, v] : u8s)
+        b[at] = v;
+    return b;
+}
+
+std::vector<std::uint8_t> Floats(std::vector<std::uint8_t> b, std::initializer_list<std::pair<std::size_t, float>> fs)
+{
+    for (auto [at, v] : fs)
+        Put(b, at, v);
+    return b;
+}
+
+// The combo learn and start, the cancels, the passive effect, the skill
+// reset and initialisation, the buff drop, the effects felt and the automatic
+// recoveries: each reply raises what it names, in order, and nothing more.
+TEST_F(SkillRepliesTest, EachReplyRaisesTheEventsAndTextsItNames)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Monster(601, {0, 0, 2});
+    avatar->SetTargetID(601);
+    auto* life = dynamic_cast<CQelSobLifeAttr*>(avatar->GetSobAttr());
+    ASSERT_NE(life, nullptr);
+    life->m_wstrName = L"Kai";
+    const std::string failed = Logic_GetResultCodeString(501, "");
+    const std::string skill = Narrow(Logic_GetSkillName(kStrike));
+    const std::string item = Narrow(Logic_GetItemName(1040));
+    const std::string me = Narrow(Logic_GetName(avatar));
+    const std::string target = Narrow(Logic_GetName(CQelSobManager::Find(601)));
+    ASSERT_EQ(skill, "Golpe");
+    ASSERT_EQ(item, "Tonico");
+    ASSERT_EQ(me, "Kai");
+    ASSERT_NE(target, me);
+    const ReplyRow rows[] = {
+        {"a combo learnt", Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}),
+         {"combo 10 1 50", "notice DST_NOTIFY_LEARN_SKILL 0 (Combo)"}},
+        {"a combo refused", Reply(5082, 9, {{4, 50}}, {{2, 501}}, {{8, 3}}), {"alarm " + failed + " 1"}},
+        {"a combo refused for no named reason", Reply(5082, 9, {{4, 50}}, {{2, 9999}}), {"alarm GU_QZB_LEARN_RES 1"}},
+        {"a combo started", Reply(5084, 4, {}, {{2, 500}}), {}},
+        {"a combo that cannot start", Reply(5084, 4, {}, {{2, 501}}), {"alarm " + failed + " 1"}},
+        {"a cast cancelled", Reply(5075, 8, {{2, 601}}, {{6, 513}}), {"cancel 601 513"}},
+        {"an effect cancelled", Reply(5072, 6, {{2, 601}}), {"affecting cancel 601"}},
+        {"a passive effect", Reply(5408, 7 + sizeof(sVYR_UPDATED_SKILL_DATA), {{2, kAvatar}}, {}, {{6, 2}, {7, 42}}),
+         {"passive 10 2 42"}},
+        {"the skills initialised", Reply(5479, 2), {"init"}},
+        {"an initialisation refused", Reply(5373, 4, {}, {{2, 501}}), {"alarm " + failed + " 1"}},
+        {"an initialisation done", Reply(5373, 4, {}, {{2, 500}}), {}},
+        {"a reset refused", Reply(5495, 4, {}, {{2, 9999}}), {"alarm GU_SKILL_RESET_PLUS_RES 1"}},
+        {"the avatar's buff dropped", Reply(5090, 8, {{2, kAvatar}}, {}, {{6, 4}, {7, 1}}), {"drop 10 4 1"}},
+        {"another's buff dropped", Reply(5090, 8, {{2, 601}}, {}, {{6, 5}, {7, 0}}),
+         {"drop 601 5 0", "fake drop 601 5 0"}},
+        {"an item's EP on the avatar",
+         Floats(Reply(5065, 29, {{2, kAvatar}, {6, kAvatar}, {10, 1040}, {15, 17}}, {}, {{14, 1}}), {{21, 25.0f}}),
+         {"text 50FAAC 7 DST_SYSTEMMSG_ITME_EP(" + item + ",25)"}},
+        {"a skill's LP on the avatar",
+         Floats(Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 16}}, {}, {{14, 0}}), {{21, 12.0f}}),
+         {"text 50FAAC 7 DST_SYSTEMMSG_SKILL_LP(" + me + "," + skill + ",12)"}},
+        {"a skill's LP on the target",
+         Floats(Reply(5065, 29, {{2, 601}, {6, kAvatar}, {10, kStrike}, {15, 16}}, {}, {{14, 0}}), {{21, 12.0f}}),
+         {"text 7C6AF3 7 DST_SYSTEMMSG_SKILL_LP(" + target + "," + skill + ",12)"}},
+        {"LP stolen by the avatar",
+         Floats(Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 20}}, {}, {{14, 0}}), {{21, 9.0f}}),
+         {"text 7C6AF3 10 DST_SYSTEMMSG_SKILL_LP_ABSORBED_ATTACKER(" + me + "," + skill + ",9)"}},
+        {"EP stolen from the target",
+         Floats(Reply(5065, 29, {{2, 601}, {6, kAvatar}, {10, kStrike}, {15, 21}}, {}, {{14, 0}}), {{21, 9.0f}}),
+         {"text 50FAAC 10 DST_SYSTEMMSG_SKILL_EP_ABSORBED_DEFENDER(" + target + "," + skill + ",9)"}},
+        {"a plain effect says nothing",
+         Floats(Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 8}}, {}, {{14, 0}}), {{21, 9.0f}}), {}},
+        {"an effect without its record", Reply(5065, 29, {{2, kAvatar}, {6, 601}, {10, kStrike}, {15, 99}}), {}},
+        {"an effect on nobody", Reply(5065, 29, {{2, 777}, {6, 601}, {10, kStrike}, {15, 16}}), {}},
+        {"LP recovered on the avatar",
+         Reply(5629, 28, {{2, kAvatar}, {8, 1040}, {16, 3000}, {20, 70}, {24, 15}}, {}, {{6, 2}}),
+         {"text 50FAAC 7 DST_SYSTEMMSG_ITME_LP(" + item + ",15)", "recover 10 2 3000 70"}},
+        {"EP recovered on the target",
+         Reply(5629, 28, {{2, 601}, {8, 1042}, {16, 3000}, {20, 70}, {24, 15}}, {}, {{6, 2}}),
+         {"text 7C6AF3 7 DST_SYSTEMMSG_ITME_EP(Elixir,15)"}},
+        {"a recovery by an unknown item", Reply(5629, 28, {{2, kAvatar}, {8, 1049}, {24, 15}}), {}},
+    };
+    for (const ReplyRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        lines.clear();
+        Feed(row.body);
+        EXPECT_EQ(lines, row.raised);
+    }
+}
+
+// A cast that the server delays takes the server's times, and a cooling that
+// it starts cools the skill's icon; a skill the avatar lacks cools nothing.
+TEST_F(SkillRepliesTest, TheServersCastingAndCoolingTimesReachTheSkill)
+{
+    Feed(Reply(5071, 16, {{2, kAvatar}, {8, 3000}, {12, 1200}}));
+    const CQelBeCharData& data = *avatar->GetBehaviorData();
+    EXPECT_FLOAT_EQ(data.sSkillStuff.fCurrCastingTime, 1.8f) << "3 s in all, 1.2 s left";
+    EXPECT_FLOAT_EQ(data.sSkillStuff.fMaxCastingTime, 3.0f);
+    Feed(Reply(5071, 16, {{2, 777}, {8, 9000}, {12, 0}}));
+    EXPECT_FLOAT_EQ(data.sSkillStuff.fMaxCastingTime, 3.0f) << "an unknown caster changes nothing";
+
+    CQelSobSkillIcon* icon = Icon(2);
+    ASSERT_NE(icon, nullptr);
+    const std::uint8_t before = icon->GetIconState();
+    ASSERT_NE(before, 2) << "the circle is ready";
+    Feed(Reply(5077, 11, {{6, kStrike + 5}}, {}, {{10, 1}}));
+    EXPECT_EQ(icon->GetIconState(), before) << "not the avatar's skill";
+    Feed(Reply(5077, 11, {{6, kCircle}}, {}, {{10, 1}}));
+    EXPECT_EQ(icon->GetIconState(), 2) << "cooling";
+}
+
+// A combo learnt fills its slot, one past the slots fills none; the
+// initialisation notice takes the skills away and leaves the combos.
+TEST_F(SkillRepliesTest, ALearntComboTakesItsSlotAndTheInitialisationEmptiesOnlyTheSkills)
+{
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 2}}));
+    EXPECT_EQ(Skills().GetQZBSkillFromTableId(50), nullptr) << "the combos have two slots";
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 501}}, {{8, 1}}));
+    EXPECT_EQ(Skills().GetQZBSkill(1), nullptr) << "a refusal learns nothing";
+    Feed(Reply(5082, 9, {{4, 50}}, {{2, 500}}, {{8, 1}}));
+    ASSERT_NE(Skills().GetQZBSkill(1), nullptr);
+    EXPECT_EQ(Skills().GetQZBSkillFromTableId(50), Skills().GetQZBSkill(1));
+    ASSERT_NE(Skills().GetSkill(0), nullptr);
+
+    Feed(Reply(5479, 2));
+    EXPECT_EQ(Skills().GetSkill(0), nullptr);
+    EXPECT_EQ(Skills().GetSkill(2), nullptr);
+    EXPECT_NE(Skills().GetQZBSkill(1), nullptr) << "the combos stay";
 }
 
 } // namespace skillstest
