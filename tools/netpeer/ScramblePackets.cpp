@@ -18,6 +18,14 @@ WireBytes<6> NoEmblem()
     emblem.bytes = {255, 0, 255, 0, 255, 0};
     return emblem;
 }
+
+// The challengers' emblem: each of its three parts the first of its kind, in its own palette colour.
+WireBytes<6> ChallengersEmblem()
+{
+    WireBytes<6> emblem;
+    emblem.bytes = {0, 2, 0, 5, 0, 9};
+    return emblem;
+}
 } // namespace scramblepackets_detail
 
 std::vector<Bytes> ScrambleReady(std::int64_t end)
@@ -35,7 +43,7 @@ std::vector<Bytes> ScrambleReady(std::int64_t end)
     sides.wszDefGuildName.Set(u"Lobos");
     sides.wszAttGuildName.Set(u"Halcones");
     sides.abyDefEmblem = spd::NoEmblem();
-    sides.abyAttEmblem = spd::NoEmblem();
+    sides.abyAttEmblem = spd::ChallengersEmblem();
     return {Wire(brief), Wire(sides), ScrambleState(spd::kStateReady, end)};
 }
 

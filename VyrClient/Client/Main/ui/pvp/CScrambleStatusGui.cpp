@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -21,6 +22,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
+#include "presentation/character/QelPLEmblemFactor.h"
+#include "presentation/character/QelPLEmblemMaker.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
@@ -40,6 +43,7 @@ constexpr const char* kPage = "ScrambleStatus.srf";
 constexpr std::uint8_t kNoProposal = 255;
 constexpr std::uint8_t kSealOwnerChanged = 12, kPoints = 11;
 constexpr int kGuildEmblemChanged = 18;
+constexpr int kEmblemTexture = 64, kEmblemSide = 45;
 constexpr unsigned int kConceptEnter = 1, kConceptLeave = 3, kConceptNone = 0;
 constexpr std::uint8_t kStateReady = 5, kStateBattle = 6;
 constexpr int kMusicPrestage = 28, kMusicStopPrestage = 29, kMusicBattle = 30, kMusicStopBattle = 31;
@@ -190,8 +194,11 @@ int CScrambleStatusGui::Create()
         return 0;
     }
     m_uiOwnTeam = scramble->uiAvatarTeam;
-    for (Side& side : m_aSide)
+    for (Side& side : m_aSide) {
         side.pGauge->SetRange(0, static_cast<int>(dojo->dwCharge_Point_Goal));
+        side.emblem.SetSize(ssd::kEmblemSide, ssd::kEmblemSide);
+    }
+    InitEmblem();
     CheckTeleportButton();
     SetScrambleBGM(static_cast<unsigned char>(scramble->uiState));
     m_pBalloons = std::make_unique<ScrambleBalloonHelper>();
@@ -221,6 +228,8 @@ void CScrambleStatusGui::Destroy()
         m_pBalloons->Destroy();
         m_pBalloons.reset();
     }
+    for (Side& side : m_aSide)
+        ReleaseEmblem(side);
     if (m_bUpdating)
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
     m_bUpdating = false;
@@ -279,6 +288,7 @@ void CScrambleStatusGui::SetComponent_of_Team()
         side.pPoint->SetPosition(at.point[0], at.point[1]);
         side.srfGaugeBack.SetPositionfromParent(at.gaugeBack[0], at.gaugeBack[1]);
         side.srfNoEmblem.SetPositionfromParent(at.noEmblem[0], at.noEmblem[1]);
+        side.emblem.SetPositionfromParent(at.emblem[0], at.emblem[1]);
         // The backgrounds cross over: a block is drawn over the other side's art.
         Side& art = m_aSide[static_cast<std::size_t>(1 - s)];
         art.srfBack.SetPositionfromParent(at.back[0], at.back[1]);
@@ -379,6 +389,42 @@ void CScrambleStatusGui::FillPoints(const std::uint8_t* record)
     }
 }
 
+void CScrambleStatusGui::InitEmblem()
+{
+    CQelDojo* dojo = ssd::Dojo();
+    if (!dojo) {
+        RWS_ASSERT(false, "Not exist avatar instance");
+        return;
+    }
+    for (int s = 0; s < 2; ++s)
+        if (const sQelScrambleTeam* record = dojo->GetTeam(TeamOf(static_cast<eTeamSide>(s)))) {
+            const sEmblemFactor factor{record->abyEmblem[0], record->abyEmblem[1], record->abyEmblem[2],
+                                       record->abyEmblem[3], record->abyEmblem[4], record->abyEmblem[5]};
+            SetEmblem(s == OWN ? 0 : 1, &factor);
+        }
+}
+
+void CScrambleStatusGui::ReleaseEmblem(Side& side)
+{
+    RwTexture* texture = side.emblem.GetTexture();
+    if (texture && !side.emblem.IsSelfCreatedTexture())
+        if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+            maker->DestoyEmblem(texture);
+    side.emblem.UnsetTexture();
+}
+
+void CScrambleStatusGui::SetEmblem(int which, const sEmblemFactor* factor)
+{
+    if (!factor)
+        return;
+    Side& side = m_aSide[which == 0 ? OWN : OTHER];
+    ReleaseEmblem(side);
+    // The maker gives no texture for an emblem without parts: the empty emblem is drawn instead.
+    CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance();
+    if (RwTexture* texture = maker ? maker->CreateEmblem(factor, ssd::kEmblemTexture, nullptr) : nullptr)
+        side.emblem.SetTexture(texture);
+}
+
 void CScrambleStatusGui::HandleEvents(RWS::CMsg& msg)
 {
     using namespace scramblestatus_detail;
@@ -399,6 +445,14 @@ void CScrambleStatusGui::HandleEvents(RWS::CMsg& msg)
         } else if (notify->byDojoEventType == kPoints && notify->pExData) {
             FillPoints(static_cast<const std::uint8_t*>(notify->pExData));
         }
+    } else if (msg.Id == g_EventNotifyGuild.GetRegisteredMsgs()) {
+        const auto* notify = static_cast<const SQelEventNotifyGuild*>(msg.pData);
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+        if (!notify || notify->iType != kGuildEmblemChanged || !avatar || !Scramble())
+            return;
+        sEmblemFactor factor{255, 255, 255, 0, 0, 0};
+        if (Logic_GetEmblemFactor(&factor, avatar))
+            SetEmblem(0, &factor);
     } else if (msg.Id == g_EventChangeWorldConceptState.GetRegisteredMsgs()) {
         const auto* p = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
         if (!p || static_cast<unsigned int>(p->eWorldConcept) != WORLD_PLAY_DOJO_SCRAMBLE)
@@ -435,6 +489,7 @@ void CScrambleStatusGui::PlaceSurfaces()
         side.srfBack.SetPositionbyParent(at.left, at.top);
         side.srfGaugeBack.SetPositionbyParent(at.left, at.top);
         side.srfNoEmblem.SetPositionbyParent(at.left, at.top);
+        side.emblem.SetPositionbyParent(at.left, at.top);
     }
 }
 
@@ -479,9 +534,12 @@ void CScrambleStatusGui::OnPaint()
     m_srfStatusBack.Render();
     m_aSide[OWN].srfBack.Render();
     m_aSide[OWN].srfGaugeBack.Render();
-    // No emblem maker stands behind the widgets yet: each block shows its guild's empty emblem.
-    m_aSide[OTHER].srfNoEmblem.Render();
-    m_aSide[OWN].srfNoEmblem.Render();
+    for (Side* side : {&m_aSide[OTHER], &m_aSide[OWN]}) {
+        if (side->emblem.GetTexture())
+            side->emblem.Render();
+        else
+            side->srfNoEmblem.Render();
+    }
 }
 
 void CScrambleStatusGui::OnClicked_MinimizeButton(gui::CComponent*)

@@ -4,6 +4,7 @@
 // teleport into the war. It keeps nothing of its own: all it shows is the
 // avatar's dojo record, which the simulation has updated before each notice.
 #pragma once
+#include "VyrClient/Client/Main/ui/framework/quad/CRwTextureGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/pvp/ScrambleBalloonHelper.h"
@@ -25,6 +26,7 @@ class CStaticBox;
 } // namespace gui
 
 struct sQelScrambleInfo;
+struct sEmblemFactor;
 
 class CScrambleStatusGui : public CQelPLGui, public RWS::CEventHandler
 {
@@ -68,6 +70,7 @@ public:
     gui::CStaticBox* GetPoint(eTeamSide side) const { return m_aSide[side].pPoint; }
     gui::CProgressBar* GetGauge(eTeamSide side) const { return m_aSide[side].pGauge; }
     // The block's background as painted: the own team's block over the enemy's art and the other way round.
+    const CRwTextureGui& GetEmblem(eTeamSide side) const { return m_aSide[side].emblem; }
     const CSurfaceGui& GetBackground(eTeamSide side) const { return m_aSide[side == OWN ? OTHER : OWN].srfBack; }
     gui::CPanel* GetSealPanel(int index) const { return m_apSeal[static_cast<std::size_t>(index)]; }
     // The surface the seal panel shows ("" for none).
@@ -88,12 +91,17 @@ private:
         CSurfaceGui srfBack;
         CSurfaceGui srfGaugeBack;
         CSurfaceGui srfNoEmblem;
+        CRwTextureGui emblem;
         std::wstring wstrGuild;
         int iBlock = 0; // 0 the upper block, 1 the lower
     };
     // The team index shown by a side: 0 offence, 1 defence.
     int TeamOf(eTeamSide side) const;
     void FillPoints(const std::uint8_t* record);
+    void InitEmblem();
+    // which: 0 the own team's widget, else the other team's; a null factor does nothing.
+    void SetEmblem(int which, const sEmblemFactor* factor);
+    void ReleaseEmblem(Side& side);
     void PlaceSurfaces();
     static bool ScrambleActive();
 
