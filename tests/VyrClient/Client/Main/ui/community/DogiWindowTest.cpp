@@ -188,6 +188,19 @@ TEST_F(DogiWindowTest, TheDojoManagerTakesOnlyUniformsIntoTheSlot)
     for (int row = 0; row < 4; ++row)
         EXPECT_FALSE(dogi->IsRowCovered(row)) << "dojo mode covers no row, even without a uniform: " << row;
 
+    // A uniform picked up from the bag lights the slot; anything else, or the put-down, does not.
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    struct Lift {
+        std::uint32_t serial, bagSlot;
+        bool lit;
+    };
+    for (const Lift& l : {Lift{kDogiTestUniformSerial, 0, true}, Lift{kDogiTestPotionSerial, 1, false}}) {
+        ASSERT_EQ(drag->IconMovePickUp(l.serial, 2, l.bagSlot, 1, nullptr), 1);
+        EXPECT_EQ(dogi->IsDragFocused(), l.lit) << l.serial;
+        drag->IconMoveEnd();
+        EXPECT_FALSE(dogi->IsDragFocused());
+    }
+
     EXPECT_TRUE(Drop(kDogiTestPotionSerial, 1)) << "the potion stays in the hand";
     EXPECT_EQ(alarms, std::vector<std::string>{"DST_DOGI_ONLY_REGISTER_DOGI_ITEM"});
     EXPECT_EQ(dogi->GetDogiSerial(), CDogiGui::kNone);
