@@ -366,6 +366,9 @@ bool EscribirIdiomaDemo(const std::string& raiz)
     // The dojo's upgrade and challenge ask before they are sent.
     for (const char* pregunta : {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", "DST_DOJO_SCRAMBLE_ASK_CHALLENGE"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // The uniform window asks before its colour is applied.
+    for (const char* pregunta : {"DST_DOGI_ASK_APPLY_CHANGE", "DST_DOJO_DOGI_ASK_APPLY_CHANGE"})
+        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The private shop asks before its sale opens or closes.
     for (const char* pregunta : {"DST_PRIVATESHOP_MSG_SALE_OPEN", "DST_PRIVATESHOP_MSG_SALE_CLOSE"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});

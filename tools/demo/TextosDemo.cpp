@@ -1994,6 +1994,13 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_DICE_EXPLAIN2", L"Todos ver\u00E1n tu n\u00FAmero."},
         {"DST_DICE_TOLVAR_MINOR_EXPLAIN", L"El n\u00FAmero m\u00E1s alto gana."},
         {"DST_PARTY_INVEN_START_DICE", L"Tira por el objeto del grupo."},
+        // The uniform window.
+        {"DST_DOGI_PREVIEW", L"Vista previa"},
+        {"DST_DOGI_COLOR", L"Color del dogi"},
+        {"DST_DOGI_ONLY_REGISTER_DOGI_ITEM", L"Solo cabe un dogi."},
+        {"DST_DOGI_MUST_REGI_DOGI_SLOT", L"Pon primero un dogi en la casilla."},
+        {"DST_DOGI_ASK_APPLY_CHANGE", L"\u00BFPoner este color al dogi del gremio?"},
+        {"DST_DOJO_DOGI_ASK_APPLY_CHANGE", L"\u00BFPoner este color al dogi del dojo?"},
     };
     return textos;
 }

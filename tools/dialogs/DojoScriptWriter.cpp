@@ -17,7 +17,35 @@ constexpr const char* kDojoInfoPage = "DojoInfo.srf";
 
 bool DojoScriptWriter::WriteDojoSet(const std::string& folder)
 {
-    return WriteDojoInfo(folder) && WriteDojoUpgrade(folder);
+    return WriteDojoInfo(folder) && WriteDojoUpgrade(folder) && WriteDogi(folder);
+}
+
+bool DojoScriptWriter::WriteDogi(const std::string& folder)
+{
+    constexpr const char* kPage = "Dogi.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDogiBack", 320, 440, 28, 26, 40, 240);
+    surfaces.ColourSurface("srfCharacterBackground", 220, 220, 60, 64, 90);
+    surfaces.ColourSurface("srfDogiBackground", 290, 92, 44, 40, 62);
+    surfaces.ColourSurface("srfColorDiable", 154, 18, 20, 20, 24, 200);
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{80L, 24L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    GuiScriptWriter form;
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(352, 120, 320, 440).Text("surface_file", kPage).Text("surface", "srfDogiBack");
+    TextLine(main, "stbTitle", 30, 2, 200);
+    SizedButton(main, kPage, "btnExit", 298, 4, 16, 16);
+    SizedButton(main, kPage, "btnHelp", 278, 4, 16, 16);
+    TextLine(main, "stbPreviewDogi", 16, 44, 200);
+    SizedButton(main, kPage, "btnLeftArrow", 60, 250, 24, 24);
+    SizedButton(main, kPage, "btnRightArrow", 236, 250, 24, 24);
+    TextLine(main, "stbSetupDogi", 16, 306, 200);
+    SizedButton(main, kPage, "btnOK", 70, 412, 80, 24);
+    SizedButton(main, kPage, "btnCancel", 170, 412, 80, 24);
+    // The uniform's pages name a resource file of their own; the demo's has no resources.
+    GuiScriptWriter resources;
+    return resources.Write(GuiPagePath(folder, "Dogi.rsr")) && surfaces.Write(GuiPagePath(folder, kPage)) &&
+           form.Write(GuiPagePath(folder, "Dogi.frm"));
 }
 
 bool DojoScriptWriter::WriteDojoUpgrade(const std::string& folder)

@@ -19,6 +19,9 @@ public:
     // level pictures (four shades of gold), the needed and owned amounts on
     // their panels, the rock's slot and the upgrade button.
     static bool WriteDojoUpgrade(const std::string& folder);
+    // "Dogi.rsr" (empty), "Dogi.srf" and "Dogi.frm": the uniform window with
+    // its preview and palette backgrounds, the row cover, the arrows, OK and cancel.
+    static bool WriteDogi(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

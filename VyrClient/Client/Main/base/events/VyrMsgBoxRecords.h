@@ -25,3 +25,10 @@ struct sMsgVyrItemInfo {
     std::int32_t nSlotIdx = 0;
 };
 static_assert(sizeof(sMsgVyrItemInfo) <= sizeof(sMsgBoxData::acKeyData));
+
+// The uniform view of a box's key data: the uniform in the window's slot and the colour picked.
+struct sMsgDogiColor {
+    std::uint32_t hItem = 0xFFFFFFFF;
+    std::uint8_t byColorIndex = 0xFF;
+};
+static_assert(sizeof(sMsgDogiColor) <= sizeof(sMsgBoxData::acKeyData));

@@ -672,7 +672,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         // row when they open.
         if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != 16)
             return;
-        for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOJO_UPGRADE})
+        for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOGI, GAMEGUI_EVENT_DOJO_UPGRADE})
             AddEventDialog(e);
     } else if (msg.Id == g_EventSobVehicleEngine) {
         const auto* p = static_cast<const SQelEventSobVehicleEngine*>(msg.pData);

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/ui/community/CCommuTargetGui.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/ui/community/CDogiGui.h"
 #include "VyrClient/Client/Main/ui/community/CFriendListGui.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/framework/gauge/CSubGaugeGui.h"
@@ -128,6 +129,7 @@ constexpr SGameGuiRow kEventRows[] = {
     // The dojo's windows, made by the NPC menu's dojo message.
     GameGuiRow<CDojoInfoGui>(GAMEGUI_EVENT_DOJO_INFO, "DojoInfo", GAMEGUI_REGIST_ID),
     GameGuiRow<CDojoUpradeGui>(GAMEGUI_EVENT_DOJO_UPGRADE, "DojoUpgrade", GAMEGUI_REGIST_ID),
+    GameGuiRow<CDogiGui>(GAMEGUI_EVENT_DOGI, "DogiGui", GAMEGUI_REGIST_ID),
     GameGuiRow<CScrambleStatusGui>(GAMEGUI_EVENT_SCRAMBLE_STATUS, "CScrambleStatusGui", GAMEGUI_REGIST_SIDE),
     GameGuiRow<CScrambleNotifyGui>(GAMEGUI_EVENT_SCRAMBLE_NOTIFY, "CScrambleNotifyGui", GAMEGUI_REGIST_ID),
     GameGuiRowUnregistered<CDeveloperPreviewGui>(GAMEGUI_EVENT_DEVELOPER_PREVIEW, "DeveloperPreview",

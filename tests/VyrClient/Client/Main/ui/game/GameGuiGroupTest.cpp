@@ -38,6 +38,7 @@
 #include "tools/dialogs/HudScriptWriter.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/community/CDogiGui.h"
 #include "VyrClient/Client/Main/ui/event/CDojoInfoGui.h"
 #include "VyrClient/Client/Main/ui/event/CDojoUpradeGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
@@ -487,12 +488,18 @@ TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoWindowsOnce)
     EXPECT_NE(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
     auto* upgrade = dynamic_cast<CDojoUpradeGui*>(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId));
     ASSERT_NE(upgrade, nullptr) << "the upgrade window comes with it";
+    auto* dogi = dynamic_cast<CDogiGui*>(Dialogs()->GetDialog(CDogiGui::kDialogId));
+    ASSERT_NE(dogi, nullptr) << "and so does the uniform window";
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DogiGui"), dogi);
+    EXPECT_FALSE(dogi->IsShow());
     CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
     EXPECT_EQ(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), info) << "the window that exists stays";
     EXPECT_EQ(Dialogs()->GetDialog(CDojoUpradeGui::kDialogId), upgrade);
+    EXPECT_EQ(Dialogs()->GetDialog(CDogiGui::kDialogId), dogi);
     group.Destroy();
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoInfo"), nullptr);
     EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DojoUpgrade"), nullptr);
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->FindPLGui("DogiGui"), nullptr);
     ExpectAllGone();
 }
 
