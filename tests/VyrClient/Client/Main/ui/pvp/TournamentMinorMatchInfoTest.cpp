@@ -202,13 +202,17 @@ TEST_F(TournamentMinorMatchInfoTest, AFighterSeesTheEnemyTeamsByKillsAndItsOwnKi
 
     // The side-dialog manager may show it again in the stage; match finished closes it for good.
     EXPECT_EQ(info->SwitchDialog(true), 1);
+    // Minimizing asks the side-dialog manager for it.
+    info->OnClickMinimize(nullptr);
+    EXPECT_EQ(CSideDialogManager::GetInstance()->GetPresentation(CQVTMinorMatchInfoGui::kSideDialogId),
+              static_cast<int>(CSideDialogManager::SDPS_MINIMIZE));
+    CSideDialogManager::GetInstance()->OpenDialog(CQVTMinorMatchInfoGui::kSideDialogId, 0);
     State(9, false);
     EXPECT_TRUE(SideOpen());
     State(9);
     EXPECT_FALSE(SideOpen());
     EXPECT_EQ(info->SwitchDialog(true), -1);
     EXPECT_FALSE(info->IsShow());
-    info->OnClickMinimize(nullptr);
 
     // Leaving the arena frees it and its registration.
     concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
