@@ -111,6 +111,9 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     // The dice number over a character's head.
     for (int digit = 0; digit < 10; ++digit)
         numbers.ColourSurface("srfDice_" + std::to_string(digit), 20, 28, 170, 40, 40);
+    // The tournament preliminary's side counters.
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfGaugelAvatarPower_" + std::to_string(digit), 14, 20, 140, 220, 255);
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)

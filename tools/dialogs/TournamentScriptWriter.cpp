@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vyr_dialogs_tools {
@@ -113,12 +114,21 @@ bool WriteBand(const std::string& folder, const char* name, const vyr_guiscript:
 // The knock-out's and the final's side dialog, one surface page for both:
 // the title and minimise, red's label left and blue's right with their scores
 // under them, and the five rivals' rows.
+// The match side dialogs' shared page: their back, the minimize button and the preliminary's bars.
+bool WriteMatchInfoPage(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 200, 240, 22, 28, 48, 230);
+    surfaces.ColourSurface("srfMemberBar", 60, 6, 80, 200, 110);
+    surfaces.ColourSurface("srfKilledBar", 60, 6, 220, 60, 60);
+    surfaces.ColourSurface("srfCaption", 80, 14, 40, 50, 80);
+    SizedButtonSurfaces(surfaces, 14, 14);
+    return surfaces.Write(GuiPagePath(folder, "TolvarMatchInfo.srf"));
+}
+
 bool WriteMatchInfoSide(const std::string& folder, const char* formName)
 {
     constexpr const char* kPage = "TolvarMatchInfo.srf";
-    GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 200, 240, 22, 28, 48, 230);
-    SizedButtonSurfaces(surfaces, 14, 14);
     GuiScriptWriter form;
     auto& side = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
     TextLine(side, "stbTitle", 8, 6, 160);
@@ -129,7 +139,7 @@ bool WriteMatchInfoSide(const std::string& folder, const char* formName)
     TextLine(side, "stbEnemyMember", 8, 100, 180);
     for (int n = 1; n <= 5; ++n)
         TextLine(side, "stbName" + std::to_string(n), 36, 124 + 22L * (n - 1), 156);
-    return surfaces.Write(GuiPagePath(folder, kPage)) && form.Write(GuiPagePath(folder, formName));
+    return WriteMatchInfoPage(folder) && form.Write(GuiPagePath(folder, formName));
 }
 
 } // namespace
@@ -159,6 +169,32 @@ bool TournamentScriptWriter::WriteObserverVersus(const std::string& folder)
 bool TournamentScriptWriter::WriteMajorMatchInfo(const std::string& folder)
 {
     return WriteMatchInfoSide(folder, "TolvarMajorMatchInfo.frm");
+}
+
+bool TournamentScriptWriter::WriteMinorMatchInfo(const std::string& folder)
+{
+    constexpr const char* kPage = "TolvarMatchInfo.srf";
+    GuiScriptWriter form;
+    // The counters' digits hang from (38, 68) and (127, 68); their captions sit under them.
+    auto& side = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 240).Text("surface_file", kPage).Text("surface", "srfBack");
+    TextLine(side, "stbTitle", 8, 6, 160);
+    SizedButton(side, kPage, "btnMinimize", 180, 6, 14, 14);
+    for (const auto& [panel, box, x] : {std::tuple{"pnlSurvivedEnemy", "stbSurvivedPlayer", 8L},
+                                        std::tuple{"pnlKilledEnemy", "stbAllPlayer", 98L}}) {
+        side.Child("panel", panel).Rect(x, 34, 80, 14).Text("surface_file", kPage).Text("surface", "srfCaption");
+        TextLine(side, box, x, 34, 80).Text("text_style", "center");
+    }
+    TextLine(side, "stbEnemyMemberTitle", 8, 96, 120);
+    TextLine(side, "stbKOCountTitle", 140, 96, 52).Text("text_style", "right");
+    for (int n = 1; n <= 5; ++n) {
+        const long y = 116 + 24L * (n - 1);
+        const std::string i = std::to_string(n);
+        TextLine(side, "stbName" + i, 8, y, 120);
+        TextLine(side, "stbKillCount" + i, 140, y, 52).Text("text_style", "right");
+        side.Child("progressbar", "pgbTeamMember" + i).Rect(8, y + 16, 60, 6).Text("surface_file", kPage).Text("surface", "srfMemberBar");
+        side.Child("progressbar", "pgbKilledTeamMember" + i).Rect(72, y + 16, 60, 6).Text("surface_file", kPage).Text("surface", "srfKilledBar");
+    }
+    return WriteMatchInfoPage(folder) && form.Write(GuiPagePath(folder, "TolvarMinorMatchInfo.frm"));
 }
 
 bool TournamentScriptWriter::WriteIndividualObservers(const std::string& folder)
@@ -287,7 +323,8 @@ bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
 {
     return WriteBracketBoard(folder) && WriteMatchInfo(folder) && WriteNewsBoard(folder) && WriteEntryDialog(folder) &&
            WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteObserverVersus(folder) &&
-           WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteIndividualObservers(folder);
+           WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteMinorMatchInfo(folder) &&
+           WriteIndividualObservers(folder);
 }
 
 bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)

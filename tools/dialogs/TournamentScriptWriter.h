@@ -37,6 +37,8 @@ public:
     static bool WriteFinalMatch(const std::string& folder);
     // "TolvarMatchInfo.srf" and "TolvarMajorMatchInfo.frm": the knock-out's side dialog, 200 x 240.
     static bool WriteMajorMatchInfo(const std::string& folder);
+    // The preliminary's side dialog.
+    static bool WriteMinorMatchInfo(const std::string& folder);
     // "QVTMatchIndiObBlueGui" and "QVTMatchIndiObRedGui" (".srf", ".frm"): a fighter's panel,
     // 260 x 70, its name and level over the life and energy gauges.
     static bool WriteIndividualObservers(const std::string& folder);

@@ -379,6 +379,14 @@ Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter)
     return Wire(p);
 }
 
+Bytes MinorMatchUpdateScoreNfy(std::uint16_t team, std::uint8_t kills)
+{
+    sGU_MATCH_MINORMATCH_UPDATE_SCORE_NFY p;
+    p.wTeam = team;
+    p.byScore = kills;
+    return Wire(p);
+}
+
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers)
 {
     sGU_MATCH_MINORMATCH_SELECTION_NFY p;
@@ -420,7 +428,10 @@ std::vector<Bytes> DemoTourneyArrival(std::uint32_t avatar, const std::array<flo
 
 std::vector<Bytes> DemoTourneyDice()
 {
-    return {MinorMatchStateUpdateNfy(2, false), MinorMatchStateUpdateNfy(7, true),
+    // The stage is readied and the avatar's team scores its kill before the dice.
+    return {MinorMatchStateUpdateNfy(2, false), MinorMatchStateUpdateNfy(5, true),
+            MinorMatchUpdateScoreNfy(kDemoTourneyTeam, 1), MinorMatchStateUpdateNfy(5, false),
+            MinorMatchStateUpdateNfy(7, true),
             MinorMatchSelectionNfy(kDemoTourneyTeam, {{kDemoTourneyTeam, 5}, {kDemoTourneyRivalTeam, 2}})};
 }
 

@@ -110,6 +110,7 @@ std::vector<Bytes> DemoFinalArrival(std::uint32_t avatar, const std::array<float
 std::vector<Bytes> DemoFinalStage();
 std::vector<Bytes> DemoFinalAwarding();
 Bytes MinorMatchStateUpdateNfy(std::uint8_t state, bool enter);
+Bytes MinorMatchUpdateScoreNfy(std::uint16_t team, std::uint8_t kills);
 // The winner by dice: each team's number.
 Bytes MinorMatchSelectionNfy(std::uint16_t winner, const std::vector<std::pair<std::uint16_t, std::uint8_t>>& numbers);
 // The match's end: its result (2, a winner) and the winner's team.

@@ -72,6 +72,8 @@ public:
     // Every fighter of the match, by handle.
     const std::map<std::uint32_t, std::unique_ptr<stTTolvarMember>>& GetMembers() const { return m_mapMember; }
     stTTolvarTeam* FindTeam(std::uint16_t index) const;
+    // Every team of the match, by key.
+    const std::map<std::uint16_t, std::unique_ptr<stTTolvarTeam>>& GetTeams() const { return m_mapTeam; }
     stTTolvarTeam* GetMyTeam() const { return FindTeam(m_wMyTeam); }
     stTTolvarTeam* GetEnemyTeam() const;
     stTTolvarTeam* GetBlueTeam() const { return FindTeam(kBlueTeam); }

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -23,36 +24,11 @@ constexpr std::uint8_t kStageReady = 4, kMatchFinish = 7, kLeft = 5;
 RWS::CEventId* const kLinked[] = {&g_EventFinalMatchPlayerState, &g_EventFinalMatchStateUpdate,
                                   &g_EventFinalMatchStageFinish};
 
-CQelWorldConceptQVT* Match(const char* where)
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    auto* match = concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                           : nullptr;
-    if (!match)
-        RWS_ASSERT(false, (std::string(where) + " : must World concept is valid").c_str());
-    return match;
-}
-
 bool Fighting(std::uint8_t state)
 {
     return state <= 1;
 }
 
-bool Down(std::uint8_t state)
-{
-    return (state >= 2 && state <= 4) || state == 8;
-}
-
-bool MakeScore(CNumberGui& number, int offsetX)
-{
-    if (!number.Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_TOP, -5, 0, 1))
-        return false;
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    for (int digit = 0; digit < 10; ++digit)
-        number.Glyph(digit).SetSurface(surfaces->GetSurface("CommonNumber.srf", "srfSideNum_" + std::to_string(digit)));
-    number.SetParentOffset(offsetX, 62);
-    return true;
-}
 } // namespace qvtfinalinfo_detail
 
 namespace qfinalinfo = qvtfinalinfo_detail;
@@ -87,7 +63,8 @@ int CQVTFinalMatchInfoGui::Create()
     m_pRedTeamName->SetText(DisplayText("DST_RB_RED_TEAM").c_str());
     m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
     m_pTitle->SetText(DisplayText("DST_TOLVAR_REQUEST_FINAL").c_str());
-    if (!qfinalinfo::MakeScore(m_FirstScore, 127) || !qfinalinfo::MakeScore(m_SecondScore, 38))
+    if (!qvt_matchinfo::MakeCounter(m_FirstScore, "srfSideNum_", -5, 127, 62) ||
+        !qvt_matchinfo::MakeCounter(m_SecondScore, "srfSideNum_", -5, 38, 62))
         return 0;
     PlaceNumbers();
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTFinalMatchInfoGui::OnMove));
@@ -122,7 +99,7 @@ int CQVTFinalMatchInfoGui::SwitchDialog(bool open)
         Show(false);
         return 1;
     }
-    CQelWorldConceptQVT* match = qfinalinfo::Match("CQVTFinalMatchInfoGui::SwitchDialog");
+    CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::SwitchDialog : must World concept is valid");
     if (!match || !match->GetMyTeam())
         return -1;
     const std::uint8_t state = match->GetQVTState();
@@ -143,7 +120,7 @@ void CQVTFinalMatchInfoGui::HandleEvents(RWS::CMsg& msg)
         const auto& update = *static_cast<const SQelFinalMatchStateUpdate*>(msg.pData);
         if (!update.bFlag)
             return;
-        CQelWorldConceptQVT* match = qfinalinfo::Match("CQVTFinalMatchInfoGui::HandleEvents");
+        CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
         if (!match || !match->GetMyTeam())
             return;
         if (update.byMatchState == qfinalinfo::kMatchFinish) {
@@ -156,7 +133,7 @@ void CQVTFinalMatchInfoGui::HandleEvents(RWS::CMsg& msg)
         const auto& finish = *static_cast<const SQelFinalMatchStageFinish*>(msg.pData);
         if (finish.bFlag)
             return;
-        qfinalinfo::Match("CQVTFinalMatchInfoGui::HandleEvents");
+        qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
         if (finish.pScore)
             SetScores(finish.pScore->abyScore[0], finish.pScore->abyScore[1]);
     }
@@ -171,7 +148,7 @@ void CQVTFinalMatchInfoGui::MemberState(std::uint32_t serial, std::uint8_t state
             continue;
         if (qfinalinfo::Fighting(state)) {
             row.pName->SetTextColor(kFightingColour, 1);
-        } else if (qfinalinfo::Down(state)) {
+        } else if (qvt_matchinfo::IsOut(state)) {
             row.pName->SetTextColor(kDownColour, 1);
         } else if (state == qfinalinfo::kLeft) {
             row.hSerial = kNoMember;
@@ -186,7 +163,7 @@ void CQVTFinalMatchInfoGui::MemberState(std::uint32_t serial, std::uint8_t state
 
 void CQVTFinalMatchInfoGui::MatchStart()
 {
-    CQelWorldConceptQVT* match = qfinalinfo::Match("CQVTFinalMatchInfoGui::HandleEvents");
+    CQelWorldConceptQVT* match = qvt_matchinfo::Match("CQVTFinalMatchInfoGui::HandleEvents : must World concept is valid");
     if (!match)
         return;
     for (Row& row : m_aRows) {
@@ -213,7 +190,7 @@ void CQVTFinalMatchInfoGui::MatchStart()
             row.pName->SetText(member->wstrName.c_str());
             if (qfinalinfo::Fighting(member->byState))
                 row.pName->SetTextColor(kFightingColour, 1);
-            else if (qfinalinfo::Down(member->byState))
+            else if (qvt_matchinfo::IsOut(member->byState))
                 row.pName->SetTextColor(kDownColour, 1);
             row.pName->Show(true);
         }

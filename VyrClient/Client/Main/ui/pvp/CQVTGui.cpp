@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
@@ -253,6 +254,11 @@ void CQVTGui::Create(unsigned char matchType)
     if (matchType == CQelWorldConceptQVT::MATCH_MINOR) {
         m_pMinorDirection = qhub::MakeMatch<CQVTMinorDirectionGui>("QVTMinorDirectionGui");
         m_pMinorResult = qhub::MakeMatch<CQVTMinorMatchResultGui>("QVTMatchResultGui");
+        m_pMinorMatchInfo = qhub::MakeMatch<CQVTMinorMatchInfoGui>("QVTMinorMatchInfoGui");
+        if (m_pMinorMatchInfo)
+            if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+                sides->RegistDialog(CQVTMinorMatchInfoGui::kSideDialogId, m_pMinorMatchInfo,
+                                    &CQVTMinorMatchInfoGui::SwitchDialog);
     } else if (matchType == CQelWorldConceptQVT::MATCH_MAJOR) {
         m_pMajorMatchInfo = qhub::MakeMatch<CQVTMajorMatchInfoGui>("QVTMajorMatchInfoGui");
         if (m_pMajorMatchInfo)
@@ -289,6 +295,10 @@ void CQVTGui::Destroy()
     if (m_bCreated)
         UnLinkMsg(g_EventResize);
     qhub::EndMatch(m_pMinorDirection);
+    if (m_pMinorMatchInfo)
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->UnRegistDialog(CQVTMinorMatchInfoGui::kSideDialogId);
+    qhub::EndMatch(m_pMinorMatchInfo);
     if (m_pMajorMatchInfo)
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->UnRegistDialog(CQVTMajorMatchInfoGui::kSideDialogId);

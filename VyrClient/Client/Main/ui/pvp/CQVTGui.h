@@ -19,6 +19,7 @@ class CQVTFinalDirectionGui;
 class CQVTFinalMatchInfoGui;
 class CQVTAwardResultGui;
 class CQVTMinorMatchResultGui;
+class CQVTMinorMatchInfoGui;
 class CQVTMatchObserverVersusGui;
 class CQVTMajorMatchInfoGui;
 class CQVTMatchIndiObRedGui;
@@ -62,6 +63,7 @@ public:
     CQVTFinalMatchInfoGui* GetFinalMatchInfo() const { return m_pFinalMatchInfo; }
     CQVTAwardResultGui* GetAwardResult() const { return m_pAwardResult; }
     CQVTMinorMatchResultGui* GetMinorResult() const { return m_pMinorResult; }
+    CQVTMinorMatchInfoGui* GetMinorMatchInfo() const { return m_pMinorMatchInfo; }
     CQVTMatchObserverVersusGui* GetObserverVersus() const { return m_pObserverVersus; }
     CQVTMajorMatchInfoGui* GetMajorMatchInfo() const { return m_pMajorMatchInfo; }
     CQVTMatchIndiObRedGui* GetIndiObRed() const { return m_pIndiObRed; }
@@ -83,6 +85,7 @@ private:
     CQVTFinalMatchInfoGui* m_pFinalMatchInfo = nullptr;
     CQVTAwardResultGui* m_pAwardResult = nullptr;
     CQVTMinorMatchResultGui* m_pMinorResult = nullptr;
+    CQVTMinorMatchInfoGui* m_pMinorMatchInfo = nullptr;
     CQVTMatchObserverVersusGui* m_pObserverVersus = nullptr;
     CQVTMajorMatchInfoGui* m_pMajorMatchInfo = nullptr;
     CQVTMatchIndiObRedGui* m_pIndiObRed = nullptr;

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -24,28 +25,6 @@ constexpr std::uint8_t kNotPresent = 5;
 RWS::CEventId* const kLinked[] = {&g_EventMajorMatchStateUpdate, &g_EventMajorMatchPlayerState,
                                   &g_EventMajorMatchStageFinish};
 
-CQelWorldConceptQVT* Match()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                    : nullptr;
-}
-
-bool IsDown(std::uint8_t state)
-{
-    return state == 2 || state == 3 || state == 4 || state == 8;
-}
-
-bool MakeScore(CNumberGui& number, int offsetX)
-{
-    if (!number.Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_TOP, -5, 0, 1))
-        return false;
-    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    for (int digit = 0; digit < 10; ++digit)
-        number.Glyph(digit).SetSurface(surfaces->GetSurface("CommonNumber.srf", "srfSideNum_" + std::to_string(digit)));
-    number.SetParentOffset(offsetX, 62);
-    return true;
-}
 } // namespace qvtmajorinfo_detail
 
 namespace qmajorinfo = qvtmajorinfo_detail;
@@ -81,7 +60,8 @@ int CQVTMajorMatchInfoGui::Create()
     m_pVS->SetText(DisplayText("DST_RB_VS").c_str());
     m_pTitle->SetText(DisplayText("DST_TOLVAR_REQUEST_MAJOR").c_str());
     m_pEnemyMember->SetText(DisplayText("DST_RB_ENEMY_MEMBER").c_str());
-    if (!MakeScore(m_numBlueScore, 127) || !MakeScore(m_numRedScore, 38))
+    if (!qvt_matchinfo::MakeCounter(m_numBlueScore, "srfSideNum_", -5, 127, 62) ||
+        !qvt_matchinfo::MakeCounter(m_numRedScore, "srfSideNum_", -5, 38, 62))
         return 0;
     OnMove(0, 0);
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTMajorMatchInfoGui::OnMove));
@@ -116,11 +96,9 @@ int CQVTMajorMatchInfoGui::SwitchDialog(bool open)
         Show(false);
         return 1;
     }
-    CQelWorldConceptQVT* match = qmajorinfo::Match();
-    if (!match) {
-        RWS_ASSERT(false, qmajorinfo::kNoConcept);
+    CQelWorldConceptQVT* match = qvt_matchinfo::Match(qmajorinfo::kNoConcept);
+    if (!match)
         return -1;
-    }
     const std::uint8_t state = match->GetQVTState();
     if (!match->GetMyTeam() || state < 4 || state > 6)
         return -1;
@@ -151,11 +129,9 @@ void CQVTMajorMatchInfoGui::StateUpdate(std::uint8_t state, std::uint8_t stage, 
     using namespace qmajorinfo;
     if (!enter)
         return;
-    CQelWorldConceptQVT* match = Match();
-    if (!match) {
-        RWS_ASSERT(false, kNoConcept);
+    CQelWorldConceptQVT* match = qvt_matchinfo::Match(kNoConcept);
+    if (!match)
         return;
-    }
     if (!match->GetMyTeam())
         return;
     if (state == 7) {
@@ -187,7 +163,7 @@ void CQVTMajorMatchInfoGui::StateUpdate(std::uint8_t state, std::uint8_t stage, 
         row.m_surClassIcon->SetSurface(Logic_GetPCClassIconSurface(member->byClass, false));
         row.m_surClassIcon->Show(true);
         row.m_pstbName->SetText(member->wstrName.c_str());
-        if (IsDown(member->byState))
+        if (qvt_matchinfo::IsOut(member->byState))
             row.m_pstbName->SetTextColor(kDownColour, 1);
         else if (member->byState <= 1)
             row.m_pstbName->SetTextColor(kOtherColour, 1);
@@ -203,7 +179,7 @@ void CQVTMajorMatchInfoGui::MemberState(std::uint32_t handle, std::uint8_t state
     for (SEnemyMember& row : m_aEnemyMember) {
         if (row.m_hMember != handle)
             continue;
-        if (qmajorinfo::IsDown(state)) {
+        if (qvt_matchinfo::IsOut(state)) {
             row.m_pstbName->SetTextColor(kDownColour, 1);
         } else if (state <= 1) {
             row.m_pstbName->SetTextColor(kOtherColour, 1);

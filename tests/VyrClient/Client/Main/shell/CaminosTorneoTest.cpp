@@ -74,6 +74,14 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(dados.Cerca(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
     EXPECT_GT(dados.Cerca(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
     EXPECT_GT(previa.Distintos(dados, 10, 645, 460, 750), 400) << "the dice's notice lines";
+    // The stage made ready opened the preliminary's side dialog at the right: the enemy team Osos with its
+    // kills and member bar, the one enemy standing on the left counter and the own team's kill on the right.
+    EXPECT_GT(previa.Distintos(dados, 826, 210, 1022, 446), 25000) << "the side dialog, absent before the stage";
+    EXPECT_GT(dados.Claros(830, 214, 920, 230, {200, 200, 200}), 40) << "its title";
+    EXPECT_GT(dados.Claros(830, 324, 900, 340, {200, 200, 200}), 6) << "Osos";
+    EXPECT_GT(dados.Cerca(830, 340, 900, 348, {80, 200, 110, 255}, 30), 10) << "Osos's member bar";
+    EXPECT_GT(dados.Cerca(846, 270, 878, 300, {140, 220, 255, 255}, 30), 150) << "one enemy standing";
+    EXPECT_GT(dados.Cerca(935, 270, 967, 300, {140, 220, 255, 255}, 30), 150) << "the own team's kill";
     // The winner: its gold band with the avatar's team's name across it.
     const ProcesoPng ganador(dir + "/captura_torneo_ganador.png");
     ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
