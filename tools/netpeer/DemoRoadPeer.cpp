@@ -42,7 +42,6 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
-#include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "shared/rules/QelCompress.h"
@@ -390,10 +389,12 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild, {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::RankBattle, {JumpAct::ArenaApplied}},
               {DemoRoad::Auction, {JumpAct::AuctioneerArrives}},
-              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens, JumpAct::StallOwnerSits}},
+              {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
               {DemoRoad::Trade, {JumpAct::TraderArrives, JumpAct::BankerArrives}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // Not in the whole demo: the roads below come after all its roads' acts.
+              // The shops road's visit to another player's stall, in the shops road's own case.
+              {DemoRoad::PrivateShop, {JumpAct::StallOwnerSits}},
               // Its keeper can stand behind the avatar where the earlier roads leave it.
               {DemoRoad::Dungeons,
                {JumpAct::DungeonKeeperArrives, JumpAct::DungeonEntered, JumpAct::DungeonStageCleared,
@@ -929,8 +930,6 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         return m_pointShop.Open();
     case JumpAct::StallOwnerSits: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_beforeStall = m_jumpedAt;
-        m_beforeStallFacing = m_jumpedFacing;
         return {DemoPrivateShop::StallOwnerSits(m_jumpedAt, m_jumpedFacing)};
     }
     case JumpAct::NoticesShown:
@@ -1160,18 +1159,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
                 return points;
         if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
-            if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty()) {
-                // In the whole demo the visit's end puts the avatar back where it stood when Mira came: the
-                // roads after bring their people ahead of it as it stood there.
-                if (m_road == DemoRoad::Every && Exactly<sUG_PRIVATESHOP_LEAVE_REQ>(body)) {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_movedTo = m_beforeStall;
-                    m_jumpedAt = m_beforeStall;
-                    m_jumpedFacing = m_beforeStallFacing;
-                    stand.push_back(CharTeleportRes(kGameOk, m_beforeStall, m_beforeStallFacing, false, kDemoWorld));
-                }
+            if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty())
                 return stand;
-            }
         if (Plays(DemoRoad::Upgrade))
             if (std::vector<Bytes> upgrade = AnswerUpgrade(body); !upgrade.empty())
                 return upgrade;

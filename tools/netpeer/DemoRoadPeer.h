@@ -147,7 +147,6 @@ private:
     std::vector<Bytes> AnswerUpgrade(const Bytes& body);
     std::vector<Bytes> SealerArrives();
     std::array<float, 3> m_smithAt{}; // where the smith stood, where the sealer comes
-    std::array<float, 3> m_beforeStall{}, m_beforeStallFacing{0, 0, 1}; // where the avatar stood when Mira came (under m_mutex)
     std::vector<Bytes> AnswerSealing(const Bytes& body);
     // The option re-roll road's kit spent on its sword's options.
     std::vector<Bytes> AnswerOptionReroll(const Bytes& body);

@@ -13,7 +13,7 @@ TEST_F(CaminosDemo, Tiendas)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
-    ASSERT_TRUE(Jugar(peer, "tiendas"));
+    ASSERT_TRUE(Jugar(peer, "tiendas+tiendas_puesto"));
     const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"),
         elegido(dir + "/captura_tiendas_puntos_elegido.png"), comprado(dir + "/captura_tiendas_puntos_comprado.png"),
         cerrada(dir + "/captura_tiendas_puntos_cerrada.png");

@@ -69,9 +69,14 @@ std::string CaminoDemo()
 
 // One feature road of the demo as a client plays it alone: the road into the world (`entrada`, whose points
 // are those of one window size), then the road's own steps.
+// Roads joined by '+' play one after another, as the whole demo plays its list.
 std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
 {
-    return Leer(fs::path(VYR_CAMINOS_DEMO) / (entrada + ".txt")) + Leer(fs::path(VYR_CAMINOS_DEMO) / (camino + ".txt"));
+    std::string guion = Leer(fs::path(VYR_CAMINOS_DEMO) / (entrada + ".txt"));
+    std::istringstream partes(camino);
+    for (std::string parte; std::getline(partes, parte, '+');)
+        guion += Leer(fs::path(VYR_CAMINOS_DEMO) / (parte + ".txt"));
+    return guion;
 }
 
 // The variables a test sets, as they were before it: put back after it, so
