@@ -32,6 +32,8 @@ public:
     unsigned int GetMember() const { return m_hMember; }
     bool IsUpdateRegistered() const { return m_bUpdateRegistered != 0; }
     gui::CPanel* GetClassPanel() const { return m_pClass; }
+    // As the row's script draws it.
+    gui::CComponent* GetLeaderPanel() const { return m_pLeader; }
     gui::CStaticBox* GetNameBox() const { return m_pName; }
     gui::CStaticBox* GetLevelBox() const { return m_pLevel; }
     gui::CProgressBar* GetLpBar() const { return m_pLP; }

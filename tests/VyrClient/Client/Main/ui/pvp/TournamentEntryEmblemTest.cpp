@@ -72,10 +72,14 @@ protected:
         CQelPLEmblemMaker::DestoryInstance();
         GuiFixture::TearDown();
     }
-    // An individual entry accepted, in the tournament state the globals keep (the entry from byte 36 of
-    // the state notice): the dojo's recommendation, then the number.
+    // An individual entry accepted: the dojo's recommendation, then the number. The avatar's tournament
+    // record takes it from the join answer where the avatar has one, else the globals' state (the entry from
+    // byte 36 of the state notice) stands for it.
     void Joined(bool recommended)
     {
+        SQelEventTolvarJoinIndividualRes answer{500, 103, recommended ? 1 : 0};
+        RWS::CMsg msg(g_EventTolvarJoinIndividualRes, &answer);
+        RWS::_SendMsg(msg);
         std::vector<std::uint8_t> body(36 + sizeof(sTOLVAR_JOIN_INFO), 0);
         sTOLVAR_JOIN_INFO join{};
         join.byJoinKind = 0;
