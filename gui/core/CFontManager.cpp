@@ -204,10 +204,10 @@ void CFontManager::DeleteGuiFont(CGuiFont* font)
 {
     if (!font)
         return;
-    const std::string key = font->Getkey();
+    // The key is read only for the last reference: shared fonts are let go by the thousand.
     font->Unload();
     if (!font->IsValid()) {
-        auto it = m_FontCache.find(key);
+        auto it = m_FontCache.find(font->Getkey());
         if (it != m_FontCache.end() && it->second == font)
             m_FontCache.erase(it);
         delete font;

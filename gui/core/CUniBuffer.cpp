@@ -123,11 +123,16 @@ bool CUniBuffer::SetMeasuredText(const wchar_t* text, int count, const uint16_t*
     if (count < 0 || count + 1 > kMaxSize - 1 || (count > 0 && (!text || !widths)))
         return false;
     std::fill(m_Text.begin(), m_Text.end(), L'\0');
-    m_Text.assign(text, text + count);
+    // Sized once with room for the terminator: a laid-out document makes thousands of these.
+    m_Text.clear();
+    m_Text.reserve(size_t(count) + 1);
+    m_Text.insert(m_Text.end(), text, text + count);
     m_Text.push_back(L'\0');
     m_nBufferSize = count + 1;
     m_bSizeCalc = true;
-    m_Widths.assign(widths, widths + count);
+    m_Widths.clear();
+    m_Widths.reserve(size_t(count) + 1);
+    m_Widths.insert(m_Widths.end(), widths, widths + count);
     m_Widths.push_back(0);
     m_Positions.resize(size_t(m_nBufferSize));
     RefreshPositionsFrom(0);

@@ -199,7 +199,7 @@ bool HudScriptWriter::WriteQuickSlot(const std::string& folder)
     highlight.AddPicture(ring(110));
     highlight.Map({0, 0, 1, 1}).Action(3, "goto 0 1");
     return surfaces.Write(GuiPagePath(folder, "QuickSlot.srf")) && form.Write(GuiPagePath(folder, "QuickSlot.frm")) &&
-           highlight.Write((std::filesystem::path(folder) / "flash_cuadros" / "Skill_action").string());
+           highlight.Write((std::filesystem::path(folder) / "flash_cuadros" / "skill_action").string());
 }
 
 bool HudScriptWriter::WriteMainMenu(const std::string& folder)

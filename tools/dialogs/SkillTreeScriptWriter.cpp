@@ -292,7 +292,7 @@ bool SkillTreeScriptWriter::WriteQZBRpUse(const std::string& folder)
             .Action(6, "fscommand MovieEnd");
         return m.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
     };
-    return movie("QZB_ball", 90, 200, 255) && movie("QZB_cancel", 230, 70, 60) &&
+    return movie("qzb_ball", 90, 200, 255) && movie("qzb_cancel", 230, 70, 60) &&
            surfaces.Write(GuiPagePath(folder, "QZBRpUse.srf")) && form.Write(GuiPagePath(folder, "QZBRpUse.frm"));
 }
 
@@ -306,7 +306,7 @@ bool SkillTreeScriptWriter::WriteQZBRpResult(const std::string& folder)
     m.AddImage(250, 210, 70);
     m.AddImage(255, 255, 255);
     m.Map({0, 1, 0, 1, 0, 1, 0, 0}).Label(0, "Show_QZB_UI").Action(7, "stop").Action(7, "fscommand MovieEnd");
-    return m.Write((std::filesystem::path(folder) / "flash_cuadros" / "QZB_UI").string()) &&
+    return m.Write((std::filesystem::path(folder) / "flash_cuadros" / "qzb_ui").string()) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "QZBRpResult.frm"));
 }
 

@@ -41,9 +41,9 @@ public:
     // "auto" and "end" labels.
     static bool WriteSkillAbilityUse(const std::string& folder);
     // "QZBRpUse.srf" and ".frm" with the ball and cancel movies of the combo
-    // skill's RP ball dialog (flash_cuadros/QZB_ball, QZB_cancel: "start",
+    // skill's RP ball dialog (flash_cuadros/qzb_ball, qzb_cancel: "start",
     // "disable" and "end", each writing its number); "QZBRpResult.frm" and
-    // the result movie (flash_cuadros/QZB_UI, its "Show_QZB_UI").
+    // the result movie (flash_cuadros/qzb_ui, its "Show_QZB_UI").
     static bool WriteQZBRpUse(const std::string& folder);
     static bool WriteQZBRpResult(const std::string& folder);
     // The demo class's first tree ("HFI_SKILL.scr": a strike leading to a

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <pugixml.hpp>
 
 #include "bench/BenchPairs.h"
@@ -17,9 +19,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The table lives in a scratch folder of this run, removed at exit: a file
+// left from an earlier run would come from the page cache warm.
+struct Carpeta {
+    Carpeta()
+    {
+        std::string plantilla = (fs::temp_directory_path() / "vyr_xml_bench_XXXXXX").string();
+        if (::mkdtemp(plantilla.data()))
+            ruta = plantilla;
+    }
+    ~Carpeta()
+    {
+        std::error_code ec;
+        if (!ruta.empty())
+            fs::remove_all(ruta, ec);
+    }
+    fs::path ruta;
+};
+
 fs::path Tabla()
 {
-    fs::path ruta = fs::temp_directory_path() / "vyr_xml_bench.xml";
+    static Carpeta carpeta;
+    fs::path ruta = carpeta.ruta / "vyr_xml_bench.xml";
     if (fs::exists(ruta))
         return ruta;
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dataroot>\n";

@@ -2,6 +2,8 @@
 // links, failures that unwind, a clean teardown, and the dialogs messages add.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
+#include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
@@ -143,6 +145,26 @@ TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
         EXPECT_EQ(CQVTGui::GetInstance(), nullptr);
     }
     ExpectAllGone();
+}
+
+// A movie is looked up under its name lower-cased; a folder spelt otherwise is
+// found only by the case-insensitive search, with a warning at every creation.
+TEST_F(GameGuiGroupTest, TheSetsMoviesLieInTheLowerCaseFoldersTheClientLooksIn)
+{
+    int movies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("flash_cuadros")) {
+        if (!entry.is_directory())
+            continue;
+        const std::string name = entry.path().filename().string();
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(name, lower);
+        ++movies;
+    }
+    EXPECT_GT(movies, 0);
+    for (const char* movie : {"qzb_ball", "qzb_cancel", "qzb_ui", "skill_action"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("flash_cuadros/") + movie + "/manifest.txt")) << movie;
 }
 
 TEST_F(GameGuiGroupTest, RowsRegisterByTheirIdSideOrNoneAndLinkAfterTheirStep)
