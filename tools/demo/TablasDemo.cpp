@@ -624,6 +624,18 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                 fila.texts[i + 1] = valores[i];
             filas.push_back(fila);
         }
+        // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
+        // side, 150 more for the winner; the winner's ring, three potions for the other.
+        for (const char* columna : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
+            for (const char* ronda : {"32", "2"}) {
+                vyr_tables::CommonConfigEntry fila;
+                fila.index = static_cast<std::uint32_t>(1210 + filas.size());
+                fila.texts[0] = columna;
+                const char* valores[] = {ronda, "300", "150", "4", "1", "3", "3"};
+                for (std::size_t i = 0; i < std::size(valores); ++i)
+                    fila.texts[i + 1] = valores[i];
+                filas.push_back(fila);
+            }
         return CTableWriter::TolvarToBinary(filas);
     }
     if (clase == "CQuestTextDataTable")

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObBlueGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchResultGui.h"
@@ -266,6 +267,7 @@ void CQVTGui::Create(unsigned char matchType)
                 sides->RegistDialog(CQVTMajorMatchInfoGui::kSideDialogId, m_pMajorMatchInfo,
                                     &CQVTMajorMatchInfoGui::SwitchDialog);
         m_pMajorDirection = qhub::MakeMatch<CQVTMajorDirectionGui>("QVTMajorDirectionGui");
+        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_MAJOR_MATCH);
         m_pObserverVersus = qhub::MakeMatch<CQVTMatchObserverVersusGui>("QVTMatchObserverVersusGui");
     } else if (matchType == CQelWorldConceptQVT::MATCH_FINAL) {
         m_pFinalDirection = qhub::MakeMatch<CQVTFinalDirectionGui>("QVTFinalDirectionGui");
@@ -274,6 +276,7 @@ void CQVTGui::Create(unsigned char matchType)
             if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
                 sides->RegistDialog(CQVTFinalMatchInfoGui::kSideDialogId, m_pFinalMatchInfo,
                                     &CQVTFinalMatchInfoGui::SwitchDialog);
+        m_pMatchResult = qhub::MakeMatch<CQVTMatchResultGui>("QVTMatchResultGui", MATCHWORLD_TYPE_FINAL_MATCH);
         m_pAwardResult = qhub::MakeMatch<CQVTAwardResultGui>("QVTAwardResultGui");
     }
     if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
@@ -309,6 +312,7 @@ void CQVTGui::Destroy()
             sides->UnRegistDialog(CQVTFinalMatchInfoGui::kSideDialogId);
     qhub::EndMatch(m_pFinalDirection);
     qhub::EndMatch(m_pFinalMatchInfo);
+    qhub::EndMatch(m_pMatchResult);
     qhub::EndMatch(m_pAwardResult);
     qhub::EndMatch(m_pMinorResult);
     qhub::EndMatch(m_pNarration);
