@@ -467,8 +467,8 @@ TableData FilasDe(std::string_view clase)
                 {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
                  {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
                  {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"},
-                 // The tournament preliminary's: its result stays 15 seconds.
-                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "15"}}};
+                 // The tournament's matches: a result stays 8 seconds.
+                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "8"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
     if (clase == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",

@@ -276,7 +276,7 @@ bool TournamentScriptWriter::WriteMinorResult(const std::string& folder)
 bool TournamentScriptWriter::WriteMatchResult(const std::string& folder)
 {
     // Laid out as the dialog's anchors expect: blue's numbers start at x 652 and its slot at 657, red's end
-    // at 376 and its slot at 341; the names over them, each fighter's level and record under the slots.
+    // at 376 and its slot at 341; the names over them, each fighter's level and record beside the slots.
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 520);
     main.Child("flash", "flaBar").Rect(0, 270, 1024, 200).Text("filename", "QVT_Result_Bar.swf");
@@ -290,17 +290,17 @@ bool TournamentScriptWriter::WriteMatchResult(const std::string& folder)
     };
     box("stbBlueName", 652, 252, 36, 160, "left");
     box("stbRedName", 126, 252, 36, 160, "right");
-    box("stbBlueInfo1", 652, 452, 20, 100, "left");
-    box("stbBlueInfo2", 652, 474, 20, 100, "left");
-    box("stbRedInfo1", 126, 452, 20, 100, "right");
-    box("stbRedInfo2", 126, 474, 20, 100, "right");
+    box("stbBlueInfo1", 700, 412, 18, 100, "left");
+    box("stbBlueInfo2", 700, 431, 18, 100, "left");
+    box("stbRedInfo1", 80, 412, 18, 100, "right");
+    box("stbRedInfo2", 80, 431, 18, 100, "right");
     // The panel behind both sides; the movie reveals the names, scores, points, bonuses, rewards and info.
     constexpr int kW = 1024, kH = 520;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4), 0);
-    for (int y = 240; y < 505; ++y)
-        for (int x = 110; x < 914; ++x) {
+    for (int y = 240; y < 460; ++y)
+        for (int x = 60; x < 964; ++x) {
             std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kW + x) * 4)];
-            p[0] = 40, p[1] = 22, p[2] = 46, p[3] = 235;
+            p[0] = 40, p[1] = 22, p[2] = 46, p[3] = 255;
         }
     vyr_guiscript::FlashMovieWriter result(kW, kH, 10.0f);
     result.AddPicture(std::move(rgba));
