@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
+#include "VyrClient/Client/Main/ui/pvp/QVTResultParts.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -49,19 +50,8 @@ gui::CSurfaceManager* Surfaces()
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager();
 }
 
-CQelWorldConceptQVT* Match()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                    : nullptr;
-}
-
-const sITEM_TBLDAT* Item(std::uint32_t tblidx)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    auto* items = tables ? dynamic_cast<CItemTable*>(tables->GetTable(CTableContainer::TABLE_ITEM)) : nullptr;
-    return items ? static_cast<const sITEM_TBLDAT*>(items->FindData(tblidx)) : nullptr;
-}
+using qvt_result::Item;
+using qvt_result::Match;
 
 RWS::CEventId* FinishMessage(eMATCHWORLD_TYPE type)
 {
@@ -115,12 +105,10 @@ CQVTMatchResultGui::~CQVTMatchResultGui() = default;
 
 const sTOLVAR_ROUND_REWARD* CQVTMatchResultGui::StageReward(const CQelWorldConceptQVT& match)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelTTolvar* tolvar = avatar ? avatar->GetTolvar() : nullptr;
-    const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
+    bool junior = false;
+    const sTOLVAR_SETTINGS* settings = qvt_result::Settings(junior);
     if (!settings)
         return nullptr;
-    const bool junior = GetTolvarType(tolvar->GetStateInfo().byState) == 0;
     const std::size_t depth = match.GetMatchDepth();
     // The lists hold the depths the tournament has; a depth past them has no reward.
     if (match.IsPartyBattle()) {
