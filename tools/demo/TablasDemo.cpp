@@ -178,7 +178,9 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CWorldTable")
         // A tournament match in the world is fought under arena 340's rules.
         return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
-                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"}}};
+                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "340"},
+                 // The same world as a party match's arena, for the observer road's game master.
+                 {"1260", "demo", kObjetosMundo.archivo, kNpcMundo.archivo, kCarpetaMinimapa, "1260"}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
     // The crafting table: operable and crafting (bit 12), without states.
     if (clase == "CObjectTable")
@@ -468,7 +470,9 @@ TableData FilasDe(std::string_view clase)
                  {"81", "0", "0", "Arena del Risco", "10", "70", "90", "4294967295", "8"},
                  {"82", "0", "1", "Arena de los Gremios", "10", "70", "90", "4294967295", "8"},
                  // The tournament's matches: a result stays 8 seconds.
-                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "8"}}};
+                 {"340", "0", "0", "Arena del Torneo", "1", "70", "90", "4294967295", "8"},
+                 // The tournament's party arena.
+                 {"1260", "0", "1", "Arena de los Equipos", "1", "70", "90", "4294967295", "15"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
     if (clase == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",

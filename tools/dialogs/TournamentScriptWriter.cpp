@@ -226,6 +226,35 @@ bool TournamentScriptWriter::WriteIndividualObservers(const std::string& folder)
     return ok;
 }
 
+bool TournamentScriptWriter::WriteTeamObservers(const std::string& folder)
+{
+    bool ok = true;
+    for (const bool blue : {true, false}) {
+        const std::string name = blue ? "QVTMatchTeamObBlueGui" : "QVTMatchTeamObRedGui";
+        const std::string page = name + ".srf";
+        GuiScriptWriter surfaces;
+        surfaces.ColourSurface("srfBack", 127, 45, blue ? 24 : 60, 30, blue ? 70 : 30, 225);
+        surfaces.ColourSurface("srfGaugeBack", 100, 7, 10, 10, 14);
+        surfaces.ColourSurface("srfLpGauge", 100, 7, 220, 50, 40);
+        surfaces.ColourSurface("srfEpGauge", 100, 7, 50, 110, 230);
+        GuiScriptWriter form;
+        auto surfaced = [&page](vyr_guiscript::GuiScriptBlock& block, const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+            return block.Text("surface_file", page).Text("surface", surface);
+        };
+        auto& main = surfaced(form.Block("dialog", "dlgMain").Rect(0, 0, 127, 45), "srfBack");
+        main.Child("panel", "pnlClass").Rect(3, 3, 19, 19);
+        main.Child("panel", "pnlLeader").Rect(116, 3, 8, 8);
+        TextLine(main, "stbName", 25, 3, 70);
+        TextLine(main, "stbLevel", 95, 3, 20).Text("text_style", "right");
+        surfaced(main.Child("panel", "pnlLpBack").Rect(24, 25, 100, 7), "srfGaugeBack");
+        surfaced(main.Child("progressbar", "pgbLp").Rect(24, 25, 100, 7), "srfLpGauge");
+        surfaced(main.Child("panel", "pnlEpBack").Rect(24, 35, 100, 7), "srfGaugeBack");
+        surfaced(main.Child("progressbar", "pgbEp").Rect(24, 35, 100, 7), "srfEpGauge");
+        ok = ok && surfaces.Write(GuiPagePath(folder, page)) && form.Write(GuiPagePath(folder, name + ".frm"));
+    }
+    return ok;
+}
+
 // The result dialogs' one surface page: the preliminary's and the knock-out's both take their slot's back from it.
 static bool WriteResultPage(const std::string& folder)
 {
@@ -375,7 +404,7 @@ bool TournamentScriptWriter::WriteTournamentSet(const std::string& folder)
            WriteMatchDirections(folder) && WriteMinorResult(folder) && WriteMatchResult(folder) &&
            WriteObserverVersus(folder) &&
            WriteFinalMatch(folder) && WriteMajorMatchInfo(folder) && WriteMinorMatchInfo(folder) &&
-           WriteIndividualObservers(folder);
+           WriteIndividualObservers(folder) && WriteTeamObservers(folder);
 }
 
 bool TournamentScriptWriter::WriteFinalMatch(const std::string& folder)

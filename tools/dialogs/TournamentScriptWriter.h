@@ -45,6 +45,9 @@ public:
     // "QVTMatchIndiObBlueGui" and "QVTMatchIndiObRedGui" (".srf", ".frm"): a fighter's panel,
     // 260 x 70, its name and level over the life and energy gauges.
     static bool WriteIndividualObservers(const std::string& folder);
+    // "QVTMatchTeamObBlueGui" and "QVTMatchTeamObRedGui" (".srf", ".frm"): a party fighter's row,
+    // 127 x 45, its class icon, name and level over the life and energy gauges.
+    static bool WriteTeamObservers(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

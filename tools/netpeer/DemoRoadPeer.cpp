@@ -1037,8 +1037,24 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return AnswerChat(static_cast<std::uint16_t>(opcode), body);
         // The game master's tools: only the observer road's character is one.
         if (Plays(DemoRoad::Observer))
-            if (std::vector<Bytes> observer = AnswerObserver(body, kDemoAvatar); !observer.empty())
+            if (std::vector<Bytes> observer = AnswerObserver(body, kDemoAvatar); !observer.empty()) {
+                // The arena is a party match's, in the same world; its fighters stand there once the avatar does.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (opcode == UG_TOLVAR_GM_MATCH_ARENA_ENTER_REQ) {
+                    m_bObserverArriving = true;
+                    observer.push_back(AvatarWorldInfo(kDemoPartyArenaWorld, kTourneyMajorRule, 0,
+                                                       {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt,
+                                                       {.worldId = kDemoWorld}));
+                } else if (opcode == UG_TOLVAR_GM_MATCH_ARENA_LEAVE_REQ) {
+                    observer.push_back(
+                        AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt));
+                    for (int i = 0; i < kDemoObservedSide; ++i) {
+                        observer.push_back(ObjectDestroy(kDemoObservedBlue + static_cast<std::uint32_t>(i)));
+                        observer.push_back(ObjectDestroy(kDemoObservedRed + static_cast<std::uint32_t>(i)));
+                    }
+                }
                 return observer;
+            }
         // The avatar's life falls with the reply to the item request after the first stack move, so the
         // client has drawn its full life first.
         std::vector<Bytes> lifeDrop;
@@ -1392,6 +1408,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         m_bTourneyArriving.exchange(false)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return DemoTourneyArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
+    }
+    if (name == "UG_CHAR_SPAWN_READY" && m_bObserverArriving.exchange(false)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return DemoObservedPartyMatch(m_jumpedAt, m_jumpedFacing);
     }
     // Inside, the run starts at its first stage with some points and coupons already won.
     if (name == "UG_CHAR_SPAWN_READY" && m_bTimeQuestArriving.exchange(false))

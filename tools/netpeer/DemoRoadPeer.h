@@ -274,6 +274,7 @@ private:
     std::atomic<bool> m_bRankMatchIntro{false};    // the arena's introduction waits for the stage
     std::atomic<bool> m_bCloseGame{false};         // the game connection ends once its replies are sent
     std::atomic<bool> m_bTimeQuestArriving{false}; // the avatar is on its way into the time machine's world
+    std::atomic<bool> m_bObserverArriving{false};  // the game master is on its way into a party match's arena
     std::atomic<bool> m_bTourneyArriving{false};   // the avatar is on its way into the preliminary's arena
     std::atomic<bool> m_bScrambleArriving{false};  // the avatar is on its way into the scramble's dojo world
     std::array<float, 3> m_jumpedAt{};        // where the avatar last jumped from (under m_mutex)

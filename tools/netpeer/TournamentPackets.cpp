@@ -304,6 +304,25 @@ std::vector<Bytes> DemoTourneyMajorArrival(const std::array<float, 3>& at, const
             MajorMatchStateUpdateNfy(4, true, 0), MajorMatchStageFinishNfy(2, 1), MajorMatchStateUpdateNfy(5, true, 60000)};
 }
 
+std::vector<Bytes> DemoObservedPartyMatch(const std::array<float, 3>& at, const std::array<float, 3>& facing)
+{
+    static constexpr const char16_t* kBlue[kDemoObservedSide] = {u"Duna", u"Iker", u"Sol"};
+    static constexpr const char16_t* kRed[kDemoObservedSide] = {u"Brasa", u"Ceniza", u"Lumbre"};
+    std::vector<Bytes> out;
+    TourneyTeam blue{0, u"Lobos", {}}, red{1, u"Osos", {}};
+    for (int i = 0; i < kDemoObservedSide; ++i) {
+        const auto b = kDemoObservedBlue + static_cast<std::uint32_t>(i), r = kDemoObservedRed + static_cast<std::uint32_t>(i);
+        out.push_back(PlayerCreate(Ahead(b, at, facing, 8.0f, -1.5f - 1.5f * static_cast<float>(i)), 1, kBlue[i], 6.0f));
+        out.push_back(PlayerCreate(Ahead(r, at, facing, 8.0f, 1.5f + 1.5f * static_cast<float>(i)), 1, kRed[i], 6.0f));
+        blue.members.emplace_back(b, kBlue[i]);
+        red.members.emplace_back(r, kRed[i]);
+    }
+    out.push_back(MajorMatchTeamInfoNfy(4, {blue, red}));
+    out.push_back(MajorMatchStateUpdateNfy(4, true, 0));
+    out.push_back(MajorMatchStateUpdateNfy(5, true, 60000));
+    return out;
+}
+
 std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<float, 3>& at,
                                          const std::array<float, 3>& facing)
 {

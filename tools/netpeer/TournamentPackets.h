@@ -98,6 +98,13 @@ std::vector<Bytes> DemoTourneyMajorFight(std::uint32_t avatar, const std::array<
 // score, then red's; the demo fight's: its stage won 2 to 0, the match by the avatar's blue team.
 Bytes MajorMatchMatchFinishNfy(std::uint8_t result, std::uint16_t winner, std::uint8_t blue, std::uint8_t red);
 std::vector<Bytes> DemoTourneyMajorFinish();
+// The party match the observer road's game master enters: the world record of a party arena in the
+// demo's own world, and its fighters ahead of the avatar, three a side, in their stage's first state.
+inline constexpr std::uint32_t kDemoPartyArenaWorld = 1260;
+inline constexpr std::uint32_t kDemoObservedBlue = 0x4280;
+inline constexpr std::uint32_t kDemoObservedRed = 0x4290;
+inline constexpr int kDemoObservedSide = 3;
+std::vector<Bytes> DemoObservedPartyMatch(const std::array<float, 3>& at, const std::array<float, 3>& facing);
 // The final match event's notices, as the knock-out's: its teams with the depth (1 a semifinal, 0 the
 // final), its states, a stage's end (blue's score, then red's), and the award's four winners' names.
 Bytes FinalMatchTeamInfoNfy(std::uint8_t depth, const std::vector<TourneyTeam>& teams);

@@ -169,7 +169,7 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uin
     p.vCurDir.items = {0.0f, 0.0f, 1.0f};
     // A world of its own record: the instance takes the record's number.
     sWORLD_RECORD world;
-    world.worldID = worldTblidx;
+    world.worldID = rest.worldId ? rest.worldId : worldTblidx;
     world.tblidx = worldTblidx;
     world.hTriggerObjectOffset = kTriggerObjectBase;
     world.byRuleType = ruleType;

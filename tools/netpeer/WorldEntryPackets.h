@@ -103,6 +103,8 @@ struct WorldRecordRest {
     std::uint8_t difficulty = 0;
     bool countdown = false;
     std::uint8_t timeQuestState = 0;
+    // The world instance; 0 is the record's own number. A record of the same instance loads nothing new.
+    std::uint32_t worldId = 0;
 };
 // The avatar appears at `position`, facing north.
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0,

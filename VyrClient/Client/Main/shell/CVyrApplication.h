@@ -69,6 +69,8 @@ public:
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
     // VYR_SALIR_TRAS_MS ended the run (rather than a close or a signal).
     bool DeadlinePassed() const { return m_bPlazoVencido; }
+    // VYR_SALIR_TRAS_MS is set: nobody watches the run.
+    bool HasDeadline() const { return m_iSalirTrasMs >= 0; }
 
 private:
     bool CreateGlobalAndCore(int width, int height);

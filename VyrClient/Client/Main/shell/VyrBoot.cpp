@@ -689,9 +689,16 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     if (estado->guion)
         estado->guion->Avanzar();
     const bool sigue = estado->app->Iterate();
-    if (estado->guion)
+    if (estado->guion) {
         if (const std::string png = estado->guion->TomarCaptura(); !png.empty())
             estado->app->CaptureEngineFrame(png);
+        // A run nobody watches ends at a stopped step, with its last frame, instead of idling to its guard.
+        if (estado->guion->Terminado() && !estado->guion->Completo() && estado->app->HasDeadline()) {
+            if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+                estado->app->CaptureEngineFrame(png);
+            return vyrboot_detail::FinPorPlazo(*estado);
+        }
+    }
     if (CStageManager::StageFailed()) {
         vyrboot_detail::AvisarFalloDeArranque("VYR no puede seguir.");
         return SDL_APP_FAILURE;

@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 
+#include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -13,6 +14,8 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObBlueGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObBlueGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObRedGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchObserverVersusGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorDirectionGui.h"
@@ -29,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -102,6 +106,17 @@ int ClientHeight()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     return global ? global->m_iClientHeight : 768;
+}
+
+// The HUD a spectator does without during a stage: avatar status, target status, timed notice, side
+// dialogs and party menu.
+constexpr int kSpectatorClosed[] = {DIALOG_HP, DIALOG_TARGHUD, 35, DIALOG_SIDEDIALOG, 11};
+
+CQelWorldConceptQVT* Match()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts ? dynamic_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                    : nullptr;
 }
 
 void CloseIfOpen(int id)
@@ -223,11 +238,15 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
             Create(qvt->GetQVTType());
         }
     } else if (msg.Id == g_EventMajorMatchStateUpdate || msg.Id == g_EventFinalMatchStateUpdate) {
-        CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance();
-        auto* qvt = worldConcept ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
-                                 : nullptr;
-        if (qvt && qvt->FindMember(Logic_GetAvatarHandle()))
+        CQelWorldConceptQVT* qvt = qhub::Match();
+        if (!qvt) {
+            RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+            return;
+        }
+        if (qvt->FindMember(Logic_GetAvatarHandle()))
             HandleEventMajorMatchStateUpdateEntrance(msg);
+        else
+            HandleEventMajorMatchStateUpdateObserver(msg);
     } else if (msg.Id == g_EventResize) {
         const auto* size = static_cast<const SQelPLEventResize*>(msg.pData);
         if (size && m_pCounter)
@@ -245,6 +264,65 @@ void CQVTGui::HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg)
         DirectionMode(0);
     else if (update->byMatchState == 7)
         DirectionMode(1);
+}
+
+void CQVTGui::HandleEventMajorMatchStateUpdateObserver(RWS::CMsg& msg)
+{
+    const auto* update = static_cast<const SQelMajorMatchStateUpdate*>(msg.pData);
+    if (!update || !update->bFlag)
+        return;
+    const std::uint8_t state = update->byMatchState;
+    if (state == 7) {
+        DirectionMode(1);
+        return;
+    }
+    if (state < 4 || state > 6)
+        return;
+    DirectionMode(0);
+    for (int id : qhub::kSpectatorClosed)
+        qhub::CloseIfOpen(id);
+    if (state == 6)
+        UnsetBattleGauge();
+    else
+        SetBattleGauge();
+}
+
+void CQVTGui::SetBattleGauge()
+{
+    CQelWorldConceptQVT* qvt = qhub::Match();
+    if (!qvt) {
+        RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+        return;
+    }
+    CBalloonManager* balloons = CBalloonManager::GetInstance();
+    if (!balloons)
+        return;
+    for (const auto& [serial, member] : qvt->GetMembers()) {
+        if (member->byState == 5)
+            continue;
+        CQelSob* object = CQelSobManager::Find(serial);
+        if (!object)
+            continue;
+        const bool ownTeam = member->pTeam && member->pTeam->wTeamIndex == qvt->GetMyTeamIndex();
+        balloons->AddBattleGauge(object, Logic_GetName(object), Logic_GetMaxLp(object), Logic_GetLp(object),
+                                 ownTeam ? 1 : 0);
+    }
+}
+
+void CQVTGui::UnsetBattleGauge()
+{
+    CQelWorldConceptQVT* qvt = qhub::Match();
+    if (!qvt) {
+        RWS_ASSERT(false, "CQelTTolvar::HandleEvents : must World concept is valid");
+        return;
+    }
+    CBalloonManager* balloons = CBalloonManager::GetInstance();
+    if (!balloons)
+        return;
+    for (const auto& [serial, member] : qvt->GetMembers())
+        if (member->byState != 5)
+            if (CQelSob* object = CQelSobManager::Find(serial))
+                balloons->FadeOutBalloon(object, BALLOON_TYPE_BATTLE_GAUGE);
 }
 
 void CQVTGui::Create(unsigned char matchType)
@@ -282,6 +360,8 @@ void CQVTGui::Create(unsigned char matchType)
     if (matchType == CQelWorldConceptQVT::MATCH_MAJOR || matchType == CQelWorldConceptQVT::MATCH_FINAL) {
         m_pIndiObRed = qhub::MakeMatch<CQVTMatchIndiObRedGui>("QVTMatchIndiObRedGui");
         m_pIndiObBlue = qhub::MakeMatch<CQVTMatchIndiObBlueGui>("QVTMatchIndiObBlueGui");
+        m_pTeamObRed = qhub::MakeMatch<CQVTMatchTeamObRedGui>("QVTMatchTeamObRedGui");
+        m_pTeamObBlue = qhub::MakeMatch<CQVTMatchTeamObBlueGui>("QVTMatchTeamObBlueGui");
     }
     m_pNarration = qhub::MakeMatch<CResultNarrationGui>("QVTResultNarration");
     m_pCounter = qhub::MakeMatch<CCounterGui>("QVTCounter", COUNTER_DISPLAY_2, 0.0f, static_cast<eCounterQuadrant>(3));
@@ -320,6 +400,8 @@ void CQVTGui::Destroy()
     qhub::EndMatch(m_pObserverVersus);
     qhub::EndMatch(m_pIndiObRed);
     qhub::EndMatch(m_pIndiObBlue);
+    qhub::EndMatch(m_pTeamObRed);
+    qhub::EndMatch(m_pTeamObBlue);
     m_bCreated = 0;
 }
 

@@ -25,6 +25,8 @@ class CQVTMatchObserverVersusGui;
 class CQVTMajorMatchInfoGui;
 class CQVTMatchIndiObRedGui;
 class CQVTMatchIndiObBlueGui;
+class CQVTMatchTeamObRedGui;
+class CQVTMatchTeamObBlueGui;
 class CResultNarrationGui;
 class CCounterGui;
 
@@ -43,6 +45,11 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     void DirectionMode(int enter);
     void HandleEventMajorMatchStateUpdateEntrance(RWS::CMsg& msg);
+    // A knock-out's or a final's spectator: out of the narration for the stages, back into it at the end.
+    void HandleEventMajorMatchStateUpdateObserver(RWS::CMsg& msg);
+    // The fighters' battle gauges, each with its side's colour.
+    void SetBattleGauge();
+    void UnsetBattleGauge();
     // The notices of a running tournament's step; a code past 21 shows nothing.
     void ProgressMessageNotify(unsigned char code);
 
@@ -70,6 +77,8 @@ public:
     CQVTMajorMatchInfoGui* GetMajorMatchInfo() const { return m_pMajorMatchInfo; }
     CQVTMatchIndiObRedGui* GetIndiObRed() const { return m_pIndiObRed; }
     CQVTMatchIndiObBlueGui* GetIndiObBlue() const { return m_pIndiObBlue; }
+    CQVTMatchTeamObRedGui* GetTeamObRed() const { return m_pTeamObRed; }
+    CQVTMatchTeamObBlueGui* GetTeamObBlue() const { return m_pTeamObBlue; }
     CResultNarrationGui* GetResultNarration() const { return m_pNarration; }
     CCounterGui* GetCounter() const { return m_pCounter; }
 
@@ -93,6 +102,8 @@ private:
     CQVTMajorMatchInfoGui* m_pMajorMatchInfo = nullptr;
     CQVTMatchIndiObRedGui* m_pIndiObRed = nullptr;
     CQVTMatchIndiObBlueGui* m_pIndiObBlue = nullptr;
+    CQVTMatchTeamObRedGui* m_pTeamObRed = nullptr;
+    CQVTMatchTeamObBlueGui* m_pTeamObBlue = nullptr;
     CResultNarrationGui* m_pNarration = nullptr;
     CCounterGui* m_pCounter = nullptr;
     int m_bCreated = 0;

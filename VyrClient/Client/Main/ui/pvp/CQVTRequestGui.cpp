@@ -23,6 +23,9 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "engine/RwTexture.h"
+#include "presentation/character/QelPLEmblemFactor.h"
+#include "presentation/character/QelPLEmblemMaker.h"
 #include "shared/text/VyrText.h"
 
 #include <cstring>
@@ -124,6 +127,11 @@ int CQVTRequestGui::Create()
     m_pipbTeamName->SetMaxLength(8);
     m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CQVTRequestGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pbtnAccept->SigClicked().Connect(this, &CQVTRequestGui::OnClickedBtnAccept));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTRequestGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQVTRequestGui::OnPaint));
+    m_surEmblem.SetSize(kEmblemSize, kEmblemSize);
+    m_surEmblem.SetPositionfromParent(kEmblemX, kEmblemY);
+    OnMove(0, 0);
     Show(false);
     for (RWS::CEventId* id : qrq::kMessages)
         LinkMsg(*id, nullptr, qrq::kPriority);
@@ -133,6 +141,7 @@ int CQVTRequestGui::Create()
 
 void CQVTRequestGui::Destroy()
 {
+    ReleaseEmblem();
     if (m_bLinked)
         for (RWS::CEventId* id : qrq::kMessages)
             UnLinkMsg(*id);
@@ -226,10 +235,14 @@ void CQVTRequestGui::UpdateInterface()
             m_pstbTicketNumber->SetText(qvt_text::Format("DST_TOLVAR_SUCCESS_GUIDE", {Logic_GetAvatarName()}, 512).c_str());
             m_pbtnAccept->Show(false);
             if (avatar && join) {
-                if (gui::CStaticBox* dojo = Box("stbDojoRecommend")) {
-                    if (join->abyRegistration[0])
+                gui::CStaticBox* dojo = Box("stbDojoRecommend");
+                if (join->abyRegistration[0]) {
+                    ShowEmblem();
+                    if (dojo)
                         dojo->SetText(DisplayText("DST_TOLVAR_INDI_DOJO_RECOMMNED").c_str());
-                    else
+                } else {
+                    ReleaseEmblem();
+                    if (dojo)
                         dojo->Clear();
                 }
                 m_pbtnAccept->Show(state.abyMatchState[0] == 0);
@@ -269,6 +282,50 @@ void CQVTRequestGui::UpdateInterface()
     }
     m_pbtnAccept->Show(true);
     m_pbtnAccept->SetText(DisplayText("DST_TOLVAR_REQ_BUTTON_ACCEPT").c_str());
+}
+
+// The avatar's guild emblem from the one emblem maker; the dialog holds one reference to it at a time.
+void CQVTRequestGui::ShowEmblem()
+{
+    CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    sEmblemFactor factor{255, 255, 255, 0, 0, 0};
+    RwTexture* texture = maker && avatar && Logic_GetEmblemFactor(&factor, avatar)
+                             ? maker->CreateEmblem(&factor, static_cast<unsigned char>(kEmblemSize), nullptr)
+                             : nullptr;
+    // The old emblem's reference goes only after the new one is taken, so an unchanged emblem stays made.
+    ReleaseEmblem();
+    if (!texture)
+        return;
+    const char* name = RwTextureGetName(texture);
+    m_strEmblemName = name ? name : "";
+    m_EmblemTexture.Load(texture);
+    m_surEmblem.SetTexture(&m_EmblemTexture, 0);
+}
+
+void CQVTRequestGui::ReleaseEmblem()
+{
+    if (!m_surEmblem.GetTexture())
+        return;
+    m_surEmblem.UnsetTexture();
+    if (!m_strEmblemName.empty())
+        if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+            maker->DestoyEmblem(m_strEmblemName.c_str());
+    m_strEmblemName.clear();
+}
+
+void CQVTRequestGui::OnMove(int, int)
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle at = m_pRoot->GetScreenRect();
+    m_surEmblem.SetPositionbyParent(at.left, at.top);
+}
+
+void CQVTRequestGui::OnPaint()
+{
+    if (m_byMode == 1 && m_byRequestType == 0 && m_surEmblem.GetTexture())
+        m_surEmblem.Render();
 }
 
 void CQVTRequestGui::OnClickedBtnClose(gui::CComponent*)

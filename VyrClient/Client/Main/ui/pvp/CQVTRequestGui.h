@@ -4,10 +4,13 @@
 // follows the avatar's entry state at every refresh.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/core/CTexture.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace gui {
@@ -23,6 +26,8 @@ class CQVTRequestGui : public CQelPLGui, public RWS::CEventHandler
 public:
     static constexpr int kDialogId = 80;
     static constexpr int kMembers = 5;
+    // The dojo-recommended entrant's guild emblem, from the dialog's top-left corner.
+    static constexpr int kEmblemX = 79, kEmblemY = 208, kEmblemSize = 64;
 
     explicit CQVTRequestGui(const char* name);
     ~CQVTRequestGui() override;
@@ -40,9 +45,16 @@ public:
     void ClearRequestMemberInfo();
     void OnClickedBtnClose(gui::CComponent*);
     void OnClickedBtnAccept(gui::CComponent*);
+    void OnMove(int, int);
+    void OnPaint();
+
+    const CSurfaceGui& GetEmblem() const { return m_surEmblem; }
+    const std::string& GetEmblemName() const { return m_strEmblemName; }
 
 private:
     void CloseIfOpen();
+    void ShowEmblem();
+    void ReleaseEmblem();
     gui::CStaticBox* Box(const std::string& name);
 
     std::uint8_t m_byMode = 0;
@@ -59,6 +71,9 @@ private:
     gui::CStaticBox* m_pstbTicketTeamNumber = nullptr;
     // The entry number, drawn large where the ticket leaves room for it.
     gui::CStaticBox* m_pstbEntryNumber = nullptr;
+    CSurfaceGui m_surEmblem;
+    gui::CTexture m_EmblemTexture;
+    std::string m_strEmblemName;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

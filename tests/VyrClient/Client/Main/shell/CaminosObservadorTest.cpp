@@ -1,6 +1,7 @@
 // The observer road: a game master's side icon, the observer bar it brings,
 // the hiding and camera buttons, the portal menu and the tournament's team
-// matches with the requests each sent; and a normal character's screen,
+// matches with the requests each sent, the party match entered with a row per
+// fighter down each edge; and a normal character's screen,
 // which shows none of it.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
@@ -70,6 +71,24 @@ TEST_F(CaminosDemo, Observador)
         EXPECT_GT(ObservadorFila(partidas, k), 1500) << "row " << k;
     EXPECT_LT(ObservadorFila(partidas, 4), 100) << "four rows";
     EXPECT_GT(portal.Distintos(partidas, 470, 603, 590, 695, 60), 100) << "other captions";
+    // In the party match's arena: three rows a side, centred down the edges of the 768-pixel screen
+    // (from 384 - 105, 83 apart), blue at the right, red at the left, each with its name and its life
+    // gauge gliding up to full; the one-against-one panels stay away from the top corners.
+    const ProcesoPng equipos(dir + "/captura_observador_equipos.png");
+    ASSERT_EQ(equipos.w, 1024) << "captura_observador_equipos.png";
+    for (int i = 0; i < 3; ++i)
+        for (const int x : {1024 - 127, 0}) {
+            const int y = 279 + 83 * i;
+            EXPECT_GT(equipos.Cerca(x + 24, y + 25, x + 124, y + 32, {220, 50, 40, 255}, 16), 150)
+                << "the life gauge of row " << i << " at x " << x;
+            EXPECT_GT(equipos.Claros(x + 25, y + 3, x + 95, y + 19, {200, 200, 200}), 10)
+                << "the name of row " << i << " at x " << x;
+        }
+    EXPECT_LT(equipos.Cerca(0, 0, 260, 70, {220, 50, 40, 255}, 16) + equipos.Cerca(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
+              50)
+        << "no single fighters' panels";
+    EXPECT_LT(equipos.Cerca(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16), 20)
+        << "three rows, no fourth";
     // Observer mode ended: the bar gone, the quick slots back.
     const ProcesoPng fin(dir + "/captura_observador_fin_modo.png");
     ASSERT_EQ(fin.w, 1024) << "captura_observador_fin_modo.png";

@@ -143,6 +143,9 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
          "VYR guion sin terminar: " + guion + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"a script counting frames", "250", "cuadros 100\n", 80, SDL_APP_FAILURE,
          "VYR guion sin terminar: " + guion + ":1: cuadros 100 (quedaban 21 de 100 cuadros)"},
+        // A step that cannot be done ends an unwatched run there, not at its guard.
+        {"a stopped step", "1000", "cuadros 2\ntecla Nada\ncuadros 5\n", 3, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + guion + ":2: tecla Nada (se detuvo: tecla desconocida)"},
         {"salir", "1000", "cuadros 3\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion " + guion + ":2 salir"},
         {"a pause, then salir", "1000", "pausa 3000\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
     };
@@ -175,7 +178,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::ifstream in(datos / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
-        const bool porPlazo = std::string(c.caso) != "salir" && std::string(c.caso) != "a pause, then salir";
+        const bool porPlazo = std::string(c.caso) != "salir" && std::string(c.caso) != "a pause, then salir" &&
+                              std::string(c.caso) != "a stopped step";
         EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, porPlazo) << log;
 #if VYR_HAY_MOTOR
         EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";

@@ -2,7 +2,9 @@
 // team's members with their states and both stage scores, and never opens
 // for a spectator; a spectator of a one-against-one match gets both
 // fighters' panels at the top corners, filled at the first stage state and
-// kept up by the fighters' own attribute updates.
+// kept up by the fighters' own attribute updates; a spectator of a party
+// match gets a row per fighter down each edge, made at the first stage state
+// and removed at the match's end, and is out of the narration for the stages.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -17,6 +19,10 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObBlueGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchIndiObRedGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamBlueMemberGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObBlueGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamObRedGui.h"
+#include "gui/widgets/CPanel.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -51,6 +57,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
+        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers("."));
+        ASSERT_TRUE(vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers("."));
         // Match 80 is fought by parties.
         ASSERT_TRUE(dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
                                         {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
@@ -73,11 +81,11 @@ protected:
         tables.reset();
         GuiFixture::TearDown();
     }
-    CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams)
+    CQelWorldConceptQVT* Enter(const std::vector<Teams::Team>& teams, std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
     {
         concepts->AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
         auto* match = static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR));
-        match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MAJOR);
+        match->ChangeQVTType(type);
         match->ChangeState(2);
         auto info = payloads.Payload(teams);
         match->EventHandler_MajorMatchTeamInfo(&info);
@@ -96,6 +104,33 @@ protected:
         if (CQelWorldConceptQVT* match = Match())
             match->EventHandler_MajorMatchStateUpdate(&update);
         Send(g_EventMajorMatchStateUpdate, update);
+    }
+    // A final's state goes through the same handlers.
+    static void Final(std::uint8_t state, bool enter)
+    {
+        SQelFinalMatchStateUpdate update{state, 0, 0, enter};
+        if (CQelWorldConceptQVT* match = Match())
+            match->EventHandler_FinalMatchStateUpdate(&update);
+        Send(g_EventFinalMatchStateUpdate, update);
+    }
+    static int MaxOf(gui::CProgressBar* bar)
+    {
+        int low = 0, high = 0;
+        bar->GetRange(low, high);
+        return high;
+    }
+    static bool Narrating() { return CDialogManager::GetInstance()->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0; }
+    // A party match of these fighters, watched: its arena is table 80's.
+    CQelWorldConceptQVT* EnterParty(const std::vector<Teams::Team>& teams, std::uint8_t type = CQelWorldConceptQVT::MATCH_MAJOR)
+    {
+        CQelWorldConceptQVT* match = Enter(teams, type);
+        match->SetMatchTbl(80);
+        return match;
+    }
+    static std::vector<Teams::Team> ThreeAgainstThree()
+    {
+        return {{0, u"Azul", {{81, 1, u"Duna"}, {82, 1, u"Iker"}, {83, 1, u"Sol"}}},
+                {1, u"Rojo", {{91, 1, u"Brasa"}, {92, 1, u"Ceniza"}, {93, 1, u"Lumbre"}}}};
     }
     static void Player(std::uint32_t serial, std::uint8_t state)
     {
@@ -354,6 +389,175 @@ TEST_F(TournamentMatchPanelsTest, AFighterOutAtTheFillLeavesThePanelAsItWas)
     EXPECT_TRUE(blue->IsShow());
     EXPECT_EQ(Text(blue->GetNameBox()), L"Duna");
     EXPECT_EQ(Text(blue->GetLpText()), L"");
+}
+
+TEST_F(TournamentMatchPanelsTest, APartyMatchsSpectatorGetsARowPerFighterDownEachEdge)
+{
+    global->m_iClientHeight = 720;
+    for (std::uint32_t serial : {81u, 82u, 83u, 91u, 92u, 93u})
+        Fighter(serial, 100 + serial, 400, 20 + serial, 200, static_cast<std::uint8_t>(serial - 50));
+    EnterParty(ThreeAgainstThree());
+    CQVTMatchTeamObBlueGui* blue = Hub().GetTeamObBlue();
+    CQVTMatchTeamObRedGui* red = Hub().GetTeamObRed();
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(blue->IsShow()) << "the holder itself shows nothing";
+    Major(3, 0, true);
+    Major(4, 0, false);
+    EXPECT_FALSE(blue->IsMemberCreated()) << "match ready, or a state left";
+    Major(4, 0, true);
+    ASSERT_TRUE(blue->IsMemberCreated());
+    ASSERT_TRUE(red->IsMemberCreated());
+    EXPECT_EQ(blue->GetMemberCount(), 3);
+    EXPECT_FALSE(Hub().GetIndiObBlue()->IsShow()) << "no one-against-one panels";
+    // Three rows on 720 pixels: from 360 - 105, 83 apart; blue at the right edge, red at the left.
+    const wchar_t* names[2][3] = {{L"Duna", L"Iker", L"Sol"}, {L"Brasa", L"Ceniza", L"Lumbre"}};
+    const std::uint32_t serials[2][3] = {{81, 82, 83}, {91, 92, 93}};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " row " << i);
+            CQVTMatchTeamMemberGui* row = side == 0 ? blue->GetMemberGui(i) : red->GetMemberGui(i);
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(row->IsShow());
+            EXPECT_TRUE(row->IsUpdateRegistered());
+            EXPECT_EQ(row->GetMember(), serials[side][i]);
+            const CRectangle at = row->GetRoot()->GetScreenRect();
+            EXPECT_EQ(at.left, side == 0 ? 1024 - 127 : 0);
+            EXPECT_EQ(at.top, 255 + 83 * i);
+            EXPECT_EQ(at.bottom - at.top, 45);
+            EXPECT_EQ(Text(row->GetNameBox()), names[side][i]);
+            EXPECT_EQ(Text(row->GetLevelBox()), std::to_wstring(serials[side][i] - 50));
+            EXPECT_EQ(MaxOf(row->GetLpBar()), 400);
+            EXPECT_FALSE(row->GetClassPanel()->GetSurface()->empty()) << "the class icon";
+        }
+    EXPECT_EQ(blue->GetMemberGui(3), nullptr);
+    // The gauges glide to their values: the holder's Update moves its rows too.
+    CQVTMatchTeamMemberGui* duna = blue->GetMemberGui(0);
+    for (int i = 0; i < 600; ++i)
+        blue->Update(0.05f);
+    EXPECT_EQ(duna->GetLpBar()->GetPos(), 181);
+    EXPECT_EQ(duna->GetEpBar()->GetPos(), 101);
+
+    // Only the row's own fighter's attribute change refreshes it.
+    Fighter(81, 50, 500, 10, 200, 40);
+    Attributes(91);
+    Attributes(81, 0x400);
+    EXPECT_EQ(Text(duna->GetLevelBox()), L"31");
+    Attributes(81);
+    EXPECT_EQ(Text(duna->GetLevelBox()), L"40");
+    EXPECT_EQ(MaxOf(duna->GetLpBar()), 500);
+    EXPECT_EQ(Text(red->GetMemberGui(0)->GetLevelBox()), L"41") << "the other side's row is unchanged";
+
+    // Stage run and stage finish keep the rows; match finish removes them; the next match makes them anew.
+    Major(5, 0, true);
+    Major(6, 0, true);
+    EXPECT_EQ(blue->GetMemberGui(0), duna);
+    Major(7, 0, true);
+    EXPECT_FALSE(blue->IsMemberCreated());
+    EXPECT_FALSE(red->IsMemberCreated());
+    EXPECT_EQ(blue->GetMemberCount(), 0);
+    EXPECT_EQ(blue->GetMemberGui(0), nullptr);
+    Attributes(81); // nothing left to refresh
+    auto info = payloads.Payload({{0, u"Azul", {{81, 1, u"Duna"}}}, {1, u"Rojo", {{91, 1, u"Brasa"}, {92, 1, u"Ceniza"}}}});
+    Match()->EventHandler_MajorMatchTeamInfo(&info);
+    Major(4, 1, true);
+    EXPECT_EQ(blue->GetMemberCount(), 1);
+    EXPECT_EQ(red->GetMemberCount(), 2);
+    EXPECT_EQ(blue->GetMemberGui(0)->GetRoot()->GetScreenRect().top, 360 - 45 / 2);
+    // Leaving the arena frees the holders and their rows.
+    concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    EXPECT_EQ(Hub().GetTeamObBlue(), nullptr);
+    EXPECT_EQ(Hub().GetTeamObRed(), nullptr);
+}
+
+TEST_F(TournamentMatchPanelsTest, FightersSinglesAndEmptyOrAbsentSidesGetNoLiveRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<Teams::Team> teams;
+        std::uint32_t table;
+        int blueRows, redRows;
+    } cases[] = {
+        {"the avatar fights", {{0, u"A", {{kAvatar, 1, u"Yo"}, {81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 80, 0, 0},
+        {"one against one", {{0, u"A", {{81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 0, 0, 0},
+        {"no red team", {{0, u"A", {{81, 1, u"Duna"}, {82, 1, u"Iker"}}}}, 80, 2, 0},
+        {"an empty blue team", {{0, u"A", {}}, {1, u"R", {{91, 1, u"Brasa"}}}}, 80, 0, 1},
+        // The notice claims five members but holds two: only those two get rows.
+        {"a count past the notice's bytes", {{0, u"A", {{81, 1, u"Duna"}, {82, 1, u"Iker"}}, 5}, {1, u"R", {{91, 1, u"Brasa"}}, 200}}, 80, 2, 1},
+    };
+    Fighter(81, 1, 2, 1, 2, 1);
+    Fighter(82, 1, 2, 1, 2, 1);
+    Fighter(91, 1, 2, 1, 2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelWorldConceptQVT* match = Enter(c.teams);
+        if (c.table)
+            match->SetMatchTbl(c.table);
+        Major(4, 0, true);
+        EXPECT_EQ(Hub().GetTeamObBlue()->GetMemberCount(), c.blueRows);
+        EXPECT_EQ(Hub().GetTeamObRed()->GetMemberCount(), c.redRows);
+        EXPECT_EQ(Hub().GetTeamObBlue()->IsMemberCreated(), c.blueRows > 0);
+        for (int i = 0; i < c.blueRows; ++i)
+            EXPECT_TRUE(Hub().GetTeamObBlue()->GetMemberGui(i)->IsShow()) << i;
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    }
+
+    // An empty side tries again at the next stage state, and a fighter not here gets a hidden, deaf row.
+    EnterParty({{0, u"A", {}}, {1, u"R", {{91, 1, u"Brasa"}, {99, 1, u"Nadie"}}}});
+    Major(4, 0, true);
+    CQVTMatchTeamObBlueGui* blue = Hub().GetTeamObBlue();
+    CQVTMatchTeamObRedGui* red = Hub().GetTeamObRed();
+    EXPECT_FALSE(blue->IsMemberCreated());
+    ASSERT_EQ(red->GetMemberCount(), 2);
+    CQVTMatchTeamMemberGui* absent = red->GetMemberGui(1);
+    EXPECT_FALSE(absent->IsShow());
+    EXPECT_FALSE(absent->IsUpdateRegistered());
+    EXPECT_EQ(absent->GetMember(), CQVTMatchTeamMemberGui::kNoMember);
+    EXPECT_EQ(absent->GetRoot()->GetScreenRect().top, 384 - (83 * 2 - 38) / 2 + 83) << "placed all the same";
+    Fighter(99, 5, 10, 5, 10, 9);
+    Attributes(99);
+    EXPECT_EQ(Text(absent->GetLevelBox()), L"") << "it never updates";
+    auto info = payloads.Payload({{0, u"A", {{81, 1, u"Duna"}}}, {1, u"R", {{91, 1, u"Brasa"}, {99, 1, u"Nadie"}}}});
+    Match()->EventHandler_MajorMatchTeamInfo(&info);
+    Major(5, 0, true);
+    EXPECT_TRUE(blue->IsMemberCreated()) << "the next stage state finds blue's fighter";
+    EXPECT_EQ(red->GetMemberGui(1), absent) << "red keeps its rows";
+    Major(6, 0, false);
+    EXPECT_TRUE(blue->IsMemberCreated()) << "a state left changes nothing";
+}
+
+TEST_F(TournamentMatchPanelsTest, ASpectatorLeavesTheNarrationForTheStagesAndReturnsAtTheEnd)
+{
+    Fighter(81, 1, 2, 1, 2, 1);
+    Fighter(91, 1, 2, 1, 2, 1);
+    for (const std::uint8_t type : {CQelWorldConceptQVT::MATCH_MAJOR, CQelWorldConceptQVT::MATCH_FINAL}) {
+        SCOPED_TRACE(int(type));
+        const auto state = [type](std::uint8_t s, bool enter) { type == CQelWorldConceptQVT::MATCH_FINAL ? Final(s, enter) : Major(s, 0, enter); };
+        EnterParty(ThreeAgainstThree(), type);
+        EXPECT_TRUE(Narrating()) << "the arena is entered in the narration";
+        state(4, false);
+        EXPECT_TRUE(Narrating()) << "a state left changes nothing";
+        state(3, true);
+        EXPECT_TRUE(Narrating());
+        for (std::uint8_t stage : {4, 5, 6}) {
+            state(7, true);
+            EXPECT_TRUE(Narrating()) << "the match's end";
+            state(stage, true);
+            EXPECT_FALSE(Narrating()) << int(stage);
+            EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(DIALOG_HP));
+            EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(DIALOG_SIDEDIALOG));
+        }
+        EXPECT_TRUE(Hub().GetTeamObBlue()->IsMemberCreated()) << "a final's spectator gets the party rows too";
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_TOLVAR);
+        EXPECT_FALSE(Narrating());
+    }
+    // A fighter's states go through its own handler: stage run keeps the narration it is in.
+    Enter({{0, u"A", {{kAvatar, 1, u"Yo"}}}, {1, u"R", {{91, 1, u"Brasa"}}}});
+    Major(4, 0, true);
+    EXPECT_FALSE(Narrating());
+    Major(7, 0, true);
+    Major(5, 0, true);
+    EXPECT_TRUE(Narrating());
 }
 
 } // namespace tourneypanelstest

@@ -22,6 +22,8 @@ public:
         std::uint16_t index;
         std::u16string name;
         std::vector<Member> members;
+        // The member count the notice claims; below 0, the members' own.
+        int claimed = -1;
     };
     SQelMajorMatchTeamInfo Payload(const std::vector<Team>& teams)
     {
@@ -56,7 +58,8 @@ private:
             const std::uint16_t name = Text(team.name);
             Put16(array, team.index);
             Put16(array, name);
-            array.insert(array.end(), {0, static_cast<std::uint8_t>(team.members.size())});
+            array.insert(array.end(), {0, static_cast<std::uint8_t>(team.claimed < 0 ? team.members.size()
+                                                                                     : static_cast<std::size_t>(team.claimed))});
             Put16(array, at);
         }
         const std::uint16_t teamsAt = Entry(array);
