@@ -596,6 +596,12 @@ void DemoRoadPeer::TourneyFightStarts()
         Push(std::move(step), Game);
 }
 
+void DemoRoadPeer::TourneyFightFinishes()
+{
+    for (Bytes& step : DemoTourneyMajorFinish())
+        Push(std::move(step), Game);
+}
+
 void DemoRoadPeer::EndTourneyFight()
 {
     std::array<float, 3> at{};
