@@ -154,6 +154,12 @@ int CQelInstanceEffect::Update(float fElapsed)
     CQelPLAttach::Update(fElapsed);
     if (m_svSystem.empty())
         return m_pResourceEffect != nullptr && !m_bFinish && !m_bAutoDelete ? 1 : 0;
+    // Every part's memory is asked for before the first is stepped: a part's lines then wait on one trip to memory,
+    // not on the previous part's work.
+    for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+        __builtin_prefetch(pSystem);
+    for (const CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->Prefetch();
     int bActive = 0;
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         bActive |= pSystem->Update(fStep * m_fPlayAnimSpeed);

@@ -106,6 +106,14 @@ const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
     return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
 }
 
+void CQelInstanceLineSystem::Prefetch() const
+{
+    CQelInstanceImVertexSystem::Prefetch();
+    __builtin_prefetch(&m_Color);
+    __builtin_prefetch(&m_pResourceLineSystem);
+    PrefetchRing(m_vecLine);
+}
+
 int CQelInstanceLineSystem::Update(float fElapsedTime)
 {
     CQelInstanceImVertexSystem::Update(fElapsedTime);
