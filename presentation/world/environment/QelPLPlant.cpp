@@ -78,15 +78,25 @@ void CQelPLPlant::OnLoad(CQelWorldSector* pSector)
         LoadResourceSet(pSet->iPlantSetIdx);
         for (const auto& pObj : pSet->vecPlantObj)
             OnGenerator(pSector, pSet.get(), pObj->iTileIdx);
-        // The tiles are baked with their sector, so the frame that first shows one only draws it.
+        // The tiles the camera could see from where it stands are baked with their sector, so the frame that
+        // first shows them only draws them; farther ones wait for their first draw, so that fields loaded far
+        // ahead hold no baked grass.
         const sPLANT_PROP* pProp = m_pProperty != nullptr ? m_pProperty->FindSet(pSet->iPlantSetIdx) : nullptr;
-        if (pProp == nullptr)
+        const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+        const RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+        if (pProp == nullptr || pFrame == nullptr)
             continue;
-        for (const auto& pObj : pSet->vecPlantObj)
+        const RwV3d eye = RwFrameGetLTM(const_cast<RwFrame*>(pFrame))->pos;
+        const float reach = m_fClipDistance + static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+        for (const auto& pObj : pSet->vecPlantObj) {
+            const RwV3d c = TileCentre(pSector, pObj->iTileIdx, true);
+            if ((c.x - eye.x) * (c.x - eye.x) + (c.z - eye.z) * (c.z - eye.z) > reach * reach)
+                continue;
             for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
                 if (!pObj->vecMatrices[j].empty())
                     if (RpClump* pClump = ModelOf(pProp->vecResourceName[j]))
                         BatchOf(pClump, pObj->vecMatrices[j]);
+        }
     }
 }
 
