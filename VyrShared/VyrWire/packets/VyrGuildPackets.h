@@ -131,7 +131,7 @@ struct sUG_GUILD_FUNCTION_ADD_REQ : CVyrWirePacket<sUG_GUILD_FUNCTION_ADD_REQ, U
     static auto Fields(auto& p) { return std::tie(p.hGuildManagerNpc, p.byFunction); }
 };
 
-struct sUG_GUILD_GIVE_ZENNY : CVyrWirePacket<sUG_GUILD_GIVE_ZENNY, UG_GUILD_GIVE_ZENNY> {
+struct sUG_GUILD_GIVE_KOLDA : CVyrWirePacket<sUG_GUILD_GIVE_KOLDA, UG_GUILD_GIVE_KOLDA> {
     std::uint32_t hGuildManagerNpc = 0;
     std::uint32_t dwKolda = 0;
     static auto Fields(auto& p) { return std::tie(p.hGuildManagerNpc, p.dwKolda); }

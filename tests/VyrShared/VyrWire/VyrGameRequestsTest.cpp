@@ -76,7 +76,7 @@ TEST(VyrGameRequests, TheGuildAndDojoRequestsMatchTheirTables)
     function.byFunction = 5;
     CheckLayout(function, 7, {{0, 2, 4144}, {2, 4, 0x090A0B0C}, {6, 1, 5}});
 
-    sUG_GUILD_GIVE_ZENNY give;
+    sUG_GUILD_GIVE_KOLDA give;
     give.hGuildManagerNpc = 0x11111111;
     give.dwKolda = 0x22222222;
     CheckLayout(give, 10, {{0, 2, 4145}, {2, 4, 0x11111111}, {6, 4, 0x22222222}});

@@ -249,7 +249,7 @@ bool CGamePacketGenerator::SendGuildFunctionAddReq(std::uint32_t npcHandle, std:
 
 bool CGamePacketGenerator::SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
-    sUG_GUILD_GIVE_ZENNY p;
+    sUG_GUILD_GIVE_KOLDA p;
     p.hGuildManagerNpc = npcHandle;
     p.dwKolda = amount;
     return SendWire(p.Body());

@@ -289,10 +289,7 @@ void CQVTAwardResultGui::Show(bool show)
         SDL_Log("VYR torneo: premios");
         return;
     }
-    if (narration)
-        narration->Show(false);
-    if (hub)
-        hub->HideCounterTime();
+    qvt_result::EndResult(false);
     m_fDisplayTime = 0.0f;
 }
 

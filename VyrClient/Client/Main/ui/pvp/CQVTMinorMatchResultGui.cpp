@@ -292,13 +292,7 @@ void CQVTMinorMatchResultGui::Show(bool show)
     }
     CQelPLGui::Show(false);
     m_fRemainTime = 0.0f;
-    if (narration)
-        narration->Show(false);
-    if (hub)
-        hub->HideCounterTime();
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    if (dialogs && dialogs->IsOpenDialog(CQVTTournamentGui::kDialogId))
-        dialogs->CloseDialog(CQVTTournamentGui::kDialogId, 1);
+    qvt_result::EndResult(true);
 }
 
 void CQVTMinorMatchResultGui::Update(float elapsed)

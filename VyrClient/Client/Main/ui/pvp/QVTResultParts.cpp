@@ -1,5 +1,9 @@
 #include "VyrClient/Client/Main/ui/pvp/QVTResultParts.h"
 
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -31,6 +35,20 @@ const sTOLVAR_SETTINGS* Settings(bool& junior)
     const sTOLVAR_SETTINGS* settings = tolvar ? tolvar->GetTableData() : nullptr;
     junior = settings && GetTolvarType(tolvar->GetStateInfo().byState) == 0;
     return settings;
+}
+
+void EndResult(bool closeBracket)
+{
+    CQVTGui* hub = CQVTGui::GetInstance();
+    if (CResultNarrationGui* narration = hub ? hub->GetResultNarration() : nullptr)
+        narration->Show(false);
+    if (hub)
+        hub->HideCounterTime();
+    if (!closeBracket)
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && dialogs->IsOpenDialog(CQVTTournamentGui::kDialogId))
+        dialogs->CloseDialog(CQVTTournamentGui::kDialogId, 1);
 }
 
 } // namespace qvt_result

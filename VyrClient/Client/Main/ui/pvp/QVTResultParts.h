@@ -33,4 +33,7 @@ const T* Column(const CQelWorldConceptQVT& match, T sTOLVAR_SETTINGS::*juniorPer
     return &(settings->*(junior ? juniorPersonal : personal));
 }
 
+// A result's end: the narration and the hub's counter go, and the bracket board the result opened with them.
+void EndResult(bool closeBracket);
+
 } // namespace qvt_result

@@ -530,8 +530,10 @@ TEST_F(QuestStepping, WithoutAPreparedArchiveTheEventMappersAreBuiltFromTheTrigg
     const auto& mappers = main->GetEventMappers();
     EXPECT_EQ(mappers.count("CVyrTSEMNPC"), 1u);
     EXPECT_EQ(mappers.count("CVyrTSEMObject_1"), 1u);
+    // The demo world's second record (the party arena) names the same object table.
+    EXPECT_EQ(mappers.count("CVyrTSEMObject_1260"), 1u);
     EXPECT_EQ(mappers.count("CVyrTSEMFLink"), 1u);
-    EXPECT_EQ(mappers.size(), 25u);
+    EXPECT_EQ(mappers.size(), 26u);
     // The demo world spawns no trigger NPC: it keeps no position and no grid.
     EXPECT_EQ(main->FindNPCPosition(1, kNpc), nullptr);
     ASSERT_NE(main->GetEntityFastFinder(), nullptr);
