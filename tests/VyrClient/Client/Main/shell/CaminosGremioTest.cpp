@@ -94,4 +94,33 @@ TEST_F(CaminosDemo, Gremio)
     const ProcesoPng sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
     ASSERT_EQ(sinAmigos.w, 1024) << "captura_gremio_amigos_cerrado.png";
     EXPECT_GT(sinAmigos.Distintos(bloqueados, 40, 60, 350, 430), 5000) << "the list closed";
+    // "G", with the touch routes off: the desktop community window at the row's
+    // head on its guild page, the four members one to a row, "3/4" online and the notice.
+    const ProcesoPng pagina(dir + "/captura_gremio_pagina.png");
+    ASSERT_EQ(pagina.w, 1024) << "captura_gremio_pagina.png";
+    EXPECT_GT(pagina.Distintos(sinAmigos, 40, 0, 350, 490), 20000) << "the community window";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(pagina.Claros(75, 154 + 23 * i, 140, 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
+    EXPECT_GT(pagina.Claros(280, 335, 310, 350, {110, 110, 110}), 8) << "3/4";
+    EXPECT_GT(pagina.Cerca(58, 386, 210, 402, {208, 182, 11, 255}, 50), 60) << "the notice";
+    // The emblem maker over the page: the shield and the band picked, the mark
+    // painted with the palette's third colour in the preview.
+    const ProcesoPng emblema(dir + "/captura_gremio_emblema.png");
+    ASSERT_EQ(emblema.w, 1024) << "captura_gremio_emblema.png";
+    EXPECT_GT(emblema.Distintos(pagina, 67, 128, 329, 450), 12000) << "the emblem maker";
+    EXPECT_GT(emblema.Distintos(pagina, 85, 345, 140, 400), 1000) << "its preview";
+    // OK asked the game server to change the emblem to those parts and colours.
+    const std::vector<vyr::netpeer::Bytes> marcas = peer.GameBodies(4152);
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
+    // The server's answer: the maker gone and the new emblem on the page.
+    const ProcesoPng hecho(dir + "/captura_gremio_emblema_hecho.png");
+    ASSERT_EQ(hecho.w, 1024) << "captura_gremio_emblema_hecho.png";
+    EXPECT_GT(hecho.Distintos(emblema, 67, 128, 329, 450), 5000) << "the maker closed";
+    EXPECT_GT(hecho.Distintos(pagina, 48, 60, 112, 124), 500) << "the new emblem on the page";
+    // Its X closed the window.
+    const ProcesoPng cerrada(dir + "/captura_gremio_pagina_cerrada.png");
+    ASSERT_EQ(cerrada.w, 1024) << "captura_gremio_pagina_cerrada.png";
+    EXPECT_GT(cerrada.Distintos(pagina, 40, 0, 350, 490), 20000) << "the window closed";
 }
