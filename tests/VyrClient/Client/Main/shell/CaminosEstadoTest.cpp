@@ -33,9 +33,9 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_EQ(puesto.w, 1024) << "captura_estado_anillo_puesto.png";
     EXPECT_GT(avatar.Cerca(57, top + 325, 89, top + 357, oro, 40), 30) << "the ring in its slot";
     EXPECT_LT(anillo.Cerca(57, top + 325, 89, top + 357, oro, 40), 5) << "its slot greyed";
-    EXPECT_GT(anillo.Cerca(180, 630, 222, 672, oro, 40), 30) << "the ring under the pointer";
+    EXPECT_GT(anillo.Cerca(400, 630, 442, 672, oro, 40), 30) << "the ring under the pointer";
     EXPECT_GT(puesto.Cerca(57, top + 325, 89, top + 357, oro, 60), 30) << "back in its slot";
-    EXPECT_EQ(puesto.Cerca(180, 630, 222, 672, oro, 40), 0) << "and no longer under the pointer";
+    EXPECT_EQ(puesto.Cerca(400, 630, 442, 672, oro, 40), 0) << "and no longer under the pointer";
     EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),

@@ -75,20 +75,22 @@ TEST_F(CaminosDemo, Tiendas)
 
     // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
     // price, and the sale leaves it sold out; Escape closes it.
+    // The stand's window stands in the row of regular windows, `arriba` down.
+    const int arriba = 139;
     const ProcesoPng propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
         vendida(dir + "/captura_tiendas_propia_vendida.png"), cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
     for (const ProcesoPng* png : {&propia, &conPocion, &vendida, &cerradaPropia})
         ASSERT_EQ(png->w, 1024);
     const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255},
         precio{70, 60, 30, 255};
-    EXPECT_GT(propia.Cerca(60, 85, 340, 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
-    EXPECT_LT(propia.Cerca(60, 88, 100, 125, rojo, 25), 20) << "nothing on sale yet";
-    EXPECT_GT(conPocion.Cerca(60, 88, 100, 125, rojo, 25), 60) << "the potion in the first cell";
-    EXPECT_GT(conPocion.Claros(235, 105, 335, 122, cifras), 20) << "its price";
-    EXPECT_GT(conPocion.Cerca(235, 105, 335, 122, precio, 6), 500) << "the price button";
-    EXPECT_GT(vendida.Cerca(60, 192, 340, 288, agotado, 6), 283 * 96 / 2) << "sold out";
-    EXPECT_LT(vendida.Cerca(60, 88, 100, 125, rojo, 25), 20) << "the potion sold";
-    EXPECT_LT(cerradaPropia.Cerca(160, 130, 340, 200, celda, 6), 100) << "the window closed";
+    EXPECT_GT(propia.Cerca(60, arriba + 85, 340, arriba + 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
+    EXPECT_LT(propia.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "nothing on sale yet";
+    EXPECT_GT(conPocion.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 60) << "the potion in the first cell";
+    EXPECT_GT(conPocion.Claros(235, arriba + 105, 335, arriba + 122, cifras), 20) << "its price";
+    EXPECT_GT(conPocion.Cerca(235, arriba + 105, 335, arriba + 122, precio, 6), 500) << "the price button";
+    EXPECT_GT(vendida.Cerca(60, arriba + 192, 340, arriba + 288, agotado, 6), 283 * 96 / 2) << "sold out";
+    EXPECT_LT(vendida.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "the potion sold";
+    EXPECT_LT(cerradaPropia.Cerca(160, arriba + 130, 340, arriba + 200, celda, 6), 100) << "the window closed";
 
     // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
     // under the stand's name with no away mark, and the stand left.
