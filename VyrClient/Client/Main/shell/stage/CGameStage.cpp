@@ -69,6 +69,8 @@
 #include "port/basics/VyrFindFile.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -367,6 +369,11 @@ void CGameStage::Destroy()
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_SECOND_GRADE);
     }
+    // The next stage loads its models at once again.
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
+    resources->m_bDeleteScheduling = 0;
+    SetLoadObjectSeamlessScheduling(0);
     m_pLoadingScene.reset();
     m_pTeleportScene.reset();
     Logic_SaveGaugelOption();
@@ -970,6 +977,20 @@ void CGameStage::SendReadyNotices(bool community)
 
 void CGameStage::LoadingEndProc()
 {
+    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        const CVyrGlobal* global = CVyrGlobal::GetInstance();
+        dialogs->Locate_MovableDefaultPosition();
+        if (global)
+            dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
+    }
+    // From here on the world streams what comes into view a little every frame.
+    CQelPLResourceManager::GetInstance()->m_bLoadScheduling = 1;
+    SetLoadObjectSeamlessScheduling(1);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance()) {
+        scene->SetThreadLoad(0);
+        scene->SetWorldPVSActivation(1);
+    }
     CVyrEventGenerator::EnterWorld();
     m_bEntered = true;
     SDL_Log("VYR carga: fin");

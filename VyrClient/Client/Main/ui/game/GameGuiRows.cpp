@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/ui/chat/CDeveloperPreviewGui.h"
 #include "VyrClient/Client/Main/ui/chat/CGMChatGui.h"
 #include "VyrClient/Client/Main/ui/community/CCommuTargetGui.h"
+#include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/community/CDogiGui.h"
 #include "VyrClient/Client/Main/ui/community/CFriendListGui.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"

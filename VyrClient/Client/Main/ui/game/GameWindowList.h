@@ -53,6 +53,7 @@ enum class EGameTouchWindow : unsigned char {
     X(15, 100, CNPCShop, "NPCShop", Id, shop, None, Always)                                          \
     X(16, 18, CTradeCart, "TradeCart", Id, shop, Shop, Always)                                       \
     X(17, 509, CGaugelPCInfoViewerGui, "GaugelPCInfoViewer", Side, status, None, Always)             \
+    X(18, 56, CCommunityGui, "Community", Id, community, Social, Always)                             \
     X(19, 97, CItemChangeBattleAttributeGui, "ItemChangeBattleAttribute", Id, item, None, Always)    \
     X(20, 96, CItemUpgradeGui, "ItemUpgrade", Id, item, None, Always)                                \
     X(22, 103, CWarehouseBarGui, "WarehouseBarGui", Id, shop, Warehouse, Always)                     \
@@ -123,7 +124,6 @@ enum class EGameTouchWindow : unsigned char {
 // X(dialog id, touch window)
 #define VYR_GAME_TOUCH_ROUTES(X) \
     X(51, Menu)                  \
-    X(56, Social)                \
     X(68, Inventory)             \
     X(69, Inventory)             \
     X(70, Inventory)             \

@@ -4,16 +4,18 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 namespace {
+// The bar's top: it stands in the row of regular windows.
+constexpr int kAlmacenArriba = 139;
 // The jade amulet's purple in the page's first slot and in the basic bag's second.
 int AlmacenJade(const ProcesoPng& png, bool inThePage)
 {
-    return inThePage ? png.Cerca(55, 65, 90, 100, {170, 70, 200, 255}, 40)
+    return inThePage ? png.Cerca(55, kAlmacenArriba + 65, 90, kAlmacenArriba + 100, {170, 70, 200, 255}, 40)
                      : png.Cerca(890, 498, 926, 534, {170, 70, 200, 255}, 40);
 }
-// The bar's page buttons along the top left.
+// The bar's page buttons along its top left.
 int AlmacenBar(const ProcesoPng& png)
 {
-    return png.Cerca(40, 2, 250, 28, {40, 110, 180, 255}, 40);
+    return png.Cerca(40, kAlmacenArriba + 2, 250, kAlmacenArriba + 28, {40, 110, 180, 255}, 40);
 }
 } // namespace
 

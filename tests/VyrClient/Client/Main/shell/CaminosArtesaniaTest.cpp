@@ -42,14 +42,16 @@ TEST_F(CaminosDemo, Artesania)
     EXPECT_EQ(usos[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x01, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     // The list on the normal recipes: the tonic's row with its name and icon; the crafting window beside it
-    // on that recipe. The special ones: the charm's, with its ring.
+    // on that recipe. The special ones: the charm's, with its ring. Both stand in the row of regular windows,
+    // the list's left at 242, `top` down.
+    const int top = 139;
     const std::array<std::uint8_t, 4> pocion{201, 35, 46, 255}, anillo{240, 190, 60, 255};
-    EXPECT_GT(recetas.Claros(405, 86, 575, 100, {200, 200, 200}), 60) << "the tonic's name";
-    EXPECT_GT(recetas.Cerca(362, 100, 388, 128, pocion, 30), 40) << "the tonic's icon";
-    EXPECT_GT(recetas.Claros(728, 64, 895, 79, {200, 200, 200}), 60) << "the crafting window's recipe";
-    EXPECT_GT(especial.Claros(405, 86, 575, 100, {200, 200, 200}), 60) << "the charm's name";
-    EXPECT_GT(especial.Cerca(362, 100, 388, 128, anillo, 40), 40) << "the charm's ring";
-    EXPECT_GT(recetas.Distintos(especial, 405, 86, 575, 140), 200) << "two recipes";
+    EXPECT_GT(recetas.Claros(323, top + 86, 493, top + 100, {200, 200, 200}), 60) << "the tonic's name";
+    EXPECT_GT(recetas.Cerca(280, top + 100, 306, top + 128, pocion, 30), 40) << "the tonic's icon";
+    EXPECT_GT(recetas.Claros(646, top + 64, 813, top + 79, {200, 200, 200}), 60) << "the crafting window's recipe";
+    EXPECT_GT(especial.Claros(323, top + 86, 493, top + 100, {200, 200, 200}), 60) << "the charm's name";
+    EXPECT_GT(especial.Cerca(280, top + 100, 306, top + 128, anillo, 40), 40) << "the charm's ring";
+    EXPECT_GT(recetas.Distintos(especial, 323, top + 86, 493, top + 140), 200) << "two recipes";
 
     // The table's two herbs and ore lie in the main bag's slots 8 and 9, by the potions in its first.
     EXPECT_GT(puestos.Cerca(852, 580, 886, 612, pocion, 30), 40) << "the herbs";
@@ -62,14 +64,14 @@ TEST_F(CaminosDemo, Artesania)
                                               0, 0}));
     // Made: the cast's bar full, the log's first line, the tonic in the bag's second slot and the
     // materials' slots empty.
-    EXPECT_GT(hecho.Cerca(680, 313, 930, 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
-    EXPECT_GT(hecho.Claros(675, 340, 915, 354, {230, 200, 50}), 80) << "the log's line";
+    EXPECT_GT(hecho.Cerca(598, top + 313, 848, top + 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
+    EXPECT_GT(hecho.Claros(593, top + 340, 833, top + 354, {230, 200, 50}), 80) << "the log's line";
     EXPECT_GT(hecho.Cerca(893, 500, 927, 532, pocion, 30), 40) << "the tonic";
     EXPECT_LT(hecho.Cerca(852, 580, 927, 612, pocion, 30), 5) << "the herbs spent";
     EXPECT_LT(hecho.Cerca(852, 580, 927, 612, {40, 190, 90, 255}, 30), 5) << "the ore spent";
     // The technic tab: a first-level crafter with the craft's ten points.
-    EXPECT_GT(oficio.Claros(176, 108, 220, 122, {200, 200, 200}), 15) << "the experience";
-    EXPECT_GT(oficio.Claros(176, 88, 190, 102, {200, 200, 200}), 8) << "the level";
+    EXPECT_GT(oficio.Claros(176, top + 108, 220, top + 122, {200, 200, 200}), 15) << "the experience";
+    EXPECT_GT(oficio.Claros(176, top + 88, 190, top + 102, {200, 200, 200}), 8) << "the level";
 }
 
 // The same crafting table in a 1280 x 720 window with the touch routes on: its

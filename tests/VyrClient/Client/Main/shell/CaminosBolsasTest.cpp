@@ -11,13 +11,13 @@ TEST_F(CaminosDemo, Bolsas)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
     ASSERT_TRUE(Jugar(peer, "bolsas"));
-    // The bar at (760, 690): the main bag and the second bag show their used and total slots in the
-    // bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
+    // The bar at (760, 724), where the layout puts it: the main bag and the second bag show their used
+    // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
     const ProcesoPng barra(dir + "/captura_bolsas_barra.png");
     ASSERT_EQ(barra.w, 1024) << "captura_bolsas_barra.png";
     for (int slot = 0; slot < 5; ++slot) {
         const int left = 761 + 35 * slot;
-        const int claros = barra.Claros(left, 712, left + 32, 726, {110, 110, 110});
+        const int claros = barra.Claros(left, 746, left + 32, 760, {110, 110, 110});
         if (slot < 2)
             EXPECT_GT(claros, 30) << "the count of bag slot " << slot;
         else

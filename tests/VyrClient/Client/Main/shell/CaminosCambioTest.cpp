@@ -20,10 +20,12 @@ TEST_F(CaminosDemo, Cambio)
     // green in the first two entries, the shards in the second bag (at the right) and no pendant there.
     const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, verde{40, 170, 90, 255}, naranja{236, 131, 21, 255};
     const std::array<int, 3> oro{200, 150, 0}, cifras{200, 170, 100};
-    EXPECT_GT(tienda.Cerca(60, 180, 360, 380, fondo, 8), 300 * 200 / 2) << "the shop's panel";
-    EXPECT_GT(tienda.Cerca(390, 420, 580, 470, fondo, 8), 190 * 50 / 4) << "the cart's panel";
-    EXPECT_GT(tienda.Claros(60, 70, 98, 106, oro), 30) << "the pendant offered";
-    EXPECT_GT(tienda.Cerca(60, 122, 98, 160, verde, 40), 100) << "the shard offered";
+    // The shop and its cart stand in the row of regular windows, `top` down.
+    const int top = 139;
+    EXPECT_GT(tienda.Cerca(60, top + 180, 360, top + 380, fondo, 8), 300 * 200 / 2) << "the shop's panel";
+    EXPECT_GT(tienda.Cerca(390, top + 420, 580, top + 470, fondo, 8), 190 * 50 / 4) << "the cart's panel";
+    EXPECT_GT(tienda.Claros(60, top + 70, 98, top + 106, oro), 30) << "the pendant offered";
+    EXPECT_GT(tienda.Cerca(60, top + 122, 98, top + 160, verde, 40), 100) << "the shard offered";
     EXPECT_GT(tienda.Cerca(850, 385, 885, 415, verde, 40), 100) << "the shards in the bag";
     EXPECT_LT(tienda.Claros(895, 388, 922, 414, oro), 5) << "no pendant in the bag yet";
     // The question, with its orange "Aceptar".
@@ -31,10 +33,10 @@ TEST_F(CaminosDemo, Cambio)
     // Done: the pendant in the bag beside the one shard left, and 70 kolda.
     EXPECT_GT(hecho.Claros(895, 388, 922, 414, oro), 30) << "the pendant in the bag";
     EXPECT_LT(hecho.Cerca(282, 422, 518, 482, naranja, 30), 50) << "the question answered";
-    EXPECT_GT(hecho.Claros(300, 448, 362, 472, cifras), 30) << "70 kolda";
+    EXPECT_GT(hecho.Claros(300, top + 448, 362, top + 472, cifras), 30) << "70 kolda";
     // The shop's end closed both windows; Escape then closed the bags.
-    EXPECT_LT(cerrado.Cerca(60, 180, 360, 380, fondo, 8), 300 * 200 / 20) << "the shop closed";
-    EXPECT_LT(cerrado.Cerca(390, 420, 580, 470, fondo, 8), 190 * 50 / 20) << "the cart closed";
+    EXPECT_LT(cerrado.Cerca(60, top + 180, 360, top + 380, fondo, 8), 300 * 200 / 20) << "the shop closed";
+    EXPECT_LT(cerrado.Cerca(390, top + 420, 580, top + 470, fondo, 8), 190 * 50 / 20) << "the cart closed";
     EXPECT_GT(cerrado.Cerca(840, 340, 1020, 430, fondo, 24), 180 * 90 / 3) << "the bags still open";
     EXPECT_LT(fin.Cerca(840, 340, 1020, 430, fondo, 24), 180 * 90 / 20) << "the bags closed";
 

@@ -4,8 +4,9 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 namespace {
-// The action dice over the quick slot bar's left end: its back, its die and its number.
-constexpr int kDiceLeft = 292, kDiceTop = 558;
+// The action dice over the quick slot bar's left end, where the layout puts the bar: its back, its die and
+// its number.
+constexpr int kDiceLeft = 315, kDiceTop = 568;
 constexpr std::array<std::uint8_t, 4> kDiceBack{34, 30, 52, 255}, kDieStill{235, 235, 235, 255};
 } // namespace
 

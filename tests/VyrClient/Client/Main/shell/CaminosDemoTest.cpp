@@ -721,11 +721,13 @@ TEST_F(CaminosDemo, Encargo)
     EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));
     EXPECT_NE(registro.find("VYR juego: mision 1203 terminada y cumplida", ofrecida), std::string::npos);
     const ProcesoPng propuesta(dir + "/captura_propuesta.png"), recompensa(dir + "/captura_recompensa.png");
-    EXPECT_GT(propuesta.Cerca(760, 615, 990, 665, {255, 140, 20, 255}, 40), 5000) << "the accept button";
+    // The panels stand in the row of regular windows, lifted so that their foot stays on screen.
+    const int top = 72;
+    EXPECT_GT(propuesta.Cerca(760, top + 615, 990, top + 665, {255, 140, 20, 255}, 40), 5000) << "the accept button";
     // The chosen card's frame, orange above the money's picture; the offer chooses nothing.
-    EXPECT_GT(recompensa.Cerca(534, 418, 618, 426, {255, 170, 50, 255}, 30), 400) << "the chosen card";
-    EXPECT_EQ(propuesta.Cerca(534, 418, 618, 426, {255, 170, 50, 255}, 30), 0) << "the offer's card";
-    EXPECT_GT(recompensa.Cerca(560, 440, 592, 472, {240, 200, 60, 255}, 30), 300) << "the money's picture";
+    EXPECT_GT(recompensa.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 400) << "the chosen card";
+    EXPECT_EQ(propuesta.Cerca(534, top + 418, 618, top + 426, {255, 170, 50, 255}, 30), 0) << "the offer's card";
+    EXPECT_GT(recompensa.Cerca(560, top + 440, 592, top + 472, {240, 200, 60, 255}, 30), 300) << "the money's picture";
     EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
 }
 
@@ -995,14 +997,15 @@ TEST_F(CaminosDemo, Opciones)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     ASSERT_TRUE(Jugar(peer, "opciones"));
-    // The window's dark back, 360 x 440 from (37, 0) where the dialog manager
+    // The window's dark back, 360 x 440 from (37, 139) where the dialog manager
     // puts the first of its row, over the world; the
     // graphics page's sliders in their amber.
+    const int top = 139;
     const std::array<std::uint8_t, 4> fondo{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
     const ProcesoPng graficos(dir + "/captura_opciones_graficos.png");
     ASSERT_EQ(graficos.w, 1024) << "captura_opciones_graficos.png";
-    EXPECT_GT(graficos.Cerca(39, 2, 395, 26, fondo, 6), 356 * 24 / 2) << "the window's back";
-    EXPECT_GT(graficos.Cerca(195, 84, 365, 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
+    EXPECT_GT(graficos.Cerca(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
+    EXPECT_GT(graficos.Cerca(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
     const ProcesoPng sonido(dir + "/captura_opciones_sonido_escritorio.png");
@@ -1016,7 +1019,7 @@ TEST_F(CaminosDemo, Opciones)
             }
         return n ? static_cast<int>(sum / n) : -1;
     };
-    const int principal = thumbX(86, 116), musica = thumbX(120, 150);
+    const int principal = thumbX(top + 86, top + 116), musica = thumbX(top + 120, top + 150);
     ASSERT_GT(principal, 0) << "the main volume's thumb";
     ASSERT_GT(musica, 0) << "the music's thumb";
     EXPECT_NEAR(principal - musica, 15, 2) << "music at 90 of 100";
@@ -1026,8 +1029,8 @@ TEST_F(CaminosDemo, Opciones)
     const ProcesoPng tecla(dir + "/captura_opciones_tecla.png");
     ASSERT_EQ(espera.w, 1024) << "captura_opciones_espera.png";
     ASSERT_EQ(tecla.w, 1024) << "captura_opciones_tecla.png";
-    EXPECT_GT(espera.Cerca(205, 106, 405, 350, esperando, 10), 91 * 19 * 8 / 10) << "waiting for the key";
-    EXPECT_LT(tecla.Cerca(205, 106, 405, 350, esperando, 10), 50) << "bound";
+    EXPECT_GT(espera.Cerca(205, top + 106, 405, top + 350, esperando, 10), 91 * 19 * 8 / 10) << "waiting for the key";
+    EXPECT_LT(tecla.Cerca(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
     // OK sent forward on U (85) to the game server; U then walks the avatar forward.
     const std::vector<vyr::netpeer::Bytes> updates = peer.GameBodies(4240);
     ASSERT_EQ(updates.size(), 1u);
@@ -1066,7 +1069,8 @@ TEST_F(CaminosDemo, Informacion)
     // name first and brightest above the note.
     const ProcesoPng escritorio(dir + "/captura_info_escritorio.png");
     ASSERT_EQ(escritorio.w, 1024) << "captura_info_escritorio.png";
-    EXPECT_GT(escritorio.Cerca(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 7 / 10) << "its back";
+    // See-through: the HP panel shows a little through it.
+    EXPECT_GT(escritorio.Cerca(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
     EXPECT_GT(escritorio.Claros(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
     // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
     // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
@@ -1080,18 +1084,25 @@ TEST_F(CaminosDemo, Informacion)
     EXPECT_GT(buff.Claros(349, 152, 596, 199, {200, 200, 200}), 60) << "its time left";
     EXPECT_LT(fuera.Cerca(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
     EXPECT_EQ(fuera.Cerca(349, 122, 596, 150, nombreBuff, 40), 0);
-    // The avatar's skill on the quick slot bar's first slot, (293, 715), drawn with its gold star: its
+    // The avatar's skill on the quick slot bar's first slot, (316, 725) where the layout puts the bar,
+    // drawn with its gold star: its
     // information above the bar, the skill's name first in the learnt skill's blue over the window's back
     // (see-through: darker over the grass), and no line in the warning pink (no missing effect, no weapon
     // it cannot have).
     const ProcesoPng habilidad(dir + "/captura_info_habilidad.png");
     ASSERT_EQ(habilidad.w, 1024) << "captura_info_habilidad.png";
-    EXPECT_GT(habilidad.Cerca(294, 716, 326, 748, {232, 184, 58, 255}, 70), 100) << "the skill's icon in its slot";
-    EXPECT_EQ(habilidad.Cerca(329, 716, 361, 748, {232, 184, 58, 255}, 70), 0) << "the next slot is empty";
-    EXPECT_GT(habilidad.Cerca(333, 504, 587, 706, {18, 25, 33, 255}, 12), 250 * 200 * 6 / 10) << "the skill's window";
-    EXPECT_GT(habilidad.Cerca(336, 505, 480, 530, nombreBuff, 40), 40) << "the skill's name";
-    EXPECT_EQ(buff.Cerca(336, 505, 480, 530, nombreBuff, 40), 0) << "not there before the pointer rests on it";
-    EXPECT_EQ(habilidad.Cerca(333, 504, 587, 706, {243, 106, 124, 255}, 40), 0) << "no warning line";
+    const int bx = 23, by = 10; // from the slot's place before the layout, (293, 715)
+    EXPECT_GT(habilidad.Cerca(bx + 294, by + 716, bx + 326, by + 748, {232, 184, 58, 255}, 70), 100)
+        << "the skill's icon in its slot";
+    EXPECT_EQ(habilidad.Cerca(bx + 329, by + 716, bx + 361, by + 748, {232, 184, 58, 255}, 70), 0)
+        << "the next slot is empty";
+    EXPECT_GT(habilidad.Cerca(bx + 333, by + 504, bx + 587, by + 706, {18, 25, 33, 255}, 12), 250 * 200 * 6 / 10)
+        << "the skill's window";
+    EXPECT_GT(habilidad.Cerca(bx + 336, by + 505, bx + 480, by + 530, nombreBuff, 40), 40) << "the skill's name";
+    EXPECT_EQ(buff.Cerca(bx + 336, by + 505, bx + 480, by + 530, nombreBuff, 40), 0)
+        << "not there before the pointer rests on it";
+    EXPECT_EQ(habilidad.Cerca(bx + 333, by + 504, bx + 587, by + 706, {243, 106, 124, 255}, 40), 0)
+        << "no warning line";
     // Every request the servers read is one of the world entry's: no item, use or chat request.
     const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};

@@ -19,15 +19,17 @@ TEST_F(CaminosDemo, Dojo)
     // The window in the NPC dialogs' place at the left: its back, the frame's top line, its title and the
     // information page's values.
     const std::array<std::uint8_t, 4> fondo{26, 24, 38, 255}, linea{70, 90, 140, 255};
+    // The dojo's windows stand in the row of regular windows, `top` down.
+    const int top = 139;
     const ProcesoPng info(dir + "/captura_dojo_info.png");
     ASSERT_EQ(info.w, 1024) << "captura_dojo_info.png";
-    EXPECT_GT(info.Cerca(262, 24, 350, 46, fondo, 20), 88 * 22 * 8 / 10) << "the window's back";
-    EXPECT_GT(info.Cerca(48, 51, 338, 55, linea, 16), 290 * 4 * 7 / 10) << "the frame's top line";
-    EXPECT_GT(info.Claros(67, 2, 230, 18, {200, 200, 200}), 60) << "the title";
-    EXPECT_GT(info.Claros(183, 122, 333, 138, {200, 200, 200}), 8) << "the dojo's name";
-    EXPECT_GT(info.Claros(183, 200, 333, 216, {200, 200, 200}), 60) << "the guild's points";
-    EXPECT_GT(info.Claros(183, 252, 333, 268, {200, 200, 200}), 30) << "the seed player";
-    EXPECT_GT(info.Claros(61, 326, 333, 342, {200, 200, 200}), 60) << "the notice";
+    EXPECT_GT(info.Cerca(262, top + 24, 350, top + 46, fondo, 20), 88 * 22 * 8 / 10) << "the window's back";
+    EXPECT_GT(info.Cerca(48, top + 51, 338, top + 55, linea, 16), 290 * 4 * 7 / 10) << "the frame's top line";
+    EXPECT_GT(info.Claros(67, top + 2, 230, top + 18, {200, 200, 200}), 60) << "the title";
+    EXPECT_GT(info.Claros(183, top + 122, 333, top + 138, {200, 200, 200}), 8) << "the dojo's name";
+    EXPECT_GT(info.Claros(183, top + 200, 333, top + 216, {200, 200, 200}), 60) << "the guild's points";
+    EXPECT_GT(info.Claros(183, top + 252, 333, top + 268, {200, 200, 200}), 30) << "the seed player";
+    EXPECT_GT(info.Claros(61, top + 326, 333, top + 342, {200, 200, 200}), 60) << "the notice";
     // Each window asked for Kenzo's (0x1E00) dojo once: the information, then the upgrade.
     const std::vector<vyr::netpeer::Bytes> pedidas = peer.GameBodies(UG_DOJO_NPC_INFO_REQ);
     ASSERT_EQ(pedidas.size(), 2u);
@@ -36,23 +38,25 @@ TEST_F(CaminosDemo, Dojo)
     // The dojo war's page: the challenger and its master; the information page is hidden.
     const ProcesoPng batalla(dir + "/captura_dojo_batalla.png");
     ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";
-    EXPECT_GT(batalla.Claros(187, 392, 337, 408, {200, 200, 200}), 15) << "the challenger Lobos";
-    EXPECT_GT(batalla.Claros(187, 414, 337, 430, {200, 200, 200}), 20) << "its master Rai";
-    EXPECT_LT(batalla.Claros(183, 200, 333, 216, {200, 200, 200}), 10) << "the information page is hidden";
-    EXPECT_GT(batalla.Distintos(info, 41, 60, 353, 466), 2000);
+    EXPECT_GT(batalla.Claros(187, top + 392, 337, top + 408, {200, 200, 200}), 15) << "the challenger Lobos";
+    EXPECT_GT(batalla.Claros(187, top + 414, 337, top + 430, {200, 200, 200}), 20) << "its master Rai";
+    EXPECT_LT(batalla.Claros(183, top + 200, 333, top + 216, {200, 200, 200}), 10) << "the information page is hidden";
+    EXPECT_GT(batalla.Distintos(info, 41, top + 60, 353, top + 466), 2000);
     // Its close button closes it.
     const ProcesoPng cerrado(dir + "/captura_dojo_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_dojo_cerrado.png";
-    EXPECT_LT(cerrado.Cerca(262, 24, 350, 46, fondo, 20), 100) << "the window is gone";
+    EXPECT_LT(cerrado.Cerca(262, top + 24, 350, top + 46, fondo, 20), 100) << "the window is gone";
     // The upgrade window of the level 2 dojo: the pictures of levels 2 and 3, the levels, the points it
     // needs and the guild's, short of them and so in red.
     const ProcesoPng mejora(dir + "/captura_dojo_mejora.png");
     ASSERT_EQ(mejora.w, 1024) << "captura_dojo_mejora.png";
-    EXPECT_GT(mejora.Cerca(52, 76, 170, 160, {170, 130, 40, 255}, 16), 118 * 84 * 8 / 10) << "level 2's picture";
-    EXPECT_GT(mejora.Cerca(221, 76, 339, 160, {210, 160, 40, 255}, 16), 118 * 84 * 8 / 10) << "level 3's picture";
-    EXPECT_GT(mejora.Claros(77, 166, 130, 182, {200, 200, 200}), 8) << "\"Lv 2\"";
-    EXPECT_GT(mejora.Claros(207, 186, 277, 202, {200, 200, 200}), 15) << "the 18000 points it needs";
-    EXPECT_GT(mejora.Cerca(207, 210, 277, 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";
+    EXPECT_GT(mejora.Cerca(52, top + 76, 170, top + 160, {170, 130, 40, 255}, 16), 118 * 84 * 8 / 10)
+        << "level 2's picture";
+    EXPECT_GT(mejora.Cerca(221, top + 76, 339, top + 160, {210, 160, 40, 255}, 16), 118 * 84 * 8 / 10)
+        << "level 3's picture";
+    EXPECT_GT(mejora.Claros(77, top + 166, 130, top + 182, {200, 200, 200}), 8) << "\"Lv 2\"";
+    EXPECT_GT(mejora.Claros(207, top + 186, 277, top + 202, {200, 200, 200}), 15) << "the 18000 points it needs";
+    EXPECT_GT(mejora.Cerca(207, top + 210, 277, top + 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";
     // The upgrade asks, and its OK sends the upgrade to level 3 (function 22) for Kenzo, without a rock.
     const ProcesoPng pregunta(dir + "/captura_dojo_pregunta.png");
     ASSERT_EQ(pregunta.w, 1024) << "captura_dojo_pregunta.png";

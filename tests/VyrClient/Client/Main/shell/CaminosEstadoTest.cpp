@@ -13,26 +13,29 @@ TEST_F(CaminosDemo, Estado)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
     ASSERT_TRUE(Jugar(peer, "estado"));
     const std::array<std::uint8_t, 4> fondo{30, 36, 56, 255};
+    // The window and the title dialog stand in the row of regular windows, `top` down.
+    const int top = 139;
     // The avatar tab, the window's left edge at 37: its back under the values, the avatar's name, its LP and
     // no title yet, and the picture of the avatar (its shirt's blue) between the slots.
     const ProcesoPng avatar(dir + "/captura_estado_avatar.png");
     ASSERT_EQ(avatar.w, 1024) << "captura_estado_avatar.png";
-    EXPECT_GT(avatar.Cerca(40, 360, 312, 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
-    EXPECT_GT(avatar.Claros(96, 60, 160, 76, {200, 200, 200}), 15) << "the avatar's name";
-    EXPECT_GT(avatar.Claros(46, 114, 130, 130, {200, 200, 200}), 30) << "its LP";
-    EXPECT_GT(avatar.Azules(100, 150, 200, 310, 255), 400) << "the avatar's picture";
-    EXPECT_GT(avatar.Claros(46, 368, 300, 500, {200, 200, 200}), 300) << "the stats and their labels";
-    // The ring worn on the last ring finger (its slot's screen square from 57, 325): picked up by a click, its slot
-    // greys and the ring follows the pointer; a click on its slot puts it back, with no move asked of the server.
+    EXPECT_GT(avatar.Cerca(40, top + 360, 312, top + 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
+    EXPECT_GT(avatar.Claros(96, top + 60, 160, top + 76, {200, 200, 200}), 15) << "the avatar's name";
+    EXPECT_GT(avatar.Claros(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
+    EXPECT_GT(avatar.Azules(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
+    EXPECT_GT(avatar.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
+    // The ring worn on the last ring finger (its slot's screen square from 57, top + 325): picked up by a
+    // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
+    // asked of the server.
     const std::array<std::uint8_t, 4> oro{244, 194, 61, 255};
     const ProcesoPng anillo(dir + "/captura_estado_anillo.png"), puesto(dir + "/captura_estado_anillo_puesto.png");
     ASSERT_EQ(anillo.w, 1024) << "captura_estado_anillo.png";
     ASSERT_EQ(puesto.w, 1024) << "captura_estado_anillo_puesto.png";
-    EXPECT_GT(avatar.Cerca(57, 325, 89, 357, oro, 40), 30) << "the ring in its slot";
-    EXPECT_LT(anillo.Cerca(57, 325, 89, 357, oro, 40), 5) << "its slot greyed";
-    EXPECT_GT(anillo.Cerca(180, 630, 222, 672, oro, 40), 30) << "the ring under the pointer";
-    EXPECT_GT(puesto.Cerca(57, 325, 89, 357, oro, 60), 30) << "back in its slot";
-    EXPECT_EQ(puesto.Cerca(180, 630, 222, 672, oro, 40), 0) << "and no longer under the pointer";
+    EXPECT_GT(avatar.Cerca(57, top + 325, 89, top + 357, oro, 40), 30) << "the ring in its slot";
+    EXPECT_LT(anillo.Cerca(57, top + 325, 89, top + 357, oro, 40), 5) << "its slot greyed";
+    EXPECT_GT(anillo.Cerca(400, 630, 442, 672, oro, 40), 30) << "the ring under the pointer";
+    EXPECT_GT(puesto.Cerca(57, top + 325, 89, top + 357, oro, 60), 30) << "back in its slot";
+    EXPECT_EQ(puesto.Cerca(400, 630, 442, 672, oro, 40), 0) << "and no longer under the pointer";
     EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const ProcesoPng honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
@@ -40,30 +43,33 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_EQ(honor.w, 1024) << "captura_estado_honor.png";
     ASSERT_EQ(oficios.w, 1024) << "captura_estado_oficios.png";
     ASSERT_EQ(valores.w, 1024) << "captura_estado_valores.png";
-    EXPECT_GT(honor.Claros(86, 90, 310, 160, {200, 200, 200}), 60) << "the rank-battle record";
-    EXPECT_EQ(honor.Claros(46, 368, 300, 500, {200, 200, 200}), 0) << "the avatar tab hidden";
-    EXPECT_GT(oficios.Claros(46, 86, 200, 124, {200, 200, 200}), 60) << "the crafting level and experience labels";
-    EXPECT_GT(valores.Claros(38, 60, 240, 330, {200, 200, 200}), 300) << "the names column";
+    EXPECT_GT(honor.Claros(86, top + 90, 310, top + 160, {200, 200, 200}), 60) << "the rank-battle record";
+    EXPECT_EQ(honor.Claros(46, top + 368, 300, top + 500, {200, 200, 200}), 0) << "the avatar tab hidden";
+    EXPECT_GT(oficios.Claros(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
+        << "the crafting level and experience labels";
+    EXPECT_GT(valores.Claros(38, top + 60, 240, top + 330, {200, 200, 200}), 300) << "the names column";
     // The list's first lines hold whole numbers, narrower than the decimals further down.
-    EXPECT_GT(valores.Claros(246, 60, 312, 330, {200, 200, 200}), 40) << "the values column beside it";
+    EXPECT_GT(valores.Claros(246, top + 60, 312, top + 330, {200, 200, 200}), 40) << "the values column beside it";
     // From its first line ("STR:", short, at the top), and no line drawn below the list's box.
-    EXPECT_GT(valores.Claros(38, 62, 80, 76, {200, 200, 200}), 15) << "the first line at the top";
-    EXPECT_EQ(valores.Claros(80, 62, 240, 76, {200, 200, 200}), 0) << "a short first name";
-    EXPECT_EQ(valores.Claros(38, 602, 312, 700, {200, 200, 200}), 0) << "nothing below the list";
+    EXPECT_GT(valores.Claros(38, top + 62, 80, top + 76, {200, 200, 200}), 15) << "the first line at the top";
+    EXPECT_EQ(valores.Claros(80, top + 62, 240, top + 76, {200, 200, 200}), 0) << "a short first name";
+    EXPECT_EQ(valores.Claros(38, top + 602, 312, 768, {200, 200, 200}), 0) << "nothing below the list";
     // The title dialog beside it (its left at 328): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const ProcesoPng titulos(dir + "/captura_estado_titulos.png");
     ASSERT_EQ(titulos.w, 1024) << "captura_estado_titulos.png";
-    EXPECT_GT(titulos.Cerca(348, 110, 622, 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
-    EXPECT_GT(titulos.Claros(368, 88, 470, 104, {200, 200, 200}), 15) << "the granted title, owned";
+    EXPECT_GT(titulos.Cerca(348, top + 110, 622, top + 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
+    EXPECT_GT(titulos.Claros(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
     // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
     // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
     const ProcesoPng elegido(dir + "/captura_estado_titulo_elegido.png");
     ASSERT_EQ(elegido.w, 1024) << "captura_estado_titulo_elegido.png";
-    EXPECT_GT(elegido.Claros(150, 96, 240, 111, {200, 200, 200}), 20) << "the title's name in the avatar tab";
-    EXPECT_LT(avatar.Claros(150, 96, 240, 111, {200, 200, 200}), 5) << "no title before";
-    EXPECT_GT(elegido.Cerca(350, 370, 620, 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
-    EXPECT_LT(titulos.Cerca(350, 370, 620, 390, {255, 210, 0, 255}, 95), 5) << "no effect before a title is chosen";
+    EXPECT_GT(elegido.Claros(150, top + 96, 240, top + 111, {200, 200, 200}), 20)
+        << "the title's name in the avatar tab";
+    EXPECT_LT(avatar.Claros(150, top + 96, 240, top + 111, {200, 200, 200}), 5) << "no title before";
+    EXPECT_GT(elegido.Cerca(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
+    EXPECT_LT(titulos.Cerca(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
+        << "no effect before a title is chosen";
     const ProcesoPng nombre(dir + "/captura_estado_titulo_nombre.png"), entrada(dir + "/captura_juego.png");
     ASSERT_EQ(nombre.w, 1024) << "captura_estado_titulo_nombre.png";
     ASSERT_EQ(entrada.w, 1024) << "captura_juego.png";

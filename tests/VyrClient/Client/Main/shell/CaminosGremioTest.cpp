@@ -45,35 +45,39 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(aperturas.size(), 1u);
     EXPECT_EQ(aperturas[0], (vyr::netpeer::Bytes{0x32, 0x10, 0x00, 0x14, 0x00, 0x00}));
     // Opened: the first page with the guild's kolda, its ring in the first slot and its potions in the sixth.
+    // The bar and its pages, the friend list and the community window stand in the row of regular windows,
+    // `top` down.
+    const int top = 139;
     const ProcesoPng almacen(dir + "/captura_gremio_almacen.png");
     ASSERT_EQ(almacen.w, 1024) << "captura_gremio_almacen.png";
-    EXPECT_GT(almacen.Claros(93, 71, 175, 85, {200, 200, 200}), 20) << "1200 kolda";
-    EXPECT_GT(almacen.Distintos(cerrado, 56, 96, 88, 128), 60) << "the ring";
-    EXPECT_GT(almacen.Distintos(cerrado, 96, 136, 128, 168), 60) << "the potions";
+    EXPECT_GT(almacen.Claros(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
+    EXPECT_GT(almacen.Distintos(cerrado, 56, top + 96, 88, top + 128), 60) << "the ring";
+    EXPECT_GT(almacen.Distintos(cerrado, 96, top + 136, 128, top + 168), 60) << "the potions";
     // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
     const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
     ASSERT_EQ(guardados.size(), 2u);
     EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
     const ProcesoPng guardado(dir + "/captura_gremio_guardado.png");
     ASSERT_EQ(guardado.w, 1024) << "captura_gremio_guardado.png";
-    EXPECT_GT(guardado.Distintos(almacen, 96, 96, 128, 128), 60) << "the potions in the second slot";
+    EXPECT_GT(guardado.Distintos(almacen, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
     EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
     const ProcesoPng devuelto(dir + "/captura_gremio_devuelto.png");
     ASSERT_EQ(devuelto.w, 1024) << "captura_gremio_devuelto.png";
-    EXPECT_GT(devuelto.Distintos(guardado, 96, 96, 128, 128), 60) << "the second slot empty again";
+    EXPECT_GT(devuelto.Distintos(guardado, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
     // The bar's X ended the visit: its pages and the bags are gone.
     ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
     const ProcesoPng fin(dir + "/captura_gremio_almacen_cerrado.png");
     ASSERT_EQ(fin.w, 1024) << "captura_gremio_almacen_cerrado.png";
-    EXPECT_GT(fin.Distintos(guardado, 40, 90, 220, 400), 5000) << "the pages closed";
+    EXPECT_GT(fin.Distintos(guardado, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
     // The friend list: Lia online on the first row with her level, Bo offline below.
     const ProcesoPng amigos(dir + "/captura_gremio_amigos.png");
     ASSERT_EQ(amigos.w, 1024) << "captura_gremio_amigos.png";
-    EXPECT_GT(amigos.Claros(75, 100, 100, 114, {150, 150, 150}), 8) << "Lia";
-    EXPECT_GT(amigos.Claros(180, 100, 200, 114, {150, 150, 150}), 4) << "her level";
-    EXPECT_GT(amigos.Claros(75, 123, 100, 137, {120, 120, 120}), 4) << "Bo";
-    EXPECT_GT(amigos.Claros(75, 100, 100, 114, {200, 200, 200}), amigos.Claros(75, 123, 100, 137, {200, 200, 200}))
+    EXPECT_GT(amigos.Claros(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
+    EXPECT_GT(amigos.Claros(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
+    EXPECT_GT(amigos.Claros(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
+    EXPECT_GT(amigos.Claros(75, top + 100, 100, top + 114, {200, 200, 200}),
+              amigos.Claros(75, top + 123, 100, top + 137, {200, 200, 200}))
         << "Lia white, online; Bo grey, offline";
     // Her row picked: the community target's plate names her at the top.
     const ProcesoPng objetivo(dir + "/captura_gremio_objetivo.png");
@@ -88,10 +92,39 @@ TEST_F(CaminosDemo, Gremio)
     // The black list's tab: Zed and Lia, and the plate gone with her.
     const ProcesoPng bloqueados(dir + "/captura_gremio_bloqueados.png");
     ASSERT_EQ(bloqueados.w, 1024) << "captura_gremio_bloqueados.png";
-    EXPECT_GT(bloqueados.Claros(75, 100, 100, 114, {120, 120, 120}), 4) << "Zed";
-    EXPECT_GT(bloqueados.Claros(75, 123, 100, 137, {120, 120, 120}), 4) << "Lia";
+    EXPECT_GT(bloqueados.Claros(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
+    EXPECT_GT(bloqueados.Claros(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
     EXPECT_GT(bloqueados.Distintos(objetivo, 427, 3, 597, 45), 2000) << "no community target";
     const ProcesoPng sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
     ASSERT_EQ(sinAmigos.w, 1024) << "captura_gremio_amigos_cerrado.png";
-    EXPECT_GT(sinAmigos.Distintos(bloqueados, 40, 60, 350, 430), 5000) << "the list closed";
+    EXPECT_GT(sinAmigos.Distintos(bloqueados, 40, top + 60, 350, top + 430), 5000) << "the list closed";
+    // "G", with the touch routes off: the desktop community window at the row's
+    // head, (37, 139), on its guild page, the four members one to a row, "3/4" online and the notice.
+    const ProcesoPng pagina(dir + "/captura_gremio_pagina.png");
+    ASSERT_EQ(pagina.w, 1024) << "captura_gremio_pagina.png";
+    EXPECT_GT(pagina.Distintos(sinAmigos, 40, top, 350, top + 490), 20000) << "the community window";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(pagina.Claros(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
+    EXPECT_GT(pagina.Claros(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
+    EXPECT_GT(pagina.Cerca(58, top + 386, 210, top + 402, {208, 182, 11, 255}, 50), 60) << "the notice";
+    // The emblem maker over the page: the shield and the band picked, the mark
+    // painted with the palette's third colour in the preview.
+    const ProcesoPng emblema(dir + "/captura_gremio_emblema.png");
+    ASSERT_EQ(emblema.w, 1024) << "captura_gremio_emblema.png";
+    EXPECT_GT(emblema.Distintos(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
+    EXPECT_GT(emblema.Distintos(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
+    // OK asked the game server to change the emblem to those parts and colours.
+    const std::vector<vyr::netpeer::Bytes> marcas = peer.GameBodies(4152);
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
+    // The server's answer: the maker gone and the new emblem on the page.
+    const ProcesoPng hecho(dir + "/captura_gremio_emblema_hecho.png");
+    ASSERT_EQ(hecho.w, 1024) << "captura_gremio_emblema_hecho.png";
+    EXPECT_GT(hecho.Distintos(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
+    EXPECT_GT(hecho.Distintos(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
+    // Its X closed the window.
+    const ProcesoPng cerrada(dir + "/captura_gremio_pagina_cerrada.png");
+    ASSERT_EQ(cerrada.w, 1024) << "captura_gremio_pagina_cerrada.png";
+    EXPECT_GT(cerrada.Distintos(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
 }

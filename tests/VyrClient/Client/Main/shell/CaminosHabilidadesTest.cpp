@@ -43,30 +43,35 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_LT(subido.Cerca(784, 422, 984, 478, boton, 12), 500) << "nothing more to level up";
     EXPECT_GT(subido.Cerca(572, 290, 720, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
     EXPECT_EQ(subido.Cerca(572, 290, 720, 318, {130, 255, 140, 255}, 30), 0);
-    // With the touch routes off, K opened the desktop tree, its tree area at (49, 76): the strike's node
-    // at (59, 86) learned (orange) with its icon, its option line to the kick lit, the kick and the wave
-    // (a mastery node) not learned and greyed, the upgrade bar down to the wave grey.
+    // With the touch routes off, K opened the desktop tree in the row of regular windows, `top` down, its
+    // tree area at (49, top + 76): the strike's node at (59, top + 86) learned (orange) with its icon, its
+    // option line to the kick lit, the kick and the wave (a mastery node) not learned and greyed, the
+    // upgrade bar down to the wave grey.
+    const int top = 139;
     const ProcesoPng escritorio(dir + "/captura_habilidades_escritorio.png");
     ASSERT_EQ(escritorio.w, 1024) << "captura_habilidades_escritorio.png";
-    EXPECT_GT(escritorio.Cerca(60, 88, 67, 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
-    EXPECT_GT(escritorio.Claros(76, 104, 95, 123, {240, 210, 120}), 30) << "its icon";
-    EXPECT_GT(escritorio.Cerca(136, 104, 228, 122, {255, 220, 60, 255}, 12), 1200) << "the lit line to the kick";
-    EXPECT_GT(escritorio.Cerca(156, 144, 196, 168, {140, 140, 140, 255}, 10), 700) << "the grey bar to the wave";
-    EXPECT_GT(escritorio.Cerca(234, 88, 241, 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
-    EXPECT_GT(escritorio.Cerca(152, 171, 286, 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
-    EXPECT_GT(escritorio.Claros(49, 52, 200, 68, {200, 200, 200}), 40) << "the skill points";
-    // The strike's RP button opened the RP bonus setting to its lower right, at (165, 132): knock-down, the
+    EXPECT_GT(escritorio.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
+    EXPECT_GT(escritorio.Claros(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
+    EXPECT_GT(escritorio.Cerca(136, top + 104, 228, top + 122, {255, 220, 60, 255}, 12), 1200)
+        << "the lit line to the kick";
+    EXPECT_GT(escritorio.Cerca(156, top + 144, 196, top + 168, {140, 140, 140, 255}, 10), 700)
+        << "the grey bar to the wave";
+    EXPECT_GT(escritorio.Cerca(234, top + 88, 241, top + 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
+    EXPECT_GT(escritorio.Cerca(152, top + 171, 286, top + 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
+    EXPECT_GT(escritorio.Claros(49, top + 52, 200, top + 68, {200, 200, 200}), 40) << "the skill points";
+    // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
     const ProcesoPng bonus(dir + "/captura_habilidades_bonus.png");
     ASSERT_EQ(bonus.w, 1024) << "captura_habilidades_bonus.png";
-    EXPECT_GT(bonus.Cerca(179, 172, 221, 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
-    EXPECT_GT(bonus.Cerca(233, 172, 275, 214, {150, 195, 246, 255}, 25), 1200) << "the lower EP cost, chosen";
-    EXPECT_GT(bonus.Cerca(287, 172, 329, 214, {80, 220, 220, 255}, 12), 1200) << "the shorter cool time";
+    EXPECT_GT(bonus.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
+    EXPECT_GT(bonus.Cerca(233, top + 172, 275, top + 214, {150, 195, 246, 255}, 25), 1200)
+        << "the lower EP cost, chosen";
+    EXPECT_GT(bonus.Cerca(287, top + 172, 329, top + 214, {80, 220, 220, 255}, 12), 1200) << "the shorter cool time";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
     const ProcesoPng fijado(dir + "/captura_habilidades_bonus_fijado.png");
     ASSERT_EQ(fijado.w, 1024) << "captura_habilidades_bonus_fijado.png";
-    EXPECT_LT(fijado.Cerca(179, 172, 221, 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
-    EXPECT_GT(fijado.Cerca(70, 98, 80, 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
+    EXPECT_LT(fijado.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
+    EXPECT_GT(fijado.Cerca(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
     const ProcesoPng fila(dir + "/captura_habilidades_bonus_fila.png");
@@ -79,7 +84,7 @@ TEST_F(CaminosDemo, Habilidades)
     const ProcesoPng fin(dir + "/captura_fin.png");
     ASSERT_EQ(fin.w, 1024) << "captura_fin.png";
     EXPECT_EQ(fin.Cerca(146, 198, 149, 262, aprendida, 10), 0) << "the window is gone";
-    EXPECT_LT(fin.Cerca(60, 88, 67, 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
+    EXPECT_LT(fin.Cerca(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
     // The request to learn the strike: its table id, the whole of it.
     const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
     ASSERT_EQ(aprender.size(), 1u);

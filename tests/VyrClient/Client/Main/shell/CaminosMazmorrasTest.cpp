@@ -21,17 +21,18 @@ TEST_F(CaminosDemo, Mazmorras)
     ASSERT_EQ(menu.w, 1024) << "captura_mazmorras_menu.png";
     EXPECT_GT(menu.Claros(600, 455, 830, 490, {200, 200, 200}), 200) << "the battle-dungeon entry";
     EXPECT_GT(menu.Claros(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
-    // The board in the regular place: its back, the coupon slot's picture, its words and stage line.
+    // The board in the regular place, (37, top): its back, the coupon slot's picture, its words and stage line.
+    const int top = 139;
     const std::array<std::uint8_t, 4> fondo{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
     const ProcesoPng tablero(dir + "/captura_mazmorras_tablero.png");
     ASSERT_EQ(tablero.w, 1024) << "captura_mazmorras_tablero.png";
-    EXPECT_GT(tablero.Cerca(40, 120, 310, 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
-    EXPECT_GT(tablero.Cerca(116, 219, 222, 305, cupon, 12), 106 * 86 * 9 / 10) << "the empty coupon slot";
-    EXPECT_GT(tablero.Claros(45, 8, 200, 28, {200, 200, 200}), 80) << "the title";
-    EXPECT_GT(tablero.Claros(45, 60, 310, 115, {200, 200, 200}), 400) << "the explanation";
-    EXPECT_GT(tablero.Claros(45, 320, 200, 338, {200, 200, 200}), 80) << "the first stage's line";
-    EXPECT_GT(tablero.Cerca(40, 360, 310, 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
-    EXPECT_GT(tablero.Claros(150, 362, 210, 384, {200, 200, 200}), 40) << "\"Entrar\"";
+    EXPECT_GT(tablero.Cerca(40, top + 120, 310, top + 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
+    EXPECT_GT(tablero.Cerca(116, top + 219, 222, top + 305, cupon, 12), 106 * 86 * 9 / 10) << "the empty coupon slot";
+    EXPECT_GT(tablero.Claros(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
+    EXPECT_GT(tablero.Claros(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";
+    EXPECT_GT(tablero.Claros(45, top + 320, 200, top + 338, {200, 200, 200}), 80) << "the first stage's line";
+    EXPECT_GT(tablero.Cerca(40, top + 360, 310, top + 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
+    EXPECT_GT(tablero.Claros(150, top + 362, 210, top + 384, {200, 200, 200}), 40) << "\"Entrar\"";
     // One entry request, for the keeper (0x1100) and no coupon.
     const std::vector<vyr::netpeer::Bytes> entradas = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
     ASSERT_EQ(entradas.size(), 1u);
@@ -39,7 +40,7 @@ TEST_F(CaminosDemo, Mazmorras)
     // "Cancelar" closes it.
     const ProcesoPng cerrado(dir + "/captura_mazmorras_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_mazmorras_cerrado.png";
-    EXPECT_LT(cerrado.Cerca(116, 219, 222, 305, cupon, 12), 200) << "the board is gone";
+    EXPECT_LT(cerrado.Cerca(116, top + 219, 222, top + 305, cupon, 12), 200) << "the board is gone";
     // Inside the dungeon its status stands beside the screen: its title and the three icons of what the
     // dungeon forbids (items, recharge, experience).
     const ProcesoPng dentro(dir + "/captura_mazmorras_dentro.png");

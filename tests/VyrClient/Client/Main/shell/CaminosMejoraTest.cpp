@@ -62,11 +62,13 @@ TEST_F(CaminosDemo, Mejora)
     ASSERT_EQ(info.w, 1024) << "captura_mejora_info.png";
     EXPECT_GT(info.Claros(600, 380, 720, 404, {225, 225, 225}), 40) << "the sword's name";
     EXPECT_GT(info.Cerca(600, 500, 930, 530, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
-    // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face.
+    // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face. It
+    // stands in the row of regular windows, `top` down, and the information beside its slot with it.
+    const int top = 139;
     const ProcesoPng puesto(dir + "/captura_mejora_sellado_puesto.png");
     ASSERT_EQ(puesto.w, 1024) << "captura_mejora_sellado_puesto.png";
-    EXPECT_GT(puesto.Cerca(132, 354, 242, 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
-    EXPECT_LT(puesto.Claros(171, 196, 203, 228, {120, 120, 120}), 50) << "the sealed slot still empty";
+    EXPECT_GT(puesto.Cerca(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
+    EXPECT_LT(puesto.Claros(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
     // One seal request: the sword of the main bag's slot 12 with the coins of slot 13.
     const std::vector<vyr::netpeer::Bytes> seals = peer.GameBodies(UG_ITEM_SEAL_REQ);
     ASSERT_EQ(seals.size(), 1u);
@@ -75,10 +77,11 @@ TEST_F(CaminosDemo, Mejora)
     // button again, and its information tells it sealed.
     const ProcesoPng hecho(dir + "/captura_mejora_sellado_hecho.png");
     ASSERT_EQ(hecho.w, 1024) << "captura_mejora_sellado_hecho.png";
-    EXPECT_GT(hecho.Cerca(171, 196, 203, 228, {70, 120, 230, 255}, 40), 300) << "the sealed sword, the lock's picture";
-    EXPECT_LT(hecho.Cerca(132, 354, 242, 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
+    EXPECT_GT(hecho.Cerca(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
+        << "the sealed sword, the lock's picture";
+    EXPECT_LT(hecho.Cerca(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
     const ProcesoPng sellado(dir + "/captura_mejora_sellado_info.png");
     ASSERT_EQ(sellado.w, 1024) << "captura_mejora_sellado_info.png";
-    EXPECT_GT(sellado.Claros(210, 236, 534, 262, {225, 225, 225}), 40) << "the sword's name";
-    EXPECT_GT(sellado.Cerca(216, 390, 400, 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
+    EXPECT_GT(sellado.Claros(210, top + 236, 534, top + 262, {225, 225, 225}), 40) << "the sword's name";
+    EXPECT_GT(sellado.Cerca(216, top + 390, 400, top + 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
 }

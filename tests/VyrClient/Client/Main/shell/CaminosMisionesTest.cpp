@@ -58,30 +58,33 @@ TEST_F(CaminosDemo, Misiones)
     };
     EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
     // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
-    // and no touch window over it; its row opens the progress window beside it.
+    // and no touch window over it; its row opens the progress window beside it. Both stand in the row of
+    // regular windows, `top` down.
     const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
+    const int top = 139;
     const ProcesoPng escritorio(dir + "/captura_misiones_lista.png");
     ASSERT_EQ(escritorio.w, 1024) << "captura_misiones_lista.png";
-    EXPECT_GT(escritorio.Cerca(40, 110, 290, 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
-    EXPECT_GT(escritorio.Cerca(70, 40, 210, 58, region, 60), 80) << "the region's line";
+    EXPECT_GT(escritorio.Cerca(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(escritorio.Cerca(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
     EXPECT_EQ(escritorio.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
     const ProcesoPng progreso(dir + "/captura_misiones_progreso.png");
     ASSERT_EQ(progreso.w, 1024) << "captura_misiones_progreso.png";
-    EXPECT_GT(progreso.Cerca(310, 120, 720, 260, fondo, 30), 410 * 140 * 3 / 4) << "the progress window's back";
-    EXPECT_GT(progreso.Claros(315, 36, 430, 54, {200, 200, 200}), 60) << "the quest's title";
+    EXPECT_GT(progreso.Cerca(310, top + 120, 720, top + 260, fondo, 30), 410 * 140 * 3 / 4)
+        << "the progress window's back";
+    EXPECT_GT(progreso.Claros(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
     EXPECT_EQ(progreso.Cerca(140, 54, 300, 98, naranja, 40), 0) << "no touch window";
     // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
     // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
     const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
-    EXPECT_GT(escritorio.Cerca(50, 315, 82, 347, papel, 30), 200) << "the letter in the first slot";
-    EXPECT_GT(escritorio.Cerca(50, 315, 82, 347, sello, 40), 20) << "its seal";
+    EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
+    EXPECT_GT(escritorio.Cerca(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
     const ProcesoPng tirar(dir + "/captura_misiones_tirar.png");
     ASSERT_EQ(tirar.w, 1024) << "captura_misiones_tirar.png";
     EXPECT_GT(tirar.Claros(260, 305, 500, 335, {220, 220, 220}), 200) << "the discard's question";
     const ProcesoPng tirada(dir + "/captura_misiones_tirada.png");
     ASSERT_EQ(tirada.w, 1024) << "captura_misiones_tirada.png";
-    EXPECT_EQ(tirada.Cerca(50, 315, 82, 347, papel, 30), 0) << "the slot empty";
-    EXPECT_GT(tirada.Cerca(40, 110, 290, 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
+    EXPECT_EQ(tirada.Cerca(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
+    EXPECT_GT(tirada.Cerca(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
     const auto tiradas = peer.GameBodies(4094);
     ASSERT_EQ(tiradas.size(), 1u);
     ASSERT_EQ(tiradas[0].size(), 3u);
@@ -112,14 +115,16 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
     EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
     // Let in, the avatar is in the run's world: the status side dialog shows the run's 45% of the quest points in
-    // its gauge and its words, its title and its coupons; before the entry there was none.
+    // its gauge and its words, its title and its coupons; before the entry there was none. The side dialogs
+    // stand `side` down, under their control bar's place.
+    const int side = 208;
     const ProcesoPng tiempo(dir + "/captura_misiones_tiempo.png");
     ASSERT_EQ(tiempo.w, 1024) << "captura_misiones_tiempo.png";
     constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
-    EXPECT_EQ(entrada.Cerca(750, 160, 1015, 178, indicador, 30), 0) << "no status before the entry";
-    const int lleno = tiempo.Cerca(750, 160, 1015, 178, indicador, 30);
+    EXPECT_EQ(entrada.Cerca(750, side + 160, 1015, side + 178, indicador, 30), 0) << "no status before the entry";
+    const int lleno = tiempo.Cerca(750, side + 160, 1015, side + 178, indicador, 30);
     EXPECT_GT(lleno, 700) << "the gauge at 45%";
     EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
-    EXPECT_GT(tiempo.Claros(750, 10, 870, 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
-    EXPECT_GT(tiempo.Claros(960, 140, 1012, 158, {200, 200, 200}), 15) << "\"45%\"";
+    EXPECT_GT(tiempo.Claros(750, side + 10, 870, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
+    EXPECT_GT(tiempo.Claros(960, side + 140, 1012, side + 158, {200, 200, 200}), 15) << "\"45%\"";
 }

@@ -4,10 +4,11 @@
 
 namespace {
 
-// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn.
+// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn. The
+// layout puts the panel at the screen's top edge.
 int ObjetivoFinDelRojo(const ProcesoPng& png)
 {
-    constexpr int kFila = 37;
+    constexpr int kFila = 29;
     int fin = -1;
     for (int x = 380; x < 650; ++x) {
         const auto c = png.At(x, kFila);
@@ -21,7 +22,7 @@ int ObjetivoFinDelRojo(const ProcesoPng& png)
 int ObjetivoOscuros(const ProcesoPng& png)
 {
     int n = 0;
-    for (int y = 8; y < 80; ++y)
+    for (int y = 0; y < 72; ++y)
         for (int x = 392; x < 632; ++x) {
             const auto c = png.At(x, y);
             n += c[0] < 80 && c[1] < 80 && c[2] < 80;
@@ -57,9 +58,9 @@ TEST_F(CaminosDemo, Objetivo)
         ASSERT_EQ(png->w, 1024);
     // The panel centred at the top, 240 wide: its name line (the monster known through the avatar's
     // power-reading device) and its LP gauge 170 wide from x 428, full, then at 65 and 30 of 100.
-    EXPECT_GT(lleno.Claros(428, 12, 600, 28, {200, 200, 200}), 30) << "the name's letters";
+    EXPECT_GT(lleno.Claros(428, 4, 600, 20, {200, 200, 200}), 30) << "the name's letters";
     // "Grul", four letters, not the unidentified monster's long line.
-    EXPECT_EQ(lleno.Claros(480, 12, 600, 28, {200, 200, 200}), 0) << "the name is short";
+    EXPECT_EQ(lleno.Claros(480, 4, 600, 20, {200, 200, 200}), 0) << "the name is short";
     EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 428 + 170 - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 428 + 170 * 65 / 100 - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 428 + 170 * 30 / 100 - 1, 3);

@@ -25,15 +25,17 @@ TEST_F(CaminosDemo, Rango)
     const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
     ASSERT_EQ(tablero.size(), 1u);
     EXPECT_EQ(tablero[0], (vyr::netpeer::Bytes{0x15, 0x10, 0}));
+    // The board stands in the row of regular windows, `top` down.
+    const int top = 139;
     const ProcesoPng arenas(dir + "/captura_rango_arenas.png");
     ASSERT_EQ(arenas.w, 1024) << "captura_rango_arenas.png";
-    EXPECT_GT(arenas.Claros(45, 133, 160, 150, {180, 180, 180}), 60) << "the valley's arena";
-    EXPECT_GT(arenas.Claros(45, 157, 160, 174, {180, 180, 180}), 60) << "the crag's arena";
-    const int valle = arenas.Cerca(167, 135, 272, 146, icono, 30);
-    const int risco = arenas.Cerca(167, 159, 272, 170, icono, 30);
+    EXPECT_GT(arenas.Claros(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
+    EXPECT_GT(arenas.Claros(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
+    const int valle = arenas.Cerca(167, top + 135, 272, top + 146, icono, 30);
+    const int risco = arenas.Cerca(167, top + 159, 272, top + 170, icono, 30);
     EXPECT_GT(valle, 400) << "seven applicants";
     EXPECT_GT(valle, risco + 300) << "more than the crag's three";
-    EXPECT_GT(arenas.Claros(45, 250, 280, 290, {200, 200, 200}), 150) << "the application's line";
+    EXPECT_GT(arenas.Claros(45, top + 250, 280, top + 290, {200, 200, 200}), 150) << "the application's line";
     // "Retirarse" withdrew the valley's application; the board and the icon are gone.
     const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
     ASSERT_EQ(retiro.size(), 1u);
@@ -41,7 +43,7 @@ TEST_F(CaminosDemo, Rango)
     const ProcesoPng retirado(dir + "/captura_rango_retirado.png");
     ASSERT_EQ(retirado.w, 1024) << "captura_rango_retirado.png";
     EXPECT_LT(retirado.Cerca(605, 15, 637, 47, icono, 12), 50) << "no icon";
-    EXPECT_GT(arenas.Distintos(retirado, 37, 0, 287, 330), 5000) << "no board";
+    EXPECT_GT(arenas.Distintos(retirado, 37, top, 287, top + 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
     const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
     ASSERT_EQ(paginas.size(), 2u);

@@ -49,20 +49,23 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_EQ(compra[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
-    // The cart at the shop's left: its line of two tonics (a red flask in its first cell), their 600
-    // points and its orange "Comprar"; its purchase empties it and leaves 100 points.
+    // The cart at the shop's left, `left` right of where it stood before the row of regular windows placed
+    // it: its line of two tonics (a red flask in its first cell), their 600 points and its orange "Comprar";
+    // its purchase empties it and leaves 100 points.
+    const int left = 177;
     const ProcesoPng carrito(dir + "/captura_tiendas_carrito.png"),
         carritoComprado(dir + "/captura_tiendas_carrito_comprado.png");
     ASSERT_EQ(carrito.w, 1024);
-    EXPECT_GT(carrito.Cerca(30, 300, 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(carrito.Cerca(51, 72, 103, 124, rojo, 25), 300) << "the tonics' line";
-    EXPECT_LT(carrito.Cerca(147, 72, 199, 124, rojo, 25), 20) << "one line only";
-    EXPECT_GT(carrito.Claros(100, 656, 215, 686, cifras), 40) << "600 points in the cart";
-    EXPECT_GT(carrito.Cerca(35, 690, 211, 746, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(carritoComprado.Cerca(51, 72, 103, 124, rojo, 25), 20) << "the cart emptied";
-    EXPECT_LT(carritoComprado.Cerca(35, 690, 211, 746, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(carrito.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
+    EXPECT_GT(carrito.Cerca(left + 51, 72, left + 103, 124, rojo, 25), 300) << "the tonics' line";
+    EXPECT_LT(carrito.Cerca(left + 147, 72, left + 199, 124, rojo, 25), 20) << "one line only";
+    EXPECT_GT(carrito.Claros(left + 100, 656, left + 215, 686, cifras), 40) << "600 points in the cart";
+    EXPECT_GT(carrito.Cerca(left + 35, 690, left + 211, 746, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
+    EXPECT_LT(carritoComprado.Cerca(left + 51, 72, left + 103, 124, rojo, 25), 20) << "the cart emptied";
+    EXPECT_LT(carritoComprado.Cerca(left + 35, 690, left + 211, 746, naranja, 30), 50) << "nothing to buy";
     EXPECT_GT(carritoComprado.Claros(378, 75, 445, 112, cifras), 100) << "100 points";
-    EXPECT_LT(cerrada.Cerca(30, 300, 215, 600, fondo, 8), 185 * 300 / 20) << "the cart closed with the shop";
+    EXPECT_LT(cerrada.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 20)
+        << "the cart closed with the shop";
     ASSERT_EQ(compra.size(), 2u);
     ASSERT_EQ(compra[1].size(), 39u);
     EXPECT_EQ((std::vector<std::uint8_t>(compra[1].begin() + 2, compra[1].begin() + 6)),
@@ -72,20 +75,22 @@ TEST_F(CaminosDemo, Tiendas)
 
     // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
     // price, and the sale leaves it sold out; Escape closes it.
+    // The stand's window stands in the row of regular windows, `arriba` down.
+    const int arriba = 139;
     const ProcesoPng propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
         vendida(dir + "/captura_tiendas_propia_vendida.png"), cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
     for (const ProcesoPng* png : {&propia, &conPocion, &vendida, &cerradaPropia})
         ASSERT_EQ(png->w, 1024);
     const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255},
         precio{70, 60, 30, 255};
-    EXPECT_GT(propia.Cerca(60, 85, 340, 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
-    EXPECT_LT(propia.Cerca(60, 88, 100, 125, rojo, 25), 20) << "nothing on sale yet";
-    EXPECT_GT(conPocion.Cerca(60, 88, 100, 125, rojo, 25), 60) << "the potion in the first cell";
-    EXPECT_GT(conPocion.Claros(235, 105, 335, 122, cifras), 20) << "its price";
-    EXPECT_GT(conPocion.Cerca(235, 105, 335, 122, precio, 6), 500) << "the price button";
-    EXPECT_GT(vendida.Cerca(60, 192, 340, 288, agotado, 6), 283 * 96 / 2) << "sold out";
-    EXPECT_LT(vendida.Cerca(60, 88, 100, 125, rojo, 25), 20) << "the potion sold";
-    EXPECT_LT(cerradaPropia.Cerca(160, 130, 340, 200, celda, 6), 100) << "the window closed";
+    EXPECT_GT(propia.Cerca(60, arriba + 85, 340, arriba + 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
+    EXPECT_LT(propia.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "nothing on sale yet";
+    EXPECT_GT(conPocion.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 60) << "the potion in the first cell";
+    EXPECT_GT(conPocion.Claros(235, arriba + 105, 335, arriba + 122, cifras), 20) << "its price";
+    EXPECT_GT(conPocion.Cerca(235, arriba + 105, 335, arriba + 122, precio, 6), 500) << "the price button";
+    EXPECT_GT(vendida.Cerca(60, arriba + 192, 340, arriba + 288, agotado, 6), 283 * 96 / 2) << "sold out";
+    EXPECT_LT(vendida.Cerca(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "the potion sold";
+    EXPECT_LT(cerradaPropia.Cerca(160, arriba + 130, 340, arriba + 200, celda, 6), 100) << "the window closed";
 
     // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
     // under the stand's name with no away mark, and the stand left.

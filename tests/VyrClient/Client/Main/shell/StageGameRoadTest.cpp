@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/hud/CMapItem.h"
@@ -34,7 +35,10 @@
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelWorldParam.h"
@@ -554,6 +558,74 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     EXPECT_FALSE(MovilVentanas_Creadas());
     EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0);
     EXPECT_FALSE(CQelCharsetPrint::GetInstance()->IsValid(static_cast<unsigned>(line)));
+}
+
+} // namespace
+
+namespace {
+
+// Each loading ends once: the dialogs go to their places (the row of regular
+// windows centred on the community window) and the world streams what comes
+// into view; in play nothing lays them out again until the next loading, a
+// teleport's, ends.
+TEST_F(GameStageLoading, EachLoadingEndsWithOneLayoutAndTheWorldStreaming)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLGlobal::m_UseTerrainPVSMode = 0;
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
+    SetLoadObjectSeamlessScheduling(0);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+    global.m_iClientWidth = 1024;
+    global.m_iClientHeight = 768;
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->GetGuiGroup() != nullptr; }));
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelPLGui* community = dialogs->GetDialog(DIALOG_COMMUNITY);
+    CQelPLGui* minimap = dialogs->GetDialog(DIALOG_MINIMAP);
+    ASSERT_NE(community, nullptr);
+    ASSERT_NE(minimap, nullptr);
+    const int row = (768 - community->GetHeight()) / 2;
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(dialogs->GetRegularY(), 0) << "no layout before the loading ends";
+
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    EXPECT_EQ(dialogs->GetRegularY(), row);
+    EXPECT_EQ(minimap->GetPosition().left, 1024 - minimap->GetWidth() - 10);
+    EXPECT_EQ(minimap->GetPosition().top, 0);
+    EXPECT_EQ(resources->m_bLoadScheduling, 1);
+    EXPECT_EQ(g_bLoadSeamless, 1);
+    EXPECT_FLOAT_EQ(g_fLoadObjectSeamlessTime, 0.001f);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 1);
+
+    // In play the pass does not run again: what the player moved stays.
+    minimap->SetPosition(300, 200);
+    for (int i = 0; i < 10; ++i)
+        Frame(0.05f);
+    EXPECT_EQ(minimap->GetPosition().left, 300);
+
+    // A teleport's loading ends with the pass once more.
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() == nullptr; }, 0.05f));
+    EXPECT_EQ(minimap->GetPosition().left, 1024 - minimap->GetWidth() - 10);
+
+    // The stage's end leaves the models loading at once for the next stage.
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(resources->m_bLoadScheduling, 0);
+    EXPECT_EQ(resources->m_bDeleteScheduling, 0);
+    EXPECT_EQ(g_bLoadSeamless, 0);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
 }
 
 } // namespace

@@ -525,6 +525,32 @@ TEST_F(GameGuiGroupTest, TheDojoMessageMakesTheDojoWindowsOnce)
     ExpectAllGone();
 }
 
+// The dojo message only makes windows: the row of regular windows, which a
+// layout pass centres on the community window, stays where it stood, and so
+// does what is open in it.
+TEST_F(GameGuiGroupTest, TheDojoMessageLeavesTheRowOfRegularWindowsWhereItStands)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDojoSet("."));
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    CQelPLGui* community = Dialogs()->GetDialog(56);
+    ASSERT_NE(community, nullptr) << "the community window is made with the game";
+    ASSERT_NE((global->m_iClientHeight - community->GetHeight()) / 2, Dialogs()->GetRegularY())
+        << "a layout pass would move the row";
+    const int row = Dialogs()->GetRegularY();
+    Dialogs()->SetTouchRoutesOn(false);
+    ASSERT_EQ(Dialogs()->OpenDialog(56), 1);
+    const CRectangle before = community->GetPosition();
+    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    ASSERT_NE(Dialogs()->GetDialog(CDojoInfoGui::kDialogId), nullptr);
+    EXPECT_EQ(Dialogs()->GetRegularY(), row);
+    EXPECT_EQ(community->GetPosition().top, before.top);
+    EXPECT_EQ(community->GetPosition().left, before.left);
+    Dialogs()->CloseDialog(56);
+    group.Destroy();
+    ExpectAllGone();
+}
+
 // A game master's chat is one window, dialog 12, whatever starts it twice; it
 // shows both sides, sends the player's lines, keeps 50 and, as it ends, gives
 // the keys back to the game and asks for the rating.
